@@ -24,17 +24,48 @@ namespace QarnFramework {
 QARN_CLASS(LearnAbilityTree, BaseData) {
     QARN_STORED_WITH(abilityTreeID, Id(QarnDataType::AbilityTree));
     QARN_STORED(atLevel, classLevel, showConsole, classChangeForget, classChangeLearn);
+    QARN_MEANS(abilityTreeID, "The ability tree the combatant gains access to.");
+    QARN_MEANS(atLevel,
+               "The level at which the tree is gained: on reaching it, or at once when the combatant starts or "
+               "changes class at that level or higher.");
+    QARN_MEANS(classLevel, "`atLevel` counts the combatant's class level; off, its own level.");
+    QARN_MEANS(showConsole, "Gaining or losing the tree writes a line in the console.");
+    QARN_MEANS(classChangeForget, "Access to the tree is taken away again when the combatant changes class.");
+    QARN_MEANS(classChangeLearn,
+               "A class change gives the tree at once, when the level is reached; off, a class change leaves it out.");
 }
 
 QARN_CLASS(LearnAbilitySetting, BaseData) {
     QARN_STORED_WITH(abilityDevelopmentID, Id(QarnDataType::AbilityDevelopment));
     QARN_STORED_WITH(abilityType, Id(QarnDataType::AbilityType));
     QARN_STORED(atLevel, abilityTree, findTypesAbilityDevelopment, findTypesAbility, findTypesAbilityTree);
+    QARN_MEANS(abilityDevelopmentID, "Shared ability developments whose abilities are learned as well as `atLevel`'s.");
+    QARN_MEANS(abilityType,
+               "Ability types that the combatant's ability type lists offer whether or not it has an ability of "
+               "them.");
+    QARN_MEANS(atLevel, "The abilities learned, each at its level.");
+    QARN_MEANS(abilityTree, "The ability trees made accessible, each at its level.");
+    QARN_MEANS(findTypesAbilityDevelopment,
+               "The types of the abilities in `abilityDevelopmentID` are offered too, before they are learned.");
+    QARN_MEANS(findTypesAbility, "The types of the abilities in `atLevel` are offered too, before they are learned.");
+    QARN_MEANS(findTypesAbilityTree, "The types of the abilities in the trees of `abilityTree` are offered too.");
 }
 
 QARN_CLASS(LearnAbility, BaseData) {
     QARN_STORED(atLevel, classLevel, ability, isGroupAbility, showNotification, showConsole, classChangeForget,
                 classChangeLearn);
+    QARN_MEANS(atLevel,
+               "The level at which the ability is learned: on reaching it, or at once when the combatant starts or "
+               "changes class at that level or higher.");
+    QARN_MEANS(classLevel, "`atLevel` counts the combatant's class level; off, its own level.");
+    QARN_MEANS(ability, "The ability and the level it is learned at.");
+    QARN_MEANS(isGroupAbility, "The ability is learned by the combatant's group; off, by the combatant itself.");
+    QARN_MEANS(showNotification, "Learning or forgetting it shows a notification.");
+    QARN_MEANS(showConsole, "Learning or forgetting it writes a line in the console.");
+    QARN_MEANS(classChangeForget, "The ability is forgotten again when the combatant changes class.");
+    QARN_MEANS(
+        classChangeLearn,
+        "A class change teaches the ability at once, when the level is reached; off, a class change leaves it out.");
 }
 
 QARN_CLASS(AbilityDevelopment, BaseIndexData) {

@@ -17,21 +17,36 @@ namespace QarnFramework {
 QARN_CLASS(StatusValueBonus, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(bonus, bonusPercent, percentMultiply);
+    QARN_MEANS(statusID, "The status value this bonus raises or lowers.");
+    QARN_MEANS(bonus, "A whole amount added to the status value.");
+    QARN_MEANS(bonusPercent, "A percentage the status value is raised by, as `percentMultiply` says.");
+    QARN_MEANS(percentMultiply,
+               "The status value is multiplied by this bonus's percentage on its own; off, the percentage is added "
+               "to the other bonuses' percentages first.");
 }
 
 QARN_CLASS(StatusChangeModifier, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(bonusPercent, changeType);
+    QARN_MEANS(statusID, "The status value whose changes this modifies.");
+    QARN_MEANS(bonusPercent, "Percent added to how strongly the changes of `changeType` alter the status value.");
+    QARN_MEANS(changeType, "Which changes are modified: the positive ones, the negative ones or all.");
 }
 
 QARN_CLASS(AtkAttrBonus, BaseData) {
     QARN_STORED_WITH(attributeID, Id(QarnDataType::AttackAttributes));
     QARN_STORED(bonus);
+    QARN_MEANS(attributeID, "The attack attribute this bonus is for.");
+    QARN_MEANS(bonus,
+               "One amount for each of the attribute's values, added to it; the list is fitted to their number.");
 }
 
 QARN_CLASS(DefAttrBonus, BaseData) {
     QARN_STORED_WITH(attributeID, Id(QarnDataType::DefenceAttributes));
     QARN_STORED(bonus);
+    QARN_MEANS(attributeID, "The defence attribute this bonus is for.");
+    QARN_MEANS(bonus,
+               "One amount for each of the attribute's values, added to it; the list is fitted to their number.");
 }
 
 QARN_CLASS(StatusBonusSetting, BaseData) {
@@ -70,6 +85,11 @@ QARN_CLASS(DifficultyBonus, BaseData) {
     QARN_STORED_WITH(bonusID, Id(QarnDataType::StatusBonus));
     QARN_STORED_WITH(difficulty, Id(QarnDataType::Difficulty));
     QARN_STORED(useDifficulty, requirement);
+    QARN_MEANS(bonusID, "The status bonus given while the conditions hold.");
+    QARN_MEANS(difficulty, "The game difficulty the bonus is given in, with `useDifficulty`.");
+    QARN_MEANS(useDifficulty, "The bonus is given only while the game is played in `difficulty`; off, in every one.");
+    QARN_MEANS(requirement,
+               "What the combatant must meet for the bonus; it is tested each time the bonuses are added up.");
 }
 
 QARN_CLASS(StatusBonus, BaseIndexData) {
@@ -78,6 +98,11 @@ QARN_CLASS(StatusBonus, BaseIndexData) {
 
 QARN_CLASS(BonusSettings, BaseData) {
     QARN_STORED(useCustomBonus, custom, bonuses);
+    QARN_MEANS(useCustomBonus, "The bonus `custom` is given as well as `bonuses`.");
+    QARN_MEANS(custom, "A bonus written here, given with `useCustomBonus`.");
+    QARN_MEANS(bonuses,
+               "Named status bonuses, each given while its difficulty and requirement hold; previews test the "
+               "requirements on the equipment being previewed.");
 }
 
 namespace {

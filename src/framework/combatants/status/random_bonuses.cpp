@@ -11,17 +11,36 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The roll keys that the three random bonuses share.
+template <class Self>
+void DescribeRollMeanings(Foundation::ClassBuilder& builder) {
+    QARN_MEANS(bonus, "The range the bonus is rolled from, and its rounding.");
+    QARN_MEANS(useChance, "The bonus is given only when a roll against `chance` succeeds; off, always.");
+    QARN_MEANS(chance, "The chance in percent that the bonus is given, with `useChance`.");
+}
+
+}  // namespace
+
 QARN_CLASS(RandomStatusValueBonus, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(setIn, bonus, useChance, chance);
+    QARN_MEANS(statusID, "The status value the rolled bonus is added to.");
+    QARN_MEANS(setIn, "Whether the roll is added as it is, or as a percentage of the status value so far.");
+    DescribeRollMeanings<Self>(builder);
 }
 
 QARN_CLASS(RandomAttackAttributeBonus, BaseData) {
     QARN_STORED(attackAttribute, bonus, useChance, chance);
+    QARN_MEANS(attackAttribute, "The attack attribute and which of its values the rolled bonus is added to.");
+    DescribeRollMeanings<Self>(builder);
 }
 
 QARN_CLASS(RandomDefenceAttributeBonus, BaseData) {
     QARN_STORED(defenceAttribute, bonus, useChance, chance);
+    QARN_MEANS(defenceAttribute, "The defence attribute and which of its values the rolled bonus is added to.");
+    DescribeRollMeanings<Self>(builder);
 }
 
 namespace {

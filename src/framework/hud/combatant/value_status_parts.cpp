@@ -20,26 +20,48 @@ namespace QarnFramework {
 
 QARN_CLASS(ValueStatusPart, HUDStatusPart) {
     QARN_STORED(useBar, bar, text, percentFormat);
+    QARN_MEANS(useBar, "The value is drawn as `bar`, from 0 to its most; off, written as `text`.");
+    QARN_MEANS(bar, "The value bar drawn with `useBar` on.");
+    QARN_MEANS(text,
+               "The text written with `useBar` off: `%` is the value, `%m` its most and `%p` the value in percent of "
+               "the most.");
+    QARN_MEANS(percentFormat, "The number format of `%p` in `text`.");
 }
 
 QARN_CLASS(DelayTimeHUD, ValueStatusPart) {
     QARN_STORED(reverseValue, timeFormat);
+    QARN_MEANS(reverseValue, "Shows the delay time already passed; off, the time still left.");
+    QARN_MEANS(timeFormat, "The number format of the delay time and its most in `text`.");
 }
 
 QARN_CLASS(ActionTimeHUD, ValueStatusPart) {
     QARN_STORED(invertTime, format);
+    QARN_MEANS(invertTime, "Shows the action time still left; off, the time already used.");
+    QARN_MEANS(format, "The number format of the action time and its most in `text`.");
 }
 
 QARN_CLASS(TimebarHUD, ValueStatusPart) {
     QARN_STORED(usedTB, timeFormat);
+    QARN_MEANS(usedTB, "Shows the part of the timebar already spent; off, the timebar itself.");
+    QARN_MEANS(timeFormat, "The number format of the timebar and its most in `text`.");
 }
 
 QARN_CLASS(InventorySpaceHUD, ValueStatusPart) {
     QARN_STORED(spaceFormat);
+    QARN_MEANS(spaceFormat, "The number format of the space taken and the whole space of the inventory in `text`.");
 }
 
 QARN_CLASS(ActionsPerTurnHUD, PreviewStatusPart) {
     QARN_STORED(invertUsedActions, previewPositiveFormat, previewNegativeFormat, useBar, bar, text, format);
+    QARN_MEANS(invertUsedActions, "Shows the actions still left this turn; off, the actions already used.");
+    QARN_MEANS(previewPositiveFormat, "The text format while a preview raises the actions used.");
+    QARN_MEANS(previewNegativeFormat, "The text format while a preview lowers the actions used.");
+    QARN_MEANS(useBar, "The actions are drawn as `bar`, from 0 to the turn's actions; off, written as `text`.");
+    QARN_MEANS(bar, "The value bar drawn with `useBar` on.");
+    QARN_MEANS(text,
+               "The text written with `useBar` off: `%` is the turn's actions, `%u` those shown, `%r` the rest and "
+               "`%m` the most a turn can have.");
+    QARN_MEANS(format, "The number format of the numbers in `text`.");
 }
 
 void ValueStatusPart::CreateLabels(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant,

@@ -35,19 +35,52 @@ namespace QarnFramework {
 
 QARN_CLASS(FactionTextHUD, HUDStatusPart) {
     QARN_STORED(enableTooltip, factBen, text);
+    QARN_MEANS(enableTooltip, "Pointing at the text shows the tooltip of the faction or benefit it names.");
+    QARN_MEANS(factBen,
+               "Names the benefit the combatant's faction currently gives the player's faction, and shows nothing "
+               "without one; off, names the faction itself.");
+    QARN_MEANS(
+        text,
+        "The text shown: content codes name the faction or benefit, `%` is the sympathy to the player's faction.");
 }
 
 QARN_CLASS(CastTimeHUD, HUDStatusPart) {
     QARN_STORED(reverseValue, useBar, bar, text, timeFormat, percentFormat);
+    QARN_MEANS(reverseValue, "Shows the cast time still left; off, the time already cast.");
+    QARN_MEANS(useBar, "The cast time is drawn as `bar`, from 0 to the whole cast; off, written as `text`.");
+    QARN_MEANS(bar, "The value bar drawn with `useBar` on.");
+    QARN_MEANS(text,
+               "The text written with `useBar` off: content codes name the action cast, `%` is the time, `%m` the "
+               "whole cast and `%p` the time in percent of it.");
+    QARN_MEANS(timeFormat, "The number format of `%` and `%m` in `text`.");
+    QARN_MEANS(percentFormat, "The number format of `%p` in `text`.");
 }
 
 QARN_CLASS(PortraitHUD, HUDStatusPart) {
     QARN_STORED_WITH(portraitTypeID, Id(QarnDataType::PortraitType));
     QARN_STORED(position, anchor, relativeTo, scaleType, setSize, imageSize);
+    QARN_MEANS(portraitTypeID, "Which of the combatant's portraits is shown.");
+    QARN_MEANS(position, "Where the portrait is placed, measured from the `relativeTo` point of its box.");
+    QARN_MEANS(anchor, "The point of the portrait that is placed at `position`.");
+    QARN_MEANS(relativeTo, "The point of the box that `position` is measured from.");
+    QARN_MEANS(scaleType,
+               "On a screen of other proportions than the game's default screen, the portrait's height follows the "
+               "width's scale (vertical) or its width the height's (horizontal); none, its size is left as it is.");
+    QARN_MEANS(setSize, "The portrait is drawn `imageSize` large; off, at its image's own size.");
+    QARN_MEANS(imageSize, "The portrait's size, with `setSize` on.");
 }
 
 QARN_CLASS(GridMoveRangeHUD, PreviewStatusPart) {
     QARN_STORED(previewPositiveFormat, previewNegativeFormat, useBar, bar, text, format, percentFormat);
+    QARN_MEANS(previewPositiveFormat, "The text format while a preview raises the move range.");
+    QARN_MEANS(previewNegativeFormat, "The text format while a preview lowers the move range.");
+    QARN_MEANS(useBar, "The move range left is drawn as `bar`, from 0 to its most; off, written as `text`.");
+    QARN_MEANS(bar, "The value bar drawn with `useBar` on.");
+    QARN_MEANS(text,
+               "The text written with `useBar` off: `%` is the move range left, `%m` its most and `%p` the range in "
+               "percent of the most.");
+    QARN_MEANS(format, "The number format of `%` and `%m` in `text`.");
+    QARN_MEANS(percentFormat, "The number format of `%p` in `text`.");
 }
 
 namespace {

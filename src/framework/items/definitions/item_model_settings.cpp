@@ -13,20 +13,31 @@ namespace QarnFramework {
 
 QARN_CLASS(ItemModel, BaseData) {
     QARN_STORED(model, spawnOffset);
+    QARN_MEANS(model,
+               "The model placed in the scene for the item, as by an item collector, and shown in model portraits.");
+    QARN_MEANS(spawnOffset, "Added to the place where an item collector puts `model`.");
 }
 
 QARN_CLASS(ModelCondition, BaseData) {
     QARN_STORED(useItemVariable, condition);
+    QARN_MEANS(useItemVariable, "`condition` is tested on the item's own variables; off, on the game's.");
+    QARN_MEANS(condition,
+               "The variable conditions that choose this model; without any, it is always chosen. A change of those "
+               "variables puts a portrait's model in again.");
 }
 
 QARN_CLASS(ItemConditionalModel, ModelCondition) {
     QARN_STORED(model);
+    QARN_MEANS(model, "The model used when this entry's `condition` is the first that holds.");
 }
 
 QARN_CLASS(BaseModelSettings, BaseData) {}
 
 QARN_CLASS(ItemModelSettings, BaseModelSettings) {
     QARN_STORED(model, conditionalModel);
+    QARN_MEANS(model, "The model used when none of `conditionalModel` holds.");
+    QARN_MEANS(conditionalModel,
+               "Models tested in order; the first whose condition holds is used in place of `model`.");
 }
 
 namespace {

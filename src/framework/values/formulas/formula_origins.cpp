@@ -16,18 +16,42 @@ namespace QarnFramework {
 
 QARN_CLASS(FormulaStatusOrigin, BaseData) {
     QARN_STORED(origin, selectedData, groupLeader);
+    QARN_MEANS(origin,
+               "Whose status the formula reads: the user, the target, the leader of the player's group, or the first "
+               "combatant in `selectedData`; the user when there is none.");
+    QARN_MEANS(selectedData, "The selected data whose first combatant is read, with `origin` Selected.");
+    QARN_MEANS(
+        groupLeader,
+        "The leader of that combatant's group is read in its place; not for the player, who is a leader already.");
 }
 
 QARN_CLASS(FormulaVariableOrigin, BaseData) {
     QARN_STORED(variableOrigin, useObject, origin, objectID, selectedData);
+    QARN_MEANS(variableOrigin,
+               "Whose variables are read or changed: the formula's own, the game's, an object's, or every holder in "
+               "`selectedData`.");
+    QARN_MEANS(useObject,
+               "With `variableOrigin` Object, the variables are those of the combatant `origin` names; off, of the "
+               "scene object whose id `objectID` gives.");
+    QARN_MEANS(origin, "The combatant whose variables are used, with `variableOrigin` Object and `useObject`.");
+    QARN_MEANS(objectID,
+               "The object id of the scene object whose variables are used, with `variableOrigin` Object and "
+               "`useObject` off.");
+    QARN_MEANS(selectedData, "The selected data whose holders' variables are used, with `variableOrigin` Selected.");
 }
 
 QARN_CLASS(FormulaSelectedDataOrigin, BaseData) {
     QARN_STORED(origin, fromObject, objectID);
+    QARN_MEANS(origin,
+               "Whose selected data is used: the formula's own, the game's, the combatant `fromObject` names, or "
+               "the scene object whose id `objectID` gives.");
+    QARN_MEANS(fromObject, "The combatant whose selected data is used, with `origin` Object.");
+    QARN_MEANS(objectID, "The object id of the scene object whose selected data is used, with `origin` ObjectID.");
 }
 
 QARN_CLASS(FormulaSelectedData, FormulaSelectedDataOrigin) {
     QARN_STORED(selectedKey);
+    QARN_MEANS(selectedKey, "The key under which the selected data is stored in the holder `origin` names.");
 }
 
 namespace {

@@ -22,108 +22,178 @@ namespace QarnFramework::Requirements {
 QARN_CLASS(AbilityRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED(level, abilityCheck, isValid);
+    QARN_MEANS(abilityID, "The ability looked for, at `level` or higher, in the list that `abilityCheck` names.");
+    QARN_MEANS(level, "The lowest level of `abilityID` that counts as having it.");
+    QARN_MEANS(abilityCheck,
+               "Where the ability is looked for: any the combatant has, only those it learned, those its group "
+               "learned, or its temporary ones.");
+    QARN_MEANS(isValid, "On, the requirement is met when the ability is there; off, when it is not.");
 }
 
 QARN_CLASS(AbilityTypeRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(abilityTypeID, Id(QarnDataType::AbilityType));
     QARN_STORED(useSubTypes, isValid, checkAttacks, checkCounter, checkClass, checkActive, checkPassive,
                 checkTemporary);
+    QARN_MEANS(abilityTypeID,
+               "The ability type looked for among the lists the `check` keys choose; below 0, an ability of any type "
+               "counts.");
+    QARN_MEANS(useSubTypes, "An ability of a type below `abilityTypeID` counts too; off, only that type itself.");
+    QARN_MEANS(isValid, "On, the requirement is met when such an ability is found; off, when none is.");
+    QARN_MEANS(checkAttacks, "The combatant's base attacks are searched.");
+    QARN_MEANS(checkCounter, "The combatant's counter attack is searched.");
+    QARN_MEANS(checkClass, "The ability of the combatant's class is searched.");
+    QARN_MEANS(checkActive, "The combatant's usable abilities are searched, filtered by `checkTemporary`.");
+    QARN_MEANS(checkPassive, "The combatant's passive abilities are searched, filtered by `checkTemporary`.");
+    QARN_MEANS(checkTemporary,
+               "Whether temporary abilities among the usable and passive ones count: too, not at all, or only they.");
 }
 
 QARN_CLASS(ActionBarRequirementType, BaseStatusRequirementType) {
     QARN_STORED(usedActionBar, check);
+    QARN_MEANS(usedActionBar,
+               "`check` is made on the part of the action bar already spent this turn; off, on the action bar "
+               "itself.");
+    QARN_MEANS(check, "The comparison the combatant's action bar must pass.");
 }
 
 QARN_CLASS(GridMoveRangeRequirementType, BaseStatusRequirementType) {
     QARN_STORED(maxGridMoveRange, check);
+    QARN_MEANS(maxGridMoveRange,
+               "`check` is made on the most the combatant may move on the grid; off, on what is left.");
+    QARN_MEANS(check, "The comparison the combatant's grid move range must pass.");
 }
 
 QARN_CLASS(InActionRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isInAction);
+    QARN_MEANS(isInAction,
+               "On, met while the combatant casts, performs or ends an action; off, met while it is free to choose "
+               "one.");
 }
 
 QARN_CLASS(InBattleRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isInBattle);
+    QARN_MEANS(isInBattle, "On, met while the combatant takes part in a battle; off, met outside one.");
 }
 
 QARN_CLASS(IsCastingRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isCasting);
+    QARN_MEANS(isCasting, "On, met while the combatant casts an action; off, met while it does not.");
 }
 
 QARN_CLASS(IsChoosingRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isChoosing);
+    QARN_MEANS(isChoosing, "On, met while the combatant is choosing its next action; off, met while it is not.");
 }
 
 QARN_CLASS(TurnStateRequirementType, BaseStatusRequirementType) {
     QARN_STORED(turnState, isTurnStateValid);
+    QARN_MEANS(turnState, "The point of the combatant's battle turn tested: before, during or after its turn.");
+    QARN_MEANS(isTurnStateValid, "On, met when the combatant is at `turnState`; off, when it is anywhere else.");
 }
 
 QARN_CLASS(AIBehaviourRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(behaviourID, Id(QarnDataType::AIBehaviour));
     QARN_STORED(isEquipped);
+    QARN_MEANS(behaviourID, "The AI behaviour looked for in the combatant's AI behaviour slots.");
+    QARN_MEANS(isEquipped, "On, met when `behaviourID` is in a slot; off, when it is not.");
 }
 
 QARN_CLASS(AIBehaviourSlotCountRequirementType, BaseStatusRequirementType) {
     QARN_STORED(check);
+    QARN_MEANS(check, "The comparison the number of the combatant's AI behaviour slots must pass.");
 }
 
 QARN_CLASS(AIRulesetRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(rulesetID, Id(QarnDataType::AIRuleset));
     QARN_STORED(isEquipped);
+    QARN_MEANS(rulesetID, "The AI ruleset looked for in the combatant's AI ruleset slots.");
+    QARN_MEANS(isEquipped, "On, met when `rulesetID` is in a slot; off, when it is not.");
 }
 
 QARN_CLASS(AIRulesetSlotCountRequirementType, BaseStatusRequirementType) {
     QARN_STORED(check);
+    QARN_MEANS(check, "The comparison the number of the combatant's AI ruleset slots must pass.");
 }
 
 QARN_CLASS(AITypeRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(aiTypeID, Id(QarnDataType::AIType));
     QARN_STORED(useSubTypes, isEquipped);
+    QARN_MEANS(aiTypeID, "The AI type looked for among the behaviours and rulesets in the combatant's AI slots.");
+    QARN_MEANS(useSubTypes, "One of a type below `aiTypeID` counts too; off, only that type itself.");
+    QARN_MEANS(isEquipped, "On, met when one of that type is in a slot; off, when none is.");
 }
 
 QARN_CLASS(GroupLeaderRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isLeader);
+    QARN_MEANS(isLeader, "On, met when the combatant leads its group; off, when it does not.");
 }
 
 QARN_CLASS(GroupMemberIndexRequirementType, BaseStatusRequirementType) {
     QARN_STORED(index, isIndex, battleGroup);
+    QARN_MEANS(index, "The place in the group's list tested, from 0; a combatant without a group has place -1.");
+    QARN_MEANS(isIndex, "On, met when the combatant stands at `index`; off, when it stands anywhere else.");
+    QARN_MEANS(battleGroup, "The place is counted among the group's battle members; off, among all its members.");
 }
 
 QARN_CLASS(GroupSizeRequirementType, BaseStatusRequirementType) {
     QARN_STORED(battleGroup, check);
+    QARN_MEANS(battleGroup, "The group's battle members are counted; off, all its members.");
+    QARN_MEANS(check, "The comparison the size of the combatant's group must pass; without a group the size is 1.");
 }
 
 QARN_CLASS(ActivePlayerGroupRequirementType, BaseStatusRequirementType) {
     QARN_STORED(inActivePlayerGroup);
+    QARN_MEANS(inActivePlayerGroup,
+               "On, met when the combatant belongs to the group the player controls; off, when it does not.");
 }
 
 QARN_CLASS(CombatantRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(combatantID, Id(QarnDataType::Combatant));
     QARN_STORED(isCombatant, combatantScope);
+    QARN_MEANS(combatantID, "The combatant looked for, where `combatantScope` says.");
+    QARN_MEANS(isCombatant, "On, met when `combatantID` is found; off, when it is not.");
+    QARN_MEANS(combatantScope,
+               "Where `combatantID` is looked for: the combatant itself, or that part of its group (battle, all, "
+               "outside battle, reserve, or all with the battle members first).");
 }
 
 QARN_CLASS(CombatantTypeRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(combatantTypeID, Id(QarnDataType::CombatantType));
     QARN_STORED(useSubTypes, isCombatantType);
+    QARN_MEANS(combatantTypeID, "The combatant type the combatant is tested for.");
+    QARN_MEANS(useSubTypes, "A combatant of a type below `combatantTypeID` counts too; off, only that type itself.");
+    QARN_MEANS(isCombatantType, "On, met when the combatant is of that type; off, when it is not.");
 }
 
 QARN_CLASS(IsResearchingRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isResearching);
+    QARN_MEANS(isResearching, "On, met while any research of the combatant is running; off, while none is.");
 }
 
 QARN_CLASS(ResearchItemRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(researchTreeID, Id(QarnDataType::ResearchTree));
     QARN_STORED_WITH(researchItem, SubId(QarnDataType::ResearchTree, "researchTreeID"));
     QARN_STORED(checkResearchCount, check, researchItemState);
+    QARN_MEANS(researchTreeID, "The research tree that holds `researchItem`.");
+    QARN_MEANS(researchItem, "The research item of `researchTreeID` whose state or count is tested.");
+    QARN_MEANS(checkResearchCount,
+               "`check` is made on how often the combatant researched the item; off, `researchItemState` is "
+               "tested.");
+    QARN_MEANS(check, "The comparison the item's research count must pass, with `checkResearchCount` on.");
+    QARN_MEANS(researchItemState, "The state the item must be in, with `checkResearchCount` off.");
 }
 
 QARN_CLASS(ResearchTreeRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(researchTreeID, Id(QarnDataType::ResearchTree));
     QARN_STORED(researchTreeState);
+    QARN_MEANS(researchTreeID, "The research tree whose state is tested.");
+    QARN_MEANS(researchTreeState, "The state the combatant's tree must be in: known, unknown or complete.");
 }
 
 QARN_CLASS(InventoryRequirementType, BaseStatusRequirementType) {
     QARN_STORED(itemCheck, inInventory);
+    QARN_MEANS(itemCheck, "The item and quantity looked for in the combatant's inventory.");
+    QARN_MEANS(inInventory, "On, met when the inventory holds `itemCheck`; off, when it does not.");
 }
 
 // Abilities

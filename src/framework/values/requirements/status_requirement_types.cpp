@@ -22,60 +22,119 @@
 
 namespace QarnFramework::Requirements {
 
+namespace {
+
+/// The equipment part keys that the four equipment requirements share.
+template <class Self>
+void DescribeEquipmentPartMeanings(Foundation::ClassBuilder& builder) {
+    QARN_MEANS(checkEquipmentPart, "Only the equipment part `equipmentPartID` is searched; off, every part.");
+    QARN_MEANS(equipmentPartID, "The equipment part searched, with `checkEquipmentPart` on.");
+}
+
+}  // namespace
+
 QARN_CLASS(ArmorItemTypeRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(useSubTypes, isEquipped, checkEquipmentPart);
     QARN_STORED_WITH(equipmentPartID, Id(QarnDataType::EquipmentPart));
+    QARN_MEANS(itemTypeID, "The item type looked for among the armours the combatant has equipped.");
+    QARN_MEANS(useSubTypes, "An armour of a type below `itemTypeID` counts too; off, only that type itself.");
+    QARN_MEANS(isEquipped, "On, met when such an armour is equipped; off, when none is.");
+    DescribeEquipmentPartMeanings<Self>(builder);
 }
 
 QARN_CLASS(ArmorRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(armorID, Id(QarnDataType::Armor));
     QARN_STORED(level, isEquipped, checkEquipmentPart);
     QARN_STORED_WITH(equipmentPartID, Id(QarnDataType::EquipmentPart));
+    QARN_MEANS(armorID, "The armour looked for among what the combatant has equipped, at `level` or higher.");
+    QARN_MEANS(level, "The lowest level of `armorID` that counts.");
+    QARN_MEANS(isEquipped, "On, met when that armour is equipped; off, when it is not.");
+    DescribeEquipmentPartMeanings<Self>(builder);
 }
 
 QARN_CLASS(WeaponItemTypeRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(useSubTypes, isEquipped, checkEquipmentPart);
     QARN_STORED_WITH(equipmentPartID, Id(QarnDataType::EquipmentPart));
+    QARN_MEANS(itemTypeID, "The item type looked for among the weapons the combatant has equipped.");
+    QARN_MEANS(useSubTypes, "A weapon of a type below `itemTypeID` counts too; off, only that type itself.");
+    QARN_MEANS(isEquipped, "On, met when such a weapon is equipped; off, when none is.");
+    DescribeEquipmentPartMeanings<Self>(builder);
 }
 
 QARN_CLASS(WeaponRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(weaponID, Id(QarnDataType::Weapon));
     QARN_STORED(level, isEquipped, checkEquipmentPart);
     QARN_STORED_WITH(equipmentPartID, Id(QarnDataType::EquipmentPart));
+    QARN_MEANS(weaponID, "The weapon looked for among what the combatant has equipped, at `level` or higher.");
+    QARN_MEANS(level, "The lowest level of `weaponID` that counts.");
+    QARN_MEANS(isEquipped, "On, met when that weapon is equipped; off, when it is not.");
+    DescribeEquipmentPartMeanings<Self>(builder);
 }
 
 QARN_CLASS(AttackAttributeRequirementType, BaseStatusRequirementType) {
     QARN_STORED(selection, getValue, check);
+    QARN_MEANS(selection, "The attack attribute and which of its values is tested.");
+    QARN_MEANS(getValue,
+               "Which value of the attribute `check` is made on: the current, base, lowest, highest or start value.");
+    QARN_MEANS(check, "The comparison the attribute's value must pass.");
 }
 
 QARN_CLASS(DefenceAttributeRequirementType, BaseStatusRequirementType) {
     QARN_STORED(selection, checkValue, getValue, check);
+    QARN_MEANS(selection, "The defence attribute and which of its values is tested.");
+    QARN_MEANS(checkValue,
+               "`check` is made on the chosen value of the attribute; off, met when the attribute's current choice is "
+               "the one `selection` names.");
+    QARN_MEANS(getValue, "Which value of the attribute `check` is made on, with `checkValue` on.");
+    QARN_MEANS(check, "The comparison the attribute's value must pass, with `checkValue` on.");
 }
 
 QARN_CLASS(ClassRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(checkClass, Id(QarnDataType::Class));
     QARN_STORED(isClass);
+    QARN_MEANS(checkClass, "The class the combatant is tested for.");
+    QARN_MEANS(isClass, "On, met when the combatant's class is `checkClass`; off, when it is another.");
 }
 
 QARN_CLASS(DeathRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isDead, deadScope);
+    QARN_MEANS(isDead, "On, met when those `deadScope` names are dead; off, when they are not.");
+    QARN_MEANS(deadScope,
+               "Whose death is tested: the combatant itself, or that part of its group, of which every member must be "
+               "dead; the requirement is tested again only when the combatant's own death state changes.");
 }
 
 QARN_CLASS(LevelRequirementType, BaseStatusRequirementType) {
     QARN_STORED(check, classLevel, checkDefinedClassLevel);
     QARN_STORED_WITH(useClass, Id(QarnDataType::Class));
+    QARN_MEANS(check, "The comparison the level must pass.");
+    QARN_MEANS(classLevel, "The class level is tested; off, the combatant's own level.");
+    QARN_MEANS(checkDefinedClassLevel,
+               "With `classLevel`, the level the combatant reached in the class `useClass` is tested; off, the level "
+               "of its current class.");
+    QARN_MEANS(useClass, "The class whose level is tested, with `classLevel` and `checkDefinedClassLevel` on.");
 }
 
 QARN_CLASS(StatusEffectRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(statusEffectID, Id(QarnDataType::StatusEffect));
     QARN_STORED(applied, checkStacked, check);
+    QARN_MEANS(statusEffectID, "The status effect looked for on the combatant.");
+    QARN_MEANS(applied, "On, met when the effect is on the combatant; off, when it is not.");
+    QARN_MEANS(checkStacked, "`check` must also pass on how often the effect is stacked.");
+    QARN_MEANS(check, "The comparison the effect's stack count must pass, with `checkStacked` on.");
 }
 
 QARN_CLASS(StatusEffectTypeRequirementType, BaseStatusRequirementType) {
     QARN_STORED_WITH(effectTypeID, Id(QarnDataType::StatusEffectType));
     QARN_STORED(isApplied, checkCount, check);
+    QARN_MEANS(effectTypeID, "The status effect type looked for among the effects on the combatant.");
+    QARN_MEANS(isApplied, "On, met when an effect of that type is on the combatant; off, when none is.");
+    QARN_MEANS(checkCount,
+               "With `isApplied`, `check` is made on how many effects of that type are on the combatant in place of "
+               "any one.");
+    QARN_MEANS(check, "The comparison the number of such effects must pass, with `isApplied` and `checkCount` on.");
 }
 
 QARN_CLASS(StatusValueRequirementType, BaseStatusRequirementType) {
