@@ -10,11 +10,19 @@ namespace QarnFramework {
 QARN_CLASS(LimitAbility, BaseData) {
     QARN_STORED_WITH(abilityType, Id(QarnDataType::AbilityType));
     QARN_STORED_WITH(ability, Id(QarnDataType::Ability));
+    QARN_MEANS(abilityType,
+               "Ability types whose abilities the limit takes in, with the types below them; the key that holds the "
+               "limit says what is done to them.");
+    QARN_MEANS(ability, "Single abilities the limit takes in as well, whatever their type.");
 }
 
 QARN_CLASS(LimitItem, BaseData) {
     QARN_STORED_WITH(itemType, Id(QarnDataType::ItemType));
     QARN_STORED_WITH(item, Id(QarnDataType::Item));
+    QARN_MEANS(itemType,
+               "Item types whose items the limit takes in, with the types below them; the key that holds the limit "
+               "says what is done to them.");
+    QARN_MEANS(item, "Single items the limit takes in as well, whatever their type.");
 }
 
 namespace {

@@ -13,11 +13,20 @@ namespace QarnFramework {
 QARN_CLASS(Sound, BaseData) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::SoundType));
     QARN_STORED(audioClip);
+    QARN_MEANS(typeID,
+               "The sound type this clip is played for; an equipped piece's clip of a type is played in place of the "
+               "combatant's own.");
+    QARN_MEANS(audioClip, "The clip played when the combatant is asked for a sound of `typeID`.");
 }
 
 QARN_CLASS(PlayAudioCombatant, BaseData) {
     QARN_STORED_WITH(soundTypeID, Id(QarnDataType::SoundType));
     QARN_STORED(useSoundType, audioClip, volume);
+    QARN_MEANS(soundTypeID, "The sound type whose clip the combatant plays, with `useSoundType` on.");
+    QARN_MEANS(useSoundType,
+               "The clip is the combatant's (or its equipment's) sound of `soundTypeID`; off, `audioClip`.");
+    QARN_MEANS(audioClip, "The clip played with `useSoundType` off, at the combatant's audio source.");
+    QARN_MEANS(volume, "The volume the clip plays at, from 0 to 1.");
 }
 
 QARN_CLASS(PlayAudioCombatantForComponent, BaseData) {

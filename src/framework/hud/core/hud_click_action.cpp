@@ -53,10 +53,20 @@ QARN_CLASS(BaseHUDClickAction, BaseData) {
 
 QARN_CLASS(HUDClickAction, BaseHUDClickAction) {
     QARN_STORED(clickType);
+    QARN_MEANS(clickType,
+               "What a click does: call a global event (with no combatant), open or close a menu screen for the "
+               "HUD's combatant, toggle HUDs, or start a game event with the player group's leader.");
 }
 
 QARN_CLASS(HUDCombatantClickAction, BaseHUDClickAction) {
     QARN_STORED(clickType, closeScreenChange);
+    QARN_MEANS(clickType,
+               "What a click on a combatant does: open or close a menu screen for it, make it the user of the open "
+               "menus and shops, make it the player, pick it as a battle target, call a global event or start a game "
+               "event with it, or toggle HUDs.");
+    QARN_MEANS(closeScreenChange,
+               "With `closeScreen`, a click on another combatant while the screen is open switches the screen to "
+               "that combatant; only a click on the screen's own combatant closes it. Off, any click closes it.");
 }
 
 namespace {

@@ -8,6 +8,9 @@ namespace QarnFramework {
 
 QARN_CLASS(RandomFloat, BaseData) {
     QARN_STORED(min, max, rounding);
+    QARN_MEANS(min, "The least number a draw can give.");
+    QARN_MEANS(max, "The most a draw can give.");
+    QARN_MEANS(rounding, "How the drawn number is rounded.");
 }
 
 QARN_CLASS(RandomInt, BaseData) {
@@ -16,6 +19,8 @@ QARN_CLASS(RandomInt, BaseData) {
 
 QARN_CLASS(RandomVector3, BaseData) {
     QARN_STORED(min, max);
+    QARN_MEANS(min, "The least of each axis; each axis is drawn on its own, between `min` and `max`.");
+    QARN_MEANS(max, "The most of each axis.");
 }
 
 void RandomFloat::SetData(Ref<DataObject> data) {

@@ -7,10 +7,15 @@ namespace QarnFramework {
 
 QARN_CLASS(TextImageContent, BaseData) {
     QARN_STORED(name, icon);
+    QARN_MEANS(name, "The text shown where this content appears, as on a choice's button.");
+    QARN_MEANS(icon, "The image shown beside `name`; none, the text alone.");
 }
 
 QARN_CLASS(TextImageDescriptionContent, BaseData) {
     QARN_STORED(name, description, icon);
+    QARN_MEANS(name, "The text shown where this content appears, as on a choice's button.");
+    QARN_MEANS(description, "The longer text shown with it, as in a description box or tooltip.");
+    QARN_MEANS(icon, "The image shown beside `name`; none, the text alone.");
 }
 
 void TextImageContent::SetData(Ref<DataObject> data) {
