@@ -16,6 +16,13 @@ namespace QarnFramework {
 
 QARN_CLASS(RangeValue, BaseData) {
     QARN_STORED(range, threshold, ignoreHeightDistance, ignoreRadius);
+    QARN_MEANS(range,
+               "The distance in world units, worked out for the two combatants at each test; within it is in range.");
+    QARN_MEANS(threshold,
+               "A margin, worked out at each test: in range means within `range` less it, out of range beyond "
+               "`range` plus it.");
+    QARN_MEANS(ignoreHeightDistance, "The distance leaves out height, as if both stood on one plane.");
+    QARN_MEANS(ignoreRadius, "The distance is between the objects' centres; off, their sizes are taken off it.");
 }
 
 namespace {

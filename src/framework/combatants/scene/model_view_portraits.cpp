@@ -19,10 +19,14 @@ QARN_CLASS(TypeModelViewPortrait, BasePortrait) {
 
 QARN_CLASS(ImagePortrait, BasePortrait) {
     QARN_STORED(image);
+    QARN_MEANS(image, "The picture shown as the portrait.");
 }
 
 QARN_CLASS(CombatantModelViewPortrait, TypeModelViewPortrait) {
     QARN_STORED(ignoreEquipmentViewerConditions);
+    QARN_MEANS(ignoreEquipmentViewerConditions,
+               "The equipment viewers of the model shown show the combatant's equipment whatever their own game "
+               "state and battle conditions say.");
 }
 
 namespace {

@@ -69,11 +69,23 @@ List<Ref<DefenceAttributeSelection>> DefenceAttributeSelection::UpgradeData(Ref<
 QARN_CLASS(AtkAttrStartValue, BaseData) {
     QARN_STORED_WITH(attributeID, Id(QarnDataType::AttackAttributes));
     QARN_STORED(startValue);
+    QARN_MEANS(attributeID,
+               "The attack attribute these start values are for; a combatant's own entry goes before its class's, "
+               "and either before the attribute's own start values.");
+    QARN_MEANS(startValue,
+               "One start value for each of the attribute's values; a list of another length is replaced by the "
+               "attribute's own start values.");
 }
 
 QARN_CLASS(DefAttrStartValue, BaseData) {
     QARN_STORED_WITH(attributeID, Id(QarnDataType::DefenceAttributes));
     QARN_STORED(startValue);
+    QARN_MEANS(attributeID,
+               "The defence attribute these start values are for; a combatant's own entry goes before its class's, "
+               "and either before the attribute's own start values.");
+    QARN_MEANS(startValue,
+               "One start value for each of the attribute's values; a list of another length is replaced by the "
+               "attribute's own start values.");
 }
 
 namespace {

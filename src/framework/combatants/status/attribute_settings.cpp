@@ -18,6 +18,16 @@ namespace QarnFramework {
 QARN_CLASS(BaseSubAttribute, BaseData) {
     QARN_STORED_WITH(languageInfo, Per(QarnDataType::Language));
     QARN_STORED(startValue, ownImmunityFlyingText, immunityFlyingText);
+    QARN_MEANS(languageInfo, "The attribute's name, description and icon in each language.");
+    QARN_MEANS(startValue,
+               "The value a combatant starts with, unless its own or its class's start values for the attribute say "
+               "otherwise.");
+    QARN_MEANS(ownImmunityFlyingText,
+               "A status change that meets a value of 0 of this attribute shows `immunityFlyingText`; off, the "
+               "attribute set's immunity text.");
+    QARN_MEANS(
+        immunityFlyingText,
+        "The flying texts of immunity, with `ownImmunityFlyingText`; the first that fits the combatant is shown.");
 }
 
 QARN_CLASS(AttackSubAttribute, BaseSubAttribute) {

@@ -16,6 +16,13 @@ namespace QarnFramework {
 
 QARN_CLASS(LevelUpBonus, BaseData) {
     QARN_STORED(recover, revive, gameEvent, onlyPlayerGroup, onlyPlayer, effect);
+    QARN_MEANS(recover,
+               "A level up fills the combatant's status values up again; a dead one stays dead without `revive`.");
+    QARN_MEANS(revive, "With `recover`, a dead combatant is brought back to life by the level up.");
+    QARN_MEANS(gameEvent, "The game event started on a level up, with the combatant as its object.");
+    QARN_MEANS(onlyPlayerGroup, "`gameEvent` starts only for combatants of the player's group.");
+    QARN_MEANS(onlyPlayer, "With `onlyPlayerGroup`, `gameEvent` starts only for the group's leader.");
+    QARN_MEANS(effect, "Status effects added to or taken from the combatant on a level up.");
 }
 
 void LevelUpBonus::SetData(Ref<DataObject> data) {

@@ -16,11 +16,30 @@ namespace QarnFramework {
 QARN_CLASS(ExperienceReward, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(rewardValue, useChance, chance);
+    QARN_MEANS(statusID, "The experience status value that gains `rewardValue`.");
+    QARN_MEANS(rewardValue,
+               "How much experience is given, worked out for the defeated combatant or for the one rewarded; as a "
+               "battle's loot it is multiplied by the difficulty's factor.");
+    QARN_MEANS(useChance, "The reward is given only when a roll against `chance` succeeds; off, always.");
+    QARN_MEANS(chance, "The chance in percent that the reward is given, with `useChance`.");
 }
 
 QARN_CLASS(NormalStatusValueReward, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(rewardValue, useChance, chance, wholeGroup, onlyBattleGroup, split);
+    QARN_MEANS(statusID,
+               "The status value raised, base and current value alike; a quest gives nothing when it is not a normal "
+               "status value.");
+    QARN_MEANS(rewardValue, "How much the status value is raised by.");
+    QARN_MEANS(useChance, "The reward is given only when a roll against `chance` succeeds; off, always.");
+    QARN_MEANS(chance, "The chance in percent that the reward is given, with `useChance`.");
+    QARN_MEANS(wholeGroup,
+               "In a quest, every member of the leader's group is raised; off, the leader alone. A defeated "
+               "combatant's reward is shared as the battle end settings say instead.");
+    QARN_MEANS(onlyBattleGroup, "With `wholeGroup`, only the group's battle members are raised.");
+    QARN_MEANS(split,
+               "With `wholeGroup`, the leader's `rewardValue` is shared equally among the members; off, each member "
+               "gains its own `rewardValue` in full.");
 }
 
 QARN_CLASS(LevelDifferenceFactor, BaseData) {

@@ -25,6 +25,7 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantStatusValueChangeEvent, StatusValueChangeEvent) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
+    QARN_MEANS(statusID, "The status value of the combatant whose changes start this event.");
 }
 
 QARN_CLASS(StatusValueFlyingTextSettings, BaseData) {

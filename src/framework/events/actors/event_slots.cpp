@@ -11,11 +11,15 @@ namespace QarnFramework {
 QARN_CLASS(EventModel, BaseData) {
     QARN_STORED(model);
     QARN_HOLDS(usedModel, spawnedModels);
+    QARN_MEANS(model,
+               "The model that the event's steps name by this slot's index, to place in the scene or to use as a "
+               "model; it is loaded the first time a step asks for it.");
 }
 
 QARN_CLASS(EventAudio, BaseData) {
     QARN_STORED(audioClip);
     QARN_HOLDS(clip);
+    QARN_MEANS(audioClip, "The clip that the event's sound steps name by this slot's index.");
 }
 
 QARN_CLASS(Waypoint, BaseData) {

@@ -13,14 +13,29 @@ namespace QarnFramework {
 
 QARN_CLASS(CallParameter, BaseData) {
     QARN_STORED(type, stringValue, boolValue, floatValue, vectorValue);
+    QARN_MEANS(type, "The kind of value handed over: text, on/off, whole number, number, or a vector of two or three.");
+    QARN_MEANS(stringValue, "The text handed over, with `type` String.");
+    QARN_MEANS(boolValue, "The on/off handed over, with `type` Bool.");
+    QARN_MEANS(floatValue,
+               "The number handed over, with `type` Int (cut toward 0) or Float, worked out for the player group's "
+               "leader.");
+    QARN_MEANS(vectorValue, "The vector handed over, with `type` Vector2 (its x and y) or Vector3.");
 }
 
 QARN_CLASS(CallMethod, BaseData) {
     QARN_STORED(functionName, parameter);
+    QARN_MEANS(functionName, "The name of the registered method called on the object; empty, nothing is called.");
+    QARN_MEANS(parameter, "The arguments of the call, in order.");
 }
 
 QARN_CLASS(ChangeField, CallParameter) {
     QARN_STORED(fieldName, isProperty, isArray, increaseArraySize, arrayIndex);
+    QARN_MEANS(fieldName, "The name of the registered field or property given the value; empty, nothing changes.");
+    QARN_MEANS(isProperty, "`fieldName` names a property; off, a field.");
+    QARN_MEANS(isArray, "The member is a list; only its element at `arrayIndex` is given the value.");
+    QARN_MEANS(increaseArraySize, "With `isArray`, a list too short for `arrayIndex` is lengthened to reach it.");
+    QARN_MEANS(arrayIndex,
+               "With `isArray`, the index of the element given the value, worked out for the player group's leader.");
 }
 
 QARN_CLASS(ChangeFields, BaseData) {

@@ -11,6 +11,13 @@ namespace QarnFramework {
 QARN_CLASS(BasePortrait, BaseData) {
     QARN_STORED(useAlphaMask, useMaterial, maskMaterial, ownPortraitPosition, portraitPosition);
     QARN_HOLDS(material);
+    QARN_MEANS(useAlphaMask, "The portrait is drawn through a mask material, which cuts it to the mask's shape.");
+    QARN_MEANS(useMaterial,
+               "With `useAlphaMask`, the mask is `maskMaterial`; off or without it, the GUI's default mask material.");
+    QARN_MEANS(maskMaterial, "The mask material, with `useAlphaMask` and `useMaterial`.");
+    QARN_MEANS(ownPortraitPosition,
+               "The portrait is placed by `portraitPosition`, before the box's or the menu settings' position.");
+    QARN_MEANS(portraitPosition, "Where the portrait stands against its box, with `ownPortraitPosition`.");
 }
 
 void BasePortrait::SetData(Ref<DataObject> data) {

@@ -14,6 +14,17 @@ QARN_CLASS(CombatantNamesDisplay, BaseData) {
     QARN_STORED_WITH(combatantText, Per(QarnDataType::Language));
     QARN_STORED_WITH(noCombatantsText, Per(QarnDataType::Language));
     QARN_STORED(onlyFirst, lineSeparation, separation);
+    QARN_MEANS(firstTargetText,
+               "The text of the first combatant alone, with `onlyFirst`; content codes name the combatant, with `c` "
+               "its class and `t` its type.");
+    QARN_MEANS(combatantText,
+               "The text of each combatant named; content codes name the combatant, with `c` its class and `t` its "
+               "type.");
+    QARN_MEANS(noCombatantsText, "The text shown when there is no combatant to name.");
+    QARN_MEANS(onlyFirst, "Only the first combatant is named, by `firstTargetText`; off, each one by `combatantText`.");
+    QARN_MEANS(lineSeparation,
+               "Each combatant's text stands on a line of its own; off, they are joined by `separation`.");
+    QARN_MEANS(separation, "The text between two combatants' texts, with `lineSeparation` off.");
 }
 
 std::string CombatantNamesDisplay::GetText(const std::string& pattern, Ref<Combatant> combatant) const {

@@ -25,10 +25,18 @@ QARN_CLASS(BaseConsoleText, BaseData) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::ConsoleType));
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(enabled);
+    QARN_MEANS(typeID, "The console type the line is written under, which the console's filters and colours follow.");
+    QARN_MEANS(text,
+               "The line written, one entry a language; codes such as `%un` (the user's name) are filled in as the "
+               "kind of message gives them.");
+    QARN_MEANS(enabled, "Whether the line is written at all, to the game's console and the combatants' consoles.");
 }
 
 QARN_CLASS(ConsoleTextActionPreview, BaseConsoleText) {
     QARN_STORED(usePerCombatant);
+    QARN_MEANS(usePerCombatant,
+               "One line is written for each target, with its own name and status changes (`%tn`, `%tsv`); off, one "
+               "line names all the targets.");
 }
 
 QARN_CLASS(ConsoleTextActionSimple, BaseConsoleText) {}

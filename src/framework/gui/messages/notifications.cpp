@@ -16,6 +16,13 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantNotification, BaseNotification) {
     QARN_STORED(atCombatant, childName, offset);
+    QARN_MEANS(atCombatant,
+               "The notification is shown at the combatant's object in the scene; off, where the notification's box "
+               "is placed.");
+    QARN_MEANS(childName,
+               "The child of the combatant's object the notification is shown at, with `atCombatant`; none or not "
+               "found, the object itself.");
+    QARN_MEANS(offset, "Moves the notification from that place on the screen, with `atCombatant`.");
 }
 
 QARN_CLASS(AbilityNotification, BaseNotification) {}
@@ -24,6 +31,8 @@ QARN_CLASS(AINotification, BaseNotification) {}
 
 QARN_CLASS(PlayerGroupNotifications, BaseData) {
     QARN_STORED(joinGroup, leaveGroup);
+    QARN_MEANS(joinGroup, "The notification shown when a combatant joins the player's group.");
+    QARN_MEANS(leaveGroup, "The notification shown when a combatant leaves the player's group.");
 }
 
 namespace {

@@ -14,11 +14,27 @@ QARN_CLASS(FlyingTextPositionIndex, Managed) {}
 
 QARN_CLASS(FlyingTextPosition, BaseData) {
     QARN_STORED(baseOffset, randomOffsetFrom, randomOffsetTo);
+    QARN_MEANS(baseOffset, "Where the text starts, from the object it is shown at, in the space `localSpace` gives.");
+    QARN_MEANS(randomOffsetFrom,
+               "The least of a random offset added to `baseOffset`, each axis drawn on its own up to "
+               "`randomOffsetTo`.");
+    QARN_MEANS(randomOffsetTo, "The most of the random offset on each axis.");
 }
 
 QARN_CLASS(FlyingTextPositionSettings, BaseData) {
     QARN_STORED(mountText, posChild, localSpace, usePositionOrder, resetOrder, resetOrderTime, position);
     QARN_HOLDS(positionIndex);
+    QARN_MEANS(mountText, "The text moves with the object it is shown at; off, it stays where it started.");
+    QARN_MEANS(posChild, "The child of the object the text is placed at; none or not found, the object itself.");
+    QARN_MEANS(localSpace, "Whether the offsets are measured in the object's own axes or the world's.");
+    QARN_MEANS(usePositionOrder,
+               "Each object's texts take the entries of `position` in turn; off, an entry is drawn at random for "
+               "each text.");
+    QARN_MEANS(resetOrder,
+               "With `usePositionOrder`, the turn starts again at the first entry when no text came for "
+               "`resetOrderTime` seconds.");
+    QARN_MEANS(resetOrderTime, "The seconds without a text after which `resetOrder` starts the turn again.");
+    QARN_MEANS(position, "The places a text can start at; none, at the object itself.");
 }
 
 Vector3 FlyingTextPosition::Position() const {

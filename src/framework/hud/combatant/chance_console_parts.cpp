@@ -13,13 +13,37 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The layout keys of the chance and console texts.
+template <class Self>
+void DescribeTextLayoutMeanings(Foundation::ClassBuilder& builder) {
+    QARN_MEANS(lineSpacing, "Extra space between the text's lines.");
+    QARN_MEANS(alignment, "How the text's lines are aligned: left, centre, right or justified.");
+    QARN_MEANS(vAlignment, "How text and icons of different heights line up within a line.");
+    QARN_MEANS(textFormat, "The font, colour, size and shadow of the text.");
+}
+
+}  // namespace
+
 QARN_CLASS(ChanceHUD, HUDStatusPart) {
     QARN_STORED(useBar, showNoChanceBar, bar, text, lineSpacing, alignment, vAlignment, textFormat);
+    QARN_MEANS(useBar,
+               "The chance is drawn as `bar`, between the game's least and most random numbers; off, written as "
+               "`text`.");
+    QARN_MEANS(showNoChanceBar, "With `useBar`, a full bar is drawn where the action has no chance to roll.");
+    QARN_MEANS(bar, "The value bar drawn with `useBar` on.");
+    QARN_MEANS(text, "How the chance is written with `useBar` off, and whether it shows where there is no chance.");
+    DescribeTextLayoutMeanings<Self>(builder);
 }
 
 QARN_CLASS(CombatantConsoletHUD, HUDStatusPart) {
     QARN_STORED_WITH(consoleTypeID, Id(QarnDataType::ConsoleType));
     QARN_STORED(consoleInvert, allConsoleTypes, lineSpacing, alignment, vAlignment, textFormat);
+    QARN_MEANS(consoleTypeID, "The console type whose lines are shown, with `allConsoleTypes` off.");
+    QARN_MEANS(consoleInvert, "The newest line comes first; off, last.");
+    QARN_MEANS(allConsoleTypes, "Lines of every console type are shown; off, only those of `consoleTypeID`.");
+    DescribeTextLayoutMeanings<Self>(builder);
 }
 
 std::string ChanceDisplay::GetValueText(bool hasChance, float chance) const {

@@ -15,6 +15,18 @@ namespace QarnFramework {
 QARN_CLASS(EquipmentAbility, BaseData) {
     QARN_STORED_WITH(expID, Id(QarnDataType::StatusValue));
     QARN_STORED(ability, learnType, learnPoints, needed, statusRequirement);
+    QARN_MEANS(expID,
+               "The wearer's status value whose points teach the ability for good, with `learnType` Auto or Spend.");
+    QARN_MEANS(ability, "The ability the piece lends its wearer, and its level.");
+    QARN_MEANS(learnType,
+               "How the wearer learns the ability for good: never (it is only lent), from experience of `expID` "
+               "gained while wearing it, by spending `expID` points, or by using it; once learned, the piece no "
+               "longer lends it.");
+    QARN_MEANS(learnPoints, "The points the piece must collect before its wearer learns the ability.");
+    QARN_MEANS(needed, "Whether one of `statusRequirement` or all of them must be met.");
+    QARN_MEANS(statusRequirement,
+               "What the wearer must meet to be lent the ability; without any, every wearer is; tested when the "
+               "piece's abilities are checked.");
 }
 
 QARN_CLASS(EquipmentLevel, BaseData) {
@@ -104,6 +116,11 @@ QARN_CLASS(EquipmentLevel, BaseData) {
 
 QARN_CLASS(EquipRequirements, BaseData) {
     QARN_STORED(autoUnequip, needed, statusRequirement);
+    QARN_MEANS(autoUnequip,
+               "A wearer who no longer meets the requirements takes the piece off at once; off, they are tested only "
+               "when it is put on.");
+    QARN_MEANS(needed, "Whether one of `statusRequirement` or all of them must be met.");
+    QARN_MEANS(statusRequirement, "What a combatant must meet to wear the piece; without any, anyone can.");
 }
 
 // Requirements

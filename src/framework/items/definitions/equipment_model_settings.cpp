@@ -16,10 +16,17 @@ QARN_CLASS(EquipmentModel, BaseData) {
 
 QARN_CLASS(EquipmentConditionalModel, ModelCondition) {
     QARN_STORED(model);
+    QARN_MEANS(model,
+               "The item, viewer and model view models used when this entry's `condition` is the first that "
+               "holds.");
 }
 
 QARN_CLASS(EquipmentModelSettings, BaseModelSettings) {
     QARN_STORED(model, conditionalModel);
+    QARN_MEANS(model, "The item, viewer and model view models used when none of `conditionalModel` holds.");
+    QARN_MEANS(conditionalModel,
+               "Entries tested in order on the piece's or the game's variables; the first whose condition holds "
+               "gives the models in place of `model`.");
 }
 
 // Older data held the model, its offset and the viewer's assets directly.

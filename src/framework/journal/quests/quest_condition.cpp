@@ -23,6 +23,8 @@ QARN_CLASS(CheckQuestTaskStatus, BaseQuestCheck) {
 QARN_CLASS(CheckQuestTypeStatus, BaseQuestCheck) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::QuestType));
     QARN_STORED(useSubTypes);
+    QARN_MEANS(typeID, "The quest type whose quests are looked for in the quest log, in the state `type` names.");
+    QARN_MEANS(useSubTypes, "Quests of a type below `typeID` count too; off, only that type itself.");
 }
 
 QARN_CLASS(BaseQuestCheck, BaseData) {

@@ -14,6 +14,11 @@ namespace QarnFramework {
 
 QARN_CLASS(QuestExperienceReward, ExperienceReward) {
     QARN_STORED(wholeGroup, onlyBattleGroup, split);
+    QARN_MEANS(wholeGroup, "Every member of the leader's group gains the experience; off, the leader alone.");
+    QARN_MEANS(onlyBattleGroup, "With `wholeGroup`, only the group's battle members gain it.");
+    QARN_MEANS(split,
+               "With `wholeGroup`, the leader's `rewardValue` is shared equally among the members; off, each member "
+               "gains its own `rewardValue` in full.");
 }
 
 QARN_CLASS(QuestReward, BaseData) {

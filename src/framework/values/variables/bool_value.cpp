@@ -10,6 +10,11 @@ namespace QarnFramework {
 QARN_CLASS(BoolValue, BaseData) {
     QARN_STORED(type, value);
     QARN_STORED_WITH(key, Variable);
+    QARN_MEANS(type,
+               "Where the answer comes from: `value` itself, the game's switch `key`, or the preference `key` (on "
+               "when above 0).");
+    QARN_MEANS(value, "The answer, with `type` Value.");
+    QARN_MEANS(key, "The game variable or preference read, with the other `type`s.");
 }
 
 bool BoolValue::GetValue() {

@@ -17,6 +17,16 @@ QARN_CLASS(ObjectVariablesComponent, SceneID) {
 
 QARN_CLASS(ObjectVariableSetting, BaseData) {
     QARN_STORED(isLocal, objectVariablesID, alwaysInitialize, initialVariables);
+    QARN_MEANS(isLocal,
+               "Each object keeps variables of its own, lost with it; off, it shares the store of "
+               "`objectVariablesID`, which the game keeps and saves.");
+    QARN_MEANS(objectVariablesID,
+               "The id of the shared store, with `isLocal` off; objects with the same id see the same variables. "
+               "Empty, the variables are local.");
+    QARN_MEANS(alwaysInitialize,
+               "`initialVariables` are set again each time an object takes the variables; off, only when the store "
+               "is new.");
+    QARN_MEANS(initialVariables, "The variables a new store starts with.");
 }
 
 namespace {

@@ -10,6 +10,10 @@ namespace QarnFramework {
 
 QARN_CLASS(StringValue, BaseData) {
     QARN_STORED(type, value);
+    QARN_MEANS(type,
+               "Where the text comes from: `value` itself, the game's text variable or the preference named by "
+               "`value`, or the name of the scene being played.");
+    QARN_MEANS(value, "The text itself, or the name of the variable or preference read, as `type` says.");
 }
 
 std::string StringValue::GetValue() {

@@ -8,6 +8,11 @@ namespace QarnFramework {
 
 QARN_CLASS(ValueCheck, BaseData) {
     QARN_STORED(type, value, value2);
+    QARN_MEANS(type,
+               "How the number tested is compared with `value`: equal, not equal, less, at most, greater, at least, "
+               "approximately or not; or whether it lies between `value` and `value2`, ends included or not.");
+    QARN_MEANS(value, "The number compared with, worked out for the user and target of the check.");
+    QARN_MEANS(value2, "The upper end of the range, with a range `type`; not read for the other comparisons.");
 }
 
 namespace {

@@ -23,6 +23,7 @@ QARN_CLASS(CheckVariableBase, BaseData) {
 
 QARN_CLASS(SimpleCheckGameVariable, CheckVariableBase) {
     QARN_STORED(key);
+    QARN_MEANS(key, "The name of the variable checked, as a text worked out when the check is made.");
 }
 
 QARN_CLASS(CheckGameVariable, BaseData) {

@@ -14,6 +14,9 @@ QARN_CLASS(VariableCondition, BaseData) {
 
 QARN_CLASS(SimpleVariableCondition, BaseData) {
     QARN_STORED(needed, gameVariable);
+    QARN_MEANS(needed, "Whether one of `gameVariable` or all of them must hold.");
+    QARN_MEANS(gameVariable,
+               "The variable checks made on the variables given, else the game's; none, the condition holds.");
 }
 
 QARN_CLASS(VariableConditionTemplate, BaseIndexData) {

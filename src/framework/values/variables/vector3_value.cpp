@@ -16,6 +16,18 @@ QARN_CLASS(Vector3Value, BaseData) {
     QARN_STORED(type, value);
     QARN_STORED_WITH(variableKey, Variable);
     QARN_STORED(xMin, xMax, yMin, yMax, zMin, zMax);
+    QARN_MEANS(type,
+               "Where the vector comes from: `value` itself, the game's vector variable `variableKey`, the position "
+               "remembered for the current scene, the player's position, or drawn at random in the `Min`/`Max` "
+               "ranges; 0 where there is none.");
+    QARN_MEANS(value, "The vector, with `type` Value.");
+    QARN_MEANS(variableKey, "The game's vector variable read, with `type` GameVariable.");
+    QARN_MEANS(xMin, "The least x of a random vector; each axis is drawn on its own.");
+    QARN_MEANS(xMax, "The most x of a random vector.");
+    QARN_MEANS(yMin, "The least y of a random vector.");
+    QARN_MEANS(yMax, "The most y of a random vector.");
+    QARN_MEANS(zMin, "The least z of a random vector.");
+    QARN_MEANS(zMax, "The most z of a random vector.");
 }
 
 namespace {
