@@ -28,8 +28,8 @@ struct FormulaCall {
     FormulaCall& operator=(FormulaCall&&) = default;
     // Most calls neither are given the handlers nor make them: one test sees that both are empty, and their own
     // releases then have nothing left to test.
-    [[gnu::always_inline]] ~FormulaCall() {
-        if (!localVariables.IsNull() || !selectedData.IsNull()) [[unlikely]] {
+    ~FormulaCall() {
+        if (!localVariables.IsNull() || !selectedData.IsNull()) {
             DropHandlers();
         }
     }
@@ -41,7 +41,7 @@ struct FormulaCall {
     Ref<SelectedDataHandler> SelectedData();
 
 private:
-    [[gnu::noinline]] void DropHandlers();
+    void DropHandlers();
 };
 
 /// How a registered method receives the running call: it takes one argument of this type.
