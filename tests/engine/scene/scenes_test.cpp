@@ -187,8 +187,11 @@ TEST_F(SceneTeardownTest, ObjectsDestroyedOneByOneInAnyOrderTakeTimeInProportion
                         DestroyNow(object);
                     }
                 });
-            EXPECT_LT(growth, 24) << "8 times the " << (children ? "children" : "objects")
-                                  << (reversed ? ", in reverse" : ", shuffled");
+            // Leaving in a shuffled order reaches the objects all over memory, which at 8,000 of them no longer fits
+            // a core's caches: that alone grew 24 to 31 times on a busy machine. A search per removal grew 51 times.
+            const double bound = reversed ? 24 : 40;
+            EXPECT_LT(growth, bound) << "8 times the " << (children ? "children" : "objects")
+                                     << (reversed ? ", in reverse" : ", shuffled");
         }
     }
 }
