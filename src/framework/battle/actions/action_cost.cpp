@@ -8,6 +8,9 @@ namespace QarnFramework {
 
 QARN_CLASS(ActionCost, BaseData) {
     QARN_STORED(useRemaining, cost);
+    QARN_MEANS(useRemaining,
+               "The action takes all the actions the combatant has left this turn, or `cost` if that is more.");
+    QARN_MEANS(cost, "How many of the combatant's actions this turn the action takes up.");
 }
 
 float ActionCost::GetCost(Ref<Combatant> user) {

@@ -7,6 +7,9 @@ namespace QarnFramework {
 
 QARN_CLASS(AIDecisionTime, BaseData) {
     QARN_STORED(minTime, maxTime);
+    QARN_MEANS(minTime,
+               "The fewest seconds the AI waits before it acts; the wait is drawn between this and `maxTime`.");
+    QARN_MEANS(maxTime, "The most seconds the AI waits before it acts.");
 }
 
 float AIDecisionTime::GetTime(Ref<Combatant> combatant) {

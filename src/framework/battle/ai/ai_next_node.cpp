@@ -10,6 +10,7 @@ QARN_CLASS(ChanceAINextNode, BaseData) {
 
 QARN_CLASS(CheckVariableAINextNode, CheckVariableBase) {
     QARN_STORED(next);
+    QARN_MEANS(next, "The step the AI goes on to when this check is the first that passes.");
 }
 
 bool ChanceAINextNode::Contains(Ref<BattleAICall> call, float chance, Ref<Combatant> user, Ref<Combatant> target) {

@@ -31,6 +31,11 @@ QARN_CLASS(AIRulesetSlot, AISlot) {}
 
 QARN_CLASS(AISlotSetting, BaseData) {
     QARN_STORED(unequip, collect, fromCollection);
+    QARN_MEANS(unequip, "The slot is emptied; off, the behaviour or ruleset named is put in it.");
+    QARN_MEANS(collect, "What leaves the slot goes into the combatant's inventory.");
+    QARN_MEANS(fromCollection,
+               "What is put in must be in the combatant's inventory and is taken from it; off, it is put in whether "
+               "held or not.");
 }
 
 namespace {

@@ -17,6 +17,10 @@ namespace QarnFramework {
 QARN_CLASS(BattleAISelection, BaseData) {
     QARN_STORED_WITH(battleAI, Id(QarnDataType::BattleAI));
     QARN_STORED(chanceValue, useRequirements, requirement);
+    QARN_MEANS(battleAI, "The battle AI asked for the combatant's action.");
+    QARN_MEANS(chanceValue, "The chance in percent that the battle AI is asked at all, rolled each time.");
+    QARN_MEANS(useRequirements, "The battle AI is asked only while the combatant meets `requirement`.");
+    QARN_MEANS(requirement, "What the combatant must meet, with `useRequirements`.");
 }
 
 QARN_CLASS(BattleAI, BaseNode) {

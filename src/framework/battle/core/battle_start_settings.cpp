@@ -17,16 +17,45 @@ namespace QarnFramework {
 
 QARN_CLASS(BattleStartMoveDetection, BaseData) {
     QARN_STORED(range, needed, detection);
+    QARN_MEANS(range, "How near the other combatant must be before `detection` is tried at all.");
+    QARN_MEANS(needed, "Whether one of `detection` must notice the combatant, or all of them.");
+    QARN_MEANS(detection, "The ways of noticing (sight, hearing and the like) tried; none, nothing is noticed.");
 }
 
 QARN_CLASS(AutoStartBattleSettings, BaseData) {
     QARN_STORED(onlyLeader, useNearestArena, arenaRange, useRange, range, useMoveDetection, moveDetection,
                 requirementType, requirement);
+    QARN_MEANS(onlyLeader,
+               "Only the player group's leader is noticed; off, any member of the group that is in the scene.");
+    QARN_MEANS(useNearestArena,
+               "The battle is fought at the nearest battle component within `arenaRange`; without one, where the "
+               "combatants stand.");
+    QARN_MEANS(arenaRange, "How far the battle component may be, with `useNearestArena`.");
+    QARN_MEANS(useRange, "A battle starts when the player's combatant comes within `range`.");
+    QARN_MEANS(range, "The distance that starts a battle, with `useRange`.");
+    QARN_MEANS(useMoveDetection, "A battle starts when `moveDetection` notices the player's combatant.");
+    QARN_MEANS(moveDetection, "How the player's combatant is noticed, with `useMoveDetection`.");
+    QARN_MEANS(requirementType,
+               "Whose requirement `requirement` tests: the combatant that starts the battle, the one it notices, or "
+               "nobody's.");
+    QARN_MEANS(requirement, "What must hold for the battle to start, tested on whom `requirementType` names.");
 }
 
 QARN_CLASS(AutoJoinBattle, BaseData) {
     QARN_STORED(autoJoin, usePlayer, runningBattle, runnintBattleTimeout, runningBattleOwnPositionSpot, joinTurnOrder,
                 range);
+    QARN_MEANS(autoJoin,
+               "Combatants near the arena join when the battle starts: those within `range`, not of the player's "
+               "group.");
+    QARN_MEANS(usePlayer, "`range` is measured from the player group's leader; off, from the arena.");
+    QARN_MEANS(runningBattle,
+               "Combatants that come within `range` of the arena while the battle runs join it too, tested every "
+               "`runnintBattleTimeout` seconds.");
+    QARN_MEANS(runnintBattleTimeout, "The seconds between two tests for combatants joining a running battle.");
+    QARN_MEANS(runningBattleOwnPositionSpot,
+               "A combatant that joins a running battle fights where it stands; off, it takes a battle spot.");
+    QARN_MEANS(joinTurnOrder, "A combatant that joins a running battle takes a place in the turn order at once.");
+    QARN_MEANS(range, "How near a combatant must be to join.");
 }
 
 // Noticing the target.

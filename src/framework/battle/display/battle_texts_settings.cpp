@@ -25,6 +25,10 @@ namespace QarnFramework {
 QARN_CLASS(BattleInfo, BaseData) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(enable);
+    QARN_MEANS(text,
+               "The text shown in battle, one entry a language: `%u` is the user, `%n`, `%d`, `%i` the action's "
+               "name, description and icon, `%tn` its type's name, and `%` what the action adds.");
+    QARN_MEANS(enable, "Whether the text is shown at all, while the battle shows info texts.");
 }
 
 QARN_CLASS(BattleTextsSettings, BaseSettings) {

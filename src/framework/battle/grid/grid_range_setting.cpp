@@ -28,10 +28,16 @@ QARN_CLASS(GridLineOfSight, BaseData) {
 
 QARN_CLASS(GridShapeCell, BaseData) {
     QARN_STORED(selected, coord);
+    QARN_MEANS(selected, "The cell at `coord` belongs to the mask; off, it is left out.");
+    QARN_MEANS(coord, "Where the cell lies from the mask's centre, in cube coordinates.");
 }
 
 QARN_CLASS(GridShapeMask, BaseData) {
     QARN_STORED(range, cell);
+    QARN_MEANS(range,
+               "How far from its centre the mask was drawn. Stored and shown in the reference; nothing in play reads "
+               "it: only the selected entries of `cell` count.");
+    QARN_MEANS(cell, "The cells of the mask; the selected ones are the cells it takes in.");
 }
 
 QARN_CLASS(GridRangeSetting, BaseData) {

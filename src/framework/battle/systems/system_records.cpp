@@ -12,6 +12,13 @@ namespace QarnFramework {
 
 QARN_CLASS(BattleSystemCheck, BaseData) {
     QARN_STORED(turnBased, activeTime, realTime, phase, gridBattles);
+    QARN_MEANS(turnBased, "The check passes in a turn based battle.");
+    QARN_MEANS(activeTime, "The check passes in an active time battle.");
+    QARN_MEANS(realTime, "The check passes in a real time battle.");
+    QARN_MEANS(phase, "The check passes in a phase battle.");
+    QARN_MEANS(gridBattles,
+               "Whether the battle must be on a grid, must not be, or either, on top of its system being one of those "
+               "marked.");
 }
 
 QARN_CLASS(ActionTimeSettings, BaseData) {

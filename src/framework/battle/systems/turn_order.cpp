@@ -23,6 +23,13 @@ namespace QarnFramework {
 
 QARN_CLASS(TurnBasedOrderChanges, BaseData) {
     QARN_STORED(removeTurnOrder, changeOrder, changeValue, changeRounding);
+    QARN_MEANS(removeTurnOrder,
+               "The target loses its place in the turn order of the round; `changeOrder` is not made then.");
+    QARN_MEANS(changeOrder,
+               "The target moves in the turn order by `changeValue`: so many places later, or in a multi-turn "
+               "battle its turn value is lowered by it.");
+    QARN_MEANS(changeValue, "How far the target moves, with `changeOrder`: places later, or earlier when negative.");
+    QARN_MEANS(changeRounding, "How `changeValue` is rounded before it is used.");
 }
 
 namespace {

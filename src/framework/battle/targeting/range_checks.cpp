@@ -12,6 +12,14 @@ namespace QarnFramework {
 
 QARN_CLASS(RaycastLOS, BaseData) {
     QARN_STORED(useRaycast, layerMask, childNameUser, childNameTarget);
+    QARN_MEANS(useRaycast,
+               "A ray is cast from the user to the target, and anything of the other objects on `layerMask` that it "
+               "hits blocks the line of sight; off, the sight is always free.");
+    QARN_MEANS(layerMask, "The layers whose colliders can block the ray.");
+    QARN_MEANS(childNameUser,
+               "The child of the user's object the ray starts at; none or not found, the object itself.");
+    QARN_MEANS(childNameTarget,
+               "The child of the target's object the ray ends at; none or not found, the object itself.");
 }
 
 QARN_CLASS(HeightDifferenceCheck, BaseData) {

@@ -30,6 +30,8 @@ QARN_CLASS(AbilitySelection, BaseData) {
 QARN_CLASS(ActiveAbilitySelection, BaseData) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED(level);
+    QARN_MEANS(abilityID, "The ability used.");
+    QARN_MEANS(level, "The level it is used at.");
 }
 
 namespace {

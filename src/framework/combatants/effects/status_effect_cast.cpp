@@ -41,6 +41,16 @@ QARN_CLASS(StatusEffectCast, BaseData) {
 
 QARN_CLASS(AutoEffects, BaseData) {
     QARN_STORED(effect, attackEffect, defenceEffect);
+    QARN_MEANS(effect,
+               "Status effects added to or removed from the holder for as long as it has what carries them; an "
+               "effect they remove cannot be put on it, and one they add cannot be taken off, while their "
+               "requirements hold.");
+    QARN_MEANS(attackEffect,
+               "Status effects cast on the target when the holder hits it with a status change that uses attack "
+               "effects.");
+    QARN_MEANS(defenceEffect,
+               "Status effects cast on the attacker when it hits the holder with a status change that uses defence "
+               "effects.");
 }
 
 namespace {

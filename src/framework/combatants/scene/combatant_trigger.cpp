@@ -22,6 +22,12 @@ QARN_CLASS(CombatantTriggerComponent, Component) {
 
 QARN_CLASS(CombatantTriggerCheck, BaseData) {
     QARN_STORED(checkTime, check, needed, tags);
+    QARN_MEANS(checkTime,
+               "`check` is made on how many seconds the combatant has been inside the trigger; off, being inside is "
+               "enough.");
+    QARN_MEANS(check, "The comparison the seconds inside must pass, with `checkTime`.");
+    QARN_MEANS(needed, "Whether the trigger must have one of `tags` or all of them.");
+    QARN_MEANS(tags, "The tags a trigger must have to be tested; none, every trigger is.");
 }
 
 // Who is inside

@@ -16,6 +16,9 @@ namespace QarnFramework {
 QARN_CLASS(LegacyAnimation, LegacyAnimationBase) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::AnimationType));
     QARN_STORED(stopFade);
+    QARN_MEANS(typeID, "The animation type this clip plays for.");
+    QARN_MEANS(stopFade,
+               "When the animation is stopped while it plays, it fades out over these seconds; 0, it stops at once.");
 }
 
 QARN_CLASS(LegacyAnimationBase, BaseData) {

@@ -10,6 +10,10 @@ namespace QarnFramework {
 
 QARN_CLASS(ApplicationPath, BaseData) {
     QARN_STORED(pathOrigin, path);
+    QARN_MEANS(pathOrigin,
+               "The folder `path` starts from: the game folder, the player's folder, the game's streaming folder or "
+               "the player's cache folder; none, `path` is taken as it is written.");
+    QARN_MEANS(path, "The folder below `pathOrigin`.");
 }
 
 QARN_CLASS(AssetBundleSettings, BaseData) {

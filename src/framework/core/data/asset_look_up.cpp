@@ -71,6 +71,14 @@ bool CompareList(const List<Ref<T>>& a, const List<Ref<T>>& b) {
 
 QARN_CLASS(AssetLookUp, Managed) {
     QARN_STORED(textures, audioClips, worldObjects, guiSkins, materials, fonts, eventAssets, generalAssets);
+    QARN_MEANS(textures, "The images the data names by index; an index with no entry gives none.");
+    QARN_MEANS(audioClips, "The sound clips the data names by index.");
+    QARN_MEANS(worldObjects, "The models and prefabricated objects the data names by index.");
+    QARN_MEANS(guiSkins, "The GUI skins the data names by index.");
+    QARN_MEANS(materials, "The materials the data names by index.");
+    QARN_MEANS(fonts, "The fonts the data names by index.");
+    QARN_MEANS(eventAssets, "The event assets the data names by index.");
+    QARN_MEANS(generalAssets, "Other engine assets the data names by index.");
 }
 
 int AssetLookUp::Add(DataKind kind, Ref<Managed> asset) {

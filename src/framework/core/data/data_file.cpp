@@ -25,6 +25,13 @@ Ref<ISecurityHandler> Cipher() {
 QARN_CLASS(QarnDataFile, Managed) {
     QARN_STORED(name, xmlData, lookUp, encrypted);
     QARN_HOLDS(dataObject);
+    QARN_MEANS(name, "The name the data is written under as its outermost element.");
+    QARN_MEANS(xmlData, "The data itself, as text in the data format, enciphered with `encrypted`.");
+    QARN_MEANS(lookUp,
+               "The assets that `xmlData` names by index: images, sounds, models, skins, materials, fonts and events.");
+    QARN_MEANS(encrypted,
+               "`xmlData` is enciphered, and is read through the core's security handler; without one, reading it "
+               "fails.");
 }
 
 std::string QarnDataFile::GetXML() const {

@@ -13,6 +13,8 @@ namespace QarnFramework {
 
 QARN_CLASS(KeyEventSetting, BaseData) {
     QARN_STORED(eventKey, gameEvent);
+    QARN_MEANS(eventKey, "The key by which menus and HUDs ask for this event; the first entry with the key is used.");
+    QARN_MEANS(gameEvent, "The game event started for the key, on the ability or item it belongs to.");
 }
 
 QARN_CLASS(EventStartObject, BaseData) {

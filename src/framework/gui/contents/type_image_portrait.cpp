@@ -7,6 +7,7 @@ namespace QarnFramework {
 
 QARN_CLASS(TypeImagePortrait, ImagePortrait) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::PortraitType));
+    QARN_MEANS(typeID, "The portrait type this picture is shown for; the first entry of a type is used.");
 }
 
 Ref<TypeImagePortrait> TypeImagePortrait::GetPortrait(int typeID, const List<Ref<TypeImagePortrait>>& portraits) {

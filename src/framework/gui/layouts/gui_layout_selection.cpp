@@ -11,6 +11,10 @@ namespace QarnFramework {
 QARN_CLASS(GUILayoutSelection, BaseData) {
     QARN_STORED_WITH(layoutID, Id(QarnDataType::GUILayout));
     QARN_STORED(sharedLayout);
+    QARN_MEANS(layoutID, "The GUI layout that places the boxes.");
+    QARN_MEANS(sharedLayout,
+               "The one layout of that id that the GUI keeps for the screen is used; off, a layout of its own is made "
+               "for the bounds it is given.");
 }
 
 Ref<GUIBaseLayout> GUILayoutSelection::GetScreen() const {

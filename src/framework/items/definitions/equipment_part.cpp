@@ -13,6 +13,15 @@ QARN_CLASS(EquipableOn, BaseData) {
     QARN_STORED_WITH(blockPart, Per(QarnDataType::EquipmentPart));
     QARN_STORED_WITH(blockViewer, Per(QarnDataType::EquipmentPart));
     QARN_STORED(equipType);
+    QARN_MEANS(equipPart,
+               "The equipment parts the piece can be worn on, one flag for each part; with `equipType` Multi it "
+               "takes all the marked parts at once.");
+    QARN_MEANS(blockPart,
+               "Parts that wearing the piece blocks, one flag for each part; a locked one among them keeps it from "
+               "being put on.");
+    QARN_MEANS(blockViewer, "Parts whose equipment viewers show nothing while the piece is worn.");
+    QARN_MEANS(equipType,
+               "Single: the piece takes one of the marked parts; Multi: it takes every marked part together.");
 }
 
 QARN_CLASS(EquipmentPart, BaseLanguageData) {

@@ -7,6 +7,12 @@ namespace QarnFramework {
 
 QARN_CLASS(PriceSettings, BaseData) {
     QARN_STORED(buyPriceValue, sellable, sellPriceValue, sellSetter, rounding);
+    QARN_MEANS(buyPriceValue, "What buying one costs in a shop, worked out for the buyer; never below 0.");
+    QARN_MEANS(sellable, "It can be sold in shops; off, it sells for nothing and shops do not take it.");
+    QARN_MEANS(sellPriceValue,
+               "What selling one gives: an amount, or a percentage of the buying price, by `sellSetter`.");
+    QARN_MEANS(sellSetter, "Whether `sellPriceValue` is the amount itself or a percentage of `buyPriceValue`.");
+    QARN_MEANS(rounding, "How a selling price worked out as a percentage is rounded.");
 }
 
 // Older data gave both prices as plain numbers.

@@ -21,6 +21,7 @@ QARN_CLASS(CraftingNotification, BaseNotification) {}
 
 QARN_CLASS(ConsoleTextDurability, BaseConsoleText) {
     QARN_STORED(absoluteChange);
+    QARN_MEANS(absoluteChange, "A loss of durability is written without its minus sign.");
 }
 
 namespace {

@@ -10,6 +10,10 @@ QARN_CLASS(BaseStatusRequirementType, BaseTypeData) {}
 
 QARN_CLASS(StatusRequirementSelection, BaseData) {
     QARN_STORED(type, settings);
+    QARN_MEANS(type,
+               "Which kind of status requirement `settings` holds: a status value, a status effect, the level, an "
+               "ability, the class, the equipment, the group, the battle state and so on.");
+    QARN_MEANS(settings, "What the requirement tests, by `type`.");
 }
 
 void BaseStatusRequirementType::UpgradeSelectionID(Ref<DataObject> data, int& id) {

@@ -9,6 +9,11 @@ namespace QarnFramework {
 QARN_CLASS(CustomTextCode, BaseData) {
     QARN_STORED(textCode);
     QARN_STORED_WITH(value, Per(QarnDataType::Language));
+    QARN_MEANS(textCode,
+               "The code that texts write, replaced by `value` wherever it stands; empty, nothing is replaced.");
+    QARN_MEANS(value,
+               "The text put in place of `textCode`, one entry a language; a replacement that would make a text "
+               "longer than the engine's text limit is left out and warned of once.");
 }
 
 QARN_CLASS(SceneObjectTextCode, BaseData) {
