@@ -16,6 +16,7 @@ QARN_CLASS(ResearchItemHUD, HUDStatusPart) {
 
 QARN_CLASS(HUDResearchItem, HUDElement) {
     QARN_STORED(display);
+    QARN_MEANS(display, "What the element shows of the research item and its combatant, and how.");
 }
 
 QARN_CLASS(ResearchItemHUDWrapper, HUDWrapper) {

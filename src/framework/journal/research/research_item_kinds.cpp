@@ -28,12 +28,21 @@ namespace QarnFramework {
 
 QARN_CLASS(NoneResearchItem, BaseResearchItem) {
     QARN_STORED_WITH(languageInfo, Per(QarnDataType::Language));
+    QARN_MEANS(languageInfo,
+               "The item's name, short name, description and icon in each language; finishing it gives nothing but its "
+               "events and variables.");
 }
 
 QARN_CLASS(ContentResearchItem, BaseResearchItem) {}
 
 QARN_CLASS(AbilityResearchItem, ContentResearchItem) {
     QARN_STORED(ability, isGroupAbility, showNotification, showConsole);
+    QARN_MEANS(ability,
+               "The ability the researcher learns when the research finishes; if it is known already when the tree is "
+               "gained, the item starts complete.");
+    QARN_MEANS(isGroupAbility, "The researcher's group learns the ability, not the researcher alone.");
+    QARN_MEANS(showNotification, "Learning it shows the ability-learnt notice.");
+    QARN_MEANS(showConsole, "Learning it writes the ability-learnt console line.");
     QARN_HOLDS(shortcut);
 }
 
@@ -41,17 +50,35 @@ QARN_CLASS(ItemResearchItem, ContentResearchItem) {
     QARN_STORED(type);
     QARN_STORED_WITH(id, IdBy("type"));
     QARN_STORED(level, quantityValue, chanceValue, showNotification, showConsole);
+    QARN_MEANS(type, "Which list `id` is a number of: items, weapons, armours, currencies and the rest.");
+    QARN_MEANS(id, "What the researcher's inventory gains when the research finishes.");
+    QARN_MEANS(level, "The level of what is gained, for things that have levels.");
+    QARN_MEANS(quantityValue, "How many are gained, worked out for the researcher.");
+    QARN_MEANS(chanceValue,
+               "Stored and shown in the reference; nothing in play reads it yet: the gain always happens.");
+    QARN_MEANS(showNotification, "The gain shows the inventory's added notice.");
+    QARN_MEANS(showConsole, "The gain writes the inventory's added console line.");
     QARN_HOLDS(shortcut);
 }
 
 QARN_CLASS(StatusValueResearchItem, ContentResearchItem) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(change, showFlyingText, showConsole);
+    QARN_MEANS(statusID, "The status value the research raises when it finishes.");
+    QARN_MEANS(change, "How much the base and the current value of `statusID` change.");
+    QARN_MEANS(showFlyingText, "The change shows a flying text.");
+    QARN_MEANS(showConsole, "The change writes a console line.");
 }
 
 QARN_CLASS(QuestResearchItem, ContentResearchItem) {
     QARN_STORED_WITH(questID, Id(QarnDataType::Quest));
     QARN_STORED(ignoreRequirements, showNotification, showConsole);
+    QARN_MEANS(questID,
+               "The quest added when the research finishes; if the game has it already when the tree is gained, the "
+               "item starts complete.");
+    QARN_MEANS(ignoreRequirements, "The quest is added even if its requirements are not met.");
+    QARN_MEANS(showNotification, "Adding the quest shows its notice.");
+    QARN_MEANS(showConsole, "Adding the quest writes its console line.");
 }
 
 // Texts from another content.

@@ -22,6 +22,9 @@ namespace QarnFramework {
 
 QARN_CLASS(ResearchEventSettings, BaseData) {
     QARN_STORED(startGameEvent, cancelGameEvent, finishGameEvent);
+    QARN_MEANS(startGameEvent, "The event started when research of an item starts.");
+    QARN_MEANS(cancelGameEvent, "The event started when research of an item is cancelled.");
+    QARN_MEANS(finishGameEvent, "The event started when research of an item finishes.");
 }
 
 QARN_CLASS(BaseResearchItem, BaseTypeData) {}
@@ -30,6 +33,36 @@ QARN_CLASS(ResearchItemSetting, BaseData) {
     QARN_STORED(type, settings, overrideContent, portrait, limitResearchTimes, researchTimes, duration, durationValue,
                 cancelable, cancelRefundCosts, cancelKeepProgress, ownEvents, eventSettings, finishVariableOrigin,
                 finishVariables, costsNeeded, learnCost, learnRequirements);
+    QARN_MEANS(type,
+               "The kind of item, and so what finishing its research gives: nothing, an ability, an item, a status "
+               "value change or a quest.");
+    QARN_MEANS(settings, "What the item yields, by the kind of `type`.");
+    QARN_MEANS(overrideContent,
+               "Its own name, short name, description or icon in place of those of what it yields; \"%quantity\" in "
+               "them gives the quantity yielded.");
+    QARN_MEANS(portrait, "Its portraits, by portrait type, for menus that show them.");
+    QARN_MEANS(limitResearchTimes,
+               "The item can be researched only `researchTimes` times, then it is complete; off, again and again (an "
+               "ability or a quest is always limited).");
+    QARN_MEANS(researchTimes, "How often it can be researched, with `limitResearchTimes`.");
+    QARN_MEANS(duration,
+               "How research goes: done at once, by progress that events add, or by seconds of play passing while it "
+               "is in research.");
+    QARN_MEANS(durationValue,
+               "How much progress, or how many seconds, the research takes, worked out for the researcher.");
+    QARN_MEANS(cancelable, "Research in progress can be cancelled.");
+    QARN_MEANS(cancelRefundCosts, "Cancelling gives back the costs paid at the start.");
+    QARN_MEANS(cancelKeepProgress,
+               "Cancelling keeps the progress made for the next start; off, it starts from nothing again.");
+    QARN_MEANS(ownEvents, "Uses `eventSettings` in place of the tree's events.");
+    QARN_MEANS(eventSettings, "The events of starting, cancelling and finishing, with `ownEvents`.");
+    QARN_MEANS(
+        finishVariableOrigin,
+        "Whose variables `finishVariables` changes when research finishes: the game's, the researcher's, or both.");
+    QARN_MEANS(finishVariables, "The variable changes made when research finishes.");
+    QARN_MEANS(costsNeeded, "Whether all of `learnCost` or only one of them must be paid to start.");
+    QARN_MEANS(learnCost, "What starting the research costs: status values or items, paid when it starts.");
+    QARN_MEANS(learnRequirements, "What the researcher must meet for the research to start.");
 }
 
 // The kinds' common ground.

@@ -35,6 +35,39 @@ QARN_CLASS(ResearchTreeSetting, BaseLanguageData) {
                 eventSettings, portrait, ownNotifications, researchTreeAdded, researchTreeRemoved, researchStarted,
                 researchCanceled, researchFinished, ownConsoleTexts, consoleAddTree, consoleRemoveTree,
                 consoleStartResearch, consoleCancelResearch, consoleFinishResearch, item);
+    QARN_MEANS(researchTypeID, "The research type it is listed under in research menus.");
+    QARN_MEANS(autoRemove,
+               "Once every item of the tree is complete, the tree is taken from its combatant; off, it stays, marked "
+               "as changed.");
+    QARN_MEANS(removeShowNotification, "With `autoRemove`, the removal shows the tree-removed notice.");
+    QARN_MEANS(removeShowConsole, "With `autoRemove`, the removal writes the tree-removed console line.");
+    QARN_MEANS(limitResearch, "Caps how many items can be in research at once at `researchLimit`; off, any number.");
+    QARN_MEANS(
+        globalLimit,
+        "With `limitResearch`, counts the combatant's research in all trees against the cap; off, only this tree's.");
+    QARN_MEANS(researchLimit, "The cap of `limitResearch`.");
+    QARN_MEANS(
+        eventSettings,
+        "The events started when research of an item starts, is cancelled or finishes, unless the item has its own.");
+    QARN_MEANS(portrait, "Its portraits, by portrait type, for menus that show them.");
+    QARN_MEANS(ownNotifications, "Shows the notices below in place of the inventory settings' research notices.");
+    QARN_MEANS(researchTreeAdded, "The notice shown when a combatant gains the tree, with `ownNotifications`.");
+    QARN_MEANS(researchTreeRemoved, "The notice shown when a combatant loses the tree, with `ownNotifications`.");
+    QARN_MEANS(researchStarted, "The notice shown when research of one of its items starts, with `ownNotifications`.");
+    QARN_MEANS(researchCanceled,
+               "The notice shown when research of one of its items is cancelled, with `ownNotifications`.");
+    QARN_MEANS(researchFinished,
+               "The notice shown when research of one of its items finishes, with `ownNotifications`.");
+    QARN_MEANS(ownConsoleTexts, "Writes the console lines below in place of the console settings' research lines.");
+    QARN_MEANS(consoleAddTree, "The console line written when a combatant gains the tree, with `ownConsoleTexts`.");
+    QARN_MEANS(consoleRemoveTree, "The console line written when a combatant loses the tree, with `ownConsoleTexts`.");
+    QARN_MEANS(consoleStartResearch,
+               "The console line written when research of an item starts, with `ownConsoleTexts`.");
+    QARN_MEANS(consoleCancelResearch,
+               "The console line written when research of an item is cancelled, with `ownConsoleTexts`.");
+    QARN_MEANS(consoleFinishResearch,
+               "The console line written when research of an item finishes, with `ownConsoleTexts`.");
+    QARN_MEANS(item, "The items that can be researched in the tree, in the order menus list them.");
 }
 
 std::string ResearchType::GetIconTextCode() {

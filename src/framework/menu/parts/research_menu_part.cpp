@@ -66,6 +66,133 @@ QARN_CLASS(ResearchMenuPart, BaseMenuPart) {
     QARN_STORED(detailsBackButton, detailsContentLayout, startResearchButton, cancelResearchButton,
                 detailsExtendedDisplay, detailsHUDPlacement, enableDetailsTooltip, detailsHUDElement, showStartQuestion,
                 startQuestion, showCancelQuestion, cancelQuestion);
+    QARN_MEANS(closeAfterStart, "After research is started here, the screen closes and goes back to what opened it.");
+    QARN_MEANS(closeAfterStop, "After research is cancelled here, the screen closes and goes back to what opened it.");
+    QARN_MEANS(
+        closeAfterNoReturn,
+        "With `closeAfterStart` or `closeAfterStop`, the screen closes without going back to the screen or event "
+        "that opened it.");
+    QARN_MEANS(closeAfterAll, "With `closeAfterNoReturn`, every open screen closes.");
+    QARN_MEANS(displayTree,
+               "How the research types' box and the trees' box share the screen: the same box, one at a time, both "
+               "open, or the trees' box opening once a type is chosen.");
+    QARN_MEANS(guiBoxID, "The GUI box of the research types.");
+    QARN_MEANS(displayItems,
+               "How the trees' box and the items' box share the screen, in the same ways as `displayTree`.");
+    QARN_MEANS(guiBoxID2, "The GUI box of the user's research trees.");
+    QARN_MEANS(enableTreeTooltip, "Pointing at a tree shows its tooltip.");
+    QARN_MEANS(showTreePortraits, "Each tree's entry carries its portrait of type `treePortraitTypeID`.");
+    QARN_MEANS(treePortraitTypeID, "Which of a tree's portraits its entry shows, with `showTreePortraits`.");
+    QARN_MEANS(treeSorter, "The order of the trees.");
+    QARN_MEANS(treeBackButton, "Adds a back entry to the list of trees.");
+    QARN_MEANS(useTitleTree, "The trees' box shows `titleTree` as its title.");
+    QARN_MEANS(titleTree, "The trees' box's title in each language, with `useTitleTree`; \"%n\" is the type shown.");
+    QARN_MEANS(useNewTreeContentLayout, "A tree that is new to the player is laid out with `newTreeContentLayout`.");
+    QARN_MEANS(treeContentLayout, "How each tree's entry is laid out.");
+    QARN_MEANS(newTreeContentLayout, "How a tree new to the player is laid out, with `useNewTreeContentLayout`.");
+    QARN_MEANS(treeHeaderTexts, "Column headers shown above the trees.");
+    QARN_MEANS(displayDetails,
+               "How the items' box and the item's details share the screen, in the same ways as `displayTree`.");
+    QARN_MEANS(guiBoxID3, "The GUI box of the chosen tree's research items.");
+    QARN_MEANS(itemCloseTypeBox, "With `displayItems` One, the types' box closes when the items open.");
+    QARN_MEANS(showItemPortrait, "Each item's entry carries its portrait of type `itemPortraitTypeID`.");
+    QARN_MEANS(enableItemTooltip, "Pointing at a research item shows its tooltip.");
+    QARN_MEANS(itemPortraitTypeID, "Which of an item's portraits its entry shows, with `showItemPortrait`.");
+    QARN_MEANS(itemSorter, "The order of the research items.");
+    QARN_MEANS(addResearchable, "Items the user can research now are listed.");
+    QARN_MEANS(addNotResearchableLimit, "Items researched as often as they may be are listed.");
+    QARN_MEANS(addNotResearchableCosts, "Items whose costs the user cannot pay are listed.");
+    QARN_MEANS(addNotResearchableRequirements, "Items whose requirements the user does not meet are listed.");
+    QARN_MEANS(addInResearch, "Items being researched are listed.");
+    QARN_MEANS(addComplete, "Items whose research is complete are listed.");
+    QARN_MEANS(itemBackButton, "Adds a back entry to the list of research items.");
+    QARN_MEANS(useTitleItem, "The items' box shows `titleItem` as its title.");
+    QARN_MEANS(titleItem, "The items' box's title in each language, with `useTitleItem`; \"%n\" is the tree shown.");
+    QARN_MEANS(useNewItemContentLayout,
+               "An item that is new to the player is laid out with the new layout of its state, or "
+               "`newItemContentLayout`.");
+    QARN_MEANS(itemHeaderTexts, "Column headers shown above the research items.");
+    QARN_MEANS(itemContentLayout, "How each research item is laid out, where no layout of its state applies.");
+    QARN_MEANS(newItemContentLayout, "How an item new to the player is laid out, with `useNewItemContentLayout`.");
+    QARN_MEANS(useResearchableLayout,
+               "Lays out an item that can be researched now with `itemResearchableContentLayout`.");
+    QARN_MEANS(itemResearchableContentLayout,
+               "How an item that can be researched now is laid out, with `useResearchableLayout`.");
+    QARN_MEANS(newItemResearchableContentLayout,
+               "How an item that can be researched now is laid out while new to the player, with "
+               "`useResearchableLayout` and `useNewItemContentLayout`.");
+    QARN_MEANS(useNotResearchableLimitLayout,
+               "Lays out an item researched as often as it may be with `itemNotResearchableLimitContentLayout`.");
+    QARN_MEANS(itemNotResearchableLimitContentLayout,
+               "How an item researched as often as it may be is laid out, with `useNotResearchableLimitLayout`.");
+    QARN_MEANS(newItemNotResearchableLimitContentLayout,
+               "How an item researched as often as it may be is laid out while new to the player, with "
+               "`useNotResearchableLimitLayout` and `useNewItemContentLayout`.");
+    QARN_MEANS(useNotResearchableCostsLayout,
+               "Lays out an item whose costs cannot be paid with `itemNotResearchableCostsContentLayout`.");
+    QARN_MEANS(itemNotResearchableCostsContentLayout,
+               "How an item whose costs cannot be paid is laid out, with `useNotResearchableCostsLayout`.");
+    QARN_MEANS(newItemNotResearchableCostsContentLayout,
+               "How an item whose costs cannot be paid is laid out while new to the player, with "
+               "`useNotResearchableCostsLayout` and `useNewItemContentLayout`.");
+    QARN_MEANS(useNotResearchableRequirementsLayout,
+               "Lays out an item whose requirements are not met with `itemNotResearchableRequirementsContentLayout`.");
+    QARN_MEANS(itemNotResearchableRequirementsContentLayout,
+               "How an item whose requirements are not met is laid out, with `useNotResearchableRequirementsLayout`.");
+    QARN_MEANS(newItemNotResearchableRequirementsContentLayout,
+               "How an item whose requirements are not met is laid out while new to the player, with "
+               "`useNotResearchableRequirementsLayout` and `useNewItemContentLayout`.");
+    QARN_MEANS(useInResearchLayout, "Lays out an item being researched with `itemInResearchContentLayout`.");
+    QARN_MEANS(itemInResearchContentLayout, "How an item being researched is laid out, with `useInResearchLayout`.");
+    QARN_MEANS(newItemInResearchContentLayout,
+               "How an item being researched is laid out while new to the player, with `useInResearchLayout` and "
+               "`useNewItemContentLayout`.");
+    QARN_MEANS(useCompleteLayout, "Lays out an item whose research is complete with `itemCompleteContentLayout`.");
+    QARN_MEANS(itemCompleteContentLayout,
+               "How an item whose research is complete is laid out, with `useCompleteLayout`.");
+    QARN_MEANS(newItemCompleteContentLayout,
+               "How an item whose research is complete is laid out while new to the player, with `useCompleteLayout` "
+               "and `useNewItemContentLayout`.");
+    QARN_MEANS(itemExtendedDisplay, "Each item's entry carries the HUD elements of `itemHUDElement`.");
+    QARN_MEANS(itemHUDPlacement, "Where the elements of `itemHUDElement` stand against the entry's own text.");
+    QARN_MEANS(itemHUDElement,
+               "The elements drawn in each item's entry, with `itemExtendedDisplay`: its progress, duration, costs "
+               "and the like.");
+    QARN_MEANS(detailsBoxMode,
+               "What the details box does: nothing (accepting an item starts or cancels its research at once), starts "
+               "and cancels research with its buttons, only informs, or shows beside the list while accepting the "
+               "item starts or cancels it.");
+    QARN_MEANS(guiBoxID4, "The GUI box of the selected item's details.");
+    QARN_MEANS(detailsBlockFocus,
+               "With `displayDetails` Sequence, the other boxes cannot take the focus while the details are open.");
+    QARN_MEANS(detailsCloseTypeBox, "With `displayDetails` One, the types' box closes when the details open.");
+    QARN_MEANS(detailsCloseTreeBox, "With `displayDetails` One, the trees' box closes when the details open.");
+    QARN_MEANS(detailsShowAllButtons,
+               "The details show both the start and the cancel button, the one that cannot be used inactive; off, "
+               "only the usable ones.");
+    QARN_MEANS(detailsCancelFirst, "The cancel button stands before the start button.");
+    QARN_MEANS(showDetailsPortrait, "The details show the item's portrait of type `detailsPortraitTypeID`.");
+    QARN_MEANS(detailsPortraitTypeID, "Which of the item's portraits the details show, with `showDetailsPortrait`.");
+    QARN_MEANS(useTitleDetails, "The details box shows `titleDetails` as its title.");
+    QARN_MEANS(titleDetails,
+               "The details box's title in each language, with `useTitleDetails`; \"%n\" is the item shown.");
+    QARN_MEANS(
+        detailsText,
+        "The details' text in each language: `%n`, `%sn`, `%d` and `%i` give the item, `%tn` and the rest the type "
+        "of what it yields, `%q` its quantity and `%` its costs.");
+    QARN_MEANS(detailsBackButton, "Adds a back entry to the details' buttons.");
+    QARN_MEANS(detailsContentLayout, "How the details' buttons are laid out.");
+    QARN_MEANS(startResearchButton, "The text and icon of the button that starts the item's research.");
+    QARN_MEANS(cancelResearchButton, "The text and icon of the button that cancels the item's research.");
+    QARN_MEANS(detailsExtendedDisplay, "The details carry the HUD elements of `detailsHUDElement`.");
+    QARN_MEANS(detailsHUDPlacement, "Where the elements of `detailsHUDElement` stand against the details' own text.");
+    QARN_MEANS(enableDetailsTooltip,
+               "With `detailsExtendedDisplay`, pointing at the details shows the item's tooltip.");
+    QARN_MEANS(detailsHUDElement, "The elements drawn in the details, with `detailsExtendedDisplay`.");
+    QARN_MEANS(showStartQuestion, "Starting research asks `startQuestion` first.");
+    QARN_MEANS(startQuestion, "The question asked before research starts, with `showStartQuestion`.");
+    QARN_MEANS(showCancelQuestion, "Cancelling research asks `cancelQuestion` first.");
+    QARN_MEANS(cancelQuestion, "The question asked before research is cancelled, with `showCancelQuestion`.");
     QARN_HOLDS(box, box2, box3, box4, typeChoice, treeChoice, trees, itemChoice, items, detailsChoice);
 }
 

@@ -15,6 +15,14 @@ QARN_CLASS(OverrideLanguageContent, BaseData) {
     QARN_STORED_WITH(description, Per(QarnDataType::Language));
     QARN_STORED(ownIcon);
     QARN_STORED_WITH(icon, Per(QarnDataType::Language));
+    QARN_MEANS(ownName, "Uses `name` in place of the name of what it stands for.");
+    QARN_MEANS(name, "The name in each language, with `ownName`.");
+    QARN_MEANS(ownShortName, "Uses `shortName` in place of the short name of what it stands for.");
+    QARN_MEANS(shortName, "The short name in each language, with `ownShortName`.");
+    QARN_MEANS(ownDescription, "Uses `description` in place of the description of what it stands for.");
+    QARN_MEANS(description, "The description in each language, with `ownDescription`.");
+    QARN_MEANS(ownIcon, "Uses `icon` in place of the icon of what it stands for.");
+    QARN_MEANS(icon, "The icon in each language, with `ownIcon`.");
 }
 
 QARN_CLASS(LanguageContent, BaseData) {
