@@ -27,27 +27,78 @@ QARN_CLASS(GridCellModel, BaseData) {
 QARN_CLASS(GridCellTypeCost, BaseData) {
     QARN_STORED_WITH(cellTypeID, Id(QarnDataType::BattleGridCellType));
     QARN_STORED(blockMovement, moveCost, actionCost);
+    QARN_MEANS(cellTypeID,
+               "The cell types coming from which the costs below apply; the first entry naming a type counts.");
+    QARN_MEANS(blockMovement, "A grid move into this cell from a cell of those types is not allowed.");
+    QARN_MEANS(moveCost,
+               "The move cost of entering this cell from a cell of those types, in place of the cell type's own.");
+    QARN_MEANS(actionCost,
+               "The action cost of entering this cell from a cell of those types, in place of the cell type's own.");
 }
 
 QARN_CLASS(BattleGridCellTypeSingle, BaseData) {
     QARN_STORED(model, highlightPositionOffset, highlightRotationOffset, lineHighlightPositionOffset, editorModel,
                 randomModel, usePositionOffset, positionOffset, localPosition, blocked, passable, blockDiagonalMove,
                 deployment, moveCost, actionCost, cellTypeCost, useObjectVariables, objectVariables, cellEvent);
+    QARN_MEANS(model, "The model placed on each cell of this type when the battle grid is set up.");
+    QARN_MEANS(highlightPositionOffset, "Added to the position of a highlight model placed on a cell of this type.");
+    QARN_MEANS(highlightRotationOffset, "Added to the rotation of a highlight model placed on a cell of this type.");
+    QARN_MEANS(lineHighlightPositionOffset,
+               "Added to the point a line highlight passes through on a cell of this type.");
+    QARN_MEANS(editorModel,
+               "Stored and shown in the reference; nothing in play reads it yet (it is a model for an editor's view of "
+               "the grid).");
+    QARN_MEANS(randomModel, "Other models for the cell: each cell draws one of these or `model`, each as likely.");
+    QARN_MEANS(usePositionOffset,
+               "Moves each cell of this type by `positionOffset` once the cell takes its type in play.");
+    QARN_MEANS(positionOffset, "The offset of `usePositionOffset`, in the space of `localPosition`.");
+    QARN_MEANS(localPosition, "Whether `positionOffset` is in the cell's own space or the world's.");
+    QARN_MEANS(blocked, "No one can stand on a cell of this type, unless the cell sets its own blocking.");
+    QARN_MEANS(passable, "With `blocked`, grid moves may still pass through the cell without stopping on it.");
+    QARN_MEANS(blockDiagonalMove, "With `blocked`, a diagonal move may not cut past the corner of the cell.");
+    QARN_MEANS(deployment,
+               "Who may be placed on a cell of this type when a battle starts, or the combatant it brings.");
+    QARN_MEANS(
+        moveCost,
+        "The move cost of entering a cell of this type, worked out for the mover with the cell as selected data.");
+    QARN_MEANS(
+        actionCost,
+        "The action cost of entering a cell of this type in turn-based and phase battles, worked out for the mover.");
+    QARN_MEANS(cellTypeCost, "Other costs, or a block, for entering from cells of given types.");
+    QARN_MEANS(useObjectVariables,
+               "Each cell of this type gets object variables by `objectVariables` on its first frame.");
+    QARN_MEANS(objectVariables, "The object variables of `useObjectVariables`.");
+    QARN_MEANS(cellEvent,
+               "What happens to combatants on cells of this type: abilities, status effects or events, at the times "
+               "each names.");
     QARN_HOLDS(costLookup);
 }
 
 QARN_CLASS(GridCellTypeChance, BaseData) {
     QARN_STORED_WITH(cellType, Id(QarnDataType::BattleGridCellType));
     QARN_STORED(chance);
+    QARN_MEANS(cellType, "The cell type this entry gives, when drawn.");
+    QARN_MEANS(
+        chance,
+        "Its share of the draw, in the game's random range (0 to 100 by default); the entries are tried in order.");
 }
 
 QARN_CLASS(BattleGridCellTypeRandom, BaseData) {
     QARN_STORED_WITH(fallbackCellType, Id(QarnDataType::BattleGridCellType));
     QARN_STORED(model, randomCellType);
+    QARN_MEANS(fallbackCellType, "The cell type used when the draw falls on none of `randomCellType`.");
+    QARN_MEANS(model,
+               "Stored and shown in the reference; nothing in play reads it yet (it is a model for an editor's view of "
+               "the grid).");
+    QARN_MEANS(randomCellType, "The cell types that can be drawn, each with its chance.");
 }
 
 QARN_CLASS(BattleGridCellType, BaseLanguageData) {
     QARN_STORED(isRandomCellType, randomCellType, singleCellType);
+    QARN_MEANS(isRandomCellType,
+               "Each cell of this type becomes one of the types of `randomCellType`, drawn once for each cell.");
+    QARN_MEANS(randomCellType, "The draw, with `isRandomCellType`.");
+    QARN_MEANS(singleCellType, "The cell's model, blocking, costs and events, without `isRandomCellType`.");
 }
 
 QARN_CLASS(BattleGridCellTypesSettings, LanguageRegistry<BattleGridCellType>) {}

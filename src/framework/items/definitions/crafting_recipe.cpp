@@ -38,6 +38,71 @@ QARN_CLASS(CraftingRecipe, KnowledgeDefinition) {
                 critOutcomeEventWait, critOutcomeEventPerItem, critOutcome, ownLayout, layout, ownNotifications,
                 learnedNotification, forgottenNotification, finishedNotification, failedNotification,
                 ownConsoleLearning, consoleLearning, ownConsoleForgetting, consoleForgetting);
+    QARN_MEANS(typeID, "The crafting type it is listed under in crafting menus; its item type is that type's.");
+    QARN_MEANS(consume,
+               "Each crafting uses up one copy of the recipe from the crafter's inventory, success or not, and the "
+               "recipe counts in quantities.");
+    QARN_MEANS(useChance, "Crafting succeeds only by the chance `chance`; a failure still uses up the ingredients.");
+    QARN_MEANS(chance, "The chance in percent of success, with `useChance`, worked out for the crafter.");
+    QARN_MEANS(failGameEvent, "The event started when crafting fails.");
+    QARN_MEANS(failEventWait, "The crafting ends only once `failGameEvent` has ended; off, it ends at once.");
+    QARN_MEANS(useCriticalChance,
+               "A success may be critical by the chance `criticalChance`, and then gives `critOutcome` in place of "
+               "`outcome`.");
+    QARN_MEANS(criticalChance, "The chance in percent of a critical success, with `useCriticalChance`.");
+    QARN_MEANS(channel, "The sound channel the clips below play on.");
+    QARN_MEANS(successClip, "The clip played on a success that is not critical.");
+    QARN_MEANS(failClip, "The clip played on a failure.");
+    QARN_MEANS(criticalClip, "The clip played on a critical success.");
+    QARN_MEANS(successVolume, "The volume of `successClip`, from 0 to 1.");
+    QARN_MEANS(failVolume, "The volume of `failClip`, from 0 to 1.");
+    QARN_MEANS(criticalVolume, "The volume of `criticalClip`, from 0 to 1.");
+    QARN_MEANS(useRequirements, "The crafter must meet `requirement` to craft it.");
+    QARN_MEANS(requirement, "What the crafter must meet, with `useRequirements`.");
+    QARN_MEANS(preGameEvent, "An event started before anything is used up, with the ingredients as its selected data.");
+    QARN_MEANS(preEventPerItem,
+               "`preGameEvent` runs once for each ingredient, when there are several; off, once for all.");
+    QARN_MEANS(preEventRequirement,
+               "Checked on the crafter after `preGameEvent`; if it fails, nothing is used up and nothing is made.");
+    QARN_MEANS(ingredientShowNotification, "Using up the ingredients shows the inventory's removed notices.");
+    QARN_MEANS(ingredientShowConsole, "Using up the ingredients writes the inventory's removed console lines.");
+    QARN_MEANS(ingredientGameEvent,
+               "An event started once the ingredients are used up, with them as its selected data.");
+    QARN_MEANS(ingredientEventWait, "The outcome is made only once `ingredientGameEvent` has ended; off, at once.");
+    QARN_MEANS(ingredientEventPerItem,
+               "`ingredientGameEvent` runs once for each ingredient, when there are several; off, once for all.");
+    QARN_MEANS(ingredient,
+               "What crafting needs and uses up; an ingredient's chance decides whether it is used up or kept.");
+    QARN_MEANS(outcomeShowNotification, "Gaining `outcome` shows the inventory's added notices.");
+    QARN_MEANS(outcomeShowConsole, "Gaining `outcome` writes the inventory's added console lines.");
+    QARN_MEANS(outcomeGameEvent, "An event started on a success, with what is made as its selected data.");
+    QARN_MEANS(outcomeEventWait,
+               "What is made goes into the inventory, and the crafting ends, only once `outcomeGameEvent` has ended; "
+               "off, the crafting ends at once.");
+    QARN_MEANS(outcomeEventPerItem, "`outcomeGameEvent` runs once for each thing made; off, once for all.");
+    QARN_MEANS(outcome, "What a success that is not critical gives the crafter.");
+    QARN_MEANS(critOutcomeShowNotification, "Gaining `critOutcome` shows the inventory's added notices.");
+    QARN_MEANS(critOutcomeShowConsole, "Gaining `critOutcome` writes the inventory's added console lines.");
+    QARN_MEANS(critOutcomeGameEvent, "The event of `outcomeGameEvent`, for a critical success.");
+    QARN_MEANS(critOutcomeEventWait, "The same as `outcomeEventWait`, for `critOutcomeGameEvent`.");
+    QARN_MEANS(critOutcomeEventPerItem, "The same as `outcomeEventPerItem`, for `critOutcomeGameEvent`.");
+    QARN_MEANS(critOutcome, "What a critical success gives the crafter.");
+    QARN_MEANS(ownLayout,
+               "Crafting menus show the recipe by `layout` in place of the inventory settings' layout, unless the menu "
+               "has its own.");
+    QARN_MEANS(layout, "How the recipe's ingredients and outcomes are shown, with `ownLayout`.");
+    QARN_MEANS(ownNotifications, "Shows the notices below in place of the inventory settings' recipe notices.");
+    QARN_MEANS(learnedNotification, "The notice shown when the recipe is learnt, with `ownNotifications`.");
+    QARN_MEANS(forgottenNotification, "The notice shown when the recipe is forgotten, with `ownNotifications`.");
+    QARN_MEANS(finishedNotification, "The notice shown when crafting it succeeds, with `ownNotifications`.");
+    QARN_MEANS(failedNotification, "The notice shown when crafting it fails, with `ownNotifications`.");
+    QARN_MEANS(ownConsoleLearning,
+               "Writes `consoleLearning` in place of the console settings' line when the recipe is learnt.");
+    QARN_MEANS(consoleLearning, "The console line written when the recipe is learnt, with `ownConsoleLearning`.");
+    QARN_MEANS(ownConsoleForgetting,
+               "Writes `consoleForgetting` in place of the console settings' line when the recipe is forgotten.");
+    QARN_MEANS(consoleForgetting,
+               "The console line written when the recipe is forgotten, with `ownConsoleForgetting`.");
 }
 
 using ShortcutStock = SharedList<Ref<IShortcut>>;
