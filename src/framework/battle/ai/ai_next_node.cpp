@@ -6,6 +6,9 @@ namespace QarnFramework {
 
 QARN_CLASS(ChanceAINextNode, BaseData) {
     QARN_STORED(minimum, maximum, next);
+    QARN_MEANS(minimum, "The lowest draw that takes this way.");
+    QARN_MEANS(maximum, "The highest draw that takes this way.");
+    QARN_MEANS(next, "The step the walk goes on to when the draw falls between `minimum` and `maximum`.");
 }
 
 QARN_CLASS(CheckVariableAINextNode, CheckVariableBase) {

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
@@ -27,6 +28,22 @@ namespace QarnFramework {
 QARN_CLASS(AIString, AICombatantSource) {
     QARN_STORED_WITH(objectID, Plain);
     QARN_STORED(type, value, origin, selectedKey, selectedDataOrigin, useObject);
+    QARN_MEANS(type,
+               "Where the text comes from: `value` itself, a text variable or preference whose key is `value`, or the "
+               "active scene's name.");
+    QARN_MEANS(value,
+               "The text itself with the Value `type`; with the Game Variable or Preference Store `type`, the key of "
+               "the text read.");
+    QARN_MEANS(origin,
+               "With the Game Variable `type`, whose variables hold the text: the AI call's own, the game's, a "
+               "combatant's or selected data's.");
+    QARN_MEANS(selectedKey,
+               "With the Selected `origin`, the selected data key whose first entry with variables is read.");
+    QARN_MEANS(selectedDataOrigin, "With the Selected `origin`, whose selected data is read.");
+    QARN_MEANS(useObject,
+               "With the Object `origin`, reads the variables of the first combatant of `onFound` or `targetType`; "
+               "off, the object variables kept under `objectID`.");
+    QARN_MEANS(objectID, "With the Object `origin` and without `useObject`, the ID of the object variables read.");
 }
 
 QARN_CLASS(AIFloat, BaseData) {
@@ -34,26 +51,66 @@ QARN_CLASS(AIFloat, BaseData) {
     QARN_STORED_WITH(id, Id(QarnDataType::Formula));
     QARN_STORED(type, variableOrigin, multiVariableUseType, isInt, initialValue, offset, isUTC, value, value2,
                 rounding);
+    QARN_MEANS(type,
+               "Where the number comes from: the constant `value`, a variable, the preferences, a formula, the game's "
+               "time, the time of day, the date, a random draw between `value` and `value2`, or the frame's time.");
+    QARN_MEANS(variableOrigin, "With the Game Variable `type`, whose variables hold the number `name`.");
+    QARN_MEANS(multiVariableUseType,
+               "With the Game Variable `type` and several variable stores (combatants or selected data), how their "
+               "numbers become one: the first, lowest, highest, average, sum and so on.");
+    QARN_MEANS(name,
+               "The key of the number: the variable's with the Game Variable `type`, the preference's with the "
+               "Preference Store `type`.");
+    QARN_MEANS(isInt, "With the Preference Store `type`, reads the preference as a whole number, not a decimal one.");
+    QARN_MEANS(id,
+               "With the Formula `type`, the formula worked out for the step's user and target; without both the "
+               "number is 0.");
+    QARN_MEANS(initialValue, "With the Formula `type`, the value the formula starts from.");
+    QARN_MEANS(
+        offset,
+        "Added to the time read with the Game Time, Time Of Day, Date And Time and Delta Time `type`s, in seconds.");
+    QARN_MEANS(isUTC, "With the Date And Time `type`, reads the clock in universal time, not the local time.");
+    QARN_MEANS(value, "The number itself with the Value `type`, and the lower end of the draw with the Random one.");
+    QARN_MEANS(value2, "With the Random `type`, the upper end of the draw.");
+    QARN_MEANS(rounding, "How the number is rounded; a constant `value` is not rounded.");
 }
 
 QARN_CLASS(AICombatantSource, BaseData) {
     QARN_STORED(onFound, targetType, targetExcludeSelf, targetExcludeFoundTargets);
+    AI::Steps::Meaning::OnFoundKeys<Self>(builder);
 }
 
 QARN_CLASS(AIValueCheck, BaseData) {
     QARN_STORED(type, value, value2);
+    QARN_MEANS(type,
+               "How the value is compared with `value`: equal, not equal, less, greater, or within the range up to "
+               "`value2`, and so on.");
+    QARN_MEANS(value, "The number the value is compared with.");
+    QARN_MEANS(value2, "The upper end of the range with the range `type`s; unset counts as 0.");
 }
 
 QARN_CLASS(AIVariableOrigin, AICombatantSource) {
     QARN_STORED(origin, useObject, objectID, selectedData);
+    QARN_MEANS(origin,
+               "Whose variables are read or changed: the AI call's own, the game's, combatants' or selected data's.");
+    QARN_MEANS(useObject,
+               "With the Object `origin`, the variables of the combatants of `onFound` or `targetType`; off, the "
+               "object variables kept under `objectID`.");
+    QARN_MEANS(objectID, "With the Object `origin` and without `useObject`, the ID of the object variables.");
+    QARN_MEANS(selectedData, "With the Selected `origin`, the selected data whose entries' variables are used.");
 }
 
 QARN_CLASS(AISelectedDataOrigin, AICombatantSource) {
     QARN_STORED(origin, objectID);
+    QARN_MEANS(origin,
+               "Whose selected data is used: the AI call's own, the game's, that of the combatants of `onFound` or "
+               "`targetType`, or the object selected data kept under `objectID`.");
+    QARN_MEANS(objectID, "With the Object ID `origin`, the ID of the object selected data.");
 }
 
 QARN_CLASS(AISelectedData, AISelectedDataOrigin) {
     QARN_STORED(selectedKey);
+    QARN_MEANS(selectedKey, "The selected data key read or changed.");
 }
 
 namespace {

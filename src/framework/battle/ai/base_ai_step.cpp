@@ -6,14 +6,20 @@ namespace QarnFramework::AI::Steps {
 
 QARN_CLASS(BaseAIStep, CoreAIStep) {
     QARN_STORED(active, next);
+    QARN_MEANS(active, "Off, the walk skips the step and goes straight on to `next`.");
+    QARN_MEANS(next, "The step the walk goes on to; -1 or none ends the walk without an action.");
 }
 
 QARN_CLASS(BaseAICheckStep, BaseAIStep) {
     QARN_STORED(nextFail);
+    QARN_MEANS(nextFail, "The step the walk goes on to when this step fails; `next` is taken when it succeeds.");
 }
 
 QARN_CLASS(BaseAIActionStep, BaseAICheckStep) {
     QARN_STORED(canUseCheckOnly);
+    QARN_MEANS(canUseCheckOnly,
+               "Only tests whether the action could be used: the walk goes on to `next` if so and to `nextFail` if "
+               "not, and the action is not taken.");
 }
 
 std::string BaseAICheckStep::GetNextName(int index) {

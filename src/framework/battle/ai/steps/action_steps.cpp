@@ -7,6 +7,7 @@
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
 #include "framework/battle/ai/combatant_ai.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/grid_move_action.h"
 #include "framework/battle/grid/grid_move_settings.h"
@@ -39,6 +40,12 @@ namespace QarnFramework::AI::Steps {
 
 QARN_CLASS(BaseAITargetedActionStep, BaseAIActionStep) {
     QARN_STORED(endPhase, blockBattleCamera, forceFoundTargets, needTargets);
+    QARN_MEANS(endPhase, "In a phase battle, the action ends the faction's phase once it is done.");
+    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
+    QARN_MEANS(forceFoundTargets,
+               "The action aims at the found targets even where its own targeting would choose others.");
+    QARN_MEANS(needTargets,
+               "When the action finds no target to aim at, it is not taken; off, it is taken all the same.");
 }
 
 QARN_CLASS(AttackStep, BaseAITargetedActionStep) {
@@ -79,20 +86,29 @@ QARN_CLASS(SelectedDataActionStep, BaseAITargetedActionStep) {
 
 QARN_CLASS(NoneStep, BaseAIStep) {
     QARN_STORED(endPhase, blockBattleCamera, isSilent);
+    QARN_MEANS(endPhase, "In a phase battle, doing nothing ends the faction's phase.");
+    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
+    QARN_MEANS(
+        isSilent,
+        "Does nothing without a battle text, console line or animation, and, outside active-time battles, at no cost.");
 }
 
 QARN_CLASS(DeathStep, BaseAIStep) {
     QARN_STORED(endPhase, blockBattleCamera);
+    QARN_MEANS(endPhase, "In a phase battle, the user's death ends the faction's phase.");
+    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
 }
 
 QARN_CLASS(AddTemporaryAbilityStep, BaseAIStep) {
     QARN_STORED(ability, removeType, removeAfter, onFound, targetType, targetExcludeSelf, targetExcludeFoundTargets);
+    Meaning::OnFoundKeys<Self>(builder);
 }
 
 QARN_CLASS(RemoveTemporaryAbilityStep, BaseAIStep) {
     QARN_STORED(all);
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED(onFound, targetType, targetExcludeSelf, targetExcludeFoundTargets);
+    Meaning::OnFoundKeys<Self>(builder);
 }
 
 namespace {

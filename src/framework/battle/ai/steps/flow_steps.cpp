@@ -4,6 +4,7 @@
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
 #include "framework/battle/ai/steps/found_targets.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
@@ -26,22 +27,34 @@ QARN_CLASS(BattleAIStep, BaseAIStep) {
 
 QARN_CLASS(ChanceForkStep, BaseAIStep) {
     QARN_STORED(range);
+    QARN_MEANS(range,
+               "Ways on by a random draw in the game's random range: the first whose range holds the draw is taken, "
+               "and `next` when none does.");
 }
 
 QARN_CLASS(RandomStep, BaseAIStep) {
     QARN_STORED(random);
+    QARN_MEANS(random,
+               "Steps of which the walk goes on to one drawn at random, each as likely; with none, the walk ends.");
 }
 
 QARN_CLASS(CheckChanceStep, BaseAICheckStep) {
     QARN_STORED(chance);
+    QARN_MEANS(chance, "The chance of success, in the game's random range, worked out for the user.");
 }
 
 QARN_CLASS(CommentStep, BaseAIStep) {
     QARN_STORED(comment);
+    QARN_MEANS(comment, "A note for whoever reads the graph; the walk passes straight on.");
 }
 
 QARN_CLASS(DebugStep, BaseAIStep) {
     QARN_STORED(type, text, variableOrigin);
+    QARN_MEANS(type, "Whether `text` goes to the log as information, a warning or an error.");
+    QARN_MEANS(text,
+               "The line logged: `%un` gives the user's name, `%tn` the found targets' names, and the variable codes "
+               "read from `variableOrigin`.");
+    QARN_MEANS(variableOrigin, "The variables whose values the text's variable codes give.");
 }
 
 QARN_CLASS(GameVariableForkStep, BaseAIStep) {
@@ -58,11 +71,13 @@ QARN_CLASS(ChangeGameVariablesStep, BaseAIStep) {
 
 QARN_CLASS(CheckObjectVariablesStep, BaseAICheckStep) {
     QARN_STORED(foundType, targetType, dontAddTargets, targetExcludeSelf, targetExcludeFoundTargets, condition);
+    Meaning::TargetCheckKeys<Self>(builder);
 }
 
 QARN_CLASS(GetObjectVariableStep, BaseAIStep) {
     QARN_STORED(foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets, key, getHighest,
                 variableMustExist);
+    Meaning::TargetPickKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckDifficultyStep, BaseAICheckStep) {

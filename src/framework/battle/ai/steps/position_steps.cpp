@@ -47,6 +47,8 @@ QARN_CLASS(InUseRangeStep, BaseAITargetCheckStep) {
 
 QARN_CLASS(BaseAITriggerStep, BaseAITargetCheckStep) {
     QARN_STORED(needed, tags);
+    QARN_MEANS(needed, "Whether a trigger must carry all of `tags` or only one to count.");
+    QARN_MEANS(tags, "Only a combatant's triggers with these tags count; with none, every active trigger counts.");
 }
 
 QARN_CLASS(CombatantTriggerTimeStep, BaseAITriggerStep) {

@@ -4,6 +4,7 @@
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
 #include "framework/battle/ai/steps/found_targets.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
@@ -32,6 +33,16 @@ namespace QarnFramework::AI::Steps {
 QARN_CLASS(BaseAISelectStep, BaseAIStep) {
     QARN_STORED(selectedData, changeType, allCombatants, combatantScope, targetType, targetExcludeSelf,
                 targetExcludeFoundTargets);
+    QARN_MEANS(selectedData, "The selected data key the found content goes under.");
+    QARN_MEANS(changeType,
+               "How the found content goes under the key: added, removed, cleared or set in place of what it held.");
+    QARN_MEANS(allCombatants,
+               "Gathers the content of every combatant found, and of their groups by `combatantScope`; off, only of "
+               "the first combatant that has any.");
+    QARN_MEANS(combatantScope,
+               "With `allCombatants`, whose content counts: only the combatants found, or the members of their groups "
+               "in battle, in the group, in reserve and so on.");
+    Meaning::TargetListKeys<Self>(builder);
 }
 
 QARN_CLASS(SelectAbilityStep, BaseAISelectStep) {

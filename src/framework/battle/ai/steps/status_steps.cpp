@@ -5,6 +5,7 @@
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
 #include "framework/battle/ai/steps/found_targets.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -26,6 +27,7 @@ namespace QarnFramework::AI::Steps {
 
 QARN_CLASS(BaseAITargetCheckStep, BaseAICheckStep) {
     QARN_STORED(foundType, targetType, dontAddTargets, targetExcludeSelf, targetExcludeFoundTargets);
+    Meaning::TargetCheckKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckStatusStep, BaseAITargetCheckStep) {
@@ -52,10 +54,13 @@ QARN_CLASS(CompareStatusValueStep, BaseAIStep) {
     QARN_STORED_WITH(statusID2, Id(QarnDataType::StatusValue));
     QARN_STORED(checkIn, usePercentValue, percentValue, checkOther);
     QARN_STORED_WITH(targetStatusID, Id(QarnDataType::StatusValue));
+    Meaning::TargetCheckKeys<Self>(builder);
+    Meaning::KnowledgeKey<Self>(builder);
 }
 
 QARN_CLASS(BaseAIPickStep, BaseAIStep) {
     QARN_STORED(foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets);
+    Meaning::TargetPickKeys<Self>(builder);
 }
 
 QARN_CLASS(GetStatusValueStep, BaseAIPickStep) {

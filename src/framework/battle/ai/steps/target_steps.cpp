@@ -4,6 +4,7 @@
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
 #include "framework/battle/ai/steps/found_targets.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
 #include "framework/battle/grid/combatant_grid.h"
@@ -32,6 +33,9 @@ namespace QarnFramework::AI::Steps {
 
 QARN_CLASS(BaseAIHistoryStep, BaseAIStep) {
     QARN_STORED(targetOrigin);
+    QARN_MEANS(targetOrigin,
+               "Whose battle history is read and added to the found targets: the user's, its leader's, its group's, "
+               "its allies', its enemies' or the found targets' own.");
 }
 
 QARN_CLASS(UseLastTargetsStep, BaseAIHistoryStep) {}
@@ -75,12 +79,14 @@ QARN_CLASS(StatusValueSortTargetsStep, BaseAIStep) {
 QARN_CLASS(GetNearestStep, BaseAIStep) {
     QARN_STORED(foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets, ignoreHeightDistance, ignComRad,
                 nearestOffsetIndex, useGridDistance, blockDiagonalDistance1, ignoreSizeCells, inverseOrder);
+    Meaning::TargetPickKeys<Self>(builder);
 }
 
 QARN_CLASS(GetWeightedGroupStep, BaseAIStep) {
     QARN_STORED(foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets, groupType, distanceType, distance,
                 useGridDistance, blockDiagonalDistance1, ignoreSizeCells, ignoreHeightDistance, ignComRad,
                 horizontalPlane);
+    Meaning::TargetPickKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckTargetCountStep, BaseAICheckStep) {
