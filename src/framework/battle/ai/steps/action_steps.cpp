@@ -50,6 +50,9 @@ QARN_CLASS(BaseAITargetedActionStep, BaseAIActionStep) {
 
 QARN_CLASS(AttackStep, BaseAITargetedActionStep) {
     QARN_STORED(useCounter);
+    QARN_MEANS(useCounter,
+               "Uses the user's counter attack; off, its current base attack. Nothing is used while the user's effects "
+               "block attacks.");
 }
 
 QARN_CLASS(AbilityStep, BaseAITargetedActionStep) {
@@ -57,6 +60,12 @@ QARN_CLASS(AbilityStep, BaseAITargetedActionStep) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::AbilityType));
     QARN_STORED_WITH(ability, Id(QarnDataType::Ability));
     QARN_STORED(useHighest, level);
+    QARN_MEANS(useRandom, "Uses one of the user's abilities usable in battle, drawn at random; off, `ability`.");
+    QARN_MEANS(limitType, "With `useRandom`, draws only from abilities of the type `typeID` and its sub-types.");
+    QARN_MEANS(typeID, "The ability type of `limitType`.");
+    QARN_MEANS(ability, "The ability used, without `useRandom`, if the user has it.");
+    QARN_MEANS(useHighest, "Uses the ability at the highest level the user has; off, at `level`.");
+    QARN_MEANS(level, "The level the ability is used at, without `useHighest`.");
 }
 
 QARN_CLASS(ClassAbilityStep, BaseAITargetedActionStep) {}
@@ -66,6 +75,12 @@ QARN_CLASS(ItemStep, BaseAITargetedActionStep) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::ItemType));
     QARN_STORED_WITH(item, Id(QarnDataType::Item));
     QARN_STORED(inInventory);
+    QARN_MEANS(useRandom,
+               "Uses one of the items in the user's inventory usable in battle, drawn at random; off, `item`.");
+    QARN_MEANS(limitType, "With `useRandom`, draws only from items of the type `typeID` and its sub-types.");
+    QARN_MEANS(typeID, "The item type of `limitType`.");
+    QARN_MEANS(item, "The item used, without `useRandom`.");
+    QARN_MEANS(inInventory, "The item must be in the user's inventory; off, it is used without being held.");
 }
 
 QARN_CLASS(DefendStep, BaseAITargetedActionStep) {}
@@ -74,14 +89,22 @@ QARN_CLASS(EscapeStep, BaseAITargetedActionStep) {}
 
 QARN_CLASS(ChangeMemberStep, BaseAITargetedActionStep) {
     QARN_STORED(memberIndex);
+    QARN_MEANS(memberIndex,
+               "Which member of the group's battle reserve takes the user's place; past the end, the first one.");
 }
 
 QARN_CLASS(ShortcutSlotStep, BaseAITargetedActionStep) {
     QARN_STORED(slot);
+    QARN_MEANS(slot,
+               "The shortcut slot whose content the user uses; a slot whose content belongs to another combatant gives "
+               "nothing.");
 }
 
 QARN_CLASS(SelectedDataActionStep, BaseAITargetedActionStep) {
     QARN_STORED(selectedData, useRandom);
+    QARN_MEANS(selectedData, "The selected data whose abilities, items and other usable content are tried, in order.");
+    QARN_MEANS(useRandom,
+               "Tries the content in a random order, drawn by the engine's own dice; off, in the order stored.");
 }
 
 QARN_CLASS(NoneStep, BaseAIStep) {
@@ -102,6 +125,9 @@ QARN_CLASS(DeathStep, BaseAIStep) {
 QARN_CLASS(AddTemporaryAbilityStep, BaseAIStep) {
     QARN_STORED(ability, removeType, removeAfter, onFound, targetType, targetExcludeSelf, targetExcludeFoundTargets);
     Meaning::OnFoundKeys<Self>(builder);
+    QARN_MEANS(ability, "The ability given to the combatants as a temporary ability.");
+    QARN_MEANS(removeType, "When the ability is taken back: never, after some turns, or after some seconds.");
+    QARN_MEANS(removeAfter, "How many turns or seconds the ability stays, worked out for the user and each combatant.");
 }
 
 QARN_CLASS(RemoveTemporaryAbilityStep, BaseAIStep) {
@@ -109,6 +135,8 @@ QARN_CLASS(RemoveTemporaryAbilityStep, BaseAIStep) {
     QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
     QARN_STORED(onFound, targetType, targetExcludeSelf, targetExcludeFoundTargets);
     Meaning::OnFoundKeys<Self>(builder);
+    QARN_MEANS(all, "Takes every temporary ability from the combatants; off, only `abilityID`.");
+    QARN_MEANS(abilityID, "The temporary ability taken, without `all`.");
 }
 
 namespace {

@@ -23,6 +23,7 @@ namespace QarnFramework::AI::Steps {
 
 QARN_CLASS(BattleAIStep, BaseAIStep) {
     QARN_STORED_WITH(id, Id(QarnDataType::BattleAI));
+    QARN_MEANS(id, "The battle AI run here; its action is taken if it yields one, else the walk goes on to `next`.");
 }
 
 QARN_CLASS(ChanceForkStep, BaseAIStep) {
@@ -59,37 +60,54 @@ QARN_CLASS(DebugStep, BaseAIStep) {
 
 QARN_CLASS(GameVariableForkStep, BaseAIStep) {
     QARN_STORED(key, condition);
+    QARN_MEANS(key, "The game variable tested; always one of the game's own variables.");
+    QARN_MEANS(condition,
+               "Ways on by the variable's value: the first condition met is taken, and `next` when none is.");
 }
 
 QARN_CLASS(CheckGameVariablesStep, BaseAICheckStep) {
     QARN_STORED(variableOrigin, condition);
+    QARN_MEANS(variableOrigin, "Whose variables are tested; with several stores, each must pass.");
+    QARN_MEANS(condition, "The variable conditions tested.");
 }
 
 QARN_CLASS(ChangeGameVariablesStep, BaseAIStep) {
     QARN_STORED(variableOrigin, change);
+    QARN_MEANS(variableOrigin, "Whose variables are changed; with several stores, each is.");
+    QARN_MEANS(change, "The variable changes made.");
 }
 
 QARN_CLASS(CheckObjectVariablesStep, BaseAICheckStep) {
     QARN_STORED(foundType, targetType, dontAddTargets, targetExcludeSelf, targetExcludeFoundTargets, condition);
     Meaning::TargetCheckKeys<Self>(builder);
+    QARN_MEANS(condition, "The variable conditions a combatant's own variables must meet to pass.");
 }
 
 QARN_CLASS(GetObjectVariableStep, BaseAIStep) {
     QARN_STORED(foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets, key, getHighest,
                 variableMustExist);
     Meaning::TargetPickKeys<Self>(builder);
+    QARN_MEANS(key, "The number variable of each combatant compared.");
+    QARN_MEANS(getHighest, "Picks the combatant with the highest value; off, the lowest.");
+    QARN_MEANS(variableMustExist, "Passes over combatants that have no such variable; off, a missing one counts as 0.");
 }
 
 QARN_CLASS(CheckDifficultyStep, BaseAICheckStep) {
     QARN_STORED(difficultyCheck);
+    QARN_MEANS(difficultyCheck, "The test of the game's difficulty that the step passes on.");
 }
 
 QARN_CLASS(SelectedDataCountStep, BaseAICheckStep) {
     QARN_STORED(selectedData, check);
+    QARN_MEANS(selectedData, "The selected data whose entries are counted.");
+    QARN_MEANS(check, "The test of the count, which the step passes on.");
 }
 
 QARN_CLASS(ClearSelectedDataStep, BaseAIStep) {
     QARN_STORED(all, selectedKey, selectedDataOrigin);
+    QARN_MEANS(all, "Clears every key of the selected data; off, only `selectedKey`.");
+    QARN_MEANS(selectedKey, "The key cleared, without `all`.");
+    QARN_MEANS(selectedDataOrigin, "Whose selected data is cleared.");
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "framework/battle/ai/ai_values.h"
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
 #include "framework/battle/grid/battle_grid_cell_type.h"
@@ -33,11 +34,21 @@ namespace QarnFramework::AI::Steps {
 QARN_CLASS(CheckGridCellTypeStep, BaseAITargetCheckStep) {
     QARN_STORED(ignoreSizeCells);
     QARN_STORED_WITH(gridCellTypeID, Id(QarnDataType::BattleGridCellType));
+    QARN_MEANS(ignoreSizeCells,
+               "Only a combatant's own cell must be of a type of `gridCellTypeID`; off, any cell it takes up counts.");
+    QARN_MEANS(gridCellTypeID, "The cell types a combatant passes on.");
 }
 
 QARN_CLASS(CheckGridDistanceStep, BaseAITargetCheckStep) {
     QARN_STORED(blockDiagonalDistance1, ignoreSizeCells, checkFormation, formationOnlyFilled, formationOnlyOnPosition,
                 check);
+    Meaning::GridDistanceKeys<Self>(builder);
+    QARN_MEANS(checkFormation,
+               "While the user's group is in a grid formation, a combatant passes if its distance from the leader or "
+               "from any of the formation's positions passes.");
+    QARN_MEANS(formationOnlyFilled, "With `checkFormation`, only the formation's positions that have a member count.");
+    QARN_MEANS(formationOnlyOnPosition, "With `checkFormation`, only positions whose member stands on them count.");
+    QARN_MEANS(check, "The test of the distance in cells from the user to a combatant, which passes it.");
 }
 
 QARN_CLASS(GridFormationFinishedStep, BaseAITargetCheckStep) {
@@ -59,6 +70,9 @@ QARN_CLASS(IsGridFormationLeaderStep, BaseAITargetCheckStep) {}
 
 QARN_CLASS(IsGridCellDiagonalStep, BaseAITargetCheckStep) {
     QARN_STORED(ignoreSizeCells);
+    QARN_MEANS(
+        ignoreSizeCells,
+        "Only the two combatants' own cells are compared; off, the cells that large combatants take up count too.");
 }
 
 QARN_CLASS(InFormationStep, BaseAITargetCheckStep) {

@@ -6,6 +6,7 @@
 #include "framework/battle/ai/ai_values.h"
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
+#include "framework/battle/ai/steps/step_meanings.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/move_ai/move_ai_component.h"
 #include "framework/battle/move_ai/move_ai_reaction.h"
@@ -27,22 +28,42 @@ namespace QarnFramework::AI::Steps {
 
 QARN_CLASS(CheckAngleStep, BaseAITargetCheckStep) {
     QARN_STORED(direction, horizontalPlane, fromTarget, check);
+    QARN_MEANS(direction,
+               "Tests the angle between the way the user faces and the way the combatant faces; off, the angle at "
+               "which one sees the other.");
+    QARN_MEANS(horizontalPlane, "Which plane of the world counts as the ground for the angle.");
+    QARN_MEANS(fromTarget,
+               "Without `direction`, the angle at which the combatant sees the user; off, at which the user sees the "
+               "combatant.");
+    QARN_MEANS(check, "The test of the angle in degrees, which passes the combatant.");
 }
 
 QARN_CLASS(CheckDistanceStep, BaseAITargetCheckStep) {
     QARN_STORED(ignoreHeightDistance, ignComRad, horizontalPlane, check);
+    Meaning::WorldDistanceKeys<Self>(builder);
+    QARN_MEANS(horizontalPlane, "Which plane of the world counts as the ground for `ignoreHeightDistance`.");
+    QARN_MEANS(check, "The test of the distance in the world from the user to a combatant, which passes it.");
 }
 
 QARN_CLASS(CheckOrientationStep, BaseAITargetCheckStep) {
     QARN_STORED(orientation, horizontalPlane, fromTarget);
+    QARN_MEANS(
+        orientation,
+        "On which side the combatant stands as the user faces (front, back, left or right); None passes everyone.");
+    QARN_MEANS(horizontalPlane, "Which plane of the world counts as the ground for the sides.");
+    QARN_MEANS(fromTarget, "Tests on which side of the combatant the user stands, as the combatant faces.");
 }
 
 QARN_CLASS(CheckHeightDifferencesStep, BaseAITargetCheckStep) {
     QARN_STORED(heightCheck);
+    QARN_MEANS(heightCheck, "The test of the height difference between the user and the combatant.");
 }
 
 QARN_CLASS(InUseRangeStep, BaseAITargetCheckStep) {
     QARN_STORED(reverse, useRangeCheck);
+    QARN_MEANS(reverse,
+               "Tests whether the user is within the combatant's use range; off, the combatant within the user's.");
+    QARN_MEANS(useRangeCheck, "The use range tested.");
 }
 
 QARN_CLASS(BaseAITriggerStep, BaseAITargetCheckStep) {
@@ -53,12 +74,18 @@ QARN_CLASS(BaseAITriggerStep, BaseAITargetCheckStep) {
 
 QARN_CLASS(CombatantTriggerTimeStep, BaseAITriggerStep) {
     QARN_STORED(inTargetTrigger, check);
+    QARN_MEANS(inTargetTrigger,
+               "Reads how long the user has been in the combatant's triggers; off, the combatant in the user's.");
+    QARN_MEANS(check, "The test of the seconds spent in a counting trigger; one trigger that passes is enough.");
 }
 
 QARN_CLASS(HasCombatantTriggerStep, BaseAITriggerStep) {}
 
 QARN_CLASS(InCombatantTriggerStep, BaseAITriggerStep) {
     QARN_STORED(inTargetTrigger);
+    QARN_MEANS(
+        inTargetTrigger,
+        "Tests whether the user is in one of the combatant's triggers; off, the combatant in one of the user's.");
 }
 
 QARN_CLASS(BaseAIMoveAICheckStep, BaseAITargetCheckStep) {}
@@ -71,14 +98,19 @@ QARN_CLASS(CheckMoveAITargetStep, BaseAIMoveAICheckStep) {}
 QARN_CLASS(ChangeMoveAIStep, BaseAIStep) {
     QARN_STORED(restore);
     QARN_STORED_WITH(moveID, Id(QarnDataType::MoveAI));
+    QARN_MEANS(restore, "Gives the user back the move AI it started with; off, `moveID`.");
+    QARN_MEANS(moveID, "The move AI the user takes.");
 }
 
 QARN_CLASS(ChangeMoveAIModeStep, BaseAIStep) {
     QARN_STORED(restore, useMode);
+    QARN_MEANS(restore, "Gives the user's move AI back the mode its settings give; off, `useMode`.");
+    QARN_MEANS(useMode, "The mode the user's move AI takes.");
 }
 
 QARN_CLASS(RotateToTargetStep, BaseAIStep) {
     QARN_STORED(useCenter);
+    QARN_MEANS(useCenter, "The user turns to the centre of the targets; off, to the first of them.");
 }
 
 namespace {

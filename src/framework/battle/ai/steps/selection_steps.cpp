@@ -49,14 +49,35 @@ QARN_CLASS(SelectAbilityStep, BaseAISelectStep) {
     QARN_STORED(createAbility, allAbilities, useableIn, addTemporary, limitAbilityType);
     QARN_STORED_WITH(abilityTypeID, Id(QarnDataType::AbilityType));
     QARN_STORED(ability);
+    QARN_MEANS(createAbility,
+               "Stores a new copy of `ability`, whoever has it; off, takes abilities the combatants have.");
+    QARN_MEANS(allAbilities,
+               "Takes all of a combatant's abilities usable in `useableIn`; off, only `ability` if it has it.");
+    QARN_MEANS(useableIn,
+               "With `allAbilities`, where the abilities must be usable: in the field, in battle, both or neither.");
+    QARN_MEANS(addTemporary, "With `allAbilities`, the combatants' temporary abilities count too.");
+    QARN_MEANS(limitAbilityType,
+               "With `allAbilities`, only abilities of the type `abilityTypeID` and its sub-types count.");
+    QARN_MEANS(abilityTypeID, "The ability type of `limitAbilityType`.");
+    QARN_MEANS(ability, "The ability taken or created.");
 }
 
 QARN_CLASS(SelectBaseAttackStep, BaseAISelectStep) {
     QARN_STORED(attackScope, attackIndex);
+    QARN_MEANS(attackScope, "Which base attacks are taken: the current one, the one at `attackIndex`, or all of them.");
+    QARN_MEANS(attackIndex, "With the Index `attackScope`, which base attack, worked out for the user.");
 }
 
 QARN_CLASS(SelectCombatantStep, BaseAISelectStep) {
     QARN_STORED(useRandom, selectCombatant, useRequirements, isEnemy, requirement);
+    QARN_MEANS(useRandom,
+               "With `allCombatants` and a `combatantScope` other than Current, one of the combatants found is drawn "
+               "at random to select from.");
+    QARN_MEANS(selectCombatant, "The combatants stored, as seen from each combatant found.");
+    QARN_MEANS(useRequirements,
+               "Only combatants that meet `requirement` are selected from, and `isEnemy` filters what is stored.");
+    QARN_MEANS(isEnemy, "With `useRequirements`, stores only the user's enemies, only its allies, or either.");
+    QARN_MEANS(requirement, "What a combatant must meet to be selected from, with `useRequirements`.");
 }
 
 QARN_CLASS(SelectCounterAttackStep, BaseAISelectStep) {}
@@ -67,12 +88,32 @@ QARN_CLASS(SelectEquipmentStep, BaseAISelectStep) {
     QARN_STORED(limitItemType);
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(useFilter, condition);
+    QARN_MEANS(allEquipment, "Takes what is equipped on every equipment part; off, only on `equipmentPartID`.");
+    QARN_MEANS(equipmentPartID, "The equipment part whose equipment is taken, without `allEquipment`.");
+    QARN_MEANS(limitItemType, "Only equipment of the item type `itemTypeID` and its sub-types is taken.");
+    QARN_MEANS(itemTypeID, "The item type of `limitItemType`.");
+    QARN_MEANS(useFilter, "Only equipment whose own variables meet `condition` is taken.");
+    QARN_MEANS(condition, "The variable conditions of `useFilter`.");
 }
 
 QARN_CLASS(SelectItemStep, BaseAISelectStep) {
     QARN_STORED(createItem, allItems, inventoryAccess, limitItemType);
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(item, useFilter, condition);
+    QARN_MEANS(
+        createItem,
+        "Stores new things made from `item`, held by no one; off, takes things from the combatants' inventories.");
+    QARN_MEANS(allItems,
+               "Takes everything in the inventories that `inventoryAccess` allows; off, only what `item` names.");
+    QARN_MEANS(inventoryAccess,
+               "With `allItems`, which kinds of the inventory are taken: items, weapons, armours, money and the rest.");
+    QARN_MEANS(limitItemType,
+               "With `allItems`, only things of the item type `itemTypeID` and its sub-types are taken.");
+    QARN_MEANS(itemTypeID, "The item type of `limitItemType`.");
+    QARN_MEANS(item, "The things taken or created, each with its quantity and chance.");
+    QARN_MEANS(useFilter,
+               "Only items and equipment whose own variables meet `condition` are taken; other kinds pass unchecked.");
+    QARN_MEANS(condition, "The variable conditions of `useFilter`.");
 }
 
 namespace {

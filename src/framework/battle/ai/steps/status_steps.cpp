@@ -32,18 +32,33 @@ QARN_CLASS(BaseAITargetCheckStep, BaseAICheckStep) {
 
 QARN_CLASS(CheckStatusStep, BaseAITargetCheckStep) {
     QARN_STORED(forceKnowledge, needed, req);
+    Meaning::KnowledgeKey<Self>(builder);
+    QARN_MEANS(needed, "Whether a combatant must meet all of `req` or only one to pass.");
+    QARN_MEANS(req, "The status requirements a combatant is tested against.");
 }
 
 QARN_CLASS(CheckTurnStep, BaseAITargetCheckStep) {
     QARN_STORED(everyTurn, turn, check);
+    QARN_MEANS(everyTurn,
+               "A combatant passes every `turn` turns of its own (on turns 0, `turn`, twice `turn` and so on); off, "
+               "its turn number is tested by `check`.");
+    QARN_MEANS(turn, "How many turns apart `everyTurn` passes; 0 passes only on turn 0.");
+    QARN_MEANS(check, "Without `everyTurn`, the test of the combatant's turn number.");
 }
 
 QARN_CLASS(CheckTurnValueStep, BaseAITargetCheckStep) {
     QARN_STORED(useAverage, onlyBattle, check);
+    QARN_MEANS(useAverage, "Tests the average turn value of the combatant's group in place of its own.");
+    QARN_MEANS(onlyBattle, "With `useAverage`, only the group's members in battle count.");
+    QARN_MEANS(check, "The test of the turn value.");
 }
 
 QARN_CLASS(CheckActionBarStep, BaseAITargetCheckStep) {
     QARN_STORED(usedActionBar, useAverage, onlyBattle, check);
+    QARN_MEANS(usedActionBar, "Tests the part of the action bar already used; off, the action bar itself.");
+    QARN_MEANS(useAverage, "Tests the average of the combatant's group in place of its own.");
+    QARN_MEANS(onlyBattle, "With `useAverage`, only the group's members in battle count.");
+    QARN_MEANS(check, "The test of the value.");
 }
 
 QARN_CLASS(CompareStatusValueStep, BaseAIStep) {
@@ -54,8 +69,33 @@ QARN_CLASS(CompareStatusValueStep, BaseAIStep) {
     QARN_STORED_WITH(statusID2, Id(QarnDataType::StatusValue));
     QARN_STORED(checkIn, usePercentValue, percentValue, checkOther);
     QARN_STORED_WITH(targetStatusID, Id(QarnDataType::StatusValue));
-    Meaning::TargetCheckKeys<Self>(builder);
+    Meaning::TargetListKeys<Self>(builder);
     Meaning::KnowledgeKey<Self>(builder);
+    QARN_MEANS(foundType,
+               "What happens to the targets found so far: Keep keeps them, Check keeps only those that pass (or, on "
+               "the failed way, those that fail), Clear drops them, CheckKeep keeps them all; the combatants of "
+               "`targetType` that pass are added.");
+    QARN_MEANS(dontAddTargets, "Combatants that pass are not added to the found targets.");
+    QARN_MEANS(useFailedNext,
+               "The walk goes on to `nextFail` when no combatant passes, adding those that fail; off, it always goes "
+               "on to `next`.");
+    QARN_MEANS(nextFail, "The step the walk goes on to when no combatant passes, with `useFailedNext`.");
+    QARN_MEANS(statusID,
+               "The user's status value that a combatant's value is compared with; also the combatant's value "
+               "compared, without `checkOther`.");
+    QARN_MEANS(checkType,
+               "How a combatant's value is compared with the user's: equal, less, greater, or within the range up to "
+               "the user's `statusID2`, and so on.");
+    QARN_MEANS(statusID2, "With a range `checkType`, the user's status value that is the upper end of the range.");
+    QARN_MEANS(checkIn,
+               "Compares the values themselves, or each as a percentage of the way from its minimum to its maximum.");
+    QARN_MEANS(usePercentValue,
+               "With the Percent `checkIn`, compares a combatant's value with `percentValue` percent of the user's in "
+               "place of comparing their percentages.");
+    QARN_MEANS(percentValue,
+               "The percent of the user's value, with `usePercentValue`, worked out for the user and the combatant.");
+    QARN_MEANS(checkOther, "Compares the combatant's `targetStatusID` in place of its `statusID`.");
+    QARN_MEANS(targetStatusID, "The combatant's status value compared, with `checkOther`.");
 }
 
 QARN_CLASS(BaseAIPickStep, BaseAIStep) {
@@ -67,18 +107,37 @@ QARN_CLASS(GetStatusValueStep, BaseAIPickStep) {
     QARN_STORED(forceKnowledge);
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(getHighest, allMatching);
+    Meaning::KnowledgeKey<Self>(builder);
+    QARN_MEANS(statusID, "The status value whose current value is compared.");
+    QARN_MEANS(getHighest, "Picks the combatant with the highest value; off, the lowest.");
+    QARN_MEANS(allMatching, "Picks every combatant that shares the best value; off, only the first.");
 }
 
 QARN_CLASS(GetAttackAttributeStep, BaseAIPickStep) {
     QARN_STORED(forceKnowledge, attackAttribute, getHighest, allMatching);
+    Meaning::KnowledgeKey<Self>(builder);
+    QARN_MEANS(attackAttribute, "The attack attribute whose value is compared.");
+    QARN_MEANS(getHighest, "Picks the combatant with the highest value; off, the lowest.");
+    QARN_MEANS(allMatching, "Picks every combatant that shares the best value; off, only the first.");
 }
 
 QARN_CLASS(GetDefenceAttributeStep, BaseAIPickStep) {
     QARN_STORED(forceKnowledge, defenceAttribute, getHighest, allMatching);
+    Meaning::KnowledgeKey<Self>(builder);
+    QARN_MEANS(defenceAttribute, "The defence attribute whose value is compared.");
+    QARN_MEANS(getHighest, "Picks the combatant with the highest value; off, the lowest.");
+    QARN_MEANS(allMatching, "Picks every combatant that shares the best value; off, only the first.");
 }
 
 QARN_CLASS(GetBattleStatisticStep, BaseAIPickStep) {
     QARN_STORED(statisticKey, valueSource, useTotalChange, getHighest, allMatching);
+    QARN_MEANS(statisticKey, "The battle statistic compared, by its key.");
+    QARN_MEANS(
+        valueSource,
+        "Which count of the statistic is compared: the decrease received or given, or the increase received or given.");
+    QARN_MEANS(useTotalChange, "Compares the combatant's totals; off, only what passed between it and the user.");
+    QARN_MEANS(getHighest, "Picks the combatant with the highest value; off, the lowest.");
+    QARN_MEANS(allMatching, "Picks every combatant that shares the best value; off, only the first.");
 }
 
 namespace {

@@ -58,4 +58,21 @@ void KnowledgeKey(ClassBuilder& builder) {
                "learnt of them, where the bestiary settings say so.");
 }
 
+/// `ignoreHeightDistance` and `ignComRad`, for distances in the world.
+template <class Step>
+void WorldDistanceKeys(ClassBuilder& builder) {
+    using Self = Step;
+    QARN_MEANS(ignoreHeightDistance, "Distances in the world are measured on the ground, leaving out height.");
+    QARN_MEANS(ignComRad, "The combatants' own sizes are not taken off distances in the world.");
+}
+
+/// `blockDiagonalDistance1` and `ignoreSizeCells`, for distances on the battle grid.
+template <class Step>
+void GridDistanceKeys(ClassBuilder& builder) {
+    using Self = Step;
+    QARN_MEANS(blockDiagonalDistance1, "On a square grid, diagonal neighbours count as two cells away.");
+    QARN_MEANS(ignoreSizeCells,
+               "Only a combatant's own cell counts, not the further cells that a large combatant takes up.");
+}
+
 }  // namespace QarnFramework::AI::Steps::Meaning

@@ -46,40 +46,79 @@ QARN_CLASS(UseKilledByStep, BaseAIHistoryStep) {}
 
 QARN_CLASS(UseCombatantStep, BaseAIHistoryStep) {
     QARN_STORED(selectCombatant);
+    QARN_MEANS(selectCombatant,
+               "The combatants, as seen from each combatant of `targetOrigin`, added to the found targets.");
 }
 
 QARN_CLASS(StoreTargetsStep, BaseAIStep) {
     QARN_STORED(useGroup, changeType, targetKey);
+    QARN_MEANS(useGroup, "Uses the stored targets of the user's group; off, the user's own.");
+    QARN_MEANS(changeType,
+               "How the found targets go under `targetKey`: added, removed, cleared or set in place of what it held.");
+    QARN_MEANS(targetKey, "The key the targets are stored under.");
 }
 
 QARN_CLASS(LoadTargetsStep, BaseAIStep) {
     QARN_STORED(useGroup, changeType, targetKey);
+    QARN_MEANS(useGroup, "Uses the stored targets of the user's group; off, the user's own.");
+    QARN_MEANS(changeType,
+               "How the targets stored under `targetKey` go into the found targets: added, removed, set in place of "
+               "them, or the found targets cleared.");
+    QARN_MEANS(targetKey, "The key the targets are stored under.");
 }
 
 QARN_CLASS(HasStoredTargetsStep, BaseAICheckStep) {
     QARN_STORED(useGroup, targetKey, needed, removeNotMatching, req);
+    QARN_MEANS(useGroup, "Uses the stored targets of the user's group; off, the user's own.");
+    QARN_MEANS(targetKey, "The key the targets are stored under.");
+    QARN_MEANS(needed, "Whether a stored target must meet all of `req` or only one.");
+    QARN_MEANS(removeNotMatching, "Stored targets that fail `req` are removed from the store.");
+    QARN_MEANS(
+        req, "What a stored target must meet; the step succeeds if any does, or, with none, if any target is stored.");
 }
 
 QARN_CLASS(ClearFoundTargetsStep, BaseAIStep) {}
 
 QARN_CLASS(ChangeSelectedTargetStep, BaseAIStep) {
     QARN_STORED(index, changeGroupTarget, useRequirements, remove);
+    QARN_MEANS(index, "Which target selection of the battle's target settings is set, worked out for the user.");
+    QARN_MEANS(changeGroupTarget, "Sets the group's selected target; off, the user's own.");
+    QARN_MEANS(
+        useRequirements,
+        "The first found target that meets the selection's target requirements is set; off, the first found target.");
+    QARN_MEANS(remove,
+               "Shown in the step's details only; nothing in play reads it yet: the step always sets a target.");
 }
 
 QARN_CLASS(DistanceSortTargetsStep, BaseAIStep) {
     QARN_STORED(ignoreHeightDistance, ignComRad, useGridDistance, blockDiagonalDistance1, ignoreSizeCells,
                 inverseOrder);
+    Meaning::WorldDistanceKeys<Self>(builder);
+    Meaning::GridDistanceKeys<Self>(builder);
+    QARN_MEANS(useGridDistance, "On a battle grid, distances are counted in cells; off, measured in the world.");
+    QARN_MEANS(inverseOrder, "Sorts the found targets from the farthest to the nearest; off, the nearest first.");
 }
 
 QARN_CLASS(StatusValueSortTargetsStep, BaseAIStep) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(usedValue, inverseOrder);
+    QARN_MEANS(statusID, "The status value the found targets are sorted by, lowest first.");
+    QARN_MEANS(usedValue,
+               "Which of the status value's numbers is compared: the current value, the base value, the minimum or the "
+               "maximum and so on.");
+    QARN_MEANS(inverseOrder, "Sorts from the highest to the lowest.");
 }
 
 QARN_CLASS(GetNearestStep, BaseAIStep) {
     QARN_STORED(foundType, targetType, targetExcludeSelf, targetExcludeFoundTargets, ignoreHeightDistance, ignComRad,
                 nearestOffsetIndex, useGridDistance, blockDiagonalDistance1, ignoreSizeCells, inverseOrder);
     Meaning::TargetPickKeys<Self>(builder);
+    Meaning::WorldDistanceKeys<Self>(builder);
+    Meaning::GridDistanceKeys<Self>(builder);
+    QARN_MEANS(useGridDistance, "On a battle grid, distances are counted in cells; off, measured in the world.");
+    QARN_MEANS(nearestOffsetIndex,
+               "Which of them by distance is picked: 0 the nearest, 1 the next and so on; past the last, none.");
+    QARN_MEANS(inverseOrder, "Counts from the farthest in place of the nearest.");
 }
 
 QARN_CLASS(GetWeightedGroupStep, BaseAIStep) {
@@ -87,14 +126,27 @@ QARN_CLASS(GetWeightedGroupStep, BaseAIStep) {
                 useGridDistance, blockDiagonalDistance1, ignoreSizeCells, ignoreHeightDistance, ignComRad,
                 horizontalPlane);
     Meaning::TargetPickKeys<Self>(builder);
+    Meaning::WorldDistanceKeys<Self>(builder);
+    Meaning::GridDistanceKeys<Self>(builder);
+    QARN_MEANS(useGridDistance, "On a battle grid, distances are counted in cells; off, measured in the world.");
+    QARN_MEANS(horizontalPlane, "Which plane of the world counts as the ground for distances in the world.");
 }
 
 QARN_CLASS(CheckTargetCountStep, BaseAICheckStep) {
     QARN_STORED(check);
+    QARN_MEANS(check, "The test of how many targets are found, which the step passes on.");
 }
 
 QARN_CLASS(StoreCombatantCountStep, BaseAIStep) {
     QARN_STORED(variableOrigin, key, floatOperator, checkRange, checkPosition, range, position, search);
+    QARN_MEANS(variableOrigin, "Whose variables the count goes into.");
+    QARN_MEANS(key, "The number variable the count goes into.");
+    QARN_MEANS(floatOperator, "How the count changes the variable: set, added, subtracted and so on.");
+    QARN_MEANS(checkRange, "Only combatants within `range` count.");
+    QARN_MEANS(checkPosition, "With `checkRange`, the range is measured from `position`; off, from the user.");
+    QARN_MEANS(range, "The range of `checkRange`.");
+    QARN_MEANS(position, "The point `checkPosition` measures from.");
+    QARN_MEANS(search, "Which combatants are counted, as seen from the user.");
 }
 
 namespace {
