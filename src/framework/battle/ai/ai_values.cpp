@@ -21,6 +21,7 @@
 #include "framework/values/variables/selected_data_helper.h"
 #include "framework/values/variables/value_check.h"
 #include "framework/values/variables/value_helper.h"
+#include "framework/values/variables/value_meanings.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -28,12 +29,7 @@ namespace QarnFramework {
 QARN_CLASS(AIString, AICombatantSource) {
     QARN_STORED_WITH(objectID, Plain);
     QARN_STORED(type, value, origin, selectedKey, selectedDataOrigin, useObject);
-    QARN_MEANS(type,
-               "Where the text comes from: `value` itself, a text variable or preference whose key is `value`, or the "
-               "active scene's name.");
-    QARN_MEANS(value,
-               "The text itself with the Value `type`; with the Game Variable or Preference Store `type`, the key of "
-               "the text read.");
+    ValueMeaning::TextSourceKeys<Self>(builder);
     QARN_MEANS(origin,
                "With the Game Variable `type`, whose variables hold the text: the AI call's own, the game's, a "
                "combatant's or selected data's.");

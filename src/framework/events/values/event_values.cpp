@@ -23,6 +23,7 @@
 #include "framework/values/variables/selected_data_helper.h"
 #include "framework/values/variables/value_check.h"
 #include "framework/values/variables/value_helper.h"
+#include "framework/values/variables/value_meanings.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -72,12 +73,7 @@ QARN_CLASS(EventInteger, EventNumber) {
 
 QARN_CLASS(EventString, BaseData) {
     QARN_STORED(type, value, origin, selectedKey, selectedDataOrigin, useObject, fromObject, objectID);
-    QARN_MEANS(type,
-               "Where the text comes from: `value` itself, a text variable or preference whose key is `value`, or the "
-               "active scene's name.");
-    QARN_MEANS(value,
-               "The text itself with the Value `type`; with the Game Variable or Preference Store `type`, the key of "
-               "the text read.");
+    ValueMeaning::TextSourceKeys<Self>(builder);
     QARN_MEANS(origin,
                "With the Game Variable `type`, whose variables hold the text: the event's, the game's, an "
                "object's or selected data's.");
