@@ -28,8 +28,8 @@ struct FormulaCall {
     FormulaCall& operator=(FormulaCall&&) = default;
     // Most calls neither are given the handlers nor make them: one test sees that both are empty, and their own
     // releases then have nothing left to test.
-    ~FormulaCall() {
-        if (!localVariables.IsNull() || !selectedData.IsNull()) {
+    [[gnu::always_inline]] ~FormulaCall() {
+        if (!localVariables.IsNull() || !selectedData.IsNull()) [[unlikely]] {
             DropHandlers();
         }
     }
@@ -41,7 +41,7 @@ struct FormulaCall {
     Ref<SelectedDataHandler> SelectedData();
 
 private:
-    void DropHandlers();
+    [[gnu::noinline]] void DropHandlers();
 };
 
 /// How a registered method receives the running call: it takes one argument of this type.

@@ -30,7 +30,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     /// A fixed number, the common case, needs no look-up.
-    float GetValue(FormulaCall& call) { return type == FormulaFloatType::Value ? value : GetSourceValue(call); }
+    [[gnu::always_inline]] float GetValue(FormulaCall& call) {
+        return type == FormulaFloatType::Value ? value : GetSourceValue(call);
+    }
     std::string GetInfoText();
 
 private:
@@ -78,7 +80,7 @@ public:
 
     bool Check(int checkValue, FormulaCall& call);
     /// In line, since a formula checks its value many times a frame.
-    bool Check(float checkValue, FormulaCall& call) {
+    [[gnu::always_inline]] bool Check(float checkValue, FormulaCall& call) {
         const float first = value->GetValue(call);
         const float second = value2.IsNull() ? 0.0f : value2->GetValue(call);
         return ValueHelper::CheckValue(checkValue, first, second, type);

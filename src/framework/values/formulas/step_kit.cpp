@@ -11,7 +11,7 @@ float StepKit::RandomBetween(float first, float second, bool asInt) {
         return low == high ? static_cast<float>(low) : static_cast<float>(EngineWrapper::Range(low, high));
     }
     // Bounds in their order, the common case, are told apart from equal ones by the one comparison.
-    if (first < second) {
+    if (first < second) [[likely]] {
         return EngineWrapper::Range(first, second);
     }
     if (first == second) {

@@ -12,9 +12,9 @@ public:
     /// inclusive and the second exclusive; as floats the lower bound comes first. Equal bounds give the bound.
     static float RandomBetween(float first, float second, bool asInt);
     /// The value rounded; with `doSum` and a rounding, then n (n + 1) / 2 of its integer part.
-    static float Round(float value, Rounding rounding, bool doSum) {
+    [[gnu::always_inline]] static float Round(float value, Rounding rounding, bool doSum) {
         const float rounded = ValueHelper::GetRounded(value, rounding);
-        if (rounding == Rounding::None || !doSum) {
+        if (rounding == Rounding::None || !doSum) [[likely]] {
             return rounded;
         }
         return SumUpTo(rounded);

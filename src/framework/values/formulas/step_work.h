@@ -16,9 +16,12 @@
 // that the loop works in line; the formulas' sources and tests alone include this.
 //
 // Its functions are taken in line on purpose, so that the loop keeps the running result in a register from step to
-// step, and its two branch hints put the common readings first. Without both a formula takes a quarter more
-// instructions (608 -> 758 a call), without the hints alone 628: `valgrind --tool=callgrind build/clang/qarn-bench
-// --benchmark_filter='^Formula$' --benchmark_min_time=0.2`, the count of `Formula::Calculate` by its calls.
+// step. Without these and the formulas' other attributes a formula takes a quarter more instructions (605 -> 758 a
+// call, of which 628 with these alone kept): `valgrind --tool=callgrind build/clang/qarn-bench
+// --benchmark_filter='^Formula$' --benchmark_min_time=0.2`, the count of `Formula::Calculate` by its calls. On the
+// release build the formulas' other attributes count for more than their instructions: without them a formula took
+// 127 to 137 ns against 72 to 73 ns with them, `build/release/qarn-bench --benchmark_filter='^Formula$'
+// --benchmark_repetitions=5`, medians, at a load of 7 to 11 on 15 cores.
 
 namespace QarnFramework::Formulas::Steps {
 
