@@ -257,7 +257,7 @@ void Combatant::AddLootTables(Ref<Combatant> looter, List<Ref<IShortcut>>& list,
 
 float Combatant::GetInventoryLimit() {
     const Ref<InventorySettings> inventorySettings = Qarn::InventorySettings();
-    if (!inventorySettings->limit) {
+    if (!inventorySettings->limit || !inventorySettings->limitValue) {
         return std::numeric_limits<float>::infinity();
     }
     const Ref<Combatant> self = this;

@@ -266,8 +266,9 @@ bool Inventory::IsPlayerOwned() {
 
 // Space and limits
 
+// A limit switched on without a value to work it out from limits nothing, as if it were off.
 bool Inventory::HasLimit() {
-    return (Settings()->limit && HasOwners()) || (itemBox && itemBox->UseSpaceLimit());
+    return (Settings()->limit && Settings()->limitValue && HasOwners()) || (itemBox && itemBox->UseSpaceLimit());
 }
 
 bool Inventory::CheckSpace(float space, bool add) {

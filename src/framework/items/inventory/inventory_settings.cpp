@@ -57,8 +57,8 @@ QARN_CLASS(InventorySettings, BaseSettings) {
                "With a shared inventory, its space is the leader's limit alone; off, the limits of all members add "
                "up.");
     QARN_MEANS(limitValue,
-               "A combatant's inventory space, worked out for that combatant, with `limit`; it must be set when "
-               "`limit` is on.");
+               "A combatant's inventory space, worked out for that combatant, with `limit`; without it `limit` limits "
+               "nothing.");
     QARN_MEANS(fullCast, "Status effects put on the holders as the inventory fills past set percentages of its space.");
     QARN_MEANS(useDelay,
                "After an item is used in battle, the user waits `delayTime` seconds before acting again, unless the "

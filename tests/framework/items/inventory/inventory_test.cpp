@@ -1,5 +1,6 @@
 #include "framework/items/inventory/inventory.h"
 
+#include <limits>
 #include <optional>
 
 #include "framework/battle/ai/ai_definition.h"
@@ -492,6 +493,25 @@ TEST_F(InventorySpaceTest, AnOverflowIsHeldUnlessAddsAreBlockedAndAGroupCountsIt
             Join(group);
         }
         EXPECT_FLOAT_EQ(Make<Inventory>(group)->TotalSpace(), total) << onlyLeader << " " << members;
+    }
+}
+
+TEST_F(InventorySpaceTest, ALimitWithoutItsValueLimitsNothing) {
+    StartSpace(CombatantScope::Individual);
+    auto settings = Qarn::InventorySettings();
+    settings->limitValue = nullptr;
+    settings->blockAdd = true;
+    for (CombatantScope scope : {CombatantScope::Individual, CombatantScope::Group}) {
+        settings->type = scope;
+        auto group = Make<Group>();
+        auto hero = Join(group);
+        auto inventory = scope == CombatantScope::Group ? group->Inventory() : hero->Inventory();
+        EXPECT_FALSE(inventory->HasLimit());
+        EXPECT_EQ(inventory->GetAllowedCount(Make<ItemShortcut>(0, 1)), -1);
+        EXPECT_TRUE(inventory->Add(Make<ItemShortcut>(0, 40), false, false, false));
+        EXPECT_EQ(inventory->GetCount(Make<ItemShortcut>(0, 1)), 40);
+        EXPECT_EQ(Casts(hero), List<bool>({false, false}));
+        EXPECT_EQ(hero->GetInventoryLimit(), std::numeric_limits<float>::infinity());
     }
 }
 
