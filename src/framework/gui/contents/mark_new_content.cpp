@@ -23,47 +23,63 @@ QARN_CLASS(MarkNewContentSettings, BaseData) {
                 ownItem, item, ownLog, log, ownQuest, quest, ownResearchTree, researchTree, ownShop, shop, ownWeapon,
                 weapon);
     QARN_MEANS(markNewContent, "The rule for every kind that does not use a rule of its own.");
-    QARN_MEANS(ownAbility, "Marks abilities by `ability` in place of `markNewContent`; `ability` must then be set.");
+    QARN_MEANS(
+        ownAbility,
+        "Marks abilities by `ability` in place of `markNewContent`; without `ability` the kind is never marked.");
     QARN_MEANS(ability, "The rule for abilities, with `ownAbility`.");
     QARN_MEANS(ownAbilityTree,
-               "Marks ability trees by `abilityTree` in place of `markNewContent`; `abilityTree` must then be set.");
+               "Marks ability trees by `abilityTree` in place of `markNewContent`; without `abilityTree` the kind is "
+               "never marked.");
     QARN_MEANS(abilityTree, "The rule for ability trees, with `ownAbilityTree`.");
     QARN_MEANS(ownAIBehaviour,
-               "Marks AI behaviours by `aiBehaviour` in place of `markNewContent`; `aiBehaviour` must then be set.");
+               "Marks AI behaviours by `aiBehaviour` in place of `markNewContent`; without `aiBehaviour` the kind is "
+               "never marked.");
     QARN_MEANS(aiBehaviour, "The rule for AI behaviours, with `ownAIBehaviour`.");
-    QARN_MEANS(ownAIRuleset,
-               "Marks AI rulesets by `aiRuleset` in place of `markNewContent`; `aiRuleset` must then be set.");
+    QARN_MEANS(
+        ownAIRuleset,
+        "Marks AI rulesets by `aiRuleset` in place of `markNewContent`; without `aiRuleset` the kind is never marked.");
     QARN_MEANS(aiRuleset, "The rule for AI rulesets, with `ownAIRuleset`.");
-    QARN_MEANS(ownArmor, "Marks armours by `armor` in place of `markNewContent`; `armor` must then be set.");
+    QARN_MEANS(ownArmor,
+               "Marks armours by `armor` in place of `markNewContent`; without `armor` the kind is never marked.");
     QARN_MEANS(armor, "The rule for armours, with `ownArmor`.");
     QARN_MEANS(ownBestiary,
-               "Marks bestiary entries by `bestiary` in place of `markNewContent`; `bestiary` must then be set.");
+               "Marks bestiary entries by `bestiary` in place of `markNewContent`; without `bestiary` the kind is "
+               "never marked.");
     QARN_MEANS(bestiary, "The rule for bestiary entries, with `ownBestiary`.");
-    QARN_MEANS(
-        ownCraftingRecipe,
-        "Marks crafting recipes by `craftingRecipe` in place of `markNewContent`; `craftingRecipe` must then be set.");
+    QARN_MEANS(ownCraftingRecipe,
+               "Marks crafting recipes by `craftingRecipe` in place of `markNewContent`; without `craftingRecipe` the "
+               "kind is never marked.");
     QARN_MEANS(craftingRecipe, "The rule for crafting recipes, with `ownCraftingRecipe`.");
-    QARN_MEANS(ownItem, "Marks items by `item` in place of `markNewContent`; `item` must then be set.");
+    QARN_MEANS(ownItem, "Marks items by `item` in place of `markNewContent`; without `item` the kind is never marked.");
     QARN_MEANS(item, "The rule for items, with `ownItem`.");
-    QARN_MEANS(ownLog, "Marks logs by `log` in place of `markNewContent`; `log` must then be set.");
+    QARN_MEANS(ownLog, "Marks logs by `log` in place of `markNewContent`; without `log` the kind is never marked.");
     QARN_MEANS(log, "The rule for logs, with `ownLog`.");
-    QARN_MEANS(ownQuest, "Marks quests by `quest` in place of `markNewContent`; `quest` must then be set.");
+    QARN_MEANS(ownQuest,
+               "Marks quests by `quest` in place of `markNewContent`; without `quest` the kind is never marked.");
     QARN_MEANS(quest, "The rule for quests, with `ownQuest`.");
     QARN_MEANS(ownResearchTree,
-               "Marks research trees by `researchTree` in place of `markNewContent`; `researchTree` must then be set.");
+               "Marks research trees by `researchTree` in place of `markNewContent`; without `researchTree` the kind "
+               "is never marked.");
     QARN_MEANS(researchTree, "The rule for research trees, with `ownResearchTree`.");
-    QARN_MEANS(ownShop, "Marks shop wares by `shop` in place of `markNewContent`; `shop` must then be set.");
+    QARN_MEANS(ownShop,
+               "Marks shop wares by `shop` in place of `markNewContent`; without `shop` the kind is never marked.");
     QARN_MEANS(shop, "The rule for shop wares, with `ownShop`.");
-    QARN_MEANS(ownWeapon, "Marks weapons by `weapon` in place of `markNewContent`; `weapon` must then be set.");
+    QARN_MEANS(ownWeapon,
+               "Marks weapons by `weapon` in place of `markNewContent`; without `weapon` the kind is never marked.");
     QARN_MEANS(weapon, "The rule for weapons, with `ownWeapon`.");
 }
 
 namespace {
 
-// A kind with its own rule takes that rule as the project holds it; the others take the default rule.
+// A kind with its own rule takes that rule as the project holds it; the others take the default rule. A kind told to
+// use its own rule when the project holds none marks and unmarks nothing, rather than falling back to the default.
 Ref<MarkNewContent> KindRule(bool own, Ref<MarkNewContent> MarkNewContentSettings::*rule) {
     auto settings = Qarn::InventorySettings()->markNewContent;
-    return own ? settings.Get()->*rule : settings->markNewContent;
+    if (!own) {
+        return settings->markNewContent;
+    }
+    Ref<MarkNewContent> kind = settings.Get()->*rule;
+    return kind ? kind : Make<MarkNewContent>();
 }
 
 Ref<MarkNewContentSettings> MarkSettings() {

@@ -88,5 +88,44 @@ TEST_F(MarkNewContentTest, AKindWithItsOwnRuleTakesOnlyThat) {
     EXPECT_EQ(MarkNewContent::Quests(), Qarn::InventorySettings()->markNewContent->markNewContent);
 }
 
+TEST_F(MarkNewContentTest, AKindWithItsOwnFlagButNoRuleMarksAndUnmarksNothing) {
+    auto inventory = Make<InventorySettings>();
+    auto marks = inventory->markNewContent;
+    marks->markNewContent = Rule(MarkNewContentType::EachChange, UnmarkNewContentType::View);
+    for (bool* own : {&marks->ownAbility, &marks->ownAbilityTree, &marks->ownAIBehaviour, &marks->ownAIRuleset,
+                      &marks->ownArmor, &marks->ownBestiary, &marks->ownCraftingRecipe, &marks->ownItem, &marks->ownLog,
+                      &marks->ownQuest, &marks->ownResearchTree, &marks->ownShop, &marks->ownWeapon}) {
+        *own = true;
+    }
+    SetData(SettingsKind::InventorySettings, inventory);
+    Start();
+    const std::pair<const char*, Ref<MarkNewContent> (*)()> kinds[] = {
+        {"Ability", &MarkNewContent::Ability},
+        {"AbilityTree", &MarkNewContent::AbilityTree},
+        {"AIBehaviour", &MarkNewContent::AIBehaviour},
+        {"AIRuleset", &MarkNewContent::AIRuleset},
+        {"Armor", &MarkNewContent::Armor},
+        {"Bestiary", &MarkNewContent::Bestiary},
+        {"CraftingRecipe", &MarkNewContent::CraftingRecipe},
+        {"Item", &MarkNewContent::Item},
+        {"Logs", &MarkNewContent::Logs},
+        {"Quests", &MarkNewContent::Quests},
+        {"ResearchTree", &MarkNewContent::ResearchTree},
+        {"Shop", &MarkNewContent::Shop},
+        {"Weapon", &MarkNewContent::Weapon},
+    };
+    for (const auto& [name, accessor] : kinds) {
+        auto rule = accessor();
+        ASSERT_TRUE(rule) << name;
+        auto entry = Make<MarkedEntry>();
+        EXPECT_FALSE(rule->MarkEachChange(entry)) << name;
+        EXPECT_FALSE(entry->isNew) << name;
+        entry->isNew = true;
+        EXPECT_FALSE(rule->UnmarkView(entry, -1)) << name;
+        EXPECT_FALSE(rule->UnmarkSelection(entry, -1)) << name;
+        EXPECT_TRUE(entry->isNew) << name;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
