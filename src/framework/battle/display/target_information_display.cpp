@@ -20,6 +20,26 @@ QARN_CLASS(TargetInformationDisplay, BaseData) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(useTitle, hitChanceDisplay, criticalChanceDisplay, svChangeDisplay, svCritChangeDisplay,
                 aseChangeDisplay, rseChangeDisplay, aseCritChangeDisplay, rseCritChangeDisplay);
+    QARN_MEANS(useTitle, "The information has the title `title`; off, none.");
+    QARN_MEANS(title,
+               "The title in each language: `%n`, `%sn`, `%d`, `%i` are the action's name, short name, description "
+               "and icon, `%cn`, `%csn`, `%cd`, `%ci` the target's, `%hit` and `%crit` the chances, plus the "
+               "faction codes.");
+    QARN_MEANS(text,
+               "The text in each language: `%n` and the like are the target's, `%cn` and the like its class's, `%an` "
+               "and the like the action's, `%lvl` and `%clvl` the levels, `%sv`, `%svc`, `%ase`, `%asec`, `%rse`, "
+               "`%rsec`, `%hit`, `%crit` the changes and chances below.");
+    QARN_MEANS(hitChanceDisplay, "How `%hit` is written: the action's chance to hit the target, when it has one.");
+    QARN_MEANS(criticalChanceDisplay,
+               "How `%crit` is written: the action's chance of a critical hit on the target, when it has one.");
+    QARN_MEANS(svChangeDisplay,
+               "How `%sv` is written: the status value changes the action would make; hidden as the bestiary says "
+               "for a target not yet fully known.");
+    QARN_MEANS(svCritChangeDisplay, "How `%svc` is written: the status value changes of a critical hit.");
+    QARN_MEANS(aseChangeDisplay, "How `%ase` is written: the status effects the action would put on the target.");
+    QARN_MEANS(rseChangeDisplay, "How `%rse` is written: the status effects the action would take off the target.");
+    QARN_MEANS(aseCritChangeDisplay, "How `%asec` is written: the status effects a critical hit would put on.");
+    QARN_MEANS(rseCritChangeDisplay, "How `%rsec` is written: the status effects a critical hit would take off.");
 }
 
 namespace {

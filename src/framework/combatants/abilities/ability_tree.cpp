@@ -12,6 +12,19 @@ namespace QarnFramework {
 QARN_CLASS(AbilityTree, TypeTreeData) {
     QARN_STORED_WITH(parentTreeID, Id(QarnDataType::AbilityTree));
     QARN_STORED(isSubTree, ownConsoleLearning, consoleLearning, ownConsoleForgetting, consoleForgetting, ability);
+    QARN_MEANS(isSubTree,
+               "Files the tree under `parentTreeID`: the ability tree menus list it inside that tree, and knowing it "
+               "counts as knowing the tree above where a check asks for sub-trees too.");
+    QARN_MEANS(parentTreeID, "The tree above this one, with `isSubTree`.");
+    QARN_MEANS(ownConsoleLearning,
+               "Writes `consoleLearning` in place of the console settings' line when a combatant learns the tree.");
+    QARN_MEANS(consoleLearning, "The console line written when the tree is learnt, with `ownConsoleLearning`.");
+    QARN_MEANS(ownConsoleForgetting,
+               "Writes `consoleForgetting` in place of the console settings' line when a combatant forgets the tree.");
+    QARN_MEANS(consoleForgetting, "The console line written when the tree is forgotten, with `ownConsoleForgetting`.");
+    QARN_MEANS(ability,
+               "The abilities the tree offers, each with its level, costs and requirements; the menus list one entry "
+               "for each ability, learnt or not.");
 }
 
 std::string AbilityTree::GetIconTextCode() {

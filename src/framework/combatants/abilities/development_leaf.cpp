@@ -26,6 +26,17 @@ namespace QarnFramework {
 QARN_CLASS(LearnCost, BaseData) {
     QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
     QARN_STORED(type, consume, costValue, item, showFlyingText, showConsole);
+    QARN_MEANS(statusID, "With the Status Value `type`, the learner's status value paid from.");
+    QARN_MEANS(type, "What is paid: points of the status value `statusID`, or the items of `item`.");
+    QARN_MEANS(consume,
+               "The cost is paid when learning; off, it must only be affordable, and nothing is taken or shown as a "
+               "cost.");
+    QARN_MEANS(costValue,
+               "With the Status Value `type`, the points paid, worked out for the learner; the value must stay at or "
+               "above its lowest after paying.");
+    QARN_MEANS(item, "With the Item `type`, the things the learner's inventory must hold and gives up.");
+    QARN_MEANS(showFlyingText, "Paying (or a refund) shows the status value's or the items' flying texts.");
+    QARN_MEANS(showConsole, "Paying (or a refund) writes the status value's or the items' console lines.");
 }
 
 QARN_CLASS(DevelopmentLeaf, BaseData) {
@@ -34,6 +45,25 @@ QARN_CLASS(DevelopmentLeaf, BaseData) {
     QARN_STORED_WITH(description, Per(QarnDataType::Language));
     QARN_STORED(ownName, ownShortName, ownDescription, finishVariableOrigin, finishVariables, costsNeeded, learnCost,
                 learnRequirements);
+    QARN_MEANS(ownName, "Menus name the leaf by `name` in place of its ability's or status value's own name.");
+    QARN_MEANS(name, "The leaf's name in each language, with `ownName`.");
+    QARN_MEANS(ownShortName,
+               "Menus give the leaf `shortName` (or its name, when that is empty) in place of its ability's or status "
+               "value's short name.");
+    QARN_MEANS(shortName, "The leaf's short name in each language, with `ownShortName`.");
+    QARN_MEANS(ownDescription,
+               "Menus describe the leaf by `description` in place of its ability's or status value's own "
+               "description.");
+    QARN_MEANS(description, "The leaf's description in each language, with `ownDescription`.");
+    QARN_MEANS(finishVariableOrigin,
+               "Whose variables `finishVariables` changes when the leaf is learnt: the game's, the learner's, or "
+               "both.");
+    QARN_MEANS(finishVariables, "Variable changes made when the leaf is learnt, before its costs are paid.");
+    QARN_MEANS(costsNeeded,
+               "All: every one of `learnCost` must be affordable, and all are paid; One: any one must be, and the "
+               "first affordable one is paid.");
+    QARN_MEANS(learnCost, "What learning the leaf costs the learner: status values or items.");
+    QARN_MEANS(learnRequirements, "What the learner must meet for the leaf to be learnt.");
 }
 
 QARN_CLASS(StatusValueLeaf, DevelopmentLeaf) {
@@ -57,6 +87,12 @@ QARN_CLASS(StatusValueLeaf, DevelopmentLeaf) {
 
 QARN_CLASS(AbilityLeaf, DevelopmentLeaf) {
     QARN_STORED(ability, isGroupAbility, showNotification, showConsole);
+    QARN_MEANS(ability, "The ability and level the leaf teaches.");
+    QARN_MEANS(isGroupAbility,
+               "The ability is learnt by the learner's group rather than the learner; the leaf counts as learnt when "
+               "the group knows it.");
+    QARN_MEANS(showNotification, "Learning the ability shows the notification of a learnt ability.");
+    QARN_MEANS(showConsole, "Learning the ability writes the console's line for it.");
 }
 
 // Costs

@@ -30,6 +30,9 @@ QARN_CLASS(CombatantGroup, BaseIndexData) {
 
 QARN_CLASS(CombatantGroupMemberRequirement, BaseData) {
     QARN_STORED(checkDifficulty, difficultyCheck, variableCondition);
+    QARN_MEANS(checkDifficulty, "The member is made only while the game's difficulty passes `difficultyCheck`.");
+    QARN_MEANS(difficultyCheck, "The comparison the game's difficulty must pass, with `checkDifficulty`.");
+    QARN_MEANS(variableCondition, "Conditions on the game's variables that must hold for the member to be made.");
 }
 
 QARN_CLASS(CombatantGroupMember, BaseData) {

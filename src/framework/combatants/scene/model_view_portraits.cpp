@@ -15,6 +15,26 @@ QARN_CLASS(TypeModelViewPortrait, BasePortrait) {
     QARN_STORED(useModelView, setModel, model, rotation, ownChildObject, childName, ownCamera, camera, ownBackground,
                 background, image);
     QARN_HOLDS(modelViewInstance);
+    QARN_MEANS(typeID,
+               "The portrait type this portrait is for; a box that asks for a type shows the first portrait of that "
+               "type.");
+    QARN_MEANS(useModelView,
+               "The portrait is a live picture of a model, filmed in the menu settings' model view; off, the still "
+               "`image`.");
+    QARN_MEANS(setModel,
+               "With `useModelView`, the view always shows `model`; off, it shows the model of whatever it stands "
+               "for (a combatant's own, for example).");
+    QARN_MEANS(model, "The model shown, with `useModelView`; without `setModel`, only until another is given.");
+    QARN_MEANS(rotation, "The model's turn in the view, in degrees about each axis.");
+    QARN_MEANS(ownChildObject,
+               "The view's camera aims at the model's child named `childName`; off, at the camera settings' own "
+               "child name or the model itself.");
+    QARN_MEANS(childName, "The child of the model the camera aims at, with `ownChildObject`.");
+    QARN_MEANS(ownCamera, "The view is filmed by `camera`; off, by the menu settings' model view camera.");
+    QARN_MEANS(camera, "The camera of the view, with `ownCamera`.");
+    QARN_MEANS(ownBackground, "The view has `background` behind the model; off, the menu settings' model view one.");
+    QARN_MEANS(background, "What stands behind the model in the view, with `ownBackground`.");
+    QARN_MEANS(image, "The picture shown as the portrait, without `useModelView`.");
 }
 
 QARN_CLASS(ImagePortrait, BasePortrait) {

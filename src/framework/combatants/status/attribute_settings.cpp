@@ -44,6 +44,40 @@ QARN_CLASS(BaseAttributeSetting, BaseLanguageData) {
     QARN_STORED(minValue, maxValue, strengthDisplay, weaknessDisplay, recoveryDisplay, ownValueFormat, valueFormat,
                 immunityFlyingText, previewOwnNoChangeValueText, previewUseNoChangeValueText,
                 previewOwnNoChangeChangeText, previewUseNoChangeChangeText);
+    QARN_MEANS(minValue, "The lowest a combatant's value of each sub-attribute can be set or changed to.");
+    QARN_MEANS(maxValue, "The highest a combatant's value of each sub-attribute can be set or changed to.");
+    QARN_MEANS(strengthDisplay,
+               "Where a value starts to count as a strength for the HUDs' trait lists: an attack attribute's value "
+               "above 0 and below it, a defence attribute's value above it.");
+    QARN_MEANS(weaknessDisplay,
+               "Where a value starts to count as a weakness for the HUDs' trait lists: an attack attribute's value "
+               "above it, a defence attribute's value above 0 and below it.");
+    QARN_MEANS(recoveryDisplay,
+               "A value below it (and not 0) counts as a recovery for the HUDs' trait lists, before strengths and "
+               "weaknesses; 0 itself is an immunity.");
+    QARN_MEANS(ownValueFormat,
+               "The values are written by `valueFormat`; off, by the text display settings' format for this kind of "
+               "attribute.");
+    QARN_MEANS(valueFormat, "The number format of the values, with `ownValueFormat`.");
+    QARN_MEANS(immunityFlyingText,
+               "The flying texts shown when a status change meets a sub-attribute value of 0, for sub-attributes "
+               "without their own; the first that fits the combatant is shown.");
+    QARN_MEANS(previewOwnNoChangeValueText,
+               "For a HUD part that writes unchanged previewed values by a no-change text, this attribute decides by "
+               "`previewUseNoChangeValueText`; off, the menu settings' preview decides.");
+    QARN_MEANS(previewUseNoChangeValueText,
+               "With `previewOwnNoChangeValueText`, an unchanged previewed value is written as "
+               "`previewNoChangeValueText`; off, as the plain number.");
+    QARN_MEANS(previewNoChangeValueText,
+               "The text of an unchanged previewed value in each language; `%` stands for the number.");
+    QARN_MEANS(previewOwnNoChangeChangeText,
+               "For a HUD part that writes previewed changes of nothing by a no-change text, this attribute decides by "
+               "`previewUseNoChangeChangeText`; off, the menu settings' preview decides.");
+    QARN_MEANS(previewUseNoChangeChangeText,
+               "With `previewOwnNoChangeChangeText`, a previewed change of nothing is written as "
+               "`previewNoChangeChangeText`; off, as the plain number.");
+    QARN_MEANS(previewNoChangeChangeText,
+               "The text of a previewed change of nothing in each language; `%` stands for the number.");
 }
 
 QARN_CLASS(DefenceSubAttribute, BaseSubAttribute) {}

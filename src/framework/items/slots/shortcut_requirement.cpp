@@ -14,6 +14,24 @@ namespace QarnFramework {
 QARN_CLASS(ShortcutRequirement, BaseData) {
     QARN_STORED(type, isPassiveAbility, hasAbilityUseCount, hasReuse, hasEquipDurability, useShortcutVariables,
                 variableCondition);
+    QARN_MEANS(type,
+               "The kind the shortcut must be: an ability, an item, a weapon, an armour or money; any other kind "
+               "fails.");
+    QARN_MEANS(isPassiveAbility,
+               "With the Ability `type`: Yes needs a passive ability, No one that is not, Ignore either.");
+    QARN_MEANS(hasAbilityUseCount,
+               "With the Ability `type`: Yes needs an ability with a limited number of uses, No one without, Ignore "
+               "either.");
+    QARN_MEANS(hasReuse,
+               "With the Ability and Item `type`s: Yes needs a shortcut with a reuse wait, No one without, Ignore "
+               "either.");
+    QARN_MEANS(hasEquipDurability,
+               "With the Weapon and Armor `type`s: Yes needs equipment with durability, No one without, Ignore "
+               "either.");
+    QARN_MEANS(useShortcutVariables,
+               "`variableCondition` tests the shortcut's own variables, and fails for one that has none; off, the "
+               "game's variables.");
+    QARN_MEANS(variableCondition, "Variable conditions the shortcut must also meet; none, nothing more is tested.");
 }
 
 namespace {

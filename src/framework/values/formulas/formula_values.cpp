@@ -19,6 +19,7 @@
 #include "framework/values/variables/selected_data_helper.h"
 #include "framework/values/variables/value_check.h"
 #include "framework/values/variables/value_helper.h"
+#include "framework/values/variables/value_meanings.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -29,10 +30,39 @@ QARN_CLASS(FormulaFloat, BaseData) {
     QARN_STORED(isInt, variableOrigin, multiVariableUseType);
     QARN_STORED_WITH(id, Id(QarnDataType::Formula));
     QARN_STORED(initialValue, offset, isUTC, value, value2);
+    ValueMeaning::NumberSourceKeys<Self>(builder);
+    QARN_MEANS(type,
+               "Where the formula's number comes from: the constant `value`, a variable or preference named `name`, "
+               "the formula `id`, the game's time, the time of day, the date, a draw between `value` and `value2`, "
+               "the formula's own result so far, or the frame's time.");
+    QARN_MEANS(name,
+               "The key of the number: the variable's with the Game Variable `type`, the preference's with the "
+               "Preference Store `type`.");
+    QARN_MEANS(variableOrigin,
+               "With the Game Variable `type`, whose variables hold `name`: the formula's local ones, the game's, a "
+               "combatant's or scene object's, or selected data's; a store not found gives 0.");
+    QARN_MEANS(multiVariableUseType,
+               "With the Game Variable `type` and several variable stores, how their numbers become one: the first, "
+               "lowest, highest, average, sum and so on.");
+    QARN_MEANS(id,
+               "With the Formula `type`, the formula worked out in place, for the same user, target, local variables "
+               "and selected data.");
+    QARN_MEANS(initialValue, "With the Formula `type`, the value the inner formula starts from.");
 }
 
 QARN_CLASS(FormulaString, BaseData) {
     QARN_STORED(type, value, origin, selectedKey, selectedDataOrigin, useObject, fromObject, objectID);
+    ValueMeaning::TextSourceKeys<Self>(builder);
+    QARN_MEANS(origin,
+               "With the Game Variable `type`, whose variables hold the text: the formula's local ones, the game's, an "
+               "object's or the first of selected data's; a store not found gives an empty text.");
+    QARN_MEANS(selectedKey, "With `origin` Selected, the key of the selected data whose variables are read.");
+    QARN_MEANS(selectedDataOrigin, "With `origin` Selected, whose selected data `selectedKey` is looked up in.");
+    QARN_MEANS(useObject,
+               "With `origin` Object, reads the variables of the combatant `fromObject` names; off, those of the "
+               "scene object whose id is `objectID`.");
+    QARN_MEANS(fromObject, "With `origin` Object and `useObject`, the combatant whose variables are read.");
+    QARN_MEANS(objectID, "With `origin` Object and `useObject` off, the object id of the scene object read.");
 }
 
 QARN_CLASS(FormulaValueCheck, BaseData) {

@@ -15,6 +15,17 @@ namespace QarnFramework {
 QARN_CLASS(ObjectRequirement, BaseData) {
     QARN_STORED(useDifficultyCheck, difficultyCheck, useVariableCondition, useObjectVariables, variableCondition,
                 useQuestCondition, questCondition);
+    QARN_MEANS(useDifficultyCheck,
+               "The game's difficulty must pass `difficultyCheck`; it is tested again when it changes.");
+    QARN_MEANS(difficultyCheck, "The comparison the game's difficulty must pass, with `useDifficultyCheck`.");
+    QARN_MEANS(useVariableCondition,
+               "The variables must meet `variableCondition`; they are tested again when they change.");
+    QARN_MEANS(useObjectVariables,
+               "`variableCondition` tests the object variables of the object itself (or of one below it); with none "
+               "there, it fails. Off, the game's variables.");
+    QARN_MEANS(variableCondition, "The variable conditions that must hold, with `useVariableCondition`.");
+    QARN_MEANS(useQuestCondition, "The quests must meet `questCondition`; they are tested again when a quest changes.");
+    QARN_MEANS(questCondition, "The quest conditions that must hold, with `useQuestCondition`.");
 }
 
 bool ObjectRequirement::Check(Ref<WorldObject> object) {

@@ -22,11 +22,48 @@ QARN_CLASS(Requirement, BaseIndexData) {
     QARN_STORED(name, gameState, variables, useGroupSize, minGroupSize, useBattleSize, minBattleSize, needed,
                 onlyBattle, req, combatant, hasItems, hasEquipment, checkEquipped, knowsRecipes, knowsLogs, hasQuests,
                 hasNotEndedQuests, hasEndedQuests, hasBestiaryEntries, item);
+    QARN_MEANS(name, "Names the requirement in the project's lists; the player never sees it.");
+    QARN_MEANS(gameState,
+               "The game states the requirement needs (in battle, in a menu, in control and the rest); every other "
+               "test must hold as well.");
+    QARN_MEANS(variables, "Conditions on the game's variables that must hold.");
+    QARN_MEANS(useGroupSize, "The player's active group must have at least `minGroupSize` members.");
+    QARN_MEANS(minGroupSize, "The fewest members the group may have, with `useGroupSize`.");
+    QARN_MEANS(useBattleSize,
+               "The player's active group must have at least `minBattleSize` members in its battle group.");
+    QARN_MEANS(minBattleSize, "The fewest battle group members the group may have, with `useBattleSize`.");
+    QARN_MEANS(needed,
+               "Whether every one of `req` must hold for a member, or any one of them; each member tested must pass.");
+    QARN_MEANS(onlyBattle,
+               "`req` is tested on the members of the battle group alone; off, on every member of the group.");
+    QARN_MEANS(req,
+               "Status requirements that each tested member of the player's group must meet, by `needed`; with no "
+               "active group, any such requirement fails.");
+    QARN_MEANS(combatant,
+               "Particular combatants the player's group must hold, each meeting its own status requirements.");
+    QARN_MEANS(hasItems, "The group's inventory must hold at least one item.");
+    QARN_MEANS(hasEquipment,
+               "The group's inventory must hold at least one weapon or armour; with `checkEquipped`, one worn by a "
+               "member counts too.");
+    QARN_MEANS(checkEquipped,
+               "With `hasEquipment`, equipment worn by a member counts as well as what the inventory holds.");
+    QARN_MEANS(knowsRecipes, "The group must know at least one crafting recipe.");
+    QARN_MEANS(knowsLogs, "The game must hold at least one log.");
+    QARN_MEANS(hasQuests, "The game must hold at least one quest, in any state.");
+    QARN_MEANS(hasNotEndedQuests, "The game must hold at least one quest that has not ended.");
+    QARN_MEANS(hasEndedQuests, "The game must hold at least one quest that has ended.");
+    QARN_MEANS(hasBestiaryEntries, "The bestiary must hold at least one entry.");
+    QARN_MEANS(item,
+               "Things the group's inventory must hold, each in its quantity; an entry whose chance fails as the "
+               "requirement is tested counts as held.");
 }
 
 QARN_CLASS(CombatantRequirement, BaseData) {
     QARN_STORED_WITH(id, Id(QarnDataType::Combatant));
     QARN_STORED(needed, req);
+    QARN_MEANS(id, "The combatant that must be a member of the player's active group.");
+    QARN_MEANS(needed, "Whether every one of `req` must hold for that member, or any one of them.");
+    QARN_MEANS(req, "Status requirements the member must meet; none, being a member is enough.");
 }
 
 bool Requirement::Check() {

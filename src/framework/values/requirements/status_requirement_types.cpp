@@ -144,6 +144,27 @@ QARN_CLASS(StatusValueRequirementType, BaseStatusRequirementType) {
     QARN_STORED(otherGetValue);
     QARN_STORED_WITH(otherStatusValueID2, Id(QarnDataType::StatusValue));
     QARN_STORED(otherGetValue2, setter, check);
+    QARN_MEANS(statusValueID, "The combatant's status value tested.");
+    QARN_MEANS(getValue,
+               "Which of its numbers is tested: the current, base, lowest, highest, shown or previewed value; a "
+               "preview of a choice always tests the previewed value.");
+    QARN_MEANS(compareWithOther,
+               "The value is compared by `otherCheckType` with the combatant's own `otherStatusValueID` in place of "
+               "`check`.");
+    QARN_MEANS(otherCheckType,
+               "With `compareWithOther`, how the value is compared with the other status value (or between it and "
+               "`otherStatusValueID2` for a range).");
+    QARN_MEANS(otherStatusValueID, "With `compareWithOther`, the combatant's status value compared with.");
+    QARN_MEANS(otherGetValue, "Which number of `otherStatusValueID` is compared with.");
+    QARN_MEANS(otherStatusValueID2,
+               "With `compareWithOther` and a range `otherCheckType`, the status value that is the range's upper end.");
+    QARN_MEANS(otherGetValue2, "Which number of `otherStatusValueID2` is the range's upper end.");
+    QARN_MEANS(setter,
+               "Value tests the number as it is; Percent tests it as a percentage of the value's highest, also when "
+               "compared with another status value's plain number.");
+    QARN_MEANS(check,
+               "Without `compareWithOther`, the comparison the value must pass; its numbers are worked out for "
+               "the combatant.");
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/variables/value_helper.h"
+#include "framework/values/variables/value_meanings.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -21,6 +22,19 @@ QARN_CLASS(FloatValue, BaseData) {
     QARN_STORED(isInt);
     QARN_STORED_WITH(id, Id(QarnDataType::Formula));
     QARN_STORED(initialValue, offset, isUTC, value, value2, rounding);
+    ValueMeaning::NumberSourceKeys<Self>(builder);
+    QARN_MEANS(type,
+               "Where the number comes from: the constant `value`, a game variable or preference named `name`, the "
+               "formula `id`, the game's time, the time of day, the date, a draw between `value` and `value2`, or the "
+               "frame's time.");
+    QARN_MEANS(name,
+               "The key of the number: the game variable's with the Game Variable `type`, the preference's with the "
+               "Preference Store `type`.");
+    QARN_MEANS(id,
+               "With the Formula `type`, the formula that gives the number, worked out for the user and target of "
+               "whatever asks for it.");
+    QARN_MEANS(initialValue, "With the Formula `type`, the value the formula starts from.");
+    QARN_MEANS(rounding, "How the number is rounded before it is used; a constant `value` is never rounded.");
 }
 
 namespace {

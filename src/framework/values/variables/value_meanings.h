@@ -17,4 +17,17 @@ void TextSourceKeys(ClassBuilder& builder) {
                "the text read.");
 }
 
+/// The keys that the numbers of formulas and of plain values share: the preference's kind, the clocks and the draw.
+template <class Value>
+void NumberSourceKeys(ClassBuilder& builder) {
+    using Self = Value;
+    QARN_MEANS(isInt, "With the Preference Store `type`, reads the preference as a whole number, not a decimal one.");
+    QARN_MEANS(offset,
+               "Added to the time read with the Game Time, Time Of Day, Date And Time and Delta Time `type`s, in "
+               "seconds.");
+    QARN_MEANS(isUTC, "With the Date And Time `type`, reads the clock in universal time, not the local time.");
+    QARN_MEANS(value, "The number itself with the Value `type`, and the lower end of the draw with the Random one.");
+    QARN_MEANS(value2, "With the Random `type`, the upper end of the draw.");
+}
+
 }  // namespace QarnFramework::ValueMeaning

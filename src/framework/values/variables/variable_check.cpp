@@ -15,10 +15,43 @@
 #include "framework/values/variables/vector3_value.h"
 
 namespace QarnFramework {
+namespace {
+
+/// The flat number and distance checks of older data, which loading turns into a check of today's form.
+template <class Check>
+void FlatCheckMeanings(ClassBuilder& builder) {
+    using Self = Check;
+    QARN_MEANS(floatCheck,
+               "Older data's comparison of a number variable with `floatValue` (and `floatValue2` for a range); "
+               "read once as the data loads and then cleared.");
+    QARN_MEANS(floatValue, "Older data's number that `floatCheck` compares the variable with.");
+    QARN_MEANS(floatValue2, "Older data's upper end of a `floatCheck` range.");
+    QARN_MEANS(vector3Check,
+               "Older data's comparison of a position variable's distance from `vector3Value` with "
+               "`vector3Distance` (and `vector3Distance2` for a range); read once as the data loads and then "
+               "cleared.");
+    QARN_MEANS(vector3Distance, "Older data's distance that `vector3Check` compares with.");
+    QARN_MEANS(vector3Distance2, "Older data's upper end of a `vector3Check` range.");
+}
+
+}  // namespace
 
 QARN_CLASS(CheckVariableBase, BaseData) {
     QARN_STORED(isValid, type, stringValue, check, serialize_check, vector3Value, floatCheck, floatValue, floatValue2,
                 vector3Check, vector3Distance, vector3Distance2);
+    QARN_MEANS(isValid, "Off, the check holds when the variable fails the test, and fails when it passes.");
+    QARN_MEANS(type,
+               "What the variable is tested as: a text equal to `stringValue`, a bool that is on, a number compared "
+               "by `check`, or a position whose distance from `vector3Value` is compared by `check`.");
+    QARN_MEANS(stringValue, "With the String `type`, the text the variable must be.");
+    QARN_MEANS(check,
+               "With the Float and Vector3 `type`s, how the number or the distance is compared; its values are worked "
+               "out for the leader of the player's group. With none, the variable must be 0.");
+    QARN_MEANS(serialize_check,
+               "`check` as a data file, written when the record is stored inside a scene object; when present as it "
+               "loads, it is read into `check`.");
+    QARN_MEANS(vector3Value, "With the Vector3 `type`, the position the variable's distance is measured from.");
+    FlatCheckMeanings<Self>(builder);
 }
 
 QARN_CLASS(SimpleCheckGameVariable, CheckVariableBase) {
@@ -31,6 +64,26 @@ QARN_CLASS(CheckGameVariable, BaseData) {
     QARN_STORED_WITH(templateID, Id(QarnDataType::VariableConditionTemplate));
     QARN_STORED(isValid, type, stringValue, floatCheck, floatValue, floatValue2, vector3Check, vector3Distance,
                 vector3Distance2, vector3Value);
+    QARN_MEANS(conditionType,
+               "How the variables are tested: the one variable `key` by `variable`, a whole set of conditions in "
+               "`condition`, or the variable condition template `templateID`.");
+    QARN_MEANS(key, "With the Variable `conditionType`, the name of the variable tested, worked out as it is tested.");
+    QARN_MEANS(variable, "With the Variable `conditionType`, what the variable `key` must be.");
+    QARN_MEANS(serialize_variable,
+               "`variable` as a data file, written when the record is stored; when present as it loads, it is read "
+               "into `variable`.");
+    QARN_MEANS(condition, "With the Conditions `conditionType`, the conditions the variables must meet.");
+    QARN_MEANS(templateID,
+               "With the Template `conditionType`, the variable condition template the variables must meet.");
+    QARN_MEANS(isValid,
+               "Older data's flat form of `variable`'s `isValid`: with a `type` set, read into `variable` as the data "
+               "loads and then cleared.");
+    QARN_MEANS(type,
+               "Older data's flat form of `variable`'s `type`; None in today's data. Any other kind makes the flat "
+               "keys the `variable` as the data loads.");
+    QARN_MEANS(stringValue, "Older data's text for `variable`, with the String `type`.");
+    QARN_MEANS(vector3Value, "Older data's position for `variable`, with the Vector3 `type`.");
+    FlatCheckMeanings<Self>(builder);
 }
 
 namespace {

@@ -13,6 +13,24 @@ namespace QarnFramework {
 QARN_CLASS(ChangeGameVariable, BaseData) {
     QARN_STORED(key, remove, type, stringValue, boolValue, floatOperator, floatValue, vector3Operator, vector3Normalize,
                 vector3Value);
+    QARN_MEANS(key, "The name of the variable changed, worked out as the change is made.");
+    QARN_MEANS(remove, "Removes the variable `key` of every kind, in place of setting it; the other keys are unused.");
+    QARN_MEANS(type,
+               "The kind of variable set: a text to `stringValue`, a bool to `boolValue`, a number by `floatOperator` "
+               "with `floatValue`, or a position by `vector3Operator` with `vector3Value`.");
+    QARN_MEANS(stringValue, "With the String `type`, the text the variable is set to.");
+    QARN_MEANS(boolValue, "With the Bool `type`, the value the variable is set to.");
+    QARN_MEANS(floatOperator,
+               "With the Float `type`, how `floatValue` changes the number held: set, add, subtract, multiply and so "
+               "on; a variable not yet held counts as 0.");
+    QARN_MEANS(floatValue,
+               "With the Float `type`, the number used, worked out for the leader of the player's group; none counts "
+               "as 0.");
+    QARN_MEANS(vector3Operator, "With the Vector3 `type`, how `vector3Value` changes the position held.");
+    QARN_MEANS(vector3Normalize,
+               "With the Vector3 `type`, the changed position is then scaled to a length of 1 (a zero one stays "
+               "zero).");
+    QARN_MEANS(vector3Value, "With the Vector3 `type`, the position used; none counts as (0, 0, 0).");
 }
 
 QARN_CLASS(VariableSetter, BaseData) {
