@@ -75,6 +75,10 @@ expect clip models/character.animator 's/"clipName": "Walk"/"clipName": "Walkk"/
     '^\[warning\] models/character\.animator:6:36: layers\[0\]\.states "Walk", clipName: models/hero\.glb, models/merchant\.glb, models/villager\.glb and models/wolf\.glb have no clip called "Walkk", so the state poses nothing; did you mean "Walk"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
 expect inline-clip models/hero.model 's#"graph": "models/character.animator"#"graph": {"layers": [{"states": [{"name": "Idle", "clipName": "Idel"}]}]}#' \
     '^\[warning\] models/hero\.model: "Figure", Animator\.graph\.layers\[0\]\.states\[0\]\.clipName: models/hero\.glb has no clip called "Idel", so the state poses nothing \(its clips: Idle, Walk, Attack, Hurt, Death\)$' check
+expect length-state data/animations.xml '14s/Attack/Atack/' \
+    '^\[warning\] data/animations\.xml:14:9: animation setting 0 \(Character\), stateMachine\[0\]\.name: models/hero\.glb and models/wolf\.glb have no clip called "Atack", so the animation lasts no time for combatant 0 \(Aila\) and combatant 2 \(Wolf\); did you mean "Attack"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
+expect length-clip data/animations.xml '17s#>$#><_bool durationUseState="False" />#; 19s#<name>#<durationClipName><![CDATA[Hirt]]></durationClipName><name>#' \
+    '^\[warning\] data/animations\.xml:19:9: animation setting 0 \(Character\), stateMachine\[1\]\.durationClipName: models/hero\.glb and models/wolf\.glb have no clip called "Hirt", so the animation lasts no time for combatant 0 \(Aila\) and combatant 2 \(Wolf\); did you mean "Hurt"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
 
 expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"/' \
     "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:4:4: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"

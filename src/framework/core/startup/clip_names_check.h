@@ -1,19 +1,24 @@
 #pragma once
 
 #include "engine/animation/fwd.h"
+#include "engine/scene/fwd.h"
 #include "framework/core/fwd.h"
 
 namespace QarnFramework {
 
 /// The states of animators that play a clip of their object's model file by a name that the file does not have, so
-/// that they pose nothing. Each finding names the animator's file, the line of the state, the model files that lack
-/// the clip and the names it may have been meant to be.
+/// that they pose nothing, and the animation settings of combatants that take an animation's length from a clip that
+/// their models' animators do not play, so that it lasts no time. Each finding names the file and line of the name, the
+/// model files that lack the clip and the names it may have been meant to be.
 class ClipNamesCheck {
 public:
     /// Notes what the animator's states name, when its object places a whole model file; `file` is the scene or model
     /// file that holds the animator.
     void Gather(const Ref<Engine::Animator>& animator, const std::string& file);
-    /// Once every animator has been gathered; a state that several models lack is told once.
+    /// Notes the clips whose lengths the state machine animations of each combatant's field and battle settings look
+    /// up, against each model that the combatant may wear.
+    void GatherCombatants();
+    /// Once everything has been gathered; a name that several models lack is told once.
     List<std::string> Findings() const;
 
 private:
@@ -29,7 +34,23 @@ private:
         List<std::string> clips;
     };
 
+    /// A clip looked up for the length of a state machine animation, which some models' animators do not play.
+    struct MissingLength {
+        int setting = 0;
+        int entry = 0;
+        /// The key that names the clip: the state's `name`, or `durationClipName`.
+        std::string key;
+        std::string clipName;
+        List<std::string> models;
+        List<std::string> combatants;
+        List<std::string> clips;
+    };
+
+    void GatherLengths(int setting, const std::string& combatant, const Ref<Engine::WorldObject>& model);
+    List<std::string> LengthFindings() const;
+
     List<Missing> missing;
+    List<MissingLength> lengths;
 };
 
 }  // namespace QarnFramework

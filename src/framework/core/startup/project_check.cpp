@@ -78,6 +78,9 @@ List<std::string> ProjectCheck::Run() {
         ClipNamesCheck clipNames;
         LoadScenes(findings, clipNames);
         LoadModels(clipNames);
+        if (Qarn::Initialized()) {
+            clipNames.GatherCombatants();
+        }
         findings.AddRange(clipNames.Findings());
         LoadEventAssets();
         if (Qarn::Initialized()) {
