@@ -13,6 +13,10 @@ ParameterKey::ParameterKey(const std::string& name) : hash(Animator::Hash(name))
 QARN_CLASS(Animator, Component) {
     QARN_STORED(graph, speed);
     QARN_HOLDS(runningGraph, machines, namedClips, blender);
+    QARN_MEANS(graph,
+               "The states, transitions, layers and parameters that pose the object each frame, each layer starting "
+               "in its first state; a new graph starts afresh with its parameters' first values.");
+    QARN_MEANS(speed, "How fast all the graph's states play and its transitions fade: 1 as made, 0 stands still.");
 }
 
 int Animator::Hash(const std::string& text) {

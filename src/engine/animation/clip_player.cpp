@@ -66,6 +66,11 @@ void ClipState::Stop() {
 QARN_CLASS(ClipPlayer, Component) {
     QARN_STORED(defaultClip, clips, playAutomatically);
     QARN_HOLDS(states, waiting, blender);
+    QARN_MEANS(defaultClip,
+               "The clip played by `playAutomatically`, and the one that scripts asking for the player's default "
+               "clip use; it can be played by name as the clips in `clips` can.");
+    QARN_MEANS(clips, "The clips that the player can play, cross-fade and blend by their names.");
+    QARN_MEANS(playAutomatically, "`defaultClip` starts in the object's first frame, unless a clip already plays.");
 }
 
 bool ClipPlayer::Queued::Replaces(const ClipState& other) const {

@@ -37,6 +37,23 @@ bool IsTaken(int finger) {
 
 QARN_CLASS(TouchWidget, Component) {
     QARN_STORED(kind, area, key, button, horizontalAxis, verticalAxis, sensitivity, image, color);
+    QARN_MEANS(kind,
+               "What the control does with its finger: a button presses `key` and `button`; a stick sets the axes "
+               "by how far the finger is from its centre; a pad sets them by the finger's motion.");
+    QARN_MEANS(area,
+               "Where the control is on the screen, from 0 to 1 across and up from the bottom left; the first "
+               "finger that comes down in it is the control's until it lifts.");
+    QARN_MEANS(key, "The key that the control's touch presses and holds, as a keyboard's would; none, no key.");
+    QARN_MEANS(button, "The named input button that the control's touch presses.");
+    QARN_MEANS(horizontalAxis,
+               "The input axis a stick or pad sets from side to side, when it is stronger than the other inputs.");
+    QARN_MEANS(verticalAxis,
+               "The input axis a stick or pad sets up and down, when it is stronger than the other inputs.");
+    QARN_MEANS(sensitivity, "A pad's axis value for each pixel the finger moves in a frame.");
+    QARN_MEANS(image,
+               "The picture drawn for the control, on a screen with touch, in place of a plain disc; a pad without "
+               "one is not drawn.");
+    QARN_MEANS(color, "The tint the control is drawn with; while it is held, half as opaque again.");
 }
 
 void TouchWidget::OnEnabled() {

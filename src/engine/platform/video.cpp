@@ -12,6 +12,8 @@ const AssetLoader kVideoLoader = AssetLoader::ForFields<VideoClip>(".video");
 
 QARN_CLASS(VideoPlayer, Component) {
     QARN_STORED(clip, loop);
+    QARN_MEANS(clip, "The video whose frames the player shows, at the video's own frame rate, once it is played.");
+    QARN_MEANS(loop, "The video starts over when it ends; off, it stops on its last frame.");
 }
 
 void VideoPlayer::Play() {

@@ -80,6 +80,9 @@ Atmosphere Environment::Current() {
 
 QARN_CLASS(ReflectionProbe, Component) {
     QARN_STORED(range);
+    QARN_MEANS(range,
+               "How far from the probe a surface takes the probe's reflected colour, worked out from the lights "
+               "when the probe is drawn; beyond every probe, the sky's horizon colour.");
 }
 
 const List<Ref<ReflectionProbe>>& ReflectionProbe::All() {

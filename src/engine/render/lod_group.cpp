@@ -7,6 +7,9 @@ namespace Engine {
 
 QARN_CLASS(LodGroup, Component) {
     QARN_STORED(distances);
+    QARN_MEANS(distances,
+               "One distance from the main camera for each child, in rising order: only the first child whose "
+               "distance is not passed is shown, none beyond the last; children without an entry are left alone.");
 }
 
 void LodGroup::OnFrameEnd() {

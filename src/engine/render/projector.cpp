@@ -16,6 +16,12 @@ List<Ref<Projector>> enabledProjectors;
 
 QARN_CLASS(Projector, Component) {
     QARN_STORED(material, size, range, hitLayers);
+    QARN_MEANS(material,
+               "The picture laid, as a square decal, on the first surface straight ahead of the object; none, "
+               "nothing is drawn.");
+    QARN_MEANS(size, "The width and height of the square laid on the surface.");
+    QARN_MEANS(range, "How far ahead of the object a surface is looked for; nothing within it, nothing is drawn.");
+    QARN_MEANS(hitLayers, "The layers whose colliders the picture can be laid on.");
 }
 
 const List<Ref<Projector>>& Projector::All() {

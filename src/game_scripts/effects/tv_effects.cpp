@@ -55,6 +55,12 @@ void ShaderImageEffect::OnDisabled() {
 
 QARN_CLASS(CRT, ShaderImageEffect) {
     QARN_STORED(PixelSize, CRTFade, Brightness, crtShader);
+    QARN_MEANS(PixelSize, "Handed to `crtShader` each frame as `_PixelSize`; what it changes is up to the shader.");
+    QARN_MEANS(CRTFade, "Handed to `crtShader` each frame as `_CRTFade`; what it changes is up to the shader.");
+    QARN_MEANS(Brightness, "Handed to `crtShader` each frame as `_Brightness`; what it changes is up to the shader.");
+    QARN_MEANS(crtShader,
+               "The shader the camera's picture is drawn through; without one, or one the screen cannot run, the "
+               "effect switches itself off.");
 }
 
 void CRT::SetParameters(Ref<Material> material, Ref<RenderTexture>) {
@@ -65,6 +71,12 @@ void CRT::SetParameters(Ref<Material> material, Ref<RenderTexture>) {
 
 QARN_CLASS(NTSC, ShaderImageEffect) {
     QARN_STORED(YFrequency, IFrequency, QFrequency, ntscShader);
+    QARN_MEANS(YFrequency, "Handed to `ntscShader` each frame as `_YFrequency`; what it changes is up to the shader.");
+    QARN_MEANS(IFrequency, "Handed to `ntscShader` each frame as `_IFrequency`; what it changes is up to the shader.");
+    QARN_MEANS(QFrequency, "Handed to `ntscShader` each frame as `_QFrequency`; what it changes is up to the shader.");
+    QARN_MEANS(ntscShader,
+               "The shader the camera's picture is drawn through; without one, or one the screen cannot run, the "
+               "effect switches itself off.");
 }
 
 void NTSC::SetParameters(Ref<Material> material, Ref<RenderTexture>) {
@@ -89,6 +101,25 @@ void ScanLines::Drift(float deltaTime, float yRate) {
 QARN_CLASS(TVDistortion, ShaderImageEffect) {
     QARN_STORED(distortionStrength, fisheyeStrength, stripesStrength, noiseStrength, vignetteStrength, VHSScanlines,
                 Noise, tvDistortionShader);
+    QARN_MEANS(
+        distortionStrength,
+        "Handed to `tvDistortionShader` each frame as `_distortionStrength`; what it changes is up to the shader.");
+    QARN_MEANS(fisheyeStrength,
+               "Handed to `tvDistortionShader` each frame as `_fisheyeStrength`; what it changes is up to the shader.");
+    QARN_MEANS(stripesStrength,
+               "Handed to `tvDistortionShader` each frame as `_stripesStrength`; what it changes is up to the shader.");
+    QARN_MEANS(noiseStrength,
+               "Handed to `tvDistortionShader` each frame as `_noiseStrength`; what it changes is up to the shader.");
+    QARN_MEANS(
+        vignetteStrength,
+        "Handed to `tvDistortionShader` each frame as `_vignetteStrength`; what it changes is up to the shader.");
+    QARN_MEANS(VHSScanlines,
+               "Handed to `tvDistortionShader` as `_vhsScanlines`, 1 on and 0 off, with the drifting scan line's "
+               "place as `_xScanline` and `_yScanline`.");
+    QARN_MEANS(Noise, "The picture handed to `tvDistortionShader` as `_NoiseTex`.");
+    QARN_MEANS(tvDistortionShader,
+               "The shader the camera's picture is drawn through; without one, or one the screen cannot run, the "
+               "effect switches itself off.");
 }
 
 void TVDistortion::ResourcesChecked(Ref<Material> material) {
@@ -112,6 +143,11 @@ QARN_CLASS(TVDistortion1, TVDistortion) {}
 
 QARN_CLASS(VHSBlur, ShaderImageEffect) {
     QARN_STORED(blurAmount, channelDif, blurShader);
+    QARN_MEANS(blurAmount, "Handed to `blurShader` each frame as `_amount`; what it changes is up to the shader.");
+    QARN_MEANS(channelDif, "Handed to `blurShader` each frame as `_channelDif`; what it changes is up to the shader.");
+    QARN_MEANS(blurShader,
+               "The shader the camera's picture is drawn through, told the picture's size as `_width` and "
+               "`_height`; without one, or one the screen cannot run, the effect switches itself off.");
 }
 
 void VHSBlur::SetParameters(Ref<Material> material, Ref<RenderTexture> source) {
@@ -123,6 +159,10 @@ void VHSBlur::SetParameters(Ref<Material> material, Ref<RenderTexture> source) {
 
 QARN_CLASS(VHSPostProcessEffect, Engine::Component) {
     QARN_STORED(shader, VHSClip);
+    QARN_MEANS(shader,
+               "The shader the camera's picture is drawn through, with the video's current frame as `_VHSTex` and a "
+               "drifting scan line's place as `_xScanline` and `_yScanline`.");
+    QARN_MEANS(VHSClip, "The video that the object's video player plays over and over from the first frame on.");
     QARN_HOLDS(material, player);
 }
 
@@ -153,6 +193,8 @@ void VHSPostProcessEffect::OnDisabled() {
 
 QARN_CLASS(CustomImageEffect, Engine::Component) {
     QARN_STORED(_material);
+    QARN_MEANS(_material,
+               "The material the camera's picture is drawn through each frame; none, the effect does nothing.");
 }
 
 void CustomImageEffect::OnCameraImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) {

@@ -47,6 +47,9 @@ bool AdvertisingTestMode() {
 QARN_CLASS(GameMenuController, Engine::Component) {
     QARN_STORED(menuCanvasObj);
     QARN_METHODS(ButtonToggleMenu, DeletePreferenceStore, ButtonQuitGame);
+    QARN_MEANS(menuCanvasObj,
+               "The menu shown, with the game's time stopped, when Escape is pressed or `ButtonToggleMenu` is "
+               "called; calling it again restarts the time but leaves hiding the menu to the menu's own controls.");
 }
 
 void GameMenuController::OnFirstFrame() {
@@ -84,6 +87,9 @@ void GameMenuController::ButtonQuitGame() {
 QARN_CLASS(MenuManager, Engine::Component) {
     QARN_STORED(index, index1, index2);
     QARN_METHODS(Level1, Level2, Level3, MoreGames, Quits);
+    QARN_MEANS(index, "The scene that a control calling `Level1` loads.");
+    QARN_MEANS(index1, "The scene that a control calling `Level2` loads.");
+    QARN_MEANS(index2, "The scene that a control calling `Level3` loads.");
 }
 
 void MenuManager::Level1() {

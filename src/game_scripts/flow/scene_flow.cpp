@@ -44,6 +44,8 @@ Routine DeathScreen::RestartSceness() {
 
 QARN_CLASS(ExitDoor, Engine::Component) {
     QARN_STORED(loading1, scene);
+    QARN_MEANS(loading1, "The object shown, as a loading screen, when an object tagged \"Player\" enters the trigger.");
+    QARN_MEANS(scene, "The scene loaded in place of this one when an object tagged \"Player\" enters the trigger.");
 }
 
 void ExitDoor::OnTriggerEnter(Ref<Collider> other) {
@@ -55,6 +57,8 @@ void ExitDoor::OnTriggerEnter(Ref<Collider> other) {
 
 QARN_CLASS(RestartScene, Engine::Component) {
     QARN_STORED(src, indexer);
+    QARN_MEANS(src, "The sound source played when an object tagged \"Player\" enters the trigger.");
+    QARN_MEANS(indexer, "The scene loaded a second after an object tagged \"Player\" enters the trigger.");
 }
 
 void RestartScene::OnTriggerEnter(Ref<Collider> other) {
@@ -73,6 +77,7 @@ Routine RestartScene::RestartScenes() {
 
 QARN_CLASS(StaticTranstition, Engine::Component) {
     QARN_STORED(timer);
+    QARN_MEANS(timer, "The seconds after the component starts working before the scene \"MainMenu\" is loaded.");
 }
 
 void StaticTranstition::OnFirstFrame() {
@@ -86,6 +91,10 @@ Routine StaticTranstition::Statics() {
 
 QARN_CLASS(TransitionMgr, Engine::Component) {
     QARN_STORED(Static1, Static2, component1, component2);
+    QARN_MEANS(Static1, "When this object is shown, `component1` and `component2` are switched on.");
+    QARN_MEANS(Static2, "When this object is shown, `component1` and `component2` are switched on.");
+    QARN_MEANS(component1, "A timed change to the main menu, switched on once `Static1` or `Static2` shows.");
+    QARN_MEANS(component2, "A second timed change to the main menu, switched on with `component1`.");
 }
 
 void TransitionMgr::OnFrame() {
@@ -99,6 +108,8 @@ void TransitionMgr::OnFrame() {
 
 QARN_CLASS(WakeUp, Engine::Component) {
     QARN_STORED(wakeUp, timer);
+    QARN_MEANS(wakeUp, "The object shown `timer` seconds after the scene starts.");
+    QARN_MEANS(timer, "The seconds after the scene starts before `wakeUp` is shown.");
 }
 
 void WakeUp::OnFirstFrame() {
@@ -113,6 +124,7 @@ Routine WakeUp::timeris() {
 QARN_CLASS(changesceneonclick, Engine::Component) {
     QARN_STORED(scene);
     QARN_METHODS(GoToMenu);
+    QARN_MEANS(scene, "The scene loaded when a control calls the component's `GoToMenu`.");
 }
 
 void changesceneonclick::GoToMenu() {
@@ -121,6 +133,8 @@ void changesceneonclick::GoToMenu() {
 
 QARN_CLASS(UIKeys, Engine::Component) {
     QARN_STORED(sunlight, probes);
+    QARN_MEANS(sunlight, "The light that the F key switches on and off.");
+    QARN_MEANS(probes, "The reflection probes drawn again each time F switches `sunlight`, so reflections match it.");
 }
 
 void UIKeys::OnFrame() {

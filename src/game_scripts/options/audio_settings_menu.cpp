@@ -18,6 +18,20 @@ constexpr float kSilence = -80;
 
 QARN_CLASS(AudioSettingsMenu, Engine::Component) {
     QARN_STORED(masterMixer, mainVolumeSlider, fxVolumeSlider, musicVolumeSLider, muteToggle);
+    QARN_MEANS(masterMixer,
+               "The mixer whose levels \"mainVolume\", \"fxVolume\" and \"musicVolume\" the menu sets, in "
+               "decibels from the sliders' values.");
+    QARN_MEANS(mainVolumeSlider,
+               "The slider for the mixer's \"mainVolume\", from 0 (silent) to 1; its value is stored in the "
+               "preference store and read back as the menu starts.");
+    QARN_MEANS(fxVolumeSlider,
+               "The slider for the mixer's \"fxVolume\", from 0 (silent) to 1; stored and read back like the main "
+               "slider.");
+    QARN_MEANS(musicVolumeSLider,
+               "The slider for the mixer's \"musicVolume\", from 0 (silent) to 1; stored and read back like the main "
+               "slider.");
+    QARN_MEANS(muteToggle,
+               "The toggle that silences the main level while it is on; stored and read back like the sliders.");
     QARN_METHODS(ToggleMute, SetMainVolume, SetFxVolume, SetMusicVolume, SaveMenuVariables);
 }
 

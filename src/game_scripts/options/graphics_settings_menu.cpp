@@ -55,6 +55,42 @@ QARN_CLASS(GraphicsSettingsMenu, Engine::Component) {
                 shadowText, textureText, anisotropicModeText, anisotropicLevelText, fpsCounterText,
                 currentResolutionText, resolutionsPanel, resButtonModel, menuTransform, FPSToggle, windowedModeToggle,
                 vSyncToggle);
+    QARN_MEANS(saveAs,
+               "Where the chosen options are stored and read back as the menu starts: in the preference store, or "
+               "in the file `QualitySettings.ini`.");
+    QARN_MEANS(usePersistentDatapath,
+               "With `saveAs` a file, it is kept in the player's own data folder; off, in the game's data folder.");
+    QARN_MEANS(qualityLevelSlider,
+               "The slider that picks the quality level, from the first to the last the game has; moving it "
+               "applies the level and then the menu's other options again.");
+    QARN_MEANS(antiAliasSlider, "The slider that picks multisampling: off, 2, 4 or 8 samples.");
+    QARN_MEANS(shadowResolutionSlider,
+               "The slider that picks the shadows' resolution: low, medium, high or very high.");
+    QARN_MEANS(textureQualitySlider,
+               "The slider that picks the textures' resolution, from an eighth to full; it takes effect once the "
+               "slider has rested for about a second.");
+    QARN_MEANS(anisotropicModeSlider, "The slider that picks anisotropic filtering: disabled, enabled or forced.");
+    QARN_MEANS(anisotropicLevelSlider,
+               "The slider that picks the anisotropic filtering level, as both its least and most.");
+    QARN_MEANS(qualityText, "Shows the name of the quality level chosen.");
+    QARN_MEANS(antiAliasText, "Shows the multisampling chosen, as \"Off\" or the number of samples.");
+    QARN_MEANS(shadowText, "Shows the shadow resolution chosen.");
+    QARN_MEANS(textureText, "Shows the texture resolution chosen, from \"Eighth Res\" to \"Full Res\".");
+    QARN_MEANS(anisotropicModeText, "Shows the anisotropic filtering mode chosen.");
+    QARN_MEANS(anisotropicLevelText, "Shows the anisotropic filtering level chosen.");
+    QARN_MEANS(fpsCounterText,
+               "With the frame counter on, shows the frames a second, counted over each fifth of a second; off, it "
+               "is emptied.");
+    QARN_MEANS(currentResolutionText, "Shows the screen resolution chosen, as width x height.");
+    QARN_MEANS(resolutionsPanel,
+               "Where a button is added for each resolution the screen offers; the object two levels above it is "
+               "shown and hidden by the menu's resolution button.");
+    QARN_MEANS(resButtonModel,
+               "The button copied for each resolution; its text shows the resolution and a click picks it.");
+    QARN_MEANS(menuTransform, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(FPSToggle, "Shows whether the frame counter is on; its stored state is read back as the menu starts.");
+    QARN_MEANS(windowedModeToggle, "On, the game runs in a window at the chosen resolution; off, full screen.");
+    QARN_MEANS(vSyncToggle, "On, frames wait for the screen's refresh.");
     QARN_HOLDS(resolutionsPanelParent, textureQualityRoutine);
     QARN_METHODS(SetQuality, SetWindowedMode, SetVSync, SetAntiAlias, SetShadowResolution, SetTextureQuality,
                  SetAnisotropicFiltering, SetAnisotropicFilteringLevel, ShowFPS, ShowResolutionOptions, SetResolution,

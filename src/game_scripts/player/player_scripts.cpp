@@ -22,6 +22,13 @@ constexpr float kDegreesPerRadian = 57.29578f;
 
 QARN_CLASS(FPController, Engine::Component) {
     QARN_STORED(speed, mouseSensitivity, jumpSpeed);
+    QARN_MEANS(speed,
+               "The walking speed in units a second along the \"Vertical\" and \"Horizontal\" axes; forwards it "
+               "doubles while left Shift is held.");
+    QARN_MEANS(mouseSensitivity,
+               "The degrees one unit of the mouse axes turns the body sideways and the child camera up and down, "
+               "within 60 degrees.");
+    QARN_MEANS(jumpSpeed, "The upward speed that the \"Jump\" button gives while the character stands on ground.");
     QARN_HOLDS(cc, cam);
 }
 
@@ -64,6 +71,12 @@ void FPController::Move() {
 
 QARN_CLASS(CameraLook, Engine::Component) {
     QARN_STORED(minX, maxX, sensitivity, cam);
+    QARN_MEANS(minX, "The lowest the camera may look, in degrees; below 0 looks down.");
+    QARN_MEANS(maxX, "The highest the camera may look, in degrees.");
+    QARN_MEANS(sensitivity,
+               "The degrees one unit of the mouse axes turns the object sideways and `cam` up and down; 0 keeps "
+               "them still.");
+    QARN_MEANS(cam, "The camera that tilts up and down, while the object itself turns sideways.");
 }
 
 void CameraLook::OnFrame() {
@@ -77,6 +90,21 @@ void CameraLook::OnFrame() {
 QARN_CLASS(MouseLook, Engine::Component) {
     QARN_STORED(axes, sensitivityX, sensitivityY, minimumX, maximumX, minimumY, maximumY, forwardSpeedScale,
                 strafeSpeedScale);
+    QARN_MEANS(axes,
+               "Which ways dragging with the left mouse button turns the object: sideways and up and down, sideways "
+               "only, or up and down only.");
+    QARN_MEANS(sensitivityX, "The degrees one unit of the mouse's sideways axis turns the object.");
+    QARN_MEANS(sensitivityY, "The degrees one unit of the mouse's up and down axis tilts the object by.");
+    QARN_MEANS(minimumX, "The least turn around the up axis from where the object started, in degrees.");
+    QARN_MEANS(maximumX, "The greatest turn around the up axis from where the object started, in degrees.");
+    QARN_MEANS(minimumY, "The least tilt up or down from where the object started, in degrees.");
+    QARN_MEANS(maximumY, "The greatest tilt up or down from where the object started, in degrees.");
+    QARN_MEANS(forwardSpeedScale,
+               "Scales the move along the \"Vertical\" axis, 50 units a frame, 150 with Shift held; 0 does not "
+               "move.");
+    QARN_MEANS(strafeSpeedScale,
+               "Scales the sideways move along the \"Horizontal\" axis, 50 units a frame, 150 with Shift held; 0 "
+               "does not move.");
 }
 
 float MouseLook::ClampAngle(float angle, float minimum, float maximum) {
@@ -138,6 +166,13 @@ void MouseLook::Move() {
 
 QARN_CLASS(Jump, Engine::Component) {
     QARN_STORED(jump, jumpForce, isGrounded);
+    QARN_MEANS(jump,
+               "The way and strength of the push, before `jumpForce`; the first frame sets it to 2 units straight up, "
+               "whatever is stored.");
+    QARN_MEANS(jumpForce, "How strong the push of a Space press is, times `jump`, given to the body at once.");
+    QARN_MEANS(isGrounded,
+               "Whether the body may jump: set while it touches anything, cleared by a jump; on, it may jump "
+               "before its first touch.");
     QARN_HOLDS(rb);
 }
 
@@ -159,6 +194,11 @@ void Jump::OnFrame() {
 
 QARN_CLASS(SWAY, Engine::Component) {
     QARN_STORED(amount, maxAmount, smoothAmount);
+    QARN_MEANS(amount, "How far the object sways against the mouse's movement for each unit of the mouse axes.");
+    QARN_MEANS(maxAmount, "The farthest the object may sway from its place, up and down and sideways.");
+    QARN_MEANS(smoothAmount,
+               "How fast the object glides to its swayed place and back, each frame this times the frame's time of "
+               "the way.");
 }
 
 void SWAY::OnFirstFrame() {
@@ -175,6 +215,9 @@ void SWAY::OnFrame() {
 
 QARN_CLASS(FollowCursor, Engine::Component) {
     QARN_STORED(moveModifier);
+    QARN_MEANS(moveModifier,
+               "How far the object moves from where it started as the mouse crosses the screen, from the bottom "
+               "left; 0 keeps it still.");
 }
 
 void FollowCursor::OnFirstFrame() {

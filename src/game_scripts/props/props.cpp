@@ -16,6 +16,20 @@ using namespace Engine;
 QARN_CLASS(Kv_Door, Engine::Component) {
     QARN_STORED(OpenSpeed, CloseSpeed, isAutomatic, AutoClose, DoubleSidesOpen, PlayerTag, OpenForwardAnimName,
                 OpenBackwardAnimName);
+    QARN_MEANS(OpenSpeed, "How fast the opening clip plays: 1 as made, 2 twice as fast.");
+    QARN_MEANS(CloseSpeed, "How fast the opening clip plays backwards to close the door.");
+    QARN_MEANS(isAutomatic,
+               "The door opens as an object with `PlayerTag` enters its trigger and closes as it leaves; off, the E "
+               "key opens and closes it while the object is inside.");
+    QARN_MEANS(AutoClose, "Without `isAutomatic`, a door left open closes as the object with `PlayerTag` leaves.");
+    QARN_MEANS(DoubleSidesOpen,
+               "The door opens away from the side it is entered from, by `OpenForwardAnimName` or "
+               "`OpenBackwardAnimName`; off, always by the clip player's default clip.");
+    QARN_MEANS(PlayerTag, "The tag of the objects whose entering and leaving the door's trigger works the door.");
+    QARN_MEANS(OpenForwardAnimName,
+               "With `DoubleSidesOpen`, the clip that opens the door when it is entered from its front.");
+    QARN_MEANS(OpenBackwardAnimName,
+               "With `DoubleSidesOpen`, the clip that opens the door when it is entered from behind.");
     QARN_HOLDS(anim);
 }
 
@@ -80,6 +94,10 @@ void Kv_Door::Close() {
 
 QARN_CLASS(Kv_Clock, Engine::Component) {
     QARN_STORED(hours, minutes, seconds, analog);
+    QARN_MEANS(hours, "The hour hand, turned each frame to the computer's local time, a turn every 12 hours.");
+    QARN_MEANS(minutes, "The minute hand, turned each frame to the computer's local time, a turn every hour.");
+    QARN_MEANS(seconds, "The second hand, turned each frame to the computer's local time, a turn every minute.");
+    QARN_MEANS(analog, "The hands sweep smoothly; off, each jumps from one whole hour, minute or second to the next.");
 }
 
 void Kv_Clock::OnFrame() {
@@ -121,6 +139,9 @@ void Kv_ParticleSystemPlay::OnTriggerEnter(Ref<Collider> other) {
 
 QARN_CLASS(Fan, Engine::Component) {
     QARN_STORED(fanBlades, fanSpeed, fanHeadSpeed);
+    QARN_MEANS(fanBlades, "The blades, turned around their own forward axis each frame.");
+    QARN_MEANS(fanSpeed, "How fast the blades turn: ten degrees a second for each unit.");
+    QARN_MEANS(fanHeadSpeed, "How fast the clip player's default clip, the head's swing, plays: 1 as made.");
     QARN_HOLDS(fanHeadAnim);
 }
 

@@ -29,10 +29,17 @@ std::string Describe(Ref<Transform> place) {
 QARN_CLASS(Panel, Component) {
     QARN_METHODS(Report);
     QARN_STORED(watched, body);
+    QARN_MEANS(watched,
+               "The objects whose names and places the panel shows on screen, one a row, and logs when `Report` is "
+               "called.");
+    QARN_MEANS(body, "The body that the panel's \"Throw the crate\" button pushes upwards, a little off its centre.");
 }
 
 QARN_CLASS(Walker, Engine::Component) {
     QARN_STORED(speed);
+    QARN_MEANS(speed,
+               "The walking speed in units a second along the \"Horizontal\" and \"Vertical\" axes; the walker "
+               "faces the way it goes.");
 }
 
 void Walker::OnFrame() {
@@ -46,6 +53,9 @@ void Walker::OnFrame() {
 
 QARN_CLASS(Chime, Engine::Component) {
     QARN_STORED(sound, sparks, caption);
+    QARN_MEANS(sound, "The sound source played when an object tagged \"Player\" enters the trigger.");
+    QARN_MEANS(sparks, "The particles played when an object tagged \"Player\" enters the trigger.");
+    QARN_MEANS(caption, "The text that then says who has rung the chime.");
 }
 
 void Chime::OnTriggerEnter(Ref<Collider> other) {
@@ -59,6 +69,8 @@ void Chime::OnTriggerEnter(Ref<Collider> other) {
 
 QARN_CLASS(Courier, Engine::Component) {
     QARN_STORED(goal, trail);
+    QARN_MEANS(goal, "Where the object's navigation agent walks to, from its first frame on.");
+    QARN_MEANS(trail, "The line that gets a point at the ground each time the object has gone 0.4 units.");
 }
 
 void Courier::OnFirstFrame() {

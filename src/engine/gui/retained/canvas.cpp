@@ -176,6 +176,17 @@ Ref<WorldObject> WidgetRayCaster::CastAll(Vector2 point) {
 
 QARN_CLASS(CanvasGroup, Component) {
     QARN_STORED(alpha, interactable, blocksRayCasts, ignoreParentGroups);
+    QARN_MEANS(alpha,
+               "How opaque the widgets below the object are drawn, from 0 (unseen) to 1, times the groups above "
+               "it.");
+    QARN_MEANS(interactable,
+               "The controls below the object take clicks and selection; off, they are shown disabled and ignore "
+               "them.");
+    QARN_MEANS(blocksRayCasts,
+               "The widgets below the object catch the pointer; off, clicks pass through them to what lies behind.");
+    QARN_MEANS(ignoreParentGroups,
+               "The groups above the object do not change its widgets' opacity, pointer catching or interaction; "
+               "this group's keys alone hold.");
 }
 
 bool CanvasGroup::AllowsInteraction(Ref<WorldObject> object) {

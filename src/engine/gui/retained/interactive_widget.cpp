@@ -10,6 +10,18 @@ namespace Engine {
 QARN_CLASS(InteractiveWidget, Component) {
     QARN_STORED(interactable, transition, targetWidget, normalColor, hoverColor, pressedColor, selectedColor,
                 disabledColor, fadeDuration);
+    QARN_MEANS(interactable,
+               "The widget takes clicks and selection and shows its state; off, it ignores them and shows "
+               "`disabledColor`.");
+    QARN_MEANS(transition,
+               "How the widget shows its state: by tinting `targetWidget` with the state's colour, or not at all.");
+    QARN_MEANS(targetWidget, "The widget whose colour shows the state; none, the one on this object.");
+    QARN_MEANS(normalColor, "The colour while the widget is neither pointed at, pressed, selected nor disabled.");
+    QARN_MEANS(hoverColor, "The colour while the pointer is over the widget.");
+    QARN_MEANS(pressedColor, "The colour while the widget is held down.");
+    QARN_MEANS(selectedColor, "The colour while the widget is selected and not pressed.");
+    QARN_MEANS(disabledColor, "The colour while the widget, or a canvas group above it, does not allow interaction.");
+    QARN_MEANS(fadeDuration, "The seconds, in real time, a change of state's colour takes to fade in; 0 at once.");
 }
 
 bool InteractiveWidget::IsInteractable() const {

@@ -34,6 +34,9 @@ Painter RectangleMask::Clip(const Painter& painter, const Rect& area) {
 
 QARN_CLASS(ImageMask, RectangleMask) {
     QARN_STORED(showImage);
+    QARN_MEANS(showImage,
+               "The object's own image is drawn as well as cutting its children to its opaque pixels; off, it only "
+               "cuts them.");
 }
 
 Painter ImageMask::Clip(const Painter& painter, const Rect& area) {

@@ -46,6 +46,13 @@ Ref<InteractiveWidget> Neighbour(Ref<InteractiveWidget> from, Vector2 direction)
 QARN_CLASS(PointerEventSystem, Component) {
     QARN_STORED(firstSelected, sendNavigationEvents, dragThreshold);
     QARN_HOLDS(activeModule, selected);
+    QARN_MEANS(firstSelected,
+               "The control selected as the system starts taking input while nothing is selected, so that the "
+               "arrows have somewhere to start.");
+    QARN_MEANS(sendNavigationEvents,
+               "The arrows and the pad's directions move the selection between controls, and Return or the pad's "
+               "lower button presses the selected one; off, only the pointer works the controls.");
+    QARN_MEANS(dragThreshold, "How many pixels the pointer must move while pressed before a press becomes a drag.");
 }
 
 Ref<PointerEventSystem> PointerEventSystem::Current() {

@@ -14,6 +14,9 @@ constexpr float kOverflowTolerance = 0.01f;
 QARN_CLASS(ScrollBar, InteractiveWidget) {
     QARN_STORED(handle);
     QARN_HOLDS(moved);
+    QARN_MEANS(handle,
+               "The part that shows which share of the content is in view, and where; dragging it or the track "
+               "scrolls the area.");
 }
 
 void ScrollBar::Show(float newPosition, float visible) {
@@ -52,6 +55,15 @@ float ScrollBar::TrackPosition(Ref<PointerRecord> pointer) {
 
 QARN_CLASS(ScrollArea, Component) {
     QARN_STORED(content, horizontal, vertical, scrollSensitivity, verticalScrollBar, autoHideScrollBar);
+    QARN_MEANS(content,
+               "The child that scrolls: dragging and the wheel move it within the area, never past its edges; none, "
+               "nothing scrolls.");
+    QARN_MEANS(horizontal, "Dragging and the wheel may scroll the content sideways.");
+    QARN_MEANS(vertical, "Dragging and the wheel may scroll the content up and down.");
+    QARN_MEANS(scrollSensitivity, "How far one step of the mouse wheel scrolls.");
+    QARN_MEANS(verticalScrollBar,
+               "The scroll bar that shows the content's place up and down and scrolls it when dragged.");
+    QARN_MEANS(autoHideScrollBar, "`verticalScrollBar` is hidden while all the content fits in the area.");
     QARN_HOLDS(heardBar);
 }
 

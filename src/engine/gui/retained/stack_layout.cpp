@@ -7,6 +7,9 @@ namespace Engine {
 
 QARN_CLASS(StackLayout, Component) {
     QARN_STORED(spacing);
+    QARN_MEANS(spacing,
+               "The gap between two shown children, stacked from the top at full width; the object grows or shrinks "
+               "to hold them.");
 }
 
 void StackLayout::OnFrameEnd() {

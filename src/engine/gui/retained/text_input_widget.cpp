@@ -10,6 +10,12 @@ namespace Engine {
 
 QARN_CLASS(TextInputWidget, InteractiveWidget) {
     QARN_STORED(textWidget, password, multiLine, characterLimit, onValueChanged, text);
+    QARN_MEANS(textWidget, "The text widget that shows what is typed, with its font and alignment, and the caret.");
+    QARN_MEANS(password, "Each character typed shows as a mask, so the text cannot be read.");
+    QARN_MEANS(multiLine, "Return starts a new line; off, Return, like Escape, ends the editing.");
+    QARN_MEANS(characterLimit, "The most characters the text may hold; 0, no limit.");
+    QARN_MEANS(onValueChanged, "The methods called with the new text each time it changes.");
+    QARN_MEANS(text, "The text the field holds, and shows at first; typing changes it, cut to `characterLimit`.");
     QARN_HOLDS(valueChanged);
 }
 

@@ -20,6 +20,22 @@ namespace QarnFramework {
 
 QARN_CLASS(DamageZone, DamageBase) {
     QARN_STORED(damageFactor, flyingTextAtObject, blockDamage, showBlockNotification, playSound, sound, eventAsset);
+    QARN_MEANS(damageFactor,
+               "The action's effect on the zone's combatant is multiplied by this when a damage dealer hits the "
+               "zone: 2 for a weak spot, 0.5 for armour.");
+    QARN_MEANS(flyingTextAtObject,
+               "The hit's flying texts show at the zone's object; off, where the combatant's own texts show.");
+    QARN_MEANS(blockDamage,
+               "A hit on the zone does nothing to the combatant, as a shield would; `eventAsset` and the sound still "
+               "run.");
+    QARN_MEANS(showBlockNotification,
+               "With `blockDamage`, a blocked hit shows the block flying text, unless the combatant blocks such "
+               "texts.");
+    QARN_MEANS(playSound, "A hit on the zone plays `sound` at the combatant.");
+    QARN_MEANS(sound, "With `playSound`, the sound played at the combatant when the zone is hit.");
+    QARN_MEANS(eventAsset,
+               "A game event started each time the zone is hit, with the action's user, or the zone, as its "
+               "starting object.");
 }
 
 void DamageZone::Damage(Ref<BaseAction> action) {

@@ -19,6 +19,37 @@ QARN_CLASS(RandomBattleArea, BaseConditionComponent) {
     QARN_STORED(battleComponentObject, setBCPos, setBCRot, useNearestArena, arenaRange, battleType, battleChance,
                 checkInterval, ignoreHeightDistance, minMoveCheckDistance, minBattleDistance, maxBattleDistance,
                 combatant, chance);
+    QARN_MEANS(battleComponentObject,
+               "The object whose battle component a random battle takes place in; none, the nearest one with "
+               "`useNearestArena`, else a new one where the player stands, removed after the battle.");
+    QARN_MEANS(setBCPos, "The `battleComponentObject` is moved to where the player stands as the battle starts.");
+    QARN_MEANS(setBCRot, "The `battleComponentObject` is turned the way the player faces as the battle starts.");
+    QARN_MEANS(useNearestArena,
+               "Without a usable `battleComponentObject`, the nearest battle component within `arenaRange` of the "
+               "player is used.");
+    QARN_MEANS(arenaRange, "With `useNearestArena`, how far the battle component may be from the player.");
+    QARN_MEANS(battleType, "The battle system a random battle of this area is fought with.");
+    QARN_MEANS(battleChance,
+               "The chance in percent, at each check past `minBattleDistance`, that a battle starts; the game's "
+               "random battle factor and chance scale it, and 0 starts none.");
+    QARN_MEANS(checkInterval,
+               "The seconds of movement time between two checks for a battle while the player is in the area.");
+    QARN_MEANS(ignoreHeightDistance, "The distances the area measures leave out height.");
+    QARN_MEANS(minMoveCheckDistance,
+               "A check is made only once the player has moved this far since the last one; standing still starts "
+               "no battle.");
+    QARN_MEANS(minBattleDistance,
+               "How far the player must have gone since the last battle (or since entering) before `battleChance` "
+               "is tried.");
+    QARN_MEANS(maxBattleDistance,
+               "Once the player has gone this far since the last battle (or since entering), the next check starts "
+               "one whatever `battleChance` says.");
+    QARN_MEANS(combatant,
+               "The groups a random battle may be against; one is drawn by `chance`, and the area's level zone "
+               "rules apply as they are made.");
+    QARN_MEANS(chance,
+               "One weight in percent for each entry of `combatant`, drawn against a roll of the game's random "
+               "range; a roll past their sum starts no battle.");
     QARN_HOLDS(battleComponent);
 }
 

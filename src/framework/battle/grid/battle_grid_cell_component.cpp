@@ -26,6 +26,39 @@ QARN_CLASS(BattleGridCellComponent, Component) {
     QARN_STORED(parentGrid, connections, row, column, cellTypeID, ownDeployment, deployment, setSpawnRotation,
                 spawnRotation, ownBlockedSettings, blocked, passable, blockDiagonalMove, serialize_cellEvent,
                 modelInstance);
+    QARN_MEANS(parentGrid,
+               "The battle grid the cell belongs to, which finds its neighbours and is told when it changes.");
+    QARN_MEANS(connections,
+               "The neighbouring cells, one for each direction of the grid's shape, that grid moves, ranges and "
+               "areas step through; worked out as the grid starts a battle unless its `connectionsInitialized` is "
+               "on.");
+    QARN_MEANS(row,
+               "The cell's row in its grid; with `column` it gives the cell's place for neighbours and distances.");
+    QARN_MEANS(column,
+               "The cell's column in its grid; with `row` it gives the cell's place for neighbours and distances.");
+    QARN_MEANS(cellTypeID,
+               "The cell type whose model, blocking, deployment, costs, variables and events the cell uses; a random "
+               "type draws one the first time the cell is used.");
+    QARN_MEANS(ownDeployment, "The cell uses its own `deployment`; off, its cell type's.");
+    QARN_MEANS(deployment,
+               "With `ownDeployment`, or when the cell type is missing, who may be placed on the cell as a battle "
+               "starts.");
+    QARN_MEANS(setSpawnRotation,
+               "A combatant that a battle's start event places on the cell turns to the cell's own turn plus "
+               "`spawnRotation`; off, it keeps its turn.");
+    QARN_MEANS(spawnRotation,
+               "With `setSpawnRotation`, the degrees added to the cell's own turn around the up axis for a combatant "
+               "placed on it.");
+    QARN_MEANS(ownBlockedSettings,
+               "The cell's own `blocked`, `passable` and `blockDiagonalMove` hold; off, its cell type's.");
+    QARN_MEANS(blocked, "With `ownBlockedSettings`, no one can stand on the cell.");
+    QARN_MEANS(passable, "With `ownBlockedSettings` and `blocked`, grid moves may still pass through the cell.");
+    QARN_MEANS(blockDiagonalMove,
+               "With `ownBlockedSettings` and `blocked`, a diagonal move may not cut past the cell's corner.");
+    QARN_MEANS(serialize_cellEvent,
+               "The cell's own cell events as a data file, written when the scene is stored; as it loads they are "
+               "read back and run besides the cell type's.");
+    QARN_MEANS(modelInstance, "Stored and shown in the reference; nothing in play reads it yet.");
     QARN_HOLDS(cellEvent, cellTypeSettings, temporaryCellEvents, combatant, markedForCombatant, markedForAI,
                guestCombatants, highlight);
 }

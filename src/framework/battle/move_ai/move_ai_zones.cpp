@@ -12,6 +12,11 @@ namespace QarnFramework {
 
 QARN_CLASS(MoveAIArea, BaseColliderZone) {
     QARN_STORED(allowMoveAI, usedInField, usedInBattle);
+    QARN_MEANS(allowMoveAI,
+               "Move AIs may walk only within such areas, a goal outside them moving to the nearest one's edge; off, "
+               "the area is closed to them and a goal inside moves to its edge.");
+    QARN_MEANS(usedInField, "The area holds for combatants that are not in a battle.");
+    QARN_MEANS(usedInBattle, "The area holds for combatants in a battle.");
 }
 
 QARN_CLASS(NoRandomPatrol, BaseColliderZone) {}

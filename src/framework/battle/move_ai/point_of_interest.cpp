@@ -12,10 +12,29 @@ namespace QarnFramework {
 
 QARN_CLASS(PointOfInterestSettings, BaseData) {
     QARN_STORED(detectionTag, gameEvent, waitForEvent, visitOnce, revisitAfter, stopRange, ownMoveSpeed, moveSpeed);
+    QARN_MEANS(detectionTag,
+               "The tag a move AI's `pointOfInterestTag` must list for its combatant to go to the point; a move AI "
+               "that lists none goes to any point.");
+    QARN_MEANS(gameEvent,
+               "The game event started when a combatant reaches the point, with the combatant as its starter and the "
+               "point as its object; none, reaching it is the visit.");
+    QARN_MEANS(waitForEvent,
+               "The combatant stays at the point until `gameEvent` ends before it moves on; off, it moves on at "
+               "once.");
+    QARN_MEANS(visitOnce,
+               "A combatant visits the point only once; off, it may come again `revisitAfter` seconds after a "
+               "visit.");
+    QARN_MEANS(revisitAfter,
+               "Without `visitOnce`, the seconds after a visit before the same combatant may come again.");
+    QARN_MEANS(stopRange, "How near the combatant must come to the point for it to count as reached.");
+    QARN_MEANS(ownMoveSpeed,
+               "Combatants walk to the point at `moveSpeed`; off, at their move AI's speed for points of interest.");
+    QARN_MEANS(moveSpeed, "With `ownMoveSpeed`, how fast combatants walk to the point.");
 }
 
 QARN_CLASS(PointOfInterest, Component) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(settings, "What a move AI's combatant does at the point, and which move AIs go to it.");
     QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
 }
 

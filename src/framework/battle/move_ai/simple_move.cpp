@@ -12,6 +12,17 @@ namespace QarnFramework {
 
 QARN_CLASS(SimpleMove, Component) {
     QARN_STORED(ignoreHeightDistance, smooth, speedSmoothing, rotationDamping);
+    QARN_MEANS(ignoreHeightDistance,
+               "The object heads for its goal across the ground, leaving height out, so it does not tilt up or down.");
+    QARN_MEANS(smooth,
+               "The object turns towards its goal by `rotationDamping` and speeds up by `speedSmoothing`; off, it "
+               "faces the goal and moves at full speed at once.");
+    QARN_MEANS(speedSmoothing,
+               "With `smooth`, how fast the speed grows to the speed asked, each frame this times the frame's time "
+               "of the way.");
+    QARN_MEANS(rotationDamping,
+               "With `smooth`, how fast the object turns to face its goal, each frame this times the frame's time of "
+               "the way.");
     QARN_HOLDS(controller);
 }
 

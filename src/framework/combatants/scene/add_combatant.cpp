@@ -26,6 +26,30 @@ QARN_CLASS(AddCombatant, BaseConditionComponent) {
     QARN_STORED(battleType, rememberCombatant, spawnerID, factionID, combatantSetting, battleComponentObject, setBCPos,
                 setBCRot, useNearestArena, arenaRange, blockMoveAI, ownMoveAI, moveAIID, randomWaypointOrder,
                 waypoints);
+    QARN_MEANS(battleType,
+               "The battle system that the combatant's group fights with, and that its battle component uses.");
+    QARN_MEANS(rememberCombatant,
+               "With a `spawnerID`, the combatant and its place are kept when the scene is left and come back with "
+               "it; off, it is made anew each time.");
+    QARN_MEANS(spawnerID,
+               "The name under which `rememberCombatant` keeps the combatant in the scene; empty, nothing is kept.");
+    QARN_MEANS(factionID, "The faction of the new group the combatant joins.");
+    QARN_MEANS(combatantSetting,
+               "The combatant that the object becomes as its scene starts, and how its level and start equipment are "
+               "set; an object that already has a combatant is left alone.");
+    QARN_MEANS(battleComponentObject,
+               "The object whose battle component a battle with the combatant takes place in; none, the nearest one "
+               "with `useNearestArena`, else a new one where the battle starts.");
+    QARN_MEANS(setBCPos, "The battle component's object is moved to where the battle starts.");
+    QARN_MEANS(setBCRot, "The battle component's object is turned the way the battle starts.");
+    QARN_MEANS(useNearestArena,
+               "Without a `battleComponentObject`, the nearest battle component within `arenaRange` is used.");
+    QARN_MEANS(arenaRange, "With `useNearestArena`, how far the battle component may be from where the battle starts.");
+    QARN_MEANS(blockMoveAI, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(ownMoveAI, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(moveAIID, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(randomWaypointOrder, "The combatant's move AI goes through `waypoints` in a random order.");
+    QARN_MEANS(waypoints, "The places the combatant's move AI walks between; none keeps its own.");
     QARN_HOLDS(combatant);
 }
 

@@ -17,6 +17,7 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantDespawner, Component) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(settings, "Which combatants of other groups the despawner watches, and when it hides or destroys them.");
     QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
     QARN_HOLDS(combatants, despawnedCombatants, time);
 }
@@ -24,6 +25,33 @@ QARN_CLASS(CombatantDespawner, Component) {
 QARN_CLASS(CombatantDespawner::Settings, BaseData) {
     QARN_STORED(despawnAllies, despawnEnemies, checkDistance, range, respawn, useDestroyRange, destroyRange, afterTime,
                 resetTime, time);
+    QARN_MEANS(despawnAllies,
+               "Combatants outside the player's group that are not enemies of its leader, as they join the game, are "
+               "watched and despawned; off, they are left alone.");
+    QARN_MEANS(despawnEnemies,
+               "Enemies of the player group's leader, as they join the game, are watched and despawned; off, they are "
+               "left alone.");
+    QARN_MEANS(checkDistance,
+               "Each frame, a watched combatant outside `range` of the player group's leader is despawned, at once or "
+               "after `time` with `afterTime`. With neither this nor `afterTime` the despawner switches itself off.");
+    QARN_MEANS(range,
+               "With `checkDistance`, how far from the player group's leader a watched combatant may be before it "
+               "is despawned; with `respawn`, a hidden one that comes back within it is shown again.");
+    QARN_MEANS(respawn,
+               "With `checkDistance`, a despawned combatant is only hidden, and shown again when the leader comes "
+               "back within `range`; off, it is destroyed.");
+    QARN_MEANS(useDestroyRange,
+               "With `respawn`, a hidden combatant farther than `destroyRange` from the leader is destroyed for good.");
+    QARN_MEANS(destroyRange, "With `useDestroyRange`, how far from the leader a hidden combatant may be.");
+    QARN_MEANS(afterTime,
+               "A watched combatant is despawned once `time` runs out: with `checkDistance` the time runs only while "
+               "it is out of `range`; without, from when it joins, and it is then destroyed.");
+    QARN_MEANS(resetTime,
+               "With `checkDistance` and `afterTime`, a combatant that comes back within `range` starts its `time` "
+               "afresh; off, the time it spent out of range still counts.");
+    QARN_MEANS(time,
+               "With `afterTime`, the seconds before a watched combatant is despawned, worked out for each as it "
+               "joins.");
 }
 
 void CombatantDespawner::OnBeforeStore() {

@@ -19,9 +19,12 @@ QARN_CLASS(Sound, BaseData) {
     QARN_MEANS(audioClip, "The clip played when the combatant is asked for a sound of `typeID`.");
 }
 
-QARN_CLASS(PlayAudioCombatant, BaseData) {
-    QARN_STORED_WITH(soundTypeID, Id(QarnDataType::SoundType));
-    QARN_STORED(useSoundType, audioClip, volume);
+namespace {
+
+/// The keys of a sound played at a combatant, from a data file or from a scene component.
+template <class Owner>
+void CombatantSoundMeanings(ClassBuilder& builder) {
+    using Self = Owner;
     QARN_MEANS(soundTypeID, "The sound type whose clip the combatant plays, with `useSoundType` on.");
     QARN_MEANS(useSoundType,
                "The clip is the combatant's (or its equipment's) sound of `soundTypeID`; off, `audioClip`.");
@@ -29,9 +32,18 @@ QARN_CLASS(PlayAudioCombatant, BaseData) {
     QARN_MEANS(volume, "The volume the clip plays at, from 0 to 1.");
 }
 
+}  // namespace
+
+QARN_CLASS(PlayAudioCombatant, BaseData) {
+    QARN_STORED_WITH(soundTypeID, Id(QarnDataType::SoundType));
+    QARN_STORED(useSoundType, audioClip, volume);
+    CombatantSoundMeanings<Self>(builder);
+}
+
 QARN_CLASS(PlayAudioCombatantForComponent, BaseData) {
     QARN_STORED_WITH(soundTypeID, Plain);
     QARN_STORED(useSoundType, audioClip, volume);
+    CombatantSoundMeanings<Self>(builder);
 }
 
 QARN_CLASS(SoundType, BaseIndexData) {

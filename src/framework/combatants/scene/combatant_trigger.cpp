@@ -18,6 +18,9 @@ namespace QarnFramework {
 QARN_CLASS(CombatantTriggerComponent, Component) {
     QARN_STORED(tags);
     QARN_HOLDS(owner, combatants);
+    QARN_MEANS(tags,
+               "The trigger's tags, which the checks and steps that ask for combatants in triggers of certain tags "
+               "match; a trigger without tags counts only where no tags are asked for.");
 }
 
 QARN_CLASS(CombatantTriggerCheck, BaseData) {

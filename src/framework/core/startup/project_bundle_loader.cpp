@@ -11,6 +11,18 @@ namespace QarnFramework {
 QARN_CLASS(QarnProjectAssetBundleLoader, BaseData) {
     QARN_STORED(assetName, assetBundleName, pathOrigin, path, loadType, loadAsync);
     QARN_HOLDS(loadRequest);
+    QARN_MEANS(assetName, "The name in the bundle of the project asset that the game starts from.");
+    QARN_MEANS(assetBundleName, "The bundle's file name, in the folder that `pathOrigin` and `path` give.");
+    QARN_MEANS(pathOrigin,
+               "The folder `path` starts from: the game folder, the player's folder, the game's streaming folder or "
+               "the player's cache folder; none, `path` is taken as it is written.");
+    QARN_MEANS(path, "The folder below `pathOrigin` that holds the bundle.");
+    QARN_MEANS(loadType,
+               "How the bundle is opened: from its file, or read whole into memory first; with `loadAsync` either "
+               "takes frames.");
+    QARN_MEANS(loadAsync,
+               "The bundle is read while frames go on, and the starter reports its progress; off, the scene waits "
+               "until it is read.");
 }
 
 std::string QarnProjectAssetBundleLoader::BundlePath() const {

@@ -16,6 +16,9 @@ namespace QarnFramework {
 
 QARN_CLASS(ColorFader, Component) {
     QARN_STORED(inPause);
+    QARN_MEANS(inPause,
+               "The fade goes on in real time while the game is paused; off, it waits while the game is paused and "
+               "follows the game's time.");
     QARN_HOLDS(linkedTime, settings, rendererComponent, childRenderers, displayText);
 }
 

@@ -19,6 +19,12 @@ QARN_CLASS(SoundChannel, AudioChannel) {
 
 QARN_CLASS(SoundChannelComponent, Component) {
     QARN_STORED(channel, audioSource);
+    QARN_MEANS(channel,
+               "The game's sound channel whose volume, times the game's sound volume, sets `audioSource`'s volume and "
+               "that of the one-shot sounds played at the object.");
+    QARN_MEANS(audioSource,
+               "The sound source that follows `channel`'s volume and plays the object's one-shot sounds; none, they "
+               "play on the channel's own source.");
 }
 
 namespace {

@@ -17,6 +17,35 @@ namespace QarnFramework {
 QARN_CLASS(CameraEvent, Component) {
     QARN_STORED(mainCamera, cameraTag, cameraName, inBlockedControls, onObject, placementObject, foV, lookAt, camPosID,
                 resetPosition, useEventObject, updatePosition, interpolate, easeType, time);
+    QARN_MEANS(mainCamera,
+               "The game's main camera is the one moved; off, the first camera whose object `cameraName` names, or "
+               "that has it as a tag with `cameraTag`.");
+    QARN_MEANS(cameraTag, "Without `mainCamera`, `cameraName` is a tag the camera's object has; off, its name.");
+    QARN_MEANS(cameraName, "Without `mainCamera`, the name, or with `cameraTag` the tag, of the camera's object.");
+    QARN_MEANS(inBlockedControls,
+               "The player entering or leaving the trigger moves the camera, and `updatePosition` follows, even "
+               "while the controls are blocked; off, not then.");
+    QARN_MEANS(onObject,
+               "The camera takes the place, turn and `foV` of `placementObject`; off, the camera position "
+               "`camPosID` around the player or the event's object.");
+    QARN_MEANS(placementObject, "With `onObject`, the object whose place and turn the camera takes.");
+    QARN_MEANS(foV, "With `onObject`, the field of view the camera takes.");
+    QARN_MEANS(lookAt,
+               "With `onObject`, the camera then turns to look at the player group's leader; a glide with "
+               "`interpolate` does not.");
+    QARN_MEANS(camPosID, "Without `onObject`, the camera position the camera takes around its target.");
+    QARN_MEANS(resetPosition,
+               "When the player leaves, the camera goes back to the place, turn and field of view it had on "
+               "entering; off, it stays where the event left it.");
+    QARN_MEANS(useEventObject,
+               "Without `onObject`, the camera position is taken around this object; off, around the player "
+               "group's leader.");
+    QARN_MEANS(updatePosition,
+               "The camera takes its place again every frame while the player is inside, with no glide; off, once "
+               "on entering.");
+    QARN_MEANS(interpolate, "The camera glides to its place over `time` with `easeType`; off, it jumps there.");
+    QARN_MEANS(easeType, "With `interpolate`, how the glide speeds up and slows down.");
+    QARN_MEANS(time, "With `interpolate`, the seconds the glide takes; 0 jumps at once.");
     QARN_HOLDS(foundCamera, cameraPosition, mover);
 }
 

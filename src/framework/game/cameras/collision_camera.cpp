@@ -8,13 +8,40 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The keys that the project's collision camera settings share with the component they add to the camera.
+template <class Check>
+void CollisionMeanings(ClassBuilder& builder) {
+    using Self = Check;
+    QARN_MEANS(type,
+               "Which lines from the player to the camera are tested for something in between: the centre only, "
+               "also the view's left and right edges, its top and bottom edges, or all four.");
+    QARN_MEANS(layerMask,
+               "The layers whose colliders can come between the camera and the player; the player's own parts are "
+               "looked through.");
+    QARN_MEANS(moveTowards,
+               "How much farther towards the player than the nearest hit the camera is put, for that frame only.");
+    QARN_MEANS(viewSize,
+               "How much of the camera's field of view the edge lines span at its near plane: 0.5 its very edges.");
+    QARN_MEANS(childName,
+               "The lines run to the player's child of this name, where it has one; empty, to the player itself.");
+}
+
+}  // namespace
+
 QARN_CLASS(CollisionCameraSettings, BaseData) {
     QARN_STORED(enable, type, layerMask, moveTowards, viewSize, childName);
+    QARN_MEANS(enable,
+               "The game's camera gets a collision check with these keys, unless it already has one, so that walls "
+               "do not hide the player.");
+    CollisionMeanings<Self>(builder);
 }
 
 QARN_CLASS(CollisionCamera, Component) {
     QARN_STORED(type, layerMask, moveTowards, viewSize, childName);
     QARN_HOLDS(camera);
+    CollisionMeanings<Self>(builder);
 }
 
 void CollisionCameraSettings::Add(Ref<WorldObject> camera) {

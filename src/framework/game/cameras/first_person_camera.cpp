@@ -13,17 +13,44 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The keys that the project's first-person camera settings share with the camera they set up.
+template <class Control>
+void FirstPersonMeanings(ClassBuilder& builder) {
+    using Self = Control;
+    QARN_MEANS(onChild,
+               "The camera sits at the target's child of this name, where it has one, as at its eyes; empty, at "
+               "the target.");
+    QARN_MEANS(offset, "Where the camera sits from the target or its child, in that object's own directions.");
+    QARN_MEANS(lockCursor, "The mouse pointer is locked and hidden while the camera works, and freed when it stops.");
+    QARN_MEANS(verticalAxis, "The input key whose axis tilts the camera up and down.");
+    QARN_MEANS(verticalInvert, "The up and down tilt goes the other way.");
+    QARN_MEANS(verticalSensitivity,
+               "The degrees a frame one unit of `verticalAxis` tilts the camera by, worked out for the player's "
+               "leader.");
+    QARN_MEANS(horizontalAxis, "The input key whose axis turns the target, and the camera with it, sideways.");
+    QARN_MEANS(horizontalInvert, "The sideways turn goes the other way.");
+    QARN_MEANS(horizontalSensitivity,
+               "The degrees a frame one unit of `horizontalAxis` turns the target by, worked out for the player's "
+               "leader.");
+}
+
+}  // namespace
+
 QARN_CLASS(FirstPersonCameraSettings, BaseData) {
     QARN_STORED(onChild, offset, lockCursor);
     QARN_STORED_WITH(verticalAxis, Id(QarnDataType::InputKey));
     QARN_STORED(verticalInvert, verticalSensitivity);
     QARN_STORED_WITH(horizontalAxis, Id(QarnDataType::InputKey));
     QARN_STORED(horizontalInvert, horizontalSensitivity);
+    FirstPersonMeanings<Self>(builder);
 }
 
 QARN_CLASS(FirstPersonCamera, BaseCameraControl) {
     QARN_STORED(onChild, offset, lockCursor, verticalAxis, verticalInvert, verticalSensitivity, horizontalAxis,
                 horizontalInvert, horizontalSensitivity);
+    FirstPersonMeanings<Self>(builder);
 }
 
 void FirstPersonCameraSettings::SetData(Ref<DataObject> data) {

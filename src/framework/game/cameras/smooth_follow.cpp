@@ -2,12 +2,33 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The keys that the project's follow camera settings share with the camera they set up.
+template <class Control>
+void FollowMeanings(ClassBuilder& builder) {
+    using Self = Control;
+    QARN_MEANS(onChild, "The camera follows the target's child of this name, where it has one; empty, the target.");
+    QARN_MEANS(distance, "How far behind the target the camera stays, across the ground, the way the target faces.");
+    QARN_MEANS(height, "How far above the target the camera stays.");
+    QARN_MEANS(heightDamping,
+               "How fast the camera's height follows, each frame this times the frame's time of the way; 0 follows "
+               "at once.");
+    QARN_MEANS(rotationDamping,
+               "How fast the camera swings round behind the target as it turns, each frame this times the frame's "
+               "time of the way; 0 at once.");
+}
+
+}  // namespace
+
 QARN_CLASS(FollowCameraSettings, BaseData) {
     QARN_STORED(onChild, useUnscaledTime, distance, height, heightDamping, rotationDamping);
+    FollowMeanings<Self>(builder);
 }
 
 QARN_CLASS(SmoothFollow, BaseCameraControl) {
     QARN_STORED(onChild, distance, height, heightDamping, rotationDamping);
+    FollowMeanings<Self>(builder);
 }
 
 void FollowCameraSettings::Setup(Ref<WorldObject> camera) {

@@ -4,12 +4,29 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The keys that the project's look camera settings share with the camera they set up.
+template <class Control>
+void LookMeanings(ClassBuilder& builder) {
+    using Self = Control;
+    QARN_MEANS(onChild, "The camera looks at the target's child of this name, where it has one; empty, the target.");
+    QARN_MEANS(smooth, "The camera turns towards the target by `damping`; off, it faces it at once.");
+    QARN_MEANS(damping,
+               "With `smooth`, how fast the camera turns to the target, each frame this times the frame's time of "
+               "the way; 0 at once.");
+}
+
+}  // namespace
+
 QARN_CLASS(LookCameraSettings, BaseData) {
     QARN_STORED(onChild, useUnscaledTime, smooth, damping);
+    LookMeanings<Self>(builder);
 }
 
 QARN_CLASS(SmoothLookAt, BaseCameraControl) {
     QARN_STORED(onChild, damping, smooth);
+    LookMeanings<Self>(builder);
 }
 
 void LookCameraSettings::Setup(Ref<WorldObject> camera) {

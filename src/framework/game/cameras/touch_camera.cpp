@@ -8,11 +8,60 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The keys that the project's mouse camera settings share with the camera they set up.
+template <class Control>
+void MouseCameraMeanings(ClassBuilder& builder) {
+    using Self = Control;
+    QARN_MEANS(onChild, "The camera looks at the target's child of this name, where it has one; empty, at the target.");
+    QARN_MEANS(distance, "How far behind the target the camera stands, across the ground, before its turn.");
+    QARN_MEANS(height,
+               "How far above the target the camera stands; dragging and `zoomAxis` change it within `minHeight` "
+               "and `maxHeight`, and a reset goes back to it.");
+    QARN_MEANS(minHeight, "The lowest the camera may be zoomed to above its target.");
+    QARN_MEANS(maxHeight, "The highest the camera may be zoomed to above its target.");
+    QARN_MEANS(heightDamping,
+               "How fast the camera's height follows, each frame this times the frame's time of the way; 0 follows "
+               "at once.");
+    QARN_MEANS(mouseTouch,
+               "The drag of the mouse or fingers that turns the camera sideways (with `allowRotation`) and zooms it "
+               "up and down (with `allowZoom`).");
+    QARN_MEANS(allowRotation, "Dragging sideways turns the camera around its target; off, it keeps `rotation`.");
+    QARN_MEANS(rememberRotation,
+               "The turn the player gave is kept when the camera goes with its scene and given to the next mouse "
+               "camera that remembers it.");
+    QARN_MEANS(rotation,
+               "The angle in degrees around the up axis that the camera looks from at first; a reset goes back to "
+               "it.");
+    QARN_MEANS(rotationDamping,
+               "How fast the camera turns to its angle, each frame this times the frame's time of the way; 0 turns "
+               "at once.");
+    QARN_MEANS(cameraTargetChangeResetRotation, "When the camera gets a new target, the player's turn is undone.");
+    QARN_MEANS(cameraTargetChangeBlockRotation, "While the camera glides to a new target, the player cannot turn it.");
+    QARN_MEANS(rotationFactor, "The degrees each unit of sideways drag turns the camera by.");
+    QARN_MEANS(allowZoom, "Dragging up and down and `zoomAxis` move the camera up and down; off, it keeps `height`.");
+    QARN_MEANS(rememberZoom,
+               "The zoom the player gave is kept when the camera goes with its scene and given to the next mouse "
+               "camera that remembers it.");
+    QARN_MEANS(cameraTargetChangeResetZoom, "When the camera gets a new target, the player's zoom is undone.");
+    QARN_MEANS(cameraTargetChangeBlockZoom, "While the camera glides to a new target, the player cannot zoom it.");
+    QARN_MEANS(zoomFactor, "How far each unit of upward or downward drag moves the camera's height.");
+    QARN_MEANS(zoomAxis, "The input keys or axis that zoom the camera, by `zoomKeyChange` a frame while held.");
+    QARN_MEANS(zoomKeyChange, "How far one frame of `zoomAxis` moves the camera's height.");
+    QARN_MEANS(limitChange,
+               "A drag with both turning and zooming allowed does only the one it moves more along; off, it does "
+               "both at once.");
+}
+
+}  // namespace
+
 QARN_CLASS(MouseCameraSettings, BaseData) {
     QARN_STORED(onChild, useUnscaledTime, distance, height, minHeight, maxHeight, heightDamping, mouseTouch,
                 allowRotation, rememberRotation, rotation, rotationDamping, cameraTargetChangeResetRotation,
                 cameraTargetChangeBlockRotation, rotationFactor, allowZoom, rememberZoom, cameraTargetChangeResetZoom,
                 cameraTargetChangeBlockZoom, zoomFactor, zoomAxis, zoomKeyChange, limitChange);
+    MouseCameraMeanings<Self>(builder);
 }
 
 QARN_CLASS(TouchCamera, BaseCameraControl) {
@@ -20,6 +69,7 @@ QARN_CLASS(TouchCamera, BaseCameraControl) {
                 rememberRotation, rotation, rotationDamping, cameraTargetChangeResetRotation,
                 cameraTargetChangeBlockRotation, rotationFactor, allowZoom, rememberZoom, cameraTargetChangeResetZoom,
                 cameraTargetChangeBlockZoom, zoomFactor, zoomAxis, zoomKeyChange, limitChange);
+    MouseCameraMeanings<Self>(builder);
 }
 
 namespace {

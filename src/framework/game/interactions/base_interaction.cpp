@@ -16,6 +16,7 @@
 #include "framework/game/interactions/interaction_handler.h"
 #include "framework/game/interactions/interaction_settings.h"
 #include "framework/game/interactions/move_to_interaction.h"
+#include "framework/game/interactions/start_filter_meanings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/pointer/drag_info.h"
 #include "framework/items/definitions/item_gain.h"
@@ -76,13 +77,7 @@ QARN_CLASS(BaseInteraction, BaseConditionComponent) {
     QARN_MEANS(useBack, "Whether the player may start it from behind it.");
     QARN_MEANS(useLeft, "Whether the player may start it from its left.");
     QARN_MEANS(useRight, "Whether the player may start it from its right.");
-    QARN_MEANS(startByCollider, "Solid colliders that enter or touch it can start it.");
-    QARN_MEANS(startByTrigger, "Trigger volumes that enter it can start it.");
-    QARN_MEANS(startByRootObject, "Only an object at the top of its hierarchy starts it, not one of its children.");
-    QARN_MEANS(useOtherObject,
-               "Objects that pass `startObjectCheck` start it, in place of the player and the "
-               "player's children.");
-    QARN_MEANS(startObjectCheck, "Which objects may start it, with `useOtherObject`.");
+    StartFilterMeaning::Keys<Self>(builder);
 }
 
 QARN_CLASS(InteractionForwarder, BaseInteraction) {

@@ -14,6 +14,13 @@ namespace QarnFramework {
 
 QARN_CLASS(InteractionController, Component) {
     QARN_STORED(interactWithNearest, nearestIgnoreHeightDistance, nearestOffset);
+    QARN_MEANS(interactWithNearest,
+               "Of the interactions within the controller's trigger, the interact key tries the nearest first; off, "
+               "the one that came into reach first.");
+    QARN_MEANS(nearestIgnoreHeightDistance, "With `interactWithNearest`, the distances leave out height.");
+    QARN_MEANS(nearestOffset,
+               "With `interactWithNearest`, the point distances are measured from, from the controller in its own "
+               "directions, as a point in front of the player.");
     QARN_HOLDS(list, sorter);
 }
 

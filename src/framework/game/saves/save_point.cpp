@@ -12,6 +12,11 @@ namespace QarnFramework {
 
 QARN_CLASS(SavePoint, BaseInteraction) {
     QARN_STORED(savePointType, destroyAfter);
+    QARN_MEANS(savePointType,
+               "What starting the point does: opens the save point's choice (or, when the save settings show none, "
+               "the save menu), saves to the current auto-save slot with its notice, or saves the retry point that "
+               "a retry goes back to.");
+    QARN_MEANS(destroyAfter, "The point's object is removed once it has done its work.");
 }
 
 void SavePoint::StartEvent(Ref<Engine::WorldObject> startingObject) {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "framework/core/qarn.h"
+#include "framework/game/interactions/start_filter_meanings.h"
 #include "framework/game/scenes/area.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/world_registries.h"
@@ -12,6 +13,14 @@ namespace QarnFramework {
 QARN_CLASS(AreaComponent, Component) {
     QARN_STORED(areaID, show, autoName, startByCollider, startByTrigger, startByRootObject, useOtherObject,
                 startObjectCheck);
+    QARN_MEANS(areaID,
+               "The area the game is in once the player, or an object `useOtherObject` lets in, enters the object's "
+               "trigger; entering while already in that area does nothing.");
+    QARN_MEANS(show,
+               "Entering shows the area's notification, as the game's and the area's settings lay it out; off, the "
+               "area changes quietly.");
+    QARN_MEANS(autoName, "As its scene starts, the object is renamed \"Area: \" and the area's name.");
+    StartFilterMeaning::Keys<Self>(builder);
 }
 
 void AreaComponent::OnFirstFrame() {

@@ -13,6 +13,11 @@ QARN_CLASS(FindGroundSettings, BaseData) {
 
 QARN_CLASS(PlaceOnGround, Component) {
     QARN_STORED(distance, layerMask, offset);
+    QARN_MEANS(distance,
+               "How far below the object the ground is looked for as its scene starts; nothing within it leaves the "
+               "object where it is.");
+    QARN_MEANS(layerMask, "The layers whose colliders count as ground.");
+    QARN_MEANS(offset, "Where the object is put from the ground point found, in world directions.");
 }
 
 void FindGroundSettings::SetData(Ref<DataObject> data) {

@@ -15,6 +15,12 @@ namespace QarnFramework {
 QARN_CLASS(SceneObjectComponent, BaseConditionComponent) {
     QARN_STORED(sceneObjectID, customTextCode);
     QARN_HOLDS(sceneObject, sceneObjectType);
+    QARN_MEANS(sceneObjectID,
+               "The scene object the placed object is: its name, description, cursor, tooltip and variables, shown "
+               "while the component's conditions hold.");
+    QARN_MEANS(customTextCode,
+               "Text codes of this placed object alone, replaced in its texts before those of its scene object and "
+               "its type.");
 }
 
 QARN_CLASS(SceneObjectTypeWrapper, Managed) {

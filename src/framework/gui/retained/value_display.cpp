@@ -27,16 +27,57 @@
 
 namespace QarnFramework {
 
+namespace {
+
+/// The keys by which a text and a slider find what they show, and how often they look again.
+template <class Display>
+void ContentMeanings(ClassBuilder& builder) {
+    using Self = Display;
+    QARN_MEANS(updateTime, "The seconds between two updates of what is shown, in real time; 0 updates every frame.");
+    QARN_MEANS(contentOrigin,
+               "Whose values are shown: the player group's leader, the member at `memberIndex`, the first object "
+               "`findObject` finds, or `contentObject`.");
+    QARN_MEANS(memberIndex, "With `contentOrigin` a member, the place in the player's group of the member shown.");
+    QARN_MEANS(findObject, "With `contentOrigin` a found object, how the object shown is searched for from this one.");
+    QARN_MEANS(contentObject, "With `contentOrigin` an object, the object whose combatant is shown.");
+    QARN_MEANS(updateObject,
+               "Who is shown is looked up again every `objectUpdateTime`; off, once, when it is first found.");
+    QARN_MEANS(objectUpdateTime,
+               "With `updateObject`, the seconds between two look-ups of who is shown, in real time.");
+}
+
+}  // namespace
+
 QARN_CLASS(UpdateUIText, Component) {
     QARN_STORED(textComponent, updateTime, text, contentOrigin, memberIndex, findObject, contentObject, updateObject,
                 objectUpdateTime, variableOrigin, objectVariablesComponent);
     QARN_HOLDS(content, typeContent, handler, soList);
+    QARN_MEANS(textComponent, "The text widget whose text is replaced at each update.");
+    QARN_MEANS(text,
+               "What the widget shows, with codes for the shown one's name, short name and description (`%n`, "
+               "`%sn`, `%d`, and `%tn`, `%tsn`, `%td` for its type), a combatant's status values and attributes "
+               "(`%sv0%`, `%atkattr0%1%`, ...), and the text codes of variables.");
+    QARN_MEANS(variableOrigin,
+               "Where the text's variable codes are read: the game's variables, the object variables of the object "
+               "shown, or those of `objectVariablesComponent`.");
+    QARN_MEANS(objectVariablesComponent,
+               "With `variableOrigin` an object, the object variables the text's codes read.");
+    ContentMeanings<Self>(builder);
 }
 
 QARN_CLASS(UpdateUISlider, Component) {
     QARN_STORED(sliderComponent, updateTime, valueOrigin, statusValueID, attributeID, subAttributeID, contentOrigin,
                 memberIndex, findObject, contentObject, updateObject, objectUpdateTime);
     QARN_HOLDS(combatant);
+    QARN_MEANS(sliderComponent,
+               "The slider whose least, greatest and current values are set at each update; an empty bar without a "
+               "combatant.");
+    QARN_MEANS(valueOrigin,
+               "What the slider shows of the combatant: a status value, an attack or a defence attribute.");
+    QARN_MEANS(statusValueID, "With `valueOrigin` a status value, the status value shown, as its display value.");
+    QARN_MEANS(attributeID, "With `valueOrigin` an attribute, the attack or defence attribute shown.");
+    QARN_MEANS(subAttributeID, "With `valueOrigin` an attribute, the sub-attribute of `attributeID` shown.");
+    ContentMeanings<Self>(builder);
 }
 
 namespace {

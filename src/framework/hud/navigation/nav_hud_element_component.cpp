@@ -7,6 +7,9 @@ namespace QarnFramework {
 QARN_CLASS(NavHUDElementComponent, Component) {
     QARN_STORED(degreePosition);
     QARN_HOLDS(rectTransform, contentObject, content, setting);
+    QARN_MEANS(degreePosition,
+               "The compass bearing, in degrees, where the element stands on the navigation bar; the bar sets it "
+               "each frame from what the element points at, and hides the element outside its window.");
 }
 
 void NavHUDElementComponent::Init(Ref<RectangleTransform> rectTransform, Ref<WorldObject> contentObject,

@@ -30,6 +30,11 @@ QARN_CLASS(ObjectHUDSelection, BaseData) {
     QARN_STORED_WITH(hudID, Id(QarnDataType::HUD));
     QARN_STORED(requirements);
     QARN_HOLDS(hudInstance);
+    QARN_MEANS(hudID,
+               "The object HUD shown for the object, once `requirements` first hold; it stays made and hides while "
+               "they fail or the player is out of its range.");
+    QARN_MEANS(requirements,
+               "What must hold of the object for the HUD to show; tested again whenever a value it watches changes.");
 }
 
 // The instance.

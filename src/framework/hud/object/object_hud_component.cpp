@@ -8,11 +8,13 @@ namespace QarnFramework {
 
 QARN_CLASS(ObjectHUDComponent, Component) {
     QARN_STORED(settings, serialize_settings);
+    QARN_MEANS(settings, "The object HUDs shown for the object while it is switched on.");
     QARN_MEANS(serialize_settings, kStoredSettingsMeaning);
 }
 
 QARN_CLASS(ObjectHUDComponent::Settings, BaseData) {
     QARN_STORED(hud);
+    QARN_MEANS(hud, "The HUDs the object shows, each with the requirements under which it shows.");
 }
 
 void ObjectHUDComponent::OnBeforeStore() {

@@ -30,6 +30,32 @@ QARN_CLASS(EquipShortcutLinkerComponent, Component) {
 QARN_CLASS(EquipmentViewer, Component) {
     QARN_STORED(partID, setScale, equipmentScale, useChildRenderer, childRenderer, useMaterialIndex, materialIndex,
                 onlyCombatantBattle, gameState, checkObjectVariables, variableCondition, childName, linkTo);
+    QARN_MEANS(partID,
+               "The equipment part of the wearer whose equipment the viewer shows, or the part it is linked to; "
+               "nothing shows while it is empty or not shown in viewers.");
+    QARN_MEANS(setScale, "The shown equipment's model takes `equipmentScale`; off, it keeps its own scale.");
+    QARN_MEANS(equipmentScale, "With `setScale`, the scale of the shown equipment's model under the viewer.");
+    QARN_MEANS(useChildRenderer,
+               "The material of equipment is put on the renderer of the child `childRenderer` of the wearer; off, "
+               "on the viewer's own object.");
+    QARN_MEANS(childRenderer,
+               "With `useChildRenderer`, the name of the wearer's child whose renderer gets the material.");
+    QARN_MEANS(useMaterialIndex,
+               "Only the renderer's material at `materialIndex` is swapped for the equipment's; off, the whole "
+               "material.");
+    QARN_MEANS(materialIndex, "With `useMaterialIndex`, the place among the renderer's materials that is swapped.");
+    QARN_MEANS(onlyCombatantBattle,
+               "Unless `gameState` asks for the field only, the equipment shows only while its wearer itself takes "
+               "part in a battle.");
+    QARN_MEANS(gameState, "The states of the game in which the equipment shows; otherwise it is hidden.");
+    QARN_MEANS(checkObjectVariables,
+               "`variableCondition` tests the object variables found on the wearer's object; off, the game's "
+               "variables.");
+    QARN_MEANS(variableCondition, "The variables that must hold for the equipment to show; none, it always may.");
+    QARN_MEANS(childName,
+               "Children of the shown model that each frame take the place and turn of the wearer's child named at "
+               "the same place in `linkTo`.");
+    QARN_MEANS(linkTo, "The names of the wearer's children that the children in `childName` follow, one for each.");
     QARN_HOLDS(combatant, root, shown, modelInstance, linker, children, links, renderer, baseMaterial,
                equipmentMaterial);
 }

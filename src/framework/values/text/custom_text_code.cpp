@@ -6,9 +6,12 @@
 
 namespace QarnFramework {
 
-QARN_CLASS(CustomTextCode, BaseData) {
-    QARN_STORED(textCode);
-    QARN_STORED_WITH(value, Per(QarnDataType::Language));
+namespace {
+
+/// The keys of a text code, from the project's settings or from a placed scene object.
+template <class Code>
+void TextCodeMeanings(ClassBuilder& builder) {
+    using Self = Code;
     QARN_MEANS(textCode,
                "The code that texts write, replaced by `value` wherever it stands; empty, nothing is replaced.");
     QARN_MEANS(value,
@@ -16,8 +19,17 @@ QARN_CLASS(CustomTextCode, BaseData) {
                "longer than the engine's text limit is left out and warned of once.");
 }
 
+}  // namespace
+
+QARN_CLASS(CustomTextCode, BaseData) {
+    QARN_STORED(textCode);
+    QARN_STORED_WITH(value, Per(QarnDataType::Language));
+    TextCodeMeanings<Self>(builder);
+}
+
 QARN_CLASS(SceneObjectTextCode, BaseData) {
     QARN_STORED(textCode, value);
+    TextCodeMeanings<Self>(builder);
 }
 
 namespace {

@@ -13,6 +13,16 @@ namespace QarnFramework {
 QARN_CLASS(ObjectVariablesComponent, SceneID) {
     QARN_STORED(localVariables, objectID, alwaysInitialize, initialVariables);
     QARN_HOLDS(handler, selectedData);
+    QARN_MEANS(localVariables,
+               "The object keeps variables of its own, lost with it; off, it shares the store of `objectID`, which "
+               "the game keeps and saves.");
+    QARN_MEANS(objectID,
+               "The id of the shared store, with `localVariables` off; objects with the same id see the same "
+               "variables. Empty, the variables are local.");
+    QARN_MEANS(alwaysInitialize,
+               "`initialVariables` are set again each time the object's scene starts; off, only when its store is "
+               "new.");
+    QARN_MEANS(initialVariables, "The variables a new store starts with.");
 }
 
 QARN_CLASS(ObjectVariableSetting, BaseData) {
