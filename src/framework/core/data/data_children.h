@@ -24,7 +24,7 @@ public:
     bool IsEmpty() const { return count == 0; }
     /// Throws out of range.
     const Ref<DataObject>& operator[](int index) const {
-        if (static_cast<unsigned>(index) >= count) [[unlikely]] {
+        if (static_cast<unsigned>(index) >= count) {
             ThrowIndexOutOfRange(index, Count());
         }
         return items[index];

@@ -150,7 +150,7 @@ public:
     /// do; the rest take the call.
     template <class T>
     requires std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, bool>
-    [[gnu::always_inline]] bool GetInline(const DataKey& key, T& value) const {
+    bool GetInline(const DataKey& key, T& value) const {
         if (const DataTable::Entry* entry = table.FindGuessed(DataKindOf<T>(), key)) {
             value = ValueOf<T>(*entry);
             return true;
@@ -228,7 +228,7 @@ public:
     }
 
     /// The stored text itself, which lasts until the object next changes; empty when the key is absent.
-    [[gnu::always_inline]] std::string_view GetText(const DataKey& key) const {
+    std::string_view GetText(const DataKey& key) const {
         if (const DataTable::Entry* entry = table.FindGuessed(DataKind::String, key)) {
             return table.Bytes(entry->value);
         }
@@ -243,14 +243,14 @@ public:
 
     /// The sub object under the key where it lies, without counting a reference; null when absent. Lasts until the
     /// object next changes.
-    [[gnu::always_inline]] const Ref<DataObject>* PeekFile(const DataKey& key) const {
+    const Ref<DataObject>* PeekFile(const DataKey& key) const {
         if (const DataTable::Entry* entry = table.FindGuessed(DataKind::Object, key)) {
             return &children[static_cast<int>(entry->value.start)];
         }
         return table.SurelyLacks(DataKind::Object, key) ? nullptr : PeekFileElsewhere(key);
     }
     /// The sub objects under the key where they lie; empty when the key is absent. Lasts until the object next changes.
-    [[gnu::always_inline]] std::span<const Ref<DataObject>> PeekFileArray(const DataKey& key) const {
+    std::span<const Ref<DataObject>> PeekFileArray(const DataKey& key) const {
         // Most lists of records are stored empty.
         if (const DataTable::Entry* entry = table.FindGuessed(DataKind::ObjectArray, key);
             entry && entry->value.length == 0) {

@@ -108,7 +108,7 @@ struct PooledKeys {
                 Grow();
                 slot = SlotOf(text, words);
             }
-            if (count >= KeyPool::kNone) [[unlikely]] {
+            if (count >= KeyPool::kNone) {
                 throw Error("Too many different keys");
             }
             slots[slot] = Add(text, words).number;
@@ -179,7 +179,7 @@ struct KeyFollowers {
     }
 
     /// Most keys are eight to sixteen bytes long, whose two words are compared without a loop.
-    [[gnu::always_inline]] static bool Names(const PooledKey* guess, std::string_view text) {
+    static bool Names(const PooledKey* guess, std::string_view text) {
         if (!guess || guess->text.size() != text.size()) {
             return false;
         }
@@ -194,7 +194,7 @@ struct KeyFollowers {
     }
 
     /// The key's number when it is one of the two guessed, otherwise `KeyPool::kNone`, and nothing is learnt.
-    [[gnu::always_inline]] std::uint32_t Guessed(std::string_view text) {
+    std::uint32_t Guessed(std::string_view text) {
         if (last < afterCount) {
             const Guesses& guesses = after[last];
             if (Names(guesses.latest, text)) {
@@ -209,8 +209,8 @@ struct KeyFollowers {
         return KeyPool::kNone;
     }
 
-    /// A wrong guess, apart from the right ones, which are most.
-    [[gnu::noinline]] std::uint32_t InternHashed(std::string_view text) {
+    /// A wrong guess: the key is looked up by its hash, and followed from then on.
+    std::uint32_t InternHashed(std::string_view text) {
         const std::uint32_t number =
             apart ? apart->Intern(text, KeyPool::Words(text)) : KeyPool::Intern(text, KeyPool::Words(text));
         Follow(number);
@@ -263,7 +263,7 @@ constexpr std::size_t kKeptUnheld = 4096;
 /// into a draft that kept the index of a larger one.
 constexpr std::size_t kIndexedFrom = 24;
 
-[[noreturn, gnu::cold, gnu::noinline]] void ThrowDuplicate(std::string_view key) {
+[[noreturn]] void ThrowDuplicate(std::string_view key) {
     throw Error("An item with the same key has already been added. Key: " + std::string(key));
 }
 
@@ -388,8 +388,7 @@ std::uint32_t KeyPool::InternElsewhere(std::string_view text, std::uint64_t word
     return number;
 }
 
-[[gnu::noinline]] const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key,
-                                                                std::uint32_t hash) const {
+const DataTable::Entry* DataTable::FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const {
     const auto matches = [&](const Entry& entry) { return entry.key == key && entry.kind == kind; };
     if (index.empty()) {
         for (const Entry& entry : entries) {
@@ -421,7 +420,7 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
 /// Adds the value at the end of a table that has room for it, where the key is plainly not there yet: a small table
 /// without an index whose filter does not have the key, or one whose index is roomy and has the key's first slot free,
 /// as a reader's draft has after a large object. False, having changed nothing, otherwise.
-[[gnu::always_inline]] inline bool DataTable::AddedAtEnd(DataKind kind, std::uint32_t pooled, Range value) {
+inline bool DataTable::AddedAtEnd(DataKind kind, std::uint32_t pooled, Range value) {
     const std::size_t count = entries.size();
     const std::uint64_t bit = FilterBit(pooled, kind);
     if (!entries.HasRoom()) {
@@ -450,19 +449,18 @@ const DataTable::Entry* DataTable::FindElsewhere(DataKind kind, const DataKey& k
 }
 
 // The reader adds every value through here. Most keys are guessed, and most values go to the end of a small table
-// that has room for them and cannot hold the key yet: that needs no call, and whatever else the value needs is left to
-// the calls after it, so that the usual path keeps what it works with in the registers that it was given.
+// that has room for them and cannot hold the key yet; whatever else the value needs is left to the calls after it.
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
     const std::uint32_t pooled = TheKeyFollowers().Guessed(key);
-    if (pooled == KeyPool::kNone) [[unlikely]] {
+    if (pooled == KeyPool::kNone) {
         return AddUnguessed(kind, key, value);
     }
-    if (!AddedAtEnd(kind, pooled, value)) [[unlikely]] {
+    if (!AddedAtEnd(kind, pooled, value)) {
         return AddPooled(kind, pooled, key, value);
     }
 }
 
-[[gnu::noinline]] void DataTable::AddUnguessed(DataKind kind, std::string_view key, Range value) {
+void DataTable::AddUnguessed(DataKind kind, std::string_view key, Range value) {
     const std::uint32_t pooled = TheKeyFollowers().InternHashed(key);
     if (!AddedAtEnd(kind, pooled, value)) {
         AddPooled(kind, pooled, key, value);
@@ -471,7 +469,7 @@ void DataTable::Add(DataKind kind, std::string_view key, Range value) {
 
 void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
     std::uint32_t pooled = key.Pooled();
-    if (pooled == KeyPool::kNone) [[unlikely]] {
+    if (pooled == KeyPool::kNone) {
         pooled = KeyPool::Intern(key.text, key.words);
     }
     if (!AddedAtEnd(kind, pooled, value)) {
@@ -479,9 +477,9 @@ void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
     }
 }
 
-[[gnu::noinline]] void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value) {
+void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value) {
     const std::uint32_t hash = HashOf(pooled, kind);
-    if (!index.empty() && index.size() >= (entries.size() + 1) * 2) [[unlikely]] {
+    if (!index.empty() && index.size() >= (entries.size() + 1) * 2) {
         // The walk that looks for the key ends at the slot that it then takes: one probe rather than a filter, a search
         // and an insertion, for the large objects whose filter holds nearly every bit.
         const std::size_t mask = index.size() - 1;
@@ -508,7 +506,7 @@ void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
         arena->AddUnread(1);
     }
     hashFilter |= FilterBit(pooled, kind);
-    if (!index.empty() || entries.size() > kIndexedFrom) [[unlikely]] {
+    if (!index.empty() || entries.size() > kIndexedFrom) {
         RebuildIndex();
     }
 }
@@ -531,8 +529,7 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
 
 // Once for each of an object's three stores, for every object read.
 template <class T, std::size_t N>
-[[gnu::always_inline]] inline void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from,
-                                                       DataArena& into) {
+inline void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from, DataArena& into) {
     if (from.size() <= N) {
         // The table's own room holds them: a few bytes, copied without a library call.
         to.AssignFew(from);
@@ -721,7 +718,7 @@ void DataTable::AddToIndex(std::uint32_t position, std::uint32_t hash) {
     index[slot] = position + 1;
 }
 
-[[gnu::noinline]] void DataTable::RebuildIndex() {
+void DataTable::RebuildIndex() {
     index.AssignZeroes(IndexSizeFor(entries.size()), arena);
     for (std::uint32_t position = 0; position < entries.size(); ++position) {
         AddToIndex(position, entries[position].Hash());

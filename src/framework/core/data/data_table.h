@@ -138,8 +138,8 @@ public:
     /// The number of a key hashed to `words`, or `kNone` when no table has ever held it.
     static std::uint32_t Find(std::string_view text, std::uint64_t words);
     /// Tables name their keys by number, and the walks that need the text ask for it for every entry.
-    [[gnu::always_inline]] static const PooledKey& Get(std::uint32_t number) {
-        if (number < numberedCount) [[likely]] {
+    static const PooledKey& Get(std::uint32_t number) {
+        if (number < numberedCount) {
             return At(number);
         }
         return GetMissing(number);
@@ -154,14 +154,14 @@ public:
     static std::uint64_t Added() { return added; }
     static void TableMade() { ++tables; }
     static void TableGone() {
-        if (--tables == 0) [[unlikely]] {
+        if (--tables == 0) {
             EmptyIfLarge();
         }
     }
 
     /// The key's number, given on the first call for a text. Most keys are found in the first slot they hash to.
-    [[gnu::always_inline]] static std::uint32_t Intern(std::string_view text, std::uint64_t words) {
-        if (slots) [[likely]] {
+    static std::uint32_t Intern(std::string_view text, std::uint64_t words) {
+        if (slots) {
             const std::uint32_t number = slots[words & mask];
             if (number != kNone) {
                 const PooledKey& first = At(number);
@@ -176,7 +176,7 @@ public:
 
     /// Keys are read eight bytes at a time: hashing them is a good part of reading a project. The length is mixed in
     /// first, so the overlapping reads of a short tail cannot make two keys of different lengths alike.
-    [[gnu::always_inline]] static std::uint64_t Words(std::string_view text) {
+    static std::uint64_t Words(std::string_view text) {
         std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ text.size();
         const char* at = text.data();
         std::size_t left = text.size();
@@ -194,12 +194,10 @@ public:
 private:
     friend class KeysApart;
 
-    [[gnu::always_inline]] static const PooledKey& At(std::uint32_t number) {
-        return blocks[number >> kBlockBits][number & (kBlockSize - 1)];
-    }
+    static const PooledKey& At(std::uint32_t number) { return blocks[number >> kBlockBits][number & (kBlockSize - 1)]; }
     static std::uint32_t InternElsewhere(std::string_view text, std::uint64_t words);
     static void EmptyIfLarge();
-    [[gnu::cold]] static const PooledKey& GetMissing(std::uint32_t number);
+    static const PooledKey& GetMissing(std::uint32_t number);
     static void KeepNumbered();
 
     /// The open-addressed table of the numbers of all pooled keys, by their words, `kNone` where empty; its size is a
@@ -220,15 +218,14 @@ private:
 /// the same places, so that is where the next object has it too.
 class DataKey {
 public:
-    [[gnu::always_inline]] explicit DataKey(std::string_view text) : text(text), words(KeyPool::Words(text)) {}
+    explicit DataKey(std::string_view text) : text(text), words(KeyPool::Words(text)) {}
 
     std::string_view Text() const { return text; }
 
     /// The key's number in the pool, or `KeyPool::kNone` while no table holds it. Once found it is kept until the
     /// pool is emptied, and a key that is not there is looked for again only once the pool has more keys.
     std::uint32_t Pooled() const {
-        if (pooledIn != KeyPool::Generation() || (pooled == KeyPool::kNone && missedAt != KeyPool::Added()))
-            [[unlikely]] {
+        if (pooledIn != KeyPool::Generation() || (pooled == KeyPool::kNone && missedAt != KeyPool::Added())) {
             pooled = KeyPool::Find(text, words);
             pooledIn = KeyPool::Generation();
             missedAt = KeyPool::Added();
@@ -263,7 +260,7 @@ public:
     /// Aligned for any of the tables' items.
     void* Allocate(std::size_t bytes) {
         bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
-        if (bytes > left) [[unlikely]] {
+        if (bytes > left) {
             AddBlock(bytes);
         }
         void* at = next;
@@ -358,7 +355,7 @@ public:
     /// as all have but one that borrowed fewer, all `N` are copied: a length known here is copied without a library
     /// call, which most lengths of a few items are not. One that borrowed fewer first takes room of its own.
     void AssignFew(const InlineVector& other) {
-        if (capacity >= N && other.capacity >= N) [[likely]] {
+        if (capacity >= N && other.capacity >= N) {
             std::memcpy(items, other.items, N * sizeof(T));
             count = other.count;
         } else {
@@ -406,7 +403,7 @@ public:
     }
 
 private:
-    [[gnu::cold, gnu::noinline]] void AssignFewElsewhere(const InlineVector& other) {
+    void AssignFewElsewhere(const InlineVector& other) {
         count = 0;
         Append(other.items, other.count);
     }
@@ -418,14 +415,14 @@ private:
         borrowed = false;
     }
 
-    /// Called for every item added, so only the rare growth is a call.
-    [[gnu::always_inline]] void Reserve(std::size_t needed, DataArena* arena) {
-        if (needed > capacity) [[unlikely]] {
+    /// Called for every item added.
+    void Reserve(std::size_t needed, DataArena* arena) {
+        if (needed > capacity) {
             Grow(needed, arena);
         }
     }
 
-    [[gnu::noinline]] void Grow(std::size_t needed, DataArena* arena) {
+    void Grow(std::size_t needed, DataArena* arena) {
         std::size_t grown = std::max<std::size_t>(std::size_t{capacity} * 2, 4);
         while (grown < needed) {
             grown *= 2;
@@ -488,7 +485,7 @@ public:
     std::span<const Entry> Entries() const { return {entries.data(), entries.size()}; }
     const Entry* Find(DataKind kind, std::string_view key) const { return Find(kind, DataKey(key)); }
     /// Most reads find the key where it was last time, and most misses are settled by the filter without a call.
-    [[gnu::always_inline]] const Entry* Find(DataKind kind, const DataKey& key) const {
+    const Entry* Find(DataKind kind, const DataKey& key) const {
         const std::uint32_t pooled = key.Pooled();
         if (pooled == KeyPool::kNone) {
             return nullptr;
@@ -504,7 +501,7 @@ public:
     }
     /// The entry where the key was found last time, if it is there; null says nothing, and `Find` settles it. Only a
     /// number of the pool as it stands can match: an entry's key is never `KeyPool::kNone`.
-    [[gnu::always_inline]] const Entry* FindGuessed(DataKind kind, const DataKey& key) const {
+    const Entry* FindGuessed(DataKind kind, const DataKey& key) const {
         if (key.pooledIn == KeyPool::Generation() && key.lastPosition < entries.size()) {
             const Entry& guessed = entries[key.lastPosition];
             if (guessed.key == key.pooled && guessed.kind == kind) {
@@ -516,7 +513,7 @@ public:
     }
     /// Whether it is plain without a call that the table does not hold the key under the kind: no table holds the key,
     /// or the filter has no bit for it. False says nothing.
-    [[gnu::always_inline]] bool SurelyLacks(DataKind kind, const DataKey& key) const {
+    bool SurelyLacks(DataKind kind, const DataKey& key) const {
         if (key.pooledIn != KeyPool::Generation()) {
             return false;
         }
@@ -544,8 +541,8 @@ public:
     }
 
     /// Copies bytes into the buffer.
-    [[gnu::always_inline]] Range Keep(std::string_view bytes) {
-        if (bytes.size() > kMaxBytes - buffer.size()) [[unlikely]] {
+    Range Keep(std::string_view bytes) {
+        if (bytes.size() > kMaxBytes - buffer.size()) {
             ThrowTooLarge();
         }
         const Range range{static_cast<std::uint32_t>(buffer.size()), static_cast<std::uint32_t>(bytes.size())};
@@ -559,8 +556,8 @@ private:
 
     static constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
 
-    [[noreturn, gnu::cold]] static void ThrowTooLarge();
-    [[gnu::always_inline]] void MarkRead(const Entry& entry) const {
+    [[noreturn]] static void ThrowTooLarge();
+    void MarkRead(const Entry& entry) const {
         if (!entry.read) {
             entry.read = true;
             if (arena) {
