@@ -88,8 +88,8 @@ public:
     const Ref<CombatantStatus>& Status() const { return status; }
     /// The same value as `Status()->Value(statusID)`, with the same errors, read from the combatant: the rules read
     /// status values many times a frame, and this is one load fewer on the way to the value.
-    [[gnu::always_inline]] StatusValue& StatusValueAt(int statusID) const {
-        if (static_cast<unsigned>(statusID) < static_cast<unsigned>(statusValueCount)) [[likely]] {
+    StatusValue& StatusValueAt(int statusID) const {
+        if (static_cast<unsigned>(statusID) < static_cast<unsigned>(statusValueCount)) {
             return *statusValueItems[statusID].Get();
         }
         return StatusValueMissing(statusID);
@@ -129,7 +129,7 @@ public:
     // QarnFramework::Group
     /// Never empty: a combatant without a group founds one.
     Ref<QarnFramework::Group> Group() {
-        if (group.IsNull()) [[unlikely]] {
+        if (group.IsNull()) {
             FoundGroup();
         }
         return group;
@@ -219,10 +219,10 @@ private:
     void AddLootTables(Ref<Combatant> looter, List<Ref<IShortcut>>& list, bool useAddType);
     Ref<BattleAnimationOverride> FindAnimationOverride(BattleAnimationType type);
     static Ref<BattleAnimationSetting> DefaultBattleAnimation(BattleAnimationType type);
-    /// Out of line: no status, or an index that it has no value for.
-    [[gnu::noinline]] StatusValue& StatusValueMissing(int statusID) const;
-    /// Out of line, so that asking for the group is a test and a copy where it is asked: joins a new group of its own.
-    [[gnu::noinline]] [[gnu::cold]] void FoundGroup();
+    /// No status, or an index that it has no value for.
+    StatusValue& StatusValueMissing(int statusID) const;
+    /// Joins a new group of its own.
+    void FoundGroup();
 
     // What every frame reads comes first, so that a tick touches few cache lines of a combatant. The setting leads,
     // since the model's frame reads it alone.

@@ -40,12 +40,12 @@ public:
     bool IsNoneLevel();
     bool IsCombined();
 
-    /// The current value, or the counting one where the definition makes that the real one. In line, since the rules
-    /// read it many times a frame. While the count stands at the current value, which is most of the time, the two
-    /// are one number and the definition is not read: only whether it could be read at all, which is known from the
-    /// first reading on, since a definition that was whole when it was first read stays so.
+    /// The current value, or the counting one where the definition makes that the real one. While the count stands at
+    /// the current value, which is most of the time, the two are one number and the definition is not read: only
+    /// whether it could be read at all, which is known from the first reading on, since a definition that was whole
+    /// when it was first read stays so.
     int GetValue() {
-        if (displayValue == currentValue && settingRead) [[likely]] {
+        if (displayValue == currentValue && settingRead) {
             return currentValue;
         }
         return ValueBySetting();
@@ -108,9 +108,8 @@ public:
 private:
     enum class ConsoleStatusText { Increase, Decrease, Set };
 
-    /// `GetValue` as the definition says, for where the definition is read anyway. Always in line: as a call, the
-    /// rules that read values would keep their own numbers in memory across it.
-    [[gnu::always_inline]] int ValueBySetting() {
+    /// `GetValue` as the definition says, for where the definition is read anyway.
+    int ValueBySetting() {
         const bool counted = setting->realValueCount;
         settingRead = true;
         return counted ? displayValue : currentValue;
