@@ -47,6 +47,16 @@ namespace QarnFramework {
 QARN_CLASS(BaseAttackSelection, BaseData) {
     QARN_STORED_WITH(equipmentPartID, Id(QarnDataType::EquipmentPart));
     QARN_STORED(useCurrentAttack, attackIndex, forceAttackIndex, useEquipmentPart);
+    QARN_MEANS(useCurrentAttack, "The base attack next in the combatant's sequence of base attacks is used.");
+    QARN_MEANS(attackIndex,
+               "Without `useCurrentAttack`, the place of the base attack in the sequence, from 0; unless "
+               "`forceAttackIndex`, it is used only when the sequence stands there (0 starts it over).");
+    QARN_MEANS(forceAttackIndex,
+               "Without `useCurrentAttack`, the base attack at `attackIndex` is used wherever the sequence stands.");
+    QARN_MEANS(useEquipmentPart,
+               "The base attacks are those of what is worn on `equipmentPartID`; nothing is used when that part is "
+               "empty or does not count.");
+    QARN_MEANS(equipmentPartID, "The equipment part whose worn piece gives the base attacks, with `useEquipmentPart`.");
 }
 
 QARN_CLASS(ActionSelection, BaseData) {

@@ -14,6 +14,15 @@ namespace QarnFramework {
 
 QARN_CLASS(HighlightWorldObjectSetting, BaseData) {
     QARN_STORED(useCursor, cursorModel, cursorMount, useBlink, blinkChildren, blink, useBlinkHUD, blinkHUD);
+    QARN_MEANS(useCursor, "A highlighted object gets `cursorModel` mounted on it while the highlight lasts.");
+    QARN_MEANS(cursorModel,
+               "The cursor model placed on the highlighted object, with `useCursor`; made once and reused.");
+    QARN_MEANS(cursorMount, "Where and how the cursor is mounted on the highlighted object.");
+    QARN_MEANS(useBlink, "A highlighted object blinks by `blink` while the highlight lasts.");
+    QARN_MEANS(blinkChildren, "With `useBlink`, the object's children blink too.");
+    QARN_MEANS(blink, "The colours and timing of the blink, with `useBlink`.");
+    QARN_MEANS(useBlinkHUD, "The HUDs of a highlighted combatant blink by `blinkHUD` while the highlight lasts.");
+    QARN_MEANS(blinkHUD, "The fade of the combatant's HUDs, with `useBlinkHUD`.");
 }
 
 void HighlightWorldObjectSetting::SetData(Ref<DataObject> data) {

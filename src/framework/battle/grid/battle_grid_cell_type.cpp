@@ -22,6 +22,21 @@ namespace QarnFramework {
 QARN_CLASS(GridCellModel, BaseData) {
     QARN_STORED(model, autoAddBlinker, positionOffset, localPosition, useOriginalPosition, rotationOffset,
                 useModelRotation, setScale, scale);
+    QARN_MEANS(model, "The model placed as a child of the cell.");
+    QARN_MEANS(autoAddBlinker,
+               "The placed model gets a target blinker, switched off until something makes it blink (a highlight, a "
+               "selection).");
+    QARN_MEANS(positionOffset,
+               "Where the model stands from the cell, in the space of `localPosition`; a highlight adds its cell "
+               "type's highlight offset.");
+    QARN_MEANS(localPosition, "Whether `positionOffset` is in the cell's own space or the world's.");
+    QARN_MEANS(useOriginalPosition,
+               "The model stands where the cell stood before its type's position offset moved it.");
+    QARN_MEANS(rotationOffset,
+               "The model's turn against the cell, in degrees; a highlight adds its cell type's highlight turn.");
+    QARN_MEANS(useModelRotation, "`rotationOffset` is added to the model's own turn; off, it replaces it.");
+    QARN_MEANS(setScale, "The placed model is given the size `scale`; off, it keeps its own.");
+    QARN_MEANS(scale, "The placed model's size against the cell, with `setScale`.");
 }
 
 QARN_CLASS(GridCellTypeCost, BaseData) {

@@ -8,6 +8,10 @@ namespace QarnFramework {
 
 QARN_CLASS(CubeCoordData, BaseData) {
     QARN_STORED(x, y, z);
+    QARN_MEANS(
+        x, "The first cube coordinate: the row on a square grid; on a hexagonal grid `x`, `y` and `z` add up to 0.");
+    QARN_MEANS(y, "The second cube coordinate: the column on a square grid.");
+    QARN_MEANS(z, "The third cube coordinate: 0 on a square grid, minus `x` and `y` on a hexagonal one.");
 }
 
 namespace {

@@ -17,6 +17,15 @@ QARN_CLASS(GridCellAreaSettings, BaseData) {
     QARN_STORED_WITH(templateID, Id(QarnDataType::BattleRangeTemplate));
     QARN_STORED(type, minDistance, maxDistance, gridRange);
     QARN_HOLDS(templateSettings);
+    QARN_MEANS(type,
+               "How the cells are chosen: those between `minDistance` and `maxDistance` cells away (never the cell "
+               "itself), the grid shape of the battle range template `templateID`, or the shape `gridRange`.");
+    QARN_MEANS(minDistance, "With the Distance `type`, the least distance of a cell, in cells.");
+    QARN_MEANS(maxDistance, "With the Distance `type`, the greatest distance of a cell, in cells.");
+    QARN_MEANS(templateID,
+               "With the Battle Range Template `type`, the template whose grid shape gives the cells; one without a "
+               "grid shape gives none.");
+    QARN_MEANS(gridRange, "With the Custom `type`, the grid shape that gives the cells.");
 }
 
 GridCellAreaSettings::GridCellAreaSettings(int distance, bool ring) {

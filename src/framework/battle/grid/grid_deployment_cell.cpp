@@ -21,6 +21,24 @@ QARN_CLASS(GridDeploymentCell, BaseData) {
     QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_STORED(type, combatant, preferredMemberIndex, useRequirements, requirement, serialize_combatant,
                 serialize_requirement);
+    QARN_MEANS(factionID,
+               "With the Faction `type`, the faction whose groups' combatants may be placed here; with the Combatant "
+               "`type`, the faction of the combatant's new group.");
+    QARN_MEANS(type,
+               "Who may be placed on the cell when a battle starts: no one, player-controlled combatants, allies or "
+               "enemies of the player's leader, anyone, a faction's combatants, or a combatant the cell brings.");
+    QARN_MEANS(combatant, "With the Combatant `type`, the combatant made on the cell, in a group of its own.");
+    QARN_MEANS(preferredMemberIndex,
+               "Where a placement asks for it, the cell is first offered to the battle group member at this place "
+               "(counting from 0); the nearest cell that fits is taken otherwise.");
+    QARN_MEANS(useRequirements, "Only combatants that meet `requirement` may be placed (or are brought) here.");
+    QARN_MEANS(requirement, "What a combatant must meet to be placed here, with `useRequirements`.");
+    QARN_MEANS(serialize_combatant,
+               "`combatant` as a data file, written when a scene stores the cell; read back into `combatant` as it "
+               "loads.");
+    QARN_MEANS(serialize_requirement,
+               "`requirement` as a data file, written when a scene stores the cell; read back into `requirement` as "
+               "it loads.");
 }
 
 // A scene keeps the two records as data files of their own.

@@ -24,6 +24,26 @@ QARN_CLASS(GridLineOfSight, BaseData) {
     QARN_STORED_WITH(losCellType, Id(QarnDataType::BattleGridCellType));
     QARN_STORED(visibleCellArea, losBlockedCells, losPassableCells, losAlliedCombatants, losAlliedIgnoreDistance,
                 losEnemyCombatants, losEnemyIgnoreDistance, losCheckCellTypes);
+    QARN_MEANS(visibleCellArea,
+               "When the straight line between the cells' centres is blocked, lines to points this far (in cells) "
+               "around the target's centre are tried too; 0 tries the straight line alone.");
+    QARN_MEANS(losBlockedCells,
+               "A blocked cell between the two cells blocks the sight, unless it can still be passed (see "
+               "`losPassableCells`).");
+    QARN_MEANS(losPassableCells,
+               "With `losBlockedCells`, a blocked cell that can still be passed blocks the sight too.");
+    QARN_MEANS(losAlliedCombatants,
+               "A combatant of the user's side on a cell between blocks the sight, unless within "
+               "`losAlliedIgnoreDistance` of the origin.");
+    QARN_MEANS(losAlliedIgnoreDistance,
+               "With `losAlliedCombatants`, allies this many cells or fewer from the origin do not block; 0, all do.");
+    QARN_MEANS(losEnemyCombatants,
+               "An enemy of the user on a cell between blocks the sight, unless within `losEnemyIgnoreDistance` of "
+               "the origin.");
+    QARN_MEANS(losEnemyIgnoreDistance,
+               "With `losEnemyCombatants`, enemies this many cells or fewer from the origin do not block; 0, all do.");
+    QARN_MEANS(losCheckCellTypes, "A cell between of one of the types `losCellType` blocks the sight.");
+    QARN_MEANS(losCellType, "The cell types that block the sight, with `losCheckCellTypes`.");
 }
 
 QARN_CLASS(GridShapeCell, BaseData) {

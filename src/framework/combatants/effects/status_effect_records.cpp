@@ -64,6 +64,15 @@ QARN_CLASS(StatusEffectChangeDisplay, BaseData) {
     QARN_STORED_WITH(infoText, Per(QarnDataType::Language));
     QARN_STORED_WITH(effectText, Per(QarnDataType::Language));
     QARN_STORED(showNoChange, lineSeparation, separation);
+    QARN_MEANS(infoText,
+               "The text in each language written before the effects; the effects follow it with a separation of "
+               "their own.");
+    QARN_MEANS(effectText,
+               "What each effect is written as, in each language: `%n` its name, `%d` its description, `%i` its "
+               "icon.");
+    QARN_MEANS(showNoChange, "When no effect would change, `infoText` is still written; off, nothing is.");
+    QARN_MEANS(lineSeparation, "Each effect starts a line of its own; off, `separation` stands between them.");
+    QARN_MEANS(separation, "The text between the effects (and after `infoText`), without `lineSeparation`.");
 }
 
 QARN_CLASS(StatusEffectEvent, BaseData) {

@@ -10,6 +10,9 @@ QARN_CLASS(MoveAnimations, BaseData) {
     QARN_STORED_WITH(walkID, Id(QarnDataType::AnimationType));
     QARN_STORED_WITH(runID, Id(QarnDataType::AnimationType));
     QARN_STORED_WITH(sprintID, Id(QarnDataType::AnimationType));
+    QARN_MEANS(walkID, "The animation type played for walking in this direction, in place of the plain walk.");
+    QARN_MEANS(runID, "The animation type played for running in this direction, in place of the plain run.");
+    QARN_MEANS(sprintID, "The animation type played for sprinting in this direction, in place of the plain sprint.");
 }
 
 QARN_CLASS(AutoAnimationSetting, BaseData) {

@@ -15,6 +15,14 @@ QARN_CLASS(AvailableEquipment, BaseData) {
     QARN_STORED_WITH(weapon, Per(QarnDataType::Weapon));
     QARN_STORED_WITH(armor, Per(QarnDataType::Armor));
     QARN_STORED(excludeWeapons, excludeArmors);
+    QARN_MEANS(equipPart,
+               "The equipment parts the combatant has, one mark per part; status effects and other changes can add "
+               "or block parts on top.");
+    QARN_MEANS(excludeWeapons,
+               "The weapons marked in `weapon` are the ones it cannot equip; off, the only ones it can.");
+    QARN_MEANS(weapon, "The weapons marked, one mark per weapon, as `excludeWeapons` reads them.");
+    QARN_MEANS(excludeArmors, "The armours marked in `armor` are the ones it cannot equip; off, the only ones it can.");
+    QARN_MEANS(armor, "The armours marked, one mark per armour, as `excludeArmors` reads them.");
 }
 
 QARN_CLASS(EquipmentPartChange, BaseData) {

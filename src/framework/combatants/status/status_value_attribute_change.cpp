@@ -18,6 +18,19 @@ namespace QarnFramework {
 QARN_CLASS(StatusValueAttributeChange, BaseData) {
     QARN_STORED_WITH(ignoreDefAttributeID, Id(QarnDataType::DefenceAttributes));
     QARN_STORED(useEffectAttributes, atkCalculationType, atkAttribute, defCalculationType);
+    QARN_MEANS(ignoreDefAttributeID, "Defence attributes that play no part in the change.");
+    QARN_MEANS(useEffectAttributes,
+               "How the attack attributes the user's status effects carry join `atkAttribute`: not at all, only where "
+               "it names none for that attribute, only in place of the ones it names, or both.");
+    QARN_MEANS(atkCalculationType,
+               "How the target's values (in percent) of the change's attack sub-attributes scale it: one after "
+               "another, added per attribute, that sum divided by their number, or the highest or the lowest alone.");
+    QARN_MEANS(atkAttribute,
+               "The attack sub-attributes the change carries, one at most per attack attribute; a target value of 0 "
+               "is an immunity and shows its flying text.");
+    QARN_MEANS(defCalculationType,
+               "How the user's values of the target's current defence sub-attributes scale the change, in the same "
+               "ways as `atkCalculationType`.");
 }
 
 namespace {

@@ -30,6 +30,13 @@ QARN_CLASS(PlayMusic, BaseData) {
 QARN_CLASS(PlayMusicStored, BaseData) {
     QARN_STORED_WITH(storedID, Plain);
     QARN_STORED(channel, type, fade, interpolation);
+    QARN_MEANS(channel, "The music channel played on; each channel plays one clip at a time.");
+    QARN_MEANS(storedID,
+               "The number the music was stored under; it plays on from the time it was stored. With nothing stored "
+               "there, the channel stops (or fades out, with the FadeTo `type`).");
+    QARN_MEANS(type, "How the stored music starts: at once, fading in, or with the channel fading over to it.");
+    QARN_MEANS(fade, "With a fading `type`, the seconds the fade takes.");
+    QARN_MEANS(interpolation, "With a fading `type`, how the fade eases in and out.");
 }
 
 void PlayMusic::Play() {

@@ -9,6 +9,18 @@ namespace QarnFramework {
 QARN_CLASS(FindGroundSettings, BaseData) {
     QARN_STORED(type, rayDistance, rayLayerMask, rayChildName, rayOffset, rayOffsetLocalSpace, rayDirection,
                 rayDirectionLocalSpace);
+    QARN_MEANS(type,
+               "How a combatant tells it stands on ground, and else is in the air: not at all, by its character "
+               "controller (not with a navigation agent), or by a ray cast each frame.");
+    QARN_MEANS(rayDistance, "With the Raycast `type`, how far the ray reaches; a hit within it is ground.");
+    QARN_MEANS(rayLayerMask, "With the Raycast `type`, the layers that count as ground.");
+    QARN_MEANS(rayChildName,
+               "With the Raycast `type`, the ray starts at the combatant's child of this name; empty or not found, "
+               "at the combatant.");
+    QARN_MEANS(rayOffset, "Added to where the ray starts, in the space `rayOffsetLocalSpace` says.");
+    QARN_MEANS(rayOffsetLocalSpace, "`rayOffset` turns with the combatant; off, it is in world axes.");
+    QARN_MEANS(rayDirection, "The way the ray is cast, in the space `rayDirectionLocalSpace` says.");
+    QARN_MEANS(rayDirectionLocalSpace, "`rayDirection` turns with the combatant; off, it is in world axes.");
 }
 
 QARN_CLASS(PlaceOnGround, Component) {

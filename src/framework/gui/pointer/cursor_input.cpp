@@ -15,6 +15,15 @@ QARN_CLASS(CursorInput, BaseData) {
     QARN_STORED_WITH(verticalAxis, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(horizontalAxis, Id(QarnDataType::InputKey));
     QARN_STORED(axisMinimum, useCameraDirection, cameraDirectionOffset);
+    QARN_MEANS(verticalAxis, "The input key whose axis moves the cursor forwards and back.");
+    QARN_MEANS(horizontalAxis, "The input key whose axis moves the cursor left and right.");
+    QARN_MEANS(axisMinimum,
+               "While both axes stay nearer 0 than this, the cursor does not move; past it, the whole axis values "
+               "count.");
+    QARN_MEANS(useCameraDirection,
+               "The axes move the cursor as seen from the game's camera, at full length however far they are "
+               "pushed; off, along the world's axes of the horizontal plane, as far as they are pushed.");
+    QARN_MEANS(cameraDirectionOffset, "With `useCameraDirection`, added to the camera's turn, in degrees.");
 }
 
 void CursorInput::SetData(Ref<DataObject> data) {

@@ -16,6 +16,19 @@ namespace QarnFramework {
 QARN_CLASS(AISlotStatusPart, HUDStatusPart) {
     QARN_STORED_WITH(emptySlot, Per(QarnDataType::Language));
     QARN_STORED(enableTooltip, list, off, setSize, size, slotIndex, hideEmptySlots, slotIndexDisplay, text);
+    QARN_MEANS(emptySlot,
+               "The name shown for a slot that holds nothing, in each language, in place of `%n` and `%sn`.");
+    QARN_MEANS(enableTooltip, "Pointing at a slot shows the tooltip of what it holds.");
+    QARN_MEANS(list, "Every slot is listed, each `off` from the one before; off, only the slot `slotIndex`.");
+    QARN_MEANS(off, "How far each listed slot stands from the one before; a hidden slot leaves no gap.");
+    QARN_MEANS(setSize, "Each listed slot takes `size` instead of the element's own size.");
+    QARN_MEANS(size, "The size of each listed slot, with `setSize`.");
+    QARN_MEANS(slotIndex, "The slot shown, without `list`, counting from 0.");
+    QARN_MEANS(hideEmptySlots, "A slot that holds nothing is not shown.");
+    QARN_MEANS(slotIndexDisplay, "Added to the slot's place (counting from 0) to give the number `%` shows.");
+    QARN_MEANS(text,
+               "Each slot's text: the name codes of what it holds (`%n`, `%sn`, `%d`, `%i`), with a t (`%tn` and the "
+               "like) of its type, and `%` the slot's number.");
 }
 
 QARN_CLASS(AIBehaviourHUD, AISlotStatusPart) {}

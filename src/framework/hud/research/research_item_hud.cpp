@@ -12,6 +12,16 @@ namespace QarnFramework {
 QARN_CLASS(ResearchItemHUD, HUDStatusPart) {
     QARN_STORED(offset, addResearchable, addNotResearchableLimit, addNotResearchableCosts,
                 addNotResearchableRequirements, addInResearch, addComplete, display, showNoResearch, noResearchText);
+    QARN_MEANS(offset, "How far each listed research item stands from the one before.");
+    QARN_MEANS(addResearchable, "Items the combatant can research now are listed.");
+    QARN_MEANS(addNotResearchableLimit, "Items researched as often as they may be are listed.");
+    QARN_MEANS(addNotResearchableCosts, "Items whose costs the combatant cannot pay are listed.");
+    QARN_MEANS(addNotResearchableRequirements, "Items whose requirements the combatant does not meet are listed.");
+    QARN_MEANS(addInResearch, "Items being researched are listed.");
+    QARN_MEANS(addComplete, "Items whose research is complete are listed.");
+    QARN_MEANS(display, "What is shown of each listed research item, and how.");
+    QARN_MEANS(showNoResearch, "With nothing to list, `noResearchText` is shown in its place.");
+    QARN_MEANS(noResearchText, "The text shown when no research item is listed, with `showNoResearch`.");
 }
 
 QARN_CLASS(HUDResearchItem, HUDElement) {

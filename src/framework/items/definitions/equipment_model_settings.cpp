@@ -12,6 +12,27 @@ namespace QarnFramework {
 QARN_CLASS(EquipmentModel, BaseData) {
     QARN_STORED(itemModel, modelViewModel, viewerModel, modelViewViewerModel, viewerName, viewerPosOff, viewerRotOff,
                 viewerLocalRotation, viewerMaterial, modelViewMaterial);
+    QARN_MEANS(itemModel,
+               "The model of the piece itself, with its offset, placed where it lies in the scene as a drop.");
+    QARN_MEANS(modelViewModel,
+               "The model a portrait's model view shows of the piece when it has neither viewer model; then "
+               "`itemModel`.");
+    QARN_MEANS(viewerModel,
+               "The model an equipment viewer puts on the wearer while the piece is worn; also the portrait's model "
+               "when `modelViewViewerModel` is not set.");
+    QARN_MEANS(modelViewViewerModel,
+               "The viewer model used in a portrait's model view in place of `viewerModel`, and first choice of a "
+               "portrait of the piece.");
+    QARN_MEANS(viewerName, "The name given to the placed viewer model; empty, it keeps the model's own name.");
+    QARN_MEANS(viewerPosOff, "Where the viewer model is placed, from the equipment viewer, in the viewer's own axes.");
+    QARN_MEANS(viewerRotOff,
+               "The viewer model's turn, in degrees: against the viewer with `viewerLocalRotation`, else added to "
+               "the viewer's turn in the world.");
+    QARN_MEANS(viewerLocalRotation,
+               "`viewerRotOff` is the model's turn within the viewer; off, it is added to the viewer's turn as the "
+               "model is placed.");
+    QARN_MEANS(viewerMaterial, "The material an equipment viewer puts on its renderer while the piece is worn.");
+    QARN_MEANS(modelViewMaterial, "The material used in place of `viewerMaterial` inside a portrait's model view.");
 }
 
 QARN_CLASS(EquipmentConditionalModel, ModelCondition) {

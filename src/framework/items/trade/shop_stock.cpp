@@ -63,6 +63,20 @@ QARN_CLASS(ShopQuest, ShopBaseItem) {
 QARN_CLASS(ShopBaseItem, BaseData) {
     QARN_STORED(chance, limitQuantity, quantityValue, overridePrice, priceValue, useVariableConditions,
                 variableCondition);
+    QARN_MEANS(chance,
+               "The chance, in percent, that the offer is put in the shop's stock each time the stock is made.");
+    QARN_MEANS(limitQuantity, "Only `quantityValue` of the offer can be bought; off, any number.");
+    QARN_MEANS(quantityValue,
+               "How many are on offer, with `limitQuantity`, worked out for the leader of the player's group as the "
+               "stock is made.");
+    QARN_MEANS(overridePrice,
+               "The offer costs `priceValue` in place of its own buying price; the shop's price changes still apply.");
+    QARN_MEANS(priceValue,
+               "The price of the offer, with `overridePrice`, worked out for the leader of the player's group as the "
+               "stock is made.");
+    QARN_MEANS(useVariableConditions,
+               "The offer is put in the stock only while the game's variables meet `variableCondition`.");
+    QARN_MEANS(variableCondition, "The conditions on the game's variables, with `useVariableConditions`.");
 }
 
 QARN_CLASS(ShopAbility, ShopBaseItem) {

@@ -13,6 +13,13 @@ namespace QarnFramework {
 
 QARN_CLASS(ResearchItemDisplay, BaseData) {
     QARN_STORED(type, informationText, bar);
+    QARN_MEANS(type,
+               "What is shown: a bar of how often the item was researched (against its limit, if it has one), a bar "
+               "of its progress against its duration, or `informationText`.");
+    QARN_MEANS(informationText,
+               "With the Information `type`, the text: the item's and its type's name codes (`%n`, `%tn` and the "
+               "like), progress codes (`%p`, `%pm`, `%c`, `%cm`), and `%` its costs.");
+    QARN_MEANS(bar, "With the bar `type`s, the bar drawn; without one, nothing is shown.");
 }
 
 namespace {

@@ -53,16 +53,34 @@ QARN_CLASS(CheckGridDistanceStep, BaseAITargetCheckStep) {
 
 QARN_CLASS(GridFormationFinishedStep, BaseAITargetCheckStep) {
     QARN_STORED(onlyFilled, checkRotation, checkGridDistance, distance);
+    QARN_MEANS(onlyFilled,
+               "Only the positions of the combatant's grid formation that have a member must be reached; off, an "
+               "empty position fails the test.");
+    QARN_MEANS(checkRotation, "A member on its position must also face the way the position asks.");
+    QARN_MEANS(checkGridDistance,
+               "A member farther than `distance` cells from its position is not waited for; nearer, it must reach "
+               "it.");
+    QARN_MEANS(distance, "The distance in cells of `checkGridDistance`, worked out for the combatant tested.");
 }
 
 QARN_CLASS(GridFormationPossibleStep, BaseAITargetCheckStep) {
     QARN_STORED(useCurrentFormation);
     QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_MEANS(useCurrentFormation,
+               "Tests the grid formation the combatant's group is in, whose every position must have a free cell; "
+               "off, whether `formationID` could be formed around the combatant.");
+    QARN_MEANS(formationID, "The grid formation tested, without `useCurrentFormation`.");
 }
 
 QARN_CLASS(InGridFormationStep, BaseAITargetCheckStep) {
     QARN_STORED(checkCombatant, anyFormation);
     QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_MEANS(checkCombatant,
+               "Tests the combatants: each passes when it leads or holds a position of its group's grid formation; "
+               "off, the step tests only the user's group, by `anyFormation` or `formationID`.");
+    QARN_MEANS(anyFormation, "Without `checkCombatant`, the user's group may be in any grid formation.");
+    QARN_MEANS(formationID,
+               "Without `checkCombatant` and `anyFormation`, the grid formation the user's group must be in.");
 }
 
 QARN_CLASS(InGridFormationPositionStep, BaseAITargetCheckStep) {}
@@ -78,24 +96,44 @@ QARN_CLASS(IsGridCellDiagonalStep, BaseAITargetCheckStep) {
 QARN_CLASS(InFormationStep, BaseAITargetCheckStep) {
     QARN_STORED(checkCombatant, anyFormation);
     QARN_STORED_WITH(formationID, Id(QarnDataType::Formation));
+    QARN_MEANS(checkCombatant,
+               "Tests the combatants: each passes when its group is in a formation and it holds a place in it; off, "
+               "the step tests only the user's group, by `anyFormation` or `formationID`.");
+    QARN_MEANS(anyFormation, "Without `checkCombatant`, the user's group may be in any formation.");
+    QARN_MEANS(formationID, "Without `checkCombatant` and `anyFormation`, the formation the user's group must be in.");
 }
 
 QARN_CLASS(UseGridFormationStep, BaseAIStep) {
     QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
     QARN_STORED(useOnTarget);
+    QARN_MEANS(formationID, "The grid formation started, led by the user (or by each found target).");
+    QARN_MEANS(useOnTarget,
+               "Each found target's group starts the formation, led by that target; off, the user's group, led by "
+               "the user.");
 }
 
 QARN_CLASS(BreakGridFormationStep, BaseAIStep) {
     QARN_STORED(any);
     QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_MEANS(any, "The user's group leaves whatever grid formation it is in.");
+    QARN_MEANS(formationID, "Without `any`, the user's group leaves its grid formation only when it is this one.");
 }
 
 QARN_CLASS(UpdateGridFormationStep, BaseAIStep) {
     QARN_STORED(updatePositions, fillPositions);
+    QARN_MEANS(updatePositions,
+               "The cells of the user's grid formation's positions are worked out again from where its leader now "
+               "stands and faces.");
+    QARN_MEANS(fillPositions,
+               "Empty positions of the user's grid formation are given members: first a member already standing on "
+               "the position's cell, then members without a position.");
 }
 
 QARN_CLASS(UseGridFormationRotationStep, BaseAIStep) {
     QARN_STORED(wholeFormation);
+    QARN_MEANS(wholeFormation,
+               "Every member standing on its position of the user's grid formation turns the way the position asks; "
+               "off, the user alone.");
 }
 
 QARN_CLASS(ReassignGridFormationPositionStep, BaseAIStep) {}
@@ -103,14 +141,27 @@ QARN_CLASS(ReassignGridFormationPositionStep, BaseAIStep) {}
 QARN_CLASS(ChangeFormationStep, BaseAIStep) {
     QARN_STORED(stopFormation);
     QARN_STORED_WITH(formationID, Id(QarnDataType::Formation));
+    QARN_MEANS(stopFormation, "The user's group leaves its formation; off, it takes up `formationID`.");
+    QARN_MEANS(formationID, "The formation the user's group takes up, without `stopFormation`.");
 }
 
 QARN_CLASS(GridRotateToTargetStep, BaseAIStep) {
     QARN_STORED(useCenter, blockDiagonalRotation);
+    QARN_MEANS(useCenter,
+               "The user turns towards the middle of the preferred found targets; off, towards the first of them.");
+    QARN_MEANS(blockDiagonalRotation, "On a square grid the user turns only to the four sides, never diagonally.");
 }
 
 QARN_CLASS(GridMoveStep, BaseAIActionStep) {
     QARN_STORED(gridMove, endPhase, blockBattleCamera, nextReachable);
+    QARN_MEANS(gridMove,
+               "Where the user moves on the grid for the preferred found targets: towards, away or around them, how "
+               "far, and which cells it avoids; with no cell to go to, no move is made.");
+    QARN_MEANS(endPhase, "In a phase battle, the move ends the faction's phase once it is done.");
+    QARN_MEANS(blockBattleCamera, "The move does not move the battle camera.");
+    QARN_MEANS(nextReachable,
+               "The step's Reachable exit. Stored and shown in the reference; play never continues there (the graph "
+               "ends with the move, or goes on at the Next exit).");
 }
 
 namespace {

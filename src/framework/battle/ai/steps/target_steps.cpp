@@ -130,6 +130,15 @@ QARN_CLASS(GetWeightedGroupStep, BaseAIStep) {
     Meaning::GridDistanceKeys<Self>(builder);
     QARN_MEANS(useGridDistance, "On a battle grid, distances are counted in cells; off, measured in the world.");
     QARN_MEANS(horizontalPlane, "Which plane of the world counts as the ground for distances in the world.");
+    QARN_MEANS(groupType,
+               "The combatants are split into clusters, each member within `distance` of another; the largest or "
+               "the smallest clusters are the ones picked from.");
+    QARN_MEANS(distanceType,
+               "Which of the clusters of that size is picked, by their distance from the user: the nearest member, "
+               "the nearest on average, the farthest member, the farthest on average, or all of them.");
+    QARN_MEANS(distance,
+               "How near two combatants must be to share a cluster, worked out for each pair; in cells with "
+               "`useGridDistance` on a grid.");
 }
 
 QARN_CLASS(CheckTargetCountStep, BaseAICheckStep) {
