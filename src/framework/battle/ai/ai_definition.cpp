@@ -53,6 +53,9 @@ QARN_CLASS(AIDefinition, KnowledgeDefinition) {
 
 QARN_CLASS(AIBehaviour, AIDefinition) {
     QARN_STORED(battleAI);
+    QARN_MEANS(battleAI,
+               "The battle AIs asked in order for the holder's action while the behaviour is in a slot; the first "
+               "action given is taken.");
 }
 
 QARN_CLASS(AIRuleset, AIDefinition) {

@@ -25,6 +25,14 @@ QARN_CLASS(BattleAISelection, BaseData) {
 
 QARN_CLASS(BattleAI, BaseNode) {
     QARN_STORED(name, clearFoundTargets, startIndex, step);
+    QARN_MEANS(name, "Names the battle AI in the project's lists and in its warnings; the player never sees it.");
+    QARN_MEANS(clearFoundTargets,
+               "The targets found so far (by a battle AI asked before it, for one) are dropped as it starts; off, its "
+               "steps start from them.");
+    QARN_MEANS(startIndex, "The step the graph starts at, by its place in `step`.");
+    QARN_MEANS(step,
+               "The graph's steps, each leading on to others by its exits; the first step that gives an action ends "
+               "the graph with it.");
 }
 
 Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {

@@ -24,6 +24,10 @@ void BattleRangeTemplatesSettings::AddDefaultEntries() {
 
 QARN_CLASS(BattleRangeTemplate, BaseIndexData) {
     QARN_STORED(name, range);
+    QARN_MEANS(name, "Names the template in the project's lists and where a range names it; the player never sees it.");
+    QARN_MEANS(range,
+               "The use range that every range naming this template takes: its distances in the world and its shape "
+               "on a battle grid.");
 }
 
 BattleRangeTemplate::BattleRangeTemplate(std::string name, float maxRange) : name(std::move(name)) {

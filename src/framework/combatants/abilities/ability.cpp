@@ -2,6 +2,7 @@
 
 #include "engine/gui/display_content.h"
 #include "framework/combatants/core/type_tree_data.h"
+#include "framework/combatants/core/type_tree_meanings.h"
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/combatants/status/status_preview_information.h"
@@ -114,6 +115,11 @@ QARN_CLASS(AbilityType, TypeTreeData) {
     QARN_STORED_WITH(damageTypeID, Id(QarnDataType::DamageType));
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(isSubType);
+    TypeTreeMeaning::ParentKeys<Self>(builder);
+    QARN_MEANS(damageTypeID,
+               "The damage type of the abilities of this type that have none of their own: the animations their use "
+               "plays on the targets.");
+    QARN_MEANS(itemTypeID, "The item type under which abilities of this type are sold in shops.");
 }
 
 // Passive parts

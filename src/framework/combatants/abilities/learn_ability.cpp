@@ -70,6 +70,10 @@ QARN_CLASS(LearnAbility, BaseData) {
 
 QARN_CLASS(AbilityDevelopment, BaseIndexData) {
     QARN_STORED(name, atLevel);
+    QARN_MEANS(name, "Names the development in the project's lists; the player never sees it.");
+    QARN_MEANS(atLevel,
+               "The abilities learnt, each at its level, by every combatant and class whose own development names "
+               "this one.");
 }
 
 namespace {

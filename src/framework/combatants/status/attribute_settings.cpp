@@ -36,6 +36,16 @@ QARN_CLASS(AttackSubAttribute, BaseSubAttribute) {
     QARN_STORED_WITH(damageColorID, Id(QarnDataType::Color));
     QARN_STORED_WITH(damageShadowColorID, Id(QarnDataType::Color));
     QARN_STORED(ownRefreshColors, ownDamageColors);
+    QARN_MEANS(ownRefreshColors,
+               "A status value rise led by this sub-attribute (the one with the target's highest value) shows its "
+               "flying text in `refreshColorID` and `refreshShadowColorID`.");
+    QARN_MEANS(refreshColorID, "The text colour of a rise, with `ownRefreshColors`.");
+    QARN_MEANS(refreshShadowColorID, "The shadow and outline colour of a rise, with `ownRefreshColors`.");
+    QARN_MEANS(ownDamageColors,
+               "A status value fall led by this sub-attribute shows its flying text in `damageColorID` and "
+               "`damageShadowColorID`.");
+    QARN_MEANS(damageColorID, "The text colour of a fall, with `ownDamageColors`.");
+    QARN_MEANS(damageShadowColorID, "The shadow and outline colour of a fall, with `ownDamageColors`.");
 }
 
 QARN_CLASS(BaseAttributeSetting, BaseLanguageData) {
@@ -84,10 +94,16 @@ QARN_CLASS(DefenceSubAttribute, BaseSubAttribute) {}
 
 QARN_CLASS(AttackAttributeSetting, BaseAttributeSetting) {
     QARN_STORED(attribute);
+    QARN_MEANS(attribute,
+               "The sub-attributes: the kinds of attack a change can carry, each with a value per combatant that "
+               "scales the changes it receives.");
 }
 
 QARN_CLASS(DefenceAttributeSetting, BaseAttributeSetting) {
     QARN_STORED(attribute);
+    QARN_MEANS(attribute,
+               "The sub-attributes, of which each combatant has one current: a user's value for its target's current "
+               "one scales the changes it makes.");
 }
 
 namespace {

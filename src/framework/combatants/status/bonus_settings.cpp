@@ -94,6 +94,8 @@ QARN_CLASS(DifficultyBonus, BaseData) {
 
 QARN_CLASS(StatusBonus, BaseIndexData) {
     QARN_STORED(name, setting);
+    QARN_MEANS(name, "Names the bonus in the project's lists; the player never sees it.");
+    QARN_MEANS(setting, "The bonuses given, to status values, attributes and chances, wherever this one is named.");
 }
 
 QARN_CLASS(BonusSettings, BaseData) {

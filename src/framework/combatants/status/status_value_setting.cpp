@@ -5,6 +5,7 @@
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/core/type_registries.h"
 #include "framework/combatants/core/type_tree_data.h"
+#include "framework/combatants/core/type_tree_meanings.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_rewards.h"
 #include "framework/combatants/status/status_value.h"
@@ -137,6 +138,7 @@ QARN_CLASS(StatusValueSetting, BaseLanguageData) {
 QARN_CLASS(StatusType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::StatusType));
     QARN_STORED(isSubType);
+    TypeTreeMeaning::ParentKeys<Self>(builder);
 }
 
 // Barriers

@@ -67,6 +67,21 @@ QARN_CLASS(Weapon, Equipment) {
     QARN_STORED_WITH(animationID, Id(QarnDataType::Animation));
     QARN_STORED_WITH(animationBattleID, Id(QarnDataType::Animation));
     QARN_STORED(ownAttack, baseAttack, ownCounter, counterAttack, ownAnims, ownAnimsBattle);
+    QARN_MEANS(ownAttack,
+               "While worn on a part that counts, the wearer's base attacks are `baseAttack` in place of its own; "
+               "the first such piece, by part, gives them.");
+    QARN_MEANS(baseAttack, "The base attacks, in the order they follow each other, with `ownAttack`.");
+    QARN_MEANS(ownCounter,
+               "While worn on a part that counts, the wearer's counter attack is `counterAttack` in place of its "
+               "own; the first such piece, by part, gives it.");
+    QARN_MEANS(counterAttack, "The counter attack, with `ownCounter`.");
+    QARN_MEANS(ownAnims,
+               "While worn on a part that counts, the wearer's animations take in `animationID`, ahead of its own.");
+    QARN_MEANS(animationID, "The animations the weapon gives its wearer, with `ownAnims`.");
+    QARN_MEANS(ownAnimsBattle,
+               "In battle, while worn on a part that counts, the wearer's animations take in `animationBattleID` as "
+               "well.");
+    QARN_MEANS(animationBattleID, "The animations the weapon gives its wearer in battle, with `ownAnimsBattle`.");
 }
 
 QARN_CLASS(Armor, Equipment) {}

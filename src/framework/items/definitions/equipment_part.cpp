@@ -26,6 +26,13 @@ QARN_CLASS(EquipableOn, BaseData) {
 
 QARN_CLASS(EquipmentPart, BaseLanguageData) {
     QARN_STORED(hidden, allowUnequip, contribute);
+    QARN_MEANS(hidden, "Equipment menus leave the part out; what is worn there stays worn.");
+    QARN_MEANS(allowUnequip,
+               "What is worn on the part can be taken off; off, only a change that forces it removes it, and "
+               "equipment menus offer no taking off.");
+    QARN_MEANS(contribute,
+               "What is worn on the part counts for the wearer: its bonuses, abilities, base attacks, animations, "
+               "sounds and the parts it adds or blocks; off, it is only worn.");
 }
 
 std::string EquipmentPart::GetIconTextCode() {

@@ -1,5 +1,6 @@
 #include "framework/items/definitions/item_type.h"
 
+#include "framework/combatants/core/type_tree_meanings.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/registries/item_registries.h"
 
@@ -9,6 +10,10 @@ QARN_CLASS(ItemType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::ItemType));
     QARN_STORED_WITH(damageTypeID, Id(QarnDataType::DamageType));
     QARN_STORED(isSubType);
+    TypeTreeMeaning::ParentKeys<Self>(builder);
+    QARN_MEANS(damageTypeID,
+               "The damage type of the items of this type that have none of their own: the animations their use "
+               "plays on the targets.");
 }
 
 std::string ItemType::GetIconTextCode() {
@@ -20,6 +25,8 @@ QARN_CLASS(CraftingType, TypeTreeData) {
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(isSubType);
     QARN_HOLDS(itemType);
+    TypeTreeMeaning::ParentKeys<Self>(builder);
+    QARN_MEANS(itemTypeID, "The item type under which recipes of this type are listed in inventories and shops.");
 }
 
 Ref<QarnFramework::ItemType> CraftingType::ItemType() {

@@ -59,6 +59,20 @@ QuestTasksSettings::QuestTasksSettings()
 QARN_CLASS(QuestSettings, BaseSettings) {
     QARN_STORED(activeQuests, displayInitialTasks, queueQuestNotifications, queueTaskNotifications, questLayout,
                 questNotifications);
+    QARN_MEANS(activeQuests,
+               "The most quests that can be active at once; activating one more makes the first other active quest "
+               "inactive.");
+    QARN_MEANS(displayInitialTasks,
+               "Tasks that activate, finish or fail by themselves as their quest is added show their notifications; "
+               "off, those first changes are silent.");
+    QARN_MEANS(queueQuestNotifications,
+               "How a new quest notification meets one still shown: Queue waits until it has closed, Replace closes "
+               "it, Add shows both at once.");
+    QARN_MEANS(queueTaskNotifications, "The same as `queueQuestNotifications`, for the notifications of quest tasks.");
+    QARN_MEANS(questLayout,
+               "How a quest's title and text are laid out in quest menus and quest dialogues, unless the quest, the "
+               "menu part or the dialogue has its own.");
+    QARN_MEANS(questNotifications, "The notifications of quests and tasks, unless a quest has its own.");
 }
 
 void QuestSettings::SetData(Ref<DataObject> data) {

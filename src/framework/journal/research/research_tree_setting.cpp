@@ -1,5 +1,6 @@
 #include "framework/journal/research/research_tree_setting.h"
 
+#include "framework/combatants/core/type_tree_meanings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/contents/type_image_portrait.h"
@@ -17,6 +18,7 @@ namespace QarnFramework {
 QARN_CLASS(ResearchType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::ResearchType));
     QARN_STORED(isSubType);
+    TypeTreeMeaning::ParentKeys<Self>(builder);
 }
 
 QARN_CLASS(ResearchTypesSettings, LanguageRegistry<ResearchType>) {}

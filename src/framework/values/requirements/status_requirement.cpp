@@ -27,6 +27,9 @@ QARN_CLASS(StatusRequirement, BaseData) {
 
 QARN_CLASS(StatusRequirementTemplate, BaseIndexData) {
     QARN_STORED(name, needed, req);
+    QARN_MEANS(name, "Names the template in the project's lists; the player never sees it.");
+    QARN_MEANS(needed, "Whether one of `req` or all of them must be met; an empty list is met.");
+    QARN_MEANS(req, "The status requirements that a requirement naming this template tests on its combatant.");
 }
 
 namespace {

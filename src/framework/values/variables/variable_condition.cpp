@@ -21,6 +21,9 @@ QARN_CLASS(SimpleVariableCondition, BaseData) {
 
 QARN_CLASS(VariableConditionTemplate, BaseIndexData) {
     QARN_STORED(name, condition);
+    QARN_MEANS(name, "Names the template in the project's lists; the player never sees it.");
+    QARN_MEANS(condition,
+               "The variable conditions that a check naming this template tests, on the variables it is given.");
 }
 
 namespace {
