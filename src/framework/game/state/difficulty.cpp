@@ -17,6 +17,16 @@ QARN_CLASS(DifficultyFaction, BaseData) {
     QARN_STORED_WITH(statusMultiplier, Per(QarnDataType::StatusValue, 1));
     QARN_STORED_WITH(atkAttrMultiplier, Per(QarnDataType::AttackAttributes, 1));
     QARN_STORED_WITH(defAttrMultiplier, Per(QarnDataType::DefenceAttributes, 1));
+    QARN_MEANS(factionID, "The faction whose combatants these multipliers scale while this difficulty is played.");
+    QARN_MEANS(statusMultiplier,
+               "One factor for each status value: a combatant of the faction starts with its normal values times "
+               "it, and the rewards of that value for beating one are scaled by it too.");
+    QARN_MEANS(atkAttrMultiplier,
+               "One factor for each attack attribute, by which the attribute's values of the faction's combatants "
+               "are scaled as they are made.");
+    QARN_MEANS(defAttrMultiplier,
+               "One factor for each defence attribute, by which the attribute's values of the faction's combatants "
+               "are scaled as they are made.");
 }
 
 QARN_CLASS(DifficultyCheck, BaseData) {
@@ -32,6 +42,13 @@ QARN_CLASS(DifficultyCheck, BaseData) {
 
 QARN_CLASS(Difficulty, BaseLanguageData) {
     QARN_STORED(timeFactor, movementFactor, battleFactor, animationFactor, faction);
+    QARN_MEANS(timeFactor, "How fast the game's time runs while this difficulty is played: 1 as is, 2 twice as fast.");
+    QARN_MEANS(movementFactor,
+               "How fast movement time runs, which moving combatants and random battle areas count in.");
+    QARN_MEANS(battleFactor, "How fast battle time runs.");
+    QARN_MEANS(animationFactor, "How fast combatants' animations play.");
+    QARN_MEANS(faction,
+               "Multipliers for the combatants of some factions; a faction not listed keeps its values as they are.");
 }
 
 DifficultyFaction::DifficultyFaction()
