@@ -4,7 +4,13 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(UNICODE REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET bullet box2d freetype2 stb libzip zlib)
-pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 glesv2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+# The player loads SDL when it opens a window or the sound (src/desktop/internal/sdl.h): it is built with SDL's
+# headers alone.
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+add_library(sdl_headers INTERFACE)
+target_include_directories(sdl_headers INTERFACE ${SDL_INCLUDE_DIRS})
+target_compile_options(sdl_headers INTERFACE ${SDL_CFLAGS_OTHER})
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)

@@ -1,6 +1,6 @@
 #include "desktop/sound_device.h"
 
-#include <SDL.h>
+#include "desktop/internal/sdl.h"
 
 namespace Desktop {
 
@@ -21,27 +21,36 @@ SoundDevice::SoundDevice() : leadFrames(kMinLeadFrames) {
     format.format = AUDIO_F32SYS;
     format.channels = kChannels;
     format.samples = kBlockFrames;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        id = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, /*allowed_changes=*/0);
+    std::string reason;
+    try {
+        if (Sdl().InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            id = Sdl().OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, /*allowed_changes=*/0);
+        }
+        if (id == 0) {
+            reason = Sdl().GetError();
+            Sdl().QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    } catch (const Error& error) {
+        reason = error.what();
     }
     if (id == 0) {
-        LogInfo(std::string("There is no sound device (") + SDL_GetError() + "); the game runs silently.");
+        LogInfo("There is no sound device (" + reason + "); the game runs silently.");
         return;
     }
-    SDL_PauseAudioDevice(id, 0);
+    Sdl().PauseAudioDevice(id, 0);
     Audio::SetDevice(this);
 }
 
 SoundDevice::~SoundDevice() {
     if (id != 0) {
         Audio::SetDevice(nullptr);
-        SDL_CloseAudioDevice(id);
+        Sdl().CloseAudioDevice(id);
+        Sdl().QuitSubSystem(SDL_INIT_AUDIO);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SoundDevice::FramesWanted() {
-    const int queued = static_cast<int>(SDL_GetQueuedAudioSize(id) / (kChannels * sizeof(float)));
+    const int queued = static_cast<int>(Sdl().GetQueuedAudioSize(id) / (kChannels * sizeof(float)));
     if (queued == 0 && hasPlayed) {
         leadFrames = Math::Min(leadFrames + kBlockFrames, kMaxLeadFrames);
     }
@@ -50,7 +59,7 @@ int SoundDevice::FramesWanted() {
 
 void SoundDevice::Play(std::span<const float> samples) {
     hasPlayed = true;
-    SDL_QueueAudio(id, samples.data(), static_cast<Uint32>(samples.size_bytes()));
+    Sdl().QueueAudio(id, samples.data(), static_cast<Uint32>(samples.size_bytes()));
 }
 
 }  // namespace Desktop

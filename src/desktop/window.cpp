@@ -1,6 +1,6 @@
 #include "desktop/window.h"
 
-#include <SDL.h>
+#include "desktop/internal/sdl.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -23,37 +23,43 @@ using namespace Engine;
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& what, const std::string& reason = SDL_GetError()) {
+[[noreturn]] void Fail(const std::string& what, const std::string& reason = Sdl().GetError()) {
     throw Error(what + " (" + reason + "). Use --headless to run without a window.");
 }
 
 struct VideoSystem {
     VideoSystem() {
-        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // `Input` does this itself.
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        try {
+            Sdl();
+        } catch (const Error& error) {
+            Fail("There is no display", error.what());
+        }
+        Sdl().SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // `Input` does this itself.
+        if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Fail("There is no display");
         }
         // Without a display SDL falls back on drawing where nobody can see it; that has to be asked for.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        const std::string_view driver = Sdl().GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !Sdl().GetHint(SDL_HINT_VIDEODRIVER)) {
+            Sdl().QuitSubSystem(SDL_INIT_VIDEO);
             Fail("There is no display", "no window system answers");
         }
-        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // The game does without, if need be.
+        Sdl().InitSubSystem(SDL_INIT_GAMECONTROLLER);  // The game does without, if need be.
     }
     VideoSystem(const VideoSystem&) = delete;
-    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER); }
+    ~VideoSystem() { Sdl().QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER); }
 };
 
 SDL_Window* OpenWindow(const std::string& title) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    Sdl().GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
+        Sdl().GL_SetAttribute(channel, 8);
     }
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          Screen::Width(), Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    SDL_Window* window =
+        Sdl().CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                           Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (!window) {
         Fail("The window cannot be opened");
     }
@@ -77,7 +83,7 @@ void KeepLoadedLibraries() {
 }
 
 SDL_GLContext CreateContext(SDL_Window* window) {
-    const SDL_GLContext context = SDL_GL_CreateContext(window);
+    const SDL_GLContext context = Sdl().GL_CreateContext(window);
     if (!context) {
         Fail("The display offers no OpenGL ES 3");
     }
@@ -87,8 +93,8 @@ SDL_GLContext CreateContext(SDL_Window* window) {
 
 List<Resolution> DisplayResolutions(int display) {
     List<Resolution> resolutions;
-    for (int i = SDL_GetNumDisplayModes(display) - 1; i >= 0; --i) {
-        if (SDL_DisplayMode mode; SDL_GetDisplayMode(display, i, &mode) == 0) {
+    for (int i = Sdl().GetNumDisplayModes(display) - 1; i >= 0; --i) {
+        if (SDL_DisplayMode mode; Sdl().GetDisplayMode(display, i, &mode) == 0) {
             resolutions.AddUnique({mode.w, mode.h, mode.refresh_rate});
         }
     }
@@ -108,11 +114,12 @@ struct Mode {
 
 struct Window::State {
     explicit State(const std::string& title)
-        : window(OpenWindow(title), SDL_DestroyWindow), context(CreateContext(window.get()), SDL_GL_DeleteContext) {}
+        : window(OpenWindow(title), Sdl().DestroyWindow),
+          context(CreateContext(window.get()), Sdl().GL_DeleteContext) {}
 
     Letterbox CurrentLetterbox() const {
         int width = 0, height = 0;
-        SDL_GetWindowSize(window.get(), &width, &height);
+        Sdl().GetWindowSize(window.get(), &width, &height);
         return Letterbox(Vector2(static_cast<float>(width), static_cast<float>(height)));
     }
 
@@ -120,14 +127,14 @@ struct Window::State {
         if (mode != Mode()) {
             mode = Mode();
             // A full screen keeps the desktop's resolution, and the picture is scaled to it.
-            SDL_SetWindowFullscreen(window.get(), mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            Sdl().SetWindowFullscreen(window.get(), mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
             if (!mode.fullScreen) {
-                SDL_SetWindowSize(window.get(), mode.width, mode.height);
+                Sdl().SetWindowSize(window.get(), mode.width, mode.height);
             }
         }
         if (vSyncCount != Quality::Current().vSyncCount) {
             vSyncCount = Quality::Current().vSyncCount;
-            SDL_GL_SetSwapInterval(*vSyncCount);
+            Sdl().GL_SetSwapInterval(*vSyncCount);
         }
         cursor.Update(window.get());
     }
@@ -150,8 +157,8 @@ struct Window::State {
 
 Window::Window(const std::string& title) : state(std::make_unique<State>(title)) {
     Graphics::SetDevice(&state->device);
-    Platform::SetAddressOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
-    Screen::SetResolutions(DisplayResolutions(SDL_GetWindowDisplayIndex(state->window.get())));
+    Platform::SetAddressOpener([](const std::string& address) { return Sdl().OpenURL(address.c_str()) == 0; });
+    Screen::SetResolutions(DisplayResolutions(Sdl().GetWindowDisplayIndex(state->window.get())));
     state->FollowSettings();
 }
 
@@ -161,7 +168,7 @@ Window::~Window() {
 }
 
 void Window::PollEvents(bool takeInput) {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; Sdl().PollEvent(&event);) {
         if (event.type == SDL_QUIT) {
             Platform::Quit();
         } else if (!takeInput) {
@@ -179,7 +186,7 @@ void Window::Present() {
     WindowCursor::DrawSoftwareCursor(cursor);
     state->device.DrawQuads(cursor, Graphics::ScreenImage());
     state->device.ShowInWindow(Graphics::ScreenImage(), state->CurrentLetterbox().area);
-    SDL_GL_SwapWindow(state->window.get());
+    Sdl().GL_SwapWindow(state->window.get());
     state->FollowSettings();
 }
 

@@ -1,7 +1,6 @@
 #include "desktop/window_cursor.h"
 
-#include <SDL.h>
-
+#include "desktop/internal/sdl.h"
 #include "engine/input/input.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -29,27 +28,27 @@ SDL_Cursor* CreateCursor(const Texture& image, const Vector2& hotSpot) {
         topDown.insert(topDown.end(), row.begin(), row.end());
     }
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_Cursor* cursor = SDL_CreateColorCursor(surface, Math::Clamp(ToInt(hotSpot.x), 0, width - 1),
-                                               Math::Clamp(ToInt(hotSpot.y), 0, height - 1));
-    SDL_FreeSurface(surface);
+        Sdl().CreateRGBSurfaceWithFormatFrom(topDown.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Cursor* cursor = Sdl().CreateColorCursor(surface, Math::Clamp(ToInt(hotSpot.x), 0, width - 1),
+                                                 Math::Clamp(ToInt(hotSpot.y), 0, height - 1));
+    Sdl().FreeSurface(surface);
     return cursor;
 }
 
 }  // namespace
 
 void WindowCursor::Free::operator()(SDL_Cursor* cursor) const {
-    SDL_FreeCursor(cursor);
+    Sdl().FreeCursor(cursor);
 }
 
 void WindowCursor::Update(SDL_Window* window) {
     if (lock != Cursor::Lock()) {
         lock = Cursor::Lock();
-        SDL_SetRelativeMouseMode(lock == CursorLock::Locked ? SDL_TRUE : SDL_FALSE);
-        SDL_SetWindowMouseGrab(window, lock == CursorLock::Confined ? SDL_TRUE : SDL_FALSE);
+        Sdl().SetRelativeMouseMode(lock == CursorLock::Locked ? SDL_TRUE : SDL_FALSE);
+        Sdl().SetWindowMouseGrab(window, lock == CursorLock::Confined ? SDL_TRUE : SDL_FALSE);
     }
     UpdateImage();
-    SDL_ShowCursor(IsShown() && !IsDrawnByGame());
+    Sdl().ShowCursor(IsShown() && !IsDrawnByGame());
 }
 
 void WindowCursor::UpdateImage() {
@@ -60,7 +59,7 @@ void WindowCursor::UpdateImage() {
     image = wanted;
     hotSpot = Cursor::HotSpot();
     custom.reset(image ? CreateCursor(*image, hotSpot) : nullptr);
-    SDL_SetCursor(custom ? custom.get() : SDL_GetDefaultCursor());
+    Sdl().SetCursor(custom ? custom.get() : Sdl().GetDefaultCursor());
 }
 
 void WindowCursor::DrawSoftwareCursor(DrawList& list) {

@@ -1,9 +1,8 @@
 #include "desktop/window_input.h"
 
-#include <SDL.h>
-
 #include <climits>
 
+#include "desktop/internal/sdl.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 
@@ -81,7 +80,7 @@ void PostKey(KeyCode key, bool down) {
 }
 
 void PostTouch(const SDL_TouchFingerEvent& touch, TouchPhase phase, const Letterbox& letterbox) {
-    if (SDL_GetTouchDeviceType(touch.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
+    if (Sdl().GetTouchDeviceType(touch.touchId) == SDL_TOUCH_DEVICE_DIRECT) {
         const Vector2 point = Vector2::Scale({touch.x, touch.y}, letterbox.windowSize);
         Input::Post(TouchEvent{static_cast<int>(touch.fingerId & INT_MAX), phase, letterbox.ToScreen(point)});
     }
@@ -150,10 +149,10 @@ void PostInput(const SDL_Event& event, const Letterbox& letterbox) {
             PostPadAxis(event.caxis);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            SDL_GameControllerOpen(event.cdevice.which);
+            Sdl().GameControllerOpen(event.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+            Sdl().GameControllerClose(Sdl().GameControllerFromInstanceID(event.cdevice.which));
             break;
         default:
             break;
