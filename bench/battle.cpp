@@ -141,6 +141,10 @@ void Battle(benchmark::State& state) {
         }
         runtime.Step(kBattleFrameTime);
         counter->started = 0;
+        if (Qarn::Game()->Combatants()->GetAll().Count() != everyone.Count()) {
+            state.SkipWithError("a fighter of an earlier battle is still in play");
+            break;
+        }
         state.ResumeTiming();
 
         battle->Join(everyone);
@@ -155,6 +159,10 @@ void Battle(benchmark::State& state) {
             fighter->Actions()->ActionStateChanged() -= QARN_BIND(counter, StateChanged);
             fighter->Group()->Remove(fighter, /*setGroup=*/true, /*destroyModel=*/true, /*showNotification=*/false,
                                      /*showConsole=*/false);
+            // The fourth hero is beyond the player's battle group of three, so leaving the group keeps its model, and
+            // it would stay in play, ticked in every later battle, which then ran otherwise.
+            fighter->Object()->DestroyModelAccess();
+            Qarn::Game()->Combatants()->Remove(fighter);
         }
         // Each battle's info texts wait for their turn to be shown; those of earlier battles would slow the next.
         Qarn::GUI()->ClearNotifications();
