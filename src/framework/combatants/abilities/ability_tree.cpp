@@ -23,8 +23,8 @@ QARN_CLASS(AbilityTree, TypeTreeData) {
                "Writes `consoleForgetting` in place of the console settings' line when a combatant forgets the tree.");
     QARN_MEANS(consoleForgetting, "The console line written when the tree is forgotten, with `ownConsoleForgetting`.");
     QARN_MEANS(ability,
-               "The abilities the tree offers, each with its level, costs and requirements; the menus list one entry "
-               "for each ability, learnt or not.");
+               "The abilities the tree offers, each leaf with its level, costs and requirements; a leaf whose ability "
+               "is learnt at its level shows as that learnt ability.");
 }
 
 std::string AbilityTree::GetIconTextCode() {

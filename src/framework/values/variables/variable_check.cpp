@@ -46,7 +46,7 @@ QARN_CLASS(CheckVariableBase, BaseData) {
     QARN_MEANS(stringValue, "With the String `type`, the text the variable must be.");
     QARN_MEANS(check,
                "With the Float and Vector3 `type`s, how the number or the distance is compared; its values are worked "
-               "out for the leader of the player's group. With none, the variable must be 0.");
+               "out for the leader of the player's group. With none, the number or distance must be 0.");
     QARN_MEANS(serialize_check,
                "`check` as a data file, written when the record is stored inside a scene object; when present as it "
                "loads, it is read into `check`.");
