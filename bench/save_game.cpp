@@ -74,34 +74,51 @@ public:
         state.ResumeTiming();
     }
 
-    std::string Text() { return Qarn::SaveGame()->GetSaveData()->ToXML(Qarn::SaveGame()->GetFileName(0)); }
+    /// The text of the game's save data, before its checksum.
+    static std::string Text() { return Qarn::SaveGame()->GetSaveData()->ToXML(Qarn::SaveGame()->GetFileName(0)); }
 
 private:
     Engine::TemporaryFolder folder;
     Engine::Runtime runtime;
 };
 
-/// Builds the save data of the whole game and writes it as text.
+/// The whole save of the game as the player makes it, up to its storage: its data, its text and the text's checksum.
+/// The retry slot keeps that text in memory; a file slot writes it, as `SaveGameToFile` shows.
 void SaveGame(benchmark::State& state) {
     SavedGame game;
-    std::size_t size = 0;
     for (auto _ : state) {
-        size = game.Text().size();
-        benchmark::DoNotOptimize(size);
+        const bool saved = Qarn::SaveGame()->Save(SaveGameHandler::RETRY_INDEX);
+        benchmark::DoNotOptimize(saved);
         SavedGame::BetweenFrames(state);
     }
-    state.counters["kB"] = static_cast<double>(size) / 1000;
+    state.counters["kB"] = static_cast<double>(SavedGame::Text().size()) / 1000;
 }
 
-/// Reads that text back in full and restores the game's state and the player's groups from it.
+/// The same save into the first slot's file: beside it, then in its place, each synchronised with the disk. The disk's
+/// own time is most of what this adds.
+void SaveGameToFile(benchmark::State& state) {
+    SavedGame game;
+    for (auto _ : state) {
+        const bool saved = Qarn::SaveGame()->Save(0);
+        benchmark::DoNotOptimize(saved);
+        SavedGame::BetweenFrames(state);
+    }
+}
+
+/// Reads the first slot's file back in full, checks it, and restores the game's state and the player's groups from it.
 void LoadGame(benchmark::State& state) {
     SavedGame game;
-    const std::string text = game.Text();
-    Engine::Preferences::SetString("savegame0", text);
-    Qarn::SaveGameMenu()->saveGameType = SaveGameType::PreferenceStore;
+    if (!Qarn::SaveGame()->Save(0)) {
+        state.SkipWithError("the game could not be saved");
+        return;
+    }
     for (auto _ : state) {
         std::string error;
         const auto data = Qarn::SaveGame()->ReadSave(0, error);
+        if (!data) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
         Qarn::Game()->LoadGame(data->GetFile("game"));
         Qarn::Game()->PlayerHandler()->LoadGame(data->GetFile("groups"));
         SavedGame::BetweenFrames(state);
@@ -110,6 +127,7 @@ void LoadGame(benchmark::State& state) {
 }
 
 BENCHMARK(SaveGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveGameToFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace Benchmarks
