@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view kOlderKeys[] = {"savetimestamp", "saveCount", "musicID"};
 
 /// CRC-32 as zip and PNG compute it: every change of up to 32 bits in a row is found. A save is megabytes long, so
-/// eight bytes are taken at a time, each through a table of its own that carries it over the bytes after it.
+/// sixteen bytes are taken at a time, each through a table of its own that carries it over the bytes after it.
 class Crc32 {
 public:
     Crc32() {
@@ -32,11 +32,15 @@ public:
         const char* at = text.data();
         std::size_t left = text.size();
         for (; left >= kTables; at += kTables, left -= kTables) {
-            const std::uint32_t low = Word(at) ^ crc;
-            const std::uint32_t high = Word(at + 4);
-            crc = tables[7][low & 0xFFU] ^ tables[6][(low >> 8) & 0xFFU] ^ tables[5][(low >> 16) & 0xFFU] ^
-                  tables[4][low >> 24] ^ tables[3][high & 0xFFU] ^ tables[2][(high >> 8) & 0xFFU] ^
-                  tables[1][(high >> 16) & 0xFFU] ^ tables[0][high >> 24];
+            std::uint32_t next = 0;
+            // The sum so far goes with the first four bytes; a byte's table is the number of bytes after it.
+            for (std::size_t word = 0; word < kTables / 4; ++word) {
+                const std::uint32_t bytes = Word(at + 4 * word) ^ (word == 0 ? crc : 0);
+                const std::size_t after = kTables - 1 - 4 * word;
+                next ^= tables[after][bytes & 0xFFU] ^ tables[after - 1][(bytes >> 8) & 0xFFU] ^
+                        tables[after - 2][(bytes >> 16) & 0xFFU] ^ tables[after - 3][bytes >> 24];
+            }
+            crc = next;
         }
         for (; left > 0; ++at, --left) {
             crc = tables[0][(crc ^ static_cast<unsigned char>(*at)) & 0xFFU] ^ (crc >> 8);
@@ -45,7 +49,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kTables = 8;
+    static constexpr std::size_t kTables = 16;
 
     /// Four bytes, the first lowest, whatever the machine's order.
     static std::uint32_t Word(const char* at) {
@@ -61,9 +65,13 @@ const Crc32& Crc() {
     return crc;
 }
 
-/// As an int, since the text form has no other whole numbers.
-int Sum(std::string_view first, std::string_view second = {}) {
-    return static_cast<int>(Crc().Add(Crc().Add(0, first), second));
+/// The sum of the pieces one after the other, as an int, since the text form has no other whole numbers.
+int Sum(std::initializer_list<std::string_view> pieces) {
+    std::uint32_t crc = 0;
+    for (const std::string_view piece : pieces) {
+        crc = Crc().Add(crc, piece);
+    }
+    return static_cast<int>(crc);
 }
 
 bool IsDigits(std::string_view text) {
@@ -109,15 +117,14 @@ std::string Piece(int sum) {
 }  // namespace
 
 std::string Seal(std::string text) {
-    auto close = text.find('>');
+    const auto close = text.find('>');
     if (close == std::string::npos) {
         return text;
     }
-    if (close == 0 || text[close - 1] != ' ') {
-        text.insert(close, " ");
-        ++close;
-    }
-    text.insert(close, Piece(Sum(text)));
+    // The text is summed as it will read around its checksum, and then moved along once for both.
+    const std::string_view space = close > 0 && text[close - 1] == ' ' ? "" : " ";
+    const std::string_view whole = text;
+    text.insert(close, std::string(space) + Piece(Sum({whole.substr(0, close), space, whole.substr(close)})));
     return text;
 }
 
@@ -151,7 +158,7 @@ State Check(std::string_view text) {
     if (afterSum || !expected || text.substr(*sumAt, close - *sumAt) != Piece(*expected)) {
         return State::Damaged;
     }
-    return Sum(text.substr(0, *sumAt), text.substr(close)) == *expected ? State::Whole : State::Damaged;
+    return Sum({text.substr(0, *sumAt), text.substr(close)}) == *expected ? State::Whole : State::Damaged;
 }
 
 }  // namespace QarnFramework::SaveChecksum

@@ -140,13 +140,22 @@ bool SaveGameHandler::SaveFile(int index, const std::string& data) {
     const auto settings = Settings();
     const SaveGameType kind = SaveStore::Effective(settings->saveGameType);
     try {
-        const std::string packed = compressionHandler ? compressionHandler->CompressString(data) : data;
+        // A save is megabytes long: only a packed or enciphered text is a new one.
+        std::string packedText;
+        if (compressionHandler) {
+            packedText = compressionHandler->CompressString(data);
+        }
+        const std::string& packed = compressionHandler ? packedText : data;
         if (IsRetry(index)) {
             retryData = packed;
             lastIndex = index;
             return true;
         }
-        const std::string text = settings->encryptData ? QarnCore::SecurityHandler()->SaveGame(packed) : packed;
+        std::string encipheredText;
+        if (settings->encryptData) {
+            encipheredText = QarnCore::SecurityHandler()->SaveGame(packed);
+        }
+        const std::string& text = settings->encryptData ? encipheredText : packed;
         if (kind == SaveGameType::Custom) {
             LoadCustomFunctions();
             custom.Save(Value(index), text);

@@ -24,5 +24,16 @@ TEST(SaveChecksumTest, TheChecksumIsZipsCrcOfTheTextAtEveryLength) {
     }
 }
 
+// The space that the writer puts before a head's end is given to a head without one, and summed with it.
+TEST(SaveChecksumTest, AHeadWithoutItsClosingSpaceIsSealedAsIfItHadOne) {
+    for (const std::string head : {"<s", "<s a=\"1\"", "<"}) {
+        for (const std::string text : {"", "x", "\n\t<gold>12</gold> and more than one word of eight bytes"}) {
+            const std::string sealed = SaveChecksum::Seal(head + ">" + text);
+            EXPECT_EQ(sealed, SaveChecksum::Seal(head + " >" + text)) << head << text;
+            EXPECT_EQ(SaveChecksum::Check(sealed), SaveChecksum::State::Whole) << head << text;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
