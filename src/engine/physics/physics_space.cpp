@@ -56,13 +56,17 @@ void PhysicsSpace::AddCollider(Ref<ColliderBase> collider) {
     entry.isController = Is<CharacterController>(collider);
 }
 
-// The entry stays as a gap, so that a scene's colliders leave one after another without moving the rest.
+// The entry stays as a gap, so that a scene's colliders leave one after another without moving the rest. A gap is
+// known by its empty collider, and nothing reads the rest of it before `CloseGaps` drops it, so only what it holds is
+// let go.
 void PhysicsSpace::RemoveCollider(Ref<ColliderBase> collider) {
     if (Entry* entry = EntryOf(*collider)) {
         collider->spacePlace = -1;
         tree.Remove(entry->id);
         DropFromSolver(entry->id);
-        *entry = {.id = entry->id};
+        entry->collider.Reset();
+        entry->transform.Reset();
+        entry->body.Reset();
         ++gaps;
     }
 }

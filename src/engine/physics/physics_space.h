@@ -41,16 +41,17 @@ public:
     void Reset();
 
 private:
+    /// The references come first, so that a collider leaving clears them without reaching the rest of its entry.
     struct Entry {
         int id = 0;
         Ref<ColliderBase> collider;
         Ref<Transform> transform;
+        /// As of the last step.
+        Ref<RigidbodyBase> body;
         /// The transform's revision and the collider's measures when `volume` was taken.
         std::optional<std::uint64_t> revision;
         std::array<Vector3, 2> measures;
         Volume volume;
-        /// As of the last step.
-        Ref<RigidbodyBase> body;
         bool isController = false;
         /// Has seen a step; until then it is only being put in its place.
         bool settled = false;
