@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/collider.h"
 #include "engine/render/renderers.h"
 #include "engine/runtime/runtime.h"
@@ -10,8 +13,46 @@ namespace Benchmarks {
 
 using namespace Engine;
 
+namespace {
+
+Ref<WorldObject> MakeSlime(int i) {
+    const auto object = Make<WorldObject>();
+    object->GetTransform()->SetPosition(
+        Vector3(static_cast<float>(i % 200) * 1.5f, 0, static_cast<float>(i / 200) * 1.5f));
+    for (int part = 0; part < 3; ++part) {
+        object->AddComponent<ShapeRenderer>();
+    }
+    object->AddComponent<CapsuleCollider>();
+    return object;
+}
+
+/// Reads through a buffer four times the size of the largest cache, so that nothing touched before is left in one.
+void PushOutOfTheCaches() {
+    static std::vector<unsigned char> buffer = [] {
+        std::size_t largest = 8 << 20;
+        for (const auto& cache : benchmark::CPUInfo::Get().caches) {
+            largest = std::max(largest, static_cast<std::size_t>(cache.size));
+        }
+        return std::vector<unsigned char>(4 * largest, 1);
+    }();
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < buffer.size(); i += 64) {
+        sum += buffer[i];
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+}  // namespace
+
 /// A scene change away from N objects that are built as a slime model is: three renderers and a collider each. Only
 /// the change is timed; building the objects and freeing them afterwards are not.
+///
+/// Every size starts with its objects out of the caches. Built and drawn just before, 500 objects would still be in
+/// them and 5,000 not, which made the small scene a third faster for each object than it is after a frame that touches
+/// other things (0.284 against 0.379 ms, while 5,000 and 50,000 took the same either way), so the growth measured the
+/// caches' size rather than the teardown. The code stays warm, as in a game that changes scenes often: one object is
+/// built and destroyed after the caches are emptied, and an empty scene is opened beside the rest, which closes
+/// nothing.
 void SceneTeardown(benchmark::State& state) {
     Runtime runtime;
     Scenes::Define("Empty");
@@ -19,15 +60,12 @@ void SceneTeardown(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < count; ++i) {
-            const auto object = Make<WorldObject>();
-            object->GetTransform()->SetPosition(
-                Vector3(static_cast<float>(i % 200) * 1.5f, 0, static_cast<float>(i / 200) * 1.5f));
-            for (int part = 0; part < 3; ++part) {
-                object->AddComponent<ShapeRenderer>();
-            }
-            object->AddComponent<CapsuleCollider>();
+            MakeSlime(i);
         }
         runtime.Step();
+        PushOutOfTheCaches();
+        DestroyNow(MakeSlime(count));
+        Scenes::LoadNow("Empty", SceneLoadMode::Additive);
         state.ResumeTiming();
         Scenes::LoadNow("Empty");
         state.PauseTiming();
