@@ -24,6 +24,8 @@ void FollowMeanings(ClassBuilder& builder) {
 QARN_CLASS(FollowCameraSettings, BaseData) {
     QARN_STORED(onChild, useUnscaledTime, distance, height, heightDamping, rotationDamping);
     FollowMeanings<Self>(builder);
+    QARN_MEANS(useUnscaledTime,
+               "The camera set up moves in real time, so it keeps moving while the game is paused or slowed.");
 }
 
 QARN_CLASS(SmoothFollow, BaseCameraControl) {

@@ -22,6 +22,8 @@ void LookMeanings(ClassBuilder& builder) {
 QARN_CLASS(LookCameraSettings, BaseData) {
     QARN_STORED(onChild, useUnscaledTime, smooth, damping);
     LookMeanings<Self>(builder);
+    QARN_MEANS(useUnscaledTime,
+               "The camera set up moves in real time, so it keeps moving while the game is paused or slowed.");
 }
 
 QARN_CLASS(SmoothLookAt, BaseCameraControl) {

@@ -62,6 +62,8 @@ QARN_CLASS(MouseCameraSettings, BaseData) {
                 cameraTargetChangeBlockRotation, rotationFactor, allowZoom, rememberZoom, cameraTargetChangeResetZoom,
                 cameraTargetChangeBlockZoom, zoomFactor, zoomAxis, zoomKeyChange, limitChange);
     MouseCameraMeanings<Self>(builder);
+    QARN_MEANS(useUnscaledTime,
+               "The camera set up moves in real time, so it keeps moving while the game is paused or slowed.");
 }
 
 QARN_CLASS(TouchCamera, BaseCameraControl) {
