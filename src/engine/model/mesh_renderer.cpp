@@ -174,7 +174,7 @@ Bounds MeshRenderer::WorldBounds() {
         return Renderer::WorldBounds();
     }
     Bounds bounds = model->Contents().meshes[index].bounds.Transformed(GetTransform()->LocalToWorld());
-    for (auto joint : Joints()) {
+    for (const Ref<Transform>& joint : Joints().Span()) {
         bounds.Encapsulate(joint->Position());
     }
     return bounds;
