@@ -86,6 +86,10 @@ expect unclosed data/items.xml '26d' \
     "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>\)$"
 expect untranslated data/items.xml '35,40d' \
     '^\[warning\] data/items\.xml:28:6: entry 0 \(Potion\): languageInfo has no text in Deutsch, which shows that of English$' check
+expect space-limit data/inventory_settings.xml '1s#<inventorySettings>#<inventorySettings><_bool limit="True" />#' \
+    '^\[warning\] data/inventory_settings\.xml:1:27: limit is on without a limitValue, so inventories have no space limit$'
+expect new-marks data/inventory_settings.xml '1s#<inventorySettings>#<inventorySettings><markNewContent><_bool ownQuest="True" /></markNewContent>#' \
+    '^\[warning\] data/inventory_settings\.xml:1:43: markNewContent\.ownQuest is on without its rule, so quests are never marked new$'
 
 # Each mistake is told once, though several files lead to it.
 cp -r "$village" "$work/once"

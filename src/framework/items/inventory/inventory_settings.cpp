@@ -1,5 +1,9 @@
 #include "framework/items/inventory/inventory_settings.h"
 
+#include <tuple>
+
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/gui/contents/mark_new_content.h"
@@ -91,7 +95,53 @@ QARN_CLASS(InventorySettings, BaseSettings) {
                "own.");
 }
 
-// Older projects only knew whether each kind stacks.
+namespace {
+
+/// Where a data file being read names `key` as on, or the file alone; none outside a file.
+std::string PlaceOfSwitch(const std::string& key) {
+    const auto file = DataFileReading::Current();
+    if (!file) {
+        return {};
+    }
+    const auto found = file->PlainText().find(" " + key + "=\"True\"");
+    return found == std::string::npos ? file->Origin() : file->Place(static_cast<std::ptrdiff_t>(found + 1));
+}
+
+/// A switch that asks for a record the data does not hold does nothing in play; the designer is told where it is.
+void WarnOfSwitchesWithoutRecords(const InventorySettings& settings) {
+    if (settings.limit && !settings.limitValue) {
+        LogWarning(PlaceOfSwitch("limit") + ": limit is on without a limitValue, so inventories have no space limit");
+    }
+    if (!settings.markNewContent) {
+        return;
+    }
+    const auto& marks = *settings.markNewContent;
+    const std::tuple<bool, bool, const char*, const char*> kinds[] = {
+        {marks.ownAbility, !marks.ability, "ownAbility", "abilities"},
+        {marks.ownAbilityTree, !marks.abilityTree, "ownAbilityTree", "ability trees"},
+        {marks.ownAIBehaviour, !marks.aiBehaviour, "ownAIBehaviour", "AI behaviours"},
+        {marks.ownAIRuleset, !marks.aiRuleset, "ownAIRuleset", "AI rulesets"},
+        {marks.ownArmor, !marks.armor, "ownArmor", "armours"},
+        {marks.ownBestiary, !marks.bestiary, "ownBestiary", "bestiary entries"},
+        {marks.ownCraftingRecipe, !marks.craftingRecipe, "ownCraftingRecipe", "crafting recipes"},
+        {marks.ownItem, !marks.item, "ownItem", "items"},
+        {marks.ownLog, !marks.log, "ownLog", "logs"},
+        {marks.ownQuest, !marks.quest, "ownQuest", "quests"},
+        {marks.ownResearchTree, !marks.researchTree, "ownResearchTree", "research trees"},
+        {marks.ownShop, !marks.shop, "ownShop", "shop wares"},
+        {marks.ownWeapon, !marks.weapon, "ownWeapon", "weapons"},
+    };
+    for (const auto& [own, missing, key, things] : kinds) {
+        if (own && missing) {
+            LogWarning(PlaceOfSwitch(key) + ": markNewContent." + key + " is on without its rule, so " + things +
+                       " are never marked new");
+        }
+    }
+}
+
+}  // namespace
+
+// Older projects only knew whether each kind stacks. A switch without the record it asks for is told of.
 void InventorySettings::SetData(Ref<DataObject> data) {
     BaseSettings::SetData(data);
     if (!data) {
@@ -111,6 +161,7 @@ void InventorySettings::SetData(Ref<DataObject> data) {
             }
         }
     }
+    WarnOfSwitchesWithoutRecords(*this);
 }
 
 void InventorySettings::AddDropOffset(Vector3& position) {
