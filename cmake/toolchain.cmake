@@ -59,8 +59,9 @@ endif()
 
 # The start runs code from all over the player, and the system maps a program's file in pieces of up to 2 MB, so most
 # of the code was resident at the village's first frame: 14.0 MB of the release player's 17.1 MB. Linked side by side,
-# in the order of cmake/start_order.ld that scripts/start_order.py writes, the 2.8 MB that the start runs keep 4.1 MB
-# resident (`build/release/qarn-player examples/village --headless --frames 1 --stats`: 45.7 MB before, 35.0 after).
+# in the order of cmake/start_order.ld that scripts/start_order.py writes, the 2.8 MB that the start runs keep 3.7 to
+# 4.1 MB resident (`build/release/qarn-player examples/village --headless --frames 1 --stats`: 45.7 MB before, 35.0 MB
+# after).
 option(QARN_START_ORDER "Link the code that the start runs side by side; needs QARN_PACK_RELOCATIONS" OFF)
 if(QARN_START_ORDER AND NOT QARN_PACK_RELOCATIONS)
     message(FATAL_ERROR "QARN_START_ORDER needs the GNU linker, which QARN_PACK_RELOCATIONS chooses.")

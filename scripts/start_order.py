@@ -17,6 +17,9 @@ import re
 import subprocess
 import sys
 import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
 
 HEADER = """\
 /* Made by scripts/start_order.py: the code that the player runs before its first frame, side by side. */
@@ -38,7 +41,7 @@ def called_functions(player):
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "callgrind.out")
         subprocess.run(["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={out}", player,
-                        "examples/village", "--headless", "--frames", "1"],
+                        ROOT / "examples/village", "--headless", "--frames", "1"],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         names = set()
         with open(out) as profile:
@@ -61,8 +64,8 @@ def player_functions(player):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("player", nargs="?", default="build/release/qarn-player")
-    parser.add_argument("out", nargs="?", default="cmake/start_order.ld")
+    parser.add_argument("player", nargs="?", default=ROOT / "build/release/qarn-player")
+    parser.add_argument("out", nargs="?", default=ROOT / "cmake/start_order.ld")
     args = parser.parse_args()
     functions = player_functions(args.player)
     started = [name for name in called_functions(args.player) if name in functions]
