@@ -19,6 +19,23 @@ QARN_CLASS(GameStatistic, BaseData) {
     QARN_STORED(logKilledEnemies, logSingleEnemies, logUsedItems, logSingleItems, logCreatedItems, logSingleCreated,
                 logTotalBattleGains, logSingleBattleGains, logBattles, logWonBattles, logLostBattles, logEscapedBattles,
                 logCustom);
+    QARN_MEANS(logKilledEnemies, "Counts the enemies killed, all together, for the text code and the event steps.");
+    QARN_MEANS(logSingleEnemies, "Counts the enemies killed for each combatant, by its id.");
+    QARN_MEANS(logUsedItems, "Counts the items used, all together.");
+    QARN_MEANS(logSingleItems, "Counts the uses of each item, by its id.");
+    QARN_MEANS(logCreatedItems, "Counts the things made by crafting, all together, by quantity.");
+    QARN_MEANS(logSingleCreated,
+               "Counts the things made by crafting for each item, weapon, armor, AI behaviour, AI ruleset and recipe, "
+               "by quantity; currencies are not counted.");
+    QARN_MEANS(logTotalBattleGains, "Counts the things gained as loot and battle gains, all together, by quantity.");
+    QARN_MEANS(logSingleBattleGains,
+               "Counts the things gained as loot and battle gains for each item, weapon, armor, AI behaviour, AI "
+               "ruleset and recipe, by quantity.");
+    QARN_MEANS(logBattles, "Counts the battles started.");
+    QARN_MEANS(logWonBattles, "Counts the battles won.");
+    QARN_MEANS(logLostBattles, "Counts the battles lost.");
+    QARN_MEANS(logEscapedBattles, "Counts the battles the player escaped from.");
+    QARN_MEANS(logCustom, "Keeps the custom numbers that event steps change by index; off, they are not kept.");
 }
 
 namespace {

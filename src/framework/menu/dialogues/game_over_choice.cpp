@@ -28,6 +28,40 @@ QARN_CLASS(GameOverChoice, BaseData) {
                 waitTime, showChoice, loadMainMenuScene, useTitle, showRetry, variableSetter, retryButton, showLoad,
                 loadButton, showExit, exitButton);
     QARN_HOLDS(box);
+    QARN_MEANS(scene,
+               "The scene loaded when the game is over, before the choice; empty, the game over goes straight to the "
+               "choice.");
+    QARN_MEANS(loadSceneMode, "Whether `scene` replaces the open scenes or is added to them.");
+    QARN_MEANS(loadAsync, "`scene` loads in the background while the current frame goes on.");
+    QARN_MEANS(fieldAuto,
+               "The game is over as soon as the player's side is beaten outside a turn-based battle, in the field or "
+               "a real-time battle area; off, only an event or a lost battle ends it.");
+    QARN_MEANS(autoGroupDead,
+               "With `fieldAuto`, the game is over when the whole battle group is dead; off, when the leader is.");
+    QARN_MEANS(useFadeOut, "The screen fades out with `fadeOut` before `scene` loads.");
+    QARN_MEANS(fadeOut, "The fade before `scene` loads, with `useFadeOut`.");
+    QARN_MEANS(useFadeIn, "The screen fades in with `fadeIn` once `scene` has loaded.");
+    QARN_MEANS(fadeIn, "The fade after `scene` has loaded, with `useFadeIn`.");
+    QARN_MEANS(waitTime, "Seconds between `scene` being loaded and the choice, or the return to the main menu.");
+    QARN_MEANS(showChoice,
+               "After `waitTime` the player gets a box with the retry, load and exit choices; off, see "
+               "`loadMainMenuScene`.");
+    QARN_MEANS(loadMainMenuScene,
+               "Without `showChoice`, the main menu's scene loads after `waitTime`; with both off, the game stays "
+               "where it is.");
+    QARN_MEANS(guiBoxID, "The box that shows `message` and the choices.");
+    QARN_MEANS(useTitle, "The box shows `title` above `message`.");
+    QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
+    QARN_MEANS(message, "The text in the box above the choices, in each language.");
+    QARN_MEANS(showRetry,
+               "Offers `retryButton`, which loads the save kept for a retry; the choice is greyed out while there is "
+               "none.");
+    QARN_MEANS(variableSetter, "Variables set after a retry has loaded its save.");
+    QARN_MEANS(retryButton, "The text and look of the retry choice, with `showRetry`.");
+    QARN_MEANS(showLoad, "Offers `loadButton`, which opens the load menu; greyed out while no save file exists.");
+    QARN_MEANS(loadButton, "The text and look of the load choice, with `showLoad`.");
+    QARN_MEANS(showExit, "Offers `exitButton`, which ends the game and loads the main menu's scene.");
+    QARN_MEANS(exitButton, "The text and look of the exit choice, with `showExit`.");
 }
 
 // Older data kept each button as one entry for each language.
