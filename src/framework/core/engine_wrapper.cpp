@@ -16,6 +16,32 @@ QARN_CLASS(EngineWrapper, BaseData) {
                 useCustomDestroy, destroyClassName, destroyFunctionName, destroyFunctionName2, useCustomLoadScene,
                 loadSceneClassName, loadSceneFunctionName, loadSceneAsyncFunctionName, useCustomRandomNumber,
                 randomNumberClassName, randomNumberIntFunctionName, randomNumberFloatFunctionName);
+    QARN_MEANS(useCustomInstantiate,
+               "Objects are made by the functions `instantiateFunctionName` and `instantiateFunctionName2` of "
+               "`instantiateClassName`; when one is missing, fails or makes nothing, the engine makes the object.");
+    QARN_MEANS(instantiateClassName,
+               "The game's class whose static functions make objects, with `useCustomInstantiate`.");
+    QARN_MEANS(instantiateFunctionName, "The function that makes a copy of an object, given only the object.");
+    QARN_MEANS(instantiateFunctionName2, "The function that makes a copy of an object at a position and rotation.");
+    QARN_MEANS(useCustomDestroy,
+               "Objects are destroyed by the functions of `destroyClassName`; when a call fails the engine destroys "
+               "the object, and when the function is not found nothing is destroyed.");
+    QARN_MEANS(destroyClassName, "The game's class whose static functions destroy objects, with `useCustomDestroy`.");
+    QARN_MEANS(destroyFunctionName, "The function that destroys an object at once.");
+    QARN_MEANS(destroyFunctionName2, "The function that destroys an object after a delay in seconds.");
+    QARN_MEANS(useCustomLoadScene,
+               "Scenes are loaded by the functions of `loadSceneClassName`, and a scene changer no longer checks that "
+               "the scene exists; when the function is not found no scene loads.");
+    QARN_MEANS(loadSceneClassName, "The game's class whose static functions load scenes, with `useCustomLoadScene`.");
+    QARN_MEANS(loadSceneFunctionName, "The function that loads a scene, given its name and whether it is added.");
+    QARN_MEANS(loadSceneAsyncFunctionName, "The function that loads a scene in the background.");
+    QARN_MEANS(useCustomRandomNumber,
+               "Every random number the rules draw comes from the functions of `randomNumberClassName`; when one is "
+               "missing or fails, the engine draws it.");
+    QARN_MEANS(randomNumberClassName,
+               "The game's class whose static functions draw random numbers, with `useCustomRandomNumber`.");
+    QARN_MEANS(randomNumberIntFunctionName, "The function that draws a whole number between two bounds.");
+    QARN_MEANS(randomNumberFloatFunctionName, "The function that draws a number with a fraction between two bounds.");
 }
 
 namespace {

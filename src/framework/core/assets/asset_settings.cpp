@@ -27,6 +27,13 @@ QARN_CLASS(AssetBundleSettings, BaseData) {
 QARN_CLASS(AssetSettings, BaseData) {
     QARN_STORED(unloadResourcesOnSceneChange, unloadAssetBundlesOnSceneChange, defaultAssetBundlePath,
                 defaultAssetBundleLoadType, loadAssetBundle);
+    QARN_MEANS(unloadResourcesOnSceneChange,
+               "A scene change forgets the resources found so far and unloads those no longer used.");
+    QARN_MEANS(unloadAssetBundlesOnSceneChange, "A scene change unloads every asset bundle loaded so far.");
+    QARN_MEANS(defaultAssetBundlePath, "The folder that asset bundles without a path of their own are loaded from.");
+    QARN_MEANS(defaultAssetBundleLoadType,
+               "How asset bundles without their own path are loaded: from the file, or read into memory first.");
+    QARN_MEANS(loadAssetBundle, "The asset bundles loaded when the game starts.");
 }
 
 std::string ApplicationPath::GetPath(ApplicationPathType origin, const std::string& path) {
