@@ -46,7 +46,13 @@ public:
         delete[] buffer;
     }
 
-    std::string Take() const { return std::string(buffer, used); }
+    /// With a little room after the text, so that the checksum that a save's head takes moves the text in place.
+    std::string Take() const {
+        std::string text;
+        text.reserve(used + kRoomAfter);
+        text.assign(buffer, used);
+        return text;
+    }
 
     void Write(const DataObject& data, std::string_view name, int depth) {
         const std::uint32_t kinds = KindsIn(data);
@@ -118,6 +124,7 @@ private:
     }
 
     static constexpr std::size_t kFirstRoom = 64 * 1024;
+    static constexpr std::size_t kRoomAfter = 64;
 
     static std::size_t Length(std::string_view piece) { return piece.size(); }
     static std::size_t Length(char) { return 1; }
