@@ -67,8 +67,8 @@ QARN_CLASS(GraphicsSettingsMenu, Engine::Component) {
     QARN_MEANS(shadowResolutionSlider,
                "The slider that picks the shadows' resolution: low, medium, high or very high.");
     QARN_MEANS(textureQualitySlider,
-               "The slider that picks the textures' resolution, from an eighth to full; it takes effect about 0.4 "
-               "seconds of real time after the slider last moved.");
+               "The slider that picks the textures' resolution, from an eighth to full; a change applies once the "
+               "slider has rested for about 0.4 seconds of real time.");
     QARN_MEANS(anisotropicModeSlider, "The slider that picks anisotropic filtering: disabled, enabled or forced.");
     QARN_MEANS(anisotropicLevelSlider,
                "The slider that picks the anisotropic filtering level, as both its least and most.");

@@ -37,7 +37,7 @@ QARN_CLASS(ActionComboStageSettings, BaseData) {
     QARN_MEANS(
         availableTime,
         "Seconds after the stage before, within which this stage's action must come, or the combo starts again.");
-    QARN_MEANS(requirementAction, "The actions that advance the combo at this stage; any of them counts.");
+    QARN_MEANS(requirementAction, "The actions that move the combo on from this stage; any one of them will do.");
     QARN_MEANS(useReplacementAction,
                "A fitting action is replaced by `replacementAction`, which then advances the combo.");
     QARN_MEANS(resetStageOnFail,

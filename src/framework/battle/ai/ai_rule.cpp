@@ -40,7 +40,7 @@ QARN_CLASS(AIRuleBlockItem, BaseData) {
 QARN_CLASS(AIRuleAction, BaseData) {
     QARN_STORED(actionSettings, blockBattleCamera);
     QARN_MEANS(actionSettings, "The action given: an attack, an ability, an item or a command.");
-    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
+    QARN_MEANS(blockBattleCamera, "The battle camera stays where it is for the action.");
 }
 
 QARN_CLASS(AIRuleBattleAI, BaseData) {

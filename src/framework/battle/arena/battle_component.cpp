@@ -39,7 +39,7 @@ QARN_CLASS(BattleComponent, BaseBattleComponent) {
                 autoJoin);
     QARN_HOLDS(startEvent, endEvent, initialCamParent, starter, playerSpotList, allySpotList, enemySpotList, madeSpots,
                startGroup, joined);
-    QARN_MEANS(battleType, "Which battle system the fight uses: turn based, active time, real time or phase.");
+    QARN_MEANS(battleType, "Which battle system the fight uses: turn-based or active-time, real-time or phase.");
     QARN_MEANS(canEscape, "Whether the player's group may flee this fight.");
     QARN_MEANS(setLooks, "Turns every fighter to face the other side as the fight begins.");
     QARN_MEANS(keepAtCenter, "Keeps the arena's object at the middle of the fighters while the fight lasts.");

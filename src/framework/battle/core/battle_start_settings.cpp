@@ -45,8 +45,8 @@ QARN_CLASS(AutoJoinBattle, BaseData) {
     QARN_STORED(autoJoin, usePlayer, runningBattle, runnintBattleTimeout, runningBattleOwnPositionSpot, joinTurnOrder,
                 range);
     QARN_MEANS(autoJoin,
-               "Combatants near the arena join when the battle starts: those within `range`, not of the player's "
-               "group.");
+               "As the battle starts, combatants close to the arena join it: those within `range` that are not of the "
+               "player's group.");
     QARN_MEANS(usePlayer, "`range` is measured from the player group's leader; off, from the arena.");
     QARN_MEANS(runningBattle,
                "Combatants that come within `range` of the arena while the battle runs join it too, tested every "

@@ -57,7 +57,7 @@ QARN_CLASS(BattleCameraSettings, BaseSettings) {
     QARN_MEANS(latestUser, "How the camera looks at the latest combatant that acted.");
     QARN_MEANS(latestUserActionBlock, "Actions for which the camera does not look at the user.");
     QARN_MEANS(selectingUser, "How the camera looks at the combatant that is choosing.");
-    QARN_MEANS(menuUser, "How the camera looks at the combatant whose battle menu is open.");
+    QARN_MEANS(menuUser, "How the camera looks at the combatant choosing in its open battle menu.");
     QARN_MEANS(
         selection,
         "How the camera looks at the selected target while targets are chosen; it comes before every other look.");

@@ -68,7 +68,7 @@ QARN_CLASS(BattleTextsSettings, BaseSettings) {
     QARN_MEANS(infoComUpdate,
                "With `infoAtCom`, a combatant's open info box takes the new text in place of a second box opening.");
     QARN_MEANS(infoChildName,
-               "With `infoAtCom`, the child of the combatant's object the box is placed at; empty, the object itself.");
+               "With `infoAtCom`, the child of the combatant's object that the box goes to; empty, the object itself.");
     QARN_MEANS(infoPosOff, "How far the info box is moved from the combatant, with `infoAtCom`.");
     QARN_MEANS(infoInField, "Shows info texts for actions outside battle.");
     QARN_MEANS(infoInTurnBased, "Shows info texts in turn based battles.");

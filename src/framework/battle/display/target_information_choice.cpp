@@ -54,36 +54,56 @@ QARN_CLASS(TargetInformationChoice, BaseData) {
                 ownTargetInfo, targetInfo);
     QARN_HOLDS(user, targets, userBox, targetBox);
 
-    QARN_MEANS(battleSystemCheck, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(showUserChanges, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userBoxID, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userCursorOver, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userCursorMoveOnly, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(atUserObject, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userChildName, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userPositionOffset, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(useUserHUD, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userHUDID, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userHUDPlacement, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(ownUserInfo, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(userInfo, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(showTargetChanges, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetBoxID, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetBestiaryInformation, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetUseOneBox, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetCursorOver, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetCursorMoveOnly, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(atTargetObject, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetChildName, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(isRelative, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(relativeTo, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetPositionOffset, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(useTargetHUD, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetHUDID, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetHUDPlacement, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetSeparation, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(ownTargetInfo, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(targetInfo, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(battleSystemCheck, "In which battle systems the boxes show while targets are chosen.");
+    QARN_MEANS(showUserChanges, "A box shows what the action would change on its user.");
+    QARN_MEANS(userBoxID,
+               "The GUI box of the user's part; when it is `targetBoxID`, the user's part takes the first of the "
+               "targets' boxes unless a part is placed at a combatant or `targetUseOneBox` is on.");
+    QARN_MEANS(userCursorOver, "The user's box is hidden unless the cursor points at the user.");
+    QARN_MEANS(userCursorMoveOnly,
+               "With `userCursorOver`, the box follows the cursor only when the mouse moves, not on every change of "
+               "the combatant under it.");
+    QARN_MEANS(atUserObject, "The user's box stands at the user's object, at `userChildName`.");
+    QARN_MEANS(userChildName,
+               "With `atUserObject`, the child of the user's object that the box goes to; empty, the object itself.");
+    QARN_MEANS(userPositionOffset, "With `atUserObject`, how far the user's box is moved from that place.");
+    QARN_MEANS(useUserHUD, "The user's box also shows the combatant HUD `userHUDID` for the user.");
+    QARN_MEANS(userHUDID, "The combatant HUD shown in the user's box, with `useUserHUD`.");
+    QARN_MEANS(userHUDPlacement,
+               "With `useUserHUD`, whether the HUD in the user's box ignores its text or sits above or below it.");
+    QARN_MEANS(ownUserInfo,
+               "The user's part is written by `userInfo` in place of the text display settings' target info.");
+    QARN_MEANS(userInfo, "How the user's part is written, with `ownUserInfo`.");
+    QARN_MEANS(showTargetChanges, "Boxes show what the action would change on each chosen target.");
+    QARN_MEANS(targetBoxID, "The GUI box of each target's part.");
+    QARN_MEANS(targetBestiaryInformation, "The targets' parts show only what the bestiary knows of them.");
+    QARN_MEANS(
+        targetUseOneBox,
+        "All targets' parts go into one box, joined by `targetSeparation`, with no HUD; off, a box for each target.");
+    QARN_MEANS(targetCursorOver,
+               "Without `targetUseOneBox`, a target's box is hidden unless the cursor points at that target.");
+    QARN_MEANS(targetCursorMoveOnly,
+               "With `targetCursorOver`, the boxes follow the cursor only when the mouse moves, not on every change of "
+               "the combatant under it.");
+    QARN_MEANS(atTargetObject, "Each target's box stands at the target's object, at `targetChildName`.");
+    QARN_MEANS(
+        targetChildName,
+        "With `atTargetObject`, the child of the target's object that its box goes to; empty, the object itself.");
+    QARN_MEANS(isRelative,
+               "Without `atTargetObject`, each box after the first is placed beside the one before it, by "
+               "`relativeTo`; off, the boxes step by `targetPositionOffset` each.");
+    QARN_MEANS(relativeTo, "With `isRelative`, the point of the box before it that the next box is set against.");
+    QARN_MEANS(targetPositionOffset,
+               "How far a target's box is moved: from its target's object with `atTargetObject`, else from the box "
+               "before it, or once more for each box without `isRelative`.");
+    QARN_MEANS(useTargetHUD, "Each target's box also shows the combatant HUD `targetHUDID` for its target.");
+    QARN_MEANS(targetHUDID, "The combatant HUD shown in each target's box, with `useTargetHUD`.");
+    QARN_MEANS(targetHUDPlacement,
+               "With `useTargetHUD`, whether the HUD in a target's box ignores its text or sits above or below it.");
+    QARN_MEANS(targetSeparation, "With `targetUseOneBox`, the text between two targets' parts, in each language.");
+    QARN_MEANS(ownTargetInfo,
+               "Each target's part is written by `targetInfo` in place of the text display settings' target info.");
+    QARN_MEANS(targetInfo, "How each target's part is written, with `ownTargetInfo`.");
 }
 
 namespace {

@@ -22,9 +22,9 @@ QARN_CLASS(TargetInformationDisplay, BaseData) {
                 aseChangeDisplay, rseChangeDisplay, aseCritChangeDisplay, rseCritChangeDisplay);
     QARN_MEANS(useTitle, "The information has the title `title`; off, none.");
     QARN_MEANS(title,
-               "The title in each language: `%n`, `%sn`, `%d`, `%i` are the action's name, short name, description "
-               "and icon, `%cn`, `%csn`, `%cd`, `%ci` the target's, `%hit` and `%crit` the chances, plus the "
-               "faction codes.");
+               "The title in each language: `%n`, `%sn`, `%d`, `%i` stand for the action's name and short name, its "
+               "description and its icon, `%cn`, `%csn`, `%cd`, `%ci` for the target's, `%hit` and `%crit` for the "
+               "chances, plus the faction codes.");
     QARN_MEANS(text,
                "The text in each language: `%n` and the like are the target's, `%cn` and the like its class's, `%an` "
                "and the like the action's, `%lvl` and `%clvl` the levels, `%sv`, `%svc`, `%ase`, `%asec`, `%rse`, "

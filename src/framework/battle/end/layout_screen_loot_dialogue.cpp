@@ -94,7 +94,7 @@ QARN_CLASS(LayoutScreenLootDialogueSettings, BaseLootDialogueSettings) {
                 showCustomLootNotification, showNotification, showConsole, outcomeNotification, lootNotification,
                 combatantGains, levelUpNotification, customLootNotification);
     QARN_HOLDS(dialogueInstance);
-    QARN_MEANS(blockFocus, "While the dialogue is open, no other box can take the focus.");
+    QARN_MEANS(blockFocus, "With the dialogue open, it keeps the focus from every other box.");
     QARN_MEANS(showOutcomeNotification, "Shows the outcome's box first.");
     QARN_MEANS(showLootNotification, "Shows the items and money gained, by `lootNotification`.");
     QARN_MEANS(showCombatantGains, "Shows each member's gains, by `combatantGains`.");

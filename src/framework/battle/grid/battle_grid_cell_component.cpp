@@ -58,7 +58,9 @@ QARN_CLASS(BattleGridCellComponent, Component) {
     QARN_MEANS(serialize_cellEvent,
                "The cell's own cell events as a data file, written when the scene is stored; as it loads they are "
                "read back and run besides the cell type's.");
-    QARN_MEANS(modelInstance, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(modelInstance,
+               "The object that shows the cell's model, kept with the scene; without one, the cell makes it from its "
+               "type when the grid first shows its cells, and the grid hides it with them.");
     QARN_HOLDS(cellEvent, cellTypeSettings, temporaryCellEvents, combatant, markedForCombatant, markedForAI,
                guestCombatants, highlight);
 }

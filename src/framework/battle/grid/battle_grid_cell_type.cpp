@@ -31,7 +31,7 @@ QARN_CLASS(GridCellModel, BaseData) {
                "type's highlight offset.");
     QARN_MEANS(localPosition, "Whether `positionOffset` is in the cell's own space or the world's.");
     QARN_MEANS(useOriginalPosition,
-               "The model stands where the cell stood before its type's position offset moved it.");
+               "The model keeps the cell's place from before the type's position offset was applied.");
     QARN_MEANS(rotationOffset,
                "The model's turn against the cell, in degrees; a highlight adds its cell type's highlight turn.");
     QARN_MEANS(useModelRotation, "`rotationOffset` is added to the model's own turn; off, it replaces it.");
@@ -95,7 +95,7 @@ QARN_CLASS(GridCellTypeChance, BaseData) {
     QARN_MEANS(cellType, "The cell type this entry gives, when drawn.");
     QARN_MEANS(
         chance,
-        "Its share of the draw, in the game's random range (0 to 100 by default); the entries are tried in order.");
+        "Its share of the draw, in the game's random range (by default 0 to 100); the entries are tried in order.");
 }
 
 QARN_CLASS(BattleGridCellTypeRandom, BaseData) {

@@ -41,10 +41,10 @@ QARN_CLASS(BattleGridComponent, Component) {
         useSlope,
         "Generation only, which nothing in play runs: each cell is tilted to lie flat on the ground its ray hit.");
     QARN_MEANS(cellTypeID,
-               "Generation only, which nothing in play runs: the cell type of a cell whose ray hits the ground.");
+               "Generation only, which nothing in play runs: the cell type given where a cell's ray meets the ground.");
     QARN_MEANS(emptyCellTypeID,
-               "Generation only, which nothing in play runs: the cell type of a cell whose ray hits nothing, or with "
-               "`useEmptyLayerMask` hits an empty layer first.");
+               "Generation only, which nothing in play runs: the cell type given where a cell's ray meets nothing, or "
+               "with `useEmptyLayerMask` first meets an empty layer.");
     QARN_MEANS(useBlockedType,
                "Generation only, which nothing in play runs: a cell on ground steeper than `blockedTypeSlope`, or with "
                "`useBlockedLayerMask` under a blocking layer, gets `blockedCellTypeID`.");

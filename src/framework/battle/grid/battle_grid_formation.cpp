@@ -60,9 +60,8 @@ QARN_CLASS(BattleGridFormationLeader, BaseData) {
     QARN_MEANS(onDeath,
                "When the leader dies: the formation goes on, ends, or a new leader is chosen by "
                "`newLeaderRequirement`; a leader who leaves the group always ends it unless a new one is chosen.");
-    QARN_MEANS(
-        fromPositions,
-        "A new leader may be taken from the members who hold positions, when no member without a position fits.");
+    QARN_MEANS(fromPositions,
+               "When no member without a position fits, a member who holds a position may become the new leader.");
     QARN_MEANS(ignoreRequirements, "When no member meets `newLeaderRequirement`, any member may become the leader.");
     QARN_MEANS(newLeaderRequirement, "What a member must meet to become the new leader, with `onDeath` Select.");
     QARN_MEANS(

@@ -92,7 +92,7 @@ QARN_CLASS(BattleMenu, BaseIndexData) {
     QARN_MEANS(atCombatant, "Places the box at the combatant whose menu it is, moved by `offset`.");
     QARN_MEANS(
         childName,
-        "With `atCombatant`, the child of the combatant's object to place the box at; empty, the object itself.");
+        "With `atCombatant`, the child of the combatant's object that the box goes to; empty, the object itself.");
     QARN_MEANS(offset, "How far the box is moved from the combatant, with `atCombatant`.");
     QARN_MEANS(showTitle, "Shows `title` at the top of the box.");
     QARN_MEANS(title,

@@ -64,8 +64,9 @@ QARN_CLASS(MoveAITargetPositionCheck, BaseData) {
     QARN_STORED(ignoreHeightDistance, ignoreCombatantRadius, targetLostInterval, lostPositionCheck, targetCheck);
     QARN_MEANS(ignoreHeightDistance, "The distance to the target is measured without height.");
     QARN_MEANS(ignoreCombatantRadius, "The distance to the target is measured without the combatants' radii.");
-    QARN_MEANS(targetLostInterval,
-               "Seconds a target that is no longer detected is still followed before it is given up; 0, at once.");
+    QARN_MEANS(
+        targetLostInterval,
+        "How many seconds a target goes on being followed after it is lost from detection; 0, it is given up at once.");
     QARN_MEANS(
         lostPositionCheck,
         "While the target is lost, its position is still followed; off, the combatant goes to where it was last seen.");

@@ -16,7 +16,7 @@ QARN_CLASS(PointOfInterestSettings, BaseData) {
                "The tag a move AI's `pointOfInterestTag` must list for its combatant to go to the point; a move AI "
                "that lists none goes to any point.");
     QARN_MEANS(gameEvent,
-               "The game event started when a combatant reaches the point, with the combatant as its starter and the "
+               "The game event started as a combatant arrives at the point, with the combatant as its starter and the "
                "point as its object; none, reaching it is the visit.");
     QARN_MEANS(waitForEvent,
                "The combatant stays at the point until `gameEvent` ends before it moves on; off, it moves on at "

@@ -47,7 +47,7 @@ QARN_CLASS(ActiveTimeBattle, SequencedBattle) {
     QARN_MEANS(maxTimebar, "The fullest a time bar can be; more actions can be chosen until their costs reach it.");
     QARN_MEANS(tickInterval, "Seconds of battle time between ticks.");
     QARN_MEANS(separateTicks, "Time bars and actions take turns, one kind each tick, in place of both each tick.");
-    QARN_MEANS(menuPause, "Time stops while a battle menu is open.");
+    QARN_MEANS(menuPause, "Time stands still whenever a battle menu is open.");
     QARN_MEANS(menuPauseCastTime, "With `menuPause`, casting stops too.");
     QARN_MEANS(choosingPause, "Time stops while a combatant chooses its actions.");
     QARN_MEANS(choosingPauseCastTime, "With `choosingPause`, casting stops too.");

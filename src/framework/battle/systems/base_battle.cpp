@@ -25,8 +25,8 @@ QARN_CLASS(BaseBattle, BaseData) {
                 defeatPlayerDead, deathImmediately, endImmediately, defendFirst, escapeFirst, changeMemberFirst);
     QARN_HOLDS(groupAuto);
     QARN_MEANS(playerControl,
-               "When the player's control is blocked in battle: for the whole battle, while any action runs, while the "
-               "player's actions run, or never.");
+               "When the player's control is blocked in battle: from its start to its end, during every action, during "
+               "the player's own actions, or never.");
     QARN_MEANS(playerControlAllowTurn,
                "With `playerControl` blocking for the whole battle, when a combatant may still move itself in its "
                "turn: always, while choosing, while acting, or never.");
@@ -34,8 +34,8 @@ QARN_CLASS(BaseBattle, BaseData) {
     QARN_MEANS(transferPlayerControl,
                "The player's control passes to the player's combatant that is choosing its actions.");
     QARN_MEANS(cameraControl,
-               "When the camera's control is blocked in battle: for the whole battle, while any action runs, while the "
-               "player's actions run, or never.");
+               "When the camera's control is blocked in battle: from its start to its end, during every action, during "
+               "the player's own actions, or never.");
     QARN_MEANS(cameraControlAllowTurn,
                "With `cameraControl` blocking for the whole battle, when the camera may still be controlled in a "
                "combatant's turn.");

@@ -54,7 +54,9 @@ QARN_CLASS(PhaseBattle, ActionPointBattle) {
     QARN_MEANS(phaseFormulaID,
                "The formula worked out for each member, giving the faction's phase value, with `calculatePhase`.");
     QARN_MEANS(initialValuePhase, "The value `phaseFormulaID` starts from.");
-    QARN_MEANS(sumValues, "A faction's phase value is the sum of its members' values; off, the highest of them.");
+    QARN_MEANS(
+        sumValues,
+        "Adds up the members' values into the faction's phase value; off, the faction takes the highest of them.");
     QARN_MEANS(sorter, "How the factions' phases are ordered without `calculatePhase`.");
     QARN_MEANS(calculateCombatantOrder,
                "Orders a phase's combatants by `combatantOrderFormulaID`, highest first; off, by `combatantSorter`.");

@@ -21,9 +21,9 @@ QARN_CLASS(SequencedBattle, BaseBattle) {
                 selectingControlMap, actionTime);
     QARN_MEANS(dynamicCombat, "Actions overlap: the next action may start while one is still running.");
     QARN_MEANS(minTimeBetween, "With `dynamicCombat`, the seconds after an action starts before the next may start.");
-    QARN_MEANS(
-        autoCallBattleMenu,
-        "The battle menu opens by itself when a player's combatant may choose; off, the battle menu key opens it.");
+    QARN_MEANS(autoCallBattleMenu,
+               "When a player's combatant may choose, its battle menu opens without being called; off, the battle menu "
+               "key opens it.");
     QARN_MEANS(battleMenuCancelCloses, "Without `autoCallBattleMenu`, the cancel key closes the open battle menu.");
     QARN_MEANS(battleMenuKeyCloses,
                "Without `autoCallBattleMenu`, the battle menu key closes the open battle menu again.");

@@ -59,7 +59,8 @@ QARN_CLASS(BattleTargetSettings, BaseSettings) {
                "With `targetCursorOverSelection`, only a moving mouse selects, so keys are not overruled by a mouse "
                "standing still.");
     QARN_MEANS(targetMouseTouch, "How a click or touch on a combatant chooses it.");
-    QARN_MEANS(targetInformation, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(targetInformation,
+               "The boxes that tell what the action would change while its targets are chosen, each shown in turn.");
     QARN_MEANS(showTargetConfirmation, "Asks to confirm the chosen targets before the action is used.");
     QARN_MEANS(targetConfirmation, "The question of `showTargetConfirmation` and in which battle systems it is asked.");
     QARN_MEANS(groupTargetSelection,

@@ -52,7 +52,7 @@ QARN_CLASS(TargetSelection, BaseData) {
     QARN_STORED(aaPlayerOnly, limitAbilityUse, limitAbility, limitItemUse, limitItem, useTargetRequirements,
                 targetRequirement);
     QARN_HOLDS(cursorInstance, lastRaycastTarget);
-    QARN_MEANS(noActionOnly, "Targets are chosen only while the user can choose an action.");
+    QARN_MEANS(noActionOnly, "Targets can be chosen only at a moment when the user could choose an action.");
     QARN_MEANS(inMenus, "Targets can be chosen by click and keys also while a menu is open.");
     QARN_MEANS(
         autoSelect,
@@ -90,10 +90,15 @@ QARN_CLASS(TargetSelection, BaseData) {
     QARN_MEANS(cursorMount, "Where on the target the cursor is placed.");
     QARN_MEANS(autoAttackTarget, "The auto attack goes for the chosen target.");
     QARN_MEANS(aaPlayerOnly, "With `autoAttackTarget`, only the player's own auto attack does.");
-    QARN_MEANS(limitAbilityUse, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(limitAbility, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(limitItemUse, "Stored and shown in the reference; nothing in play reads it yet.");
-    QARN_MEANS(limitItem, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(limitAbilityUse,
+               "An ability is aimed at this slot's chosen target only if `limitAbility` lists it or its type.");
+    QARN_MEANS(limitAbility,
+               "The abilities and ability types that may be aimed at this slot's target, with `limitAbilityUse`; none, "
+               "no ability may.");
+    QARN_MEANS(limitItemUse, "An item is aimed at this slot's chosen target only if `limitItem` lists it or its type.");
+    QARN_MEANS(
+        limitItem,
+        "The items and item types that may be aimed at this slot's target, with `limitItemUse`; none, no item may.");
     QARN_MEANS(useTargetRequirements, "A target must meet `targetRequirement` to be chosen.");
     QARN_MEANS(targetRequirement, "What a target must meet, with `useTargetRequirements`.");
     QARN_MEANS(nextKey, "The input key that chooses the next combatant by `sortType`.");

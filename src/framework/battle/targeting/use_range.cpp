@@ -45,7 +45,9 @@ QARN_CLASS(BattleRangeSetting, BaseData) {
     QARN_MEANS(raycastLOS, "A target must be in the user's line of sight, where the ray is used.");
     QARN_MEANS(moveAIMoveIntoRange,
                "The AI may choose a target out of range when its move AI can bring it within range.");
-    QARN_MEANS(moveAIUseStopAngle, "Stored and shown in the reference; nothing in play reads it yet.");
+    QARN_MEANS(moveAIUseStopAngle,
+               "With `moveAIMoveIntoRange`, a hunting combatant that its move AI brings into range for the action "
+               "counts as there only once it stands at the stop angle of its hunting or caution settings.");
     QARN_MEANS(checkHeight, "A target must pass `heightCheck`.");
     QARN_MEANS(heightCheck, "How far above or below the user a target may be, with `checkHeight`.");
     QARN_MEANS(gridSettings,

@@ -119,7 +119,7 @@ QARN_CLASS(AbilityType, TypeTreeData) {
     QARN_MEANS(damageTypeID,
                "The damage type of the abilities of this type that have none of their own: the animations their use "
                "plays on the targets.");
-    QARN_MEANS(itemTypeID, "The item type under which abilities of this type are sold in shops.");
+    QARN_MEANS(itemTypeID, "The item type that shops sell abilities of this type under.");
 }
 
 // Passive parts

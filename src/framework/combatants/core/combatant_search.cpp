@@ -16,8 +16,8 @@ namespace QarnFramework {
 QARN_CLASS(SelectCombatantSettings, BaseData) {
     QARN_STORED(origin, targetIndex, linkedKey);
     QARN_MEANS(origin,
-               "Which combatants are taken: the combatant itself, its group's or its own selected targets, its last "
-               "targets, its attackers, its killer, or the combatants linked to it.");
+               "Which combatants are taken: the combatant itself, the selected targets of its group or its own, its "
+               "last targets, those who attacked it, the one who killed it, or the combatants linked to it.");
     QARN_MEANS(targetIndex,
                "With a selected target `origin`, the place in the target selections taken; -1 takes all of them.");
     QARN_MEANS(linkedKey, "With the Linked `origin`, the key of the links whose combatants are taken.");

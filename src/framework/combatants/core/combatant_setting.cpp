@@ -177,8 +177,7 @@ QARN_CLASS(CombatantSetting, BaseLanguageData) {
                "Writes `consoleLeaveGroup` when it leaves the player's group, in place of the console settings' line.");
     QARN_MEANS(consoleLeaveGroup, "The console line when it leaves the player's group, with `ownConsoleLeaveGroup`.");
     QARN_MEANS(blockNotificationsStatusValue, "Shows no flying texts when its status values change.");
-    QARN_MEANS(blockNotificationsStatusEffect,
-               "Shows no flying texts when status effects are added to it or taken off.");
+    QARN_MEANS(blockNotificationsStatusEffect, "No flying texts show as status effects are put on it or taken off.");
     QARN_MEANS(blockFlyingTextsAttributeImmunity, "Shows no flying text when an attribute it is immune to strikes it.");
     QARN_MEANS(blockFlyingTextsLevelUp, "Shows no flying text when it or its class gains a level.");
     QARN_MEANS(blockFlyingTextsCastCancel, "Shows no flying text when its cast is cancelled.");

@@ -35,7 +35,7 @@ QARN_CLASS(StatusEffectCast, BaseData) {
     QARN_MEANS(force,
                "The effect is added or taken off also where the combatant's automatic effects would prevent it.");
     QARN_MEANS(removeSingle, "Taking off removes one stack of the effect in place of all.");
-    QARN_MEANS(requirementType, "Who must meet `requirement`: nobody, the user, or the target.");
+    QARN_MEANS(requirementType, "Whose check `requirement` is: no one's, the user's or the target's.");
     QARN_MEANS(requirement, "What must be met for the cast.");
 }
 

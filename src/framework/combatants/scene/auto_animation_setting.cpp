@@ -20,9 +20,9 @@ QARN_CLASS(AutoAnimationSetting, BaseData) {
                 sprintSpeedThreshold, useSpeedChangeDelay, minSpeedChange, speedChangeDelay, useForwardAnimations,
                 forwardAnimations, useBackwardAnimations, backwardAnimations, useLeftAnimations, leftAnimations,
                 leftMinValue, useRightAnimations, rightAnimations, rightMinValue);
-    QARN_MEANS(
-        enabled,
-        "Idle, walk, run, sprint, jump, fall and land animations play by themselves from the combatant's movement.");
+    QARN_MEANS(enabled,
+               "The combatant's movement picks by itself which of its idle, walk, run, sprint, jump, fall and landing "
+               "animations play.");
     QARN_MEANS(initialState, "With `enabled`, the automatic animations start switched on; steps can switch them.");
     QARN_MEANS(minFallTime,
                "Seconds in the air after which landing plays the land animation; shorter falls go straight to idle.");

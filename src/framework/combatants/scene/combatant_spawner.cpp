@@ -44,8 +44,8 @@ QARN_CLASS(CombatantSpawner, BaseBattleComponent) {
                "object is removed.");
     QARN_MEANS(appearingChance, "With `useAppearingChance`, the chance in percent that the spawner is there.");
     QARN_MEANS(appearingChanceFailSetID,
-               "With `useSceneID`, when the spawner is not there by chance, its scene id is "
-               "marked as a finished battle, so it stays away from then on.");
+               "With `useSceneID`, when the spawner's appearing chance fails, its scene id counts as a finished "
+               "battle, so it stays away from then on.");
     QARN_MEANS(layerMask, "In an area spawn, the layers a ray down from a random point can hit to find the ground.");
     QARN_MEANS(spawnRandom, "A start spawns one random entry of `combatant`; off, every entry.");
     QARN_MEANS(useChanceSelection,

@@ -48,8 +48,8 @@ QARN_CLASS(StatusValueSetting, BaseLanguageData) {
                 consoleIgnoreZeroDamage, ownConsoleIncrease, consoleIncrease, ownConsoleDecrease, consoleDecrease,
                 ownConsoleSet, consoleSet);
     QARN_MEANS(statusTypeID, "The status type it belongs to, by which HUDs and menus can list values.");
-    QARN_MEANS(otherMinID, "With `useOtherMinMax`, the status value whose value is this one's minimum.");
-    QARN_MEANS(otherMaxID, "With `useOtherMinMax`, the status value whose value is this one's maximum.");
+    QARN_MEANS(otherMinID, "With `useOtherMinMax`, the status value that gives this one its minimum.");
+    QARN_MEANS(otherMaxID, "With `useOtherMinMax`, the status value that gives this one its maximum.");
     QARN_MEANS(combinedFormulaID, "With `combined`, the formula that works the value out from the others.");
     QARN_MEANS(maxStatusID,
                "A Consumable value's maximum: the normal status value whose value it fills up to, as "

@@ -39,7 +39,7 @@ QARN_CLASS(ChanceForkStep, ForkStep) {
 QARN_CLASS(CheckChanceStep, BaseEventCheckStep) {
     QARN_STORED(chance);
     QARN_MEANS(chance,
-               "The chance that `next` follows, on the game's random range (0 to 100 by default); otherwise "
+               "The chance that `next` follows, drawn from the game's random range (by default 0 to 100); otherwise "
                "`nextFail`.");
 }
 
@@ -57,7 +57,7 @@ QARN_CLASS(DebugStep, BaseEventStep) {
 
 QARN_CLASS(ChangeTimeScaleStep, BaseEventStep) {
     QARN_STORED(reset, scale, qarnScale);
-    QARN_MEANS(reset, "Brings back the time scale that was in force before the last change, in place of `scale`.");
+    QARN_MEANS(reset, "Restores the time scale used before its most recent change, in place of `scale`.");
     QARN_MEANS(scale, "The speed time runs at from now on: 1 is normal, 0 stops it.");
     QARN_MEANS(qarnScale, "Changes only the game's own time scale; off, the engine's whole time scale.");
 }

@@ -57,9 +57,9 @@ std::string OnRegistry(ItemDropType type, Visit visit) {
 
 QARN_CLASS(EventItemGain, BaseData) {
     QARN_STORED(type, id, level, quantityValue, chanceValue, next);
-    QARN_MEANS(type,
-               "What kind of thing `id` is: an item, weapon, armour, currency, AI behaviour, AI ruleset or crafting "
-               "recipe.");
+    QARN_MEANS(
+        type,
+        "Says what `id` is: an item, weapon or armour, a currency, an AI behaviour or ruleset, or a crafting recipe.");
     QARN_MEANS(id, "The thing of kind `type` that is given, taken, dropped or looked for.");
     QARN_MEANS(level, "The level of the weapon or armour, for its name and its values.");
     QARN_MEANS(quantityValue, "How many are given, taken or dropped, or at least held for a test to pass.");

@@ -31,8 +31,8 @@ QARN_CLASS(CameraEvent, Component) {
     QARN_MEANS(placementObject, "With `onObject`, the object whose place and turn the camera takes.");
     QARN_MEANS(foV, "With `onObject`, the field of view the camera takes.");
     QARN_MEANS(lookAt,
-               "With `onObject`, the camera then turns to look at the player group's leader; a glide with "
-               "`interpolate` does not.");
+               "With `onObject`, the camera ends facing the player group's leader; a glide with `interpolate` does not "
+               "turn it.");
     QARN_MEANS(camPosID, "Without `onObject`, the camera position the camera takes around its target.");
     QARN_MEANS(resetPosition,
                "When the player leaves, the camera goes back to the place, turn and field of view it had on "

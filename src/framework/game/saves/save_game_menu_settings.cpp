@@ -83,8 +83,9 @@ QARN_CLASS(SaveGameMenuSettings, BaseSettings) {
     QARN_MEANS(saveGroupPosition,
                "With `saveGroups`, saves keep the scene and place of the player, and loading goes back there; off, to "
                "`saveSceneName`.");
-    QARN_MEANS(saveCameraPosition,
-               "With `saveGroupPosition`, saves keep the camera's position, rotation and field of view.");
+    QARN_MEANS(
+        saveCameraPosition,
+        "With `saveGroupPosition`, a save also holds where the camera stands, how it is turned and its field of view.");
     QARN_MEANS(saveMusic,
                "With `saveGroupPosition`, saves keep the music playing and where it was, and loading plays it on.");
     QARN_MEANS(saveSceneName, "The scene a loaded game starts in when the save keeps no position.");

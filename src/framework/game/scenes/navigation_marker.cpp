@@ -24,8 +24,9 @@ QARN_CLASS(NavigationMarker, BaseData) {
     QARN_MEANS(isFindObject,
                "In its own scene, the marker points at the objects `findObject` finds near the group's leader, in "
                "place of `position`.");
-    QARN_MEANS(findObject,
-               "With `isFindObject`, how the objects are found: by name, tag or component, and within what range.");
+    QARN_MEANS(
+        findObject,
+        "With `isFindObject`, the search for the objects: by name, tag or component, and how far away they may be.");
     QARN_MEANS(position, "Without `isFindObject`, the place in the scene the marker points at.");
 }
 

@@ -52,8 +52,8 @@ QARN_CLASS(SceneChanger, BaseInteraction) {
     QARN_MEANS(useFadeIn, "Fades the screen in, by `fadeIn`, once the new scene is there.");
     QARN_MEANS(fadeIn, "The time and colour of the fade in.");
     QARN_MEANS(delayLoaded,
-               "Waits one more frame after the load before the player is placed, so that the new "
-               "scene's objects have woken.");
+               "The player is placed one frame later than usual after the new scene has loaded, so that its objects "
+               "have woken.");
 }
 
 SceneChanger::SceneChanger() {

@@ -117,7 +117,7 @@ QARN_CLASS(GUIBoxSetting, BaseIndexData) {
     QARN_MEANS(choicePosition, "The place of each choice, in order, with the position placement.");
     QARN_MEANS(buttonSettings, "How the choice buttons look: the button shown, its padding and its alignment.");
     QARN_MEANS(choiceInactiveAlpha, "The opacity of inactive choices, 0 to 1.");
-    QARN_MEANS(choiceTitlePadding, "The space between a choice's title and its content.");
+    QARN_MEANS(choiceTitlePadding, "The gap left between a choice's title and what follows it.");
     QARN_MEANS(choiceTitleVerticalAlignment, "Where a choice's content sits beside a taller title.");
     QARN_MEANS(ownChoiceTitleIconVerticalAlignment,
                "A choice title's icon is aligned by `choiceTitleIconVerticalAlignment` instead of as its text is.");

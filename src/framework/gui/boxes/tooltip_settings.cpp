@@ -17,7 +17,8 @@ QARN_CLASS(TooltipSettings, BaseData) {
     QARN_MEANS(selectionTooltip,
                "The selected choice of the focused box shows its tooltip, without the pointer over it.");
     QARN_MEANS(previewTooltip, "A preview of what a selection would change shows as the tooltip.");
-    QARN_MEANS(blockedFocusLock, "While the focus is blocked, only the focused box's tooltips show.");
+    QARN_MEANS(blockedFocusLock,
+               "While the focus is blocked, tooltips show for the box holding the focus and no other.");
     QARN_MEANS(playerActionTooltip,
                "In battle, the action that a player-controlled combatant carries out shows its tooltip.");
     QARN_MEANS(allyActionTooltip,

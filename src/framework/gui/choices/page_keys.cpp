@@ -15,7 +15,7 @@ QARN_CLASS(PageKeys, BaseData) {
     QARN_STORED_WITH(nextPageKey, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(prevPageKey, Id(QarnDataType::InputKey));
     QARN_STORED(pageAudioType);
-    QARN_MEANS(acceptNext, "The accept key turns to the next page.");
+    QARN_MEANS(acceptNext, "Pressing the accept key moves on to the next page.");
     QARN_MEANS(usePageKeys, "`nextPageKey` and `prevPageKey` turn the pages, when there are two or more.");
     QARN_MEANS(nextPageKey, "The key that turns to the next page, with `usePageKeys`.");
     QARN_MEANS(prevPageKey, "The key that turns to the previous page, with `usePageKeys`.");

@@ -16,7 +16,7 @@ QARN_CLASS(InfoBoxChoice, BaseData) {
     QARN_STORED_WITH(infoText, Per(QarnDataType::Language));
     QARN_HOLDS(box, callback);
     QARN_MEANS(guiBoxID, "The box the info is shown in.");
-    QARN_MEANS(uiHidesBox, "The box hides while the cursor is over another box.");
+    QARN_MEANS(uiHidesBox, "The box is hidden whenever the cursor rests on another box.");
     QARN_MEANS(useTitle, "The box shows `title`.");
     QARN_MEANS(title, "The box's title in each language, with `useTitle`.");
     QARN_MEANS(infoText, "The box's text in each language.");

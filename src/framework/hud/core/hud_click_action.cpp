@@ -36,15 +36,13 @@ QARN_CLASS(BaseHUDClickAction, BaseData) {
     QARN_MEANS(callScreenID,
                "For a menu screen click, the screen opened for the clicked combatant, if it is "
                "controlled by the player.");
-    QARN_MEANS(closeScreen, "For a menu screen click, a click while the screen is open closes it.");
+    QARN_MEANS(closeScreen, "For a menu screen click: clicking again with that screen open closes it.");
     QARN_MEANS(screenUseReq,
                "For a menu screen click, the screen opens only while the requirement `screenReqID` "
                "holds.");
     QARN_MEANS(screenReqID, "With `screenUseReq`, the requirement that must hold.");
     QARN_MEANS(hudToggle, "For a HUD toggle click, the HUDs shown, hidden or switched.");
-    QARN_MEANS(clickReleaseAfter,
-               "The click counts only when the button is released at least this many seconds "
-               "after the press.");
+    QARN_MEANS(clickReleaseAfter, "Seconds the button must be held down before its release counts as the click.");
     QARN_MEANS(clickConsume, "A click this action takes is not handed on to the element's other click actions.");
     QARN_MEANS(clickClip, "The sound played when the action is done; a HUD toggle plays none.");
     QARN_MEANS(channel, "The sound channel `clickClip` plays on.");
@@ -65,8 +63,8 @@ QARN_CLASS(HUDCombatantClickAction, BaseHUDClickAction) {
                "menus and shops, make it the player, pick it as a battle target, call a global event or start a game "
                "event with it, or toggle HUDs.");
     QARN_MEANS(closeScreenChange,
-               "With `closeScreen`, a click on another combatant while the screen is open switches the screen to "
-               "that combatant; only a click on the screen's own combatant closes it. Off, any click closes it.");
+               "With `closeScreen`, clicking another combatant with the screen open moves the open screen over to that "
+               "combatant; only a click on the screen's own combatant closes it. Off, any click closes it.");
 }
 
 namespace {

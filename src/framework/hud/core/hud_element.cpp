@@ -30,7 +30,7 @@ QARN_CLASS(HUDElementBounds, BaseData) {
 
 QARN_CLASS(HUDElement, CoreHUDElement) {
     QARN_STORED(box, noFlash, outsideBounds, bounds, showBackground, bg, expandBoundsBG);
-    QARN_MEANS(box, "A plain box is drawn behind the element.");
+    QARN_MEANS(box, "The element sits on a plain box drawn under it.");
     QARN_MEANS(noFlash, "The element does not flash when its box flashes.");
     QARN_MEANS(outsideBounds,
                "What the element shows is placed from the element's own position, and may reach outside it.");

@@ -55,7 +55,7 @@ QARN_CLASS(HUDQuest, HUDElement) {
                 advancedRequirementLayout, taskReqSepLine, taskReqSeparator, taskLineSpacing, taskAlignment,
                 taskVAlignment, taskTextFormat);
     QARN_MEANS(allTypes, "Quests of every type are listed; off, only those of `availableTypeID`.");
-    QARN_MEANS(availableTypeID, "The quest types listed when `allTypes` is off.");
+    QARN_MEANS(availableTypeID, "With `allTypes` off, only quests of these types are listed.");
     QARN_MEANS(typeSorter, "The order of the quest types, and so of their quests.");
     QARN_MEANS(addInactive, "Quests not yet started are listed.");
     QARN_MEANS(addActive, "Quests under way are listed.");

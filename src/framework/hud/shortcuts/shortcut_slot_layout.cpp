@@ -81,7 +81,7 @@ QARN_CLASS(ShortcutSlotDisplay, BaseData) {
                "The active shortcut's slot shows `activeHighlightedImage` while "
                "highlighted; off, its active or plain image.");
     QARN_MEANS(activeHighlightedImage, "With `useActiveHighlightedImage`, its background.");
-    QARN_MEANS(content, "The parts drawn in the slot, in order: texts, icons and bars.");
+    QARN_MEANS(content, "What a slot draws, texts, icons and bars, one after another in this order.");
 }
 
 QARN_CLASS(ShortcutSlotLayout, BaseData) {

@@ -18,7 +18,7 @@ namespace QarnFramework {
 
 QARN_CLASS(HUDLevelPoints, HUDElement) {
     QARN_STORED(type, informationText, useBar, bar, text);
-    QARN_MEANS(type, "What the element shows of a shortcut: its level points, its durability, or a text about it.");
+    QARN_MEANS(type, "Which of a shortcut's figures the element shows: level points, durability, or a text about it.");
     QARN_MEANS(informationText, "The text shown with the text kind; codes take the shortcut and its type.");
     QARN_MEANS(useBar, "The level points or durability are drawn as a bar instead of text.");
     QARN_MEANS(bar, "The bar's images and colours, with `useBar`.");

@@ -21,7 +21,7 @@ QARN_CLASS(EquipableOn, BaseData) {
                "being put on.");
     QARN_MEANS(blockViewer, "Parts whose equipment viewers show nothing while the piece is worn.");
     QARN_MEANS(equipType,
-               "Single: the piece takes one of the marked parts; Multi: it takes every marked part together.");
+               "Single: the piece fills one of the marked parts; Multi: it fills all the marked parts at once.");
 }
 
 QARN_CLASS(EquipmentPart, BaseLanguageData) {

@@ -26,7 +26,7 @@ QARN_CLASS(CraftingType, TypeTreeData) {
     QARN_STORED(isSubType);
     QARN_HOLDS(itemType);
     TypeTreeMeaning::ParentKeys<Self>(builder);
-    QARN_MEANS(itemTypeID, "The item type under which recipes of this type are listed in inventories and shops.");
+    QARN_MEANS(itemTypeID, "The item type that inventories and shops list recipes of this type under.");
 }
 
 Ref<QarnFramework::ItemType> CraftingType::ItemType() {

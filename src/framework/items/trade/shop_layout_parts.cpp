@@ -37,7 +37,8 @@ QARN_CLASS(ShopNamePart, ShopPart) {
     QARN_STORED(inBuySell);
     QARN_MEANS(guiBoxID, "The GUI box of the shop's name.");
     QARN_MEANS(message,
-               "The box's text in each language; \"%n\" is the shop's name, \"%d\" its description, \"%i\" its icon.");
+               "The box's text in each language; in it \"%n\" stands for the shop's name, \"%d\" for its description "
+               "and \"%i\" for its icon.");
     QARN_MEANS(inBuySell, "The name box opens with the buy and sell choice; off, only once a mode is chosen.");
 }
 

@@ -30,7 +30,7 @@ QARN_CLASS(BestiaryChoice, BaseData) {
     QARN_HOLDS(box, combatant, callback, customTick);
     QARN_MEANS(guiBoxID, "The box the combatant's pages are shown in.");
     QARN_MEANS(portraitType, "The portrait type shown, with `showPortrait`.");
-    QARN_MEANS(uiHidesBox, "The box hides while the cursor is over another box.");
+    QARN_MEANS(uiHidesBox, "The box is hidden whenever the cursor rests on another box.");
     QARN_MEANS(showOkButton, "The page can be accepted like a button; with this or `showCancelButton`.");
     QARN_MEANS(showCancelButton, "The page can be accepted like a button; with this or `showOkButton`.");
     QARN_MEANS(useBestiaryInfo, "The pages show what the bestiary knows of the combatant in place of everything.");

@@ -21,7 +21,7 @@ QARN_CLASS(QuestType, TypeTreeData) {
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::QuestType));
     QARN_STORED(isSubType);
-    QARN_MEANS(itemTypeID, "The item type under which quests of this type are sold in shops.");
+    QARN_MEANS(itemTypeID, "The item type that shops sell quests of this quest type under.");
     QARN_MEANS(parentTypeID, "The quest type above this one, with `isSubType`.");
     QARN_MEANS(isSubType, "Files the type under `parentTypeID` in the journal's tree of types.");
 }

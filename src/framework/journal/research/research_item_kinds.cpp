@@ -29,8 +29,8 @@ namespace QarnFramework {
 QARN_CLASS(NoneResearchItem, BaseResearchItem) {
     QARN_STORED_WITH(languageInfo, Per(QarnDataType::Language));
     QARN_MEANS(languageInfo,
-               "The item's name, short name, description and icon in each language; finishing it gives nothing but its "
-               "events and variables.");
+               "The item's name and short name, its description and its icon, per language; finishing it gives nothing "
+               "but its events and variables.");
 }
 
 QARN_CLASS(ContentResearchItem, BaseResearchItem) {}

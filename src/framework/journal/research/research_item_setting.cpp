@@ -42,8 +42,8 @@ QARN_CLASS(ResearchItemSetting, BaseData) {
                "them gives the quantity yielded.");
     QARN_MEANS(portrait, "Its portraits, by portrait type, for menus that show them.");
     QARN_MEANS(limitResearchTimes,
-               "The item can be researched only `researchTimes` times, then it is complete; off, again and again (an "
-               "ability or a quest is always limited).");
+               "Caps the item at `researchTimes` researches, after which it counts as complete; off, it can be "
+               "researched without end (an ability or a quest is always capped).");
     QARN_MEANS(researchTimes, "How often it can be researched, with `limitResearchTimes`.");
     QARN_MEANS(duration,
                "How research goes: done at once, by progress that events add, or by seconds of play passing while it "

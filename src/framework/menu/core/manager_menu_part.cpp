@@ -44,7 +44,7 @@ QARN_CLASS(ManagerMenuItem, BaseData) {
     QARN_MEANS(
         type,
         "What the button does to the screen's other parts: give them another action for their entries, limit their "
-        "types, make their entries go into a shortcut slot, call a global event, start an event, or close the screen.");
+        "types, send their entries to a shortcut slot, start a global event or an event, or close the screen.");
     QARN_MEANS(useOnSelection, "The button takes effect as soon as it is selected, without being accepted.");
     QARN_MEANS(backAfterUse, "After one use in the steered part, the focus comes back to this part.");
     QARN_MEANS(defaultAction, "The action the other parts' entries carry out, with the default action kind.");

@@ -72,7 +72,7 @@ QARN_CLASS(MenuScreen, BaseIndexData) {
     QARN_MEANS(close2ndFocused,
                "With `closeOn2nd`, the second press closes the screen only while it has the focus; unfocused, it takes "
                "the focus back.");
-    QARN_MEANS(closeFocusLost, "The screen closes as soon as none of its parts has the focus.");
+    QARN_MEANS(closeFocusLost, "The screen closes the moment that the focus leaves all of its parts.");
     QARN_MEANS(pauseGame, "The game pauses while the screen is open; `pauseTime` and `freezePause` say how far.");
     QARN_MEANS(pauseTime, "With `pauseGame`, the count of play time stops too.");
     QARN_MEANS(freezePause,
@@ -101,11 +101,13 @@ QARN_CLASS(MenuScreen, BaseIndexData) {
     QARN_MEANS(closeScreensClosing, "Screens that close when this one closes; only when `singleScreen` is off.");
     QARN_MEANS(openMenuUser,
                "The screen opens for the combatant last chosen as the menu user, instead of the group's leader.");
-    QARN_MEANS(aliveUser, "A dead user is replaced by the group's first living member when the screen opens.");
+    QARN_MEANS(aliveUser,
+               "When the screen opens on a dead user, the group's first living member takes the user's place.");
     QARN_MEANS(noHiddenUser,
                "A hidden group member is replaced by the first member who is not hidden when the screen opens.");
     QARN_MEANS(battleGroupUser,
-               "A user outside the battle group is replaced by the battle group's first member when the screen opens.");
+               "When the screen opens on a user outside the battle group, the battle group's first member takes the "
+               "user's place.");
     QARN_MEANS(allowNonPlayer,
                "The screen may open for a combatant of a group other than the player's; off, it falls back to the "
                "player's leader.");

@@ -11,8 +11,8 @@ QARN_CLASS(ChoiceMessage, BaseData) {
     QARN_STORED(useTitle);
     QARN_MEANS(useTitle, "The box shows `title` as its title.");
     QARN_MEANS(title,
-               "The box's title in each language, with `useTitle`; \"%n\", \"%sn\", \"%d\" and \"%i\" are the name, "
-               "short name, description and icon of what it is about.");
+               "The box's title in each language, with `useTitle`; \"%n\", \"%sn\", \"%d\" and \"%i\" in it stand for "
+               "the name and short name, the description and the icon of the thing it concerns.");
     QARN_MEANS(message, "The box's text in each language, with the codes of `title`.");
 }
 

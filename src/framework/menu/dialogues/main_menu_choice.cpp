@@ -60,7 +60,7 @@ QARN_CLASS(MainMenuChoice, BaseData) {
                 customChoice, showExit, exitButton, useExitPortrait, exitPortrait);
     QARN_HOLDS(box, bgBox, valueInputs, inputOptions);
     QARN_MEANS(guiBoxID, "The GUI box of the main menu's choices.");
-    QARN_MEANS(blockFocus, "While the main menu is open no other box can take the focus.");
+    QARN_MEANS(blockFocus, "With the main menu open, it keeps the focus from every other box.");
     QARN_MEANS(useTitle, "The main menu's box shows `title` as its title.");
     QARN_MEANS(title, "The main menu's title in each language, with `useTitle`.");
     QARN_MEANS(contentLayout, "How the choices of the difficulty and language boxes are laid out.");

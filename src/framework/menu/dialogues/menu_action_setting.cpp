@@ -35,7 +35,7 @@ QARN_CLASS(MenuActionSetting, BaseData) {
     QARN_STORED(type, quantity, ownSelection, gameEvent, shortcutMenu);
     QARN_MEANS(type,
                "What the action does with the entry: use it, give it, remove or drop it, go back, cancel, level it up, "
-               "assign it to a shortcut slot, add it to the crafting list, nothing, or start an event.");
+               "put it in a shortcut slot, add it to the crafting list, nothing, or start an event.");
     QARN_MEANS(
         quantity,
         "How many are given, removed, dropped or added to the crafting list; none uses the default for that kind.");

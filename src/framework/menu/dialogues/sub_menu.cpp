@@ -38,7 +38,7 @@ QARN_CLASS(SubMenuItem, BaseData) {
                "and more.");
     QARN_MEANS(
         useKey,
-        "Pressing `keyID` on an entry of the list carries out this action at once, without opening the sub menu.");
+        "Pressing `keyID` on an entry of the list carries out this action straight away, with no sub menu opened.");
     QARN_MEANS(keyID, "The key that carries out the action directly, with `useKey`.");
     QARN_MEANS(ownContent,
                "The entry shows its own `button` texts instead of the menu settings' default button for its action.");

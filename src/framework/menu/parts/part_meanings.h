@@ -33,7 +33,7 @@ void UseKeys(ClassBuilder& builder) {
     QARN_MEANS(useScreenCom,
                "An entry is used on the screen's user at once, without a combatant selection for its target.");
     QARN_MEANS(animateUse,
-               "A use is queued as an action of the user, with its animations; off, its effects apply at once.");
+               "Using the entry queues it as the user's action, with its animations; off, its effects apply at once.");
     QARN_MEANS(defaultAction,
                "What accepting an entry does: use it, give it, drop it, assign it to a shortcut slot, start an event "
                "and more.");

@@ -159,9 +159,9 @@ QARN_CLASS(ResearchMenuPart, BaseMenuPart) {
                "The elements drawn in each item's entry, with `itemExtendedDisplay`: its progress, duration, costs "
                "and the like.");
     QARN_MEANS(detailsBoxMode,
-               "What the details box does: nothing (accepting an item starts or cancels its research at once), starts "
-               "and cancels research with its buttons, only informs, or shows beside the list while accepting the "
-               "item starts or cancels it.");
+               "What the details box does: nothing (accepting an item at once starts its research, or cancels it), "
+               "starts and cancels research with its buttons, only informs, or shows beside the list while accepting "
+               "an item starts or cancels it.");
     QARN_MEANS(guiBoxID4, "The GUI box of the selected item's details.");
     QARN_MEANS(detailsBlockFocus,
                "With `displayDetails` Sequence, the other boxes cannot take the focus while the details are open.");

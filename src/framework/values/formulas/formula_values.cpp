@@ -45,8 +45,8 @@ QARN_CLASS(FormulaFloat, BaseData) {
                "With the Game Variable `type` and several variable stores, how their numbers become one: the first, "
                "lowest, highest, average, sum and so on.");
     QARN_MEANS(id,
-               "With the Formula `type`, the formula worked out in place, for the same user, target, local variables "
-               "and selected data.");
+               "With the Formula `type`, the formula whose result is the value, worked out for this value's user and "
+               "target, with its local variables and selected data.");
     QARN_MEANS(initialValue, "With the Formula `type`, the value the inner formula starts from.");
 }
 

@@ -72,7 +72,7 @@ QARN_CLASS(InActionRequirementType, BaseStatusRequirementType) {
 
 QARN_CLASS(InBattleRequirementType, BaseStatusRequirementType) {
     QARN_STORED(isInBattle);
-    QARN_MEANS(isInBattle, "On, met while the combatant takes part in a battle; off, met outside one.");
+    QARN_MEANS(isInBattle, "On, met by a combatant that is fighting in a battle; off, met by one that is not.");
 }
 
 QARN_CLASS(IsCastingRequirementType, BaseStatusRequirementType) {

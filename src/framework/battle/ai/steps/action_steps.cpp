@@ -41,7 +41,7 @@ namespace QarnFramework::AI::Steps {
 QARN_CLASS(BaseAITargetedActionStep, BaseAIActionStep) {
     QARN_STORED(endPhase, blockBattleCamera, forceFoundTargets, needTargets);
     QARN_MEANS(endPhase, "In a phase battle, the action ends the faction's phase once it is done.");
-    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
+    QARN_MEANS(blockBattleCamera, "The battle camera stays where it is for the action.");
     QARN_MEANS(forceFoundTargets,
                "The action aims at the found targets even where its own targeting would choose others.");
     QARN_MEANS(needTargets,
@@ -110,7 +110,7 @@ QARN_CLASS(SelectedDataActionStep, BaseAITargetedActionStep) {
 QARN_CLASS(NoneStep, BaseAIStep) {
     QARN_STORED(endPhase, blockBattleCamera, isSilent);
     QARN_MEANS(endPhase, "In a phase battle, doing nothing ends the faction's phase.");
-    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
+    QARN_MEANS(blockBattleCamera, "The battle camera stays where it is for the action.");
     QARN_MEANS(
         isSilent,
         "Does nothing without a battle text, console line or animation, and, outside active-time battles, at no cost.");
@@ -119,7 +119,7 @@ QARN_CLASS(NoneStep, BaseAIStep) {
 QARN_CLASS(DeathStep, BaseAIStep) {
     QARN_STORED(endPhase, blockBattleCamera);
     QARN_MEANS(endPhase, "In a phase battle, the user's death ends the faction's phase.");
-    QARN_MEANS(blockBattleCamera, "The action does not move the battle camera.");
+    QARN_MEANS(blockBattleCamera, "The battle camera stays where it is for the action.");
 }
 
 QARN_CLASS(AddTemporaryAbilityStep, BaseAIStep) {

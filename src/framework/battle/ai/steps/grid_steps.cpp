@@ -44,7 +44,7 @@ QARN_CLASS(CheckGridDistanceStep, BaseAITargetCheckStep) {
                 check);
     Meaning::GridDistanceKeys<Self>(builder);
     QARN_MEANS(checkFormation,
-               "While the user's group is in a grid formation, a combatant passes if its distance from the leader or "
+               "While the user's group keeps a grid formation, a combatant passes if its distance from the leader or "
                "from any of the formation's positions passes.");
     QARN_MEANS(formationOnlyFilled, "With `checkFormation`, only the formation's positions that have a member count.");
     QARN_MEANS(formationOnlyOnPosition, "With `checkFormation`, only positions whose member stands on them count.");

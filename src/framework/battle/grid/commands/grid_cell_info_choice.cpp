@@ -20,7 +20,7 @@ QARN_CLASS(GridCellInfoChoice, BaseData) {
                 childName, positionOffset, useTitle, title, infoText);
     QARN_STORED_WITH(guiBoxID, Id(QarnDataType::GUIBox));
     QARN_HOLDS(box, combatant, gridCell);
-    QARN_MEANS(uiHidesBox, "The box hides while the cursor is over another box.");
+    QARN_MEANS(uiHidesBox, "The box is hidden whenever the cursor rests on another box.");
     QARN_MEANS(toggleKey, "The input key that shows and hides the box, and whether it starts shown.");
     QARN_MEANS(showForEmpty, "The box shows for a cell that no one stands on.");
     QARN_MEANS(showForOccupied, "The box shows for a cell a combatant stands on.");

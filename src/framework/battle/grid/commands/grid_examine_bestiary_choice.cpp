@@ -36,8 +36,8 @@ QARN_CLASS(GridExamineBestiaryChoice, BestiaryChoice) {
                "`callKey` opens the box for the combatant under the cursor in place of the selected cell's.");
     QARN_MEANS(closeOn2nd, "Pressing `callKey` again closes the open box.");
     QARN_MEANS(closeOn2ndSameCombatant, "With `closeOn2nd`, only when the key is pressed for the same combatant.");
-    QARN_MEANS(blockPlayerControl, "The player's control is blocked while the box is open.");
-    QARN_MEANS(blockCameraControl, "The camera's control is blocked while the box is open.");
+    QARN_MEANS(blockPlayerControl, "While the box is shown, the player control is off.");
+    QARN_MEANS(blockCameraControl, "While the box is shown, the camera control is off.");
     QARN_MEANS(channel, "The sound channel of `openAudio` and `closeAudio`.");
     QARN_MEANS(openAudio, "The sound as the box opens.");
     QARN_MEANS(openVolume, "The volume of `openAudio`.");

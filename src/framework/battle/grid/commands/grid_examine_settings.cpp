@@ -52,9 +52,8 @@ QARN_CLASS(GridExamineSettings, GridCommand) {
     QARN_MEANS(targetExamineCell, "While targets are chosen, the selected cell is examined.");
     QARN_MEANS(targetExamineCellCombatant, "While targets are chosen, the combatant on the selected cell is examined.");
     QARN_MEANS(cellInfo, "Boxes that tell of the selected cell.");
-    QARN_MEANS(
-        showMoveRange,
-        "The examined combatant's move range can be shown, at once with `moveRangeAuto` or by `moveRangeKeyID`.");
+    QARN_MEANS(showMoveRange,
+               "Lets the examined combatant's move range show, at once with `moveRangeAuto` or by `moveRangeKeyID`.");
     QARN_MEANS(moveRangeMaxEnemy, "An enemy's move range is shown at its fullest, in place of what is left this turn.");
     QARN_MEANS(moveRangeMaxAlly, "An ally's move range is shown at its fullest, in place of what is left this turn.");
     QARN_MEANS(moveRangeAuto, "The move range shows as soon as a combatant is examined.");

@@ -46,7 +46,7 @@ QARN_CLASS(GridMoveCommandSettings, GridAcceptCommand) {
     QARN_MEANS(markTargetCell, "The cell a move ends on is marked for the mover, so that no one else goes there.");
     QARN_MEANS(allowCancel, "The cancel key ends the move selection without moving.");
     QARN_MEANS(blockActionUse, "While the move is chosen, the combatant cannot use actions, as by shortcuts.");
-    QARN_MEANS(startFromUser, "The selection starts at the user's cell; off, at the cell selected before.");
+    QARN_MEANS(startFromUser, "The selection begins on the user's own cell; off, on the cell chosen last.");
     QARN_MEANS(rotateToCell, "The user turns towards the selected cell.");
     QARN_MEANS(gridRotation, "With `rotateToCell`, the user faces the nearest grid direction.");
     QARN_MEANS(examineCell, "The selected cell is examined as it is selected.");

@@ -38,7 +38,7 @@ QARN_CLASS(GridTargetCellSelectionSettings, GridAcceptCommand) {
     QARN_HOLDS(shortcut, targetSettings, notify, useRangeCells, affectRangeCells, availableTargets);
     QARN_MEANS(allowCancel, "The cancel key ends the target cell selection.");
     QARN_MEANS(blockActionUse, "While a cell is chosen, the combatant cannot use other actions, as by shortcuts.");
-    QARN_MEANS(startFromUser, "The selection starts at the user's cell; off, at the cell selected before.");
+    QARN_MEANS(startFromUser, "The selection begins on the user's own cell; off, on the cell chosen last.");
     QARN_MEANS(rotateToCell, "The user turns towards the selected cell.");
     QARN_MEANS(gridRotation, "With `rotateToCell`, the user faces the nearest grid direction.");
     QARN_MEANS(examineCell, "The selected cell is examined as it is selected.");

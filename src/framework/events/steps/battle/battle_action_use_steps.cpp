@@ -115,7 +115,7 @@ QARN_CLASS(UseBattleActionStep, BaseEventStep) {
     QARN_MEANS(ignoreCanUse, "Without `checkCanUse`, the action runs even when it could not be used.");
     QARN_MEANS(checkInRange, "The action is added only when its targets are in its use range.");
     QARN_MEANS(onlyCanTarget, "The action keeps only the targets it can target.");
-    QARN_MEANS(blockBattleCamera, "With the Define `origin`, the action does not move the battle camera.");
+    QARN_MEANS(blockBattleCamera, "With the Define `origin`, the battle camera stays where it is for the action.");
     QARN_MEANS(addType,
                "How the action comes in: tried at once like a chosen action, queued as the user's next action, or run "
                "inside the event's own action as a sub action.");

@@ -40,7 +40,7 @@ QARN_CLASS(CancelBattleEndStep, InstantStep) {}
 QARN_CLASS(ChangeBattleTypeStep, InstantStep) {
     QARN_STORED(type, clear, stop);
     QARN_MEANS(type,
-               "The battle system the running battle uses from now on: turn based, active time, real time or phase.");
+               "The battle system that the running battle switches to: turn-based or active-time, real-time or phase.");
     QARN_MEANS(clear, "The battle actions waiting to be used are dropped on the change.");
     QARN_MEANS(stop, "The battle actions running now stop on the change.");
 }

@@ -49,7 +49,7 @@ QARN_CLASS(ChangePositionStep, MoveWalkStep) {
     QARN_MEANS(ignoreRadius, "With `move`, the combatants' own sizes are not added to the distance kept.");
     QARN_MEANS(useSpeed, "With `move`, the object moves at a speed until it arrives; off, it takes `time`.");
     QARN_MEANS(secureMove,
-               "With `useSpeed`, the move ends when the object has not moved for `secureTime`, so that a blocked "
+               "With `useSpeed`, the move stops once the object has stood still for `secureTime`, so that a blocked "
                "object does not walk for ever.");
     QARN_MEANS(secureTime, "With `secureMove`, the seconds without moving after which the move ends.");
     QARN_MEANS(stopAtTarget, "With `useSpeed`, the last step of a move ends at the place, not beyond it.");

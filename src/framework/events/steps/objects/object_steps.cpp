@@ -52,7 +52,7 @@ QARN_CLASS(MountObjectStep, ObjectWalkStep) {
 QARN_CLASS(SearchObjectsStep, InstantStep) {
     QARN_STORED(foundObject, findObject, fromObject, searchObject);
     QARN_MEANS(foundObject, "Where the objects found are stored.");
-    QARN_MEANS(findObject, "How objects are found: by name, tag or component, and within what range.");
+    QARN_MEANS(findObject, "The search for the objects: by name, tag or component, and how far away they may be.");
     QARN_MEANS(fromObject,
                "Measures the range from the first object of `searchObject`; off, from the event's own object.");
     QARN_MEANS(searchObject, "With `fromObject`, the object the range is measured from.");

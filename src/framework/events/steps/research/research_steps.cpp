@@ -39,7 +39,8 @@ QARN_CLASS(HasResearchStep, ConditionStep) {
     QARN_STORED(addResearchable, addNotResearchableLimit, addNotResearchableCosts, addNotResearchableRequirements,
                 addInResearch, addComplete, checkResearchType, researchTypeID, usedObject);
     QARN_MEANS(addResearchable, "Research items that can be researched now count.");
-    QARN_MEANS(addNotResearchableLimit, "Research items that cannot be researched because of the tree's limit count.");
+    QARN_MEANS(addNotResearchableLimit,
+               "Also counts research items that the tree's limit keeps from being researched.");
     QARN_MEANS(addNotResearchableCosts, "Research items whose costs cannot be paid count.");
     QARN_MEANS(addNotResearchableRequirements, "Research items whose requirements are not met count.");
     QARN_MEANS(addInResearch, "Research items being researched count.");

@@ -23,8 +23,8 @@ namespace QarnFramework::Events::Steps {
 QARN_CLASS(StoreSelectedDataContentStep, BaseEventCheckStep) {
     QARN_STORED(text, selectedData, variableOrigin, key);
     QARN_MEANS(text,
-               "The text stored, in which `%n` stands for the first entry's name, `%sn` its short name, `%d` its "
-               "description, and `%tn`, `%tsn`, `%td` those of its type.");
+               "The text stored; `%n`, `%sn` and `%d` in it become the first entry's name, short name and description, "
+               "and `%tn`, `%tsn`, `%td` those of its type.");
     QARN_MEANS(selectedData,
                "The selected data whose first entry with a name is used; without one the failing exit follows.");
     QARN_MEANS(variableOrigin, "Whose variables get the text.");
@@ -65,9 +65,8 @@ QARN_CLASS(ChangeSelectedDataNameStep, BaseEventStep) {
     QARN_MEANS(useLanguage, "The name is taken from `languageName` in the game's language, in place of `name`.");
     QARN_MEANS(name, "Without `useLanguage`, the new name.");
     QARN_MEANS(languageName, "With `useLanguage`, the new name in each language; a missing language takes the first.");
-    QARN_MEANS(
-        setVariableTextCodes,
-        "Variable text codes in the name are replaced by the values of the first variables of `variableOrigin`.");
+    QARN_MEANS(setVariableTextCodes,
+               "Variable text codes in the name take the values that the first variables of `variableOrigin` hold.");
     QARN_MEANS(variableOrigin, "With `setVariableTextCodes`, whose variables fill in the codes.");
 }
 
@@ -82,9 +81,9 @@ QARN_CLASS(ChangeSelectedDataDescriptionStep, BaseEventStep) {
     QARN_MEANS(description, "Without `useLanguage`, the new description.");
     QARN_MEANS(languageDescription,
                "With `useLanguage`, the new description in each language; a missing language takes the first.");
-    QARN_MEANS(setVariableTextCodes,
-               "Variable text codes in the description are replaced by the values of the first variables of "
-               "`variableOrigin`.");
+    QARN_MEANS(
+        setVariableTextCodes,
+        "Variable text codes in the description take the values that the first variables of `variableOrigin` hold.");
     QARN_MEANS(variableOrigin, "With `setVariableTextCodes`, whose variables fill in the codes.");
 }
 

@@ -17,7 +17,7 @@ QARN_CLASS(CombatantTriggerStep, ConditionStep) {
     QARN_MEANS(triggerObject,
                "The objects whose combatant triggers (in them or their children) count; only active ones do.");
     QARN_MEANS(neededTags, "With `tags`, whether a trigger needs one of them or all of them.");
-    QARN_MEANS(tags, "The tags a trigger must carry to count; empty, any trigger counts.");
+    QARN_MEANS(tags, "A trigger counts only if it carries these tags; with none listed, every trigger counts.");
 }
 
 QARN_CLASS(InCombatantTriggerStep, CombatantTriggerStep) {
