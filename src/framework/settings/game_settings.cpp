@@ -32,7 +32,7 @@ QARN_CLASS(GameSettings, BaseSettings) {
     QARN_MEANS(guiScaleMode,
                "How `defaultScreen` is fitted to the real screen: stretched, scaled and cut, scaled to fit, or not "
                "scaled; a GUI layer may use its own.");
-    QARN_MEANS(guiAnchor, "Where the scaled interface sits on the real screen when it does not fill it.");
+    QARN_MEANS(guiAnchor, "Which part of the window the scaled interface keeps to when it leaves room around it.");
     QARN_MEANS(secureWindowDrag, "A box the player drags stays inside `defaultScreen`; off, it may leave the screen.");
     QARN_MEANS(startGlobalVolume,
                "The overall volume at start-up, unless the save menu settings keep the player's own choice and one "
