@@ -22,6 +22,7 @@
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_step_meanings.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/step_kit.h"
 #include "framework/values/formulas/step_work.h"
@@ -34,88 +35,191 @@ namespace QarnFramework::Formulas::Steps {
 
 QARN_CLASS(StatusValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, fromAllSelectedData, status, svOrigin, wholeGroup, onlyBattle, multiValueType);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::GroupKeys<Self>(builder);
+    QARN_MEANS(fromAllSelectedData,
+               "With `origin` Selected, reads every combatant of the selected data, not the first, and joins their "
+               "values as `multiValueType` says.");
+    QARN_MEANS(status, "The status value read.");
+    QARN_MEANS(svOrigin, "Which of its numbers is read: the base value, the current one, or the maximum.");
 }
 
 QARN_CLASS(RandomStatusValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, asInt, origin, status, svOrigin, wholeGroup, onlyBattle, multiValueType, origin2,
                 status2, svOrigin2, wholeGroup2, onlyBattle2, multiValueType2);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::GroupKeys<Self>(builder);
+    QARN_MEANS(asInt, "Cuts the drawn number to a whole one before it joins the formula's value.");
+    QARN_MEANS(status, "The status value of `origin` that gives one end of the draw.");
+    QARN_MEANS(svOrigin, "Which of that value's numbers is read: the base value, the current one, or the maximum.");
+    QARN_MEANS(origin2,
+               "The combatant whose value gives the other end of the draw; naming none, the step does nothing.");
+    QARN_MEANS(status2, "The status value of `origin2` that gives the other end of the draw.");
+    QARN_MEANS(svOrigin2, "Which of `status2`'s numbers is read: the base value, the current one, or the maximum.");
+    QARN_MEANS(wholeGroup2,
+               "The other end is read from every member of `origin2`'s group, joined as `multiValueType2`.");
+    QARN_MEANS(onlyBattle2, "With `wholeGroup2`, only members taking part in the battle count; off, the whole group.");
+    QARN_MEANS(multiValueType2, "With `wholeGroup2`, how the members' numbers become the other end of the draw.");
 }
 
 QARN_CLASS(AttackAttributeStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, attackAttribute);
+    Meaning::ReadingKeys<Self>(builder);
+    QARN_MEANS(attackAttribute,
+               "The attack attribute and which of its sub-attributes is read (forecast in a preview).");
 }
 
 QARN_CLASS(DefenceAttributeStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, defenceAttribute);
+    Meaning::ReadingKeys<Self>(builder);
+    QARN_MEANS(defenceAttribute,
+               "The defence attribute and which of its sub-attributes is read (forecast in a preview).");
 }
 
 QARN_CLASS(LevelStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, useClass, useMax, useAverage, onlyBattle);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
+    QARN_MEANS(useClass, "Reads the level of the combatant's class; off, its own level.");
+    QARN_MEANS(useMax, "Reads the highest level it can reach instead of the level it has.");
 }
 
 QARN_CLASS(TurnStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, useAverage, onlyBattle);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckTurnStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, useAverage, onlyBattle, check);
+    Meaning::CheckReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
 }
 
 QARN_CLASS(TurnValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, useAverage, onlyBattle);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckTurnValueStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, useAverage, onlyBattle, check);
+    Meaning::CheckReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
 }
 
 QARN_CLASS(ActionBarStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, usedActionBar, useAverage, onlyBattle);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
+    QARN_MEANS(usedActionBar,
+               "Reads the part of the action bar that the actions chosen take instead of what it holds.");
 }
 
 QARN_CLASS(CheckActionBarStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, usedActionBar, useAverage, onlyBattle, check);
+    Meaning::CheckReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
+    QARN_MEANS(usedActionBar,
+               "Tests the part of the action bar that the actions chosen take instead of what it holds.");
 }
 
 QARN_CLASS(ActionTimeStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, useMax, useAverage, onlyBattle);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
+    QARN_MEANS(useMax, "Reads the most action time the combatant has had instead of the time left.");
 }
 
 QARN_CLASS(CheckActionTimeStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, useMax, useAverage, onlyBattle, check);
+    Meaning::CheckReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
+    QARN_MEANS(useMax, "Tests the most action time the combatant has had instead of the time left.");
 }
 
 QARN_CLASS(MoveRangeStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, useMax, useAverage, onlyBattle);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
+    QARN_MEANS(useMax,
+               "Reads the whole move range a turn gives instead of what is left; outside a grid battle the "
+               "step reads nothing.");
 }
 
 QARN_CLASS(CheckMoveRangeStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, useMax, useAverage, onlyBattle, check);
+    Meaning::CheckReadingKeys<Self>(builder);
+    Meaning::AverageKeys<Self>(builder);
+    QARN_MEANS(useMax,
+               "Tests the whole move range a turn gives instead of what is left; outside a grid battle the "
+               "test fails.");
 }
 
 QARN_CLASS(InventorySpaceStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, useMax);
+    Meaning::ReadingKeys<Self>(builder);
+    QARN_MEANS(useMax, "Reads the inventory's whole space instead of the space its contents take.");
 }
 
 QARN_CLASS(InventoryQuantityStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, type, itemID);
+    Meaning::ReadingKeys<Self>(builder);
+    QARN_MEANS(type, "The kind of thing counted in the inventory: an item, weapon, armour, currency or the like.");
+    QARN_MEANS(itemID, "The id of the thing counted, of the kind `type` gives; for a currency, the money held.");
 }
 
 QARN_CLASS(EquipmentDurabilityStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, useMaxDurability, selectedData, useFirst);
+    Meaning::OperatorKey<Self>(builder);
+    QARN_MEANS(useMaxDurability, "Reads the most durability the equipment can have instead of what it has left.");
+    QARN_MEANS(selectedData,
+               "The selected data whose equipment is read; equipment that does not use durability is left out.");
+    QARN_MEANS(useFirst, "Reads only the first equipment that uses durability; off, the sum over all of them.");
 }
 
 QARN_CLASS(BattleStatisticStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, wholeGroup, onlyBattle, multiValueType, statisticKey, valueSource,
                 useTotalChange, changeOrigin);
+    Meaning::ReadingKeys<Self>(builder);
+    Meaning::GroupKeys<Self>(builder);
+    QARN_MEANS(statisticKey,
+               "The key under which the battle settings' statistics count a status value's changes; nothing is read "
+               "unless they keep statistics.");
+    QARN_MEANS(valueSource, "Which change is read: the decrease or increase the combatant received, or gave.");
+    QARN_MEANS(useTotalChange,
+               "Reads the total change; off, only the change between the combatant and `changeOrigin`, which needs "
+               "the battle settings to keep statistics per combatant.");
+    QARN_MEANS(changeOrigin,
+               "With `useTotalChange` off, the other combatant of the change; without a record for it, the total "
+               "is read.");
 }
 
 QARN_CLASS(CombatantCountStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, checkRange, checkPosition, range, position, search);
+    Meaning::ReadingKeys<Self>(builder);
+    QARN_MEANS(checkRange, "Counts only combatants within `range`; off, at any distance.");
+    QARN_MEANS(checkPosition,
+               "With `checkRange`, measures the range from `position`; off, from the `origin` combatant.");
+    QARN_MEANS(range, "With `checkRange`, how far from the combatant or `position` a counted combatant may be.");
+    QARN_MEANS(position, "With `checkRange` and `checkPosition`, the place the range is measured from.");
+    QARN_MEANS(search, "Which combatants are counted, as seen from the `origin` combatant.");
 }
 
 QARN_CLASS(StoreCombatantCountStep, BaseFormulaStep) {
     QARN_STORED(variableOrigin, key, floatOperator, origin, checkRange, checkPosition, range, position, search);
+    QARN_MEANS(variableOrigin, "Where the count is stored; the formula's value is left as it was.");
+    QARN_MEANS(key, "The key of the number variable the count is stored under.");
+    QARN_MEANS(floatOperator,
+               "How the count joins the variable: added, subtracted, multiplied, or the like; Set "
+               "replaces it.");
+    QARN_MEANS(origin, "The combatant the search sees from; when it names none, nothing is stored.");
+    QARN_MEANS(checkRange, "Counts only combatants within `range`; off, at any distance.");
+    QARN_MEANS(checkPosition,
+               "With `checkRange`, measures the range from `position`; off, from the `origin` combatant.");
+    QARN_MEANS(range, "With `checkRange`, how far from the combatant or `position` a counted combatant may be.");
+    QARN_MEANS(position, "With `checkRange` and `checkPosition`, the place the range is measured from.");
+    QARN_MEANS(search, "Which combatants are counted, as seen from the `origin` combatant.");
 }
 
 namespace {

@@ -14,10 +14,23 @@ QARN_CLASS(Formula, BaseNode) {
     QARN_STORED(name);
     QARN_STORED_WITH(typeID, Id(QarnDataType::FormulaType));
     QARN_STORED(useMinValue, minValue, useMaxValue, maxValue, startValue, formulaOperator, startIndex, step);
+    QARN_MEANS(name, "The formula's name, used where an error names the formula.");
+    QARN_MEANS(typeID, "The formula type it is filed under; nothing in play reads it.");
+    QARN_MEANS(useMinValue, "The result is raised to `minValue` when lower, in a preview as well.");
+    QARN_MEANS(minValue, "With `useMinValue`, the lowest result the formula gives.");
+    QARN_MEANS(useMaxValue, "The result is lowered to `maxValue` when higher, in a preview as well.");
+    QARN_MEANS(maxValue, "With `useMaxValue`, the highest result the formula gives.");
+    QARN_MEANS(startValue,
+               "Joins the value the formula is called with, as `formulaOperator` says, before the first step; without "
+               "both a user and a target the steps do not run and only the limits apply.");
+    QARN_MEANS(formulaOperator, "How `startValue` joins the value the formula is called with; Set replaces it.");
+    QARN_MEANS(startIndex, "The index in `step` of the step the formula starts with; -1 runs no step.");
+    QARN_MEANS(step, "The formula's steps; each names the next by its index in this list.");
 }
 
 QARN_CLASS(FormulaType, BaseIndexData) {
     QARN_STORED(name);
+    QARN_MEANS(name, "The type's name; formulas are filed under it.");
 }
 
 namespace {

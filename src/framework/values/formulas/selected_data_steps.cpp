@@ -21,6 +21,7 @@
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_step_meanings.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/variables/value_helper.h"
@@ -30,20 +31,59 @@ namespace QarnFramework::Formulas::Steps {
 QARN_CLASS(SelectCombatantStep, BaseFormulaStep) {
     QARN_STORED(selectedData, changeType, combatantScope, useRandom, selectCombatant, origin, useRequirements, isEnemy,
                 enemyObject, requirement);
+    Meaning::SelectKeys<Self>(builder);
+    QARN_MEANS(combatantScope,
+               "Current looks at the `origin` combatant alone; the others look at the members of its group that the "
+               "scope names, those in battle, in reserve, outside battle or all of them.");
+    QARN_MEANS(useRandom, "With a group scope, one member is chosen at random; an empty group selects nothing.");
+    QARN_MEANS(selectCombatant,
+               "Which combatants of each one looked at are selected: itself, or those it relates to, such as its "
+               "selected targets.");
+    QARN_MEANS(origin, "The combatant the step looks from; naming none, the selected data stays as it was.");
+    QARN_MEANS(useRequirements, "Only combatants that pass `requirement` and the `isEnemy` test are looked at.");
+    QARN_MEANS(isEnemy,
+               "With `useRequirements` and `enemyObject`, keeps only the found combatants that are (Yes) or are not "
+               "(No) enemies of `enemyObject`'s combatant; Ignore keeps them all.");
+    QARN_MEANS(enemyObject, "The combatant `isEnemy` compares with.");
+    QARN_MEANS(requirement, "With `useRequirements`, the test a combatant of the scope must pass to be looked at.");
 }
 
 QARN_CLASS(SelectAbilityStep, BaseFormulaStep) {
     QARN_STORED(selectedData, changeType, createAbility, allAbilities, useableIn, addTemporary, limitAbilityType);
     QARN_STORED_WITH(abilityTypeID, Id(QarnDataType::AbilityType));
     QARN_STORED(ability, origin);
+    Meaning::SelectKeys<Self>(builder);
+    QARN_MEANS(createAbility,
+               "Selects a new ability made from `ability` rather than one the `origin` combatant has learnt.");
+    QARN_MEANS(allAbilities,
+               "Selects every ability of the `origin` combatant; off, only `ability` if it has learnt it.");
+    QARN_MEANS(useableIn,
+               "With `allAbilities`, only abilities usable in the field, in battle, or either are selected.");
+    QARN_MEANS(addTemporary,
+               "With `allAbilities`, whether temporary abilities are selected too (Yes), left out (No), or alone "
+               "(Only).");
+    QARN_MEANS(limitAbilityType,
+               "With `allAbilities`, only abilities of `abilityTypeID` or its sub-types are selected.");
+    QARN_MEANS(abilityTypeID, "The ability type `limitAbilityType` keeps.");
+    QARN_MEANS(ability, "The ability selected, or made with `createAbility`, when `allAbilities` is off.");
+    QARN_MEANS(origin, "The combatant whose abilities are selected; naming none, the selected data stays as it was.");
 }
 
 QARN_CLASS(SelectBaseAttackStep, BaseFormulaStep) {
     QARN_STORED(selectedData, changeType, attackScope, attackIndex, origin);
+    Meaning::SelectKeys<Self>(builder);
+    QARN_MEANS(attackScope,
+               "Which base attack is selected: the one the combatant would use now, the one at `attackIndex`, or all.");
+    QARN_MEANS(attackIndex, "With `attackScope` Index, the place of the base attack selected; without it, the first.");
+    QARN_MEANS(origin,
+               "The combatant whose base attacks are selected; naming none, the selected data stays as it was.");
 }
 
 QARN_CLASS(SelectCounterAttackStep, BaseFormulaStep) {
     QARN_STORED(selectedData, changeType, origin);
+    Meaning::SelectKeys<Self>(builder);
+    QARN_MEANS(origin,
+               "The combatant whose counter attack is selected; naming none, the selected data stays as it was.");
 }
 
 QARN_CLASS(SelectEquipmentStep, BaseFormulaStep) {
@@ -52,20 +92,46 @@ QARN_CLASS(SelectEquipmentStep, BaseFormulaStep) {
     QARN_STORED(limitItemType);
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(origin);
+    Meaning::SelectKeys<Self>(builder);
+    QARN_MEANS(allEquipment,
+               "Selects what every available part holds, an item filling several parts once; off, what "
+               "`equipmentPartID` holds.");
+    QARN_MEANS(equipmentPartID, "With `allEquipment` off, the equipment part whose equipment is selected.");
+    QARN_MEANS(limitItemType, "Only equipment of `itemTypeID` or its sub-types is selected.");
+    QARN_MEANS(itemTypeID, "The item type `limitItemType` keeps.");
+    QARN_MEANS(origin, "The combatant whose equipment is selected; naming none, the selected data stays as it was.");
 }
 
 QARN_CLASS(SelectItemStep, BaseFormulaStep) {
     QARN_STORED(selectedData, changeType, createItem, allItems, inventoryAccess, limitItemType);
     QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
     QARN_STORED(item, origin);
+    Meaning::SelectKeys<Self>(builder);
+    QARN_MEANS(createItem, "Selects new items made from the `item` list for the user, rather than inventory ones.");
+    QARN_MEANS(allItems,
+               "Selects what `inventoryAccess` takes from the `origin` combatant's inventory; off, the `item` list's "
+               "entries found there.");
+    QARN_MEANS(inventoryAccess, "With `allItems`, which kinds of the inventory's contents are selected.");
+    QARN_MEANS(limitItemType, "With `allItems`, only items of `itemTypeID` or its sub-types are selected.");
+    QARN_MEANS(itemTypeID, "The item type `limitItemType` keeps.");
+    QARN_MEANS(item, "The items looked for in the inventory, each with its chance, or made with `createItem`.");
+    QARN_MEANS(origin, "The combatant whose inventory is looked in; naming none, the selected data stays as it was.");
 }
 
 QARN_CLASS(ClearSelectedDataStep, BaseFormulaStep) {
     QARN_STORED(all, selectedKey, selectedDataOrigin);
+    QARN_MEANS(all, "Clears every selected data of the holder; off, only that under `selectedKey`.");
+    QARN_MEANS(selectedKey, "With `all` off, the key of the selected data cleared.");
+    QARN_MEANS(selectedDataOrigin, "The holder whose selected data is cleared.");
 }
 
 QARN_CLASS(SelectedDataCountStep, BaseFormulaCheckStep) {
     QARN_STORED(useAsValue, formulaOperator, selectedData, check);
+    QARN_MEANS(useAsValue, "Joins the count to the formula's value and goes on at `next`; off, tests it with `check`.");
+    Meaning::OperatorKey<Self>(builder);
+    QARN_MEANS(selectedData, "The selected data whose entries are counted.");
+    QARN_MEANS(check,
+               "With `useAsValue` off, the test the count must pass to go on at `next`; failing it, at `nextFail`.");
 }
 
 namespace {
