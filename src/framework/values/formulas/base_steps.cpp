@@ -18,6 +18,9 @@ namespace QarnFramework {
 
 QARN_CLASS(ChanceFormulaNextNode, BaseData) {
     QARN_STORED(minimum, maximum, next);
+    QARN_MEANS(minimum, "The lowest drawn number that takes this branch, itself included.");
+    QARN_MEANS(maximum, "The highest drawn number that takes this branch, itself included.");
+    QARN_MEANS(next, "The step that follows when the draw falls within this branch, the first in the list that fits.");
 }
 
 bool ChanceFormulaNextNode::Contains(float chance, FormulaCall& call) {
@@ -34,36 +37,63 @@ namespace QarnFramework::Formulas::Steps {
 
 QARN_CLASS(RoundingStep, BaseFormulaStep) {
     QARN_STORED(rounding, doSum);
+    QARN_MEANS(rounding, "How the formula's value is rounded: not at all, up, down, or to the nearest whole number.");
+    QARN_MEANS(doSum,
+               "After rounding, the value becomes the sum of every whole number from 1 up to it (4 gives 10); not "
+               "with `rounding` None.");
 }
 
 QARN_CLASS(LimitValueStep, BaseFormulaStep) {
     QARN_STORED(useMin, minValue, useMax, maxValue);
+    QARN_MEANS(useMin, "The formula's value is raised to `minValue` when lower.");
+    QARN_MEANS(minValue, "With `useMin`, the lowest the value may be at this step.");
+    QARN_MEANS(useMax, "The formula's value is lowered to `maxValue` when higher, after `useMin`.");
+    QARN_MEANS(maxValue, "With `useMax`, the highest the value may be at this step.");
 }
 
 QARN_CLASS(AbsoluteValueStep, BaseFormulaStep) {}
 
 QARN_CLASS(RandomStep, BaseFormulaStep) {
     QARN_STORED(random);
+    QARN_MEANS(random,
+               "The steps one of which follows, each as likely; an empty list ends the formula. This step's own "
+               "`next` is not used.");
 }
 
 QARN_CLASS(CommentStep, BaseFormulaStep) {
     QARN_STORED(comment);
+    QARN_MEANS(comment, "A note for whoever reads the formula; the step changes nothing and goes on at `next`.");
 }
 
 QARN_CLASS(DebugStep, BaseFormulaStep) {
     QARN_STORED(type, format, text, variableOrigin);
+    QARN_MEANS(type, "Whether the line goes to the log as information, a warning or an error.");
+    QARN_MEANS(format, "How the formula's value is written where `text` has a %, as a number format such as 0.00.");
+    QARN_MEANS(text,
+               "The line written: %un is the user's name, %tn the target's, % the formula's value, and the text "
+               "codes of variables read those of `variableOrigin`.");
+    QARN_MEANS(variableOrigin,
+               "Whose variables the variable codes in `text` read; the first holder where there are several.");
 }
 
 QARN_CLASS(CheckChanceStep, BaseFormulaCheckStep) {
     QARN_STORED(chance);
+    QARN_MEANS(chance,
+               "The chance, in the game settings' random range, of going on at `next`; otherwise the step goes on at "
+               "`nextFail`.");
 }
 
 QARN_CLASS(ChanceForkStep, BaseFormulaStep) {
     QARN_STORED(range);
+    QARN_MEANS(range,
+               "The branches: a number is drawn in the game settings' random range and the first branch it falls in "
+               "gives the next step; none fits, `next`.");
 }
 
 QARN_CLASS(CheckDifficultyStep, BaseFormulaCheckStep) {
     QARN_STORED(difficultyCheck);
+    QARN_MEANS(difficultyCheck,
+               "The test of the game's difficulty that leads on to `next`; failing it, to `nextFail`.");
 }
 
 namespace {

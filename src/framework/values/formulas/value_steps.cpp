@@ -8,6 +8,7 @@
 #include "framework/events/calls/get_field_value.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_step_meanings.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/formulas/step_kit.h"
 #include "framework/values/formulas/step_work.h"
@@ -18,30 +19,52 @@ namespace QarnFramework::Formulas::Steps {
 
 QARN_CLASS(ValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, value);
+    Meaning::OperatorKey<Self>(builder);
+    QARN_MEANS(value, "The number that joins the formula's value.");
 }
 
 QARN_CLASS(RandomValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, asInt, min, max);
+    Meaning::OperatorKey<Self>(builder);
+    QARN_MEANS(asInt, "Draws a whole number, both ends cut to whole numbers first; off, any number between them.");
+    QARN_MEANS(min, "One end of the draw; the ends may come in either order.");
+    QARN_MEANS(max, "The other end of the draw.");
 }
 
 QARN_CLASS(MinimumValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, min, max);
+    Meaning::OperatorKey<Self>(builder);
+    QARN_MEANS(min, "One of the two numbers; the lower of them joins the formula's value.");
+    QARN_MEANS(max, "The other of the two numbers.");
 }
 
 QARN_CLASS(MaximumValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, min, max);
+    Meaning::OperatorKey<Self>(builder);
+    QARN_MEANS(min, "One of the two numbers; the higher of them joins the formula's value.");
+    QARN_MEANS(max, "The other of the two numbers.");
 }
 
 QARN_CLASS(CheckFormulaValueStep, BaseFormulaCheckStep) {
     QARN_STORED(check);
+    QARN_MEANS(check, "The test the formula's value must pass to go on at `next`; failing it, at `nextFail`.");
 }
 
 QARN_CLASS(FunctionValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, classOrigin, origin, selectedData, className, functionName);
+    Meaning::OperatorKey<Self>(builder);
+    Meaning::ReflectionKeys<Self>(builder);
+    QARN_MEANS(functionName,
+               "The function called with the formula call; a whole or decimal number it returns joins the value, "
+               "anything else is left out.");
 }
 
 QARN_CLASS(FieldValueStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, classOrigin, origin, selectedData, className, field);
+    Meaning::OperatorKey<Self>(builder);
+    Meaning::ReflectionKeys<Self>(builder);
+    QARN_MEANS(field,
+               "The field or property read; a whole or decimal number joins the value, anything else is left out.");
 }
 
 namespace {

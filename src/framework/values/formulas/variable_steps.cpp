@@ -12,18 +12,32 @@ namespace QarnFramework::Formulas::Steps {
 
 QARN_CLASS(ChangeGameVariableStep, BaseFormulaStep) {
     QARN_STORED(variableOrigin, change);
+    QARN_MEANS(variableOrigin, "Whose variables are changed; each holder's, where it names several.");
+    QARN_MEANS(change, "The changes made to the variables.");
 }
 
 QARN_CLASS(CheckGameVariableStep, BaseFormulaCheckStep) {
     QARN_STORED(variableOrigin, condition);
+    QARN_MEANS(variableOrigin,
+               "Whose variables are tested; where it names several, every holder must pass, and none fails the test.");
+    QARN_MEANS(condition, "The variable conditions that lead on to `next`; failing them, to `nextFail`.");
 }
 
 QARN_CLASS(GameVariableForkStep, BaseFormulaCheckStep) {
     QARN_STORED(variableOrigin, key, condition);
+    QARN_MEANS(variableOrigin,
+               "Whose variables are tested; where it names several, the first holder with a match decides.");
+    QARN_MEANS(key, "The name of the variable each condition tests.");
+    QARN_MEANS(condition,
+               "The branches, tried in order: the first whose condition the variable meets gives the next step; none, "
+               "`next`. `nextFail` is not used.");
 }
 
 QARN_CLASS(StoreFormulaValueStep, BaseFormulaStep) {
     QARN_STORED(variableOrigin, key, floatOperator);
+    QARN_MEANS(variableOrigin, "Where the formula's value is stored; the value itself is left as it was.");
+    QARN_MEANS(key, "The key of the number variable the value is stored under.");
+    QARN_MEANS(floatOperator, "How the formula's value joins the variable; Set replaces it.");
 }
 
 void UpgradeVariableOrigin(Ref<DataObject> data, Ref<FormulaVariableOrigin> origin) {
