@@ -17,16 +17,58 @@ namespace QarnFramework {
 QARN_CLASS(CustomAnimation, BaseData) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::AnimationType));
     QARN_STORED(playMethod, stopMethod);
+    QARN_MEANS(typeID, "The animation type this entry plays; the first entry of a type is the one used.");
+    QARN_MEANS(playMethod, "The method called on the model's own animation component to play the type.");
+    QARN_MEANS(stopMethod, "The method called on the model's own animation component to stop the type.");
 }
 
 QARN_CLASS(AnimationType, BaseIndexData) {
     QARN_STORED(name);
+    QARN_MEANS(name, "The animation type's name; combatants' animation settings and steps name it by its id.");
 }
 
 QARN_CLASS(AnimationSetting, BaseIndexData) {
     QARN_STORED(name, randomFirstStartTime, legacy, mSetSpeed, mSpeedValue, mSetAutoHorizontal, mAutoHoriziontal,
                 mSetAutoVertical, mAutoVertical, mSetXRotation, mXRotation, mSetYRotation, mYRotation, mSetZRotation,
                 mZRotation, stateMachine, stateMachineStateCheck, custom);
+    QARN_MEANS(name,
+               "The setting's name; combatants list the settings they use, the first with an entry of a type "
+               "playing it.");
+    QARN_MEANS(randomFirstStartTime,
+               "An animation played before the combatant's first frame after its model appears starts at a random "
+               "point, so that a crowd does not move in step.");
+    QARN_MEANS(legacy, "The animation types and the clips they play, for a model played by clip.");
+    QARN_MEANS(mSetSpeed,
+               "Sets the animator's speed to `mSpeedValue`, times the game's animation factor, when the "
+               "model is set up.");
+    QARN_MEANS(mSpeedValue, "With `mSetSpeed`, the animator's speed, worked out for the combatant.");
+    QARN_MEANS(mSetAutoHorizontal,
+               "Each frame the combatant's horizontal speed is written to the animator's number `mAutoHoriziontal`, "
+               "unless an earlier setting of the combatant already names one.");
+    QARN_MEANS(mAutoHoriziontal, "With `mSetAutoHorizontal`, the animator's number that gets the horizontal speed.");
+    QARN_MEANS(mSetAutoVertical,
+               "Each frame the combatant's vertical speed is written to the animator's number `mAutoVertical`, unless "
+               "an earlier setting already names one.");
+    QARN_MEANS(mAutoVertical, "With `mSetAutoVertical`, the animator's number that gets the vertical speed.");
+    QARN_MEANS(mSetXRotation,
+               "Each frame the object's rotation about x is written to the animator as `mXRotation` says, unless an "
+               "earlier setting already does.");
+    QARN_MEANS(mXRotation, "With `mSetXRotation`, the parameter and the form in which the rotation is written.");
+    QARN_MEANS(mSetYRotation,
+               "Each frame the object's rotation about y is written to the animator as `mYRotation` says, unless an "
+               "earlier setting already does.");
+    QARN_MEANS(mYRotation, "With `mSetYRotation`, the parameter and the form in which the rotation is written.");
+    QARN_MEANS(mSetZRotation,
+               "Each frame the object's rotation about z is written to the animator as `mZRotation` says, unless an "
+               "earlier setting already does.");
+    QARN_MEANS(mZRotation, "With `mSetZRotation`, the parameter and the form in which the rotation is written.");
+    QARN_MEANS(stateMachine, "The animation types and the animator states they play, for a model with an animator.");
+    QARN_MEANS(
+        stateMachineStateCheck,
+        "Tests made each frame on the animator's current states, each setting parameters while its state plays.");
+    QARN_MEANS(custom,
+               "The animation types and the methods that play them, for a model with its own animation "
+               "component.");
 }
 
 namespace {

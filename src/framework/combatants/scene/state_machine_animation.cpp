@@ -29,6 +29,16 @@ QARN_CLASS(StateMachineParameter, BaseData) {
 QARN_CLASS(StateMachineStateCheck, BaseData) {
     QARN_STORED_WITH(stateID, Plain);
     QARN_STORED(name, layer, layerName, checkTransition, inTransition, parameter);
+    QARN_MEANS(stateID,
+               "Stored and shown in the reference; nothing in play reads the stored number: it is worked "
+               "out from `layerName` and `name` on load.");
+    QARN_MEANS(name, "The state tested for, by its name within `layerName`.");
+    QARN_MEANS(layer, "The number of the animator's layer whose current state is tested.");
+    QARN_MEANS(layerName, "The name of the layer the state belongs to, used with `name` to know the state.");
+    QARN_MEANS(checkTransition,
+               "The parameters are set only while the layer's transition state matches `inTransition`.");
+    QARN_MEANS(inTransition, "With `checkTransition`, whether the layer must be in a transition (on) or out of one.");
+    QARN_MEANS(parameter, "The animator's parameters set each frame that the state plays and the test holds.");
 }
 
 QARN_CLASS(StateMachineAnimation, BaseData) {
@@ -36,10 +46,35 @@ QARN_CLASS(StateMachineAnimation, BaseData) {
     QARN_STORED(name, layer, setLayerWeight, layerWeight, durationType, duration, durationUseSpeed, durationUseState,
                 durationClipName, playMode, transitionDuration, setNormalizedTime, normalizedTime, playParameter,
                 stopParameter);
+    QARN_MEANS(typeID, "The animation type this entry plays; the first entry of a type is the one used.");
+    QARN_MEANS(name, "The animator state played, and with `durationUseState` the clip whose length is the duration.");
+    QARN_MEANS(layer, "The number of the animator's layer the state plays on.");
+    QARN_MEANS(setLayerWeight, "Sets the layer's weight to `layerWeight` when the type plays.");
+    QARN_MEANS(layerWeight, "With `setLayerWeight`, the layer's weight.");
+    QARN_MEANS(durationType,
+               "How long the animation counts as lasting, for what waits on it: `duration`, or the length of a clip.");
+    QARN_MEANS(duration, "With the Fixed `durationType`, the time in seconds the animation counts as lasting.");
+    QARN_MEANS(durationUseSpeed, "With the Fixed `durationType`, `duration` is multiplied by the animator's speed.");
+    QARN_MEANS(durationUseState,
+               "With the AnimationClip `durationType`, the clip of the state `name` gives the length; off, "
+               "`durationClipName`.");
+    QARN_MEANS(durationClipName, "With `durationUseState` off, the clip whose length is the duration.");
+    QARN_MEANS(playMode,
+               "How the state starts: None sets only `playParameter`, Play jumps to it, CrossFade blends to it over "
+               "`transitionDuration`.");
+    QARN_MEANS(transitionDuration, "With the CrossFade `playMode`, how long the blend into the state takes.");
+    QARN_MEANS(setNormalizedTime, "Starts the state at `normalizedTime` rather than at its beginning.");
+    QARN_MEANS(normalizedTime, "With `setNormalizedTime`, the point the state starts at, 0 its beginning, 1 its end.");
+    QARN_MEANS(playParameter, "The animator's parameters set, in order, when the type plays.");
+    QARN_MEANS(stopParameter, "The animator's parameters set, in order, when the type stops; only they stop it.");
 }
 
 QARN_CLASS(StateMachineAutoRotationParameter, BaseData) {
     QARN_STORED(type, parameterName);
+    QARN_MEANS(type,
+               "The form of the rotation written: degrees as a decimal number, or one of 4 or 8 directions as a whole "
+               "number.");
+    QARN_MEANS(parameterName, "The animator's parameter the rotation is written to.");
 }
 
 namespace {

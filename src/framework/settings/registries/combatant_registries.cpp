@@ -31,6 +31,27 @@ QARN_CLASS(AnimationTypesSettings, Registry<AnimationType>) {
     QARN_STORED(idleID, walkID, runID, sprintID, jumpID, fallID, landID, actionChooseIdleID, actionWaitIdleID,
                 actionCastIdleID);
     QARN_STORED(turnEndedIdleID, deathID, reviveID, victoryID);
+    QARN_MEANS(idleID, "The animation type a combatant plays standing still, when no battle idle below applies.");
+    QARN_MEANS(walkID, "The animation type a combatant plays moving at walking speed.");
+    QARN_MEANS(runID, "The animation type a combatant plays moving at running speed.");
+    QARN_MEANS(sprintID, "The animation type a combatant plays moving at sprinting speed.");
+    QARN_MEANS(jumpID, "The animation type played while a combatant rises in the air.");
+    QARN_MEANS(fallID, "The animation type played while a combatant falls.");
+    QARN_MEANS(landID,
+               "The animation type played on landing after a fall at least as long as the combatant's minimum fall "
+               "time; a shorter fall goes straight back to idle.");
+    QARN_MEANS(actionChooseIdleID, "The idle animation type while the combatant chooses its action in battle.");
+    QARN_MEANS(actionWaitIdleID,
+               "The idle animation type while the combatant waits with an action chosen but not yet performed.");
+    QARN_MEANS(actionCastIdleID, "The idle animation type while the combatant casts an action.");
+    QARN_MEANS(turnEndedIdleID, "The idle animation type after the combatant's turn has ended.");
+    QARN_MEANS(deathID, "The animation type a combatant plays when it dies, and that death animation steps play.");
+    QARN_MEANS(reviveID,
+               "The animation type a combatant plays when an item or ability revives it, and that revive animation "
+               "steps play.");
+    QARN_MEANS(victoryID,
+               "The animation type the living winners play at a battle's end, where the battle settings play victory "
+               "animations.");
 }
 
 AnimationTypesSettings::AnimationTypesSettings()
