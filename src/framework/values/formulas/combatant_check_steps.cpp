@@ -19,6 +19,12 @@ namespace QarnFramework {
 QARN_CLASS(EquipmentConditionFormulaNextNode, BaseData) {
     QARN_STORED(next, useSelectedData, selectedData, equip);
     QARN_STORED_WITH(id, IdBy("equip"));
+    QARN_MEANS(next, "The step that follows when this condition is the first that the part's equipment meets.");
+    QARN_MEANS(useSelectedData, "The condition holds when the part holds equipment found in `selectedData`.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose equipment is looked for.");
+    QARN_MEANS(equip,
+               "Without `useSelectedData`, whether the part must hold the weapon or armour `id`, or be empty (None).");
+    QARN_MEANS(id, "The weapon or armour, of the kind `equip` gives, that the part must hold.");
 }
 
 void EquipmentConditionFormulaNextNode::SetData(Ref<DataObject> data) {
@@ -67,14 +73,25 @@ namespace QarnFramework::Formulas::Steps {
 
 QARN_CLASS(CheckStatusStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, needed, req);
+    QARN_MEANS(origin, "The combatant tested; naming none, the step goes on at `nextFail`.");
+    QARN_MEANS(needed, "Whether all of `req` must hold to go on at `next`, or one is enough.");
+    QARN_MEANS(req, "The status requirements tested, forecast in a preview.");
 }
 
 QARN_CLASS(StatusForkStep, BaseFormulaStep) {
     QARN_STORED(origin, req);
+    QARN_MEANS(origin, "The combatant tested; naming none, the step goes on at `next`.");
+    QARN_MEANS(req,
+               "The branches, tried in order: the first requirement the combatant meets gives the next step; none, "
+               "`next`.");
 }
 
 QARN_CLASS(IsPlayerStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, isPlayer);
+    QARN_MEANS(origin, "The combatant tested; naming none, the step goes on at `nextFail`.");
+    QARN_MEANS(isPlayer,
+               "Goes on at `next` only for the leader of the player's group; off, for any combatant the player "
+               "controls.");
 }
 
 QARN_CLASS(IsEnemyStep, BaseFormulaCheckStep) {}
@@ -85,12 +102,30 @@ QARN_CLASS(CheckEquipmentStep, BaseFormulaCheckStep) {
     QARN_STORED(checkBlockingPart, useSelectedData, selectedData, equip, checkPart);
     QARN_STORED_WITH(equipID, IdBy("equip"));
     QARN_STORED(level);
+    QARN_MEANS(origin, "The combatant whose equipment is tested; naming none, the step goes on at `nextFail`.");
+    QARN_MEANS(anyPart, "Looks in every equipment part; off, only in `partID`.");
+    QARN_MEANS(partID, "Without `anyPart`, the equipment part looked in; a part linked to another is read there.");
+    QARN_MEANS(checkBlockingPart, "A part blocked by equipment in another part is read in the part that blocks it.");
+    QARN_MEANS(useSelectedData, "Goes on at `next` when any equipment in `selectedData` is equipped in the part.");
+    QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose equipment is looked for.");
+    QARN_MEANS(equip,
+               "Without `useSelectedData`, whether a weapon or an armour must be equipped, or the part be empty "
+               "(None).");
+    QARN_MEANS(checkPart, "Any weapon or armour, of the kind `equip` gives, passes; off, only `equipID`.");
+    QARN_MEANS(equipID, "Without `checkPart`, the weapon or armour that must be equipped.");
+    QARN_MEANS(level, "Without `checkPart`, the lowest level `equipID` may have to pass.");
 }
 
 QARN_CLASS(EquipmentForkStep, BaseFormulaStep) {
     QARN_STORED(origin);
     QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
     QARN_STORED(checkBlockingPart, condition);
+    QARN_MEANS(origin, "The combatant whose equipment is looked at; naming none, the step goes on at `next`.");
+    QARN_MEANS(partID, "The equipment part looked in; a part linked to another is read there.");
+    QARN_MEANS(checkBlockingPart, "A part blocked by equipment in another part is read in the part that blocks it.");
+    QARN_MEANS(condition,
+               "The branches, tried in order: the first that the part's equipment meets gives the next step; none, "
+               "`next`.");
 }
 
 int ResolveEquipmentPart(Ref<Combatant> combatant, int partID, bool checkBlockingPart) {

@@ -198,12 +198,7 @@ QARN_CLASS(BattleStatisticStep, BaseFormulaStep) {
 QARN_CLASS(CombatantCountStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, origin, checkRange, checkPosition, range, position, search);
     Meaning::ReadingKeys<Self>(builder);
-    QARN_MEANS(checkRange, "Counts only combatants within `range`; off, at any distance.");
-    QARN_MEANS(checkPosition,
-               "With `checkRange`, measures the range from `position`; off, from the `origin` combatant.");
-    QARN_MEANS(range, "With `checkRange`, how far from the combatant or `position` a counted combatant may be.");
-    QARN_MEANS(position, "With `checkRange` and `checkPosition`, the place the range is measured from.");
-    QARN_MEANS(search, "Which combatants are counted, as seen from the `origin` combatant.");
+    Meaning::CountSearchKeys<Self>(builder);
 }
 
 QARN_CLASS(StoreCombatantCountStep, BaseFormulaStep) {
@@ -211,15 +206,9 @@ QARN_CLASS(StoreCombatantCountStep, BaseFormulaStep) {
     QARN_MEANS(variableOrigin, "Where the count is stored; the formula's value is left as it was.");
     QARN_MEANS(key, "The key of the number variable the count is stored under.");
     QARN_MEANS(floatOperator,
-               "How the count joins the variable: added, subtracted, multiplied, or the like; Set "
-               "replaces it.");
+               "How the count joins the variable: added, subtracted, multiplied, or the like; Set replaces it.");
     QARN_MEANS(origin, "The combatant the search sees from; when it names none, nothing is stored.");
-    QARN_MEANS(checkRange, "Counts only combatants within `range`; off, at any distance.");
-    QARN_MEANS(checkPosition,
-               "With `checkRange`, measures the range from `position`; off, from the `origin` combatant.");
-    QARN_MEANS(range, "With `checkRange`, how far from the combatant or `position` a counted combatant may be.");
-    QARN_MEANS(position, "With `checkRange` and `checkPosition`, the place the range is measured from.");
-    QARN_MEANS(search, "Which combatants are counted, as seen from the `origin` combatant.");
+    Meaning::CountSearchKeys<Self>(builder);
 }
 
 namespace {

@@ -14,7 +14,7 @@ QARN_CLASS(Formula, BaseNode) {
     QARN_STORED(name);
     QARN_STORED_WITH(typeID, Id(QarnDataType::FormulaType));
     QARN_STORED(useMinValue, minValue, useMaxValue, maxValue, startValue, formulaOperator, startIndex, step);
-    QARN_MEANS(name, "The formula's name, used where an error names the formula.");
+    QARN_MEANS(name, "The formula's name, shown where messages and descriptions of values name the formula.");
     QARN_MEANS(typeID, "The formula type it is filed under; nothing in play reads it.");
     QARN_MEANS(useMinValue, "The result is raised to `minValue` when lower, in a preview as well.");
     QARN_MEANS(minValue, "With `useMinValue`, the lowest result the formula gives.");

@@ -77,4 +77,49 @@ void ReflectionKeys(ClassBuilder& builder) {
     QARN_MEANS(className, "The registered class read; empty, the step does nothing.");
 }
 
+/// `ignoreHeightDistance`, `ignComRad` and `horizontalPlane`, for a step that measures from the user to the target.
+template <class Step>
+void DistanceKeys(ClassBuilder& builder) {
+    using Self = Step;
+    QARN_MEANS(ignoreHeightDistance,
+               "The distance from the user to the target is measured on the ground, leaving out "
+               "height.");
+    QARN_MEANS(ignComRad, "The combatants' own sizes are not taken off the distance.");
+    QARN_MEANS(horizontalPlane, "With `ignoreHeightDistance`, the plane that counts as the ground.");
+}
+
+/// `direction`, `horizontalPlane` and `fromTarget`, for a step that measures an angle between the user and the target.
+template <class Step>
+void AngleKeys(ClassBuilder& builder) {
+    using Self = Step;
+    QARN_MEANS(direction,
+               "Measures the angle between the target's facing and the user's; off, the angle at which the target "
+               "stands from where the user faces. Without both objects, 0.");
+    QARN_MEANS(horizontalPlane, "The plane in which the angle is measured.");
+    QARN_MEANS(fromTarget, "Without `direction`, measures where the user stands from where the target faces.");
+}
+
+/// `blockDiagonalDistance1` and `ignoreSizeCells`, for a step that counts cells between the user and the target.
+template <class Step>
+void GridDistanceKeys(ClassBuilder& builder) {
+    using Self = Step;
+    QARN_MEANS(blockDiagonalDistance1, "On a square grid, diagonal neighbours count as two cells away, not one.");
+    QARN_MEANS(ignoreSizeCells,
+               "Counts between the cells the user and target stand on, not the nearest of the extra cells a large "
+               "combatant fills.");
+}
+
+/// `checkRange`, `checkPosition`, `range`, `position` and `search`, for a step that counts the combatants a search
+/// finds.
+template <class Step>
+void CountSearchKeys(ClassBuilder& builder) {
+    using Self = Step;
+    QARN_MEANS(checkRange, "Counts only combatants within `range`; off, at any distance.");
+    QARN_MEANS(checkPosition,
+               "With `checkRange`, measures the range from `position`; off, from the `origin` combatant.");
+    QARN_MEANS(range, "With `checkRange`, how far from the combatant or `position` a counted combatant may be.");
+    QARN_MEANS(position, "With `checkRange` and `checkPosition`, the place the range is measured from.");
+    QARN_MEANS(search, "Which combatants are counted, as seen from the `origin` combatant.");
+}
+
 }  // namespace QarnFramework::Formulas::Steps::Meaning

@@ -67,6 +67,13 @@ QARN_CLASS(FormulaString, BaseData) {
 
 QARN_CLASS(FormulaValueCheck, BaseData) {
     QARN_STORED(type, value, value2);
+    QARN_MEANS(type,
+               "How the number tested is compared with `value`: equal, not equal, less, at most, greater, at least, "
+               "approximately or not; or whether it lies between `value` and `value2`, ends included or not.");
+    QARN_MEANS(value,
+               "The number compared with, worked out in the running formula; cut to a whole number where the step "
+               "tests a whole number.");
+    QARN_MEANS(value2, "The other end of the range, with a range `type`; not read for the other comparisons.");
 }
 
 // FormulaFloat

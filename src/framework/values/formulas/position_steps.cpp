@@ -22,6 +22,7 @@
 #include "framework/core/qarn.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
+#include "framework/values/formulas/formula_step_meanings.h"
 #include "framework/values/formulas/formula_values.h"
 #include "framework/values/variables/value_helper.h"
 
@@ -29,65 +30,112 @@ namespace QarnFramework::Formulas::Steps {
 
 QARN_CLASS(DistanceStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, ignoreHeightDistance, ignComRad, horizontalPlane);
+    Meaning::OperatorKey<Self>(builder);
+    Meaning::DistanceKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckDistanceStep, BaseFormulaCheckStep) {
     QARN_STORED(ignoreHeightDistance, ignComRad, horizontalPlane, check);
+    Meaning::DistanceKeys<Self>(builder);
+    QARN_MEANS(check, "The test the distance must pass to go on at `next`; failing it, at `nextFail`.");
 }
 
 QARN_CLASS(AngleStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, direction, horizontalPlane, fromTarget);
+    Meaning::OperatorKey<Self>(builder);
+    Meaning::AngleKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckAngleStep, BaseFormulaCheckStep) {
     QARN_STORED(direction, horizontalPlane, fromTarget, check);
+    Meaning::AngleKeys<Self>(builder);
+    QARN_MEANS(check,
+               "The test the angle must pass to go on at `next`; failing it, or without both objects, at "
+               "`nextFail`.");
 }
 
 QARN_CLASS(CheckOrientationStep, BaseFormulaCheckStep) {
     QARN_STORED(orientation, horizontalPlane, fromTarget);
+    QARN_MEANS(orientation,
+               "Where the target must stand as the user faces (front, back, left or right) to go on at `next`; None "
+               "always goes on at `next`.");
+    QARN_MEANS(horizontalPlane, "The plane in which front, back and sides are told apart.");
+    QARN_MEANS(fromTarget, "Tests where the user stands as the target faces, in place of the other way round.");
 }
 
 QARN_CLASS(CheckHeightDifferencesStep, BaseFormulaCheckStep) {
     QARN_STORED(heightCheck);
+    QARN_MEANS(heightCheck,
+               "The test of how much higher or lower the target stands than the user that leads on to `next`; failing "
+               "it, to `nextFail`.");
 }
 
 QARN_CLASS(GridDistanceStep, BaseFormulaStep) {
     QARN_STORED(formulaOperator, blockDiagonalDistance1, ignoreSizeCells);
+    Meaning::OperatorKey<Self>(builder);
+    Meaning::GridDistanceKeys<Self>(builder);
 }
 
 QARN_CLASS(CheckGridDistanceStep, BaseFormulaCheckStep) {
     QARN_STORED(blockDiagonalDistance1, ignoreSizeCells, check);
+    Meaning::GridDistanceKeys<Self>(builder);
+    QARN_MEANS(check, "The test the number of cells must pass to go on at `next`; failing it, at `nextFail`.");
 }
 
 QARN_CLASS(IsGridCellDiagonalStep, BaseFormulaCheckStep) {
     QARN_STORED(ignoreSizeCells);
+    QARN_MEANS(ignoreSizeCells,
+               "On a square grid, tests only the cells the user and target stand on, not the extra cells a large "
+               "combatant fills.");
 }
 
 QARN_CLASS(CheckGridCellTypeStep, BaseFormulaCheckStep) {
     QARN_STORED(origin);
     QARN_STORED_WITH(gridCellTypeID, Id(QarnDataType::BattleGridCellType));
+    QARN_MEANS(origin, "The combatant whose grid cell is tested; outside a grid battle the test fails.");
+    QARN_MEANS(gridCellTypeID, "The cell type the combatant's cell must have to go on at `next`.");
 }
 
 QARN_CLASS(InGridFormationStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, checkCombatant, anyFormation);
     QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_MEANS(origin, "The combatant whose group's grid formation is tested; a group in none fails.");
+    QARN_MEANS(checkCombatant, "Tests whether the combatant itself holds a place in the formation.");
+    QARN_MEANS(anyFormation, "Without `checkCombatant`, any formation passes; off, only `formationID`.");
+    QARN_MEANS(formationID, "Without `checkCombatant` and `anyFormation`, the formation the group must be in.");
 }
 
 QARN_CLASS(IsGridFormationLeaderStep, BaseFormulaCheckStep) {
     QARN_STORED(origin);
+    QARN_MEANS(origin, "The combatant that must lead its group's grid formation to go on at `next`.");
 }
 
 QARN_CLASS(InGridFormationPositionStep, BaseFormulaCheckStep) {
     QARN_STORED(origin);
+    QARN_MEANS(origin, "The combatant that must stand on its place in its group's grid formation to go on at `next`.");
 }
 
 QARN_CLASS(GridFormationFinishedStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, onlyFilled, checkRotation, checkGridDistance, distance);
+    QARN_MEANS(origin,
+               "The combatant whose group's grid formation must have every place held to go on at `next`; a group in "
+               "none fails.");
+    QARN_MEANS(onlyFilled, "Places that no combatant is given are left out of the test.");
+    QARN_MEANS(checkRotation, "A combatant on its place must also face as the formation says.");
+    QARN_MEANS(checkGridDistance,
+               "Combatants more than `distance` cells from their places are left out of the test; the nearer ones "
+               "must stand on theirs.");
+    QARN_MEANS(distance, "With `checkGridDistance`, the number of cells beyond which a combatant is left out.");
 }
 
 QARN_CLASS(GridFormationPossibleStep, BaseFormulaCheckStep) {
     QARN_STORED(origin, useCurrentFormation);
     QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_MEANS(origin, "The combatant for whose group the formation is tested.");
+    QARN_MEANS(useCurrentFormation,
+               "Tests the group's present formation, whose places must all be free cells; off, whether `formationID` "
+               "fits around the combatant.");
+    QARN_MEANS(formationID, "With `useCurrentFormation` off, the formation tested.");
 }
 
 namespace {
