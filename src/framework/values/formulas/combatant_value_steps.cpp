@@ -39,7 +39,7 @@ QARN_CLASS(StatusValueStep, BaseFormulaStep) {
     Meaning::GroupKeys<Self>(builder);
     QARN_MEANS(fromAllSelectedData,
                "With `origin` Selected, reads every combatant of the selected data, not the first, and joins their "
-               "values as `multiValueType` says.");
+               "values as `multiValueType` says; with none there, the number read is 0.");
     QARN_MEANS(status, "The status value read.");
     QARN_MEANS(svOrigin, "Which of its numbers is read: the base value, the current one, or the maximum.");
 }
