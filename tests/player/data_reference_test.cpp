@@ -116,7 +116,11 @@ TEST(DataReferenceTest, TheCoveragePageCountsWhatTheUncoveredListNames) {
     // A key with a meaning is not listed; one without is, under its page.
     EXPECT_FALSE(uncovered.Contains("components/SceneChanger.md: SceneChanger.target"));
     EXPECT_FALSE(uncovered.Any([](const std::string& key) { return key.starts_with("components/SpawnPoint.md"); }));
-    EXPECT_TRUE(uncovered.Any([](const std::string& key) { return key.starts_with("settings/editorSettings.md: "); }));
+    for (const std::string& key : uncovered) {
+        const std::size_t end = key.find(".md: ");
+        ASSERT_NE(end, std::string::npos) << key;
+        EXPECT_NE(coverage.find("](" + key.substr(0, end) + ".md)"), std::string::npos) << key;
+    }
 }
 
 TEST(DataReferenceTest, EachKindOfSettingsHasAPageUnderItsKeyAndTheIndexListsIt) {

@@ -16,12 +16,21 @@ namespace QarnFramework {
 QARN_CLASS(NegateInputKey, BaseData) {
     QARN_STORED_WITH(inputKeyID, Id(QarnDataType::InputKey));
     QARN_STORED(negate);
+    QARN_MEANS(inputKeyID,
+               "The input key this entry tests; its axis is the combined key's axis while it is the first that moves.");
+    QARN_MEANS(negate, "The entry passes while `inputKeyID` has no input, rather than while it has.");
 }
 
 QARN_CLASS(ComboInputKey, BaseData) {
     QARN_STORED_WITH(inputKeyID, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(ignoreKeyID, Id(QarnDataType::InputKey));
     QARN_STORED(timeout);
+    QARN_MEANS(inputKeyID, "The input key pressed at this step of the sequence.");
+    QARN_MEANS(timeout,
+               "Seconds of real time allowed after this step for the next one; later, the sequence starts again.");
+    QARN_MEANS(ignoreKeyID,
+               "Keys that may have input while the sequence waits for the next step without breaking it; any other key "
+               "breaks it.");
 }
 
 QARN_CLASS(InputKey, BaseIndexData) {
@@ -29,6 +38,46 @@ QARN_CLASS(InputKey, BaseIndexData) {
                 joypadUpDownFullAxis, useRawAxis, positiveKey, negativeKey, mouseButton, clickCount, clickTimeout,
                 touchCount, consumeFingers, tabCount, tabTimeout, needed, input, comboInput, handling, inputTimeout,
                 inputHoldTime, customName, customButton, customAxis);
+    QARN_MEANS(name, "The key's name in lists, and in the warning when a combined key lists itself.");
+    QARN_MEANS(type,
+               "Where the input comes from: an engine button or axis, a pair of keys, other input keys together or in "
+               "sequence, the mouse, touch, or a function of the game's.");
+    QARN_MEANS(invertAxis, "The axis the key gives is turned the other way.");
+    QARN_MEANS(axisFactor, "The axis the key gives is multiplied by this, after `invertAxis` and before `limitAxis`.");
+    QARN_MEANS(limitAxis, "The axis the key gives is held between `minAxis` and `maxAxis`.");
+    QARN_MEANS(minAxis, "The lowest axis the key gives, with `limitAxis`.");
+    QARN_MEANS(maxAxis, "The highest axis the key gives, with `limitAxis`.");
+    QARN_MEANS(uiBlocksInput, "The key gives no input or axis while the cursor is over a GUI box.");
+    QARN_MEANS(keyName, "The engine's named button or axis the key reads, for an engine key.");
+    QARN_MEANS(isJoypadAxis,
+               "The engine axis is read as a button: input comes when it leaves or returns to rest, by `handling`, and "
+               "no axis is given without input.");
+    QARN_MEANS(joypadUpDownFullAxis,
+               "With `isJoypadAxis`, the axis given when the stick leaves or returns to rest is the full -1 or 1.");
+    QARN_MEANS(useRawAxis, "The engine axis is read without smoothing; while time stands still it always is.");
+    QARN_MEANS(positiveKey, "The key that gives input and an axis of 1, for a pair of keys.");
+    QARN_MEANS(negativeKey,
+               "The key that gives input and an axis of -1, for a pair of keys, when `positiveKey` gives none.");
+    QARN_MEANS(mouseButton, "The mouse button read, for a mouse key: 0 the left, 1 the right, 2 the middle.");
+    QARN_MEANS(clickCount, "How many clicks in a row make the input, as for a double click.");
+    QARN_MEANS(clickTimeout, "Seconds within which the next click must come to count towards `clickCount`.");
+    QARN_MEANS(touchCount, "How many fingers must touch at once, for a touch key.");
+    QARN_MEANS(consumeFingers, "Fingers that start this key's touch cannot start another touch key in the same frame.");
+    QARN_MEANS(tabCount, "How many taps in a row make the input, as for a double tap.");
+    QARN_MEANS(tabTimeout, "Seconds within which the next tap must come to count towards `tabCount`.");
+    QARN_MEANS(needed, "For a combined key: input while all of `input` pass, or while one does.");
+    QARN_MEANS(input, "The input keys a combined key is made of.");
+    QARN_MEANS(comboInput, "The steps of a sequence key, pressed one after another; the input comes with the last.");
+    QARN_MEANS(handling,
+               "The phase of a press that gives input: when it goes down, while it is held, when it is let go, or any "
+               "of them.");
+    QARN_MEANS(inputTimeout, "Seconds of real time after accepted input before the key gives input again.");
+    QARN_MEANS(inputHoldTime, "Seconds a press must be held before it gives input; a press let go sooner gives none.");
+    QARN_MEANS(customName,
+               "The game's class whose static functions `customButton` and `customAxis` are, for a custom key.");
+    QARN_MEANS(customButton,
+               "The function that tells whether the key has input; when it gives no yes or no, `customAxis` is read.");
+    QARN_MEANS(customAxis, "The function that gives the key's axis.");
 }
 
 namespace {
