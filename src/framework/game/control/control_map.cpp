@@ -33,11 +33,56 @@ QARN_CLASS(ControlMapKey, BaseData) {
                 blockBattleCamera, gameEvent, showTooltip, closeOn2nd, autoCloseTooltip, autoCloseTime, targeting,
                 enableAutoAttack, duringTargetSelection, useRequirements, requirement, ownSuccessClip, successClip,
                 successVolume);
+    QARN_MEANS(key, "The input key that sets this entry off.");
+    QARN_MEANS(isAxis, "The key's axis counts rather than its button: past `triggerAt`, in that direction.");
+    QARN_MEANS(
+        triggerAt,
+        "With `isAxis`, the axis must be above this when it is positive, below it when negative; 0 never sets it off.");
+    QARN_MEANS(axisTimeout, "With `isAxis`, seconds of real time after the entry is set off before it can be again.");
+    QARN_MEANS(useAG, "The entry works only while the combatant is in the air, or only on the ground, by `inAir`.");
+    QARN_MEANS(inAir, "With `useAG`, whether the combatant must be in the air rather than on the ground.");
+    QARN_MEANS(useSpeed, "The entry works only while the combatant moves at least `minSpeed` along the ground.");
+    QARN_MEANS(minSpeed, "The lowest horizontal speed, with `useSpeed`.");
+    QARN_MEANS(type,
+               "What the entry does: chooses an action, turns auto attacks on or off, calls a global event, or starts "
+               "a game event.");
+    QARN_MEANS(actionSettings, "The action chosen, for an action entry.");
+    QARN_MEANS(blockBattleCamera, "The chosen action does not move the battle camera.");
+    QARN_MEANS(globalEventID, "The global event called, with the combatant as its starter, for a global event entry.");
+    QARN_MEANS(gameEvent, "The game event started, with the combatant as its starter, for a game event entry.");
+    QARN_MEANS(showTooltip, "For an action entry, the action's tooltip is shown instead of the action being chosen.");
+    QARN_MEANS(closeOn2nd, "With `showTooltip`, pressing the key again closes the tooltip.");
+    QARN_MEANS(autoCloseTooltip, "With `showTooltip`, the tooltip closes by itself after `autoCloseTime` seconds.");
+    QARN_MEANS(autoCloseTime, "Seconds the tooltip stays open, with `autoCloseTooltip`.");
+    QARN_MEANS(targeting, "How the chosen action finds its target, for an action entry.");
+    QARN_MEANS(enableAutoAttack, "For an auto attack entry, whether it turns the combatant's auto attacks on or off.");
+    QARN_MEANS(duringTargetSelection,
+               "The entry works while the player is choosing a target in battle; off, not then.");
+    QARN_MEANS(useRequirements, "The entry works only while the combatant meets `requirement`.");
+    QARN_MEANS(requirement, "What the combatant must meet, with `useRequirements`.");
+    QARN_MEANS(ownSuccessClip, "The entry plays its own `successClip` when it works, in place of the map's.");
+    QARN_MEANS(successClip, "The sound played when the entry works, with `ownSuccessClip`.");
+    QARN_MEANS(successVolume, "The volume of the entry's `successClip`.");
 }
 
 QARN_CLASS(ControlMap, BaseIndexData) {
     QARN_STORED(name, channel, successClip, successVolume, failClip, failVolume, field, battleSystemCheck,
                 whileChoosing, whileAutoAttacking, useRequirements, requirement, controlKey);
+    QARN_MEANS(name, "The map's name in lists.");
+    QARN_MEANS(channel, "The sound channel the map's sounds play on.");
+    QARN_MEANS(successClip, "The sound played when an entry works, unless the entry has its own.");
+    QARN_MEANS(successVolume, "The volume of `successClip`.");
+    QARN_MEANS(failClip, "The sound played when a key was pressed but no entry could work.");
+    QARN_MEANS(failVolume, "The volume of `failClip`.");
+    QARN_MEANS(field, "The map works outside battle, while the controls are not blocked.");
+    QARN_MEANS(battleSystemCheck, "In which battle systems the map works during a battle.");
+    QARN_MEANS(whileChoosing,
+               "The map works while the combatant is choosing an action, also when the controls are blocked for it.");
+    QARN_MEANS(whileAutoAttacking, "The map works while the combatant is auto attacking; off, not then.");
+    QARN_MEANS(useRequirements, "The map works only while the combatant meets `requirement`.");
+    QARN_MEANS(requirement, "What the combatant must meet, with `useRequirements`.");
+    QARN_MEANS(controlKey,
+               "The map's entries, tried in order each frame; the first that works ends the frame's tries.");
 }
 
 namespace {
