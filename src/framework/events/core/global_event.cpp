@@ -15,6 +15,23 @@ namespace QarnFramework {
 QARN_CLASS(GlobalEvent, BaseIndexData) {
     QARN_STORED(name, eventAsset, type, timeout, keyID, inOldScene, beforeFade, sceneLoadType, gameState, variables);
     QARN_HOLDS(gameEvent);
+    QARN_MEANS(name, "The event's name in lists.");
+    QARN_MEANS(eventAsset, "The event file that runs.");
+    QARN_MEANS(type,
+               "When it runs: when a control map or step calls it, every `timeout` seconds, while `keyID` has input, "
+               "or during scene changes by `inOldScene`, `beforeFade` and `sceneLoadType`.");
+    QARN_MEANS(timeout,
+               "Seconds of game time between two tries of an automatic event; while it runs, the count waits.");
+    QARN_MEANS(keyID, "The input key that starts a key event.");
+    QARN_MEANS(inOldScene, "A scene change event runs while the old scene is still open; off, in the new one.");
+    QARN_MEANS(beforeFade, "A scene change event runs before the screen fades; off, after it.");
+    QARN_MEANS(sceneLoadType,
+               "Which scene loads start a scene change event: any, a plain scene change, a battle, a new game or a "
+               "loaded game.");
+    QARN_MEANS(gameState, "The game states an automatic or key event needs to start.");
+    QARN_MEANS(variables,
+               "The variable conditions an automatic, key or scene change event needs to start; a called event does "
+               "not check them.");
 }
 
 void GlobalEvent::SetData(Ref<DataObject> data) {

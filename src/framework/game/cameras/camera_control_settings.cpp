@@ -21,6 +21,17 @@ QARN_CLASS(CameraControlSettings, BaseData) {
     QARN_MEANS(type,
                "What moves the scene's main camera in the field. Follow, the default, keeps it behind the "
                "player as `followControl` says; None leaves it where the scene placed it.");
+    QARN_MEANS(sceneChangeBlockControl, "The camera's controls are blocked while a scene change is under way.");
+    QARN_MEANS(followControl, "The settings of the follow camera, with that `type`.");
+    QARN_MEANS(lookControl, "The settings of the camera that turns to look at the player, with that `type`.");
+    QARN_MEANS(mouseControl, "The settings of the camera moved by mouse and touch, with that `type`.");
+    QARN_MEANS(firstPersonControl, "The settings of the first-person camera, with that `type`.");
+    QARN_MEANS(topDownBorderControl, "The settings of the top-down camera kept within borders, with that `type`.");
+    QARN_MEANS(targetTransition,
+               "How a camera control moves over to a new target, for controls without a transition of their own.");
+    QARN_MEANS(collisionCamera,
+               "Moves the camera in front of what stands between it and the player, each frame; it is added to "
+               "the camera as it takes control.");
 }
 
 namespace {

@@ -9,6 +9,30 @@ namespace QarnFramework {
 QARN_CLASS(CameraPosition, BaseIndexData) {
     QARN_STORED(name, childName, localSpace, ignoreScale, position, rotation, rotationIsOffset, lookAt, ignoreXRotation,
                 ignoreYRotation, ignoreZRotation, setFoV, fieldOfView);
+    QARN_MEANS(name, "The position's name in lists and in the event steps that pick it.");
+    QARN_MEANS(
+        childName,
+        "The camera is placed relative to the target's child of this name, when it has one; empty, the target itself.");
+    QARN_MEANS(
+        localSpace,
+        "`position` is turned and scaled with the target; off, it is added to the target's position in world space.");
+    QARN_MEANS(ignoreScale, "With `localSpace`, the target's scale does not stretch `position`.");
+    QARN_MEANS(position, "Where the camera is placed, from the target.");
+    QARN_MEANS(rotation,
+               "The camera's angles; with `lookAt`, the turn added after looking at the target on the axes flagged.");
+    QARN_MEANS(rotationIsOffset, "The target's own angles are added to `rotation`.");
+    QARN_MEANS(lookAt, "The camera looks at the target, then turns by `rotation` on the axes whose flags are on.");
+    QARN_MEANS(ignoreXRotation,
+               "Without `lookAt`, the camera keeps its own angle about X; with `lookAt`, it turns by `rotation`'s X "
+               "after looking.");
+    QARN_MEANS(ignoreYRotation,
+               "Without `lookAt`, the camera keeps its own angle about Y; with `lookAt`, it turns by `rotation`'s Y "
+               "after looking.");
+    QARN_MEANS(ignoreZRotation,
+               "Without `lookAt`, the camera keeps its own angle about Z; with `lookAt`, it turns by `rotation`'s Z "
+               "after looking.");
+    QARN_MEANS(setFoV, "The camera's field of view is set to `fieldOfView`.");
+    QARN_MEANS(fieldOfView, "The field of view in degrees, with `setFoV`.");
 }
 
 Vector3 CameraPosition::PlacedAt(Ref<Transform> target) const {

@@ -14,10 +14,30 @@ namespace QarnFramework {
 QARN_CLASS(ControlBehaviour, BaseData) {
     QARN_STORED(blockType, objectType, name, fromRoot, onChild, onParent, add, childName, setFields, changeOnlyAdd,
                 fields);
+    QARN_MEANS(
+        blockType,
+        "Whether the component is switched off with the player's controls or with the camera's when they are blocked.");
+    QARN_MEANS(objectType,
+               "Whether the component is looked for on the player's object or on the camera's, as each takes control.");
+    QARN_MEANS(name, "The class name of the game's own component.");
+    QARN_MEANS(fromRoot, "The component is looked for from the root of the object.");
+    QARN_MEANS(onChild, "The component is looked for in the object's children too.");
+    QARN_MEANS(onParent, "When not found, the component is looked for in the object's parents.");
+    QARN_MEANS(add,
+               "A component not found is added, on `childName` when it names a child, and destroyed when control is "
+               "given up; a component found is destroyed then too.");
+    QARN_MEANS(childName,
+               "The child that an added component goes on, with `add`; empty or not found, the object itself.");
+    QARN_MEANS(setFields, "`fields` are set on the component as control is taken.");
+    QARN_MEANS(changeOnlyAdd, "With `setFields`, only a component just added has its fields set.");
+    QARN_MEANS(fields, "The component's fields and the values they are set to, with `setFields`.");
 }
 
 QARN_CLASS(CustomControlSettings, BaseData) {
     QARN_STORED(behaviours);
+    QARN_MEANS(behaviours,
+               "The game's own components that are found or added as the player or camera takes control, and switched "
+               "off with their controls.");
 }
 
 Ref<WorldObject> ControlBehaviour::Origin(Ref<WorldObject> object) {

@@ -25,6 +25,31 @@ QARN_CLASS(MoveToInteractionSettings, BaseData) {
     QARN_STORED(useMoveToInteraction, defaultInteractionRadius, defaultStopDistance, interactionDistance,
                 ignoreHeightDistance, compType, compAdd, navMeshSampleDistance, navMeshSampleAreaMask, compName,
                 compSpeedMethod, compPositionMethod, compStopMethod, speed, blockPlayer, blockCamera);
+    QARN_MEANS(useMoveToInteraction,
+               "The player walks up to an interaction that asks for it before the interaction starts; off, every "
+               "interaction starts where the player stands.");
+    QARN_MEANS(defaultInteractionRadius,
+               "How far from an interaction the walk ends, added to the player's own radius and the stop distance, "
+               "unless the interaction sets its own.");
+    QARN_MEANS(defaultStopDistance,
+               "The further distance the walk stops short by, unless the interaction sets its own.");
+    QARN_MEANS(interactionDistance, "How near the walk's end the player must come for the interaction to start.");
+    QARN_MEANS(ignoreHeightDistance, "Distances of the walk are measured along the ground, without the height.");
+    QARN_MEANS(compType,
+               "What moves the player: the built-in mover, a navigation agent, or a component named by `compName`.");
+    QARN_MEANS(compAdd, "Adds the mover component to the player's object when it has none.");
+    QARN_MEANS(navMeshSampleDistance,
+               "With a navigation agent, how far from the walk's end the nearest point on the navigation mesh is "
+               "looked for; 0, the end is used as it is.");
+    QARN_MEANS(navMeshSampleAreaMask, "The navigation areas the point looked for may lie in.");
+    QARN_MEANS(compName, "The class of the custom mover component, with the custom `compType`.");
+    QARN_MEANS(compSpeedMethod, "The custom mover's function that is given the speed.");
+    QARN_MEANS(compPositionMethod, "The custom mover's function that is given the position to move to.");
+    QARN_MEANS(compStopMethod, "The custom mover's function that stops it.");
+    QARN_MEANS(speed, "The speed of the walk, unless the interaction sets its own.");
+    QARN_MEANS(blockPlayer, "The player's controls are blocked during the walk.");
+    QARN_MEANS(blockCamera, "The camera's controls are blocked during the walk.");
+    QARN_MEANS(cancelKeyID, "Input keys that break off the walk, and the interaction with it.");
 }
 
 QARN_CLASS(MoveToInteractionComponent, Component) {

@@ -15,6 +15,27 @@ namespace QarnFramework {
 QARN_CLASS(PlayerControlSettings, BaseData) {
     QARN_STORED(type, sceneChangeBlockControl, sceneChangeDestroyPlayer, moveDead, useSpeed, runSpeed, gravity,
                 speedSmoothing, buttonController, mouseController, topDown2DController);
+    QARN_MEANS(type,
+               "Which control the player's object is given when it takes control: by buttons, by mouse clicks, "
+               "top-down 2D, or none.");
+    QARN_MEANS(sceneChangeBlockControl, "The player's controls are blocked while a scene change is under way.");
+    QARN_MEANS(sceneChangeDestroyPlayer, "A scene change destroys the player's object before the next scene loads.");
+    QARN_MEANS(moveDead,
+               "Given to the control the player receives: the player moves while its combatant is dead; off, a dead "
+               "player stands still.");
+    QARN_MEANS(useSpeed,
+               "Given to the control the player receives: the player moves at its combatant's run speed in place of "
+               "`runSpeed`.");
+    QARN_MEANS(runSpeed,
+               "Given to the control the player receives: the full speed the player moves at, in units a second.");
+    QARN_MEANS(gravity,
+               "Given to the control the player receives: units a second the button and mouse controls move the "
+               "player up while it does not jump; below 0 it falls.");
+    QARN_MEANS(speedSmoothing,
+               "Given to the control the player receives: how fast the speed follows the input, higher being quicker.");
+    QARN_MEANS(buttonController, "The settings of the control by buttons, with that `type`.");
+    QARN_MEANS(mouseController, "The settings of the control by mouse clicks, with that `type`.");
+    QARN_MEANS(topDown2DController, "The settings of the top-down 2D control, with that `type`.");
 }
 
 namespace {

@@ -21,6 +21,18 @@ QARN_CLASS(Log, BaseLanguageData) {
     QARN_STORED_WITH(logTypeID, Id(QarnDataType::LogType));
     QARN_STORED(invertTextOrder, portrait, ownConsoleLearning, consoleLearning, ownConsoleForgetting,
                 consoleForgetting);
+    QARN_MEANS(logTypeID, "The log type the log is listed under in menus.");
+    QARN_MEANS(invertTextOrder,
+               "The log's texts are read from the last to the first, for its content, its title and its portrait.");
+    QARN_MEANS(
+        portrait,
+        "The log's portraits by portrait type; a learned text with a portrait of that type shows its own instead.");
+    QARN_MEANS(ownConsoleLearning,
+               "Writes `consoleLearning` in place of the console settings' line when the whole log is learned.");
+    QARN_MEANS(consoleLearning, "The line written when the whole log is learned, with `ownConsoleLearning`.");
+    QARN_MEANS(ownConsoleForgetting,
+               "Writes `consoleForgetting` in place of the console settings' line when the log is forgotten.");
+    QARN_MEANS(consoleForgetting, "The line written when the log is forgotten, with `ownConsoleForgetting`.");
 }
 
 QARN_CLASS(LogText, BaseIndexData) {
@@ -29,6 +41,21 @@ QARN_CLASS(LogText, BaseIndexData) {
     QARN_STORED_WITH(text, Per(QarnDataType::Language));
     QARN_STORED(name, replaceTexts, useTitle, portrait, ownConsoleLearning, consoleLearning, ownConsoleForgetting,
                 consoleForgetting);
+    QARN_MEANS(name, "The text's name in lists.");
+    QARN_MEANS(logID, "The log the text belongs to.");
+    QARN_MEANS(
+        replaceTexts,
+        "Once learned, the text replaces what the texts before it in reading order give; off, it is added after them.");
+    QARN_MEANS(useTitle, "Once learned, `title` becomes the log's title, until a later learned text gives its own.");
+    QARN_MEANS(title, "The log's title in each language, with `useTitle`.");
+    QARN_MEANS(portrait, "Once learned, the text's portraits by type take the place of the log's.");
+    QARN_MEANS(ownConsoleLearning,
+               "Writes `consoleLearning` in place of the console settings' line when the text is learned.");
+    QARN_MEANS(consoleLearning, "The line written when the text is learned, with `ownConsoleLearning`.");
+    QARN_MEANS(ownConsoleForgetting,
+               "Writes `consoleForgetting` in place of the console settings' line when the text is forgotten.");
+    QARN_MEANS(consoleForgetting, "The line written when the text is forgotten, with `ownConsoleForgetting`.");
+    QARN_MEANS(text, "What the text adds to the log's content, in each language.");
 }
 
 namespace {
