@@ -12,6 +12,17 @@ QARN_CLASS(CorePlugin, BaseData) {}
 QARN_CLASS(PluginSetting, BaseData) {
     QARN_STORED(name, isScriptFile, dllName, nameSpace, useTick, useGUITick, useSceneLoaded);
     QARN_HOLDS(settings);  // Its class comes from `nameSpace`, so it is stored by hand.
+    QARN_MEANS(name, "The plugin's name in lists and in the warning when its class is not found.");
+    QARN_MEANS(
+        isScriptFile,
+        "The plugin's class is built into the game; off, `dllName` must be given too, or the plugin is not loaded.");
+    QARN_MEANS(dllName,
+               "Without `isScriptFile`, the library named in the warning when the class is not found; the class itself "
+               "is looked up by `nameSpace` alone.");
+    QARN_MEANS(nameSpace, "The plugin's class is the class `Settings` in this namespace; empty, no plugin is loaded.");
+    QARN_MEANS(useTick, "The plugin is called every frame.");
+    QARN_MEANS(useGUITick, "The plugin is called every time the interface is drawn.");
+    QARN_MEANS(useSceneLoaded, "The plugin is called each time a scene has loaded.");
 }
 
 QARN_CLASS(PluginsSettings, Registry<PluginSetting>) {}

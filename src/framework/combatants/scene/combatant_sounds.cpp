@@ -48,6 +48,7 @@ QARN_CLASS(PlayAudioCombatantForComponent, BaseData) {
 
 QARN_CLASS(SoundType, BaseIndexData) {
     QARN_STORED(name);
+    QARN_MEANS(name, "The sound type's name in lists.");
 }
 
 namespace {

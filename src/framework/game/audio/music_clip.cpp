@@ -11,10 +11,31 @@ namespace QarnFramework {
 
 QARN_CLASS(MusicClipLoop, BaseData) {
     QARN_STORED(endLoop, keepLooping, usePCM, checkPCM, setPCM, checkTime, setTime);
+    QARN_MEANS(
+        endLoop,
+        "The jump is from the end of the music back to its beginning, seamlessly; the positions below are not used.");
+    QARN_MEANS(keepLooping,
+               "The music keeps taking this jump; off, the next jump in `clipLoop` comes after it, and after the last "
+               "the first.");
+    QARN_MEANS(usePCM,
+               "The jump's positions are counted in samples, `checkPCM` and `setPCM`; off, in seconds, `checkTime` and "
+               "`setTime`.");
+    QARN_MEANS(checkPCM, "The sample at which the music jumps, with `usePCM`.");
+    QARN_MEANS(setPCM, "The sample the music jumps to, with `usePCM`.");
+    QARN_MEANS(checkTime, "The second at which the music jumps, without `usePCM`.");
+    QARN_MEANS(setTime, "The second the music jumps to, without `usePCM`.");
 }
 
 QARN_CLASS(MusicClipSetting, BaseIndexData) {
     QARN_STORED(name, clip, maxVolume, doLoop, useStartPCM, startPCM, startTime, clipLoop);
+    QARN_MEANS(name, "The music's name in lists.");
+    QARN_MEANS(clip, "The sound file played.");
+    QARN_MEANS(maxVolume, "The music's loudest volume, multiplying the volume it is played and faded at.");
+    QARN_MEANS(doLoop, "The music starts again from the beginning when it ends.");
+    QARN_MEANS(useStartPCM, "The music starts at the sample `startPCM`; off, at the second `startTime`.");
+    QARN_MEANS(startPCM, "The sample the music starts at, with `useStartPCM`.");
+    QARN_MEANS(startTime, "The second the music starts at, without `useStartPCM`.");
+    QARN_MEANS(clipLoop, "Jumps from one position of the music to another, taken in turn while it plays.");
 }
 
 QARN_CLASS(MusicClip, Managed) {

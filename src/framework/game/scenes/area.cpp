@@ -1,5 +1,6 @@
 #include "framework/game/scenes/area.h"
 
+#include "framework/combatants/core/type_tree_meanings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/contents/type_image_portrait.h"
@@ -10,11 +11,22 @@ namespace QarnFramework {
 QARN_CLASS(AreaType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::AreaType));
     QARN_STORED(isSubType);
+    TypeTreeMeaning::ParentKeys<Self>(builder);
 }
 
 QARN_CLASS(Area, BaseLanguageData) {
     QARN_STORED_WITH(typeID, Id(QarnDataType::AreaType));
     QARN_STORED(portrait, ownLayout, useNewAreaNotification, layout, newAreaLayout);
+    QARN_MEANS(typeID, "The area type the area is listed under in menus.");
+    QARN_MEANS(portrait, "The area's portraits by portrait type.");
+    QARN_MEANS(
+        ownLayout,
+        "Entering the area shows its own `layout` and `newAreaLayout` in place of the game settings' notifications.");
+    QARN_MEANS(useNewAreaNotification, "With `ownLayout`, the first entry shows `newAreaLayout` instead of `layout`.");
+    QARN_MEANS(layout, "The notification shown on entering the area, with `ownLayout`.");
+    QARN_MEANS(newAreaLayout,
+               "The notification shown on entering the area for the first time, with `ownLayout` and "
+               "`useNewAreaNotification`.");
 }
 
 std::string AreaType::GetIconTextCode() {

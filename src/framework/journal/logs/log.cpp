@@ -1,6 +1,7 @@
 #include "framework/journal/logs/log.h"
 
 #include "engine/gui/display_content.h"
+#include "framework/combatants/core/type_tree_meanings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
@@ -15,6 +16,7 @@ namespace QarnFramework {
 QARN_CLASS(LogType, TypeTreeData) {
     QARN_STORED_WITH(parentTypeID, Id(QarnDataType::LogType));
     QARN_STORED(isSubType);
+    TypeTreeMeaning::ParentKeys<Self>(builder);
 }
 
 QARN_CLASS(Log, BaseLanguageData) {

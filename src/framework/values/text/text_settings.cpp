@@ -6,6 +6,7 @@ namespace QarnFramework {
 
 QARN_CLASS(TextCodeSettings, BaseSettings) {
     QARN_STORED(textCode);
+    QARN_MEANS(textCode, "Text codes of the whole game, replaced in every text shown after the built-in codes.");
 }
 
 QARN_CLASS(TextDisplaySettings, BaseSettings) {

@@ -35,6 +35,13 @@ QARN_CLASS(LanguageContent, BaseData) {
 
 QARN_CLASS(Language, BaseIndexData) {
     QARN_STORED(name, shortName, description, icon, initialLanguage);
+    QARN_MEANS(name, "The language's name, as the language choice shows it.");
+    QARN_MEANS(shortName, "The language's short name where one is shown; empty, `name`.");
+    QARN_MEANS(description, "The language's description where one is shown.");
+    QARN_MEANS(icon, "The language's icon, beside its name in the language choice.");
+    QARN_MEANS(initialLanguage,
+               "The game starts in this language unless the save menu settings keep the player's choice and one is "
+               "stored; with none marked, the first.");
 }
 
 namespace {
