@@ -29,6 +29,14 @@ void MoveOnePlace(List<T>& list, int index, bool down) {
 QARN_CLASS(FactionSympathySettings, BaseSettings) {
     QARN_STORED(min, max);
     QARN_STORED_WITH(data, Per(QarnDataType::Faction));
+    QARN_MEANS(min,
+               "The lowest starting sympathy: the table's values are raised to it as factions are added, removed or "
+               "moved; changes in play may go below it.");
+    QARN_MEANS(max,
+               "The highest starting sympathy: the table's values are lowered to it as factions are added, removed or "
+               "moved; changes in play may go above it.");
+    QARN_MEANS(data,
+               "Each faction's starting sympathy toward every other, the same both ways; below 0 the two are enemies.");
 }
 
 FactionSympathySettings::FactionSympathySettings()

@@ -11,14 +11,29 @@ namespace QarnFramework {
 
 QARN_CLASS(SceneConnectionSceneChanger, BaseData) {
     QARN_STORED(position, target, variableCondition, questCondition);
+    QARN_MEANS(position,
+               "Where the scene changer stands in its scene; a navigation marker toward another scene points here.");
+    QARN_MEANS(target, "The scenes the changer leads to.");
+    QARN_MEANS(variableCondition,
+               "The global variable conditions under which the way through the changer counts as open.");
+    QARN_MEANS(questCondition, "The quest conditions under which the way through the changer counts as open.");
 }
 
 QARN_CLASS(SceneConnection, BaseData) {
     QARN_STORED(sceneName, sceneChanger);
+    QARN_MEANS(sceneName, "The scene whose exits these are.");
+    QARN_MEANS(sceneChanger, "The scene changers of the scene, as ways to other scenes.");
 }
 
 QARN_CLASS(SceneConnectionSettings, BaseSettings) {
     QARN_STORED(connectionSearch, connections, scannedConnections);
+    QARN_MEANS(connectionSearch,
+               "Which open exits a navigation marker toward another scene points to: the first found, all those of the "
+               "shortest way, or all that lead there at all.");
+    QARN_MEANS(connections, "The scenes' exits as written by hand, searched together with `scannedConnections`.");
+    QARN_MEANS(
+        scannedConnections,
+        "The scenes' exits as gathered from the scenes' own scene changers, searched together with `connections`.");
 }
 
 namespace {

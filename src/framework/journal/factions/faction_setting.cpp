@@ -38,10 +38,19 @@ QARN_CLASS(FactionSetting, BaseLanguageData) {
 
 QARN_CLASS(FactionSympathy, BaseData) {
     QARN_STORED_WITH(sympathy, Per(QarnDataType::Faction));
+    QARN_MEANS(sympathy, "The faction's sympathy toward each faction; below 0 the two are enemies.");
 }
 
 QARN_CLASS(FactionBenefit, BaseLanguageData) {
     QARN_STORED(min, max, buyMod, sellMod);
+    QARN_MEANS(min, "The lowest sympathy, of the shop's faction toward the player's, at which the benefit applies.");
+    QARN_MEANS(max, "The highest sympathy at which the benefit applies.");
+    QARN_MEANS(buyMod,
+               "While the benefit applies, the prices the player pays in the faction's shops are multiplied by this, "
+               "unless the shop has its own buy price modifier.");
+    QARN_MEANS(sellMod,
+               "While the benefit applies, what the faction's shops pay the player is multiplied by this, unless the "
+               "shop has its own sell price modifier.");
 }
 
 FactionSetting::FactionSetting() = default;
