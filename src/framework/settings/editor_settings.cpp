@@ -181,6 +181,7 @@ bool EditorSettings::GroupsByType(QarnDataType type) {
 
 QARN_CLASS(BackupSettings, BaseSettings) {
     QARN_STORED(numberOfBackups);
+    QARN_MEANS(numberOfBackups, kEditorPreference);
 }
 
 namespace {

@@ -40,6 +40,7 @@ QARN_CLASS(ChangeField, CallParameter) {
 
 QARN_CLASS(ChangeFields, BaseData) {
     QARN_STORED(field);
+    QARN_MEANS(field, "The fields set on the component or class, each to its value, in the order listed.");
 }
 
 namespace {
