@@ -28,7 +28,9 @@ QARN_CLASS(GameControlsSettings, BaseSettings) {
     QARN_MEANS(clickTimeout,
                "Seconds within which a second click or tap counts as a double click, for the mouse and touch "
                "controls and for clicks on a box's choices.");
-    QARN_MEANS(menuControls, "The keys that browse menus' type lists, for menu parts without controls of their own.");
+    QARN_MEANS(menuControls,
+               "The keys and mouse buttons that work GUI boxes and menus (accept, cancel, the cursor axes, "
+               "scrolling), for boxes and menu parts without controls of their own.");
     QARN_MEANS(pauseKey, "The input key that pauses the game, and ends the pause when pressed again.");
     QARN_MEANS(pauseTime, "A pause by `pauseKey` stops the count of play time too.");
     QARN_MEANS(freezePause, "During a pause by `pauseKey` the engine's time stands still.");

@@ -94,7 +94,8 @@ QARN_CLASS(ConsoleSettings, BaseSettings) {
                "The line written when a combatant is exchanged for another member; `%tn` is the one coming in.");
     QARN_MEANS(actionJoinBattle, "The line written when a combatant joins a running battle.");
     QARN_MEANS(actionGridMove, "The line written when a combatant moves on the battle grid.");
-    QARN_MEANS(displayLearning, "Learning abilities, ability trees, crafting recipes and logs writes lines.");
+    QARN_MEANS(displayLearning,
+               "Learning abilities, ability trees and logs writes lines; crafting recipes go with `displayInventory`.");
     QARN_MEANS(learningRange, "How near the player's leader a combatant must be for what it learns to be written.");
     QARN_MEANS(
         ownLearningGroupNames,
@@ -106,10 +107,13 @@ QARN_CLASS(ConsoleSettings, BaseSettings) {
     QARN_MEANS(learnGroupAbility,
                "The line written when a group learns an ability, unless the ability brings its own.");
     QARN_MEANS(learnCraftingRecipe,
-               "The line written when a crafting recipe is learned, unless the recipe brings its own.");
+               "The line written when a crafting recipe is learned, with `displayInventory`, unless the recipe brings "
+               "its own.");
     QARN_MEANS(learnLog, "The line written when a whole log is learned, unless the log brings its own.");
     QARN_MEANS(learnLogUpdate, "The line written when a text of a log is learned, unless the text brings its own.");
-    QARN_MEANS(displayForgetting, "Forgetting abilities, ability trees, crafting recipes and logs writes lines.");
+    QARN_MEANS(
+        displayForgetting,
+        "Forgetting abilities, ability trees and logs writes lines; crafting recipes go with `displayInventory`.");
     QARN_MEANS(forgettingRange, "How near the player's leader a combatant must be for what it forgets to be written.");
     QARN_MEANS(
         ownForgettingGroupNames,
@@ -123,7 +127,8 @@ QARN_CLASS(ConsoleSettings, BaseSettings) {
     QARN_MEANS(forgetGroupAbility,
                "The line written when a group forgets an ability, unless the ability brings its own.");
     QARN_MEANS(forgetCraftingRecipe,
-               "The line written when a crafting recipe is forgotten, unless the recipe brings its own.");
+               "The line written when a crafting recipe is forgotten, with `displayInventory`, unless the recipe "
+               "brings its own.");
     QARN_MEANS(forgetLog, "The line written when a log is forgotten, unless the log brings its own.");
     QARN_MEANS(forgetLogUpdate, "The line written when a text of a log is forgotten, unless the text brings its own.");
     QARN_MEANS(displayStatus, "Changes of status values and status effects write lines.");
