@@ -687,7 +687,7 @@ std::string Reference::IndexText() const {
         }
         text += "- [" + page.title + "](" + path + ")\n";
     }
-    text += "\n[What the meanings do not cover yet](" + std::string(kCoveragePage) + ")\n";
+    text += "\n[What the meanings cover](" + std::string(kCoveragePage) + ")\n";
     return text;
 }
 
@@ -713,10 +713,7 @@ List<std::string> Reference::Uncovered() const {
 
 /// How many keys of each page have a meaning, the pages with keys left first.
 std::string Reference::CoverageText() const {
-    std::string text =
-        "# What the meanings do not cover yet\n\nEach key's meaning says what it changes in play. These pages still "
-        "have keys without one; `scripts/reference --uncovered` lists them. Every other page has a meaning for each "
-        "of its keys.\n\n| page | keys without a meaning | keys |\n|---|---|---|\n";
+    std::string rows;
     int left = 0;
     int all = 0;
     for (const auto& [path, page] : pages) {
@@ -729,10 +726,21 @@ std::string Reference::CoverageText() const {
             }
         }
         if (pageLeft > 0) {
-            text += "| [" + page.title + "](" + path + ") | " + ToString(pageLeft) + " | " + ToString(pageAll) + " |\n";
+            rows += "| [" + page.title + "](" + path + ") | " + ToString(pageLeft) + " | " + ToString(pageAll) + " |\n";
         }
         left += pageLeft;
         all += pageAll;
+    }
+    std::string text =
+        "# What the meanings cover\n\nEach key's meaning says what it changes in play; "
+        "`scripts/reference --uncovered` lists the keys without one. ";
+    if (left == 0) {
+        text += "Every key of every page has one.\n";
+    } else {
+        text +=
+            "These pages still have keys without one; every other page has a meaning for each of its keys.\n\n"
+            "| page | keys without a meaning | keys |\n|---|---|---|\n" +
+            rows;
     }
     return text + "\nIn all, " + ToString(left) + " of " + ToString(all) + " keys have no meaning yet.\n";
 }
