@@ -1,5 +1,7 @@
 #include "framework/combatants/core/combatant_init.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
@@ -208,6 +210,20 @@ Ref<Combatant> CombatantInit::Create(Ref<Group> group, bool allowLevelZone, cons
         /*useStatusEffects=*/true);
     if (combatant) {
         combatant->Object()->SetBlockConditionalModels(blockConditionalModels);
+    }
+    return combatant;
+}
+
+Ref<Combatant> CombatantInit::CreateOn(Ref<WorldObject> object, Ref<Group> group) {
+    const int count = Qarn::Combatants()->Count();
+    if (id < 0 || id >= count) {
+        LogWarning("\"" + object->Name() + "\" adds no combatant: combatant " + ToString(id) + " is out of range (" +
+                   ToString(count) + (count == 1 ? " combatant)" : " combatants)"));
+        return {};
+    }
+    const Ref<Combatant> combatant = Create(group, /*allowLevelZone=*/true, object->GetTransform()->Position());
+    if (combatant) {
+        combatant->SetWorldObject(object);
     }
     return combatant;
 }

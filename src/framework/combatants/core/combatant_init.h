@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/fwd.h"
 #include "framework/combatants/core/combatant_enums.h"
 #include "framework/core/records/base_data.h"
 
@@ -60,6 +61,9 @@ public:
 
     /// The position only serves to find a level zone. Nothing for an unknown `id`.
     Ref<Combatant> Create(Ref<Group> group, bool allowLevelZone, const Vector3& position);
+    /// The combatant whose model `object` becomes, made at its position with level zones allowed. Nothing for an
+    /// unknown `id`, with a warning that names the object.
+    Ref<Combatant> CreateOn(Ref<WorldObject> object, Ref<Group> group);
     std::string GetInfoText();
 };
 

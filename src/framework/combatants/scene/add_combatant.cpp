@@ -65,6 +65,9 @@ void AddCombatant::OnFirstFrame() {
     if (!remembers || !Restore()) {
         Create();
     }
+    if (!combatant) {
+        return;
+    }
     if (remembers) {
         combatant->Object()->SetRememberPosition(true);
     }
@@ -94,8 +97,7 @@ bool AddCombatant::Restore() {
 
 void AddCombatant::Create() {
     const auto group = Make<Group>(factionID);
-    combatant = combatantSetting->Create(group, /*allowLevelZone=*/true, Object()->GetTransform()->Position());
-    combatant->SetWorldObject(Object());
+    combatant = combatantSetting->CreateOn(Object(), group);
 }
 
 Ref<BattleComponent> AddCombatant::GetBattleComponent(const Vector3& position, const Vector3& rotation,

@@ -173,6 +173,27 @@ TEST_F(CombatantSpawnerTest, ARememberedPlacedCombatantBelongsToItsNewGroup) {
     }
 }
 
+TEST_F(CombatantSpawnerTest, APlacedCombatantOfAnUnknownKindIsNotAddedAndWarnsOnce) {
+    Scenes::Define("Field", [] {
+        NewObject("Guard", {5, 0, 5})->AddComponent<AddCombatant>();
+        NewObject("Ghost", {6, 0, 5})->AddComponent<AddCombatant>()->combatantSetting->id = -1;
+        auto remembered = NewObject("Phantom", {7, 0, 5})->AddComponent<AddCombatant>();
+        remembered->combatantSetting->id = Qarn::Combatants()->Count();
+        remembered->rememberCombatant = true;
+        remembered->spawnerID = "phantom";
+    });
+    StartWithModel();
+    Scenes::LoadNow("Field");
+    Step(2);
+    const auto added = InPlay(true);
+    ASSERT_EQ(added.Count(), 1);
+    EXPECT_EQ(PositionOf(added[0]), Vector3(5, 0, 5));
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 2) << (warnings.IsEmpty() ? "" : warnings[0]);
+    EXPECT_EQ(warnings[0], "\"Ghost\" adds no combatant: combatant -1 is out of range (1 combatant)");
+    EXPECT_EQ(warnings[1], "\"Phantom\" adds no combatant: combatant 1 is out of range (1 combatant)");
+}
+
 TEST_F(CombatantSpawnerTest, SpawnedGroupsThatAreLeftBehindAreCollected) {
     Scenes::Define("Field", [] { Wolves()->rememberCombatants = false; });
     Scenes::Define("Town");

@@ -1,10 +1,15 @@
 #include "framework/events/steps/combatants/combatant_steps.h"
 
+#include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_init.h"
+#include "framework/combatants/scene/combatant_component.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
+#include "framework/events/steps/scene_step_test.h"
 #include "framework/events/steps/step_test.h"
 #include "framework/events/values/event_values.h"
+#include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework {
 namespace {
@@ -87,6 +92,36 @@ TEST_F(CombatantStepsTest, ChecksOfNobodyFail) {
     EXPECT_FALSE(Passes(formation)) << "with all, nobody in formation fails";
     formation->usedObject = Actor(0);
     EXPECT_FALSE(Passes(formation)) << "the party has no formation";
+}
+
+using AddCombatantStepTest = SceneStepTest;
+
+TEST_F(AddCombatantStepTest, AnUnknownKindAddsNothingAndWarnsOfEachObject) {
+    const int count = Qarn::Combatants()->Count();
+    for (const int id : {-1, count}) {
+        auto add = Make<AddCombatantStep>();
+        add->usedObject = Found("moved");
+        add->combatantSetting->id = id;
+        const auto objects = Row(2);
+        RunWith(add, objects);
+        for (auto object : objects) {
+            EXPECT_FALSE(object->GetComponent<CombatantComponent>()) << id;
+        }
+        const auto warnings = TestLog::TakeWarnings();
+        ASSERT_EQ(warnings.Count(), 2) << id;
+        for (const auto& warning : warnings) {
+            EXPECT_TRUE(
+                warning.starts_with("\"moved\" adds no combatant: combatant " + ToString(id) + " is out of range"))
+                << warning;
+        }
+        EXPECT_EQ(after->runs, 1) << "the event goes on";
+        after->runs = 0;
+    }
+    auto add = Make<AddCombatantStep>();
+    add->usedObject = Found("moved");
+    const auto known = Row(1);
+    RunWith(add, known);
+    EXPECT_TRUE(known[0]->GetComponent<CombatantComponent>());
 }
 
 }  // namespace

@@ -263,9 +263,9 @@ void AddCombatantStep::Apply(Ref<BaseEvent> event) {
             continue;
         }
         auto group = Make<Group>(factionID);
-        auto added = combatantSetting->Create(group, /*allowLevelZone=*/true, object->GetTransform()->Position());
-        added->SetWorldObject(object);
-        added->Group()->SetBattleType(battleType);
+        if (auto added = combatantSetting->CreateOn(object, group)) {
+            added->Group()->SetBattleType(battleType);
+        }
     }
 }
 
