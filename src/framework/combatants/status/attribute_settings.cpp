@@ -55,7 +55,9 @@ QARN_CLASS(BaseAttributeSetting, BaseLanguageData) {
                 immunityFlyingText, previewOwnNoChangeValueText, previewUseNoChangeValueText,
                 previewOwnNoChangeChangeText, previewUseNoChangeChangeText);
     QARN_MEANS(minValue, "The lowest a combatant's value of each sub-attribute can be set or changed to.");
-    QARN_MEANS(maxValue, "The highest a combatant's value of each sub-attribute can be set or changed to.");
+    QARN_MEANS(maxValue,
+               "The highest a combatant's value of each sub-attribute can be set or changed to; below `minValue`, "
+               "every value is held at `minValue`.");
     QARN_MEANS(strengthDisplay,
                "Where a value starts to count as a strength for the HUDs' trait lists: an attack attribute's value "
                "above 0 and below it, a defence attribute's value above it.");

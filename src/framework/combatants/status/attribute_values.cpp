@@ -50,6 +50,12 @@ float StartValueOf(Ref<Combatant> owner, const List<Ref<Record>>& ownRecords, Li
     return setting->SubAttribute(index)->startValue;
 }
 
+/// Into `minimum`..`maximum`. Bounds set the wrong way round hold every value at `minimum`, as the attribute
+/// setting's `Limit` does.
+float Limited(float value, float minimum, float maximum) {
+    return std::clamp(value, minimum, std::max(minimum, maximum));
+}
+
 }  // namespace
 
 AttributeValues::AttributeValues(Ref<BaseAttributeSetting> setting, Ref<Combatant> owner, float factor)
@@ -90,7 +96,7 @@ float AttributeValues::GetPreviewValue(int index) {
 }
 
 void AttributeValues::SetValue(int index, float value) {
-    currentValue[index] = std::clamp(value, minValue, maxValue);
+    currentValue[index] = Limited(value, minValue, maxValue);
     Notify(index);
 }
 
@@ -99,7 +105,7 @@ void AttributeValues::AddValue(int index, float value) {
 }
 
 void AttributeValues::SetBaseValue(int index, float value) {
-    baseValue[index] = std::clamp(value, minValue, maxValue);
+    baseValue[index] = Limited(value, minValue, maxValue);
     Notify(index);
 }
 
@@ -116,7 +122,7 @@ void AttributeValues::Set(const List<float>& base, const List<float>& current) {
 
 void AttributeValues::ResetValues(const List<float>& bonus) {
     for (int index = 0; index < currentValue.Count(); ++index) {
-        currentValue[index] = std::clamp(baseValue[index] + bonus.GetOr(index, 0.0f), minValue, maxValue);
+        currentValue[index] = Limited(baseValue[index] + bonus.GetOr(index, 0.0f), minValue, maxValue);
     }
 }
 

@@ -482,8 +482,9 @@ void CombatantStatus::AddBasesToPreview(List<Ref<AttributeChange>>& previewed, c
         auto attribute = attributes[id];
         auto& bonus = previewed[id]->bonus;
         for (int sub = 0; sub < bonus.Count(); ++sub) {
-            bonus[sub] = std::clamp(bonus[sub] + attribute->GetBaseValue(sub), attribute->GetMinValue(),
-                                    attribute->GetMaxValue());
+            const float minimum = attribute->GetMinValue();
+            bonus[sub] = std::clamp(bonus[sub] + attribute->GetBaseValue(sub), minimum,
+                                    std::max(minimum, attribute->GetMaxValue()));
         }
     }
 }
