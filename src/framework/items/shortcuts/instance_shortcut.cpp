@@ -142,6 +142,16 @@ bool StackShortcut::LoadStack(Ref<DataObject> data) {
     return true;
 }
 
+void StackShortcut::CopyStack(const StackShortcut& from) {
+    guid = from.guid;
+    id = from.id;
+    quantity = from.quantity;
+    isNewContent = from.isNewContent;
+    name = from.name;
+    description = from.description;
+    timestamp = from.timestamp;
+}
+
 Ref<IShortcut> StackShortcut::GetCopy(int newQuantity) {
     auto copy = As<StackShortcut>(GetClassInfo().Create());
     copy->LoadGame(SaveGame());

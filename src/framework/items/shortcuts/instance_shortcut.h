@@ -90,6 +90,8 @@ protected:
     Ref<DataObject> SaveStack();
     /// Reads what `SaveStack` wrote; false without data.
     bool LoadStack(Ref<DataObject> data);
+    /// Takes over what `SaveStack` writes, as `LoadStack` would read it from that save.
+    void CopyStack(const StackShortcut& from);
 
     int quantity = 0;
 

@@ -441,6 +441,27 @@ void ItemShortcut::CallCombatantSelection(Ref<BaseMenuPart> parent, bool useActi
 
 // Save data
 
+// The copy is what a save and load would give. Loading a stack whose item sets variables up works on them, and what
+// that works out may draw numbers or reach beyond the stack, so such a stack is copied through its save; the others,
+// most stacks, take the saved fields over directly.
+Ref<IShortcut> ItemShortcut::GetCopy(int newQuantity) {
+    auto copy = Make<ItemShortcut>();
+    copy->CopyStack(*this);
+    auto settings = copy->VariableSettings();
+    if (settings &&
+        ((settings->variableChanges && settings->variableChanges->HasChanges()) || settings->HasUpdateChanges())) {
+        return GoodsShortcut::GetCopy(newQuantity);
+    }
+    if (variableHandler) {
+        copy->variableHandler = Make<VariableHandler>();
+        copy->variableHandler->LoadCopyData(variableHandler->GetCopyData());
+    }
+    if (newQuantity >= 0) {
+        copy->quantity = newQuantity;
+    }
+    return copy;
+}
+
 Ref<DataObject> ItemShortcut::SaveGame() {
     auto data = SaveStack();
     auto settings = VariableSettings();

@@ -76,6 +76,7 @@ public:
     float GetReuseTime(Ref<Combatant> user) override;
     float GetMaxReuseTime(Ref<Combatant> user) override;
 
+    Ref<IShortcut> GetCopy(int newQuantity) override;
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 

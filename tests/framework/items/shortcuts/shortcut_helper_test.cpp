@@ -3,9 +3,12 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/items/definitions/item.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/values/variables/adding_setter.h"
 #include "framework/values/variables/variable_handler.h"
 
 namespace QarnFramework {
@@ -88,6 +91,73 @@ TEST_F(ShortcutTest, ACopyKeepsItsVariablesEvenWhenSavesLeaveVariablesOut) {
 
     auto copy = As<ItemShortcut>(stack->GetCopy(2));
     EXPECT_EQ(copy->Variables()->GetFloat("charge"), 3.0f);
+}
+
+// A stack's copy is the stack saved and loaded again, however it is made: the same saved fields, the same variables,
+// and the same listening for its item's update changes.
+TEST_F(ShortcutTest, AnItemStacksCopyIsWhatItsSaveAndLoadGive) {
+    AddItem(Type::Add);
+    auto unsaved = AddItem(Type::Add);
+    unsaved->variableSettings->variableSave = false;
+    auto charged = AddItem(Type::Add);
+    charged->variableSettings->variableChanges = AddOne("charges");
+    auto kept = AddItem(Type::Add);
+    kept->variableSettings->variableChanges = AddOne("charges");
+    kept->variableSettings->variableUseWhenLoading = false;
+    auto counting = AddItem(Type::Add);
+    counting->variableSettings->useUpdateVariables = true;
+    counting->variableSettings->updateVariableChanges = AddOne("updates");
+    StartThree();
+
+    struct Case {
+        const char* what;
+        int id;
+        int quantity;
+        bool renamed;
+        bool marked;
+        bool withVariables;
+    };
+    const auto state = [](Ref<ItemShortcut> stack) {
+        auto saved = stack->SaveGame()->ToXML("stack");
+        saved += stack->HasVariables() ? stack->Variables()->GetCopyData()->ToXML("variables") : "no variables";
+        return saved + " new " + std::to_string(stack->IsNewContent()) + " " + stack->GUID();
+    };
+    for (auto [what, id, quantity, renamed, marked, withVariables] :
+         List<Case>{{"plain", 0, 2, false, false, false},
+                    {"all of it", 0, -1, false, false, false},
+                    {"renamed and new", 0, 1, true, true, false},
+                    {"with variables", 0, 3, false, false, true},
+                    {"variables not saved", 1, 1, false, true, true},
+                    {"set up on load", 2, 1, false, false, true},
+                    {"set up only when new", 3, 1, true, false, true},
+                    {"updated on change", 4, 1, false, false, true},
+                    {"of no item", 9, 1, true, true, true}}) {
+        auto stack = Make<ItemShortcut>(id, 4);
+        stack->SetGUID("0123456789abcdef0123456789abcdef");
+        stack->SetTimestamp(17.25f);
+        if (renamed) {
+            stack->SetRenameableName("Old %n");
+            stack->SetRenameableDescription("%d, worn");
+        }
+        stack->SetIsNewContent(marked);
+        if (withVariables) {
+            stack->Variables()->Set("charges", 5.0f);
+            stack->Variables()->Set("owner", std::string("Aila"));
+        }
+        auto reference = As<ItemShortcut>(stack->StackShortcut::GetCopy(quantity));
+        auto copy = As<ItemShortcut>(stack->GetCopy(quantity));
+        ASSERT_TRUE(copy) << what;
+        EXPECT_NE(copy, stack) << what;
+        EXPECT_EQ(state(copy), state(reference)) << what;
+        EXPECT_EQ(copy->Quantity(), quantity < 0 ? 4 : quantity) << what;
+
+        // A change to a copy's variables sets off what it sets off in the loaded one, and nothing in the original.
+        const std::string original = state(stack);
+        copy->Variables()->Set("touched", 1.0f);
+        reference->Variables()->Set("touched", 1.0f);
+        EXPECT_EQ(state(copy), state(reference)) << what;
+        EXPECT_EQ(state(stack), original) << what;
+    }
 }
 
 TEST_F(ShortcutTest, SpaceIsCountedPerUnitOrPerStartedStack) {
