@@ -86,13 +86,19 @@ public:
     /// False when the content's GUID is no key. A member whose GUID was changed to another member's, without
     /// `GUIDChanged`, goes with its own entry and leaves the other member's in place.
     bool Remove(Ref<T> content) {
-        if (!content || !Contains(content)) {
+        if (!content) {
             return false;
         }
-        if (Get(content->GUID()) != content) {
+        // A GUID is given out as a copy, so it is asked for once.
+        const std::string guid = content->GUID();
+        const Ref<T>* filed = dictionary.Find(guid);
+        if (!filed) {
+            return false;
+        }
+        if (*filed != content) {
             return RemoveStale(content);
         }
-        dictionary.Remove(content->GUID());
+        dictionary.Remove(guid);
         if (leavesGaps) {
             LeaveGap(content);
         } else {
