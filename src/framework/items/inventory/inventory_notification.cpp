@@ -70,32 +70,41 @@ std::string ReplaceDurability(const std::string& text, Ref<IContentSimple> user,
 
 }  // namespace
 
+// The texts are worked out only for a notice that is shown, once for both its text and its title: one that only plays
+// its sound needs none, and taking all from a box announces every entry it takes.
 void InventoryNotification::Show(Ref<Combatant> user, Ref<IShortcut> shortcut, int quantity) {
     if (!shortcut) {
         return;
     }
-    auto name = shortcut->GetName();
-    auto shortName = shortcut->GetShortName();
-    auto description = shortcut->GetDescription();
-    auto icon = shortcut->GetIconTextCode();
-    auto userName = NameOf(user);
-    auto userShortName = user ? user->GetShortName() : std::string();
-    auto userDescription = user ? user->GetDescription() : std::string();
-    auto userIcon = user ? user->GetIconTextCode() : std::string();
-    auto amount = shortcut->FormatQuantity(quantity);
-    // Codes are tried in this order at each place, so the longer user codes win over "%n" and the bare "%" comes last.
+    struct Texts {
+        std::string name, shortName, description, icon, userName, userShortName, userDescription, userIcon, amount;
+    };
+    std::optional<Texts> texts;
     Announce(
         NotificationKeys::Inventory, InventoryQueue(),
         [&](const std::string& text) {
-            return Text::Replace(text, {{"%n", name},
-                                        {"%sn", shortName},
-                                        {"%d", description},
-                                        {"%i", icon},
-                                        {"%un", userName},
-                                        {"%usn", userShortName},
-                                        {"%ud", userDescription},
-                                        {"%ui", userIcon},
-                                        {"%", amount}});
+            if (!texts) {
+                texts = Texts{shortcut->GetName(),
+                              shortcut->GetShortName(),
+                              shortcut->GetDescription(),
+                              shortcut->GetIconTextCode(),
+                              NameOf(user),
+                              user ? user->GetShortName() : std::string(),
+                              user ? user->GetDescription() : std::string(),
+                              user ? user->GetIconTextCode() : std::string(),
+                              shortcut->FormatQuantity(quantity)};
+            }
+            // Codes are tried in this order at each place, so the longer user codes win over "%n" and the bare "%"
+            // comes last.
+            return Text::Replace(text, {{"%n", texts->name},
+                                        {"%sn", texts->shortName},
+                                        {"%d", texts->description},
+                                        {"%i", texts->icon},
+                                        {"%un", texts->userName},
+                                        {"%usn", texts->userShortName},
+                                        {"%ud", texts->userDescription},
+                                        {"%ui", texts->userIcon},
+                                        {"%", texts->amount}});
         },
         As<IPortraitContent>(shortcut));
 }

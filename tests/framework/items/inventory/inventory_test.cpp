@@ -20,6 +20,7 @@
 #include "framework/items/inventory/crafting_inventory.h"
 #include "framework/items/inventory/inventory_access_settings.h"
 #include "framework/items/inventory/inventory_exchange.h"
+#include "framework/items/inventory/inventory_notification.h"
 #include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
@@ -53,6 +54,24 @@ QARN_CLASS(LimitedBox, Managed) {}
 List<int> Quantities(Ref<Inventory> inventory) {
     return inventory->Items()->GetAll().Map([](Ref<ItemShortcut> entry) { return entry->Quantity(); });
 }
+
+/// Keeps the texts of the boxes that it makes.
+class RecordingInventoryNotification : public InventoryNotification {
+    QARN_DECLARE(RecordingInventoryNotification);
+
+public:
+    using InventoryNotification::InventoryNotification;
+
+    Ref<GUIBox> CreateBox(const std::string& message, const std::string& name, Ref<IPortrait> portrait,
+                          Ref<WorldObject> atObject, Vector2 offset) override {
+        shown.Add(name + " | " + message);
+        return InventoryNotification::CreateBox(message, name, portrait, atObject, offset);
+    }
+
+    List<std::string> shown;
+};
+
+QARN_CLASS(RecordingInventoryNotification, InventoryNotification) {}
 
 class InventoryTest : public ItemsTest {
 protected:
@@ -119,6 +138,30 @@ TEST_F(InventoryTest, RemovalTakesTheEntryItselfThenEqualOnesAndReportsWhatWasTh
     inventory->Remove(Potions(1), 9, false, false);
     EXPECT_EQ(Quantities(inventory), List<int>{});
     EXPECT_EQ(changes, (List<int>{-5, -4}));
+}
+
+TEST_F(InventoryTest, AShownNoticeNamesTheEntryAndItsTakerInItsTextAndTitle) {
+    StartWith(Type::Add, -1);
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+    }
+    auto taker = Qarn::Combatants()->Create(0, Make<Group>(), /*showNotification=*/false, /*showConsole=*/false);
+    taker->SetRenameableName("Aila");
+    auto potion = Potions(2);
+    potion->SetRenameableName("Tonic");
+    potion->SetRenameableDescription("Bitter");
+    auto notice = Make<RecordingInventoryNotification>("%un takes % %n: %d (%usn)");
+    notice->title = {"%sn for %un"};
+    notice->Show(taker, potion, 2);
+    EXPECT_TRUE(notice->shown.IsEmpty()) << "a notice that is not shown makes no box";
+
+    notice->show = true;
+    notice->Show(taker, potion, 2);
+    notice->useTitle = true;
+    notice->Show(taker, potion, 2);
+    const std::string text =
+        "Aila takes " + potion->FormatQuantity(2) + " Tonic: Bitter (" + taker->GetShortName() + ")";
+    EXPECT_EQ(notice->shown, (List<std::string>{" | " + text, potion->GetShortName() + " for Aila | " + text}));
 }
 
 TEST_F(InventoryTest, MoneySaturatesInsteadOfWrappingToNothing) {
