@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <vector>
-
+#include "caches.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers.h"
 #include "engine/runtime/runtime.h"
@@ -24,22 +22,6 @@ Ref<WorldObject> MakeSlime(int i) {
     }
     object->AddComponent<CapsuleCollider>();
     return object;
-}
-
-/// Reads through a buffer four times the size of the largest cache, so that nothing touched before is left in one.
-void PushOutOfTheCaches() {
-    static std::vector<unsigned char> buffer = [] {
-        std::size_t largest = 8 << 20;
-        for (const auto& cache : benchmark::CPUInfo::Get().caches) {
-            largest = std::max(largest, static_cast<std::size_t>(cache.size));
-        }
-        return std::vector<unsigned char>(4 * largest, 1);
-    }();
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < buffer.size(); i += 64) {
-        sum += buffer[i];
-    }
-    benchmark::DoNotOptimize(sum);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
+#include "caches.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/temporary_folder.h"
@@ -25,25 +24,10 @@ namespace Benchmarks {
 
 using namespace QarnFramework;
 
-namespace {
-
-/// Writes over more memory than the processor's caches hold. In play, frames are drawn between opening a box and
-/// taking from it, so the box's stock is no longer in the caches when the button is pressed; without this, the stock
-/// that the set-up has just made would still be there at the small size, and not at the large ones.
-void LeaveTheCaches() {
-    static std::vector<unsigned char> scratch(64 << 20);
-    for (std::size_t at = 0; at < scratch.size(); at += 64) {
-        ++scratch[at];
-    }
-    benchmark::DoNotOptimize(scratch.data());
-    benchmark::ClobberMemory();
-}
-
-}  // namespace
-
 /// Taking all from a box of N entries, each one unit of an item that never stacks, into the leader's inventory, as the
-/// box dialogue's button does. Only the taking is timed, not opening the box, and it starts with cold caches at every
-/// size.
+/// box dialogue's button does. Only the taking is timed, not opening the box. In play, frames are drawn between opening
+/// a box and taking from it, so the stock is no longer in the caches when the button is pressed; every size starts so
+/// here, or the stock that the set-up has just made would still be in them at the small size and not at the large ones.
 void TakeAll(benchmark::State& state) {
     Engine::TemporaryFolder folder;
     Engine::Runtime runtime;
@@ -73,7 +57,7 @@ void TakeAll(benchmark::State& state) {
         collector->SetItemList(stock);
         const auto box = Make<ItemBoxCollectorInventory>(collector, /*callCollectionFinished=*/false);
         stock.Clear();
-        LeaveTheCaches();
+        PushOutOfTheCaches();
         state.ResumeTiming();
 
         box->TakeAll(leader);
