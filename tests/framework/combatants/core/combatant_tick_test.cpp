@@ -1,4 +1,6 @@
 #include <functional>
+#include <sstream>
+#include <string>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/world_object.h"
@@ -116,6 +118,27 @@ protected:
     }
 
     static int Health(Ref<Combatant> combatant) { return combatant->Status()->Get(kHealth)->GetValue(); }
+
+    /// What the tick leaves of each part's timed work, a line a part: the status's values and what they show, each
+    /// effect with the time it has left, and what the battle part counts down. Work that a part's tick counts down or
+    /// waits on shows in that part's line, so that one that sleeps through it differs from one ticked all along.
+    static std::string Left(Ref<Combatant> combatant) {
+        std::ostringstream out;
+        out << "status:";
+        for (const int id : {0, kHealth}) {
+            const auto value = combatant->Status()->Get(id);
+            out << ' ' << value->GetValue() << " shown " << value->GetDisplayValue();
+        }
+        out << "\neffects:";
+        for (int index = 0; index < Effects(combatant)->Count(); ++index) {
+            const auto effect = Effects(combatant)->At(index);
+            out << ' ' << effect->RealID() << " for " << effect->RemainingTime();
+        }
+        const auto battle = combatant->Battle();
+        out << "\nbattle: delay " << battle->DelayTime() << ", action " << battle->ActionTime() << ", reuse "
+            << battle->GetReuseTime(UseBlockType::Ability, 0);
+        return out.str();
+    }
     static Ref<CombatantEffects> Effects(Ref<Combatant> combatant) { return combatant->Status()->Effects(); }
     static void AddEffect(Ref<Combatant> combatant, int effectID) {
         Effects(combatant)->Add(effectID, combatant, {}, /*force=*/false, /*isAuto=*/false, {}, {}, {});
@@ -160,15 +183,14 @@ TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWere
         start(inPlay);
         start(byHand);
         EXPECT_TRUE(inPlay->IsTicked()) << path;
-        StepBoth(byHand, static_cast<int>(2.5f / kFrameTime));
-
-        ASSERT_GT(Health(byHand), 0) << path;
-        EXPECT_EQ(Health(inPlay), Health(byHand)) << path;
-        EXPECT_EQ(Effects(inPlay)->Count(), Effects(byHand)->Count()) << path;
-        if (Effects(byHand)->Count() > 0) {
-            EXPECT_FLOAT_EQ(Effects(inPlay)->At(0)->RemainingTime(), Effects(byHand)->At(0)->RemainingTime()) << path;
+        // Compared after every frame: a part that wakes for its work but does not tell of it sleeps again after one
+        // frame, and so falls behind at once, even where its work would end the same way later.
+        for (int frame = 0; frame < static_cast<int>(2.5f / kFrameTime); ++frame) {
+            StepBoth(byHand, 1);
+            ASSERT_EQ(Left(inPlay), Left(byHand)) << path << ", frame " << frame;
+            ASSERT_EQ(notices[0], notices[1]) << path << ", frame " << frame;
         }
-        EXPECT_EQ(notices[0], notices[1]) << path;
+        ASSERT_GT(Health(byHand), 0) << path;
         EXPECT_EQ(inPlay->IsTicked(), tickedAfter) << path;
     }
 }
