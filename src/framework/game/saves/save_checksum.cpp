@@ -1,75 +1,18 @@
 #include "framework/game/saves/save_checksum.h"
 
+#include "engine/storage/crc32.h"
+
 namespace QarnFramework::SaveChecksum {
 namespace {
 
 /// The ints that a save's root held before saves had a checksum.
 constexpr std::string_view kOlderKeys[] = {"savetimestamp", "saveCount", "musicID"};
 
-/// CRC-32 as zip and PNG compute it: every change of up to 32 bits in a row is found. A save is megabytes long, so
-/// sixteen bytes are taken at a time, each through a table of its own that carries it over the bytes after it.
-class Crc32 {
-public:
-    Crc32() {
-        for (std::uint32_t byte = 0; byte < 256; ++byte) {
-            std::uint32_t crc = byte;
-            for (int bit = 0; bit < 8; ++bit) {
-                crc = (crc & 1) != 0 ? 0xEDB88320U ^ (crc >> 1) : crc >> 1;
-            }
-            tables[0][byte] = crc;
-        }
-        for (std::size_t later = 1; later < kTables; ++later) {
-            for (std::size_t byte = 0; byte < 256; ++byte) {
-                const std::uint32_t before = tables[later - 1][byte];
-                tables[later][byte] = (before >> 8) ^ tables[0][before & 0xFFU];
-            }
-        }
-    }
-
-    /// Goes on from `crc`, the sum of what came before, so that a text can be summed in pieces.
-    std::uint32_t Add(std::uint32_t crc, std::string_view text) const {
-        crc = ~crc;
-        const char* at = text.data();
-        std::size_t left = text.size();
-        for (; left >= kTables; at += kTables, left -= kTables) {
-            std::uint32_t next = 0;
-            // The sum so far goes with the first four bytes; a byte's table is the number of bytes after it.
-            for (std::size_t word = 0; word < kTables / 4; ++word) {
-                const std::uint32_t bytes = Word(at + 4 * word) ^ (word == 0 ? crc : 0);
-                const std::size_t after = kTables - 1 - 4 * word;
-                next ^= tables[after][bytes & 0xFFU] ^ tables[after - 1][(bytes >> 8) & 0xFFU] ^
-                        tables[after - 2][(bytes >> 16) & 0xFFU] ^ tables[after - 3][bytes >> 24];
-            }
-            crc = next;
-        }
-        for (; left > 0; ++at, --left) {
-            crc = tables[0][(crc ^ static_cast<unsigned char>(*at)) & 0xFFU] ^ (crc >> 8);
-        }
-        return ~crc;
-    }
-
-private:
-    static constexpr std::size_t kTables = 16;
-
-    /// Four bytes, the first lowest, whatever the machine's order.
-    static std::uint32_t Word(const char* at) {
-        const auto byte = [at](int i) { return std::uint32_t{static_cast<unsigned char>(at[i])}; };
-        return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
-    }
-
-    std::array<std::array<std::uint32_t, 256>, kTables> tables{};
-};
-
-const Crc32& Crc() {
-    static const Crc32 crc;
-    return crc;
-}
-
 /// The sum of the pieces one after the other, as an int, since the text form has no other whole numbers.
 int Sum(std::initializer_list<std::string_view> pieces) {
     std::uint32_t crc = 0;
     for (const std::string_view piece : pieces) {
-        crc = Crc().Add(crc, piece);
+        crc = Engine::Crc32(crc, piece);
     }
     return static_cast<int>(crc);
 }

@@ -123,8 +123,7 @@ void SaveGameHandler::UnregisterCustomData(const std::string& name, bool beforeS
 bool SaveGameHandler::Save(int index) {
     filesChanged = true;
     ++saveCount;
-    const std::string text = SaveChecksum::Seal(GetSaveData()->ToXML(GetFileName(index)));
-    if (!SaveFile(index, text)) {
+    if (!SaveFile(index, SaveChecksum::Seal(GetSaveData()->ToXML(GetFileName(index))))) {
         --saveCount;
         Settings()->ShowFailure(Settings()->saveFailedMessage, index);
         return false;
@@ -136,7 +135,7 @@ bool SaveGameHandler::Save(int index) {
     return true;
 }
 
-bool SaveGameHandler::SaveFile(int index, const std::string& data) {
+bool SaveGameHandler::SaveFile(int index, std::string data) {
     const auto settings = Settings();
     const SaveGameType kind = SaveStore::Effective(settings->saveGameType);
     try {
@@ -145,9 +144,9 @@ bool SaveGameHandler::SaveFile(int index, const std::string& data) {
         if (compressionHandler) {
             packedText = compressionHandler->CompressString(data);
         }
-        const std::string& packed = compressionHandler ? packedText : data;
+        std::string& packed = compressionHandler ? packedText : data;
         if (IsRetry(index)) {
-            retryData = packed;
+            retryData = std::move(packed);
             lastIndex = index;
             return true;
         }

@@ -66,8 +66,9 @@ public:
 
 protected:
     virtual void LoadCustomFunctions();
-    /// Replaces the slot's text as a whole, or leaves it as it was and returns false with the reason logged.
-    virtual bool SaveFile(int index, const std::string& data);
+    /// Replaces the slot's text as a whole, or leaves it as it was and returns false with the reason logged. The text
+    /// is handed over: the retry slot keeps it as it is.
+    virtual bool SaveFile(int index, std::string data);
 
 private:
     static constexpr int kNoSave = -10;
