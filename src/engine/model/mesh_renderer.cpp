@@ -22,11 +22,16 @@ std::string PathBelow(Ref<Transform> ancestor, Ref<Transform> place) {
     return path;
 }
 
+/// The world poses of one mesh's joints while it is posed, shared by all meshes, so that they stay in the cache from
+/// one mesh to the next.
+std::vector<Matrix4> jointWorlds;
+std::vector<Vector3> jointPositions;
+
 }  // namespace
 
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh);
-    QARN_HOLDS(joints, plain);
+    QARN_HOLDS(joints, outerParents, plain);
     QARN_MEANS(model,
                "The model file drawn. Without a `mesh`, the whole model is placed under the object as child "
                "objects, and its clips are handed to the object's clip player and animator.");
@@ -124,19 +129,76 @@ const List<Ref<Transform>>& MeshRenderer::Joints() {
     return joints;
 }
 
-std::shared_ptr<const std::vector<Matrix4>> MeshRenderer::JointMatrices() {
+void MeshRenderer::OrderJoints() {
+    const int count = joints.Count();
+    std::vector<int> parents(count);
+    outerParents.Clear();
+    for (int i = 0; i < count; ++i) {
+        const Ref<Transform> parent = joints[i]->Parent();
+        parents[i] = joints.IndexOf(parent);
+        if (parents[i] < 0) {
+            parents[i] = -1 - outerParents.Count();
+            outerParents.Add(parent);
+        }
+    }
+    std::vector<int> depths(count, 0);
+    poseSteps.resize(count);
+    for (int i = 0; i < count; ++i) {
+        for (int up = parents[i]; up >= 0; up = parents[up]) {
+            ++depths[i];
+        }
+        poseSteps[i] = {i, parents[i]};
+    }
+    std::ranges::stable_sort(poseSteps,
+                             [&](const PoseStep& a, const PoseStep& b) { return depths[a.joint] < depths[b.joint]; });
+}
+
+void MeshRenderer::PoseJoints() {
     const List<Ref<Transform>>& found = Joints();
-    if (found.IsEmpty()) {
-        return {};
+    const int count = found.Count();
+    if (static_cast<int>(poseSteps.size()) != count) {
+        OrderJoints();
+    }
+    jointWorlds.resize(count);
+    jointPositions.resize(count);
+    for (const PoseStep& step : poseSteps) {
+        const Ref<Transform>& joint = found[step.joint];
+        const Ref<Transform> parent = joint->Parent();
+        if (parent != (step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent])) {
+            // A joint has moved to another parent since they were ordered.
+            OrderJoints();
+            return PoseJoints();
+        }
+        // As the transform works out its own world pose.
+        const Vector3 localPosition = joint->LocalPosition();
+        const Matrix4 local = Matrix4::TRS(localPosition, joint->LocalRotation(), joint->LocalScale());
+        if (step.parent >= 0 || parent) {
+            const Matrix4 outer = step.parent >= 0 ? jointWorlds[step.parent] : parent->LocalToWorld();
+            jointWorlds[step.joint] = outer * local;
+            jointPositions[step.joint] = outer.MultiplyPoint(localPosition);
+        } else {
+            jointWorlds[step.joint] = local;
+            jointPositions[step.joint] = localPosition;
+        }
     }
     const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
     // The last frame's matrices are written over once no view holds them any more.
     if (!jointPose || jointPose.use_count() > 1) {
         jointPose = std::make_shared<std::vector<Matrix4>>();
     }
-    jointPose->resize(found.Count());
-    for (int i = 0; i < found.Count(); ++i) {
-        (*jointPose)[i] = found[i]->LocalToWorld() * inverseBinds[i];
+    jointPose->resize(count);
+    for (int i = 0; i < count; ++i) {
+        (*jointPose)[i] = jointWorlds[i] * inverseBinds[i];
+    }
+}
+
+/// A view takes the matrices that its bounds were found with: `Submit` asks for the bounds just before the surfaces.
+std::shared_ptr<const std::vector<Matrix4>> MeshRenderer::JointMatrices() {
+    if (Joints().IsEmpty()) {
+        return {};
+    }
+    if (!jointPose) {
+        PoseJoints();
     }
     return jointPose;
 }
@@ -174,8 +236,11 @@ Bounds MeshRenderer::WorldBounds() {
         return Renderer::WorldBounds();
     }
     Bounds bounds = model->Contents().meshes[index].bounds.Transformed(GetTransform()->LocalToWorld());
-    for (const Ref<Transform>& joint : Joints().Span()) {
-        bounds.Encapsulate(joint->Position());
+    if (!Joints().IsEmpty()) {
+        PoseJoints();
+        for (const Vector3& position : jointPositions) {
+            bounds.Encapsulate(position);
+        }
     }
     return bounds;
 }

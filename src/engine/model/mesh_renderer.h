@@ -33,12 +33,28 @@ private:
     /// The renderer that placed the whole file that this mesh belongs to.
     Ref<MeshRenderer> Placer();
     void PlaceNode(int node, Ref<Transform> parent);
+    /// Works out the joints' matrices for drawing, and their world positions, from their local poses in one pass,
+    /// parents first, as their transforms would, without asking the transforms for their world poses: so the clips
+    /// that pose the skeleton again in the next frame find it stale still, and mark nothing down its tree.
+    void PoseJoints();
+    /// Finds each joint's parent among the joints and an order that puts parents first.
+    void OrderJoints();
     std::shared_ptr<const std::vector<Matrix4>> JointMatrices();
     Ref<Material> FileMaterial(int index);
 
+    /// A joint, by its place among the joints, and its parent's place, or -1 - k for the k-th of `outerParents`.
+    struct PoseStep {
+        int joint = 0;
+        int parent = 0;
+    };
+
     List<Ref<Transform>> joints;
-    /// The joints' matrices of the last frame that drew the mesh.
+    /// The joints' matrices as the mesh's bounds were last found, which its surfaces take.
     std::shared_ptr<std::vector<Matrix4>> jointPose;
+    /// The joints in the order that they are posed, each after its parent.
+    std::vector<PoseStep> poseSteps;
+    /// The parents of joints that are no joints, or none.
+    List<Ref<Transform>> outerParents;
     /// The file's skin that the joints are of, once they are found.
     int skin = -1;
     bool jointsFound = false;

@@ -109,6 +109,66 @@ TEST_F(MeshRendererTest, AViewKeepsTheJointsMatricesOfItsFrameWhenTheNextFrameMo
     }
 }
 
+TEST_F(MeshRendererTest, TheJointsAreDrawnAndBoundedAsTheirTransformsPlaceThemWhateverMovesThem) {
+    // The second file lists the child joint before its parent.
+    WriteGameFile("backwards.gltf", ModelTestFile().With(R"("joints": [2, 3])", R"("joints": [3, 2])").Embedded());
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    for (const std::string file : {"hero", "backwards"}) {
+        const std::string renderer = R"({"class": "MeshRenderer", "model": ")" + file + R"(.gltf"})";
+        WriteGameFile(file + ".model", R"({"components": [{"class": "ClipPlayer"}, )" + renderer + "]}");
+    }
+    LoadScene(R"({"name": "hero", "model": "hero.model"}, {"name": "backwards", "model": "backwards.model"})");
+    for (const std::string file : {"hero", "backwards"}) {
+        const Ref<Transform> placed = Scenes::Find(file)->GetTransform();
+        const auto body = placed->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+        const Ref<Transform> hips = placed->Find("Hero/Hips");
+        const Ref<Transform> head = placed->Find("Hero/Hips/Head");
+        const auto nod = [&] {
+            placed->Object()->GetComponent<ClipPlayer>()->Play("Nod");
+            StepSeconds(0.6f);
+        };
+        const auto turnTheObject = [&] {
+            placed->SetPosition({0.5f, -0.25f, 1});
+            placed->SetRotation(Quaternion::Euler(10, 30, 0));
+        };
+        const auto moveAJointByHand = [&] {
+            hips->SetLocalPosition({0.25f, 1, -0.5f});
+            hips->SetLocalScale({1, 2, 1});
+        };
+        const auto moveAJointUnderAnotherParent = [&] {
+            head->SetParent(body->GetTransform(), /*keepWorldPose=*/false);
+        };
+        const auto moveTheParentOfAJoint = [&] { body->GetTransform()->SetLocalPosition({0, 1, 0}); };
+        const auto bringTheJointBack = [&] { head->SetParent(hips); };
+        struct Case {
+            std::string what;
+            std::function<void()> change;
+        };
+        // Each case builds on those before it.
+        for (const auto& [what, change] :
+             {Case{"at rest", [] {}}, Case{"nodding", nod}, Case{"turned", turnTheObject},
+              Case{"moved by hand", moveAJointByHand}, Case{"under another parent", moveAJointUnderAnotherParent},
+              Case{"whose parent moved", moveTheParentOfAJoint}, Case{"brought back", bringTheJointBack}}) {
+            change();
+            View view(camera, /*wantsSurfaces=*/true);
+            body->Submit(view);
+            ASSERT_EQ(view.surfaces.Count(), 1) << file << ", " << what;
+            const std::vector<Matrix4>& drawn = *view.surfaces.First().joints;
+            const ModelContents& contents = body->model->Contents();
+            Bounds bounds = contents.meshes[0].bounds.Transformed(body->GetTransform()->LocalToWorld());
+            ASSERT_EQ(drawn.size(), 2u);
+            for (int i = 0; i < 2; ++i) {
+                const Ref<Transform> joint = body->Joints()[i];
+                EXPECT_EQ(drawn[i], joint->LocalToWorld() * contents.skins[0].inverseBindMatrices[i])
+                    << file << ", " << what << ": joint " << i;
+                bounds.Encapsulate(joint->Position());
+            }
+            EXPECT_EQ(body->WorldBounds(), bounds) << file << ", " << what;
+        }
+    }
+}
+
 TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIsNamedWithItsPlace) {
     LoadScene(R"({"name": "Statue", "position": [10, 0, 0], "scale": [2, 2, 2],
                   "components": [{"class": "MeshRenderer", "model": "hero.gltf", "mesh": "Body"}]})");
