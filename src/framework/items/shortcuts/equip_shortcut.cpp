@@ -48,6 +48,7 @@
 #include "framework/values/variables/number_format_settings.h"
 #include "framework/values/variables/value_helper.h"
 #include "framework/values/variables/variable_handler.h"
+#include "framework/values/variables/variable_setter.h"
 
 namespace QarnFramework {
 
@@ -98,6 +99,14 @@ void SaveAttributes(Ref<DataObject> data, const char* key, const List<Ref<Attrib
     data->Set(key, saved);
 }
 
+/// Fills an attribute of the project's layout from a bonus, as far as both reach.
+void TakeBonus(AttributeChange& attribute, const List<float>& bonus) {
+    auto& target = attribute.bonus;
+    for (int j = 0; j < target.Count() && j < bonus.Count(); ++j) {
+        target[j] = bonus[j];
+    }
+}
+
 /// A fresh layout of the project's attributes, each filled from the entry saved at its place.
 List<Ref<AttributeChange>> LoadAttributes(Ref<DataObject> data, const char* key,
                                           List<Ref<AttributeChange>> (*createLayout)()) {
@@ -112,12 +121,22 @@ List<Ref<AttributeChange>> LoadAttributes(Ref<DataObject> data, const char* key,
         }
         List<float> bonus;
         saved[i]->Get("bonus", bonus);
-        auto& target = attributes[i]->bonus;
-        for (int j = 0; j < target.Count() && j < bonus.Count(); ++j) {
-            target[j] = bonus[j];
-        }
+        TakeBonus(*attributes[i], bonus);
     }
     return attributes;
+}
+
+/// What `LoadAttributes` makes of the save of these attributes: nothing for none, else a fresh layout filled from them.
+List<Ref<AttributeChange>> CopyAttributes(const List<Ref<AttributeChange>>& attributes,
+                                          List<Ref<AttributeChange>> (*createLayout)()) {
+    if (attributes.IsEmpty()) {
+        return {};
+    }
+    auto copied = createLayout();
+    for (int i = 0; i < copied.Count() && i < attributes.Count(); ++i) {
+        TakeBonus(*copied[i], attributes[i]->bonus);
+    }
+    return copied;
 }
 
 }  // namespace
@@ -965,6 +984,40 @@ Ref<StatusPreview> EquipShortcut::GetPreview(Ref<Combatant> combatant, Ref<Previ
 }
 
 // Save data
+
+bool EquipShortcut::LoadWorksOnVariables() {
+    for (auto settings : InitialVariableSettings()) {
+        if (!settings || (settings->variableChanges && settings->variableChanges->HasChanges())) {
+            return true;
+        }
+    }
+    auto settings = VariableSettings();
+    return settings && settings->HasUpdateChanges();
+}
+
+// The copy is what a save and a load would give. A load that sets variables up may draw numbers or reach beyond the
+// piece, so such a piece is copied through its save; the others, most pieces, take the saved fields over directly,
+// with the lists at the sizes that the project and the level have now, as a load makes them.
+Ref<IShortcut> EquipShortcut::GetCopy(int newQuantity) {
+    if (LoadWorksOnVariables()) {
+        return GoodsShortcut::GetCopy(newQuantity);
+    }
+    auto copy = Make<EquipShortcut>();
+    copy->CopyStack(*this);
+    copy->type = type;
+    copy->level = level;
+    copy->lvlPoints = lvlPoints;
+    copy->durability = durability;
+    copy->maxDurability = maxDurability;
+    copy->statusValue = Resized(statusValue, Qarn::Count(QarnDataType::StatusValue));
+    copy->atkAttr = CopyAttributes(atkAttr, &AttributeChange::CreateAttackAttribute);
+    copy->defAttr = CopyAttributes(defAttr, &AttributeChange::CreateDefenceAttribute);
+    if (auto levelSettings = copy->GetEquipmentLevel()) {
+        copy->abilityLearnPoints = Resized(abilityLearnPoints, levelSettings->equipmentAbility.Count());
+    }
+    EndCopy(*copy, newQuantity);
+    return copy;
+}
 
 Ref<DataObject> EquipShortcut::SaveGame() {
     auto data = Make<DataObject>();

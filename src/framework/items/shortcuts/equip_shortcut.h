@@ -128,6 +128,7 @@ public:
     void CallCombatantSelection(Ref<BaseMenuPart> parent, bool useAction) override;
     Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) override;
 
+    Ref<IShortcut> GetCopy(int newQuantity) override;
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
@@ -152,6 +153,8 @@ private:
     void WearOut(Ref<Combatant> combatant);
     Ref<VariableHandler> EffectConditionVariables(Ref<EquipmentLevel> levelSettings);
     Ref<Weapon> OwnAttacks();
+    /// Whether a load of this piece would set its variables up, or listen to them, besides reading them.
+    bool LoadWorksOnVariables();
 
     bool isBlank = true;
 

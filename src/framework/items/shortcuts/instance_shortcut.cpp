@@ -152,6 +152,16 @@ void StackShortcut::CopyStack(const StackShortcut& from) {
     timestamp = from.timestamp;
 }
 
+void StackShortcut::EndCopy(StackShortcut& copy, int newQuantity) {
+    if (variableHandler) {
+        copy.variableHandler = Make<VariableHandler>();
+        copy.variableHandler->LoadCopyData(variableHandler->GetCopyData());
+    }
+    if (newQuantity >= 0) {
+        copy.quantity = newQuantity;
+    }
+}
+
 Ref<IShortcut> StackShortcut::GetCopy(int newQuantity) {
     auto copy = As<StackShortcut>(GetClassInfo().Create());
     copy->LoadGame(SaveGame());

@@ -92,6 +92,9 @@ protected:
     bool LoadStack(Ref<DataObject> data);
     /// Takes over what `SaveStack` writes, as `LoadStack` would read it from that save.
     void CopyStack(const StackShortcut& from);
+    /// Ends a copy made without a save as `GetCopy` ends one: with this stack's variables as they are, and the quantity
+    /// asked for, all of this one's when below 0.
+    void EndCopy(StackShortcut& copy, int newQuantity);
 
     int quantity = 0;
 

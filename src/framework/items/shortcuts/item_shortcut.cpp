@@ -452,13 +452,7 @@ Ref<IShortcut> ItemShortcut::GetCopy(int newQuantity) {
         ((settings->variableChanges && settings->variableChanges->HasChanges()) || settings->HasUpdateChanges())) {
         return GoodsShortcut::GetCopy(newQuantity);
     }
-    if (variableHandler) {
-        copy->variableHandler = Make<VariableHandler>();
-        copy->variableHandler->LoadCopyData(variableHandler->GetCopyData());
-    }
-    if (newQuantity >= 0) {
-        copy->quantity = newQuantity;
-    }
+    EndCopy(*copy, newQuantity);
     return copy;
 }
 

@@ -77,6 +77,15 @@ std::string KnowledgeShortcut::FormatQuantity(int value) {
     return Definition()->FormatQuantity(value);
 }
 
+// A stack of knowledge saves only what every stack saves and sets nothing up when loaded, so its copy takes that over
+// directly; it is what a save and a load would give.
+Ref<IShortcut> KnowledgeShortcut::GetCopy(int newQuantity) {
+    auto copy = As<KnowledgeShortcut>(GetClassInfo().Create());
+    copy->CopyStack(*this);
+    EndCopy(*copy, newQuantity);
+    return copy;
+}
+
 Ref<IInventoryShortcut> KnowledgeShortcut::Split(int newQuantity) {
     auto copy = As<IInventoryShortcut>(GetCopy(newQuantity));
     if (CountsQuantity()) {

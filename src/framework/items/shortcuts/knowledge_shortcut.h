@@ -34,6 +34,7 @@ public:
     int Quantity() override;
     void SetQuantity(int value) override;
     std::string FormatQuantity(int quantity) override;
+    Ref<IShortcut> GetCopy(int newQuantity) override;
     Ref<IInventoryShortcut> Split(int newQuantity) override;
     bool IsEqual(Ref<IShortcut> shortcut) override;
 

@@ -4,6 +4,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/attribute_selections.h"
+#include "framework/combatants/status/attribute_settings.h"
 #include "framework/combatants/status/available_equipment.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -32,6 +33,7 @@
 #include "framework/values/requirements/base_status_requirement_type.h"
 #include "framework/values/requirements/requirement_types.h"
 #include "framework/values/requirements/status_requirement.h"
+#include "framework/values/variables/adding_setter.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/language.h"
 #include "framework/values/variables/random_values.h"
@@ -341,6 +343,111 @@ TEST_F(EquipShortcutTest, ASavedInventoryKeepsItsEquipmentWithLevelDurabilityAnd
     auto copy = As<EquipShortcut>(piece->GetCopy(1));
     EXPECT_EQ(copy->Variables()->GetFloat("kills"), 7.0f);
     EXPECT_EQ(copy->GUID(), piece->GUID());
+}
+
+// A piece's copy is the piece saved and loaded again, however it is made: the same saved fields, each list at the size
+// that the project and the level have now, the same variables, and the same setting up of and listening to them.
+TEST_F(EquipShortcutTest, APiecesCopyIsWhatItsSaveAndLoadGive) {
+    const auto setEntries = [this](SettingsKind kind, Ref<BaseData> entry) {
+        auto data = Make<DataObject>();
+        data->Set("data", List<Ref<DataObject>>{entry->GetData()});
+        SetFile(FileKey(kind), data->GetDataFile(FileKey(kind)));
+    };
+    auto element = Make<AttackAttributeSetting>("Element");
+    element->attribute = {Make<AttackSubAttribute>("Fire"), Make<AttackSubAttribute>("Ice")};
+    setEntries(SettingsKind::AttackAttributesSettings, element);
+    auto hide = Make<DefenceAttributeSetting>("Hide");
+    hide->attribute = {Make<DefenceSubAttribute>("Soft"), Make<DefenceSubAttribute>("Thick"),
+                       Make<DefenceSubAttribute>("Scaled")};
+    setEntries(SettingsKind::DefenceAttributesSettings, hide);
+    sword->level[1]->variableSettings->variableSave = false;
+    sword->level[1]->equipmentAbility = {Make<EquipmentAbility>(), Make<EquipmentAbility>()};
+    sword->level[2]->variableSettings->variableChanges = AddOne("charges");
+    StartProject();
+    auto club = MakeSword();
+    club->level = {Level(0, 2)};
+    club->level[0]->variableSettings->useUpdateVariables = true;
+    club->level[0]->variableSettings->updateVariableChanges = AddOne("updates");
+    auto dagger = MakeSword();
+    dagger->level = {Level(0, 1)};
+    auto staff = MakeSword();
+    staff->level = {};
+    Qarn::Weapons()->data.AddRange({club, dagger, staff});
+    ASSERT_EQ(AttributeChange::CreateDefenceAttribute().Count(), 1);
+
+    struct Case {
+        const char* what;
+        EquipSet type;
+        int id;
+        int level;
+        int quantity;
+        bool own;        ///< Renamed, new, levelled and worn.
+        bool variables;  ///< Some of its own.
+        bool resized;    ///< Bonuses and learning of another size than the project's and the level's.
+        bool raised;     ///< Made at the first level, and set to `level` without what that level sets up.
+    };
+    const auto state = [](Ref<EquipShortcut> piece) {
+        auto saved = piece->SaveGame()->ToXML("piece");
+        saved += piece->HasVariables() ? piece->Variables()->GetCopyData()->ToXML("variables") : "no variables";
+        return saved + " new " + std::to_string(piece->IsNewContent()) + " contributes " +
+               std::to_string(piece->Contribute()) + " " + piece->GUID();
+    };
+    for (auto [what, type, id, level, quantity, own, variables, resized, raised] :
+         List<Case>{{"plain", EquipSet::Weapon, 0, 1, 2, false, false, false, false},
+                    {"all of it", EquipSet::Weapon, 0, 1, -1, false, false, false, false},
+                    {"its own", EquipSet::Weapon, 0, 1, 1, true, false, false, false},
+                    {"with variables", EquipSet::Weapon, 0, 1, 3, false, true, false, false},
+                    {"resized", EquipSet::Weapon, 0, 2, 1, true, false, true, false},
+                    {"variables not saved", EquipSet::Weapon, 0, 2, 1, false, true, true, false},
+                    {"set up on load", EquipSet::Weapon, 0, 3, 1, true, true, true, false},
+                    {"set up on load without variables", EquipSet::Weapon, 0, 3, 1, false, false, false, true},
+                    {"updated on change", EquipSet::Weapon, 1, 1, 1, false, true, false, false},
+                    {"above its last level", EquipSet::Weapon, 2, 4, 1, true, true, true, true},
+                    {"of a definition without levels", EquipSet::Weapon, 3, 1, 1, true, true, true, false},
+                    {"of no definition", EquipSet::Armor, 0, 1, 1, true, true, true, false},
+                    {"of no kind", EquipSet::None, 0, 1, 1, false, false, true, false}}) {
+        auto piece = Make<EquipShortcut>(type, id, raised ? 1 : level, 4);
+        if (raised) {
+            piece->SetLevel(level);
+            ASSERT_FALSE(piece->HasVariables()) << what;
+        }
+        piece->SetGUID("0123456789abcdef0123456789abcdef");
+        piece->SetTimestamp(17.25f);
+        if (own) {
+            piece->SetRenameableName("Old %n");
+            piece->SetRenameableDescription("%d, notched");
+            piece->SetIsNewContent(true);
+            piece->SetLevelPoints(120);
+            piece->SetDurability(12.5f, 50);
+        }
+        if (variables) {
+            piece->Variables()->Set("charges", 5.0f);
+            piece->Variables()->Set("owner", std::string("Aila"));
+        }
+        if (resized) {
+            piece->StatusValue() = {3, 4, 5};
+            auto attack = Make<AttributeChange>(3);
+            attack->bonus = {1.5f, -2, 7};
+            piece->AttackAttribute() = {attack};
+            auto defence = Make<AttributeChange>(1);
+            defence->bonus = {0.25f};
+            piece->DefenceAttribute() = {defence, Make<AttributeChange>(2)};
+            piece->AbilityLearnPoints() = {3};
+        }
+        auto reference = As<EquipShortcut>(piece->StackShortcut::GetCopy(quantity));
+        auto copy = As<EquipShortcut>(piece->GetCopy(quantity));
+        ASSERT_TRUE(copy) << what;
+        EXPECT_NE(copy, piece) << what;
+        EXPECT_EQ(state(copy), state(reference)) << what;
+        EXPECT_EQ(copy->Quantity(), quantity < 0 ? 4 : quantity) << what;
+
+        // A change to a copy's variables sets off what it sets off in the loaded one, and nothing in the original.
+        const std::string original = state(piece);
+        copy->Variables()->Set("touched", 1.0f);
+        reference->Variables()->Set("touched", 1.0f);
+        EXPECT_EQ(state(copy), state(reference)) << what;
+        EXPECT_EQ(state(piece), original) << what;
+    }
 }
 
 TEST_F(EquipShortcutTest, ADescriptionShowsDurabilityAndTheLevel) {

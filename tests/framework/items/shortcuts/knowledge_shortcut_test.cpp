@@ -89,6 +89,43 @@ TEST_F(KnowledgeShortcutTest, EntriesAreEqualByKindIdQuantityAndOwnTextsAndSaveE
     EXPECT_EQ(single->Quantity(), 1) << "an entry that counts nothing keeps its one";
 }
 
+// An entry's copy is the entry saved and loaded again, of the same kind, with its GUID, texts, mark and stored
+// quantity.
+TEST_F(KnowledgeShortcutTest, ACopyIsWhatTheEntrysSaveAndLoadGive) {
+    StartKnowledge();
+    const auto state = [](Ref<IShortcut> entry) {
+        auto known = As<KnowledgeShortcut>(entry);
+        return entry->SaveGame()->ToXML("entry") + " new " + std::to_string(known->IsNewContent()) + " " +
+               known->GUID() + " holds " + std::to_string(known->Quantity());
+    };
+    struct Case {
+        const char* what;
+        Ref<KnowledgeShortcut> entry;
+        int quantity;
+        bool own;  ///< Its own GUID, texts, time and mark.
+    };
+    for (auto [what, entry, quantity, own] :
+         List<Case>{{"counted", Make<AIBehaviourShortcut>(0, 3), 2, true},
+                    {"counted, all of it", Make<AIBehaviourShortcut>(0, 3), -1, false},
+                    {"not counted", Make<AIBehaviourShortcut>(1, 3), 2, true},
+                    {"a consumed recipe, none of it", Make<CraftingRecipeShortcut>(0, 2), 0, true},
+                    {"a recipe", Make<CraftingRecipeShortcut>(1, 1), -1, false},
+                    {"of no definition", Make<CraftingRecipeShortcut>(7, 1), 1, true}}) {
+        if (own) {
+            entry->SetGUID("0123456789abcdef0123456789abcdef");
+            entry->SetTimestamp(3.5f);
+            entry->SetRenameableName("Learnt");
+            entry->SetRenameableDescription("Kept in the margin");
+            entry->SetIsNewContent(true);
+        }
+        auto reference = entry->StackShortcut::GetCopy(quantity);
+        auto copy = entry->GetCopy(quantity);
+        ASSERT_TRUE(copy) << what;
+        EXPECT_NE(copy, Ref<IShortcut>(entry)) << what;
+        EXPECT_EQ(state(copy), state(reference)) << what;
+    }
+}
+
 TEST_F(KnowledgeShortcutTest, AnAIBehaviourIsUsedOnlyOnAFirstTarget) {
     StartKnowledge();
     auto behaviour = Make<AIBehaviourShortcut>(0, 1);
