@@ -11,9 +11,11 @@
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/trade/item_box_inventory.h"
 #include "framework/items/trade/item_collector.h"
@@ -24,11 +26,12 @@ namespace Benchmarks {
 
 using namespace QarnFramework;
 
-/// Taking all from a box of N entries, each one unit of an item that never stacks, into the leader's inventory, as the
-/// box dialogue's button does. Only the taking is timed, not opening the box. In play, frames are drawn between opening
-/// a box and taking from it, so the stock is no longer in the caches when the button is pressed; every size starts so
-/// here, or the stock that the set-up has just made would still be in them at the small size and not at the large ones.
-void TakeAll(benchmark::State& state) {
+/// Taking all from a box of N entries into the leader's inventory, as the box dialogue's button does: each entry one
+/// unit of an item that never stacks, or one piece of a plain weapon. Only the taking is timed, not opening the box. In
+/// play, frames are drawn between opening a box and taking from it, so the stock is no longer in the caches when the
+/// button is pressed; every size starts so here, or the stock that the set-up has just made would still be in them at
+/// the small size and not at the large ones.
+void TakeAllOf(benchmark::State& state, Ref<IShortcut> (*makeEntry)()) {
     Engine::TemporaryFolder folder;
     Engine::Runtime runtime;
     runtime.OpenFolders(folder.Path(), folder.Path());
@@ -40,6 +43,9 @@ void TakeAll(benchmark::State& state) {
     item->inventoryAddType = InventoryAddType::Add;
     items->data.Add(item);
     project->AddData(items->FILENAME(), items->GetData()->GetDataFile(items->FILENAME()));
+    auto weapons = Make<WeaponsSettings>();
+    weapons->data.Add(Make<Weapon>());
+    project->AddData(weapons->FILENAME(), weapons->GetData()->GetDataFile(weapons->FILENAME()));
     Qarn::Initialize(project);
     const auto leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), /*showNotification=*/false,
                                                    /*showConsole=*/false);
@@ -52,7 +58,7 @@ void TakeAll(benchmark::State& state) {
         collector->collectionType = CollectionType::Box;
         List<Ref<IShortcut>> stock;
         for (int i = 0; i < count; ++i) {
-            stock.Add(Make<ItemShortcut>(0, 1));
+            stock.Add(makeEntry());
         }
         collector->SetItemList(stock);
         const auto box = Make<ItemBoxCollectorInventory>(collector, /*callCollectionFinished=*/false);
@@ -67,10 +73,20 @@ void TakeAll(benchmark::State& state) {
         Heap::Tidy();
         state.ResumeTiming();
     }
-    state.counters["taken"] = leader->Inventory()->Items()->GetCount(0);
+    state.counters["taken"] =
+        leader->Inventory()->Items()->GetCount(0) + leader->Inventory()->Weapons()->GetCount(0, -1);
     Qarn::Reset();
 }
 
+void TakeAll(benchmark::State& state) {
+    TakeAllOf(state, [] { return Ref<IShortcut>(Make<ItemShortcut>(0, 1)); });
+}
+
+void TakeAllEquipment(benchmark::State& state) {
+    TakeAllOf(state, [] { return Ref<IShortcut>(Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 1)); });
+}
+
 BENCHMARK(TakeAll)->Arg(2500)->Arg(25000)->Arg(250000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeAllEquipment)->Arg(2500)->Arg(25000)->Arg(250000)->Unit(benchmark::kMillisecond);
 
 }  // namespace Benchmarks
