@@ -142,7 +142,14 @@ void Formula::RunSteps(FormulaCall& call, bool preview) {
             return;
         }
         Formulas::Steps::BaseFormulaStep& current = *step[at];
-        at = current.IsEnabled() ? RunStep(current, result, preview) : current.GetNext(0);
+        if (current.IsEnabled()) {
+            at = RunStep(current, result, preview);
+        } else {
+            at = current.GetNext(0);
+            // Read again after every call out of line, so that the running number need not be kept across one and
+            // stays in a register from step to step.
+            result.Reread();
+        }
     }
 }
 

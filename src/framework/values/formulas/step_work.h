@@ -117,8 +117,11 @@ private:
     if (!step.wholeGroup) {
         if (const Ref<Combatant>* own = OwnCombatant(whose, call)) {
             if (!own->IsNull()) {
-                Combine(result, step.formulaOperator,
-                        StatusReading(**own, step.status, step.svOrigin, preview).value_or(0.0f));
+                const float reading = StatusReading(**own, step.status, step.svOrigin, preview).value_or(0.0f);
+                // A reading that is not at hand is worked out of line; the running number is read again after it
+                // rather than kept across it.
+                result.Reread();
+                Combine(result, step.formulaOperator, reading);
             }
             return step.next;
         }
