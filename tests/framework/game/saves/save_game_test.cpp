@@ -436,6 +436,48 @@ TEST_F(SaveGameTest, ASaveFromBeforeChecksumsLoadsButNotOneWhoseChecksumWasDamag
     EXPECT_FALSE(saves->LoadFile(0)->Contains<int>("checksum"));
 }
 
+TEST_F(SaveGameTest, AnUnreadableTextIsToldOfOnlyWhenNoChecksumRefusedItFirst) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    SetGold(5);
+    ASSERT_TRUE(saves->Save(0));
+    const std::string sealed = Engine::Files::Read(SlotFile(0));
+    const std::string head = sealed.substr(0, sealed.find('>'));
+    const auto sum = head.find(" checksum=\"");
+    ASSERT_NE(sum, std::string::npos) << head;
+    const std::string older = sealed.substr(0, sum + 1) + sealed.substr(head.size());
+    // A stored int that is no number stops the reading of its object.
+    const auto unreadable = [](std::string text) {
+        const auto at = text.find(" language=\"0\"");
+        EXPECT_NE(at, std::string::npos);
+        text[at + 11] = 'x';
+        return text;
+    };
+
+    // A damaged save is refused before its text is read, so nothing of the reading is told; an older save without a
+    // checksum is read, and what stopped the reading is told once.
+    struct Case {
+        std::string text;
+        std::string cause;
+        int errors;
+    };
+    for (const auto& [text, cause, errors] :
+         {Case{unreadable(sealed), "the save game is damaged: its text is not the one that was saved", 0},
+          Case{unreadable(older), "the save game is damaged", 1}}) {
+        Engine::Files::Write(SlotFile(0), text);
+        SetGold(1);
+        EXPECT_FALSE(saves->Load(0)) << cause;
+        EXPECT_EQ(Gold(), 1) << cause;
+        const auto warned = TestLog::TakeWarnings();
+        ASSERT_EQ(warned.Count(), 1) << cause;
+        EXPECT_EQ(warned[0], "The game in slot 1 cannot be loaded: " + cause);
+        const auto told = TestLog::TakeErrors();
+        EXPECT_EQ(told.Count(), errors) << cause;
+        for (const auto& error : told) {
+            EXPECT_TRUE(error.starts_with("Error while parsing XML data: ")) << error;
+        }
+    }
+}
+
 void SaveGameTest::ExpectAFailedWriteKeepsTheOldSave(SaveGameType type) {
     StartWith(type);
     SetGold(1);
