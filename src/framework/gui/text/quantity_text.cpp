@@ -76,12 +76,19 @@ std::string QuantityText::GetText(Ref<IShortcut> shortcut) const {
     } else {
         text = InLanguage(quantityText);
     }
-    // The quantity goes in last, so a "%" that a name brings along becomes the quantity too.
-    text = Text::Replace(text, {{"%n", shortcut->GetName()},
-                                {"%sn", shortcut->GetShortName()},
-                                {"%d", shortcut->GetDescription()},
-                                {"%i", shortcut->GetIconTextCode()}});
-    return Text::Replace(text, "%", shortcut->FormatQuantity(shown));
+    // Each code goes into what the ones before it made, and the quantity goes in last, so a "%" that a name brings
+    // along becomes the quantity too. A value is worked out only when its code is there: a box lists thousands.
+    const auto put = [&text](std::string_view code, auto value) {
+        if (Text::Contains(text, code)) {
+            text = Text::Replace(std::move(text), code, value());
+        }
+    };
+    put("%n", [&] { return shortcut->GetName(); });
+    put("%sn", [&] { return shortcut->GetShortName(); });
+    put("%d", [&] { return shortcut->GetDescription(); });
+    put("%i", [&] { return shortcut->GetIconTextCode(); });
+    put("%", [&] { return shortcut->FormatQuantity(shown); });
+    return text;
 }
 
 namespace {

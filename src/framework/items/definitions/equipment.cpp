@@ -158,12 +158,15 @@ bool Armor::CanCombatantEquip(int equipmentID, Ref<Combatant> combatant) {
 
 // Texts
 
+// The level is written only into a name that has a place for it; a box lists thousands of pieces.
 std::string Equipment::GetName(int levelNumber) {
-    return Text::Replace(GetName(), "%", FormatLevel(levelNumber));
+    auto name = GetName();
+    return Text::Contains(name, "%") ? Text::Replace(std::move(name), "%", FormatLevel(levelNumber)) : name;
 }
 
 std::string Equipment::GetShortName(int levelNumber) {
-    return Text::Replace(GetShortName(), "%", FormatLevel(levelNumber));
+    auto name = GetShortName();
+    return Text::Contains(name, "%") ? Text::Replace(std::move(name), "%", FormatLevel(levelNumber)) : name;
 }
 
 Ref<DisplayContent> Equipment::GetContent(int levelNumber) {

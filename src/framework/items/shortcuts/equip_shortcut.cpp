@@ -333,13 +333,16 @@ std::string EquipShortcut::GetDescription() {
         GetBonus(info);
         text = info->GetBonusTexts(text);
     }
-    const bool used = UseDurability();
-    for (const auto& [code, value] : {std::pair{"%md", maxDurability}, std::pair{"%ed", durability}}) {
-        text = Text::Replace(text, std::string(code) + "2", used ? FormatNumber(value, "0.00") : "0.00");
-        text = Text::Replace(text, std::string(code) + "1", used ? FormatNumber(value, "0.0") : "0.0");
-        text = Text::Replace(text, code, used ? FormatNumber(value, "0") : "0");
+    // Every code starts with "%"; most descriptions have none, and a box lists thousands.
+    if (Text::Contains(text, "%")) {
+        const bool used = UseDurability();
+        for (const auto& [code, value] : {std::pair{"%md", maxDurability}, std::pair{"%ed", durability}}) {
+            text = Text::Replace(text, std::string(code) + "2", used ? FormatNumber(value, "0.00") : "0.00");
+            text = Text::Replace(text, std::string(code) + "1", used ? FormatNumber(value, "0.0") : "0.0");
+            text = Text::Replace(text, code, used ? FormatNumber(value, "0") : "0");
+        }
+        text = Text::Replace(text, "%", FormattedLevel());
     }
-    text = Text::Replace(text, "%", FormattedLevel());
     auto variables = VariableSettings();
     if (variables && variables->useVariableDescription) {
         TextHelper::ReplaceVariables(text, Variables());

@@ -37,6 +37,7 @@ protected:
         Engine::SetFixedPitch(Vector2(10, 20));
         auto potion = AddItem(InventoryAddType::AutoStack);
         potion->languageInfo = {Make<LanguageContent>("Potion")};
+        potion->languageInfo[0]->description = "Heals 20%";
         StartItems();
     }
 
@@ -287,24 +288,33 @@ TEST_F(ChoicesTest, LayoutsBuildChoicesOfTheirType) {
     EXPECT_TRUE(named->Content()->image.IsNull());
 }
 
+// Each code is put into what the codes before it made, so codes that a name or description brings along are replaced
+// too, and a "%" among them becomes the quantity.
 TEST_F(ChoicesTest, QuantityPatternsNameTheShortcutAndItsQuantity) {
     struct Case {
         std::string pattern;
         int quantity;
         bool useOne;
+        std::string name;
         std::string text;
     };
-    for (const auto& [pattern, quantity, useOne, text] : {
-             Case{"%n x%", 3, false, "Potion x3"},
-             Case{"%n x%", -5, false, "Potion x1"},
-             Case{"%n x%", -5, true, "one Potion"},
-             Case{"%n: %", 0, false, "Potion: 0"},
+    for (const auto& [pattern, quantity, useOne, name, text] : {
+             Case{"%n x%", 3, false, "", "Potion x3"},
+             Case{"%n x%", -5, false, "", "Potion x1"},
+             Case{"%n x%", -5, true, "", "one Potion"},
+             Case{"%n: %", 0, false, "", "Potion: 0"},
+             Case{"%n x%", 2, false, "Old %sn (%d)", "Old Potion (Heals 202) x2"},
+             Case{"[%sn] %n", 2, false, "%i of %", "[Potion] #item.icon0# of 2"},
+             Case{"%d", 4, false, "", "Heals 204"},
+             Case{"just one", 1, false, "%n", "just one"},
          }) {
         auto quantityText = Make<QuantityText>();
         quantityText->quantityText = {pattern};
         quantityText->useQuantityOneText = useOne;
         quantityText->quantityTextOne = {"one %n"};
-        EXPECT_EQ(quantityText->GetText(Make<CountedItem>(0, quantity)), text) << pattern << quantity;
+        auto potion = Make<CountedItem>(0, quantity);
+        potion->SetRenameableName(name);
+        EXPECT_EQ(quantityText->GetText(potion), text) << pattern << quantity;
     }
 }
 
