@@ -54,7 +54,8 @@ void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::str
     }
     List<Ref<DataObject>> entries;
     entries.Reserve(variables.Count());
-    for (auto [key, value] : variables) {
+    // Read where they are, not copied: making the entries changes no variable.
+    for (const auto [key, value] : variables.Entries()) {
         if (keep(key)) {
             auto entry = Make<DataObject>();
             entry->Set(kVariableKey, key);
