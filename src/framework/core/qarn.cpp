@@ -220,7 +220,7 @@ void Reload(Framework& state, Ref<QarnProjectAsset> project) {
     state.accessHandler = {};
 }
 
-[[gnu::cold]] Framework& MakeInstance() {
+Framework& MakeInstance() {
     const std::lock_guard lock(frameworkLock);
     if (!framework) {
         framework.emplace();
@@ -234,12 +234,12 @@ Framework& Instance() {
     return framework ? *framework : MakeInstance();
 }
 
-// Made when first asked for, out of line, so that the accessors asked for many times a frame stay small.
-[[gnu::cold]] [[gnu::noinline]] void FirstAccessHandler(Framework& state) {
+// Made when first asked for.
+void FirstAccessHandler(Framework& state) {
     state.accessHandler = Qarn::GameSettings()->accessHandler;
 }
 
-[[gnu::cold]] [[gnu::noinline]] void FirstControlHandler(Framework& state) {
+void FirstControlHandler(Framework& state) {
     state.controlHandler = Qarn::Access()->CreateControlHandler();
 }
 
@@ -308,7 +308,7 @@ Ref<DataHandler> Qarn::Data() {
 
 Ref<AccessHandler> Qarn::Access() {
     auto& state = Instance();
-    if (!state.accessHandler) [[unlikely]] {
+    if (!state.accessHandler) {
         FirstAccessHandler(state);
     }
     return state.accessHandler;
@@ -328,7 +328,7 @@ Ref<GUIHandler> Qarn::GUI() {
 
 Ref<ControlHandler> Qarn::Control() {
     auto& state = Instance();
-    if (!state.controlHandler) [[unlikely]] {
+    if (!state.controlHandler) {
         FirstControlHandler(state);
     }
     return state.controlHandler;

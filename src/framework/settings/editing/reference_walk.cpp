@@ -662,9 +662,9 @@ public:
     }
 
     /// None when the project has no registry of that kind.
-    [[gnu::always_inline]] std::optional<int> Of(QarnDataType kind) {
+    std::optional<int> Of(QarnDataType kind) {
         const auto at = static_cast<std::size_t>(kind);
-        if (at >= kKept || counts[at] == kUnknown) [[unlikely]] {
+        if (at >= kKept || counts[at] == kUnknown) {
             return Count(kind);
         }
         return counts[at] == kNoRegistry ? std::nullopt : std::optional<int>(counts[at]);
@@ -677,7 +677,7 @@ private:
     static constexpr int kUnknown = -1;
     static constexpr int kNoRegistry = -2;
 
-    [[gnu::noinline]] std::optional<int> Count(QarnDataType kind) {
+    std::optional<int> Count(QarnDataType kind) {
         const auto at = static_cast<std::size_t>(kind);
         const Ref<BaseRegistry> registry = Qarn::RegistryOf(kind);
         const std::optional<int> count = registry ? std::optional<int>(registry->Count()) : std::nullopt;
@@ -782,15 +782,14 @@ private:
     }
 
     /// Most indices are in range, so only that is looked at here.
-    [[gnu::always_inline]] void CheckInt(const CheckedField& checked, QarnDataType kind, Managed& object) {
+    void CheckInt(const CheckedField& checked, QarnDataType kind, Managed& object) {
         const int value = checked.field->In<int>(object);
-        if (OutOfRange(kind, value)) [[unlikely]] {
+        if (OutOfRange(kind, value)) {
             WarnUnlessDefault(checked, kind, value, object);
         }
     }
 
-    [[gnu::noinline]] void WarnUnlessDefault(const CheckedField& checked, QarnDataType kind, int value,
-                                             Managed& object) {
+    void WarnUnlessDefault(const CheckedField& checked, QarnDataType kind, int value, Managed& object) {
         if (ahead_) {
             ahead_->found = true;
             return;
@@ -825,11 +824,11 @@ private:
         path_[pathLength_ - 1].item = -1;
     }
 
-    [[gnu::always_inline]] bool OutOfRange(QarnDataType kind, int value) {
+    bool OutOfRange(QarnDataType kind, int value) {
         if (kind == QarnDataType::None) {
             return false;
         }
-        if (ahead_ && !counts_.Knows(kind)) [[unlikely]] {
+        if (ahead_ && !counts_.Knows(kind)) {
             ahead_->found = true;
             return false;
         }

@@ -18,7 +18,7 @@ class ValueHelper {
 public:
     /// What an editor shows of a text value: the text, or the text with where it comes from.
     static std::string StringInfoText(StringValueType type, const std::string& value, VariableOrigin origin);
-    [[gnu::always_inline]] static void UseOperator(float& result, float value, FormulaOperator op) {
+    static void UseOperator(float& result, float value, FormulaOperator op) {
         // The four that formulas use most are worked here, where the step that applies them is compiled.
         switch (op) {
             case FormulaOperator::Add:
@@ -47,10 +47,10 @@ public:
     static bool CheckValue(int value, int checkFor, int checkFor2, ValueCheckType check) {
         return CheckNumbers(value, checkFor, checkFor2, check);
     }
-    [[gnu::always_inline]] static bool CheckValue(float value, float checkFor, float checkFor2, ValueCheckType check) {
+    static bool CheckValue(float value, float checkFor, float checkFor2, ValueCheckType check) {
         return CheckNumbers(value, checkFor, checkFor2, check);
     }
-    [[gnu::always_inline]] static float GetRounded(float value, Rounding rounding) {
+    static float GetRounded(float value, Rounding rounding) {
         switch (rounding) {
             case Rounding::None:
                 return value;
@@ -66,7 +66,7 @@ public:
     }
     /// Rounded down just as `std::floor` rounds, -0 included, without its call into the maths library: the rules
     /// floor many times a frame.
-    [[gnu::always_inline]] static float Floor(float value) {
+    static float Floor(float value) {
 #if defined(__SSE__)
         // The processor's truncation gives its one out-of-range number for the infinities, NaN and every value
         // beyond the ints, all of them whole already, as is the one value that truncates to it in range.
@@ -113,9 +113,8 @@ public:
 
 private:
     static void UseOtherOperator(float& result, float value, FormulaOperator op);
-    // In line, so that a check is worked where it is compiled: formulas check their value many times a frame.
     template <class T>
-    [[gnu::always_inline]] static bool CheckNumbers(T value, T checkFor, T checkFor2, ValueCheckType check) {
+    static bool CheckNumbers(T value, T checkFor, T checkFor2, ValueCheckType check) {
         switch (check) {
             case ValueCheckType::IsEqual:
                 return value == checkFor;
@@ -140,9 +139,8 @@ private:
         }
         return false;
     }
-    /// The smallest difference that counts as a difference at the scale of the two numbers. In line, so that a check
-    /// in a formula's loop makes no call.
-    [[gnu::always_inline]] static bool Approximately(float a, float b) {
+    /// The smallest difference that counts as a difference at the scale of the two numbers.
+    static bool Approximately(float a, float b) {
         const float scale = std::max(std::fabs(a), std::fabs(b));
         const float tolerance = std::max(0.000001f * scale, 8.0f * std::numeric_limits<float>::denorm_min());
         return std::fabs(b - a) < tolerance;

@@ -132,7 +132,7 @@ bool SameKind(const OrderedMap<std::string, T>& mine, const OrderedMap<std::stri
 }
 
 template <class T>
-[[gnu::always_inline]] inline T GetOrDefault(const OrderedMap<std::string, T>& variables, const std::string& key) {
+inline T GetOrDefault(const OrderedMap<std::string, T>& variables, const std::string& key) {
     const T* value = variables.Find(key);
     return value ? *value : T{};
 }
@@ -155,7 +155,7 @@ bool VariableHandler::GetBool(const std::string& key) {
     return GetOrDefault(boolVars, key);
 }
 
-[[gnu::always_inline]] inline float* VariableHandler::FindFloat(const std::string& key) {
+inline float* VariableHandler::FindFloat(const std::string& key) {
     if (foundFloat && Foundation::Detail::SameText(key, foundFloatKey)) {
         return foundFloat;
     }
