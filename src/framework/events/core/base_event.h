@@ -102,7 +102,7 @@ public:
     virtual void ExecuteNextStepStop();
 
     Ref<VariableHandler> Variables() {
-        if (!variableHandler) [[unlikely]] {
+        if (!variableHandler) [[unlikely]] {  // the events' hints pay: see event_origins.cpp
             MakeVariables();
         }
         return variableHandler;

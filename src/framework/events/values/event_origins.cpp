@@ -139,6 +139,10 @@ Ref<VariableHandler> EventVariableOrigin::GetFirst(const Ref<BaseEvent>& event) 
     return FirstOutside(event);
 }
 
+// This accessor and the next are kept apart from the common case, and the events' few branches are hinted (in
+// base_event.h and event_values.cpp), because that pays in a battle: without them `Battle` took 5.37-5.61 ms
+// against 4.86-5.10 ms on the release build (`build/release/qarn-bench --benchmark_filter='^Battle$'
+// --benchmark_repetitions=7`, three alternations).
 [[gnu::noinline]] Ref<VariableHandler> EventVariableOrigin::FirstOutside(const Ref<BaseEvent>& event) {
     if (IsSingle()) {
         return SingleStore(event);

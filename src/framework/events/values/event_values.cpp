@@ -226,7 +226,7 @@ void EventFloat::UpgradeFromEventInteger(Ref<DataObject> data) {
 }
 
 float EventFloat::GetValue(const Ref<BaseEvent>& event) {
-    // A constant returns before anything is set up for the other sources.
+    // A constant returns before anything is set up for the other sources (the hint pays: see event_origins.cpp).
     if (type == NumberValueType::Value) [[likely]] {
         return value;
     }
