@@ -8,6 +8,7 @@
 #include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/items/trade/collection_texts.h"
 
 namespace QarnFramework {
 
@@ -77,17 +78,12 @@ std::string QuantityText::GetText(Ref<IShortcut> shortcut) const {
         text = InLanguage(quantityText);
     }
     // Each code goes into what the ones before it made, and the quantity goes in last, so a "%" that a name brings
-    // along becomes the quantity too. A value is worked out only when its code is there: a box lists thousands.
-    const auto put = [&text](std::string_view code, auto value) {
-        if (Text::Contains(text, code)) {
-            text = Text::Replace(std::move(text), code, value());
-        }
-    };
-    put("%n", [&] { return shortcut->GetName(); });
-    put("%sn", [&] { return shortcut->GetShortName(); });
-    put("%d", [&] { return shortcut->GetDescription(); });
-    put("%i", [&] { return shortcut->GetIconTextCode(); });
-    put("%", [&] { return shortcut->FormatQuantity(shown); });
+    // along becomes the quantity too.
+    CollectionTexts::PutCode(text, "%n", [&] { return shortcut->GetName(); });
+    CollectionTexts::PutCode(text, "%sn", [&] { return shortcut->GetShortName(); });
+    CollectionTexts::PutCode(text, "%d", [&] { return shortcut->GetDescription(); });
+    CollectionTexts::PutCode(text, "%i", [&] { return shortcut->GetIconTextCode(); });
+    CollectionTexts::PutCode(text, "%", [&] { return shortcut->FormatQuantity(shown); });
     return text;
 }
 

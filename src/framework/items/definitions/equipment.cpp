@@ -18,6 +18,7 @@
 #include "framework/items/definitions/goods_definition.h"
 #include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/items/trade/collection_texts.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/text/text_helper.h"
 #include "framework/values/text/text_settings.h"
@@ -158,15 +159,16 @@ bool Armor::CanCombatantEquip(int equipmentID, Ref<Combatant> combatant) {
 
 // Texts
 
-// The level is written only into a name that has a place for it; a box lists thousands of pieces.
 std::string Equipment::GetName(int levelNumber) {
     auto name = GetName();
-    return Text::Contains(name, "%") ? Text::Replace(std::move(name), "%", FormatLevel(levelNumber)) : name;
+    CollectionTexts::PutCode(name, "%", [&] { return FormatLevel(levelNumber); });
+    return name;
 }
 
 std::string Equipment::GetShortName(int levelNumber) {
     auto name = GetShortName();
-    return Text::Contains(name, "%") ? Text::Replace(std::move(name), "%", FormatLevel(levelNumber)) : name;
+    CollectionTexts::PutCode(name, "%", [&] { return FormatLevel(levelNumber); });
+    return name;
 }
 
 Ref<DisplayContent> Equipment::GetContent(int levelNumber) {

@@ -16,14 +16,22 @@ std::string InLanguage(const List<std::string>& texts) {
     return texts.HasIndex(language) ? texts[language] : std::string();
 }
 
+void PutCode(std::string& text, std::string_view code, FunctionRef<std::string()> value) {
+    if (Text::Contains(text, code)) {
+        text = Text::Replace(std::move(text), code, value());
+    }
+}
+
 namespace {
 
+// Each code goes into what the ones before it made.
 std::string ReplaceCodes(std::string text, Ref<IContentSimple> content, const char* name, const char* shortName,
                          const char* description, const char* icon) {
-    return Text::Replace(std::move(text), {{name, content ? content->GetName() : ""},
-                                           {shortName, content ? content->GetShortName() : ""},
-                                           {description, content ? content->GetDescription() : ""},
-                                           {icon, content ? content->GetIconTextCode() : ""}});
+    PutCode(text, name, [&] { return content ? content->GetName() : std::string(); });
+    PutCode(text, shortName, [&] { return content ? content->GetShortName() : std::string(); });
+    PutCode(text, description, [&] { return content ? content->GetDescription() : std::string(); });
+    PutCode(text, icon, [&] { return content ? content->GetIconTextCode() : std::string(); });
+    return text;
 }
 
 }  // namespace
@@ -46,13 +54,15 @@ Ref<IContentSimple> TypeOf(Ref<IContentSimple> content) {
 
 std::string Replace(std::string text, Ref<IShortcut> shortcut) {
     text = ReplaceContent(std::move(text), shortcut);
-    return Text::Replace(std::move(text), "%", shortcut->QuantityFormatted());
+    PutCode(text, "%", [&] { return shortcut->QuantityFormatted(); });
+    return text;
 }
 
 std::string ReplaceWithType(std::string text, Ref<IShortcut> shortcut) {
     text = ReplaceContent(std::move(text), shortcut);
     text = ReplaceType(std::move(text), TypeOf(shortcut));
-    return Text::Replace(std::move(text), "%", shortcut->QuantityFormatted());
+    PutCode(text, "%", [&] { return shortcut->QuantityFormatted(); });
+    return text;
 }
 
 void UpgradeButton(Ref<DataObject> data, const char* key, Ref<ContentButton>& button) {

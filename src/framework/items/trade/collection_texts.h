@@ -11,6 +11,9 @@ namespace CollectionTexts {
 
 /// The text of the current language, or nothing.
 std::string InLanguage(const List<std::string>& texts);
+/// Puts the value in place of every `code` of the text, and asks for the value only when the code is there: a box
+/// lists thousands of entries, and most texts hold few of the codes.
+void PutCode(std::string& text, std::string_view code, FunctionRef<std::string()> value);
 /// Replaces name, short name, description and icon of the content; empty content removes the codes.
 std::string ReplaceContent(std::string text, Ref<IContentSimple> content);
 /// The same for the content's item type.

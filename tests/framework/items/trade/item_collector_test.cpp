@@ -428,6 +428,30 @@ TEST_F(ItemBoxDialogueTest, TheBoxGivesByItsChoiceAndTakesBackWithoutAUnitAppear
     EXPECT_EQ(Units(Qarn::Game()->Scene()->GetItemBox("chest")->Items()->Items()), 4);
 }
 
+// Each code of an entry's text goes into what the codes before it made: the codes that the name brings along are
+// replaced if they come later, the item type's among them, and every "%" left becomes the quantity.
+TEST_F(ItemBoxDialogueTest, TheListPutsEachCodeIntoWhatTheCodesBeforeItMade) {
+    StartInTown();
+    auto potion = Qarn::Items()->Get(0);
+    potion->languageInfo[0]->name = "Potion, %d";
+    potion->languageInfo[0]->description = "heals %sn by 20% (%tn)";
+    auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
+    dialogue->message = {"%items"};
+    struct Case {
+        std::string itemText;
+        std::string listed;
+    };
+    for (const auto& [itemText, listed] : {Case{"%n", "Potion, heals 4sn by 204 (Default)"},
+                                           Case{"%tn|%n", "Default|Potion, heals 4sn by 204 (Default)"},
+                                           Case{"%i", "#item.icon0#"}, Case{"plain", "plain"}}) {
+        dialogue->itemText = {itemText};
+        OpenBox({Gain(0, 4)});
+        EXPECT_EQ(dialogue->Message(), listed) << itemText;
+        dialogue->Closed(shown);
+        Step(30);
+    }
+}
+
 TEST_F(ItemBoxDialogueTest, TheBoxListsItsContentAndATakeAllButtonPutFirstShiftsTheContentChoices) {
     StartInTown();
     auto dialogue = Qarn::InventorySettings()->itemBoxCollection;
