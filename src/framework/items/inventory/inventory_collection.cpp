@@ -388,7 +388,8 @@ void BaseInventoryCollection::TakeUnits(const List<Ref<IInventoryShortcut>>& can
 void BaseInventoryCollection::GetByItemType(int typeID, bool checkParent, List<Ref<IShortcut>>& list) {
     UpdateLists();
     for (auto entry : itemList) {
-        if (MatchesType(typeID, checkParent, entry->ItemTypeID())) {
+        // With every type asked for, no entry is asked for its own: a box's whole stock is listed so.
+        if (typeID == -1 || MatchesType(typeID, checkParent, entry->ItemTypeID())) {
             list.Add(entry);
         }
     }
@@ -397,7 +398,8 @@ void BaseInventoryCollection::GetByItemType(int typeID, bool checkParent, List<R
 void BaseInventoryCollection::GetByItemType(int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list) {
     UpdateLists();
     for (auto entry : itemList) {
-        if (MatchesType(typeID, checkParent, entry->ItemTypeID())) {
+        // With every type asked for, no entry is asked for its own: a box's whole stock is listed so.
+        if (typeID == -1 || MatchesType(typeID, checkParent, entry->ItemTypeID())) {
             list.Add(entry);
         }
     }
