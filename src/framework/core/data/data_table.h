@@ -624,6 +624,8 @@ public:
     void Join();
     /// After `Join`, for a table made apart: gives its entries their keys' numbers in the pool.
     void Renumber(DataTable& table) const;
+    /// After `Join`: whether any table made apart needs `Renumber`, which it does not when every key kept its number.
+    bool Renumbers() const { return !numbers.empty(); }
 
 private:
     std::unique_ptr<Detail::PooledKeys> pooled;

@@ -216,19 +216,26 @@ Ref<DataObject> ReadAhead::Take() {
             }
         };
     };
-    keys.Join();
-    objects.Join(renumbered(keys));
+    // Where every key kept its number, as on a load of keys met before, the objects are not asked their class: that
+    // is the first look at each of them since another thread made it.
+    const auto join = [&renumbered](Heap::Apart& made, KeysApart& by) {
+        by.Join();
+        if (by.Renumbers()) {
+            made.Join(renumbered(by));
+        } else {
+            made.Join();
+        }
+    };
+    join(objects, keys);
     for (const std::unique_ptr<Run>& run : runs) {
         if (!run->joined) {
             break;
         }
-        run->keys.Join();
-        run->objects.Join(renumbered(run->keys));
+        join(run->objects, run->keys);
         run->read.items.clear();
     }
     if (joinedRuns) {
-        keysAfter->Join();
-        objectsAfter.Join(renumbered(*keysAfter));
+        join(objectsAfter, *keysAfter);
         keysAfter->Renumber(root->table);
     }
     return std::move(tree);

@@ -298,14 +298,19 @@ TEST(ReadAheadTest, ATextReadInPartsGivesTheTreeTheKeysAndTheObjectsOfAReadInTur
                             parts, test.late, test.odd);
         };
         const ListRead inTurn = read(NewKeys("listInTurn"), 0);
-        const ListRead inParts = read(NewKeys("listParts"), test.parts);
-        EXPECT_EQ(inParts.written, inTurn.written);
-        EXPECT_EQ(inParts.keys, inTurn.keys);
-        EXPECT_EQ(inParts.made, inTurn.made);
-        EXPECT_EQ(inParts.damaged, inTurn.damaged);
-        EXPECT_EQ(inParts.errors.Count(), inTurn.errors.Count());
-        EXPECT_EQ(inParts.damaged, test.broken >= 0);
-        EXPECT_EQ(inParts.runsTaken > 0, test.joins);
+        const std::string partsPrefix = NewKeys("listParts");
+        const ListRead inParts = read(partsPrefix, test.parts);
+        // The second time every key is pooled already, so no part's tables take new numbers when they join.
+        const ListRead again = read(partsPrefix, test.parts);
+        for (const ListRead* parted : {&inParts, &again}) {
+            EXPECT_EQ(parted->written, inTurn.written);
+            EXPECT_EQ(parted->keys, inTurn.keys);
+            EXPECT_EQ(parted->made, inTurn.made);
+            EXPECT_EQ(parted->damaged, inTurn.damaged);
+            EXPECT_EQ(parted->errors.Count(), inTurn.errors.Count());
+            EXPECT_EQ(parted->damaged, test.broken >= 0);
+            EXPECT_EQ(parted->runsTaken > 0, test.joins);
+        }
     }
     ReadAhead::leastPart = least;
 }
