@@ -66,6 +66,6 @@ void LoadProject(benchmark::State& state) {
     Qarn::Reset();
 }
 
-BENCHMARK(LoadProject)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadProject)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace Benchmarks
