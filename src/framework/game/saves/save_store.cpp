@@ -5,6 +5,8 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
+#include "foundation/error.h"
+#include "foundation/format.h"
 
 namespace QarnFramework {
 
@@ -68,8 +70,14 @@ std::string_view SaveStore::View(const std::string& name, std::string& buffer) {
     return buffer;
 }
 
+// A file that `Read` would refuse is not written: it would take the place of a slot that can still be loaded.
 void SaveStore::Write(const std::string& name, const std::string& text) {
     if (IsFile()) {
+        const std::size_t limit = Engine::Limits().saveFileBytes;
+        if (text.size() > limit) {
+            throw Error("it is " + ToString(static_cast<std::int64_t>(text.size())) + " bytes long, more than the " +
+                        ToString(static_cast<std::int64_t>(limit)) + " bytes that a saved file may be read at");
+        }
         Open(name, /*create=*/true).Write(name, text);
     } else if (kind == SaveGameType::PreferenceStore) {
         WritePreference(name, text);

@@ -746,6 +746,29 @@ TEST_F(SaveGameTest, ASlotPastTheSizeLimitIsShownDamagedAsTooLargeWithoutBeingRe
     Engine::Limits() = before;
 }
 
+// A game that has grown past what a slot may be read at is not saved over the slot that can still be loaded: the save
+// fails and says why, and the slot keeps what it held.
+TEST_F(SaveGameTest, AGameTooLargeToBeReadAgainIsNotSavedOverItsSlot) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    const Engine::InputLimits before = Engine::Limits();
+    ASSERT_TRUE(saves->Save(0));
+    const std::string held = Engine::Files::Read(SlotFile(0));
+    Engine::Limits().saveFileBytes = held.size() / 2;
+    EXPECT_FALSE(saves->Save(0));
+    const auto errors = TestLog::TakeErrors();
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(errors[0].starts_with("The game could not be saved in ")) << errors[0];
+    EXPECT_TRUE(errors[0].ends_with("more than the " + std::to_string(held.size() / 2) +
+                                    " bytes that a saved file may be read at"))
+        << errors[0];
+    EXPECT_EQ(Engine::Files::Read(SlotFile(0)), held);
+    EXPECT_FALSE(saves->Save(1));
+    EXPECT_TRUE(TestLog::TakeError("could not be saved"));
+    EXPECT_FALSE(std::filesystem::exists(SlotFile(1)));
+    Engine::Limits() = before;
+    EXPECT_TRUE(saves->Load(0));
+}
+
 TEST_F(SaveGameTest, AFailedSaveReturnsToTheListAndASavedOneEndsTheDialogue) {
     StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
     const auto dialogue = Qarn::SaveGameMenu()->saveMenu;
