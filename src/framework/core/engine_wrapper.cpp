@@ -65,7 +65,7 @@ const MethodInfo* FindStatic(const ClassInfo* type, const std::string& name, con
 }
 
 // Asks for the settings, and reaches an unusable one through its own class, which reports it as its accessor does.
-[[gnu::noinline, gnu::cold]] EngineWrapper& WrapperOfNotLoaded(DataCache& cache) {
+EngineWrapper& WrapperOfNotLoaded(DataCache& cache) {
     using Settings = QarnFramework::GameSettings;
     const Ref<CoreSettings>& settings = cache.Get(SettingsKind::GameSettings);
     return *Ref<Settings>(settings.Owner(), static_cast<Settings*>(settings.Get()))->engineWrapper;
@@ -78,7 +78,7 @@ EngineWrapper& Qarn::Wrapper() {
     const Ref<DataCache>& cacheReference = Cache();
     knownCache.store(&cacheReference, std::memory_order_relaxed);
     DataCache& cache = *cacheReference;
-    if (const Ref<CoreSettings>* loaded = cache.Loaded(SettingsKind::GameSettings)) [[likely]] {
+    if (const Ref<CoreSettings>* loaded = cache.Loaded(SettingsKind::GameSettings)) {
         return *static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
     }
     return WrapperOfNotLoaded(cache);
@@ -116,7 +116,7 @@ void EngineWrapper::LoadSceneAsync(const std::string& sceneName, SceneLoadMode m
 namespace {
 
 template <class Number>
-[[gnu::noinline]] Number RangeOfAnyWrapper(Number min, Number max) {
+Number RangeOfAnyWrapper(Number min, Number max) {
     EngineWrapper& wrapper = Qarn::Wrapper();
     return wrapper.useCustomRandomNumber ? wrapper.CallRange(min, max) : Engine::Random::Range(min, max);
 }
@@ -125,18 +125,18 @@ template <class Number>
 // the draw to `Qarn::Wrapper`, which meets the same reference first and follows it or throws, as for any caller: the
 // draw throws nothing itself, and so needs no frame.
 template <class Number>
-[[gnu::always_inline]] inline Number RangeOfKnownWrapper(Number min, Number max) {
+inline Number RangeOfKnownWrapper(Number min, Number max) {
     const Ref<DataCache>* cacheReference = knownCache.load(std::memory_order_relaxed);
-    if (!*cacheReference) [[unlikely]] {
+    if (!*cacheReference) {
         return RangeOfAnyWrapper(min, max);
     }
     const Ref<CoreSettings>* loaded = cacheReference->Get()->Loaded(SettingsKind::GameSettings);
-    if (!loaded) [[unlikely]] {
+    if (!loaded) {
         return RangeOfAnyWrapper(min, max);
     }
     const Ref<EngineWrapper>& wrapperReference =
         static_cast<QarnFramework::GameSettings*>(loaded->Get())->engineWrapper;
-    if (!wrapperReference) [[unlikely]] {
+    if (!wrapperReference) {
         return RangeOfAnyWrapper(min, max);
     }
     EngineWrapper& wrapper = *wrapperReference.Get();
@@ -282,7 +282,7 @@ void EngineWrapper::CallLoadSceneAsync(const std::string& sceneName, SceneLoadMo
 
 // The rules draw many times a frame, so a draw that is not routed returns before anything else is made ready.
 int EngineWrapper::CallRange(int min, int max) {
-    if (!useCustomRandomNumber) [[likely]] {
+    if (!useCustomRandomNumber) {
         return Engine::Random::Range(min, max);
     }
     if (!randomInt) {
@@ -299,7 +299,7 @@ int EngineWrapper::CallRange(int min, int max) {
 }
 
 float EngineWrapper::CallRange(float min, float max) {
-    if (!useCustomRandomNumber) [[likely]] {
+    if (!useCustomRandomNumber) {
         return Engine::Random::Range(min, max);
     }
     if (!randomFloat) {

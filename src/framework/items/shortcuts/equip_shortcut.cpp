@@ -143,8 +143,7 @@ List<Ref<AttributeChange>> CopyAttributes(const List<Ref<AttributeChange>>& attr
 
 // Making a piece
 
-// Loaded by the thousand like item stacks, and made here for the same reason (see `ItemShortcut`'s blank stack).
-[[gnu::flatten]] EquipShortcut::EquipShortcut() = default;
+EquipShortcut::EquipShortcut() = default;
 
 EquipShortcut::EquipShortcut(EquipSet type, int id, int level, int quantity)
     : GoodsShortcut(id, quantity), isBlank(false), type(type), level(level) {}

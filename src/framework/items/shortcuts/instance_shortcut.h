@@ -41,8 +41,7 @@ public:
     void UpdateVariableChanges();
 
 protected:
-    // Laid into each kind's blank constructor, which then sets its interfaces at known places (see `ItemShortcut`).
-    [[gnu::always_inline]] InstanceShortcut() = default;
+    InstanceShortcut() = default;
     explicit InstanceShortcut(int id) : id(id) {}
 
     /// The variable settings in force; empty for kinds without variables.
@@ -82,8 +81,7 @@ public:
     virtual float SympathyChange() = 0;
 
 protected:
-    // As `InstanceShortcut`'s.
-    [[gnu::always_inline]] StackShortcut() = default;
+    StackShortcut() = default;
     StackShortcut(int id, int quantity) : InstanceShortcut(id), quantity(quantity) {}
 
     /// A save of what every stack keeps: its instance, quantity, mark, own texts and time, and its kind.

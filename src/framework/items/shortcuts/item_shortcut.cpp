@@ -50,10 +50,7 @@ QARN_CLASS(ItemShortcut, GoodsShortcut) {
     QARN_HOLDS(item);
 }
 
-// An inventory's load makes one blank stack for each that it reads, thousands at once. Made here, beside the class's
-// tables, with every base's constructor laid in, the stack's interfaces are set at places known beforehand, rather
-// than through a chain of each base's table read back from the object itself.
-[[gnu::flatten]] ItemShortcut::ItemShortcut() = default;
+ItemShortcut::ItemShortcut() = default;
 
 ItemShortcut::ItemShortcut(int id, int quantity) : GoodsShortcut(id, quantity), isBlank(false) {}
 
