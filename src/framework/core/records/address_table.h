@@ -22,7 +22,7 @@ public:
     constexpr AddressTable() = default;
 
     /// The value for `key`, which is never null, as `make()` gave it the first time it was asked for. `make` may look
-    /// up other keys. The value stays where it is for the life of the table.
+    /// up other keys. The value stays where it is for the life of the table. In line: see record_codec.cpp.
     template <class Make>
     [[gnu::always_inline]] Value& Get(const void* key, Make&& make) {
         Slot& home = slots[Home(key)];

@@ -31,7 +31,7 @@ struct Plan {
     bool sampled = false;
 };
 
-/// Out of line, so that finding a recent class's plan takes no setup of this.
+/// Out of line, so that finding a recent class's plan takes no setup of this (the gain: see record_codec.cpp).
 [[gnu::noinline]] Plan& MakePlanFor(const ClassInfo& type) {
     static std::unordered_map<const ClassInfo*, Plan> plans;
     auto [plan, isNew] = plans.try_emplace(&type);

@@ -97,6 +97,11 @@ const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared)
     return chosen;
 }
 
+// The codec's functions below, the plans' look-up in data_serializer.cpp and the address table are told what to take in
+// line and what to keep apart, because that pays on a project's load: without those attributes `LoadProject/5000` took
+// 121-141 ms against 104-124 ms on the release build (`build/release/qarn-bench --benchmark_filter='LoadProject/5000$'
+// --benchmark_repetitions=5`, three alternations).
+
 /// Out of line, so that the many records that name no class take no setup of this.
 [[gnu::noinline]] const ClassInfo* ChooseNamedClass(const DataObject& data, std::string_view name,
                                                     const ClassInfo& declared) {
