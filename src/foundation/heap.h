@@ -40,7 +40,7 @@ private:
 
     static void Enter(Managed& object);
     static void Leave(Managed& object);
-    [[gnu::cold, gnu::noinline]] static void LeaveApart(Managed& object);
+    static void LeaveApart(Managed& object);
     static void Queue(Managed& object);
     static void Deallocate(void* storage, std::size_t size);
     static void FreeQueued(std::vector<Managed*>& queue);

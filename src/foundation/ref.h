@@ -10,19 +10,16 @@
 namespace Foundation {
 
 /// The part of `Ref` that needs no type: the counted object, and the pointer that it is seen through.
-///
-/// Every access and copy goes through the few members marked always-inline; a folder compiled as one unit otherwise
-/// leaves them as calls.
 class RefBase {
 public:
     constexpr RefBase() = default;
-    [[gnu::always_inline]] RefBase(Managed* owner, void* object) : owner_(owner), object_(object) { Retain(); }
-    [[gnu::always_inline]] RefBase(const RefBase& other) : owner_(other.owner_), object_(other.object_) { Retain(); }
-    [[gnu::always_inline]] RefBase(RefBase&& other) noexcept : owner_(other.owner_), object_(other.object_) {
+    RefBase(Managed* owner, void* object) : owner_(owner), object_(object) { Retain(); }
+    RefBase(const RefBase& other) : owner_(other.owner_), object_(other.object_) { Retain(); }
+    RefBase(RefBase&& other) noexcept : owner_(other.owner_), object_(other.object_) {
         other.owner_ = nullptr;
         other.object_ = nullptr;
     }
-    [[gnu::always_inline]] ~RefBase() { Release(); }
+    ~RefBase() { Release(); }
 
     // Releasing first is safe even in a self-assignment, because nothing is freed on the spot.
     RefBase& operator=(const RefBase& other) {
@@ -47,20 +44,20 @@ public:
 
 protected:
     void* Unchecked() const { return object_; }
-    [[gnu::always_inline]] void* Checked(const std::type_info& pointerType) const {
-        if (!owner_ || owner_->husk_) [[unlikely]] {
+    void* Checked(const std::type_info& pointerType) const {
+        if (!owner_ || owner_->husk_) {
             ThrowUnusable(pointerType);
         }
         return object_;
     }
 
 private:
-    [[gnu::always_inline]] void Retain() {
+    void Retain() {
         if (owner_) {
             ++owner_->references_;
         }
     }
-    [[gnu::always_inline]] void Release() {
+    void Release() {
         if (owner_ && --owner_->references_ == 0) {
             QueueOwner();
         }
@@ -110,16 +107,15 @@ public:
     /// For code that already knows both pointers.
     Ref(Managed* owner, T* object) : RefBase(owner, object) {}
 
-    // Declared so that the destructor can be forced inline, which the base's alone does not achieve.
     Ref(const Ref&) = default;
     Ref(Ref&&) noexcept = default;
     Ref& operator=(const Ref&) = default;
     Ref& operator=(Ref&&) = default;
-    [[gnu::always_inline]] ~Ref() {}
+    ~Ref() {}
 
     /// Throws when empty.
-    [[gnu::always_inline]] T* operator->() const { return static_cast<T*>(Checked(typeid(T*))); }
-    [[gnu::always_inline]] T& operator*() const { return *operator->(); }
+    T* operator->() const { return static_cast<T*>(Checked(typeid(T*))); }
+    T& operator*() const { return *operator->(); }
     T* Get() const { return static_cast<T*>(Unchecked()); }
 
 private:
@@ -149,7 +145,7 @@ public:
     Ref(Ref&&) noexcept = default;
     Ref& operator=(const Ref&) = default;
     Ref& operator=(Ref&&) = default;
-    [[gnu::always_inline]] ~Ref() {}
+    ~Ref() {}
 
     Managed* operator->() const { return static_cast<Managed*>(Checked(typeid(Managed*))); }
     Managed& operator*() const { return *operator->(); }

@@ -37,7 +37,7 @@ public:
     E* Data() const { return items_; }
 
     E& At(int index) const {
-        if (!HasIndex(index)) [[unlikely]] {
+        if (!HasIndex(index)) {
             ThrowIndexOutOfRange(index, count_);
         }
         return items_[index];
