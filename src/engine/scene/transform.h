@@ -107,17 +107,19 @@ private:
     void Detach();
     LeavingPlace& ListPlace() { return siblingPlace; }
 
-    Ref<Transform> parent;
     /// Read through `Items()` alone, which closes the gaps that children leave, so const readers may close them too.
     mutable LeavingList<Transform> children;
     LeavingPlace siblingPlace;
+    // What a clip writes and a pass over a skeleton reads of each joint, side by side, so that they share few cache
+    // lines: a frame of many animated characters is bound by the lines that it reads.
+    Ref<Transform> parent;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3(1, 1, 1);
-
-    mutable WorldPose pose;
     /// While this is set, it is set in all descendants too.
     mutable bool poseIsStale = true;
+
+    mutable WorldPose pose;
     mutable std::uint64_t revision = 0;
     List<MoveWatch> moveWatches;
 };
