@@ -84,7 +84,7 @@ void View::Finish() {
         surface.reflection = ReflectionAt(position, atmosphere);
     }
     // Solid surfaces from near to far, so that hidden pixels are not shaded; then blended ones from far to near. The
-    // keys are worked out once, and the surfaces moved rather than copied, since there may be thousands.
+    // keys are worked out once, and each surface moved once rather than copied, since there may be thousands.
     std::vector<std::tuple<bool, int, float>> keys;
     keys.reserve(surfaces.Count());
     for (const Surface& surface : surfaces.Span()) {
@@ -92,12 +92,23 @@ void View::Finish() {
                                        : std::tuple(false, 0, surface.distance));
     }
     const List<int> order = SortedOrder(surfaces.Count(), [&](int a, int b) { return keys[a] < keys[b]; });
-    List<Surface> sorted;
-    sorted.Reserve(surfaces.Count());
-    for (const int index : order) {
-        sorted.Add(std::move(surfaces[index]));
+    // The order is followed in place, a cycle of places at a time, so that no second list of them is filled.
+    const std::span<Surface> all = surfaces.Span();
+    std::vector<bool> placed(all.size());
+    for (int start = 0; start < static_cast<int>(all.size()); ++start) {
+        if (placed[start] || order[start] == start) {
+            continue;
+        }
+        Surface held = std::move(all[start]);
+        int to = start;
+        for (int from = order[to]; from != start; from = order[to]) {
+            all[to] = std::move(all[from]);
+            placed[to] = true;
+            to = from;
+        }
+        all[to] = std::move(held);
+        placed[to] = true;
     }
-    surfaces = std::move(sorted);
 }
 
 }  // namespace Engine
