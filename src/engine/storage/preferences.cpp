@@ -26,6 +26,8 @@ struct Store {
     std::string path;
     Entries entries;
     bool changed = false;
+    /// The last save was refused as too large, and nothing has changed since.
+    bool refused = false;
 };
 
 Store store;
@@ -40,6 +42,30 @@ void Set(const std::string& key, Entry value) {
     const Entry* old = store.entries.Find(key);
     store.changed |= !old || *old != value;
     store.entries.Set(key, std::move(value));
+}
+
+bool SetAndSave(const std::string& key, Entry value) {
+    const Entry* held = store.entries.Find(key);
+    std::optional<Entry> old = held ? std::optional<Entry>(*held) : std::nullopt;
+    const auto restore = [&] {
+        if (old) {
+            Set(key, std::move(*old));
+        } else {
+            DeleteKey(key);
+        }
+    };
+    Set(key, std::move(value));
+    bool saved = false;
+    try {
+        saved = Save();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    if (!saved) {
+        restore();
+    }
+    return saved;
 }
 
 std::string Spell(const std::string& text) {
@@ -144,11 +170,36 @@ void DeleteAll() {
     store.entries.Clear();
 }
 
-void Save() {
-    if (store.changed && !store.path.empty()) {
-        Files::Write(store.path, Format(store.entries));
-        store.changed = false;
+bool Save() {
+    if (!store.changed || store.path.empty()) {
+        return !store.refused;
     }
+    const std::string text = Format(store.entries);
+    const std::size_t limit = Limits().preferencesBytes;
+    if (text.size() > limit) {
+        LogError("The preferences could not be saved in " + store.path + ": they are " +
+                 ToString(static_cast<std::int64_t>(text.size())) + " bytes long, more than the " +
+                 ToString(static_cast<std::int64_t>(limit)) +
+                 " bytes that the file may be read at. It keeps what it held.");
+        // The same entries would be refused again: the next change tries anew.
+        store.changed = false;
+        store.refused = true;
+        return false;
+    }
+    Files::Write(store.path, text);
+    store.changed = false;
+    store.refused = false;
+    return true;
+}
+
+bool SetIntAndSave(const std::string& key, int value) {
+    return SetAndSave(key, value);
+}
+bool SetFloatAndSave(const std::string& key, float value) {
+    return SetAndSave(key, value);
+}
+bool SetStringAndSave(const std::string& key, const std::string& value) {
+    return SetAndSave(key, value);
 }
 
 void Open(const std::string& path) {

@@ -17,7 +17,16 @@ void DeleteKey(const std::string& key);
 void DeleteAll();
 
 /// Writes the changes to disk, and throws if it cannot. The engine saves too, once a second and when it stops.
-void Save();
+/// Changes that would make the file longer than the store reads back at its next start (`Limits().preferencesBytes`)
+/// are not written: the file keeps what it held, an error names it and both sizes, and false is returned, as it is
+/// until the store changes again. Written, such a file would be set aside at the start, and every preference with it.
+bool Save();
+
+/// Sets the key and saves at once. Where that save is refused or fails, the key is given back what it held, so that
+/// the store does not run ahead of its file: false when it was refused, and a failed write still throws.
+bool SetIntAndSave(const std::string& key, int value);
+bool SetFloatAndSave(const std::string& key, float value);
+bool SetStringAndSave(const std::string& key, const std::string& value);
 
 /// Replaces the values by those of the file. A damaged file is set aside under another name, with a warning.
 void Open(const std::string& path);

@@ -167,6 +167,49 @@ TEST_F(StorageTest, APreferencesFilePastItsLimitIsSetAsideUnreadAndTheLimitIsASe
     Limits() = before;
 }
 
+// Written, such a file would be set aside at the next start, and every preference with it.
+TEST_F(StorageTest, PreferencesTooLargeToBeReadAgainAreNotWrittenAndTheFileKeepsWhatItHeld) {
+    const InputLimits before = Limits();
+    const std::string text(100, 'x');
+    const std::string longer = text + 'x';
+    Preferences::SetInt("a", 1);
+    Preferences::SetString("text", text);
+    Preferences::Save();
+    const std::string held = Files::Read(preferences);
+    Limits().preferencesBytes = held.size();
+
+    Preferences::SetString("text", longer);
+    Preferences::Save();
+    const std::string refusal = "The preferences could not be saved in " + preferences + ": they are " +
+                                ToString(static_cast<int>(held.size()) + 1) + " bytes long, more than the " +
+                                ToString(static_cast<int>(held.size())) +
+                                " bytes that the file may be read at. It keeps what it held.";
+    EXPECT_EQ(TestLog::TakeErrors(), List<std::string>{refusal});
+    EXPECT_EQ(Files::Read(preferences), held);
+    // Unchanged, the same entries are not tried again: neither once a second nor when the engine stops.
+    StepSeconds(3);
+    RestartEngine();
+    EXPECT_TRUE(TestLog::TakeErrors().IsEmpty());
+    EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_EQ(Preferences::GetString("text"), text);
+
+    // Saved at once, a change that does not fit is taken back; once the store has shrunk, it fits.
+    EXPECT_FALSE(Preferences::SetStringAndSave("text", longer));
+    EXPECT_FALSE(Preferences::SetIntAndSave("added", 2));
+    EXPECT_EQ(TestLog::TakeErrors().Count(), 2);
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_FALSE(Preferences::HasKey("added"));
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::Read(preferences), held);
+    Preferences::DeleteKey("a");
+    EXPECT_TRUE(Preferences::SetStringAndSave("text", longer));
+    RestartEngine();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_EQ(Preferences::GetString("text"), longer);
+    Limits() = before;
+}
+
 TEST_F(StorageTest, PreferencesAreSavedWhileTheGameRunsAndAFailureIsReportedOnce) {
     fs::create_directories(preferences);
     Preferences::SetInt("a", 1);

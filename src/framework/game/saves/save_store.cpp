@@ -70,7 +70,8 @@ std::string_view SaveStore::View(const std::string& name, std::string& buffer) {
     return buffer;
 }
 
-// A file that `Read` would refuse is not written: it would take the place of a slot that can still be loaded.
+// A file that `Read` would refuse is not written: it would take the place of a slot that can still be loaded. Nor is a
+// text that would make the preferences too large to be read at the next start.
 void SaveStore::Write(const std::string& name, const std::string& text) {
     if (IsFile()) {
         const std::size_t limit = Engine::Limits().saveFileBytes;
@@ -79,26 +80,10 @@ void SaveStore::Write(const std::string& name, const std::string& text) {
                         ToString(static_cast<std::int64_t>(limit)) + " bytes that a saved file may be read at");
         }
         Open(name, /*create=*/true).Write(name, text);
-    } else if (kind == SaveGameType::PreferenceStore) {
-        WritePreference(name, text);
-    }
-}
-
-void SaveStore::WritePreference(const std::string& name, const std::string& text) {
-    const bool existed = Engine::Preferences::HasKey(name);
-    const std::string old = Engine::Preferences::GetString(name);
-    Engine::Preferences::SetString(name, text);
-    try {
-        Engine::Preferences::Save();
-    } catch (...) {
-        // What the store holds in memory must not run ahead of the disk, or its next save would write a text
-        // whose own save was reported as failed.
-        if (existed) {
-            Engine::Preferences::SetString(name, old);
-        } else {
-            Engine::Preferences::DeleteKey(name);
-        }
-        throw;
+    } else if (kind == SaveGameType::PreferenceStore && !Engine::Preferences::SetStringAndSave(name, text)) {
+        throw Error("kept with the preferences, it would make them longer than the " +
+                    ToString(static_cast<std::int64_t>(Engine::Limits().preferencesBytes)) +
+                    " bytes that they may be read at");
     }
 }
 

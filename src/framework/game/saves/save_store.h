@@ -37,7 +37,6 @@ private:
     std::string PathOf(const std::string& name) const;
     /// The folder, opened once for what follows, after the check of the name's path.
     Engine::Files::Folder Open(const std::string& name, bool create) const;
-    void WritePreference(const std::string& name, const std::string& text);
 
     SaveGameType kind;
     std::string base;

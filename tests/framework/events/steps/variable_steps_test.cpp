@@ -1,5 +1,7 @@
 #include "framework/events/steps/variables/variable_steps.h"
 
+#include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
@@ -102,6 +104,26 @@ TEST_F(VariableStepsTest, PreferencesAreWrittenTestedAndRemoved) {
     set->next = -1;
     Run({set});
     EXPECT_EQ(Engine::Preferences::GetInt("level"), 4);
+}
+
+TEST_F(VariableStepsTest, APreferenceTooLargeToBeKeptIsGivenBackAndTheEventGoesOn) {
+    StartGame();
+    Engine::Preferences::SetString("name", "Aila");
+    Engine::Preferences::Save();
+    const std::string file = UserFolder() + "/preferences.txt";
+    const std::string held = Engine::Files::Read(file);
+    const Engine::InputLimits before = Engine::Limits();
+    Engine::Limits().preferencesBytes = held.size();
+    auto set = Next<SetStringPreferenceStoreStep>(1);
+    set->key = Make<EventString>("name");
+    set->value = Make<EventString>("Aila of the long name");
+    auto after = Next<ProbeCountStep>(-1);
+    Run({set, after});
+    Engine::Limits() = before;
+    EXPECT_TRUE(TestLog::TakeError("The preferences could not be saved in " + file));
+    EXPECT_EQ(after->runs, 1);
+    EXPECT_EQ(Engine::Preferences::GetString("name"), "Aila");
+    EXPECT_EQ(Engine::Files::Read(file), held);
 }
 
 TEST_F(VariableStepsTest, ARayCastOnInputWaitsForItAndGoesOnAtFailedWhenTheTimeRunsOut) {

@@ -769,6 +769,30 @@ TEST_F(SaveGameTest, AGameTooLargeToBeReadAgainIsNotSavedOverItsSlot) {
     EXPECT_TRUE(saves->Load(0));
 }
 
+TEST_F(SaveGameTest, AGameThatWouldMakeThePreferencesTooLargeToBeReadAgainIsNotKeptInThem) {
+    StartWith(SaveGameType::PreferenceStore);
+    SetGold(1);
+    ASSERT_TRUE(saves->Save(0));
+    const std::string file = UserFolder() + "/preferences.txt";
+    const std::string held = Engine::Files::Read(file);
+    const Engine::InputLimits before = Engine::Limits();
+    Engine::Limits().preferencesBytes = held.size();
+    SetGold(2);
+    EXPECT_FALSE(saves->Save(1));
+    Engine::Limits() = before;
+    const auto errors = TestLog::TakeErrors();
+    ASSERT_EQ(errors.Count(), 2);
+    EXPECT_TRUE(errors[0].starts_with("The preferences could not be saved in " + file)) << errors[0];
+    EXPECT_TRUE(errors[1].starts_with("The game could not be saved in ")) << errors[1];
+    EXPECT_TRUE(errors[1].ends_with("kept with the preferences, it would make them longer than the " +
+                                    std::to_string(held.size()) + " bytes that they may be read at"))
+        << errors[1];
+    EXPECT_EQ(Engine::Files::Read(file), held);
+    EXPECT_FALSE(saves->FileExists(1));
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 1);
+}
+
 TEST_F(SaveGameTest, AFailedSaveReturnsToTheListAndASavedOneEndsTheDialogue) {
     StartWith(SaveGameType::FilePersistentDataPath, false, PausingDialogues());
     const auto dialogue = Qarn::SaveGameMenu()->saveMenu;

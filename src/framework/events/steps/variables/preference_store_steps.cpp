@@ -51,20 +51,17 @@ void CheckValueStep::SetData(Ref<DataObject> data) {
 
 void SetStringPreferenceStoreStep::Apply(Ref<BaseEvent> event) {
     const std::string name = key->GetValue(event);
-    Engine::Preferences::SetString(name, value->GetValue(event));
-    Engine::Preferences::Save();
+    Engine::Preferences::SetStringAndSave(name, value->GetValue(event));
 }
 
 void SetIntPreferenceStoreStep::Apply(Ref<BaseEvent> event) {
     const std::string name = key->GetValue(event);
-    Engine::Preferences::SetInt(name, value->GetValue(event));
-    Engine::Preferences::Save();
+    Engine::Preferences::SetIntAndSave(name, value->GetValue(event));
 }
 
 void SetFloatPreferenceStoreStep::Apply(Ref<BaseEvent> event) {
     const std::string name = key->GetValue(event);
-    Engine::Preferences::SetFloat(name, value->GetValue(event));
-    Engine::Preferences::Save();
+    Engine::Preferences::SetFloatAndSave(name, value->GetValue(event));
 }
 
 void RemovePreferenceStoreStep::Apply(Ref<BaseEvent> event) {
