@@ -1,10 +1,13 @@
 #pragma once
 
+#include "framework/core/data/data_object.h"
 #include "framework/core/project/data_handler.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/instance_shortcut.h"
 #include "framework/settings/registries/item_registries.h"
+#include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
 /// A project with a few items and currencies, to which each test adds what it needs before `StartItems`.
@@ -34,5 +37,33 @@ protected:
         SetData(QarnFramework::SettingsKind::ItemsSettings, items);
         SetData(QarnFramework::SettingsKind::CurrenciesSettings, currencies);
         Start();
+    }
+
+    /// A stack as its save, its variables, its new mark and its GUID give it, to tell two stacks apart by.
+    template <class Stack>
+    static std::string StackState(Ref<Stack> stack) {
+        auto saved = stack->SaveGame()->ToXML("stack");
+        saved += stack->HasVariables() ? stack->Variables()->GetCopyData()->ToXML("variables") : "no variables";
+        return saved + " new " + std::to_string(stack->IsNewContent()) + " " + stack->GUID();
+    }
+
+    /// That the stack's own copy of `quantity` (all of it below 0) is the one its save and load give, as `state`
+    /// describes them both, and that a change to the copy's variables sets off in it what it sets off in the loaded
+    /// one, and nothing in the stack.
+    template <class Stack, class State>
+    static void ExpectCopyIsSaveAndLoad(Ref<Stack> stack, int quantity, State state, const std::string& what) {
+        const int held = stack->Quantity();
+        auto reference = As<Stack>(stack->QarnFramework::StackShortcut::GetCopy(quantity));
+        auto copy = As<Stack>(stack->GetCopy(quantity));
+        ASSERT_TRUE(copy) << what;
+        EXPECT_NE(copy, stack) << what;
+        EXPECT_EQ(state(copy), state(reference)) << what;
+        EXPECT_EQ(copy->Quantity(), quantity < 0 ? held : quantity) << what;
+
+        const std::string original = state(stack);
+        copy->Variables()->Set("touched", 1.0f);
+        reference->Variables()->Set("touched", 1.0f);
+        EXPECT_EQ(state(copy), state(reference)) << what;
+        EXPECT_EQ(state(stack), original) << what;
     }
 };

@@ -387,10 +387,7 @@ TEST_F(EquipShortcutTest, APiecesCopyIsWhatItsSaveAndLoadGive) {
         bool raised;     ///< Made at the first level, and set to `level` without what that level sets up.
     };
     const auto state = [](Ref<EquipShortcut> piece) {
-        auto saved = piece->SaveGame()->ToXML("piece");
-        saved += piece->HasVariables() ? piece->Variables()->GetCopyData()->ToXML("variables") : "no variables";
-        return saved + " new " + std::to_string(piece->IsNewContent()) + " contributes " +
-               std::to_string(piece->Contribute()) + " " + piece->GUID();
+        return StackState(piece) + " contributes " + std::to_string(piece->Contribute());
     };
     for (auto [what, type, id, level, quantity, own, variables, resized, raised] :
          List<Case>{{"plain", EquipSet::Weapon, 0, 1, 2, false, false, false, false},
@@ -434,19 +431,7 @@ TEST_F(EquipShortcutTest, APiecesCopyIsWhatItsSaveAndLoadGive) {
             piece->DefenceAttribute() = {defence, Make<AttributeChange>(2)};
             piece->AbilityLearnPoints() = {3};
         }
-        auto reference = As<EquipShortcut>(piece->StackShortcut::GetCopy(quantity));
-        auto copy = As<EquipShortcut>(piece->GetCopy(quantity));
-        ASSERT_TRUE(copy) << what;
-        EXPECT_NE(copy, piece) << what;
-        EXPECT_EQ(state(copy), state(reference)) << what;
-        EXPECT_EQ(copy->Quantity(), quantity < 0 ? 4 : quantity) << what;
-
-        // A change to a copy's variables sets off what it sets off in the loaded one, and nothing in the original.
-        const std::string original = state(piece);
-        copy->Variables()->Set("touched", 1.0f);
-        reference->Variables()->Set("touched", 1.0f);
-        EXPECT_EQ(state(copy), state(reference)) << what;
-        EXPECT_EQ(state(piece), original) << what;
+        ExpectCopyIsSaveAndLoad(piece, quantity, state, what);
     }
 }
 

@@ -117,11 +117,6 @@ TEST_F(ShortcutTest, AnItemStacksCopyIsWhatItsSaveAndLoadGive) {
         bool marked;
         bool withVariables;
     };
-    const auto state = [](Ref<ItemShortcut> stack) {
-        auto saved = stack->SaveGame()->ToXML("stack");
-        saved += stack->HasVariables() ? stack->Variables()->GetCopyData()->ToXML("variables") : "no variables";
-        return saved + " new " + std::to_string(stack->IsNewContent()) + " " + stack->GUID();
-    };
     for (auto [what, id, quantity, renamed, marked, withVariables] :
          List<Case>{{"plain", 0, 2, false, false, false},
                     {"all of it", 0, -1, false, false, false},
@@ -144,19 +139,7 @@ TEST_F(ShortcutTest, AnItemStacksCopyIsWhatItsSaveAndLoadGive) {
             stack->Variables()->Set("charges", 5.0f);
             stack->Variables()->Set("owner", std::string("Aila"));
         }
-        auto reference = As<ItemShortcut>(stack->StackShortcut::GetCopy(quantity));
-        auto copy = As<ItemShortcut>(stack->GetCopy(quantity));
-        ASSERT_TRUE(copy) << what;
-        EXPECT_NE(copy, stack) << what;
-        EXPECT_EQ(state(copy), state(reference)) << what;
-        EXPECT_EQ(copy->Quantity(), quantity < 0 ? 4 : quantity) << what;
-
-        // A change to a copy's variables sets off what it sets off in the loaded one, and nothing in the original.
-        const std::string original = state(stack);
-        copy->Variables()->Set("touched", 1.0f);
-        reference->Variables()->Set("touched", 1.0f);
-        EXPECT_EQ(state(copy), state(reference)) << what;
-        EXPECT_EQ(state(stack), original) << what;
+        ExpectCopyIsSaveAndLoad(stack, quantity, StackState<ItemShortcut>, what);
     }
 }
 
