@@ -46,13 +46,7 @@ public:
         delete[] buffer;
     }
 
-    /// With a little room after the text, so that the checksum that a save's head takes moves the text in place.
-    std::string Take() const {
-        std::string text;
-        text.reserve(used + kRoomAfter);
-        text.assign(buffer, used);
-        return text;
-    }
+    std::string_view Text() const { return {buffer, used}; }
 
     void Write(const DataObject& data, std::string_view name, int depth) {
         const std::uint32_t kinds = KindsIn(data);
@@ -124,7 +118,6 @@ private:
     }
 
     static constexpr std::size_t kFirstRoom = 64 * 1024;
-    static constexpr std::size_t kRoomAfter = 64;
 
     static std::size_t Length(std::string_view piece) { return piece.size(); }
     static std::size_t Length(char) { return 1; }
@@ -408,7 +401,14 @@ private:
 std::string XMLWriter::Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp) {
     Layout layout(lookUp);
     layout.Write(data, name, 0);
-    return layout.Take();
+    return std::string(layout.Text());
+}
+
+std::string XMLWriter::Write(const DataObject& data, std::string_view name,
+                             FunctionRef<std::string(std::string_view)> finish) {
+    Layout layout(nullptr);
+    layout.Write(data, name, 0);
+    return finish(layout.Text());
 }
 
 std::string DataObject::ToXML(const std::string& name) const {

@@ -9,6 +9,10 @@ namespace QarnFramework {
 class XMLWriter {
 public:
     static std::string Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp);
+    /// The text as `finish` makes it from the one written, which it sees only during the call: for a text that is
+    /// changed before it is kept, without a copy in between.
+    static std::string Write(const DataObject& data, std::string_view name,
+                             FunctionRef<std::string(std::string_view)> finish);
 
 private:
     class Layout;

@@ -59,16 +59,18 @@ std::string Piece(int sum) {
 
 }  // namespace
 
-std::string Seal(std::string text) {
+std::string Seal(std::string_view text) {
     const auto close = text.find('>');
-    if (close == std::string::npos) {
-        return text;
+    if (close == std::string_view::npos) {
+        return std::string(text);
     }
-    // The text is summed as it will read around its checksum, and then moved along once for both.
+    // The text is summed as it will read around its checksum, and then copied once with it.
     const std::string_view space = close > 0 && text[close - 1] == ' ' ? "" : " ";
-    const std::string_view whole = text;
-    text.insert(close, std::string(space) + Piece(Sum({whole.substr(0, close), space, whole.substr(close)})));
-    return text;
+    const std::string piece = Piece(Sum({text.substr(0, close), space, text.substr(close)}));
+    std::string sealed;
+    sealed.reserve(text.size() + space.size() + piece.size());
+    sealed.append(text.substr(0, close)).append(space).append(piece).append(text.substr(close));
+    return sealed;
 }
 
 State Check(std::string_view text) {

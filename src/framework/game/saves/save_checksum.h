@@ -11,7 +11,7 @@ namespace SaveChecksum {
 inline constexpr std::string_view kKey = "checksum";
 
 /// The text with its checksum added.
-std::string Seal(std::string text);
+std::string Seal(std::string_view text);
 
 enum class State { Whole, Unsealed, Damaged };
 

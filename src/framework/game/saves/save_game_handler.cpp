@@ -11,6 +11,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/security_handler.h"
 #include "framework/core/data/xml_parser.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/plugins.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
@@ -123,7 +124,8 @@ void SaveGameHandler::UnregisterCustomData(const std::string& name, bool beforeS
 bool SaveGameHandler::Save(int index) {
     filesChanged = true;
     ++saveCount;
-    if (!SaveFile(index, SaveChecksum::Seal(GetSaveData()->ToXML(GetFileName(index))))) {
+    const auto sealed = [](std::string_view text) { return SaveChecksum::Seal(text); };
+    if (!SaveFile(index, XMLWriter::Write(*GetSaveData(), GetFileName(index), sealed))) {
         --saveCount;
         Settings()->ShowFailure(Settings()->saveFailedMessage, index);
         return false;
