@@ -167,11 +167,11 @@ char* Copy(std::string_view text, char* out) {
     return std::copy(text.begin(), text.end(), out);
 }
 
-/// The seventeen significant digits of a magnitude from 1e-4 up to 1e7, rounded half to even as `std::to_chars` rounds
-/// them, and how many of them stand before the point; false outside that range. A float there is a whole number of
-/// 24 bits over a power of two of at most 2^37, so its value times any power of ten that can be needed is exact in 128
-/// bits, and needs no general conversion.
-bool SeventeenDigits(float magnitude, char* digits, int& point) {
+/// The seventeen significant digits of a magnitude from 1e-4 up to 1e7 as a whole number, rounded half to even as
+/// `std::to_chars` rounds them, and how many of them stand before the point; false outside that range. A float there is
+/// a whole number of 24 bits over a power of two of at most 2^37, so its value times any power of ten that can be
+/// needed is exact in 128 bits, and needs no general conversion.
+bool SeventeenDigits(float magnitude, std::uint64_t& digits, int& point) {
     if (!(magnitude >= 1e-4F && magnitude < 1e7F)) {
         return false;
     }
@@ -204,23 +204,22 @@ bool SeventeenDigits(float magnitude, char* digits, int& point) {
         whole /= 10;
         ++point;
     }
-    for (int i = 16; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    }
+    digits = whole;
     return true;
 }
 
 /// The digits of a magnitude that is not a whole number below 1e7, rounded to seven significant ones as `Decimal` does:
-/// from seventeen, a half away from zero, without trailing zeros.
+/// from seventeen, a half away from zero, without trailing zeros. Only the first eight of the seventeen matter.
 struct ShortDecimal {
     char digits[kFloatDigits];
     int size = 0;
     int point = 0;
 
     explicit ShortDecimal(float magnitude) {
-        char all[17];
-        if (!SeventeenDigits(magnitude, all, point)) {
+        std::uint32_t eight = 0;
+        if (std::uint64_t all = 0; SeventeenDigits(magnitude, all, point)) {
+            eight = static_cast<std::uint32_t>(all / 1000000000U);
+        } else {
             char buffer[64];
             char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(magnitude),
                                       std::chars_format::scientific, 16)
@@ -228,25 +227,24 @@ struct ShortDecimal {
             const char* exponent = std::find(buffer, end, 'e');
             point = *ParseInt({exponent + 1, static_cast<std::size_t>(end - exponent - 1)}) + 1;
             // The digits stand at 0 and from 2 on, around the point.
-            all[0] = buffer[0];
-            std::copy(buffer + 2, buffer + 18, all + 1);
+            eight = static_cast<std::uint32_t>(buffer[0] - '0');
+            for (const char* digit = buffer + 2; digit < buffer + 2 + kFloatDigits; ++digit) {
+                eight = eight * 10 + static_cast<std::uint32_t>(*digit - '0');
+            }
         }
-        const auto digit = [&](int index) { return all[index]; };
-        const bool up = digit(kFloatDigits) >= '5';
+        std::uint32_t seven = eight / 10 + (eight % 10 >= 5 ? 1 : 0);
+        if (seven == 10000000U) {
+            seven = 1000000U;
+            ++point;
+        }
         size = kFloatDigits;
-        while (size > 0 && digit(size - 1) == (up ? '9' : '0')) {
+        while (seven % 10 == 0) {
+            seven /= 10;
             --size;
         }
-        for (int i = 0; i < size; ++i) {
-            digits[i] = digit(i);
-        }
-        if (up && size == 0) {
-            digits[size++] = '1';
-            ++point;
-        } else if (up) {
-            ++digits[size - 1];
-        } else if (size == 0) {
-            point = 0;
+        for (int i = size - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + seven % 10);
+            seven /= 10;
         }
     }
 
