@@ -204,16 +204,26 @@ std::string Read(const std::string& path, std::size_t limit) {
     if (static_cast<std::uintmax_t>(status.st_size) > limit) {
         tooLarge();
     }
-    std::string content;
-    content.reserve(status.st_size);
-    std::array<char, 1 << 16> block;
-    while (const ssize_t count = Checked(read(file.number, block.data(), block.size()), path)) {
-        // The file may grow while it is read.
-        if (static_cast<std::size_t>(count) > limit - content.size()) {
+    // Read straight into the text that is handed back, sized to the file with a byte to spare, whose filling tells
+    // that the file grew while it was read: a large save is not copied once more on its way.
+    constexpr std::size_t kGrowth = 1 << 16;
+    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == content.size()) {
+            content.resize(size + kGrowth);
+        }
+        const auto count =
+            static_cast<std::size_t>(Checked(read(file.number, content.data() + size, content.size() - size), path));
+        if (count == 0) {
+            break;
+        }
+        size += count;
+        if (size > limit) {
             tooLarge();
         }
-        content.append(block.data(), count);
     }
+    content.resize(size);
     return content;
 }
 

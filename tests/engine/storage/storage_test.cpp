@@ -32,6 +32,29 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(UserFolder()), {}), 2);
 }
 
+TEST_F(StorageTest, AFileIsReadWholeUpToItsLimit) {
+    const std::string file = UserFolder() + "/whole";
+    // Around the reading's steps and its spare byte; each byte tells its place, so that a piece read twice or left
+    // out shows.
+    for (const std::size_t size : {0UL, 1UL, 65535UL, 65536UL, 65537UL, 300001UL}) {
+        std::string content(size, ' ');
+        for (std::size_t i = 0; i < size; ++i) {
+            content[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+        }
+        Files::Write(file, content);
+        EXPECT_EQ(Files::Read(file), content) << size;
+        EXPECT_EQ(Files::Read(file, size), content) << size;
+        if (size > 0) {
+            EXPECT_THAT(ErrorOf([&] { Files::Read(file, size - 1); }), HasSubstr("the file is too large")) << size;
+        }
+    }
+    // A file that gives its size as none, as the system's own do, is read to its end all the same.
+    ASSERT_EQ(fs::file_size("/proc/self/status"), 0U);
+    const std::string status = Files::Read("/proc/self/status");
+    EXPECT_THAT(status, HasSubstr("Name:"));
+    EXPECT_EQ(status.back(), '\n');
+}
+
 TEST_F(StorageTest, ASaveIsTheOwnersAloneAndAPictureAnyonesToRead) {
     using enum fs::perms;
     const std::string save = UserFolder() + "/save";
