@@ -884,14 +884,44 @@ private:
                std::memcmp(text.data() + end, kOpen.data(), kOpen.size()) == 0;
     }
 
+    /// The text after the current tag when it is laid out as the writer lays it out, `<key><![CDATA[text]]></key>`:
+    /// the section right after the tag, and right after its end mark the tag that closes the key. Read so, the tags
+    /// around the text are not searched for. Leaves the places as `ReadCData` leaves them; none, and the places as
+    /// they were, for any other layout, which `ReadCData` reads.
+    std::optional<std::string_view> WrittenCData(std::string_view key) {
+        constexpr auto kOpen = XMLName::CDATA_OPEN;
+        const Index from = end + 1 + static_cast<Index>(kOpen.size());
+        if (from > Length() || std::memcmp(text.data() + end + 1, kOpen.data(), kOpen.size()) != 0) {
+            return std::nullopt;
+        }
+        const Index close = FindCDataClose(from);
+        if (close == kNone) {
+            return std::nullopt;
+        }
+        const Index closing = close + static_cast<Index>(XMLName::CDATA_CLOSE.size());
+        const Index closed = closing + 2 + static_cast<Index>(key.size());
+        const char* const chars = text.data();
+        if (closed >= Length() || chars[closing] != '<' || chars[closing + 1] != '/' || chars[closed] != '>' ||
+            !SameName(chars + closing + 2, key)) {
+            return std::nullopt;
+        }
+        start = tagStart = closing;
+        end = closed;
+        return std::string_view(chars + from, static_cast<std::size_t>(close - from));
+    }
+
     void Strings(DataObject& data) {
         while (NextTag()) {
             const std::string_view key = name;
             if (key.starts_with('/')) {
                 return;
             }
+            auto value = space == kNone ? WrittenCData(key) : std::nullopt;
+            if (!value) {
+                value = ReadCData();
+            }
             // Kept and added here, as `DataObject::Set` would: through it, each text paid for a call of its own.
-            if (const auto value = ReadCData()) {
+            if (value) {
                 DataTable& table = data.table;
                 table.Add(DataKind::String, key, table.Keep(*value));
             }

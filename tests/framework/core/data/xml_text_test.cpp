@@ -391,6 +391,63 @@ TEST(XMLTextTest, TheEndMarkIsFoundWhereverItFalls) {
     }
 }
 
+/// A text is mostly laid out as the writer lays it out, its tag, its section and its closing tag side by side; any
+/// other layout that the reader takes reads the same, for keys of every length, and a text cut anywhere keeps its value
+/// once its end mark is in. Each text stands in memory of just its length, so that a look past its end shows under the
+/// sanitizers.
+TEST(XMLTextTest, TextsReadTheSameHoweverTheirTagsAreLaidOut) {
+    struct Case {
+        std::string_view shown;
+        std::string_view head;
+        std::string_view between;
+        std::string_view closing;
+        std::string_view read;
+    };
+    const auto inOwnMemory = [](const std::string& text) {
+        auto chars = std::make_unique<char[]>(text.size());
+        std::memcpy(chars.get(), text.data(), text.size());
+        return chars;
+    };
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string key(length, 'k');
+        for (const auto& [shown, head, between, closing, read] : {
+                 Case{"the writer's", "", "]]></", ">", "v"},
+                 Case{"another closing name", "", "]]></", "z>", "v"},
+                 Case{"a space in the closing tag", "", "]]></", " >", "v"},
+                 Case{"a space before the closing tag", "", "]]> </", ">", "v"},
+                 Case{"two sections", "", "]]><![CDATA[w]]></", ">", "vw"},
+                 Case{"an attribute", " a=\"1\" ", "]]></", ">", "v"},
+             }) {
+            const std::string entry = "<" + key + std::string(head) + "><![CDATA[" + std::string(length, 'v') +
+                                      std::string(between) + key + std::string(closing);
+            const std::string text =
+                "<x>\n\t<_string>\n\t\t" + entry + "\n\t\t<n><![CDATA[next]]></n>\n\t</_string>\n</x>\n";
+            const std::string expected = std::string(length, 'v') + std::string(read.substr(1));
+            const auto chars = inOwnMemory(text);
+            XMLParser parser(std::string_view(chars.get(), text.size()));
+            const auto data = parser.Parse();
+            EXPECT_TRUE(parser.IsComplete()) << shown << ": " << text;
+            EXPECT_EQ(data->GetOr(key, "none"), expected) << shown << ": " << text;
+            EXPECT_EQ(data->GetOr("n", "none"), "next") << shown << ": " << text;
+
+            if (read.size() > 1) {
+                continue;
+            }
+            // Cut anywhere from the text's end mark on.
+            const std::size_t marked = text.find("]]>") + 3;
+            for (std::size_t cut = marked - 3; cut < text.rfind("</x>"); ++cut) {
+                const auto part = inOwnMemory(text);
+                XMLParser cutParser(std::string_view(part.get(), cut));
+                const auto cutData = cutParser.Parse();
+                TestLog::TakeErrors();
+                EXPECT_FALSE(cutParser.IsComplete()) << shown << ", cut at " << cut << ": " << text;
+                EXPECT_EQ(cutData->GetOr(key, "none"), cut >= marked ? expected : "none")
+                    << shown << ", cut at " << cut << ": " << text;
+            }
+        }
+    }
+}
+
 /// Objects read from one text share its storage; each must still outlive the others and change on its own.
 TEST(XMLTextTest, ObjectsReadFromATextOutliveItAndChangeOnTheirOwn) {
     struct Case {
