@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/storage/crc32.h"
 #include "engine/storage/files.h"
 #include "engine/storage/folders.h"
 #include "engine/storage/input_limits.h"
@@ -30,6 +31,46 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
     EXPECT_THAT(ErrorOf([&] { Files::Write(UserFolder() + "/saves", "x"); }), HasSubstr("saves: "));
     EXPECT_THAT(ErrorOf([&] { Files::Read(UserFolder()); }), HasSubstr("not a file"));
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(UserFolder()), {}), 2);
+}
+
+/// CRC-32 by its definition, a bit at a time.
+std::uint32_t BitwiseCrc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFU;
+    for (const char byte : bytes) {
+        crc ^= static_cast<unsigned char>(byte);
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ ((crc & 1U) != 0 ? 0xEDB88320U : 0U);
+        }
+    }
+    return ~crc;
+}
+
+// Long texts are summed many bytes at a time and short ones byte by byte: every length up to a few folds, and large
+// ones, give the sum by the definition, in one piece or in pieces cut anywhere.
+TEST(Crc32Test, TheSumIsTheDefinitionsAtEveryLengthAndInPieces) {
+    std::string bytes(70000, ' ');
+    std::uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1103515245U + 12345U;
+        byte = static_cast<char>(state >> 24);
+    }
+    for (std::size_t length = 0; length <= 1100; ++length) {
+        const std::string_view text(bytes.data(), length);
+        ASSERT_EQ(Crc32(0, text), BitwiseCrc32(text)) << length;
+    }
+    for (const std::size_t length : {4095UL, 4096UL, 4097UL, 65536UL, 70000UL}) {
+        const std::string_view text(bytes.data(), length);
+        EXPECT_EQ(Crc32(0, text), BitwiseCrc32(text)) << length;
+        for (const std::size_t cut : {1UL, 15UL, 64UL, 1000UL, length / 2, length - 1}) {
+            EXPECT_EQ(Crc32(Crc32(0, text.substr(0, cut)), text.substr(cut)), BitwiseCrc32(text))
+                << length << " " << cut;
+        }
+    }
+    // Unaligned starts.
+    for (std::size_t from = 1; from < 16; ++from) {
+        const std::string_view text(bytes.data() + from, 5000);
+        EXPECT_EQ(Crc32(0, text), BitwiseCrc32(text)) << from;
+    }
 }
 
 TEST_F(StorageTest, AFileIsReadWholeUpToItsLimit) {
