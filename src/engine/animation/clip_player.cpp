@@ -65,7 +65,7 @@ void ClipState::Stop() {
 
 QARN_CLASS(ClipPlayer, Component) {
     QARN_STORED(defaultClip, clips, playAutomatically);
-    QARN_HOLDS(states, waiting, blender);
+    QARN_HOLDS(states, waiting, blender, root);
     QARN_MEANS(defaultClip,
                "The clip played by `playAutomatically`, and the one that scripts asking for the player's default "
                "clip use; it can be played by name as the clips in `clips` can.");
@@ -213,9 +213,12 @@ void ClipPlayer::ApplyPose() {
             active.insert(place, state.Get());
         }
     }
+    if (root.IsNull()) {
+        root = GetTransform();
+    }
     for (int i = 0; i < static_cast<int>(active.size()); ++i) {
         const ClipState& state = *active[i];
-        blender->Add(GetTransform(), state.clip, state.time, state.weight);
+        blender->Add(root, state.clip, state.time, state.weight);
         if (i + 1 == static_cast<int>(active.size()) || active[i + 1]->layer != state.layer) {
             blender->EndLayer();
         }

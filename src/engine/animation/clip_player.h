@@ -102,6 +102,8 @@ private:
     List<Ref<ClipState>> states;
     List<Queued> waiting;
     Ref<PoseBlender> blender = MakeDefault();
+    /// The object's transform, which the clips pose, kept so that a frame does not look it up through the object.
+    Ref<Transform> root;
     /// Filled afresh by each frame's pose from `states`, which hold them.
     std::vector<ClipState*> active;
 };

@@ -48,7 +48,7 @@ PoseBlender::Sample PoseBlender::Channel::Mix(Sample from, Sample to, float shar
                                                   : Sample::Lerp(from, to, share);
 }
 
-int PoseBlender::FindOrBind(Ref<Transform> root, const AnimationTrack& track) {
+int PoseBlender::FindOrBind(const Ref<Transform>& root, const AnimationTrack& track) {
     for (int i = 0; i < static_cast<int>(channels.size()); ++i) {
         if (channels[i].property == track.property && paths[i] == track.path) {
             return i;
@@ -64,7 +64,7 @@ int PoseBlender::FindOrBind(Ref<Transform> root, const AnimationTrack& track) {
     return static_cast<int>(channels.size()) - 1;
 }
 
-PoseBlender::Binding& PoseBlender::BindingOf(Ref<Transform> root, const Ref<AnimationClip>& clip) {
+PoseBlender::Binding& PoseBlender::BindingOf(const Ref<Transform>& root, const Ref<AnimationClip>& clip) {
     for (Binding& binding : bindings) {
         if (binding.clip == clip && binding.root == root) {
             return binding;
@@ -73,7 +73,7 @@ PoseBlender::Binding& PoseBlender::BindingOf(Ref<Transform> root, const Ref<Anim
     return bindings.emplace_back(Binding{clip, root, {}});
 }
 
-void PoseBlender::Add(Ref<Transform> root, Ref<AnimationClip> clip, float time, float weight) {
+void PoseBlender::Add(const Ref<Transform>& root, const Ref<AnimationClip>& clip, float time, float weight) {
     if (weight <= 0) {
         return;
     }

@@ -12,7 +12,7 @@ class PoseBlender : public Managed {
     QARN_DECLARE(PoseBlender);
 
 public:
-    void Add(Ref<Transform> root, Ref<AnimationClip> clip, float time, float weight);
+    void Add(const Ref<Transform>& root, const Ref<AnimationClip>& clip, float time, float weight);
     void EndLayer(float layerWeight = 1);
     void Apply();
 
@@ -48,8 +48,8 @@ private:
         QARN_TRACED(clip, root);
     };
 
-    Binding& BindingOf(Ref<Transform> root, const Ref<AnimationClip>& clip);
-    int FindOrBind(Ref<Transform> root, const AnimationTrack& track);
+    Binding& BindingOf(const Ref<Transform>& root, const Ref<AnimationClip>& clip);
+    int FindOrBind(const Ref<Transform>& root, const AnimationTrack& track);
 
     /// What the clips drive at present, and beside each the path and property that it answers to.
     std::vector<Channel> channels;
