@@ -5,6 +5,7 @@
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/data_table.h"
 #include "framework/core/project/data_handler.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
@@ -38,8 +39,24 @@ Ref<QarnProjectAsset> Project(const OrderedMap<std::string, std::string>& texts)
     return project;
 }
 
-/// Loads all kinds of settings of a project with that many items, abilities and combatants in all.
-void LoadProject(benchmark::State& state) {
+/// Makes the key pool forget every key, as at a process's first start, when a project's keys are new to it: the pool
+/// empties once no table holds its keys and there are many of them.
+bool ForgetPooledKeys(int iteration) {
+    {
+        auto keys = Make<DataObject>();
+        const std::string prefix = "forgotten " + ToString(iteration) + " ";
+        for (int i = 0; i < 5000; ++i) {
+            keys->Set(prefix + ToString(i), i);
+        }
+    }
+    Heap::FreeUnreferenced();
+    return KeyPool::Count() < 5000;
+}
+
+/// Loads all kinds of settings of a project with that many items, abilities and combatants in all; with `newKeys`, its
+/// keys are new to the key pool at each load, so that the parts of a file read on other threads give their keys other
+/// numbers than the pool does, and join with new ones.
+void LoadSettings(benchmark::State& state, bool newKeys) {
     Engine::Runtime runtime;
     Qarn::Reset();
     Qarn::Initialize(Make<QarnProjectAsset>());
@@ -49,10 +66,20 @@ void LoadProject(benchmark::State& state) {
         {"abilities", RegistryText<AbilitiesSettings, Ability>(third)},
         {"combatants", RegistryText<CombatantsSettings, CombatantSetting>(third)},
     };
+    int iteration = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // What the last load replaced is freed between frames, as in a game.
         Heap::FreeUnreferenced();
+        if (newKeys) {
+            // The records of the last load hold tables of their own.
+            Qarn::Reset();
+            Qarn::Initialize(Make<QarnProjectAsset>());
+        }
+        if (newKeys && !ForgetPooledKeys(iteration++)) {
+            state.SkipWithError("a table outlived the load, so the key pool keeps its keys");
+            break;
+        }
         const auto project = Project(texts);
         state.ResumeTiming();
         Qarn::Data()->SetProject(project);
@@ -66,6 +93,17 @@ void LoadProject(benchmark::State& state) {
     Qarn::Reset();
 }
 
+/// Every key of the project is pooled before the first load, by writing its texts, as at a reload.
+void LoadProject(benchmark::State& state) {
+    LoadSettings(state, /*newKeys=*/false);
+}
+
+/// A designer's first start of a project, whose keys the process has not met yet.
+void LoadProjectNewKeys(benchmark::State& state) {
+    LoadSettings(state, /*newKeys=*/true);
+}
+
 BENCHMARK(LoadProject)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadProjectNewKeys)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 }  // namespace Benchmarks
