@@ -12,6 +12,8 @@ class PoseBlender : public Managed {
     QARN_DECLARE(PoseBlender);
 
 public:
+    /// Takes its references without a count, since nothing that it calls can clear what they point at: it runs no
+    /// script and no callback.
     void Add(const Ref<Transform>& root, const Ref<AnimationClip>& clip, float time, float weight);
     void EndLayer(float layerWeight = 1);
     void Apply();

@@ -4,6 +4,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/particle_system.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/world_object.h"
 #include "support/physics_test.h"
 
 namespace Engine {
@@ -176,6 +177,29 @@ TEST_F(AnimationTest, ClipsKeepDrivingTheirOwnObjectsWhenOthersLeaveAndTracksCha
     StepSeconds(0.1f);
     EXPECT_EQ(arm->LocalPosition(), Vector3(0, 0, 7));
     EXPECT_EQ(tail->LocalPosition(), Vector3(0, 0, 30));
+}
+
+TEST_F(AnimationTest, APlayerPosesItsOwnObjectInACopyAndWhenItsOriginalIsDestroyedOrItIsReplaced) {
+    auto player = AddPlayer();
+    player->Play("open");
+    EXPECT_NEAR(ArmAfter(0.5f), 5, 0.01f);
+
+    const Ref<WorldObject> copy = Instantiate(body);
+    const Ref<Transform> copiedArm = copy->GetTransform()->Find("Arm");
+    copy->GetComponent<ClipPlayer>()->Play("idle");
+    EXPECT_NEAR(ArmAfter(0.25f), 7.5f, 0.01f) << "the original plays on";
+    EXPECT_EQ(copiedArm->LocalPosition().x, 100) << "the copy poses its own arm";
+
+    // A new player on the same object poses it as the old one did.
+    DestroyNow(player);
+    player = AddPlayer();
+    player->Play("walk");
+    EXPECT_EQ(ArmAfter(0.1f), 200);
+
+    DestroyNow(body);
+    copy->GetComponent<ClipPlayer>()->CrossFade("walk", 0.5f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(copiedArm->LocalPosition().x, 150, 0.1f) << "the copy's clips go on after the original is gone";
 }
 
 TEST_F(AnimationTest, ParametersDriveTransitionsAndTriggersFireOnce) {
