@@ -306,7 +306,7 @@ Ref<DataHandler> Qarn::Data() {
     return QarnCore::Data();
 }
 
-Ref<AccessHandler> Qarn::Access() {
+const Ref<AccessHandler>& Qarn::Access() {
     auto& state = Instance();
     if (!state.accessHandler) {
         FirstAccessHandler(state);
@@ -314,19 +314,19 @@ Ref<AccessHandler> Qarn::Access() {
     return state.accessHandler;
 }
 
-Ref<GameHandler> Qarn::Game() {
+const Ref<GameHandler>& Qarn::Game() {
     return Instance().gameHandler;
 }
 
-Ref<QarnFramework::Battle> Qarn::Battle() {
+const Ref<QarnFramework::Battle>& Qarn::Battle() {
     return Instance().battle;
 }
 
-Ref<GUIHandler> Qarn::GUI() {
+const Ref<GUIHandler>& Qarn::GUI() {
     return Instance().guiHandler;
 }
 
-Ref<ControlHandler> Qarn::Control() {
+const Ref<ControlHandler>& Qarn::Control() {
     auto& state = Instance();
     if (!state.controlHandler) {
         FirstControlHandler(state);
@@ -338,23 +338,23 @@ void Qarn::SetControl(Ref<ControlHandler> handler) {
     Instance().controlHandler = handler;
 }
 
-Ref<MenuHandler> Qarn::Menu() {
+const Ref<MenuHandler>& Qarn::Menu() {
     return Instance().menuHandler;
 }
 
-Ref<GameStatistic> Qarn::Statistic() {
+const Ref<GameStatistic>& Qarn::Statistic() {
     return GameSettings()->statistic;
 }
 
-Ref<SaveGameHandler> Qarn::SaveGame() {
+const Ref<SaveGameHandler>& Qarn::SaveGame() {
     return Instance().saveGameHandler;
 }
 
-Ref<AudioHandler> Qarn::Audio() {
+const Ref<AudioHandler>& Qarn::Audio() {
     return Instance().audioHandler;
 }
 
-Ref<QarnFramework::GameEventTicker> Qarn::GameEventTicker() {
+const Ref<QarnFramework::GameEventTicker>& Qarn::GameEventTicker() {
     return framework.value().gameEventTicker;
 }
 

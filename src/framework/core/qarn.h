@@ -36,19 +36,19 @@ public:
 
     static Ref<QarnCore> Core();
     static Ref<DataHandler> Data();
-    static Ref<AccessHandler> Access();
-    static Ref<GameHandler> Game();
-    static Ref<QarnFramework::Battle> Battle();
-    static Ref<GUIHandler> GUI();
-    static Ref<ControlHandler> Control();
+    static const Ref<AccessHandler>& Access();
+    static const Ref<GameHandler>& Game();
+    static const Ref<QarnFramework::Battle>& Battle();
+    static const Ref<GUIHandler>& GUI();
+    static const Ref<ControlHandler>& Control();
     static void SetControl(Ref<ControlHandler> handler);
-    static Ref<MenuHandler> Menu();
-    static Ref<GameStatistic> Statistic();
+    static const Ref<MenuHandler>& Menu();
+    static const Ref<GameStatistic>& Statistic();
 
     // These three are none outside play mode.
-    static Ref<SaveGameHandler> SaveGame();
-    static Ref<AudioHandler> Audio();
-    static Ref<QarnFramework::GameEventTicker> GameEventTicker();
+    static const Ref<SaveGameHandler>& SaveGame();
+    static const Ref<AudioHandler>& Audio();
+    static const Ref<QarnFramework::GameEventTicker>& GameEventTicker();
     static void SetSaveGame(Ref<SaveGameHandler> handler);
 
     /// Lets a routine run on across scene loads. Needs play mode.
