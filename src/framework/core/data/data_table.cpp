@@ -696,8 +696,13 @@ void KeysApart::Renumber(DataTable& table) const {
         entry.key = numbers[entry.key];
         table.hashFilter |= DataTable::FilterBit(entry.key, entry.kind);
     }
+    // In the index's own room, which holds twice the entries at least: tables of different parts are renumbered on
+    // threads of their own, and their arenas are no one's to grow there.
     if (!table.index.empty()) {
-        table.RebuildIndex();
+        std::memset(table.index.data(), 0, table.index.size() * sizeof(table.index[0]));
+        for (std::uint32_t position = 0; position < table.entries.size(); ++position) {
+            table.AddToIndex(position, table.entries[position].Hash());
+        }
     }
 }
 

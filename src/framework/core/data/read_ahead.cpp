@@ -1,5 +1,9 @@
 #include "framework/core/data/read_ahead.h"
 
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 
@@ -20,6 +24,54 @@ constexpr std::string_view kItemLine = "\n\t\t\t<";
 
 bool IsDigitAt(std::string_view text, std::size_t at) {
     return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+/// A part's objects whose tables take their keys' numbers in the pool, but for the one left to another part's keys.
+struct TablesToRenumber {
+    using TableOf = DataTable& (*)(DataObject& object);
+
+    TablesToRenumber(const KeysApart& keys, const DataObject* left, TableOf tableOf)
+        : keys(keys), left(left), tableOf(tableOf) {}
+
+    const KeysApart& keys;
+    const DataObject* left;
+    TableOf tableOf;
+    std::vector<Managed*> objects;
+
+    void Renumber() const {
+        for (Managed* object : objects) {
+            if (&object->GetClassInfo() == &DataObject::classInfo && object != left) {
+                keys.Renumber(tableOf(static_cast<DataObject&>(*object)));
+            }
+        }
+    }
+};
+
+/// Fewer objects than this are renumbered on the heap's thread: a thread of their own would take longer to start.
+constexpr std::size_t kObjectsForAThread = 4096;
+
+/// Each part's tables are renumbered apart from the others' and from everything else, once the objects have joined the
+/// heap and while its thread waits: on a start whose keys are new, they are a walk over nearly every object read. The
+/// first part's are renumbered on the heap's thread, as are small parts and those whose thread cannot be had.
+void RenumberSideBySide(const std::vector<TablesToRenumber>& parts) {
+    std::vector<std::thread> threads;
+    std::vector<const TablesToRenumber*> here;
+    for (const TablesToRenumber& part : parts) {
+        if (&part != &parts.front() && part.objects.size() >= kObjectsForAThread) {
+            try {
+                threads.emplace_back([&part] { part.Renumber(); });
+                continue;
+            } catch (const std::system_error&) {
+            }
+        }
+        here.push_back(&part);
+    }
+    for (const TablesToRenumber* part : here) {
+        part->Renumber();
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
 }
 
 }  // namespace
@@ -209,35 +261,40 @@ Ref<DataObject> ReadAhead::Take() {
     usable = false;
     // The reader makes data objects alone. The root's entries are all added once it has read its list.
     DataObject* const root = tree.Get();
-    const auto renumbered = [root, this](const KeysApart& by) {
-        return [&by, root, this](Managed& object) {
-            if (&object.GetClassInfo() == &DataObject::classInfo && (&object != root || !joinedRuns)) {
-                by.Renumber(static_cast<DataObject&>(object).table);
-            }
-        };
-    };
-    // Where every key kept its number, as on a load of keys met before, the objects are not asked their class: that
-    // is the first look at each of them since another thread made it.
-    const auto join = [&renumbered](Heap::Apart& made, KeysApart& by) {
-        by.Join();
-        if (by.Renumbers()) {
-            made.Join(renumbered(by));
-        } else {
-            made.Join();
-        }
-    };
-    join(objects, keys);
-    for (const std::unique_ptr<Run>& run : runs) {
-        if (!run->joined) {
-            break;
-        }
-        join(run->objects, run->keys);
-        run->read.items.clear();
+    // The keys of the parts join the pool in the order they were read in, which numbers them as a read here would;
+    // then the objects join the heap in that order. Where every key of a part kept its number, as on a load of keys met
+    // before, its objects are not asked their class: that is the first look at each of them since another thread made
+    // it.
+    keys.Join();
+    std::size_t joined = 0;
+    for (; joined < runs.size() && runs[joined]->joined; ++joined) {
+        runs[joined]->keys.Join();
     }
     if (joinedRuns) {
-        join(objectsAfter, *keysAfter);
+        keysAfter->Join();
+    }
+    std::vector<TablesToRenumber> renumbered;
+    renumbered.reserve(joined + 2);
+    const auto join = [&renumbered](Heap::Apart& made, const KeysApart& by, const DataObject* left) {
+        if (!by.Renumbers()) {
+            made.Join();
+            return;
+        }
+        TablesToRenumber& part =
+            renumbered.emplace_back(by, left, [](DataObject& object) -> DataTable& { return object.table; });
+        part.objects.reserve(made.Count());
+        made.Join([&part](Managed& object) { part.objects.push_back(&object); });
+    };
+    join(objects, keys, joinedRuns ? root : nullptr);
+    for (std::size_t at = 0; at < joined; ++at) {
+        join(runs[at]->objects, runs[at]->keys, nullptr);
+        runs[at]->read.items.clear();
+    }
+    if (joinedRuns) {
+        join(objectsAfter, *keysAfter, nullptr);
         keysAfter->Renumber(root->table);
     }
+    RenumberSideBySide(renumbered);
     return std::move(tree);
 }
 

@@ -120,6 +120,18 @@ TEST(ReadAheadTest, AReadThatIsNotTakenGoesWithoutEmptyingThePoolThatOtherTables
     EXPECT_EQ(held->GetOr(prefix + "held4321", -1), 4321);
 }
 
+/// The text with every `from` in it replaced by `to`, in one pass, for texts of thousands of items.
+std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
+    std::string replaced;
+    replaced.reserve(text.size());
+    std::size_t done = 0;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+        replaced.append(text, done, at - done).append(to);
+        done = at + from.size();
+    }
+    return replaced.append(text, done);
+}
+
 /// A root with one long list of items, as the writer lays out a registry, all of whose keys begin with `prefix`. Some
 /// items hold a text with what looks like the head of an item on a line of its own, where a part may begin; item
 /// `deep`, if any, holds objects nested deeper than any item before it; item `broken`, if any, an int that does not
@@ -148,10 +160,7 @@ std::string ListText(const std::string& prefix, int count, int deep = -1, int br
         items.Add(item);
     }
     root->Set(written + "data", items);
-    std::string text = root->ToXML(written + "Root");
-    for (std::size_t at = text.find(written); at != std::string::npos; at = text.find(written, at)) {
-        text.replace(at, written.size(), prefix);
-    }
+    std::string text = Replaced(root->ToXML(written + "Root"), written, prefix);
     if (broken >= 0) {
         const std::string head = "\n\t\t\t<" + ToString(broken) + " " + prefix + "id=\"";
         text.replace(text.find(head) + head.size(), 1, "x");
@@ -209,11 +218,8 @@ List<std::string> KeysInOrder(const std::string& prefix) {
 }
 
 /// The text with its keys' prefix taken out.
-std::string Unprefixed(std::string text, const std::string& prefix) {
-    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at)) {
-        text.erase(at, prefix.size());
-    }
-    return text;
+std::string Unprefixed(const std::string& text, const std::string& prefix) {
+    return Replaced(text, prefix, "");
 }
 
 struct ListRead {
@@ -289,6 +295,7 @@ TEST(ReadAheadTest, ATextReadInPartsGivesTheTreeTheKeysAndTheObjectsOfAReadInTur
         {"a root with an attribute", 60, -1, -1, 4, false, false, Oddity::RootAttribute},
         {"lines ended by CRLF", 60, -1, -1, 4, false, true, Oddity::CarriageReturns},
         {"keys pooled before the tree is taken", 60, -1, -1, 4, false, true, Oddity::PoolGrows},
+        {"parts large enough to be renumbered on threads of their own", 9000, -1, -1, 4, false, true},
     };
     const std::size_t least = std::exchange(ReadAhead::leastPart, 1);
     for (const Case& test : cases) {
