@@ -224,15 +224,18 @@ private:
     /// Joins a new group of its own.
     void FoundGroup();
 
-    // What every frame reads comes first, so that a tick touches few cache lines of a combatant: the parts that it
-    // reaches every frame, the ones whose absence it checks, and the flags that the handler keeps. The setting leads,
+    // What every frame reads comes first, so that a tick touches few cache lines of a combatant. The setting leads,
     // since the model's frame reads it alone.
     Ref<CombatantSetting> setting;
     Ref<CombatantStatus> status;
     Ref<CombatantUI> ui;
+    Ref<CombatantObject> objectHandler;
     Ref<QarnFramework::Group> group;
-    Ref<ConsoleHandler> console;
+    Ref<CombatantBattle> battle;
+    Ref<CombatantActions> actions;
     Ref<ResearchHandler> research;
+    Ref<ConsoleHandler> console;
+    Ref<QarnFramework::Inventory> inventory;
     /// Kept by the combatants' handler; a part that starts timed work reads them.
     bool isTicked = false;
     /// The parts of `TickPart` that may have work: one whose bit is clear exists and has none, so a frame skips it.
@@ -241,11 +244,6 @@ private:
         static_cast<std::uint8_t>(TickPart::Animations) | static_cast<std::uint8_t>(TickPart::Battle) |
         static_cast<std::uint8_t>(TickPart::Despawn);
     int tickOrder = -1;
-    /// Read every frame only where inventories are individual.
-    Ref<QarnFramework::Inventory> inventory;
-    Ref<CombatantBattle> battle;
-    Ref<CombatantActions> actions;
-    Ref<CombatantObject> objectHandler;
     /// The status's values where they stand, which the rules' readings take without going through the status. The
     /// status is never replaced and adds its values only while it is made, so their storage stays put while the
     /// combatant holds it. Kept out of the lines that a frame reads.

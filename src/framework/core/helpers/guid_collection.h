@@ -195,14 +195,14 @@ private:
         CloseGaps();
     }
 
-    // The list first, and beside it what a walk over the values checks, so that the walk finds them with the holder's
-    // fields that come before it. Gaps that removals leave are closed by the readers, which are const.
+    // The list first, so that a walk over the values finds it beside the holder's fields that come before it. Gaps
+    // that removals leave are closed by the readers, which are const.
     mutable List<Ref<T>> list;
-    mutable bool leavesGaps = false;
+    OrderedMap<std::string, Ref<T>> dictionary;
     mutable int gaps = 0;
     /// Every entry before it is a gap.
     mutable int firstLive = 0;
-    OrderedMap<std::string, Ref<T>> dictionary;
+    mutable bool leavesGaps = false;
 };
 
 }  // namespace QarnFramework
