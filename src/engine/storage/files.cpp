@@ -189,7 +189,13 @@ std::string Read(const std::string& path) {
     return Read(path, std::numeric_limits<std::size_t>::max());
 }
 
-std::string Read(const std::string& path, std::size_t limit) {
+namespace {
+
+/// Reads the whole file into the memory that `room(size)` gives, which holds at least `size` bytes and keeps those
+/// read so far; gives how many there are. The room is sized to the file with a byte to spare, whose filling tells that
+/// the file grew while it was read: a large save is not copied once more on its way.
+template <class Room>
+std::size_t ReadWhole(const std::string& path, std::size_t limit, Room room) {
     RefuseZeroBytes(path);
     // Without O_NONBLOCK, opening a pipe would hang.
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
@@ -204,17 +210,16 @@ std::string Read(const std::string& path, std::size_t limit) {
     if (static_cast<std::uintmax_t>(status.st_size) > limit) {
         tooLarge();
     }
-    // Read straight into the text that is handed back, sized to the file with a byte to spare, whose filling tells
-    // that the file grew while it was read: a large save is not copied once more on its way.
     constexpr std::size_t kGrowth = 1 << 16;
-    std::string content(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t capacity = static_cast<std::size_t>(status.st_size) + 1;
+    char* bytes = room(capacity);
     std::size_t size = 0;
     for (;;) {
-        if (size == content.size()) {
-            content.resize(size + kGrowth);
+        if (size == capacity) {
+            capacity = size + kGrowth;
+            bytes = room(capacity);
         }
-        const auto count =
-            static_cast<std::size_t>(Checked(read(file.number, content.data() + size, content.size() - size), path));
+        const auto count = static_cast<std::size_t>(Checked(read(file.number, bytes + size, capacity - size), path));
         if (count == 0) {
             break;
         }
@@ -223,8 +228,34 @@ std::string Read(const std::string& path, std::size_t limit) {
             tooLarge();
         }
     }
+    return size;
+}
+
+}  // namespace
+
+std::string Read(const std::string& path, std::size_t limit) {
+    std::string content;
+    const std::size_t size = ReadWhole(path, limit, [&](std::size_t capacity) {
+        content.resize(capacity);
+        return content.data();
+    });
     content.resize(size);
     return content;
+}
+
+Bytes ReadBytes(const std::string& path, std::size_t limit) {
+    Bytes read;
+    std::size_t held = 0;
+    read.size = ReadWhole(path, limit, [&](std::size_t capacity) {
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        if (held > 0) {
+            std::memcpy(grown.get(), read.data.get(), held);
+        }
+        read.data = std::move(grown);
+        held = capacity;
+        return read.data.get();
+    });
+    return read;
 }
 
 void RemoveTemporaries(const std::string& path) {

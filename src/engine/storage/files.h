@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 /// Whole files. A failure throws an error that names the file and the reason.
 namespace Engine::Files {
 
@@ -8,6 +10,17 @@ bool Exists(const std::string& path);
 std::string Read(const std::string& path);
 /// The same for a file that may not be longer than `limit` bytes; a longer one is refused before any of it is read.
 std::string Read(const std::string& path, std::size_t limit);
+
+/// A file's bytes, in memory that was not cleared before they were read into it.
+struct Bytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+
+    std::string_view View() const { return {data.get(), size}; }
+};
+/// `Read` for a large file that is only looked at once read. The memory is not first filled with zeros: for a save
+/// read into memory that the processor's cache no longer held, that fill took a quarter of the read's time.
+Bytes ReadBytes(const std::string& path, std::size_t limit);
 /// Creates the folders on the way. Whatever happens, the file holds either its old or its new content. What earlier
 /// writes of the same file left behind when they were cut short is removed first.
 void Write(const std::string& path, std::string_view content);

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/storage/crc32.h"
 #include "engine/storage/files.h"
@@ -74,26 +75,34 @@ TEST(Crc32Test, TheSumIsTheDefinitionsAtEveryLengthAndInPieces) {
 }
 
 TEST_F(StorageTest, AFileIsReadWholeUpToItsLimit) {
+    // Into a text, and into bytes that are not cleared first: the two must read the same.
+    const std::function<std::string(const std::string&, std::size_t)> readers[] = {
+        [](const std::string& path, std::size_t limit) { return Files::Read(path, limit); },
+        [](const std::string& path, std::size_t limit) { return std::string(Files::ReadBytes(path, limit).View()); },
+    };
     const std::string file = UserFolder() + "/whole";
-    // Around the reading's steps and its spare byte; each byte tells its place, so that a piece read twice or left
-    // out shows.
-    for (const std::size_t size : {0UL, 1UL, 65535UL, 65536UL, 65537UL, 300001UL}) {
-        std::string content(size, ' ');
-        for (std::size_t i = 0; i < size; ++i) {
-            content[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+    for (const auto& read : readers) {
+        // Around the reading's steps and its spare byte; each byte tells its place, so that a piece read twice or left
+        // out shows.
+        for (const std::size_t size : {0UL, 1UL, 65535UL, 65536UL, 65537UL, 300001UL}) {
+            std::string content(size, ' ');
+            for (std::size_t i = 0; i < size; ++i) {
+                content[i] = static_cast<char>('a' + (i * 7 + i / 251) % 26);
+            }
+            Files::Write(file, content);
+            EXPECT_EQ(read(file, std::numeric_limits<std::size_t>::max()), content) << size;
+            EXPECT_EQ(read(file, size), content) << size;
+            if (size > 0) {
+                EXPECT_THAT(ErrorOf([&] { read(file, size - 1); }), HasSubstr("the file is too large")) << size;
+            }
         }
-        Files::Write(file, content);
-        EXPECT_EQ(Files::Read(file), content) << size;
-        EXPECT_EQ(Files::Read(file, size), content) << size;
-        if (size > 0) {
-            EXPECT_THAT(ErrorOf([&] { Files::Read(file, size - 1); }), HasSubstr("the file is too large")) << size;
-        }
+        // A file that gives its size as none, as the system's own do, is read to its end all the same, and what was
+        // read before the room grew is kept.
+        ASSERT_EQ(fs::file_size("/proc/self/status"), 0U);
+        const std::string status = read("/proc/self/status", std::numeric_limits<std::size_t>::max());
+        EXPECT_TRUE(status.starts_with("Name:")) << status.substr(0, 20);
+        EXPECT_EQ(status.back(), '\n');
     }
-    // A file that gives its size as none, as the system's own do, is read to its end all the same.
-    ASSERT_EQ(fs::file_size("/proc/self/status"), 0U);
-    const std::string status = Files::Read("/proc/self/status");
-    EXPECT_THAT(status, HasSubstr("Name:"));
-    EXPECT_EQ(status.back(), '\n');
 }
 
 TEST_F(StorageTest, ASaveIsTheOwnersAloneAndAPictureAnyonesToRead) {

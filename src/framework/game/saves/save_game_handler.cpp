@@ -289,6 +289,7 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
     const SaveGameType kind = SaveStore::Effective(settings->saveGameType);
     // A save in the preference store is read where it stands, not from a copy.
     std::string buffer;
+    Engine::Files::Bytes bytes;
     std::string_view text;
     try {
         if (kind == SaveGameType::Custom) {
@@ -301,7 +302,7 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
             buffer = *loaded;
             text = buffer;
         } else {
-            text = Store(kind).View(StorageName(index), buffer);
+            text = Store(kind).View(StorageName(index), bytes);
         }
     } catch (const std::exception& exception) {
         error = exception.what();

@@ -61,13 +61,16 @@ std::string SaveStore::Read(const std::string& name) {
     return kind == SaveGameType::PreferenceStore ? Engine::Preferences::GetString(name) : "";
 }
 
-std::string_view SaveStore::View(const std::string& name, std::string& buffer) {
+std::string_view SaveStore::View(const std::string& name, Engine::Files::Bytes& buffer) {
     if (kind == SaveGameType::PreferenceStore) {
         const std::string* stored = Engine::Preferences::FindString(name);
         return stored ? std::string_view(*stored) : std::string_view();
     }
-    buffer = Read(name);
-    return buffer;
+    if (!IsFile()) {
+        return {};
+    }
+    buffer = Engine::Files::ReadBytes(PathOf(name), Engine::Limits().saveFileBytes);
+    return buffer.View();
 }
 
 // A file that `Read` would refuse is not written: it would take the place of a slot that can still be loaded. Nor is a

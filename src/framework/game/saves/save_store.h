@@ -24,7 +24,7 @@ public:
     std::string Read(const std::string& name);
     /// What `Read` gives, without copying a text that the preference store holds: a file is read into `buffer`. The
     /// view lasts until the store or the buffer next changes.
-    std::string_view View(const std::string& name, std::string& buffer);
+    std::string_view View(const std::string& name, Engine::Files::Bytes& buffer);
     void Write(const std::string& name, const std::string& text);
     /// The preference store keeps the deletion in memory until it is next saved.
     void Delete(const std::string& name);
