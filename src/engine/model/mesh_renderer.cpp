@@ -27,6 +27,15 @@ std::string PathBelow(Ref<Transform> ancestor, Ref<Transform> place) {
 std::vector<Matrix4> jointWorlds;
 std::vector<Vector3> jointPositions;
 
+/// A joint's local pose as its transform holds it, read before any of the skeleton's matrices are worked out.
+struct LocalPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+};
+std::vector<LocalPose> jointLocals;
+std::vector<Matrix4> outerWorlds;
+
 }  // namespace
 
 QARN_CLASS(MeshRenderer, Renderer) {
@@ -149,8 +158,12 @@ void MeshRenderer::OrderJoints() {
         }
         poseSteps[i] = {i, parents[i]};
     }
-    std::ranges::stable_sort(poseSteps,
-                             [&](const PoseStep& a, const PoseStep& b) { return depths[a.joint] < depths[b.joint]; });
+    // A skin that lists every joint after its parent, as exporters do, keeps its own order: the order in which the
+    // joints' objects were placed, and so mostly that of their memory.
+    if (std::ranges::any_of(poseSteps, [](const PoseStep& step) { return step.parent >= step.joint; })) {
+        std::ranges::stable_sort(
+            poseSteps, [&](const PoseStep& a, const PoseStep& b) { return depths[a.joint] < depths[b.joint]; });
+    }
 }
 
 void MeshRenderer::PoseJoints() {
@@ -159,26 +172,35 @@ void MeshRenderer::PoseJoints() {
     if (static_cast<int>(poseSteps.size()) != count) {
         OrderJoints();
     }
-    jointWorlds.resize(count);
-    jointPositions.resize(count);
+    // The joints' local poses are read in a loop of their own, which does little else, so that the reads of the
+    // joints that are not in the cache overlap rather than wait each on the sums of the joint before.
+    jointLocals.resize(count);
     for (const PoseStep& step : poseSteps) {
-        const Ref<Transform>& joint = found[step.joint];
-        const Ref<Transform> parent = joint->Parent();
-        if (parent != (step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent])) {
+        const Transform& joint = *found[step.joint];
+        if (joint.Parent() != (step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent])) {
             // A joint has moved to another parent since they were ordered.
             OrderJoints();
             return PoseJoints();
         }
+        jointLocals[step.joint] = {joint.LocalPosition(), joint.LocalRotation(), joint.LocalScale()};
+    }
+    outerWorlds.resize(outerParents.Count());
+    for (int k = 0; k < outerParents.Count(); ++k) {
+        outerWorlds[k] = outerParents[k] ? outerParents[k]->LocalToWorld() : Matrix4::Identity();
+    }
+    jointWorlds.resize(count);
+    jointPositions.resize(count);
+    for (const PoseStep& step : poseSteps) {
         // As the transform works out its own world pose.
-        const Vector3 localPosition = joint->LocalPosition();
-        const Matrix4 local = Matrix4::TRS(localPosition, joint->LocalRotation(), joint->LocalScale());
-        if (step.parent >= 0 || parent) {
-            const Matrix4 outer = step.parent >= 0 ? jointWorlds[step.parent] : parent->LocalToWorld();
+        const LocalPose& pose = jointLocals[step.joint];
+        const Matrix4 local = Matrix4::TRS(pose.position, pose.rotation, pose.scale);
+        if (step.parent >= 0 || outerParents[-1 - step.parent]) {
+            const Matrix4& outer = step.parent >= 0 ? jointWorlds[step.parent] : outerWorlds[-1 - step.parent];
             jointWorlds[step.joint] = outer * local;
-            jointPositions[step.joint] = outer.MultiplyPoint(localPosition);
+            jointPositions[step.joint] = outer.MultiplyPoint(pose.position);
         } else {
             jointWorlds[step.joint] = local;
-            jointPositions[step.joint] = localPosition;
+            jointPositions[step.joint] = pose.position;
         }
     }
     const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
