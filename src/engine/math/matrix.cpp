@@ -30,7 +30,8 @@ Matrix4 Matrix4::TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
 }
 
 Matrix4 Matrix4::Translate(Vector3 translation) {
-    return TRS(translation, {}, Vector3::One());
+    // What `TRS` gives with no rotation and a scale of one, to the bit, without turning the axes by the rotation.
+    return {{Vector4(1, 0, 0, 0), Vector4(0, 1, 0, 0), Vector4(0, 0, 1, 0), Vector4(translation, 1)}};
 }
 Matrix4 Matrix4::Rotate(Quaternion rotation) {
     return TRS({}, rotation, Vector3::One());

@@ -64,6 +64,23 @@ TEST(MathTest, MatricesScaleThenTurnThenMoveAndInvert) {
     EXPECT_TRUE(IsNear(Matrix4::Perspective(90, 2, 1, 10).MultiplyPoint(Vector3(20, 10, 10)), Vector3::One()));
 }
 
+// The interface moves every group's matrix by a translation and keeps what it drew by the bits of that matrix.
+TEST(MathTest, ATranslationIsTheMoveOfAnUnturnedUnscaledMatrixToTheBit) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vector3> moves = {
+        {}, {-0.0f, 0, -0.0f}, {1.5f, -2.25f, 3}, {1e-40f, -1e38f, 7e-3f}, {inf, -inf, 0}, {nan, 1, -nan}};
+    for (const Vector3& move : moves) {
+        const Matrix4 moved = Matrix4::Translate(move);
+        const Matrix4 made = Matrix4::TRS(move, {}, Vector3::One());
+        EXPECT_EQ(std::memcmp(&moved, &made, sizeof(Matrix4)), 0) << move.x << " " << move.y << " " << move.z;
+        const Matrix4 under = Matrix4::TRS({4, -5, 6}, Quaternion::Euler(10, 20, 30), {2, -1, 0.5f});
+        const Matrix4 product = under * moved;
+        const Matrix4 madeProduct = under * made;
+        EXPECT_EQ(std::memcmp(&product, &madeProduct, sizeof(Matrix4)), 0);
+    }
+}
+
 TEST(MathTest, RaysMeetBoundsAndPlanesOnlyAhead) {
     const Bounds bounds({0, 0, 5}, {2, 2, 2});
     EXPECT_EQ(bounds.Raycast({{}, Vector3::Forward()}), 4);
