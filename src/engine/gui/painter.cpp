@@ -173,6 +173,14 @@ void Painter::EmitEach(std::span<const DrawQuad> quads) const {
     }
 }
 
+void Painter::EmitEach(std::span<const DrawQuad> quads, std::span<const Rect> bounds) const {
+    if (!clipped) {
+        list->Add(quads, bounds);
+        return;
+    }
+    EmitEach(quads);
+}
+
 void Painter::DrawQuads(std::span<const DrawQuad> quads) const {
     // With one area, quad after quad is the same order as `Emit` gives, and the area's limit holds for the whole run.
     if (clipped && pieceCount == 1) {
@@ -187,7 +195,7 @@ void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> b
         list->AddClipped(quads, bounds, piece);
         return;
     }
-    EmitEach(quads);
+    EmitEach(quads, bounds);
 }
 
 void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> bounds,
@@ -196,7 +204,7 @@ void Painter::DrawQuads(std::span<const DrawQuad> quads, std::span<const Rect> b
         list->AddClipped(quads, bounds, piece, last);
         return;
     }
-    EmitEach(quads);
+    EmitEach(quads, bounds);
 }
 
 template <class Sink>

@@ -50,6 +50,8 @@ private:
     bool IsUpright() const;
     void Emit(const DrawQuad& quad) const;
     void EmitEach(std::span<const DrawQuad> quads) const;
+    /// The same, given the bounds of each quad's corners.
+    void EmitEach(std::span<const DrawQuad> quads, std::span<const Rect> bounds) const;
     template <class Sink>
     void PlacePicture(const Rect& area, DrawQuad quad, Sink&& sink) const;
     template <class Sink>

@@ -26,6 +26,13 @@ void DrawList::Add(const DrawQuad& quad) {
     AddShown(quad, BoundsOf(quad.corners), clips.empty() ? std::nullopt : std::optional(clips.back()));
 }
 
+void DrawList::Add(std::span<const DrawQuad> run, std::span<const Rect> bounds) {
+    const std::optional<Rect> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        AddShown(run[i], bounds[i], clip);
+    }
+}
+
 void DrawList::AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& area) {
     AddShown(quad, bounds, LimitOf(area));
 }
@@ -49,8 +56,7 @@ void DrawList::AddClipped(std::span<const DrawQuad> run, std::span<const Rect> b
     const Rect limit = LimitOf(area);
     if (last.known && SameBits(last.area, area) && SameBits(last.limit, limit)) {
         for (const std::uint32_t i : last.shown) {
-            quads.push_back(run[i]);
-            quads.back().clip = limit;
+            quads.emplace_back(run[i]).clip = limit;
         }
         return;
     }

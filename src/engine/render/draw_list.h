@@ -40,6 +40,8 @@ public:
 
     /// Quads that are invisible or wholly clipped are dropped.
     void Add(const DrawQuad& quad);
+    /// `Add` for each quad of a run, given the bounds of each quad's corners.
+    void Add(std::span<const DrawQuad> run, std::span<const Rect> bounds);
     /// `Add` for a quad whose corners span `bounds`, limited also to `area` as if that were pushed as a clip.
     void AddClipped(const DrawQuad& quad, const Rect& bounds, const Rect& area);
     /// `AddClipped` for each quad of a run whose bounds overlap `area`, in order; the limit is worked out once.

@@ -249,5 +249,45 @@ TEST_F(ControlFrameTest, AFrameThatChangesInAnyWayIsPlacedAnew) {
     ExpectEachChangeFollowed(changes, &Frame, &Expected);
 }
 
+// Outside any group the interface does not clip: only a clip that the list itself holds limits what is drawn, and a
+// quad that it hides wholly is left out.
+TEST_F(ControlFrameTest, AFrameOutsideAnyGroupIsLimitedOnlyByTheListsOwnClip) {
+    const Framed framed;
+    auto style = Make<ControlStyle>();
+    style->background = framed.picture;
+    style->border = framed.border;
+    struct Case {
+        const char* name;
+        std::optional<Rect> clip;
+        std::size_t shown;
+    };
+    const std::vector<Case> cases = {
+        {"none", std::nullopt, 9}, {"a corner", Rect(0, 0, 100, 60), 4}, {"apart", Rect(900, 900, 10, 10), 0}};
+    for (const auto& [name, clip, shown] : cases) {
+        SCOPED_TRACE(name);
+        DrawList list;
+        if (clip) {
+            list.PushClip(*clip);
+        }
+        DrawQuad quad;
+        quad.texture = framed.picture;
+        quad.color = framed.background;
+        Painter(list, framed.matrix).DrawFrame(framed.area, quad, framed.border);
+        ASSERT_EQ(list.Quads().size(), shown);
+        for (int frame = 0; frame < 3; ++frame) {
+            Graphics::Overlay().Clear();
+            if (clip) {
+                Graphics::Overlay().PushClip(*clip);
+            }
+            GUIContext::Get().RunFrame([&] {
+                ImmediateGUI::SetMatrix(framed.matrix);
+                ImmediateGUI::SetBackgroundColor(framed.background);
+                ImmediateGUI::Box(framed.area, style);
+            });
+            ExpectSame(Graphics::Overlay().Quads(), list.Quads());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Engine
