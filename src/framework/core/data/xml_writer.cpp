@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "foundation/float_text.h"
 #include "framework/core/data/data_file.h"
@@ -48,25 +51,38 @@ public:
 
     std::string_view Text() const { return {buffer, used}; }
 
+    /// An object is written from the plan of its shape, which is made the first time that shape is met.
     void Write(const DataObject& data, std::string_view name, int depth) {
-        const std::uint32_t kinds = KindsIn(data);
-        Head(data, kinds, name, depth);
-        Attributes(data, kinds, DataKind::Float, XMLName::FLOAT, depth);
-        Attributes(data, kinds, DataKind::Bool, XMLName::BOOL, depth);
-        NumberArrays(data, kinds, DataKind::IntArray, XMLName::INT_ARRAYS, depth);
-        NumberArrays(data, kinds, DataKind::FloatArray, XMLName::FLOAT_ARRAYS, depth);
-        NumberArrays(data, kinds, DataKind::BoolArray, XMLName::BOOL_ARRAYS, depth);
-        Strings(data, kinds, depth);
-        StringArrays(data, kinds, depth);
-        if (lookUp) {
-            for (const auto& [kind, tag] : kAssetSections) {
-                Assets(data, kinds, kind, tag, depth);
+        std::unique_ptr<Plan> unkept;
+        const Plan& plan = PlanFor(data, depth, unkept);
+        const std::span<const Entry> entries = data.table.Entries();
+        const char* text = plan.text.data();
+        std::uint32_t written = 0;
+        for (const Step& step : plan.steps) {
+            PutPlanned(text + written, step.textEnd - written);
+            written = step.textEnd;
+            const std::uint32_t bits = entries.empty() ? 0 : entries[step.entry].value.start;
+            switch (step.action) {
+                case Action::Name:
+                    Append(name);
+                    break;
+                case Action::Int:
+                    Number(std::bit_cast<int>(bits));
+                    break;
+                case Action::Float:
+                    Number(std::bit_cast<float>(bits));
+                    break;
+                case Action::Bool:
+                    Number(bits != 0);
+                    break;
+                case Action::Text:
+                    TextValue(data.table.Bytes(entries[step.entry].value));
+                    break;
+                default:
+                    WriteValue(data, entries[step.entry], step.action, depth);
             }
         }
-        SubObjects(data, kinds, depth);
-        SubArrays(data, kinds, depth);
-        Indent(depth);
-        Append(XMLName::OPEN_CLOSE, name, XMLName::CLOSE, XMLName::NEW_LINE);
+        PutPlanned(text + written, plan.size - written);
     }
 
 private:
@@ -95,10 +111,7 @@ private:
     /// string's own append cost more than the copy. The buffer doubles when it is full, and the text is copied out
     /// once at the end: cheaper than a walk of the whole tree beforehand for its size, and than a string's filling of
     /// all its room with zeroes.
-    // `Room`, `Put` and `Append` are taken in line on purpose and `Grow` kept out: without the five a save takes half
-    // again its instructions (17.6 M -> 26.3 M for `SavedGame::Text`: `valgrind --tool=callgrind
-    // build/clang/qarn-bench --benchmark_filter='^SaveGame$' --benchmark_min_time=2`, its count by its calls).
-    [[gnu::always_inline]] char* Room(std::size_t bytes) {
+    char* Room(std::size_t bytes) {
         if (bytes > capacity - used) {
             Grow(bytes);
         }
@@ -107,7 +120,26 @@ private:
         return at;
     }
 
-    [[gnu::noinline]] void Grow(std::size_t bytes) {
+    void Reserve(std::size_t bytes) {
+        if (bytes > capacity - used) {
+            Grow(bytes);
+        }
+    }
+
+    /// A plan's text is copied sixteen bytes at a time, without a library call: the plan holds as many bytes after its
+    /// end, and the room past what is written is written over by what follows.
+    void PutPlanned(const char* from, std::size_t length) {
+        Reserve(length + kPlanPadding);
+        char* to = buffer + used;
+        for (std::size_t at = 0; at < length; at += kPlanPadding) {
+            std::memcpy(to + at, from + at, kPlanPadding);
+        }
+        used += length;
+    }
+
+    static constexpr std::size_t kPlanPadding = 16;
+
+    void Grow(std::size_t bytes) {
         const std::size_t grown = std::max(2 * capacity, used + bytes);
         char* moved = new char[grown];
         if (used > 0) {
@@ -123,7 +155,7 @@ private:
     static std::size_t Length(char) { return 1; }
 
     /// Pieces of up to 16 bytes, most of them constants, are copied in place: a library call would cost more.
-    [[gnu::always_inline]] static char* Put(char* to, std::string_view piece) {
+    static char* Put(char* to, std::string_view piece) {
         const std::size_t length = piece.size();
         const char* from = piece.data();
         if (length > 16) {
@@ -138,14 +170,16 @@ private:
         return to + length;
     }
 
-    [[gnu::always_inline]] static char* Put(char* to, char c) {
+    static char* Put(char* to, char c) {
         *to = c;
         return to + 1;
     }
 
+    void Append(std::string_view piece) { std::memcpy(Room(piece.size()), piece.data(), piece.size()); }
+
     /// All pieces in the room taken for them together.
     template <class... Pieces>
-    [[gnu::always_inline]] void Append(const Pieces&... pieces) {
+    void Append(const Pieces&... pieces) {
         char* to = Room((Length(pieces) + ...));
         ((to = Put(to, pieces)), ...);
     }
@@ -163,96 +197,282 @@ private:
         }
     }
 
-    /// A number's text, written into `digits`.
-    static std::string_view NumberText(int value, char* digits) {
-        const auto end = std::to_chars(digits, digits + kFloatTextSize, value).ptr;
-        return {digits, static_cast<std::size_t>(end - digits)};
+    /// A number's text straight into the room, which has space for the longest.
+    void Number(int value) {
+        Reserve(kFloatTextSize);
+        used = static_cast<std::size_t>(std::to_chars(buffer + used, buffer + capacity, value).ptr - buffer);
     }
-    static std::string_view NumberText(std::uint32_t value, char* digits) {
-        return NumberText(static_cast<int>(value), digits);
+    void Number(std::uint32_t value) { Number(static_cast<int>(value)); }
+    void Number(float value) {
+        Reserve(kFloatTextSize);
+        used = static_cast<std::size_t>(ToChars(value, buffer + used) - buffer);
     }
-    static std::string_view NumberText(float value, char* digits) {
-        return {digits, static_cast<std::size_t>(ToChars(value, digits) - digits)};
-    }
-    static std::string_view NumberText(bool value, char* /*digits*/) {
-        return value ? std::string_view("True") : std::string_view("False");
-    }
-    static std::string_view NumberText(std::uint8_t value, char* digits) { return NumberText(value != 0, digits); }
+    void Number(bool value) { Append(value ? std::string_view("True") : std::string_view("False")); }
+    void Number(std::uint8_t value) { Number(value != 0); }
 
-    template <class T>
-    void Number(T value) {
-        char digits[kFloatTextSize];
-        Append(NumberText(value, digits));
+    /// Objects with the same keys of the same kinds in the same order, at the same depth, are written alike but for
+    /// their values and their names: a save holds thousands of each of a few shapes, an item stack's, a variable's. The
+    /// plan of a shape holds all the text between the values, tabs and keys and tags, and what each value is.
+    enum class Action : std::uint8_t {
+        Name,
+        Int,
+        Float,
+        Bool,
+        Text,
+        IntArray,
+        FloatArray,
+        BoolArray,
+        StringArray,
+        Asset,
+        Child,
+        ObjectArray,
+    };
+
+    /// The text up to `textEnd`, then the value of an entry, or the object's name.
+    struct Step {
+        std::uint32_t textEnd;
+        std::uint32_t entry;
+        Action action;
+    };
+
+    struct Plan {
+        int depth = 0;
+        /// Each entry's key and kind, in the object's order.
+        std::vector<std::uint64_t> shape;
+        /// The text between the values, followed by `kPlanPadding` bytes of nothing.
+        std::string text;
+        std::size_t size = 0;
+        std::vector<Step> steps;
+    };
+
+    static std::uint64_t ShapeOf(const Entry& entry) {
+        return (std::uint64_t{entry.key} << 8) | static_cast<std::uint8_t>(entry.kind);
     }
 
-    static std::uint32_t KindBit(DataKind kind) { return std::uint32_t{1} << static_cast<int>(kind); }
-
-    /// One bit for each kind that the object holds, so that a section it lacks costs no walk over its entries.
-    static std::uint32_t KindsIn(const DataObject& data) {
-        std::uint32_t kinds = 0;
-        for (const Entry& entry : data.table.Entries()) {
-            kinds |= KindBit(entry.kind);
+    static bool Fits(const Plan& plan, std::span<const Entry> entries, int depth) {
+        if (plan.depth != depth || plan.shape.size() != entries.size()) {
+            return false;
         }
-        return kinds;
-    }
-
-    static bool Holds(std::uint32_t kinds, DataKind kind) { return (kinds & KindBit(kind)) != 0; }
-
-    template <class Visit>
-    static void ForEach(const DataObject& data, DataKind kind, Visit visit) {
-        for (const Entry& entry : data.table.Entries()) {
-            if (entry.kind == kind) {
-                visit(entry);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (plan.shape[i] != ShapeOf(entries[i])) {
+                return false;
             }
         }
+        return true;
     }
 
-    static std::string_view ScalarText(const Entry& entry, char* digits) {
-        const std::uint32_t bits = entry.value.start;
-        switch (entry.kind) {
-            case DataKind::Float:
-                return NumberText(std::bit_cast<float>(bits), digits);
-            case DataKind::Bool:
-                return NumberText(bits != 0, digits);
+    /// The plan that the object's siblings used, the one kept for its shape, or a new one. Past `kMostPlanText` bytes
+    /// of plans, as in a text of few alike objects, a shape's plan serves its object alone, in `unkept`.
+    const Plan& PlanFor(const DataObject& data, int depth, std::unique_ptr<Plan>& unkept) {
+        const std::span<const Entry> entries = data.table.Entries();
+        const auto at = static_cast<std::size_t>(depth);
+        if (at < lastAt.size() && lastAt[at] && Fits(*lastAt[at], entries, depth)) {
+            return *lastAt[at];
+        }
+        std::uint64_t hash = 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(depth);
+        for (const Entry& entry : entries) {
+            hash = Detail::MixWord(hash, ShapeOf(entry));
+        }
+        const Plan* plan = nullptr;
+        if (const auto kept = plans.find(hash); kept != plans.end()) {
+            plan = Fits(*kept->second, entries, depth) ? kept->second.get() : nullptr;
+        } else if (planText < kMostPlanText) {
+            auto made = MakePlan(data, depth);
+            planText += made->text.size();
+            plan = plans.emplace(hash, std::move(made)).first->second.get();
+        }
+        if (!plan) {
+            unkept = MakePlan(data, depth);
+            return *unkept;
+        }
+        if (at >= lastAt.size()) {
+            lastAt.resize(at + 1, nullptr);
+        }
+        lastAt[at] = plan;
+        return *plan;
+    }
+
+    static constexpr std::size_t kMostPlanText = 1024 * 1024;
+
+    /// What is written of an object, in the order the reader expects: the ints in its head, the floats and bools as
+    /// attributes of a line each, the arrays of numbers, the texts, the lists of texts, the assets' numbers in the
+    /// look-up, the sub objects, and the lists of sub objects.
+    class PlanMaker {
+    public:
+        PlanMaker(Plan& plan, std::span<const Entry> entries, int depth) : plan(plan), entries(entries), depth(depth) {}
+
+        void Make(bool withAssets) {
+            Indent(depth);
+            Add(XMLName::OPEN);
+            Take(Action::Name);
+            if (Holds(DataKind::Int)) {
+                Add(XMLName::SPACE);
+                Attributes(DataKind::Int, Action::Int);
+            }
+            Add(XMLName::CLOSE);
+            Add(XMLName::NEW_LINE);
+            AttributeLine(DataKind::Float, Action::Float, XMLName::FLOAT);
+            AttributeLine(DataKind::Bool, Action::Bool, XMLName::BOOL);
+            NumberArrays(DataKind::IntArray, Action::IntArray, XMLName::INT_ARRAYS);
+            NumberArrays(DataKind::FloatArray, Action::FloatArray, XMLName::FLOAT_ARRAYS);
+            NumberArrays(DataKind::BoolArray, Action::BoolArray, XMLName::BOOL_ARRAYS);
+            Section(DataKind::String, XMLName::STRING, [&](std::uint32_t i) {
+                Indent(depth + 2);
+                Add(XMLName::OPEN, KeyOf(i), XMLName::CLOSE, XMLName::CDATA_OPEN);
+                Take(Action::Text, i);
+                Add(XMLName::CDATA_CLOSE, XMLName::OPEN_CLOSE, KeyOf(i), XMLName::CLOSE, XMLName::NEW_LINE);
+            });
+            Section(DataKind::StringArray, XMLName::STRING_ARRAYS,
+                    [&](std::uint32_t i) { Nested(i, Action::StringArray); });
+            if (withAssets) {
+                for (const auto& [kind, tag] : kAssetSections) {
+                    Assets(kind, tag);
+                }
+            }
+            ForEach(DataKind::Object, [&](std::uint32_t i) { Take(Action::Child, i); });
+            Section(DataKind::ObjectArray, XMLName::SUB_ARRAYS,
+                    [&](std::uint32_t i) { Nested(i, Action::ObjectArray); });
+            Indent(depth);
+            Add(XMLName::OPEN_CLOSE);
+            Take(Action::Name);
+            Add(XMLName::CLOSE, XMLName::NEW_LINE);
+        }
+
+    private:
+        static std::string_view KeyText(const Entry& entry) { return entry.Key(); }
+        std::string_view KeyOf(std::uint32_t i) const { return KeyText(entries[i]); }
+
+        template <class... Pieces>
+        void Add(const Pieces&... pieces) {
+            (plan.text.append(pieces), ...);
+        }
+        void Indent(int tabs) { plan.text.append(static_cast<std::size_t>(tabs), '\t'); }
+        void Take(Action action, std::uint32_t entry = 0) {
+            plan.steps.push_back({static_cast<std::uint32_t>(plan.text.size()), entry, action});
+        }
+
+        bool Holds(DataKind kind) const {
+            return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.kind == kind; });
+        }
+        template <class Visit>
+        void ForEach(DataKind kind, Visit visit) {
+            for (std::uint32_t i = 0; i < entries.size(); ++i) {
+                if (entries[i].kind == kind) {
+                    visit(i);
+                }
+            }
+        }
+
+        void Attributes(DataKind kind, Action action) {
+            ForEach(kind, [&](std::uint32_t i) {
+                Add(KeyOf(i), XMLName::EQUALS, XMLName::QUOTE);
+                Take(action, i);
+                Add(XMLName::QUOTE, XMLName::SPACE);
+            });
+        }
+
+        void AttributeLine(DataKind kind, Action action, std::string_view tag) {
+            if (Holds(kind)) {
+                Indent(depth + 1);
+                Add(XMLName::OPEN, tag, XMLName::SPACE);
+                Attributes(kind, action);
+                Add(XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
+            }
+        }
+
+        template <class Visit>
+        void Section(DataKind kind, std::string_view tag, Visit visit) {
+            if (!Holds(kind)) {
+                return;
+            }
+            Indent(depth + 1);
+            Add(XMLName::OPEN, tag, XMLName::CLOSE, XMLName::NEW_LINE);
+            ForEach(kind, visit);
+            Indent(depth + 1);
+            Add(XMLName::OPEN_CLOSE, tag, XMLName::CLOSE, XMLName::NEW_LINE);
+        }
+
+        void NumberArrays(DataKind kind, Action action, std::string_view tag) {
+            Section(kind, tag, [&](std::uint32_t i) {
+                Indent(depth + 2);
+                Add(XMLName::OPEN, KeyOf(i));
+                Take(action, i);
+                Add(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
+            });
+        }
+
+        /// A list whose elements are lines of their own.
+        void Nested(std::uint32_t i, Action action) {
+            Indent(depth + 2);
+            Add(XMLName::OPEN, KeyOf(i), XMLName::CLOSE, XMLName::NEW_LINE);
+            Take(action, i);
+            Indent(depth + 2);
+            Add(XMLName::OPEN_CLOSE, KeyOf(i), XMLName::CLOSE, XMLName::NEW_LINE);
+        }
+
+        void Assets(DataKind kind, std::string_view tag) {
+            if (!Holds(kind)) {
+                return;
+            }
+            Indent(depth + 1);
+            Add(XMLName::OPEN, tag);
+            ForEach(kind, [&](std::uint32_t i) {
+                Add(XMLName::SPACE, KeyOf(i), XMLName::EQUALS, XMLName::QUOTE);
+                Take(Action::Asset, i);
+                Add(XMLName::QUOTE);
+            });
+            Add(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
+        }
+
+        Plan& plan;
+        std::span<const Entry> entries;
+        int depth;
+    };
+
+    std::unique_ptr<Plan> MakePlan(const DataObject& data, int depth) const {
+        auto plan = std::make_unique<Plan>();
+        plan->depth = depth;
+        const std::span<const Entry> entries = data.table.Entries();
+        plan->shape.reserve(entries.size());
+        for (const Entry& entry : entries) {
+            plan->shape.push_back(ShapeOf(entry));
+        }
+        PlanMaker(*plan, entries, depth).Make(lookUp != nullptr);
+        plan->size = plan->text.size();
+        plan->text.append(kPlanPadding, '\0');
+        return plan;
+    }
+
+    void AppendPiece(const char* from, std::size_t length) { Append(std::string_view(from, length)); }
+
+    void WriteValue(const DataObject& data, const Entry& entry, Action action, int depth) {
+        switch (action) {
+            case Action::IntArray:
+                NumberElements<int>(data, entry);
+                break;
+            case Action::FloatArray:
+                NumberElements<float>(data, entry);
+                break;
+            case Action::BoolArray:
+                NumberElements<std::uint8_t>(data, entry);
+                break;
+            case Action::StringArray:
+                StringElements(data, entry, depth + 3);
+                break;
+            case Action::Asset:
+                Number(lookUp->Add(entry.kind, data.assets[static_cast<int>(entry.value.start)]));
+                break;
+            case Action::Child:
+                if (const Ref<DataObject>& child = data.children[static_cast<int>(entry.value.start)]) {
+                    Write(*child, entry.Key(), depth + 1);
+                }
+                break;
+            case Action::ObjectArray:
+                ObjectElements(data, entry, depth + 3);
+                break;
             default:
-                return NumberText(std::bit_cast<int>(bits), digits);
+                break;
         }
-    }
-
-    /// In the room taken for it at once, with its value's text written beforehand.
-    void Attribute(const Entry& entry) {
-        char digits[kFloatTextSize];
-        Append(entry.Key(), XMLName::EQUALS, XMLName::QUOTE, ScalarText(entry, digits), XMLName::QUOTE, XMLName::SPACE);
-    }
-
-    void Head(const DataObject& data, std::uint32_t kinds, std::string_view name, int depth) {
-        Indent(depth);
-        Append(XMLName::OPEN, name);
-        if (Holds(kinds, DataKind::Int)) {
-            Append(' ');
-            ForEach(data, DataKind::Int, [&](const Entry& entry) { Attribute(entry); });
-        }
-        Append(XMLName::CLOSE, XMLName::NEW_LINE);
-    }
-
-    void Attributes(const DataObject& data, std::uint32_t kinds, DataKind kind, std::string_view tag, int depth) {
-        if (!Holds(kinds, kind)) {
-            return;
-        }
-        Indent(depth + 1);
-        Append(XMLName::OPEN, tag, XMLName::SPACE);
-        ForEach(data, kind, [&](const Entry& entry) { Attribute(entry); });
-        Append(XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
-    }
-
-    void OpenSection(std::string_view tag, int depth) {
-        Indent(depth + 1);
-        Append(XMLName::OPEN, tag, XMLName::CLOSE, XMLName::NEW_LINE);
-    }
-
-    void CloseSection(std::string_view tag, int depth) {
-        Indent(depth + 1);
-        Append(XMLName::OPEN_CLOSE, tag, XMLName::CLOSE, XMLName::NEW_LINE);
     }
 
     template <class T>
@@ -267,131 +487,53 @@ private:
         }
     }
 
-    void NumberArrays(const DataObject& data, std::uint32_t kinds, DataKind kind, std::string_view tag, int depth) {
-        if (!Holds(kinds, kind)) {
-            return;
-        }
-        OpenSection(tag, depth);
-        ForEach(data, kind, [&](const Entry& entry) {
-            Indent(depth + 2);
-            Append(XMLName::OPEN, entry.Key());
-            if (kind == DataKind::IntArray) {
-                NumberElements<int>(data, entry);
-            } else if (kind == DataKind::FloatArray) {
-                NumberElements<float>(data, entry);
-            } else {
-                NumberElements<std::uint8_t>(data, entry);
-            }
-            Append(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
-        });
-        CloseSection(tag, depth);
-    }
-
     /// A text may hold the section's end mark: it is then split over two sections, which the reader joins again.
-    void CData(std::string_view value) {
-        Append(XMLName::CDATA_OPEN);
+    void TextValue(std::string_view value) {
         for (auto mark = value.find(XMLName::CDATA_CLOSE); mark != std::string_view::npos;
              mark = value.find(XMLName::CDATA_CLOSE)) {
             Append(value.substr(0, mark + 2), XMLName::CDATA_CLOSE, XMLName::CDATA_OPEN);
             value.remove_prefix(mark + 2);
         }
-        Append(value, XMLName::CDATA_CLOSE);
+        Append(value);
     }
 
     void TextElement(std::string_view key, std::string_view value, int depth) {
         Indent(depth);
-        if (value.find(XMLName::CDATA_CLOSE) != std::string_view::npos) {
-            Append(XMLName::OPEN, key, XMLName::CLOSE);
-            CData(value);
-            Append(XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
-            return;
-        }
-        Append(XMLName::OPEN, key, XMLName::CLOSE, XMLName::CDATA_OPEN, value, XMLName::CDATA_CLOSE,
-               XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
+        Append(XMLName::OPEN, key, XMLName::CLOSE, XMLName::CDATA_OPEN);
+        TextValue(value);
+        Append(XMLName::CDATA_CLOSE, XMLName::OPEN_CLOSE, key, XMLName::CLOSE, XMLName::NEW_LINE);
     }
 
-    void Strings(const DataObject& data, std::uint32_t kinds, int depth) {
-        if (!Holds(kinds, DataKind::String)) {
-            return;
+    void StringElements(const DataObject& data, const Entry& entry, int depth) {
+        const char* ranges = data.table.Bytes({entry.value.start, 0}).data();
+        for (std::uint32_t i = 0; i < entry.value.length; ++i) {
+            DataTable::Range item;
+            std::memcpy(&item, ranges + i * sizeof item, sizeof item);
+            const IndexName index(i);
+            TextElement(index.Text(), data.table.Bytes(item), depth);
         }
-        OpenSection(XMLName::STRING, depth);
-        ForEach(data, DataKind::String,
-                [&](const Entry& entry) { TextElement(entry.Key(), data.table.Bytes(entry.value), depth + 2); });
-        CloseSection(XMLName::STRING, depth);
     }
 
-    void StringArrays(const DataObject& data, std::uint32_t kinds, int depth) {
-        if (!Holds(kinds, DataKind::StringArray)) {
-            return;
-        }
-        OpenSection(XMLName::STRING_ARRAYS, depth);
-        ForEach(data, DataKind::StringArray, [&](const Entry& entry) {
-            Indent(depth + 2);
-            Append(XMLName::OPEN, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
-            const char* ranges = data.table.Bytes({entry.value.start, 0}).data();
-            for (std::uint32_t i = 0; i < entry.value.length; ++i) {
-                DataTable::Range item;
-                std::memcpy(&item, ranges + i * sizeof item, sizeof item);
-                const IndexName index(i);
-                TextElement(index.Text(), data.table.Bytes(item), depth + 3);
+    void ObjectElements(const DataObject& data, const Entry& entry, int depth) {
+        for (std::uint32_t i = 0; i < entry.value.length; ++i) {
+            const IndexName name(i);
+            const std::string_view index = name.Text();
+            if (const Ref<DataObject>& element = data.children[static_cast<int>(entry.value.start + i)]) {
+                Write(*element, index, depth);
+            } else {
+                Indent(depth);
+                Append(XMLName::OPEN, index, XMLName::CLOSE, XMLName::OPEN_CLOSE, index, XMLName::CLOSE,
+                       XMLName::NEW_LINE);
             }
-            Indent(depth + 2);
-            Append(XMLName::OPEN_CLOSE, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
-        });
-        CloseSection(XMLName::STRING_ARRAYS, depth);
-    }
-
-    void Assets(const DataObject& data, std::uint32_t kinds, DataKind kind, std::string_view tag, int depth) {
-        if (!Holds(kinds, kind)) {
-            return;
         }
-        Indent(depth + 1);
-        Append(XMLName::OPEN, tag);
-        ForEach(data, kind, [&](const Entry& entry) {
-            Append(XMLName::SPACE, entry.Key(), XMLName::EQUALS, XMLName::QUOTE);
-            Number(lookUp->Add(kind, data.assets[static_cast<int>(entry.value.start)]));
-            Append(XMLName::QUOTE);
-        });
-        Append(XMLName::SPACE, XMLName::CLOSE_IMMEDIATE, XMLName::NEW_LINE);
-    }
-
-    void SubObjects(const DataObject& data, std::uint32_t kinds, int depth) {
-        if (!Holds(kinds, DataKind::Object)) {
-            return;
-        }
-        ForEach(data, DataKind::Object, [&](const Entry& entry) {
-            if (auto child = data.children[static_cast<int>(entry.value.start)]) {
-                Write(*child, entry.Key(), depth + 1);
-            }
-        });
-    }
-
-    void SubArrays(const DataObject& data, std::uint32_t kinds, int depth) {
-        if (!Holds(kinds, DataKind::ObjectArray)) {
-            return;
-        }
-        OpenSection(XMLName::SUB_ARRAYS, depth);
-        ForEach(data, DataKind::ObjectArray, [&](const Entry& entry) {
-            Indent(depth + 2);
-            Append(XMLName::OPEN, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
-            for (std::uint32_t i = 0; i < entry.value.length; ++i) {
-                const IndexName name(i);
-                const std::string_view index = name.Text();
-                if (auto element = data.children[static_cast<int>(entry.value.start + i)]) {
-                    Write(*element, index, depth + 3);
-                } else {
-                    Indent(depth + 3);
-                    Append(XMLName::OPEN, index, XMLName::CLOSE, XMLName::OPEN_CLOSE, index, XMLName::CLOSE,
-                           XMLName::NEW_LINE);
-                }
-            }
-            Indent(depth + 2);
-            Append(XMLName::OPEN_CLOSE, entry.Key(), XMLName::CLOSE, XMLName::NEW_LINE);
-        });
-        CloseSection(XMLName::SUB_ARRAYS, depth);
     }
 
     AssetLookUp* lookUp;
+    /// The plans of this text's shapes, by a hash of the shape; one that another shape hashed to first is not kept.
+    std::unordered_map<std::uint64_t, std::unique_ptr<Plan>> plans;
+    std::size_t planText = 0;
+    /// The plan last used at each depth.
+    std::vector<const Plan*> lastAt;
     /// Written up to `used`; what follows is room.
     char* buffer;
     std::size_t capacity;

@@ -108,6 +108,70 @@ TEST(XMLTextTest, TheWriterKeepsItsLayoutToTheByte) {
     EXPECT_EQ(Example(assets)->ToXML("example"), WithoutAssetLines(kExample));
 }
 
+/// Each line of the text a number of tabs further in.
+std::string Indented(std::string_view text, int tabs) {
+    std::string indented;
+    for (const std::string& line : Text::Split(text, '\n')) {
+        if (!line.empty()) {
+            indented += std::string(static_cast<std::size_t>(tabs), '\t') + line + "\n";
+        }
+    }
+    return indented;
+}
+
+// The writer lays out objects of one shape alike, so each element of a list must still come out as it does written
+// alone: with its own values, its own kinds and order of keys, at its own depth.
+TEST(XMLTextTest, EachObjectIsWrittenAsItIsAloneWhateverWasWrittenBeforeIt) {
+    const auto element = [](auto... fill) {
+        auto data = Make<DataObject>();
+        (fill(*data), ...);
+        return data;
+    };
+    const auto number = [](std::string key, auto value) { return [=](DataObject& data) { data.Set(key, value); }; };
+    const auto text = [](std::string key, std::string value) {
+        return [=](DataObject& data) { data.Set(key, std::string_view(value)); };
+    };
+    const auto child = [](std::string key, Ref<DataObject> value) {
+        return [=](DataObject& data) { data.Set(key, value); };
+    };
+    const auto like = [&](int n, const std::string& t) { return element(number("n", n), text("t", t)); };
+    List<Ref<DataObject>> inner{like(7, "in"), like(8, "]]>"), nullptr};
+    const List<Ref<DataObject>> elements{
+        like(1, "a"),
+        like(2, "b]]>c"),
+        element(number("n", 3.5F), text("t", "float")),
+        element(text("t", "order"), number("n", 4)),
+        element(number("n", true), text("t", "bool")),
+        element(number("n", 5), text("t", "more"), child("c", like(6, "child"))),
+        nullptr,
+        Make<DataObject>(),
+        element(number("n", 9), [&](DataObject& data) { data.Set("inner", inner); }),
+        like(10, "again"),
+        element(number("n", 11), text("t", "x"),
+                [](DataObject& data) {
+                    data.Set("ids", List<int>{1, 2});
+                }),
+        like(12, ""),
+    };
+    // Past a megabyte of layouts, a shape not seen yet is laid out for its object alone.
+    List<Ref<DataObject>> many = elements;
+    for (int i = 0; i < 3000; ++i) {
+        many.Add(element(number(std::string(300, 'k') + ToString(i), i), text("t", ToString(i))));
+        many.Add(like(i, "after " + ToString(i)));
+    }
+    for (const auto& list : {elements, many}) {
+        auto whole = Make<DataObject>();
+        whole->Set("list", list);
+        std::string expected = "<x>\n\t<_subarrays>\n\t\t<list>\n";
+        for (int i = 0; i < list.Count(); ++i) {
+            const std::string name = ToString(i);
+            expected += list[i] ? Indented(list[i]->ToXML(name), 3) : "\t\t\t<" + name + "></" + name + ">\n";
+        }
+        expected += "\t\t</list>\n\t</_subarrays>\n</x>\n";
+        EXPECT_EQ(whole->ToXML("x"), expected) << list.Count();
+    }
+}
+
 TEST(XMLTextTest, TheExampleReadsBackWithAndWithoutItsAssets) {
     const ExampleAssets assets;
     auto file = Example(assets)->GetDataFile("example", /*encrypt=*/false);
