@@ -220,6 +220,9 @@ void Reload(Framework& state, Ref<QarnProjectAsset> project) {
     state.accessHandler = {};
 }
 
+// The framework, made by whichever accessor first finds none. The rules ask for handlers all the time, so each
+// accessor tests for the framework itself and comes here only while there is none: a test shared through a function
+// of its own would take this making inline with it, and every accessor would then call out of line to test one flag.
 Framework& MakeInstance() {
     const std::lock_guard lock(frameworkLock);
     if (!framework) {
@@ -227,11 +230,6 @@ Framework& MakeInstance() {
         LoadCore(Make<QarnProjectAsset>());
     }
     return *framework;
-}
-
-// Apart from its making, so that every accessor can take it inline: the rules ask for handlers all the time.
-Framework& Instance() {
-    return framework ? *framework : MakeInstance();
 }
 
 // Made when first asked for.
@@ -307,7 +305,7 @@ Ref<DataHandler> Qarn::Data() {
 }
 
 const Ref<AccessHandler>& Qarn::Access() {
-    auto& state = Instance();
+    auto& state = (framework ? *framework : MakeInstance());
     if (!state.accessHandler) {
         FirstAccessHandler(state);
     }
@@ -315,19 +313,19 @@ const Ref<AccessHandler>& Qarn::Access() {
 }
 
 const Ref<GameHandler>& Qarn::Game() {
-    return Instance().gameHandler;
+    return (framework ? *framework : MakeInstance()).gameHandler;
 }
 
 const Ref<QarnFramework::Battle>& Qarn::Battle() {
-    return Instance().battle;
+    return (framework ? *framework : MakeInstance()).battle;
 }
 
 const Ref<GUIHandler>& Qarn::GUI() {
-    return Instance().guiHandler;
+    return (framework ? *framework : MakeInstance()).guiHandler;
 }
 
 const Ref<ControlHandler>& Qarn::Control() {
-    auto& state = Instance();
+    auto& state = (framework ? *framework : MakeInstance());
     if (!state.controlHandler) {
         FirstControlHandler(state);
     }
@@ -335,11 +333,11 @@ const Ref<ControlHandler>& Qarn::Control() {
 }
 
 void Qarn::SetControl(Ref<ControlHandler> handler) {
-    Instance().controlHandler = handler;
+    (framework ? *framework : MakeInstance()).controlHandler = handler;
 }
 
 const Ref<MenuHandler>& Qarn::Menu() {
-    return Instance().menuHandler;
+    return (framework ? *framework : MakeInstance()).menuHandler;
 }
 
 const Ref<GameStatistic>& Qarn::Statistic() {
@@ -347,11 +345,11 @@ const Ref<GameStatistic>& Qarn::Statistic() {
 }
 
 const Ref<SaveGameHandler>& Qarn::SaveGame() {
-    return Instance().saveGameHandler;
+    return (framework ? *framework : MakeInstance()).saveGameHandler;
 }
 
 const Ref<AudioHandler>& Qarn::Audio() {
-    return Instance().audioHandler;
+    return (framework ? *framework : MakeInstance()).audioHandler;
 }
 
 const Ref<QarnFramework::GameEventTicker>& Qarn::GameEventTicker() {
@@ -359,7 +357,7 @@ const Ref<QarnFramework::GameEventTicker>& Qarn::GameEventTicker() {
 }
 
 void Qarn::SetSaveGame(Ref<SaveGameHandler> handler) {
-    Instance().saveGameHandler = handler;
+    (framework ? *framework : MakeInstance()).saveGameHandler = handler;
 }
 
 Routine Qarn::StartRoutine(Routine routine) {
@@ -367,7 +365,7 @@ Routine Qarn::StartRoutine(Routine routine) {
 }
 
 const Ref<DataCache>& Qarn::Cache() {
-    return Instance().dataCache;
+    return (framework ? *framework : MakeInstance()).dataCache;
 }
 
 // Look-ups by data type
