@@ -491,23 +491,31 @@ Ref<BaseAction> CombatantAI::CheckActionCost(Ref<BaseAction> action) {
 
 Ref<BaseAction> CombatantAI::GetBattleAIOutcome(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies,
                                                 bool checkTime, bool checkUseCosts) {
-    auto call = Make<BattleAICall>(owner, allies, enemies, checkTime, checkUseCosts);
+    // One call for every ruleset and behaviour asked, made when the first is asked: most fighters have none, and
+    // the call copies both lists.
+    Ref<BattleAICall> made;
+    const auto call = [&]() -> const Ref<BattleAICall>& {
+        if (!made) {
+            made = Make<BattleAICall>(owner, allies, enemies, checkTime, checkUseCosts);
+        }
+        return made;
+    };
     for (auto slot : aiRulesetSlot) {
         if (!slot->Blocked() && slot->Equipped()) {
-            if (auto action = slot->AIRuleset()->Setting()->GetAction(call)) {
+            if (auto action = slot->AIRuleset()->Setting()->GetAction(call())) {
                 return action;
             }
         }
     }
     for (auto slot : aiBehaviourSlot) {
         if (!slot->Blocked() && slot->Equipped()) {
-            if (auto action = slot->AIBehaviour()->Setting()->GetAction(call)) {
+            if (auto action = slot->AIBehaviour()->Setting()->GetAction(call())) {
                 return action;
             }
         }
     }
     for (auto selection : owner->Setting()->aiBehaviour) {
-        if (auto action = selection->GetAction(call)) {
+        if (auto action = selection->GetAction(call())) {
             return action;
         }
     }
