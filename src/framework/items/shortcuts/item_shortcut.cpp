@@ -455,9 +455,11 @@ Ref<IShortcut> ItemShortcut::GetCopy(int newQuantity) {
 
 Ref<DataObject> ItemShortcut::SaveGame() {
     auto data = SaveStack();
-    auto settings = VariableSettings();
-    if (settings && settings->variableSave && variableHandler) {
-        data->Set("variables", variableHandler->SaveGame());
+    // Most stacks have no variables: their item is not looked up.
+    if (variableHandler) {
+        if (auto settings = VariableSettings(); settings && settings->variableSave) {
+            data->Set("variables", variableHandler->SaveGame());
+        }
     }
     return data;
 }
