@@ -27,15 +27,6 @@ std::string PathBelow(Ref<Transform> ancestor, Ref<Transform> place) {
 std::vector<Matrix4> jointWorlds;
 std::vector<Vector3> jointPositions;
 
-/// A joint's local pose as its transform holds it, read before any of the skeleton's matrices are worked out.
-struct LocalPose {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;
-};
-std::vector<LocalPose> jointLocals;
-std::vector<Matrix4> outerWorlds;
-
 }  // namespace
 
 QARN_CLASS(MeshRenderer, Renderer) {
@@ -158,8 +149,9 @@ void MeshRenderer::OrderJoints() {
         }
         poseSteps[i] = {i, parents[i]};
     }
-    // A skin that lists every joint after its parent, as exporters do, keeps its own order: the order in which the
-    // joints' objects were placed, and so mostly that of their memory.
+    // A skin that lists every joint after its parent, as exporters do, is posed in its own order: that in which its
+    // joints' objects were placed, and so mostly that of their memory, which a frame of many characters reads faster
+    // than an order that jumps about.
     if (std::ranges::any_of(poseSteps, [](const PoseStep& step) { return step.parent >= step.joint; })) {
         std::ranges::stable_sort(
             poseSteps, [&](const PoseStep& a, const PoseStep& b) { return depths[a.joint] < depths[b.joint]; });
@@ -172,35 +164,26 @@ void MeshRenderer::PoseJoints() {
     if (static_cast<int>(poseSteps.size()) != count) {
         OrderJoints();
     }
-    // The joints' local poses are read in a loop of their own, which does little else, so that the reads of the
-    // joints that are not in the cache overlap rather than wait each on the sums of the joint before.
-    jointLocals.resize(count);
+    jointWorlds.resize(count);
+    jointPositions.resize(count);
     for (const PoseStep& step : poseSteps) {
-        const Transform& joint = *found[step.joint];
-        if (joint.Parent() != (step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent])) {
+        const Ref<Transform>& joint = found[step.joint];
+        const Ref<Transform> parent = joint->Parent();
+        if (parent != (step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent])) {
             // A joint has moved to another parent since they were ordered.
             OrderJoints();
             return PoseJoints();
         }
-        jointLocals[step.joint] = {joint.LocalPosition(), joint.LocalRotation(), joint.LocalScale()};
-    }
-    outerWorlds.resize(outerParents.Count());
-    for (int k = 0; k < outerParents.Count(); ++k) {
-        outerWorlds[k] = outerParents[k] ? outerParents[k]->LocalToWorld() : Matrix4::Identity();
-    }
-    jointWorlds.resize(count);
-    jointPositions.resize(count);
-    for (const PoseStep& step : poseSteps) {
         // As the transform works out its own world pose.
-        const LocalPose& pose = jointLocals[step.joint];
-        const Matrix4 local = Matrix4::TRS(pose.position, pose.rotation, pose.scale);
-        if (step.parent >= 0 || outerParents[-1 - step.parent]) {
-            const Matrix4& outer = step.parent >= 0 ? jointWorlds[step.parent] : outerWorlds[-1 - step.parent];
+        const Vector3 localPosition = joint->LocalPosition();
+        const Matrix4 local = Matrix4::TRS(localPosition, joint->LocalRotation(), joint->LocalScale());
+        if (step.parent >= 0 || parent) {
+            const Matrix4 outer = step.parent >= 0 ? jointWorlds[step.parent] : parent->LocalToWorld();
             jointWorlds[step.joint] = outer * local;
-            jointPositions[step.joint] = outer.MultiplyPoint(pose.position);
+            jointPositions[step.joint] = outer.MultiplyPoint(localPosition);
         } else {
             jointWorlds[step.joint] = local;
-            jointPositions[step.joint] = pose.position;
+            jointPositions[step.joint] = localPosition;
         }
     }
     const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
