@@ -39,11 +39,6 @@ std::optional<GUIEvent> TranslateKey(const KeyEvent& key) {
 
 }  // namespace
 
-GUIContext& GUIContext::Get() {
-    static GUIContext context;
-    return context;
-}
-
 void GUIContext::RunFrame(FunctionRef<void()> drawGUI) {
     // A copy: the callbacks may reset the input.
     for (const InputEvent& input : std::vector(Input::Events())) {
@@ -132,7 +127,7 @@ void GUIContext::RunWindow(const Window& window) {
     }
 }
 
-Ref<GUISkin> GUIContext::Skin() {
+const Ref<GUISkin>& GUIContext::Skin() {
     if (!look.skin && !builtInSkin) {
         builtInSkin = Make<GUISkin>();
     }

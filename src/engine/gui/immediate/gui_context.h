@@ -50,11 +50,14 @@ public:
     /// From a dragged thumb's start to where it was taken.
     float grip = 0;
 
-    static GUIContext& Get();
+    static GUIContext& Get() {
+        static GUIContext context;
+        return context;
+    }
 
     void RunFrame(FunctionRef<void()> drawGUI);
 
-    Ref<GUISkin> Skin();
+    const Ref<GUISkin>& Skin();
     /// In the current coordinates and with the current clip.
     Painter CurrentPainter() const;
     Vector2 Pointer() const;

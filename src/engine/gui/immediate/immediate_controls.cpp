@@ -26,7 +26,7 @@ GUIContext& Context() {
 
 /// The style that was asked for, else the skin's; a skin may lack any.
 Ref<ControlStyle> Choose(Ref<ControlStyle> style, Ref<ControlStyle> GUISkin::*usual) {
-    return style ? style : OrDefault((*Skin()).*usual);
+    return style ? style : OrDefault((*Context().Skin()).*usual);
 }
 
 Color TextColor(const ControlStyle& style) {
