@@ -41,11 +41,22 @@ State& Current() {
 }
 
 bool Has(Keys DeviceState::*keys, KeyCode key) {
-    return !Current().resting && (Current().devices.*keys).Has(key);
+    const State& state = Current();
+    return !state.resting && (state.devices.*keys).Has(key);
 }
 
 bool HasAny(Keys DeviceState::*keys, const List<KeyCode>& candidates) {
-    return candidates.Any([keys](KeyCode key) { return Has(keys, key); });
+    const State& state = Current();
+    if (state.resting) {
+        return false;
+    }
+    const Keys& set = state.devices.*keys;
+    for (const KeyCode key : candidates) {
+        if (set.Has(key)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <class Visit>
