@@ -44,7 +44,7 @@ void QarnCore::OnConstructed() {
     }
 }
 
-Ref<QarnCore> QarnCore::Instance() {
+const Ref<QarnCore>& QarnCore::Instance() {
     if (!core) {
         const std::lock_guard lock(coreLock);
         if (!core) {

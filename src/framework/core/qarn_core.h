@@ -17,8 +17,8 @@ public:
     /// A second one says so and stays apart.
     QarnCore();
 
-    /// Made on first use.
-    static Ref<QarnCore> Instance();
+    /// Made on first use; the reference is the one the core is kept by.
+    static const Ref<QarnCore>& Instance();
     /// Loads every kind of settings from the project and, in play mode, makes the scene object that drives the events.
     static void Initialize(Ref<QarnProjectAsset> project, Ref<ISecurityHandler> securityHandler);
     /// Acts on the core that exists; without one it does nothing.
