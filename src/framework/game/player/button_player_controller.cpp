@@ -1,5 +1,8 @@
 #include "framework/game/player/button_player_controller.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -69,6 +72,13 @@ void PlayAnimation(Ref<Combatant> combatant, int typeID) {
     combatant->Animations()->Play(typeID);
 }
 
+/// Tolerance aside, unlike `==`: what is worked out from the one must come out the same from the other.
+bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::bit_cast<std::uint32_t>(a.x) == std::bit_cast<std::uint32_t>(b.x) &&
+           std::bit_cast<std::uint32_t>(a.y) == std::bit_cast<std::uint32_t>(b.y) &&
+           std::bit_cast<std::uint32_t>(a.z) == std::bit_cast<std::uint32_t>(b.z);
+}
+
 }  // namespace
 
 void ButtonPlayerController::OnFirstFrame() {
@@ -119,7 +129,12 @@ void ButtonPlayerController::OnFrame() {
     }
     lastMoveSpeed = moveSpeed;
     if (!firstPerson && useCamDirection && moveDirection != Vector3()) {
-        GetTransform()->SetRotation(Quaternion::LookRotation(moveDirection));
+        // The direction often stays the same from frame to frame; the rotation is worked out again only when it moves.
+        if (!SameBits(moveDirection, lookDirection)) {
+            lookDirection = moveDirection;
+            lookRotation = Quaternion::LookRotation(moveDirection);
+        }
+        GetTransform()->SetRotation(lookRotation);
     }
 }
 

@@ -63,6 +63,9 @@ private:
     Ref<CharacterController> controller;
     Vector3 moveDirection;
     Vector3 targetDirection;
+    /// The last direction faced and the rotation made from it.
+    Vector3 lookDirection;
+    Quaternion lookRotation;
     float verticalSpeed = 0;
     float lastMoveSpeed = 0;
     bool isJumping = false;

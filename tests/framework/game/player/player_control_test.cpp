@@ -95,6 +95,17 @@ TEST_F(PlayerControlTest, TheButtonControllerMovesRelativeToTheCameraAndFacesIts
     EXPECT_GT(Position().x, 1);
     EXPECT_NEAR(Position().z, 0, 1e-2f);
     EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 90, 0.5f);
+
+    // Standing still it takes the way something else turned it to.
+    player->GetTransform()->SetEulerAngles({0, 10, 0});
+    Step();
+    EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 10, 0.5f);
+
+    camera->GetTransform()->SetEulerAngles({0, 270, 0});  // looking along -x
+    const float x = Position().x;
+    PlayInput("0 down W\n60 up W");
+    EXPECT_LT(Position().x, x - 1);
+    EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 270, 0.5f);
 }
 
 TEST_F(PlayerControlTest, AnObjectMarkedForNoPlayerControlGetsNone) {
