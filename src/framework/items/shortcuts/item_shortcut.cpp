@@ -73,7 +73,7 @@ void ItemShortcut::OnConstructed() {
     }
 }
 
-Ref<Item> ItemShortcut::Setting() {
+const Ref<Item>& ItemShortcut::Setting() {
     if (item.IsNull()) {
         item = Qarn::Items()->Get(id);
     }
@@ -85,7 +85,7 @@ Ref<GoodsDefinition> ItemShortcut::Definition() {
 }
 
 Ref<ShortcutVariableChanges> ItemShortcut::VariableSettings() {
-    auto setting = Setting();
+    const auto& setting = Setting();
     return setting ? setting->variableSettings : Ref<ShortcutVariableChanges>();
 }
 

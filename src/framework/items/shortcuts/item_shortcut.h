@@ -26,7 +26,8 @@ public:
     /// A new stack: sets its variables up and starts the item's initial event.
     ItemShortcut(int id, int quantity);
 
-    Ref<Item> Setting();
+    /// The item, looked up once and kept by the stack, so that it can be read in place.
+    const Ref<Item>& Setting();
     Ref<GoodsDefinition> Definition() override;
     std::optional<ItemDropType> DropType() override { return ItemDropType::Item; }
 
