@@ -444,11 +444,9 @@ void CombatantEffects::CheckTime(float time) {
     bool checkBounds = false;
     List<Ref<StatusEffect>> ended;
     // Over the live length, as a change that a condition makes may add or end effects; an instance is read in place,
-    // since nothing is freed during a frame. The effects never leave gaps (nothing here begins removals), so the list
-    // is the collection's own, whatever is added or removed meanwhile.
-    const List<Ref<StatusEffect>>& live = effect.Values();
-    for (int index = 0; index < live.Count(); ++index) {
-        StatusEffect* instance = live[index].Get();
+    // since nothing is freed during a frame.
+    for (int index = 0; index < effect.Count(); ++index) {
+        StatusEffect* instance = effect.Values()[index].Get();
         if (instance->TimeCheck(time, checkBounds)) {
             ended.Add(Ref<StatusEffect>(instance));
         }
