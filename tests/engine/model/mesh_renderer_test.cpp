@@ -141,6 +141,11 @@ TEST_F(MeshRendererTest, TheJointsAreDrawnAndBoundedAsTheirTransformsPlaceThemWh
         };
         const auto moveTheParentOfAJoint = [&] { body->GetTransform()->SetLocalPosition({0, 1, 0}); };
         const auto bringTheJointBack = [&] { head->SetParent(hips); };
+        // The mesh and the clip player both keep the joint's transform after its object is gone.
+        const auto destroyAJointWhileAClipPlays = [&] {
+            DestroyNow(head->Object());
+            nod();
+        };
         struct Case {
             std::string what;
             std::function<void()> change;
@@ -149,7 +154,8 @@ TEST_F(MeshRendererTest, TheJointsAreDrawnAndBoundedAsTheirTransformsPlaceThemWh
         for (const auto& [what, change] :
              {Case{"at rest", [] {}}, Case{"nodding", nod}, Case{"turned", turnTheObject},
               Case{"moved by hand", moveAJointByHand}, Case{"under another parent", moveAJointUnderAnotherParent},
-              Case{"whose parent moved", moveTheParentOfAJoint}, Case{"brought back", bringTheJointBack}}) {
+              Case{"whose parent moved", moveTheParentOfAJoint}, Case{"brought back", bringTheJointBack},
+              Case{"whose joint was destroyed", destroyAJointWhileAClipPlays}}) {
             change();
             View view(camera, /*wantsSurfaces=*/true);
             body->Submit(view);
