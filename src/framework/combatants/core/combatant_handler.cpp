@@ -200,13 +200,12 @@ void CombatantHandler::Tick() {
     WakeDue();
     // A combatant registered during the loop is ticked in the same frame. One that sleeps has nothing to do but raise
     // the change of its inventory, if one is due; while none is, the loop goes straight to the next that is ticked.
-    // Each is reached through the list's own reference: a counted copy would write to every combatant it passes.
     for (int i = 0; i < combatants.Count(); ++i) {
         const Combatant* visited = combatants.Values().Span()[i].Get();
         if (ticked[i]) {
-            combatants.Values()[i]->Tick(time, battleTime);
+            combatants[i]->Tick(time, battleTime);
         } else if (QarnFramework::Inventory::AnyChangeToFire()) {
-            combatants.Values()[i]->TickInventoryChange(time, battleTime);
+            combatants[i]->TickInventoryChange(time, battleTime);
         } else {
             i = NextTicked(i) - 1;
             continue;
@@ -248,7 +247,7 @@ void CombatantHandler::RegisterTick(Ref<Combatant> combatant) {
 
 void CombatantHandler::SetTicked(int index, bool value) {
     ticked[index] = value ? 1 : 0;
-    combatants.Values()[index]->isTicked = value;
+    combatants[index]->isTicked = value;
 }
 
 void CombatantHandler::WakeDue() {
@@ -270,7 +269,7 @@ void CombatantHandler::LetSleepIfIdle(int index, const Combatant* visited) {
     if (index >= combatants.Count() || combatants.Values().Span()[index].Get() != visited || !ticked[index]) {
         return;
     }
-    const std::optional<float> until = combatants.Values()[index]->IdleUntil();
+    const std::optional<float> until = combatants[index]->IdleUntil();
     if (!until) {
         return;
     }
