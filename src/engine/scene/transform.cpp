@@ -1,5 +1,6 @@
 #include "engine/scene/transform.h"
 
+#include "engine/scene/skeleton.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/world_object.h"
 
@@ -21,14 +22,14 @@ bool Identical(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 QARN_CLASS(Transform, Component) {
-    QARN_HOLDS(parent, children, moveWatches);
+    QARN_HOLDS(parent, children, moveWatches, skeleton);
     QARN_PROPERTIES(Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale, Forward);
 }
 
 void Transform::SetLocalPosition(const Vector3& value) {
     if (!value.IsFinite()) {
         LogWarning("\"" + Name() + "\" cannot move to a position that is not finite");
-    } else if (!Identical(std::exchange(localPosition, value), value)) {
+    } else if (!Identical(std::exchange(Local().position, value), value)) {
         InvalidatePose();
     }
 }
@@ -38,27 +39,27 @@ void Transform::SetLocalRotation(const Quaternion& value) {
         LogWarning("\"" + Name() + "\" cannot take a rotation that is not finite");
         return;
     }
-    localRotation = value.Normalized();
+    Local().rotation = value.Normalized();
     InvalidatePose();
 }
 
 void Transform::SetLocalScale(const Vector3& value) {
     if (!value.IsFinite()) {
         LogWarning("\"" + Name() + "\" cannot take a scale that is not finite");
-    } else if (!Identical(std::exchange(localScale, value), value)) {
+    } else if (!Identical(std::exchange(Local().scale, value), value)) {
         InvalidatePose();
     }
 }
 
 Vector3 Transform::LocalEulerAngles() const {
-    return localRotation.EulerAngles();
+    return Local().rotation.EulerAngles();
 }
 void Transform::SetLocalEulerAngles(const Vector3& value) {
     SetLocalRotation(Quaternion::Euler(value));
 }
 
 Vector3 Transform::Position() const {
-    return parent.IsNull() ? localPosition : Pose().position;
+    return parent.IsNull() ? Local().position : Pose().position;
 }
 
 void Transform::SetPosition(const Vector3& value) {
@@ -66,7 +67,7 @@ void Transform::SetPosition(const Vector3& value) {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent.IsNull() ? localRotation : Pose().rotation;
+    return parent.IsNull() ? Local().rotation : Pose().rotation;
 }
 
 void Transform::SetRotation(const Quaternion& value) {
@@ -130,7 +131,8 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
     const Vector3 inParent = parent.IsNull() ? world : parent->InverseTransformPoint(world);
-    return Unscale(localRotation.Inverse() * (inParent - localPosition), localScale);
+    const LocalPose& own = Local();
+    return Unscale(own.rotation.Inverse() * (inParent - own.position), own.scale);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const {
@@ -188,6 +190,9 @@ void Transform::SetParent(Ref<Transform> value, bool keepWorldPose) {
         siblings->Add(this);
     }
     InvalidatePose();
+    if (isJoint) {
+        skeleton->Reshaped();
+    }
     if (keepWorldPose) {
         SetPositionAndRotation(before.position, before.rotation);
         SetLocalScale(value ? Unscale(before.scale, value->WorldScale()) : before.scale);
@@ -241,15 +246,23 @@ void Transform::Dispose() {
     LogWarning("The transform of \"" + Name() + "\" cannot be destroyed without its object");
 }
 
+LocalPose& Transform::JointPose() const {
+    return skeleton->joints[jointIndex].local;
+}
+
 const Transform::WorldPose& Transform::Pose() const {
     if (poseIsStale) {
-        pose = {Matrix4::TRS(localPosition, localRotation, localScale), localPosition, localRotation, localScale};
+        const auto& [position, rotation, scale] = Local();
+        pose = {Matrix4::TRS(position, rotation, scale), position, rotation, scale};
         if (!parent.IsNull()) {
             const WorldPose& outer = parent->Pose();
-            pose = {outer.matrix * pose.matrix, outer.matrix.MultiplyPoint(localPosition),
-                    outer.rotation * localRotation, Vector3::Scale(outer.scale, localScale)};
+            pose = {outer.matrix * pose.matrix, outer.matrix.MultiplyPoint(position), outer.rotation * rotation,
+                    Vector3::Scale(outer.scale, scale)};
         }
         poseIsStale = false;
+        if (isJoint) {
+            skeleton->joints[jointIndex].poseRead = true;
+        }
         ++revision;
     }
     return pose;
@@ -257,6 +270,9 @@ const Transform::WorldPose& Transform::Pose() const {
 
 void Transform::InvalidatePose() {
     if (!std::exchange(poseIsStale, true)) {
+        if (isJoint) {
+            skeleton->joints[jointIndex].poseRead = false;
+        }
         if (!moveWatches.IsEmpty()) {
             RejoinWatchers();
         }

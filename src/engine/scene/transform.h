@@ -7,18 +7,27 @@ namespace Engine {
 
 enum class Space : int { World, Local };
 
+/// Where an object stands, how it is turned and scaled, within its parent.
+struct LocalPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale = Vector3(1, 1, 1);
+};
+
+class Skeleton;
+
 /// An object's place in the world and in the hierarchy. Every object has exactly one.
 class Transform final : public Component {
     QARN_DECLARE(Transform);
 
 public:
-    Vector3 LocalPosition() const { return localPosition; }
+    Vector3 LocalPosition() const { return Local().position; }
     void SetLocalPosition(const Vector3& value);
-    Quaternion LocalRotation() const { return localRotation; }
+    Quaternion LocalRotation() const { return Local().rotation; }
     void SetLocalRotation(const Quaternion& value);
     Vector3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& value);
-    Vector3 LocalScale() const { return localScale; }
+    Vector3 LocalScale() const { return Local().scale; }
     void SetLocalScale(const Vector3& value);
 
     Vector3 Position() const;
@@ -82,6 +91,7 @@ protected:
     void Dispose() override;
 
 private:
+    friend class Skeleton;
     friend class WorldObject;
     template <class T>
     friend class LeavingList;
@@ -99,6 +109,10 @@ private:
         Vector3 scale;
     };
 
+    const LocalPose& Local() const { return isJoint ? JointPose() : local; }
+    LocalPose& Local() { return isJoint ? JointPose() : local; }
+    /// The local pose that the skeleton keeps for this joint.
+    LocalPose& JointPose() const;
     const WorldPose& Pose() const;
     void InvalidatePose();
     void RejoinWatchers();
@@ -110,18 +124,21 @@ private:
     /// Read through `Items()` alone, which closes the gaps that children leave, so const readers may close them too.
     mutable LeavingList<Transform> children;
     LeavingPlace siblingPlace;
-    // What a clip writes and a pass over a skeleton reads of each joint, side by side, so that they share few cache
-    // lines: a frame of many animated characters is bound by the lines that it reads.
+    // What a clip writes and the world pose is worked out from, on one cache line, with the flag that says where the
+    // local pose is kept: a frame of many animated objects is bound by the lines that it reads.
     Ref<Transform> parent;
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3(1, 1, 1);
+    /// Read through `Local()`: a joint of a skeleton keeps its local pose there instead.
+    LocalPose local;
     /// While this is set, it is set in all descendants too.
     mutable bool poseIsStale = true;
+    /// Set for good once the transform is a joint of `skeleton`, at `jointIndex`.
+    bool isJoint = false;
 
     mutable WorldPose pose;
+    int jointIndex = -1;
     mutable std::uint64_t revision = 0;
     List<MoveWatch> moveWatches;
+    Ref<Skeleton> skeleton;
 };
 
 }  // namespace Engine

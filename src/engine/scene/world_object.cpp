@@ -1,6 +1,7 @@
 #include "engine/scene/world_object.h"
 
 #include "engine/scene/model_copier.h"
+#include "engine/scene/skeleton.h"
 #include "engine/scene/stage.h"
 
 namespace Engine {
@@ -173,6 +174,7 @@ void WorldObject::Dismantle() {
     for (auto component : components) {
         component->MarkDestroyed();
     }
+    Skeleton::Destroyed(*transform);
     // These can only be children that a callback has just added.
     for (auto child : transform->Children()) {
         DestroyNow(child->Object());
