@@ -242,7 +242,13 @@ void WriteRecordList(const FieldSlot& slot) {
     // All classes are chosen first: one of another family leaves the field as it was. The entries are the caller's
     // own, so they are read where they lie, without counting references to them.
     const int count = entries.Count();
-    std::vector<const ClassInfo*> chosen(static_cast<std::size_t>(count));
+    // Most lists hold a few records, whose classes are kept here without an allocation.
+    constexpr std::size_t kChosenHere = 32;
+    const auto length = static_cast<std::size_t>(count);
+    std::array<const ClassInfo*, kChosenHere> chosenHere;
+    std::vector<const ClassInfo*> chosenElsewhere(length > kChosenHere ? length : 0);
+    const std::span<const ClassInfo*> chosen =
+        length > kChosenHere ? std::span(chosenElsewhere) : std::span(chosenHere).first(length);
     for (int index = 0; index < count; ++index) {
         const Ref<DataObject>& data = entries[index];
         chosen[static_cast<std::size_t>(index)] = data ? ChooseClass(*data, declared) : nullptr;
