@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/temporary_folder.h"
@@ -105,25 +109,63 @@ void SaveGameToFile(benchmark::State& state) {
     }
 }
 
+/// The time of each part of a load, so that a run tells where a load's time goes as well as how long it takes.
+class LoadParts {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void Add(int part, Clock::time_point from, Clock::time_point to) {
+        times[part].push_back(std::chrono::duration<double, std::milli>(to - from).count());
+    }
+    /// The median of each part's times, as counters in milliseconds.
+    void Report(benchmark::State& state) {
+        static constexpr const char* kNames[] = {"read_ms", "game_ms", "groups_ms"};
+        for (int part = 0; part < kParts; ++part) {
+            auto& list = times[part];
+            if (list.empty()) {
+                continue;
+            }
+            const auto middle = list.begin() + static_cast<std::ptrdiff_t>(list.size() / 2);
+            std::nth_element(list.begin(), middle, list.end());
+            state.counters[kNames[part]] = *middle;
+        }
+    }
+
+private:
+    static constexpr int kParts = 3;
+    std::vector<double> times[kParts];
+};
+
 /// Reads the first slot's file back in full, checks it, and restores the game's state and the player's groups from it.
+/// The counters give the median time of each part: the file's read, check and parse (`read_ms`), the game's restore
+/// (`game_ms`) and the groups' (`groups_ms`).
 void LoadGame(benchmark::State& state) {
     SavedGame game;
     if (!Qarn::SaveGame()->Save(0)) {
         state.SkipWithError("the game could not be saved");
         return;
     }
+    LoadParts parts;
     for (auto _ : state) {
         std::string error;
+        const auto start = LoadParts::Clock::now();
         const auto data = Qarn::SaveGame()->ReadSave(0, error);
         if (!data) {
             state.SkipWithError(error.c_str());
             return;
         }
+        const auto read = LoadParts::Clock::now();
         Qarn::Game()->LoadGame(data->GetFile("game"));
+        const auto restored = LoadParts::Clock::now();
         Qarn::Game()->PlayerHandler()->LoadGame(data->GetFile("groups"));
+        const auto grouped = LoadParts::Clock::now();
+        parts.Add(0, start, read);
+        parts.Add(1, read, restored);
+        parts.Add(2, restored, grouped);
         SavedGame::BetweenFrames(state);
     }
     state.counters["members"] = Qarn::Game()->ActiveGroup()->Size();
+    parts.Report(state);
 }
 
 BENCHMARK(SaveGame)->Unit(benchmark::kMillisecond);
