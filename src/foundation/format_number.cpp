@@ -268,7 +268,8 @@ bool ShortExact(float magnitude, std::uint32_t& digits, int& places) {
         if (scaled >= 1e7) {
             return false;
         }
-        if (scaled == std::trunc(scaled)) {
+        // Below 1e7 a double is whole exactly when it comes back from its whole part unchanged.
+        if (scaled == static_cast<double>(static_cast<std::uint32_t>(scaled))) {
             digits = static_cast<std::uint32_t>(scaled);
             return true;
         }
@@ -298,8 +299,11 @@ char* ToChars(float value, char* out) {
     if (!std::isfinite(value)) {
         return Copy(std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity", out);
     }
-    if (std::abs(value) < 1e7F && value == std::trunc(value)) {
-        return std::to_chars(out, out + kFloatTextSize, ToInt(value)).ptr;
+    if (std::abs(value) < 1e7F) {
+        // A whole number there is exactly its int.
+        if (const auto whole = static_cast<int>(value); value == static_cast<float>(whole)) {
+            return std::to_chars(out, out + kFloatTextSize, whole).ptr;
+        }
     }
     std::uint32_t digits = 0;
     int places = 0;
