@@ -40,6 +40,16 @@ macro(qarn_target target precompiled)
     target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src")
 endmacro()
 
+# Links the code that the player's frames and its start run side by side, as cmake/start_order.ld lists it.
+function(qarn_link_in_start_order target)
+    if(QARN_START_ORDER)
+        # A section for each function, which the script names.
+        set(order "${PROJECT_SOURCE_DIR}/cmake/start_order.ld")
+        target_link_options(${target} PRIVATE -ffunction-sections "-Wl,-T,${order}")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${order}")
+    endif()
+endfunction()
+
 # A layer is a set of object files, always linked whole: nothing refers to a class that only data names.
 # It uses the precompiled header `precompiled_<folder>` where there is one.
 macro(qarn_layer folder)

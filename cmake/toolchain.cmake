@@ -58,11 +58,13 @@ else()
 endif()
 
 # The start runs code from all over the player, and the system maps a program's file in pieces of up to 2 MB, so most
-# of the code was resident at the village's first frame: 14.0 MB of the release player's 17.1 MB. Linked side by side,
-# in the order of cmake/start_order.ld that scripts/start_order.py writes, the 2.8 MB that the start runs keep 3.7 to
-# 4.1 MB resident (`build/release/qarn-player examples/village --headless --frames 1 --stats`: 45.7 MB before, 35.0 MB
-# after).
-option(QARN_START_ORDER "Link the code that the start runs side by side; needs QARN_PACK_RELOCATIONS" OFF)
+# of the code was resident at the village's first frame: 14.0 MB of the release player's 17.1 MB. A battle ran its
+# thousand functions from 574 pages of 4 KB. Linked side by side, in the order of cmake/start_order.ld that
+# scripts/start_order.py writes (what the frames run, the most called first, then what only the start runs), a
+# battle's functions fit on 285 pages (`build/release/qarn-bench --benchmark_filter='^Battle$'`: 5.31 ms before,
+# 4.28 ms after) and the first frame holds 32.3 MB (`build/release/qarn-player examples/village --headless --frames 1
+# --stats`: 45.7 MB without any order, 31.5 MB with the start's alone).
+option(QARN_START_ORDER "Link the code that the frames and the start run side by side; needs QARN_PACK_RELOCATIONS" OFF)
 if(QARN_START_ORDER AND NOT QARN_PACK_RELOCATIONS)
     message(FATAL_ERROR "QARN_START_ORDER needs the GNU linker, which QARN_PACK_RELOCATIONS chooses.")
 endif()
