@@ -56,7 +56,6 @@ struct Framework {
 
 std::optional<Framework> framework;
 std::mutex frameworkLock;
-const ResetHook kResetFramework([] { framework.reset(); });
 
 bool InPlayMode() {
     return Application::IsPlaying();
@@ -324,11 +323,17 @@ const Ref<GUIHandler>& Qarn::GUI() {
     return (framework ? *framework : MakeInstance()).guiHandler;
 }
 
-const Ref<ControlHandler>& Qarn::Control() {
+const ResetHook Qarn::resetFramework([] {
+    control = nullptr;
+    framework.reset();
+});
+
+const Ref<ControlHandler>& Qarn::FirstControl() {
     auto& state = (framework ? *framework : MakeInstance());
     if (!state.controlHandler) {
         FirstControlHandler(state);
     }
+    control = &state.controlHandler;
     return state.controlHandler;
 }
 

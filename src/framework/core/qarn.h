@@ -12,6 +12,8 @@
 
 namespace QarnFramework {
 
+class ResetHook;
+
 /// The root of the run time: everything else reaches the project's settings and the handlers through it.
 ///
 /// Until `Initialize` the handlers are none, and the settings are those of an empty project.
@@ -40,7 +42,8 @@ public:
     static const Ref<GameHandler>& Game();
     static const Ref<QarnFramework::Battle>& Battle();
     static const Ref<GUIHandler>& GUI();
-    static const Ref<ControlHandler>& Control();
+    /// Made when first asked for. A battle asks for it thousands of times, so once made it is read in line.
+    static const Ref<ControlHandler>& Control() { return control && *control ? *control : FirstControl(); }
     static void SetControl(Ref<ControlHandler> handler);
     static const Ref<MenuHandler>& Menu();
     static const Ref<GameStatistic>& Statistic();
@@ -77,6 +80,14 @@ public:
 private:
     // The cache is replaced only when a project is loaded, so the accessors read it in place.
     static const Ref<DataCache>& Cache();
+    /// Makes the control handler when there is none, and keeps where the framework holds it in `control`.
+    static const Ref<ControlHandler>& FirstControl();
+
+    /// The framework's own reference to its control handler, once it has been asked for; none from the reset that
+    /// forgets the framework until it is asked for again.
+    static inline const Ref<ControlHandler>* control = nullptr;
+    /// Forgets the framework and `control` together.
+    static const ResetHook resetFramework;
 };
 
 }  // namespace QarnFramework

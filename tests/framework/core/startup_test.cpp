@@ -225,6 +225,25 @@ TEST_F(StartupTest, AControlHandlerIsMadeWhenReadButASaveGameHandlerIsNot) {
     EXPECT_FALSE(Qarn::SaveGame());
 }
 
+TEST_F(StartupTest, TheControlHandlerReadIsTheOneLastSetAndAResetForgetsIt) {
+    Start();
+    const auto first = Qarn::Control();
+    const auto own = Make<ControlHandler>();
+    Qarn::SetControl(own);
+    EXPECT_EQ(Qarn::Control(), own) << "a handler set after one was read replaces it";
+    Qarn::SetControl(nullptr);
+    const auto remade = Qarn::Control();
+    EXPECT_TRUE(remade);
+    EXPECT_NE(remade, own);
+    EXPECT_NE(remade, first);
+
+    Qarn::Reset();
+    const auto afterReset = Qarn::Control();
+    EXPECT_TRUE(afterReset);
+    EXPECT_NE(afterReset, remade) << "the framework made after a reset makes its own";
+    EXPECT_EQ(Qarn::Control(), afterReset);
+}
+
 TEST_F(StartupTest, ASecondStartKeepsTheHandlersAndTicksTheNewSettings) {
     Start();
     const auto saveGame = Qarn::SaveGame();
