@@ -73,7 +73,7 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
     // Identity
-    Ref<CombatantSetting> Setting() const { return setting; }
+    const Ref<CombatantSetting>& Setting() const { return setting; }
     int RealID() const { return realID; }
     void SetRealID(int value) { realID = value; }
     std::string GUID() override { return guid; }
@@ -82,9 +82,8 @@ public:
     void SetIsTemporary(bool value) { isTemporary = value; }
     bool IsInitialized() const { return isInitialized; }
 
-    // Parts
-    Ref<CombatantClass> Class() const { return classHandler; }
-    // Made once with the combatant and never replaced, so it is read in place.
+    // Parts. Each is made once with the combatant and never replaced, so it is read in place.
+    const Ref<CombatantClass>& Class() const { return classHandler; }
     const Ref<CombatantStatus>& Status() const { return status; }
     /// The same value as `Status()->Value(statusID)`, with the same errors, read from the combatant: the rules read
     /// status values many times a frame, and this is one load fewer on the way to the value.
@@ -94,15 +93,14 @@ public:
         }
         return StatusValueMissing(statusID);
     }
-    Ref<CombatantAbilities> Abilities() const { return abilities; }
-    Ref<CombatantEquipment> Equipment() const { return equipment; }
-    // Made once with the combatant and never replaced, as the status is.
+    const Ref<CombatantAbilities>& Abilities() const { return abilities; }
+    const Ref<CombatantEquipment>& Equipment() const { return equipment; }
     const Ref<CombatantBattle>& Battle() const { return battle; }
-    Ref<CombatantActions> Actions() const { return actions; }
-    Ref<CombatantAI> AI() const { return ai; }
-    Ref<CombatantAnimations> Animations() const { return animations; }
-    Ref<CombatantObject> Object() const { return objectHandler; }
-    Ref<CombatantShortcuts> Shortcuts() const { return shortcuts; }
+    const Ref<CombatantActions>& Actions() const { return actions; }
+    const Ref<CombatantAI>& AI() const { return ai; }
+    const Ref<CombatantAnimations>& Animations() const { return animations; }
+    const Ref<CombatantObject>& Object() const { return objectHandler; }
+    const Ref<CombatantShortcuts>& Shortcuts() const { return shortcuts; }
     const Ref<CombatantUI>& UI() const { return ui; }
     Ref<ResearchHandler> Research();
     Ref<CombatantGrid> Grid();
@@ -127,8 +125,9 @@ public:
     void SetSelectedData(Ref<SelectedDataHandler> value) { selectedData = value; }
 
     // QarnFramework::Group
-    /// Never empty: a combatant without a group founds one.
-    Ref<QarnFramework::Group> Group() {
+    /// Never empty: a combatant without a group founds one. The combatant's own reference, which `SetGroup` and
+    /// `ClearGroup` replace: whoever changes the group while holding it keeps a copy.
+    const Ref<QarnFramework::Group>& Group() {
         if (group.IsNull()) {
             FoundGroup();
         }
