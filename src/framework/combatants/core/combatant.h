@@ -76,7 +76,7 @@ public:
     const Ref<CombatantSetting>& Setting() const { return setting; }
     int RealID() const { return realID; }
     void SetRealID(int value) { realID = value; }
-    std::string GUID() override { return guid; }
+    const std::string& GUID() override { return guid; }
     void SetGUID(const std::string& value) override;
     bool IsTemporary() const { return isTemporary; }
     void SetIsTemporary(bool value) { isTemporary = value; }

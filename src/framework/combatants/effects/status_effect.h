@@ -43,7 +43,7 @@ public:
     int TypeID() override;
     Ref<IContentSimple> GetTypeContent() override;
     std::string GetInfo(Ref<Combatant> combatant) override;
-    std::string GUID() override { return guid; }
+    const std::string& GUID() override { return guid; }
     void SetGUID(const std::string& value) override { guid = value; }
     float Timestamp() override { return timestamp; }
     void SetTimestamp(float value) override { timestamp = value; }

@@ -27,7 +27,7 @@ public:
     void LoadMembers(Ref<DataObject> data, bool loadPositions);
     void Tick(float time, float battleTime);
 
-    std::string GUID() override { return guid; }
+    const std::string& GUID() override { return guid; }
     void SetGUID(const std::string& value) override;
     int FactionID() const { return factionID; }
     void SetFactionID(int value) { factionID = value; }

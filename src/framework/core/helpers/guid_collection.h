@@ -6,7 +6,8 @@ class IGUID {
 public:
     virtual ~IGUID() = default;
 
-    virtual std::string GUID() = 0;
+    /// The object's own, valid until its GUID is next set.
+    virtual const std::string& GUID() = 0;
     virtual void SetGUID(const std::string& guid) = 0;
 };
 
@@ -89,8 +90,7 @@ public:
         if (!content) {
             return false;
         }
-        // A GUID is given out as a copy, so it is asked for once.
-        const std::string guid = content->GUID();
+        const std::string& guid = content->GUID();
         const Ref<T>* filed = dictionary.Find(guid);
         if (!filed) {
             return false;
@@ -160,9 +160,9 @@ private:
     }
 
     void Register(Ref<T> content) {
-        // A GUID is given out as a copy, so it is asked for once; a free one is filed by the look-up that found it.
-        std::string guid = content->GUID();
-        if (guid.empty() || !dictionary.TryAdd(std::move(guid), content)) {
+        // A free GUID is filed by the look-up that found it.
+        const std::string& guid = content->GUID();
+        if (guid.empty() || !dictionary.TryAdd(guid, content)) {
             content->SetGUID(CreateGUID());
             dictionary.Set(content->GUID(), content);
         }

@@ -21,7 +21,7 @@ class InstanceShortcut : public BaseShortcut,
 
 public:
     int ID() override { return id; }
-    std::string GUID() override { return guid; }
+    const std::string& GUID() override { return guid; }
     void SetGUID(const std::string& value) override { guid = value; }
     float Timestamp() override { return timestamp; }
     void SetTimestamp(float value) override { timestamp = value; }

@@ -43,7 +43,7 @@ public:
     bool Stealable() override { return true; }
     bool Sellable() override { return false; }
 
-    std::string GUID() override { return guid; }
+    const std::string& GUID() override { return guid; }
     void SetGUID(const std::string& value) override { guid = value; }
     float Timestamp() override { return timestamp; }
     void SetTimestamp(float value) override { timestamp = value; }

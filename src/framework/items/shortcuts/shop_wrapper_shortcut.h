@@ -52,7 +52,10 @@ public:
     bool Stealable() override { return false; }
     bool Sellable() override;
 
-    std::string GUID() override { return {}; }
+    const std::string& GUID() override {
+        static const std::string none;
+        return none;
+    }
     void SetGUID(const std::string& /*value*/) override {}
     float Timestamp() override { return timestamp; }
     void SetTimestamp(float value) override { timestamp = value; }

@@ -8,7 +8,7 @@ class Tagged : public Managed, public virtual IGUID {
 
 public:
     explicit Tagged(std::string guid = "") : guid(std::move(guid)) {}
-    std::string GUID() override { return guid; }
+    const std::string& GUID() override { return guid; }
     void SetGUID(const std::string& value) override { guid = value; }
 
 private:
