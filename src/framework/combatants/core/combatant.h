@@ -229,12 +229,12 @@ private:
     Ref<CombatantStatus> status;
     Ref<CombatantUI> ui;
     Ref<CombatantObject> objectHandler;
-    Ref<QarnFramework::Group> group;
+    Ref<QarnFramework::Inventory> inventory;
     Ref<CombatantBattle> battle;
     Ref<CombatantActions> actions;
     Ref<ResearchHandler> research;
     Ref<ConsoleHandler> console;
-    Ref<QarnFramework::Inventory> inventory;
+    Ref<QarnFramework::Group> group;
     /// Kept by the combatants' handler; a part that starts timed work reads them.
     bool isTicked = false;
     /// The parts of `TickPart` that may have work: one whose bit is clear exists and has none, so a frame skips it.
