@@ -195,14 +195,14 @@ private:
         CloseGaps();
     }
 
-    // The list first, so that a walk over the values finds it beside the holder's fields that come before it. Gaps
-    // that removals leave are closed by the readers, which are const.
+    // The list and the counts of its gaps first, so that a walk over the values, which reads both, finds them beside
+    // the holder's fields that come before them. Gaps that removals leave are closed by the readers, which are const.
     mutable List<Ref<T>> list;
-    OrderedMap<std::string, Ref<T>> dictionary;
     mutable int gaps = 0;
     /// Every entry before it is a gap.
     mutable int firstLive = 0;
     mutable bool leavesGaps = false;
+    OrderedMap<std::string, Ref<T>> dictionary;
 };
 
 }  // namespace QarnFramework
