@@ -6,7 +6,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/storage/crc32.h"
 #include "foundation/float_text.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
@@ -30,9 +29,8 @@ struct KeptBuffer {
 
 class XMLWriter::Layout {
 public:
-    explicit Layout(AssetLookUp* lookUp, bool summed = false)
+    explicit Layout(AssetLookUp* lookUp)
         : lookUp(lookUp),
-          summing(summed),
           buffer(std::exchange(KeptBuffer::data, nullptr)),
           capacity(std::exchange(KeptBuffer::capacity, 0)) {
         if (!buffer) {
@@ -53,17 +51,8 @@ public:
 
     std::string_view Text() const { return {buffer, used}; }
 
-    /// The CRC-32 of the whole text, when it is summed.
-    std::uint32_t Sum() {
-        SumWritten();
-        return sum;
-    }
-
     /// An object is written from the plan of its shape, which is made the first time that shape is met.
     void Write(const DataObject& data, std::string_view name, int depth) {
-        if (summing && used - summed >= kSumPiece) {
-            SumWritten();
-        }
         std::unique_ptr<Plan> unkept;
         const Plan& plan = PlanFor(data, depth, unkept);
         const std::span<const Entry> entries = data.table.Entries();
@@ -98,15 +87,6 @@ public:
 
 private:
     using Entry = DataTable::Entry;
-
-    /// What has been written since the last piece was summed is summed once it is this long: small enough to be
-    /// still in the cache, large enough that the sum runs at its full speed.
-    static constexpr std::size_t kSumPiece = 32 * 1024;
-
-    void SumWritten() {
-        sum = Engine::Crc32(sum, {buffer + summed, used - summed});
-        summed = used;
-    }
 
     /// An element of a list is named for its place in it.
     class IndexName {
@@ -549,10 +529,6 @@ private:
     }
 
     AssetLookUp* lookUp;
-    /// Whether the text is summed as it is written, and the sum of its first `summed` bytes.
-    bool summing;
-    std::uint32_t sum = 0;
-    std::size_t summed = 0;
     /// The plans of this text's shapes, by a hash of the shape; one that another shape hashed to first is not kept.
     std::unordered_map<std::uint64_t, std::unique_ptr<Plan>> plans;
     std::size_t planText = 0;
@@ -571,11 +547,10 @@ std::string XMLWriter::Write(const DataObject& data, std::string_view name, Asse
 }
 
 std::string XMLWriter::Write(const DataObject& data, std::string_view name,
-                             FunctionRef<std::string(std::string_view text, std::uint32_t sum)> finish) {
-    Layout layout(nullptr, /*summed=*/true);
+                             FunctionRef<std::string(std::string_view)> finish) {
+    Layout layout(nullptr);
     layout.Write(data, name, 0);
-    const std::uint32_t sum = layout.Sum();
-    return finish(layout.Text(), sum);
+    return finish(layout.Text());
 }
 
 std::string DataObject::ToXML(const std::string& name) const {

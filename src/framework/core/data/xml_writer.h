@@ -9,11 +9,10 @@ namespace QarnFramework {
 class XMLWriter {
 public:
     static std::string Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp);
-    /// The text as `finish` makes it from the one written, which it sees only during the call, and the text's CRC-32:
-    /// for a text that is changed before it is kept, without a copy in between. The text is summed as it is written,
-    /// a piece at a time while that piece is still in the cache, not read again from memory afterwards.
+    /// The text as `finish` makes it from the one written, which it sees only during the call: for a text that is
+    /// changed before it is kept, without a copy in between.
     static std::string Write(const DataObject& data, std::string_view name,
-                             FunctionRef<std::string(std::string_view text, std::uint32_t sum)> finish);
+                             FunctionRef<std::string(std::string_view)> finish);
 
 private:
     class Layout;

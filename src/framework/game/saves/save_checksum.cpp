@@ -59,33 +59,18 @@ std::string Piece(int sum) {
 
 }  // namespace
 
-namespace {
-
-std::string Sealed(std::string_view text, const std::uint32_t* textSum) {
+std::string Seal(std::string_view text) {
     const auto close = text.find('>');
     if (close == std::string_view::npos) {
         return std::string(text);
     }
-    // The text is summed as it will read around its checksum, and then copied once with it. A head that the writer
-    // closed with its space reads so already, and the writer's sum of the text is that sum.
+    // The text is summed as it will read around its checksum, and then copied once with it.
     const std::string_view space = close > 0 && text[close - 1] == ' ' ? "" : " ";
-    const int sum =
-        space.empty() && textSum ? static_cast<int>(*textSum) : Sum({text.substr(0, close), space, text.substr(close)});
-    const std::string piece = Piece(sum);
+    const std::string piece = Piece(Sum({text.substr(0, close), space, text.substr(close)}));
     std::string sealed;
     sealed.reserve(text.size() + space.size() + piece.size());
     sealed.append(text.substr(0, close)).append(space).append(piece).append(text.substr(close));
     return sealed;
-}
-
-}  // namespace
-
-std::string Seal(std::string_view text) {
-    return Sealed(text, nullptr);
-}
-
-std::string Seal(std::string_view text, std::uint32_t textSum) {
-    return Sealed(text, &textSum);
 }
 
 State Check(std::string_view text) {

@@ -12,8 +12,6 @@ inline constexpr std::string_view kKey = "checksum";
 
 /// The text with its checksum added.
 std::string Seal(std::string_view text);
-/// The same, for a text whose CRC-32 its writer worked out as it wrote it.
-std::string Seal(std::string_view text, std::uint32_t textSum);
 
 enum class State { Whole, Unsealed, Damaged };
 

@@ -124,7 +124,7 @@ void SaveGameHandler::UnregisterCustomData(const std::string& name, bool beforeS
 bool SaveGameHandler::Save(int index) {
     filesChanged = true;
     ++saveCount;
-    const auto sealed = [](std::string_view text, std::uint32_t sum) { return SaveChecksum::Seal(text, sum); };
+    const auto sealed = [](std::string_view text) { return SaveChecksum::Seal(text); };
     if (!SaveFile(index, XMLWriter::Write(*GetSaveData(), GetFileName(index), sealed))) {
         --saveCount;
         Settings()->ShowFailure(Settings()->saveFailedMessage, index);

@@ -1,11 +1,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
-#include "engine/storage/crc32.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data/xml_parser.h"
-#include "framework/core/data/xml_writer.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -171,30 +169,6 @@ TEST(XMLTextTest, EachObjectIsWrittenAsItIsAloneWhateverWasWrittenBeforeIt) {
         }
         expected += "\t\t</list>\n\t</_subarrays>\n</x>\n";
         EXPECT_EQ(whole->ToXML("x"), expected) << list.Count();
-    }
-}
-
-// The writer sums its text in pieces as it goes: the sum it hands on is the text's own, whether the text ends inside
-// the first piece or after many, across the buffer's growth.
-TEST(XMLTextTest, TheSumHandedOnWithATextIsTheCrcOfThatText) {
-    for (const int count : {0, 1, 900, 1000, 1100, 20000}) {
-        auto whole = Make<DataObject>();
-        whole->Set("n", count);
-        List<Ref<DataObject>> list;
-        for (int i = 0; i < count; ++i) {
-            auto element = Make<DataObject>();
-            element->Set("t", std::string_view(i % 7 == 0 ? "]]> and a longer text" : "x"));
-            list.Add(element);
-        }
-        whole->Set("list", list);
-        bool finished = false;
-        const std::string written = XMLWriter::Write(*whole, "x", [&](std::string_view text, std::uint32_t sum) {
-            finished = true;
-            EXPECT_EQ(sum, Engine::Crc32(0, text)) << count << " elements, " << text.size() << " bytes";
-            return std::string(text) + "!";
-        });
-        EXPECT_TRUE(finished);
-        EXPECT_EQ(written, whole->ToXML("x") + "!") << count;
     }
 }
 

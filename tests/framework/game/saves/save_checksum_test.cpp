@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/storage/crc32.h"
-
 namespace QarnFramework {
 namespace {
 
@@ -26,17 +24,13 @@ TEST(SaveChecksumTest, TheChecksumIsZipsCrcOfTheTextAtEveryLength) {
     }
 }
 
-// The space that the writer puts before a head's end is given to a head without one, and summed with it. The writer's
-// own sum of the text, handed on with it, seals it alike: it is that of the text as it reads without the space.
+// The space that the writer puts before a head's end is given to a head without one, and summed with it.
 TEST(SaveChecksumTest, AHeadWithoutItsClosingSpaceIsSealedAsIfItHadOne) {
     for (const std::string head : {"<s", "<s a=\"1\"", "<"}) {
         for (const std::string text : {"", "x", "\n\t<gold>12</gold> and more than one word of eight bytes"}) {
             const std::string sealed = SaveChecksum::Seal(head + ">" + text);
             EXPECT_EQ(sealed, SaveChecksum::Seal(head + " >" + text)) << head << text;
             EXPECT_EQ(SaveChecksum::Check(sealed), SaveChecksum::State::Whole) << head << text;
-            for (const std::string& written : {head + ">" + text, head + " >" + text}) {
-                EXPECT_EQ(SaveChecksum::Seal(written, Engine::Crc32(0, written)), sealed) << written;
-            }
         }
     }
 }
