@@ -1,6 +1,6 @@
 #include "engine/animation/pose_blender.h"
 
-#include "engine/scene/transform.h"
+#include "engine/scene/skeleton.h"
 
 namespace Engine {
 namespace {
@@ -29,14 +29,22 @@ PoseBlender::Sample PoseBlender::Channel::Read() const {
     }
 }
 
-void PoseBlender::Channel::Write() const {
+void PoseBlender::Channel::Write() {
+    // A joint joins its skeleton when its mesh is first posed, so the target is asked until then. The skeleton
+    // leaves a destroyed joint as it is, as this leaves any destroyed target, without reading the target.
+    if (!skeleton && target) {
+        skeleton = Skeleton::Of(*target, joint);
+    }
+    if (!skeleton && !target) {
+        return;
+    }
     switch (property) {
         case AnimatedProperty::Rotation:
-            return target->SetLocalRotation(Unpack(pose));
+            return skeleton ? skeleton->SetLocalRotation(joint, Unpack(pose)) : target->SetLocalRotation(Unpack(pose));
         case AnimatedProperty::Scale:
-            return target->SetLocalScale(pose.XYZ());
+            return skeleton ? skeleton->SetLocalScale(joint, pose.XYZ()) : target->SetLocalScale(pose.XYZ());
         default:
-            return target->SetLocalPosition(pose.XYZ());
+            return skeleton ? skeleton->SetLocalPosition(joint, pose.XYZ()) : target->SetLocalPosition(pose.XYZ());
     }
 }
 
@@ -125,9 +133,7 @@ void PoseBlender::Apply() {
         bindings.clear();
     }
     for (Channel& channel : channels) {
-        if (channel.target) {
-            channel.Write();
-        }
+        channel.Write();
         channel.pose = channel.rest;
         channel.driven = false;
     }

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Skeleton;
+
 /// Mixes clips into the pose of a hierarchy: `Add` the clips of the lowest layer, `EndLayer`, and so on up; then
 /// `Apply`. Weights that add up to less than 1 let the layers below show, and under those the pose from before the
 /// clips began.
@@ -25,6 +27,10 @@ private:
     /// What a frame reads and writes of one driven property; kept small, since every animated object has a few.
     struct Channel {
         Ref<Transform> target;
+        /// The skeleton that keeps the target's local pose, once it is a joint, and its place there. The target keeps
+        /// it alive.
+        Skeleton* skeleton = nullptr;
+        int joint = 0;
         Sample rest;
         Sample pose;
         Sample layerPose;
@@ -33,7 +39,7 @@ private:
         bool driven = false;
 
         Sample Read() const;
-        void Write() const;
+        void Write();
         Sample Mix(Sample from, Sample to, float share) const;
 
         QARN_TRACED(target);

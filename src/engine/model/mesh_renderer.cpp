@@ -7,7 +7,7 @@
 #include "engine/render/geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/view.h"
-#include "engine/scene/transform.h"
+#include "engine/scene/skeleton.h"
 #include "engine/scene/world_object.h"
 
 namespace Engine {
@@ -31,7 +31,7 @@ std::vector<Vector3> jointPositions;
 
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh);
-    QARN_HOLDS(joints, outerParents, plain);
+    QARN_HOLDS(joints, skeleton, outerParents, plain);
     QARN_MEANS(model,
                "The model file drawn. Without a `mesh`, the whole model is placed under the object as child "
                "objects, and its clips are handed to the object's clip player and animator.");
@@ -141,6 +141,7 @@ void MeshRenderer::OrderJoints() {
             outerParents.Add(parent);
         }
     }
+    orderedShape = skeleton->Shape();
     std::vector<int> depths(count, 0);
     poseSteps.resize(count);
     for (int i = 0; i < count; ++i) {
@@ -161,29 +162,37 @@ void MeshRenderer::OrderJoints() {
 void MeshRenderer::PoseJoints() {
     const List<Ref<Transform>>& found = Joints();
     const int count = found.Count();
-    if (static_cast<int>(poseSteps.size()) != count) {
+    if (!skeleton) {
+        skeleton = Skeleton::Gather(found);
+    }
+    if (static_cast<int>(poseSteps.size()) != count || skeleton->Shape() != orderedShape) {
         OrderJoints();
     }
     jointWorlds.resize(count);
     jointPositions.resize(count);
     for (const PoseStep& step : poseSteps) {
-        const Ref<Transform>& joint = found[step.joint];
-        const Ref<Transform> parent = joint->Parent();
-        if (parent != (step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent])) {
-            // A joint has moved to another parent since they were ordered.
-            OrderJoints();
-            return PoseJoints();
+        const Ref<Transform>& parent = step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent];
+        const LocalPose* local = skeleton->Held(step.joint);
+        LocalPose elsewhere;
+        if (!local) {
+            // Another skeleton keeps this joint, and does not say here when it moves to another parent.
+            const Ref<Transform>& joint = found[step.joint];
+            if (joint->Parent() != parent) {
+                OrderJoints();
+                return PoseJoints();
+            }
+            elsewhere = {joint->LocalPosition(), joint->LocalRotation(), joint->LocalScale()};
+            local = &elsewhere;
         }
         // As the transform works out its own world pose.
-        const Vector3 localPosition = joint->LocalPosition();
-        const Matrix4 local = Matrix4::TRS(localPosition, joint->LocalRotation(), joint->LocalScale());
+        const Matrix4 matrix = Matrix4::TRS(local->position, local->rotation, local->scale);
         if (step.parent >= 0 || parent) {
             const Matrix4 outer = step.parent >= 0 ? jointWorlds[step.parent] : parent->LocalToWorld();
-            jointWorlds[step.joint] = outer * local;
-            jointPositions[step.joint] = outer.MultiplyPoint(localPosition);
+            jointWorlds[step.joint] = outer * matrix;
+            jointPositions[step.joint] = outer.MultiplyPoint(local->position);
         } else {
-            jointWorlds[step.joint] = local;
-            jointPositions[step.joint] = localPosition;
+            jointWorlds[step.joint] = matrix;
+            jointPositions[step.joint] = local->position;
         }
     }
     const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Skeleton;
+
 /// Draws a mesh of a model file, or places the whole file: then its node tree becomes children of the object, each
 /// node with a mesh drawn by a renderer of its own, so that what finds, moves and animates objects by path works on it.
 /// A child named like the file's first top node counts as placed already, as in a copy of a placed model. The file's
@@ -35,7 +37,8 @@ private:
     void PlaceNode(int node, Ref<Transform> parent);
     /// Works out the joints' matrices for drawing, and their world positions, from their local poses in one pass,
     /// parents first, as their transforms would, without asking the transforms for their world poses: so the clips
-    /// that pose the skeleton again in the next frame find it stale still, and mark nothing down its tree.
+    /// that pose the skeleton again in the next frame find it stale still, and mark nothing down its tree. The local
+    /// poses are read from the skeleton, side by side, and the transforms are not read at all.
     void PoseJoints();
     /// Finds each joint's parent among the joints and an order that puts parents first.
     void OrderJoints();
@@ -49,6 +52,10 @@ private:
     };
 
     List<Ref<Transform>> joints;
+    /// Keeps the joints' local poses from the first time that they are posed.
+    Ref<Skeleton> skeleton;
+    /// The skeleton's shape when the joints were last ordered.
+    std::uint64_t orderedShape = 0;
     /// The joints' matrices as the mesh's bounds were last found, which its surfaces take.
     std::shared_ptr<std::vector<Matrix4>> jointPose;
     /// The joints in the order that they are posed, each after its parent.

@@ -122,6 +122,11 @@ TEST_F(MeshRendererTest, TheJointsAreDrawnAndBoundedAsTheirTransformsPlaceThemWh
     for (const std::string file : {"hero", "backwards"}) {
         const Ref<Transform> placed = Scenes::Find(file)->GetTransform();
         const auto body = placed->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+        // A second mesh moved by the same joints, whose poses the first one's skeleton keeps.
+        const auto twin = Make<MeshRenderer>();
+        twin->model = body->model;
+        twin->mesh = body->mesh;
+        body->Object()->Attach(twin);
         const Ref<Transform> hips = placed->Find("Hero/Hips");
         const Ref<Transform> head = placed->Find("Hero/Hips/Head");
         const auto nod = [&] {
@@ -157,20 +162,22 @@ TEST_F(MeshRendererTest, TheJointsAreDrawnAndBoundedAsTheirTransformsPlaceThemWh
               Case{"whose parent moved", moveTheParentOfAJoint}, Case{"brought back", bringTheJointBack},
               Case{"whose joint was destroyed", destroyAJointWhileAClipPlays}}) {
             change();
-            View view(camera, /*wantsSurfaces=*/true);
-            body->Submit(view);
-            ASSERT_EQ(view.surfaces.Count(), 1) << file << ", " << what;
-            const std::vector<Matrix4>& drawn = *view.surfaces.First().joints;
-            const ModelContents& contents = body->model->Contents();
-            Bounds bounds = contents.meshes[0].bounds.Transformed(body->GetTransform()->LocalToWorld());
-            ASSERT_EQ(drawn.size(), 2u);
-            for (int i = 0; i < 2; ++i) {
-                const Ref<Transform> joint = body->Joints()[i];
-                EXPECT_EQ(drawn[i], joint->LocalToWorld() * contents.skins[0].inverseBindMatrices[i])
-                    << file << ", " << what << ": joint " << i;
-                bounds.Encapsulate(joint->Position());
+            for (const auto& mesh : {body, twin}) {
+                View view(camera, /*wantsSurfaces=*/true);
+                mesh->Submit(view);
+                ASSERT_EQ(view.surfaces.Count(), 1) << file << ", " << what;
+                const std::vector<Matrix4>& drawn = *view.surfaces.First().joints;
+                const ModelContents& contents = mesh->model->Contents();
+                Bounds bounds = contents.meshes[0].bounds.Transformed(mesh->GetTransform()->LocalToWorld());
+                ASSERT_EQ(drawn.size(), 2u);
+                for (int i = 0; i < 2; ++i) {
+                    const Ref<Transform> joint = mesh->Joints()[i];
+                    EXPECT_EQ(drawn[i], joint->LocalToWorld() * contents.skins[0].inverseBindMatrices[i])
+                        << file << ", " << what << ": joint " << i << (mesh == twin ? " of the twin" : "");
+                    bounds.Encapsulate(joint->Position());
+                }
+                EXPECT_EQ(mesh->WorldBounds(), bounds) << file << ", " << what;
             }
-            EXPECT_EQ(body->WorldBounds(), bounds) << file << ", " << what;
         }
     }
 }
