@@ -31,7 +31,7 @@ std::vector<Vector3> jointPositions;
 
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh);
-    QARN_HOLDS(joints, skeleton, outerParents, plain);
+    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, plain);
     QARN_MEANS(model,
                "The model file drawn. Without a `mesh`, the whole model is placed under the object as child "
                "objects, and its clips are handed to the object's clip player and animator.");
@@ -108,10 +108,16 @@ Ref<MeshRenderer> MeshRenderer::Placer() {
 }
 
 const List<Ref<Transform>>& MeshRenderer::Joints() {
-    if (jointsFound || !model) {
+    if (!model || jointsOf == model) {
         return joints;
     }
-    jointsFound = true;
+    // A renderer given another model finds its joints again: the last model's skin need not fit this one's.
+    jointsOf = model;
+    joints.Clear();
+    skeleton = nullptr;
+    poseSteps.clear();
+    outerParents.Clear();
+    jointPose.reset();
     const Ref<MeshRenderer> placer = Placer();
     const int node = placer ? model->NodeAt(PathBelow(placer->GetTransform(), GetTransform())) : -1;
     skin = node >= 0 ? model->Contents().nodes[node].skin : -1;

@@ -51,6 +51,8 @@ private:
         int parent = 0;
     };
 
+    /// The model that `joints` were found in.
+    Ref<ModelAsset> jointsOf;
     List<Ref<Transform>> joints;
     /// Keeps the joints' local poses from the first time that they are posed.
     Ref<Skeleton> skeleton;
@@ -64,7 +66,6 @@ private:
     List<Ref<Transform>> outerParents;
     /// The file's skin that the joints are of, once they are found.
     int skin = -1;
-    bool jointsFound = false;
     Ref<Material> plain;
 };
 

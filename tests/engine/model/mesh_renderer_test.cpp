@@ -182,6 +182,47 @@ TEST_F(MeshRendererTest, TheJointsAreDrawnAndBoundedAsTheirTransformsPlaceThemWh
     }
 }
 
+TEST_F(MeshRendererTest, AMeshGivenAnotherModelFindsItsJointsInItAgain) {
+    // The same mesh without the skin, so that the body stands alone in it.
+    WriteGameFile("plain.gltf", ModelTestFile()
+                                    .With(R"(, "skin": 0})", "}")
+                                    .With(R"("skins": [{"joints": [2, 3], "inverseBindMatrices": 5}],)", "")
+                                    .Embedded());
+    WriteGameFile("hero.model",
+                  R"({"components": [{"class": "ClipPlayer"}, {"class": "MeshRenderer", "model": "hero.gltf"}]})");
+    LoadScene(R"({"name": "Aldric", "model": "hero.model"})");
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    const Ref<Transform> placed = Scenes::Find("Aldric")->GetTransform();
+    const auto body = placed->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+    const Ref<ModelAsset> hero = body->model;
+    const Ref<ModelAsset> plain = As<ModelAsset>(Assets::Load("plain.gltf"));
+    ASSERT_TRUE(plain);
+    placed->Object()->GetComponent<ClipPlayer>()->Play("Nod");
+    for (const auto& [what, model, skinned] :
+         {std::tuple{"its own", hero, true}, std::tuple{"one without its skin", plain, false},
+          std::tuple{"its own again", hero, true}}) {
+        body->model = model;
+        StepSeconds(0.3f);
+        View view(camera, /*wantsSurfaces=*/true);
+        body->Submit(view);
+        ASSERT_EQ(view.surfaces.Count(), 1) << what;
+        const Surface& drawn = view.surfaces.First();
+        ASSERT_EQ(drawn.joints != nullptr, skinned) << what;
+        if (!skinned) {
+            EXPECT_TRUE(body->Joints().IsEmpty()) << what;
+            EXPECT_EQ(drawn.toWorld, body->GetTransform()->LocalToWorld()) << what;
+            continue;
+        }
+        ASSERT_EQ(body->Joints().Count(), 2) << what;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(drawn.joints->at(i),
+                      body->Joints()[i]->LocalToWorld() * hero->Contents().skins[0].inverseBindMatrices[i])
+                << what << ": joint " << i;
+        }
+    }
+}
+
 TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIsNamedWithItsPlace) {
     LoadScene(R"({"name": "Statue", "position": [10, 0, 0], "scale": [2, 2, 2],
                   "components": [{"class": "MeshRenderer", "model": "hero.gltf", "mesh": "Body"}]})");
