@@ -104,6 +104,10 @@ void DrawList::AddRect(const Rect& area, const Color& color, Ref<Texture> textur
     Add(quad);
 }
 
+void DrawList::AddKept(std::span<const DrawQuad> kept) {
+    quads.insert(quads.end(), kept.begin(), kept.end());
+}
+
 void DrawList::PushClip(const Rect& area) {
     clips.push_back(clips.empty() ? area : Rect::Intersection(clips.back(), area));
 }

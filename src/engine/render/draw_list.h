@@ -53,10 +53,15 @@ public:
     void AddRect(const Rect& area, const Color& color, Ref<Texture> texture = {},
                  const Rect& texCoords = Rect(0, 0, 1, 1));
 
+    /// Quads that the list held before, as they were then, clip and all.
+    void AddKept(std::span<const DrawQuad> kept);
+
     /// Limits the quads that follow to the part of `area` that lies inside the current limit.
     void PushClip(const Rect& area);
     void PopClip();
 
+    /// The limit of the quads that follow, none when nothing limits them.
+    std::optional<Rect> Clip() const { return clips.empty() ? std::nullopt : std::optional(clips.back()); }
     const std::vector<DrawQuad>& Quads() const { return quads; }
     void Clear();
 

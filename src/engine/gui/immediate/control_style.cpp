@@ -4,6 +4,8 @@
 
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/immediate/kept_picture.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 
@@ -38,6 +40,27 @@ bool ControlStyle::SameAs(const ControlStyle& other) const {
            SameStyleBits(fixedWidth, other.fixedWidth) && SameStyleBits(fixedHeight, other.fixedHeight) &&
            SameStyleBits(textColor, other.textColor) && font == other.font && fontSize == other.fontSize &&
            fontStyle == other.fontStyle && alignment == other.alignment && wordWrap == other.wordWrap;
+}
+
+void ControlStyle::AddLook(PictureKey& key, const Ref<ControlStyle>& style) {
+    key.Add(style);
+    if (style.IsNull()) {
+        return;
+    }
+    key.Add(style->background);
+    if (!style->background.IsNull()) {
+        key.Add(style->background->Size());
+    }
+    key.Add(style->border);
+    key.Add(style->padding);
+    key.Add(style->fixedWidth);
+    key.Add(style->fixedHeight);
+    key.Add(style->textColor);
+    key.Add(style->font);
+    key.Add(style->fontSize);
+    key.Add(style->fontStyle);
+    key.Add(style->alignment);
+    key.Add(style->wordWrap);
 }
 
 Typeface ControlStyle::Face() const {

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class PictureKey;
+
 /// How an immediate-mode control looks. A new one is the empty style: white text and no frame.
 class ControlStyle : public Managed {
     QARN_DECLARE(ControlStyle);
@@ -37,6 +39,10 @@ public:
     Ref<ControlStyle> Clone();
     /// Whether every field holds the same as in `other`; floats and colours by their bits.
     bool SameAs(const ControlStyle& other) const;
+    /// Adds to a picture's key what a frame or a text drawn in the style reads outside a control: every stored field
+    /// but the name and the backgrounds of a control under the pointer, pressed or on, and the size of the background.
+    /// A style that is none adds only that.
+    static void AddLook(PictureKey& key, const Ref<ControlStyle>& style);
 
     /// With the current skin's font where the style has none.
     Typeface Face() const;

@@ -147,10 +147,12 @@ Painter GUIContext::CurrentPainter() const {
 }
 
 Vector2 GUIContext::Pointer() const {
+    ++pointerReads;
     return look.matrix.Inverse().MultiplyPoint(pointer) - (groups.empty() ? Vector2() : groups.back().origin);
 }
 
 bool GUIContext::IsOver(const Rect& area) const {
+    ++pointerReads;
     return area.Contains(Pointer()) && (groups.empty() || groups.back().clip.Reaches(pointer));
 }
 

@@ -72,9 +72,23 @@ public:
     /// Lets a control take the pointer when it is pressed on it, and keep it until the release. Returns the kind of the
     /// pointer event that was meant for the control, which is then used up; `Used` when there was none.
     GUIEvent::Kind Capture(ControlID control, const Rect& area);
-    bool HasCaptured(ControlID control) const { return captor == control; }
-    bool HasCaptor() const { return captor.has_value(); }
-    bool IsHovered(const Rect& area) const { return !captor && IsOver(area); }
+    bool HasCaptured(ControlID control) const {
+        ++pointerReads;
+        return captor == control;
+    }
+    bool HasCaptor() const {
+        ++pointerReads;
+        return captor.has_value();
+    }
+    bool IsHovered(const Rect& area) const { return !HasCaptor() && IsOver(area); }
+
+    // What a kept picture checks that its drawing left alone.
+    int ControlsDeclared() const { return lastControl.ordinal; }
+    int WindowsDeclared() const { return windows.Count(); }
+    /// Counts every look at the pointer and at the control that holds it.
+    int PointerReads() const { return pointerReads; }
+    std::size_t GroupDepth() const { return groups.size(); }
+    bool InWindow() const { return lastControl.window.has_value(); }
 
 private:
     struct Group {
@@ -100,6 +114,7 @@ private:
     List<Window> windows;
     ControlID lastControl;
     std::optional<ControlID> captor;
+    mutable int pointerReads = 0;
 };
 
 }  // namespace Engine

@@ -39,7 +39,7 @@ namespace QarnFramework {
 QARN_CLASS(GUIBoxContent, Managed) {
     QARN_HOLDS(box, controlInterface, okCancelSettings, ok, cancel, contentObject, tabsRect, scrollContentTransform,
                choiceIconObject, nameContent, portraitsInitialized, portraitsClearUpdate, scrollObject, scrollbarObject,
-               tabsContent, portraitWrapper);
+               tabsContent, portraitWrapper, picture);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/gui/fwd.h"
+#include "engine/gui/immediate/kept_picture.h"
 #include "engine/scene/fwd.h"
 #include "framework/core/fwd.h"
 #include "framework/gui/boxes/boxes_enums.h"
@@ -63,6 +64,12 @@ public:
     void ShowName();
     virtual void ShowSelectionIcon() {}
     virtual void ShowAfter() {}
+    /// Adds to the key of the box's picture what the calls above read besides the box's look, window and frame, in the
+    /// order that they read it. False for a picture that the content cannot tell unchanged, which is then drawn anew
+    /// in every repaint.
+    virtual bool AddPictureKey(Engine::PictureKey& /*key*/) { return false; }
+    /// What the box drew of the content last, to be drawn again while its key stays the same.
+    Engine::KeptPicture& Picture() { return picture; }
 
     virtual void CreateNewUI() {}
 
@@ -167,6 +174,7 @@ private:
     Ref<WorldObject> scrollbarObject;
     Ref<WorldObject> tabsContent;
     Ref<WorldObject> portraitWrapper;
+    Engine::KeptPicture picture;
 };
 
 }  // namespace QarnFramework

@@ -1,3 +1,4 @@
+#include "engine/gui/immediate/control_style.h"
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
 #include "framework/core/helpers/gui_helper.h"
@@ -30,6 +31,16 @@ Matrix4 ScaledBoxMatrix(Ref<QarnGUILayer> layer, Rect window, AnchorPoint anchor
     const Vector3 moved = translation + anchored - Vector3(anchored.x * scale.x, anchored.y * scale.y, 0);
     const Vector3 size(std::max(real.x * scale.x, 0.0001f), std::max(real.y * scale.y, 0.0001f), 1);
     return Matrix4::TRS(moved, Quaternion::Identity(), size);
+}
+
+/// What the drawing of the box's frame and content reads, for the content's kept picture.
+bool AddPictureKey(Engine::PictureKey& key, const Rect& window, const GUIBoxSetting& settings, GUIBoxContent& content) {
+    key.Add(window);
+    key.Add(settings.showBox);
+    if (settings.showBox) {
+        Engine::ControlStyle::AddLook(key, IMGUI::Skin()->box);
+    }
+    return content.AddPictureKey(key);
 }
 
 bool IsPointerPressOrRelease() {
@@ -76,7 +87,11 @@ void GUIBox::ShowGUI() {
     if (!settings->nameRelative) {
         GUIHelper::GetRectAnchorReverse(nameBounds, -windowRect.width, -windowRect.height, settings->boxAnchor);
     }
-    if (!hidden) {
+    // A content that tells its picture unchanged is drawn again from the quads it left last time.
+    const Ref<GUIBoxContent> drawn = content;
+    if (!hidden && !drawn->Picture().DrawAgain([this](Engine::PictureKey& key) {
+            return AddPictureKey(key, windowRect, *settings, *content);
+        })) {
         content->ShowBefore();
         if (settings->showBox) {
             IMGUI::Box(windowRect);
@@ -88,6 +103,7 @@ void GUIBox::ShowGUI() {
         content->ShowName();
         content->ShowSelectionIcon();
         content->ShowAfter();
+        drawn->Picture().Keep();
     }
 
     IMGUI::SetTint(tintBefore);

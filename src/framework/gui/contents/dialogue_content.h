@@ -61,6 +61,7 @@ public:
     void ShowWindow() override;
     void ShowSelectionIcon() override;
     void ShowAfter() override;
+    bool AddPictureKey(Engine::PictureKey& key) override;
     void CreateNewUI() override;
 
     void SetSelection(int value) override;

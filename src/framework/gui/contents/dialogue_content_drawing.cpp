@@ -1,3 +1,5 @@
+#include "engine/gui/immediate/control_style.h"
+#include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
 #include "engine/gui/retained/pointer_event_system.h"
 #include "engine/gui/retained/rectangle_transform.h"
@@ -113,6 +115,45 @@ void DialogueContent::ShowWindow() {
     if (accept && !box->Settings()->choiceNoClickAccept && box->Controls()->CheckClickAccept()) {
         OkPressed(/*fireOnClick=*/false);
     }
+}
+
+bool DialogueContent::AddPictureKey(Engine::PictureKey& key) {
+    // What the drawing reads, in its order. A portrait, HUD data, choices, tabs, a name, the ok and cancel buttons and
+    // a text that is being typed, which its drawing types on, are drawn anew every time.
+    if (!box || (portrait && portraitPosition) || (data && !data->hudContent.IsEmpty()) || typing.isTyping ||
+        HasChoices() || !tabRow.tabs.IsEmpty() || ok || cancel || !Name().empty()) {
+        return false;
+    }
+    key.Add(box->doFlash ? box->flashColor : box->color);
+    const bool inactive = box->controlable && box->focusable && !box->Focused();
+    key.Add(inactive);
+    if (inactive) {
+        auto colors = box->InactiveColor();
+        key.Add(colors->setBC);
+        key.Add(colors->bColor);
+        key.Add(colors->setCC);
+        key.Add(colors->cColor);
+    }
+    const auto skin = IMGUI::Skin();
+    const bool scrolled = box->Settings()->heightAdjustment == BoxHeightAdjustment::Scroll;
+    key.Add(scrolled);
+    key.Add(contentBounds);
+    if (scrolled) {
+        Engine::ControlStyle::AddLook(key, skin->verticalScrollBar);
+        Engine::ControlStyle::AddLook(key, skin->horizontalScrollBar);
+        key.Add(scroll);
+        key.Add(scrollRect);
+    }
+    // The labels are drawn in the skin's label style, with its font where they have none.
+    key.Add(skin->font);
+    Engine::ControlStyle::AddLook(key, skin->label);
+    if (!MultiContent::AddPictureKey(key, content)) {
+        return false;
+    }
+    key.Add(static_cast<bool>(header));
+    return !header || (MultiContent::AddPictureKey(key, header->titleLabel) &&
+                       MultiContent::AddPictureKey(key, header->contentLabel) &&
+                       MultiContent::AddPictureKey(key, header->infoLabel));
 }
 
 bool DialogueContent::ShowChoices() {

@@ -5,6 +5,10 @@
 #include "framework/core/fwd.h"
 #include "framework/gui/fwd.h"
 
+namespace Engine {
+class PictureKey;
+}
+
 namespace QarnFramework {
 
 /// One positioned piece of laid-out content.
@@ -20,6 +24,9 @@ public:
     virtual void Show() = 0;
     virtual void Show(int length) = 0;
     virtual void ShowAt(Vector2 offset) = 0;
+    /// Adds what `Show` reads to a picture's key, but for the skin and its label style; false for a label that cannot
+    /// tell its picture unchanged.
+    virtual bool AddPictureKey(Engine::PictureKey& /*key*/) { return false; }
 
     virtual void ChangeX(float add) = 0;
     virtual void ChangeY(float add) = 0;

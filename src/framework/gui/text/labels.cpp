@@ -3,9 +3,11 @@
 #include "engine/gui/immediate/control_style.h"
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/immediate/kept_picture.h"
 #include "engine/gui/retained/image_widget.h"
 #include "engine/gui/retained/rectangle_transform.h"
 #include "engine/gui/retained/text_widget.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world_object.h"
 #include "framework/events/movers/color_fader.h"
 #include "framework/gui/boxes/gui_box.h"
@@ -158,6 +160,26 @@ void TextLabel::ShowAt(Vector2 offset) {
     shadowBounds.y -= offset.y;
 }
 
+bool TextLabel::AddPictureKey(Engine::PictureKey& key) {
+    // A style kept from a draw with an alignment of its own is drawn as it is.
+    if (textStyle) {
+        return false;
+    }
+    key.Add('T');
+    key.Add(text);
+    key.Add(bounds);
+    key.Add(textFormat.GetTextColor());
+    key.Add(textFormat.font);
+    key.Add(textFormat.fontSize);
+    key.Add(textFormat.fontStyle);
+    key.Add(textFormat.showShadow);
+    if (textFormat.showShadow) {
+        key.Add(shadowBounds);
+        key.Add(textFormat.GetShadowColor());
+    }
+    return true;
+}
+
 void TextLabel::ChangeX(float add) {
     bounds.x += add;
     shadowBounds.x += add;
@@ -302,6 +324,22 @@ void ImageLabel::ShowAt(Vector2 offset) {
     Draw();
     bounds.x -= offset.x;
     bounds.y -= offset.y;
+}
+
+bool ImageLabel::AddPictureKey(Engine::PictureKey& key) {
+    key.Add('I');
+    key.Add(image);
+    if (!image.IsNull()) {
+        key.Add(image->Size());
+    }
+    key.Add(bounds);
+    key.Add(material);
+    key.Add(useTexCoords);
+    key.Add(texCoords);
+    key.Add(scaleMode);
+    key.Add(alphaBlend);
+    key.Add(imageAspect);
+    return true;
 }
 
 void ImageLabel::ChangeX(float add) {

@@ -26,6 +26,7 @@ public:
     void Show() override;
     void Show(int length) override;
     void ShowAt(Vector2 offset) override;
+    bool AddPictureKey(Engine::PictureKey& key) override;
     void ChangeX(float add) override;
     void ChangeY(float add) override;
     void CreateObject(Ref<GUIBox> box, Ref<WorldObject> parent, bool addNoFlash, bool poolUnregister) override;
@@ -81,6 +82,7 @@ public:
     void Show() override;
     void Show(int length) override;
     void ShowAt(Vector2 offset) override;
+    bool AddPictureKey(Engine::PictureKey& key) override;
     void ChangeX(float add) override;
     void ChangeY(float add) override;
     void CreateObject(Ref<GUIBox> box, Ref<WorldObject> parent, bool addNoFlash, bool poolUnregister) override;
@@ -105,6 +107,8 @@ public:
     void Show() override {}
     void Show(int) override {}
     void ShowAt(Vector2) override {}
+    /// Draws nothing.
+    bool AddPictureKey(Engine::PictureKey&) override { return true; }
     void ChangeX(float) override {}
     void ChangeY(float) override {}
     void CreateObject(Ref<GUIBox>, Ref<WorldObject>, bool, bool) override {}

@@ -3,6 +3,7 @@
 #include "engine/gui/immediate/control_style.h"
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
+#include "engine/gui/immediate/kept_picture.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
@@ -130,6 +131,20 @@ void MultiContent::Show(Ref<MultiContent> content) {
     for (auto shown : content->label) {
         shown->Show();
     }
+}
+
+bool MultiContent::AddPictureKey(Engine::PictureKey& key, Ref<MultiContent> content) {
+    if (!content) {
+        key.Add(-1);
+        return true;
+    }
+    key.Add(content->label.Count());
+    for (auto shown : content->label) {
+        if (!shown->AddPictureKey(key)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void MultiContent::CreateObject(Ref<MultiContent> content, Ref<GUIBox> box, Ref<WorldObject> parent, bool addNoFlash,

@@ -12,6 +12,10 @@
 #include "framework/values/fwd.h"
 #include "framework/values/variables/text_format.h"
 
+namespace Engine {
+class PictureKey;
+}
+
 namespace QarnFramework {
 
 /// An icon that is waiting to be placed in a text.
@@ -99,6 +103,8 @@ public:
 
     // These accept an absent content.
     static void Show(Ref<MultiContent> content);
+    /// Adds what `Show` reads to a picture's key, but for the skin and its label style; false where a label cannot.
+    static bool AddPictureKey(Engine::PictureKey& key, Ref<MultiContent> content);
     static void CreateObject(Ref<MultiContent> content, Ref<GUIBox> box, Ref<WorldObject> parent, bool addNoFlash,
                              bool poolUnregister);
     /// The same, with every widget hidden for the typewriter.
