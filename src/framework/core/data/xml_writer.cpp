@@ -17,7 +17,8 @@ namespace {
 
 /// The buffer that the last text was written into, kept for the next unless it is large: a game writes a save of some
 /// megabytes again and again, and memory taken afresh for each lay wherever the C library's heap then had room, so that
-/// what ran before made the writing slower or faster.
+/// what ran before made the writing slower or faster. A text that is kept, as the retry slot keeps its save, hands its
+/// buffer back when it goes.
 struct KeptBuffer {
     static constexpr std::size_t kLargestKept = 8 * 1024 * 1024;
 
@@ -42,14 +43,14 @@ public:
     Layout& operator=(const Layout&) = delete;
 
     ~Layout() {
-        if (capacity <= KeptBuffer::kLargestKept && capacity > KeptBuffer::capacity) {
-            std::swap(buffer, KeptBuffer::data);
-            std::swap(capacity, KeptBuffer::capacity);
+        if (buffer) {
+            Keep(buffer, capacity);
         }
-        delete[] buffer;
     }
 
-    std::string_view Text() const { return {buffer, used}; }
+    std::string_view Text() const { return {buffer + kRoomBefore, used - kRoomBefore}; }
+    /// The text, left in the buffer, which goes with it.
+    WrittenText Take() { return {std::exchange(buffer, nullptr), std::exchange(capacity, 0), kRoomBefore, used}; }
 
     /// An object is written from the plan of its shape, which is made the first time that shape is met.
     void Write(const DataObject& data, std::string_view name, int depth) {
@@ -537,7 +538,7 @@ private:
     /// Written up to `used`; what follows is room.
     char* buffer;
     std::size_t capacity;
-    std::size_t used = 0;
+    std::size_t used = kRoomBefore;
 };
 
 std::string XMLWriter::Write(const DataObject& data, std::string_view name, AssetLookUp* lookUp) {
@@ -546,11 +547,68 @@ std::string XMLWriter::Write(const DataObject& data, std::string_view name, Asse
     return std::string(layout.Text());
 }
 
-std::string XMLWriter::Write(const DataObject& data, std::string_view name,
-                             FunctionRef<std::string(std::string_view)> finish) {
+WrittenText XMLWriter::Write(const DataObject& data, std::string_view name) {
     Layout layout(nullptr);
     layout.Write(data, name, 0);
-    return finish(layout.Text());
+    return layout.Take();
+}
+
+void XMLWriter::Keep(char* buffer, std::size_t capacity) {
+    if (capacity <= KeptBuffer::kLargestKept && capacity > KeptBuffer::capacity) {
+        std::swap(buffer, KeptBuffer::data);
+        std::swap(capacity, KeptBuffer::capacity);
+    }
+    delete[] buffer;
+}
+
+WrittenText::WrittenText(std::string_view text)
+    : buffer(new char[XMLWriter::kRoomBefore + text.size()]),
+      capacity(XMLWriter::kRoomBefore + text.size()),
+      begin(XMLWriter::kRoomBefore),
+      end(capacity) {
+    std::memcpy(buffer + begin, text.data(), text.size());
+}
+
+WrittenText::WrittenText(WrittenText&& other) noexcept
+    : buffer(std::exchange(other.buffer, nullptr)),
+      capacity(std::exchange(other.capacity, 0)),
+      begin(std::exchange(other.begin, 0)),
+      end(std::exchange(other.end, 0)) {}
+
+WrittenText& WrittenText::operator=(WrittenText&& other) noexcept {
+    if (this != &other) {
+        Release();
+        buffer = std::exchange(other.buffer, nullptr);
+        capacity = std::exchange(other.capacity, 0);
+        begin = std::exchange(other.begin, 0);
+        end = std::exchange(other.end, 0);
+    }
+    return *this;
+}
+
+WrittenText::~WrittenText() {
+    Release();
+}
+
+void WrittenText::Release() {
+    if (buffer) {
+        XMLWriter::Keep(std::exchange(buffer, nullptr), std::exchange(capacity, 0));
+    }
+    begin = end = 0;
+}
+
+void WrittenText::Insert(std::size_t at, std::string_view piece) {
+    if (at > end - begin) {
+        throw Error("a piece cannot go in past the end of a written text");
+    }
+    if (piece.size() > begin) {
+        throw Error("a written text has " + ToString(static_cast<std::int64_t>(begin)) + " bytes of room before it, " +
+                    ToString(static_cast<std::int64_t>(piece.size())) + " are put in");
+    }
+    char* from = buffer + begin;
+    begin -= piece.size();
+    std::memmove(buffer + begin, from, at);
+    std::memcpy(buffer + begin + at, piece.data(), piece.size());
 }
 
 std::string DataObject::ToXML(const std::string& name) const {

@@ -57,20 +57,38 @@ std::string Piece(int sum) {
     return std::string(kKey) + "=\"" + ToString(sum) + "\" ";
 }
 
+/// Where the checksum goes in a text and what goes there: the text is summed as it will read around it.
+struct Placed {
+    std::size_t at;
+    std::string piece;
+};
+
+std::optional<Placed> PlaceFor(std::string_view text) {
+    const auto close = text.find('>');
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view space = close > 0 && text[close - 1] == ' ' ? "" : " ";
+    return Placed{close, std::string(space) + Piece(Sum({text.substr(0, close), space, text.substr(close)}))};
+}
+
 }  // namespace
 
 std::string Seal(std::string_view text) {
-    const auto close = text.find('>');
-    if (close == std::string_view::npos) {
+    const auto placed = PlaceFor(text);
+    if (!placed) {
         return std::string(text);
     }
-    // The text is summed as it will read around its checksum, and then copied once with it.
-    const std::string_view space = close > 0 && text[close - 1] == ' ' ? "" : " ";
-    const std::string piece = Piece(Sum({text.substr(0, close), space, text.substr(close)}));
     std::string sealed;
-    sealed.reserve(text.size() + space.size() + piece.size());
-    sealed.append(text.substr(0, close)).append(space).append(piece).append(text.substr(close));
+    sealed.reserve(text.size() + placed->piece.size());
+    sealed.append(text.substr(0, placed->at)).append(placed->piece).append(text.substr(placed->at));
     return sealed;
+}
+
+void Seal(WrittenText& text) {
+    if (const auto placed = PlaceFor(text.View())) {
+        text.Insert(placed->at, placed->piece);
+    }
 }
 
 State Check(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/data/xml_writer.h"
+
 namespace QarnFramework {
 
 /// A save game carries the checksum of its own text as the last int of its root element, so that a save damaged
@@ -12,6 +14,8 @@ inline constexpr std::string_view kKey = "checksum";
 
 /// The text with its checksum added.
 std::string Seal(std::string_view text);
+/// The same in place, in the room before the text.
+void Seal(WrittenText& text);
 
 enum class State { Whole, Unsealed, Damaged };
 

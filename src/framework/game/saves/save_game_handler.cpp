@@ -124,8 +124,10 @@ void SaveGameHandler::UnregisterCustomData(const std::string& name, bool beforeS
 bool SaveGameHandler::Save(int index) {
     filesChanged = true;
     ++saveCount;
-    const auto sealed = [](std::string_view text) { return SaveChecksum::Seal(text); };
-    if (!SaveFile(index, XMLWriter::Write(*GetSaveData(), GetFileName(index), sealed))) {
+    // The checksum goes into the text where it was written, without a copy.
+    WrittenText text = XMLWriter::Write(*GetSaveData(), GetFileName(index));
+    SaveChecksum::Seal(text);
+    if (!SaveFile(index, std::move(text))) {
         --saveCount;
         Settings()->ShowFailure(Settings()->saveFailedMessage, index);
         return false;
@@ -137,29 +139,29 @@ bool SaveGameHandler::Save(int index) {
     return true;
 }
 
-bool SaveGameHandler::SaveFile(int index, std::string data) {
+bool SaveGameHandler::SaveFile(int index, WrittenText data) {
     const auto settings = Settings();
     const SaveGameType kind = SaveStore::Effective(settings->saveGameType);
     try {
         // A save is megabytes long: only a packed or enciphered text is a new one.
         std::string packedText;
         if (compressionHandler) {
-            packedText = compressionHandler->CompressString(data);
+            packedText = compressionHandler->CompressString(std::string(data.View()));
         }
-        std::string& packed = compressionHandler ? packedText : data;
+        const std::string_view packed = compressionHandler ? std::string_view(packedText) : data.View();
         if (IsRetry(index)) {
-            retryData = std::move(packed);
+            retryData = compressionHandler ? WrittenText(packed) : std::move(data);
             lastIndex = index;
             return true;
         }
         std::string encipheredText;
         if (settings->encryptData) {
-            encipheredText = QarnCore::SecurityHandler()->SaveGame(packed);
+            encipheredText = QarnCore::SecurityHandler()->SaveGame(std::string(packed));
         }
-        const std::string& text = settings->encryptData ? encipheredText : packed;
+        const std::string_view text = settings->encryptData ? std::string_view(encipheredText) : packed;
         if (kind == SaveGameType::Custom) {
             LoadCustomFunctions();
-            custom.Save(Value(index), text);
+            custom.Save(Value(index), std::string(text));
         } else {
             Store(kind).Write(StorageName(index), text);
         }
@@ -272,8 +274,8 @@ Ref<DataObject> SaveGameHandler::LoadFile(int index) {
 
 Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
     if (IsRetry(index)) {
-        if (!retryData.empty()) {
-            return Decode(retryData, /*decipher=*/false, error);
+        if (!retryData.IsEmpty()) {
+            return Decode(retryData.View(), /*decipher=*/false, error);
         }
         if (lastIndex > RETRY_INDEX) {
             return ReadSave(lastIndex, error);
@@ -500,7 +502,7 @@ void SaveGameHandler::Continue() {
 }
 
 bool SaveGameHandler::RetryAvailable() {
-    return !retryData.empty() || lastIndex > RETRY_INDEX;
+    return !retryData.IsEmpty() || lastIndex > RETRY_INDEX;
 }
 
 bool SaveGameHandler::FileExists() {
@@ -520,7 +522,7 @@ bool SaveGameHandler::FileExists() {
 
 bool SaveGameHandler::FileExists(int index) {
     if (IsRetry(index)) {
-        return !retryData.empty() || (lastIndex > RETRY_INDEX && FileExists(lastIndex));
+        return !retryData.IsEmpty() || (lastIndex > RETRY_INDEX && FileExists(lastIndex));
     }
     const auto settings = Settings();
     const SaveGameType kind = SaveStore::Effective(settings->saveGameType);
@@ -544,7 +546,7 @@ bool SaveGameHandler::FileExists(int index) {
 void SaveGameHandler::DeleteFile(int index) {
     if (IsRetry(index)) {
         lastIndex = AUTOSAVE_INDEX;
-        retryData.clear();
+        retryData = {};
     } else if (FileExists(index)) {
         const auto settings = Settings();
         const SaveGameType kind = SaveStore::Effective(settings->saveGameType);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/notify.h"
 #include "framework/game/fwd.h"
 #include "framework/game/saves/custom_storage.h"
@@ -67,8 +68,8 @@ public:
 protected:
     virtual void LoadCustomFunctions();
     /// Replaces the slot's text as a whole, or leaves it as it was and returns false with the reason logged. The text
-    /// is handed over: the retry slot keeps it as it is.
-    virtual bool SaveFile(int index, std::string data);
+    /// is handed over: the retry slot keeps it where it was written.
+    virtual bool SaveFile(int index, WrittenText data);
 
 private:
     static constexpr int kNoSave = -10;
@@ -96,7 +97,7 @@ private:
     List<Ref<DisplayContent>> fileInfos;
     List<Ref<DisplayContent>> autoInfo;
     bool filesChanged = true;
-    std::string retryData;
+    WrittenText retryData;
     int lastIndex = AUTOSAVE_INDEX;
     int saveCount = 0;
     int latestSaveIndex = kNoSave;

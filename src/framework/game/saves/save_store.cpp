@@ -75,7 +75,7 @@ std::string_view SaveStore::View(const std::string& name, Engine::Files::Bytes& 
 
 // A file that `Read` would refuse is not written: it would take the place of a slot that can still be loaded. Nor is a
 // text that would make the preferences too large to be read at the next start.
-void SaveStore::Write(const std::string& name, const std::string& text) {
+void SaveStore::Write(const std::string& name, std::string_view text) {
     if (IsFile()) {
         const std::size_t limit = Engine::Limits().saveFileBytes;
         if (text.size() > limit) {
@@ -83,7 +83,8 @@ void SaveStore::Write(const std::string& name, const std::string& text) {
                         ToString(static_cast<std::int64_t>(limit)) + " bytes that a saved file may be read at");
         }
         Open(name, /*create=*/true).Write(name, text);
-    } else if (kind == SaveGameType::PreferenceStore && !Engine::Preferences::SetStringAndSave(name, text)) {
+    } else if (kind == SaveGameType::PreferenceStore &&
+               !Engine::Preferences::SetStringAndSave(name, std::string(text))) {
         throw Error("kept with the preferences, it would make them longer than the " +
                     ToString(static_cast<std::int64_t>(Engine::Limits().preferencesBytes)) +
                     " bytes that they may be read at");

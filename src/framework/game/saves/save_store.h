@@ -25,7 +25,7 @@ public:
     /// What `Read` gives, without copying a text that the preference store holds: a file is read into `buffer`. The
     /// view lasts until the store or the buffer next changes.
     std::string_view View(const std::string& name, Engine::Files::Bytes& buffer);
-    void Write(const std::string& name, const std::string& text);
+    void Write(const std::string& name, std::string_view text);
     /// The preference store keeps the deletion in memory until it is next saved.
     void Delete(const std::string& name);
     /// Removes what writes of the name that were cut short left in the folder; a write does so too.

@@ -4,6 +4,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data/xml_parser.h"
+#include "framework/core/data/xml_writer.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -170,6 +171,18 @@ TEST(XMLTextTest, EachObjectIsWrittenAsItIsAloneWhateverWasWrittenBeforeIt) {
         expected += "\t\t</list>\n\t</_subarrays>\n</x>\n";
         EXPECT_EQ(whole->ToXML("x"), expected) << list.Count();
     }
+}
+
+TEST(XMLTextTest, AWrittenTextTakesPiecesIntoTheRoomBeforeItAndNoMore) {
+    WrittenText text(std::string_view("<a>b"));
+    text.Insert(2, " k=\"1\" ");
+    text.Insert(0, "x");
+    text.Insert(text.View().size(), "!");
+    EXPECT_EQ(text.View(), "x<a k=\"1\" >b!");
+    const std::string tooLong(XMLWriter::kRoomBefore, 'y');
+    EXPECT_THROW(text.Insert(0, tooLong), Error);
+    EXPECT_THROW(text.Insert(text.View().size() + 1, "z"), Error);
+    EXPECT_EQ(text.View(), "x<a k=\"1\" >b!");
 }
 
 TEST(XMLTextTest, TheExampleReadsBackWithAndWithoutItsAssets) {

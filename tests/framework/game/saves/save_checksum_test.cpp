@@ -21,6 +21,9 @@ TEST(SaveChecksumTest, TheChecksumIsZipsCrcOfTheTextAtEveryLength) {
         const std::string sealed = SaveChecksum::Seal("<s >" + text);
         EXPECT_EQ(sealed, "<s checksum=\"" + ToString(sum) + "\" >" + text) << length;
         EXPECT_EQ(SaveChecksum::Check(sealed), SaveChecksum::State::Whole) << length;
+        WrittenText inPlace("<s >" + text);
+        SaveChecksum::Seal(inPlace);
+        EXPECT_EQ(inPlace.View(), sealed) << length;
     }
 }
 
@@ -30,6 +33,9 @@ TEST(SaveChecksumTest, AHeadWithoutItsClosingSpaceIsSealedAsIfItHadOne) {
         for (const std::string text : {"", "x", "\n\t<gold>12</gold> and more than one word of eight bytes"}) {
             const std::string sealed = SaveChecksum::Seal(head + ">" + text);
             EXPECT_EQ(sealed, SaveChecksum::Seal(head + " >" + text)) << head << text;
+            WrittenText inPlace(head + ">" + text);
+            SaveChecksum::Seal(inPlace);
+            EXPECT_EQ(inPlace.View(), sealed) << head << text;
             EXPECT_EQ(SaveChecksum::Check(sealed), SaveChecksum::State::Whole) << head << text;
         }
     }

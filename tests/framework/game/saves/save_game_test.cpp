@@ -241,6 +241,28 @@ TEST_F(SaveGameTest, TheRetrySlotStaysInMemoryAndFallsBackToTheLastSlot) {
     EXPECT_TRUE(saves->FileExists(SaveGameHandler::RETRY_INDEX));
 }
 
+// The retry slot keeps its text where the writer wrote it; the writer's later texts, saved or not, go elsewhere.
+TEST_F(SaveGameTest, TheRetrySlotKeepsItsSaveWhileOtherTextsAreWritten) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    SetGold(5);
+    ASSERT_TRUE(saves->Save(SaveGameHandler::RETRY_INDEX));
+    const std::string retry = saves->LoadFile(SaveGameHandler::RETRY_INDEX)->ToXML("retry");
+    for (int i = 0; i < 3; ++i) {
+        SetGold(static_cast<float>(10 + i));
+        // A text far longer than the save, so that the writer's memory grows and moves.
+        auto large = Make<DataObject>();
+        large->Set("filler", std::string_view(std::string(256 * 1024, 'x')));
+        EXPECT_GT(large->ToXML("large").size(), 256 * 1024);
+        ASSERT_TRUE(saves->Save(0));
+        EXPECT_EQ(saves->LoadFile(SaveGameHandler::RETRY_INDEX)->ToXML("retry"), retry) << i;
+    }
+    SetGold(0);
+    ASSERT_TRUE(saves->Load(SaveGameHandler::RETRY_INDEX));
+    EXPECT_EQ(Gold(), 5);
+    ASSERT_TRUE(saves->Load(0));
+    EXPECT_EQ(Gold(), 12);
+}
+
 TEST_F(SaveGameTest, ThePreferenceStoreKeepsSavesUnderTheirNames) {
     StartWith(SaveGameType::PreferenceStore);
     ASSERT_TRUE(saves->Save(-2));
