@@ -4,6 +4,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/qarn.h"
 #include "framework/core/save_data.h"
 #include "framework/game/state/game_handler.h"
@@ -47,6 +48,9 @@ Ref<DataObject> Group::SaveGame() {
     data->Set("sizeLimit", sizeLimit);
     data->Set("formationID", formationID);
     if (Qarn::InventorySettings()->IsGroup() && inventory) {
+        // A player group's inventory goes into the save alone, so a save may leave its lists to its writer; another
+        // group's may be kept with the scene that it was spawned in.
+        const WrittenLists::Window window(/*opens=*/IsPlayerGroup());
         data->Set("inventory", inventory->SaveGame());
     }
     data->Set("members", SaveEach(members));

@@ -30,8 +30,9 @@ struct KeptBuffer {
 
 class XMLWriter::Layout {
 public:
-    explicit Layout(AssetLookUp* lookUp)
+    explicit Layout(AssetLookUp* lookUp, const WrittenLists* later = nullptr)
         : lookUp(lookUp),
+          later(later),
           buffer(std::exchange(KeptBuffer::data, nullptr)),
           capacity(std::exchange(KeptBuffer::capacity, 0)) {
         if (!buffer) {
@@ -84,6 +85,25 @@ public:
             }
         }
         PutPlanned(text + written, plan.size - written);
+    }
+
+    /// Writes the object as the element at `index` of a list; none leaves a gap there.
+    void WriteElement(const Ref<DataObject>& element, std::uint32_t index, int depth) {
+        const IndexName name(index);
+        const std::string_view text = name.Text();
+        if (element) {
+            Write(*element, text, depth);
+        } else {
+            Indent(depth);
+            Append(XMLName::OPEN, text, XMLName::CLOSE, XMLName::OPEN_CLOSE, text, XMLName::CLOSE, XMLName::NEW_LINE);
+        }
+    }
+
+    /// Makes the object empty again, keeping its memory.
+    static void Empty(DataObject& data) {
+        data.table.Clear();
+        data.children.Clear();
+        data.assets.Clear();
     }
 
 private:
@@ -469,7 +489,12 @@ private:
                 }
                 break;
             case Action::ObjectArray:
-                ObjectElements(data, entry, depth + 3);
+                if (const WrittenLists::Fill* fill = LeftToWriter(data, entry)) {
+                    ListElements elements(*this, depth + 3);
+                    (*fill)(elements);
+                } else {
+                    ObjectElements(data, entry, depth + 3);
+                }
                 break;
             default:
                 break;
@@ -515,21 +540,19 @@ private:
         }
     }
 
+    /// A list left to the writer stands empty in its object.
+    const WrittenLists::Fill* LeftToWriter(const DataObject& data, const Entry& entry) const {
+        return later && entry.value.length == 0 ? later->Find(data, entry.Key()) : nullptr;
+    }
+
     void ObjectElements(const DataObject& data, const Entry& entry, int depth) {
         for (std::uint32_t i = 0; i < entry.value.length; ++i) {
-            const IndexName name(i);
-            const std::string_view index = name.Text();
-            if (const Ref<DataObject>& element = data.children[static_cast<int>(entry.value.start + i)]) {
-                Write(*element, index, depth);
-            } else {
-                Indent(depth);
-                Append(XMLName::OPEN, index, XMLName::CLOSE, XMLName::OPEN_CLOSE, index, XMLName::CLOSE,
-                       XMLName::NEW_LINE);
-            }
+            WriteElement(data.children[static_cast<int>(entry.value.start + i)], i, depth);
         }
     }
 
     AssetLookUp* lookUp;
+    const WrittenLists* later;
     /// The plans of this text's shapes, by a hash of the shape; one that another shape hashed to first is not kept.
     std::unordered_map<std::uint64_t, std::unique_ptr<Plan>> plans;
     std::size_t planText = 0;
@@ -547,8 +570,8 @@ std::string XMLWriter::Write(const DataObject& data, std::string_view name, Asse
     return std::string(layout.Text());
 }
 
-WrittenText XMLWriter::Write(const DataObject& data, std::string_view name) {
-    Layout layout(nullptr);
+WrittenText XMLWriter::Write(const DataObject& data, std::string_view name, const WrittenLists* lists) {
+    Layout layout(nullptr, lists);
     layout.Write(data, name, 0);
     return layout.Take();
 }
@@ -611,8 +634,36 @@ void WrittenText::Insert(std::size_t at, std::string_view piece) {
     std::memcpy(buffer + begin + at, piece.data(), piece.size());
 }
 
+void ListElements::Add(FunctionRef<void(DataObject&)> fill) {
+    if (element) {
+        XMLWriter::Layout::Empty(*element);
+    } else {
+        element = Make<DataObject>();
+    }
+    fill(*element);
+    layout.WriteElement(element, count++, depth);
+}
+
+void ListElements::Add(const Ref<DataObject>& whole) {
+    layout.WriteElement(whole, count++, depth);
+}
+
+void WrittenLists::Set(DataObject& data, std::string_view key, Fill fill) {
+    data.Set(key, List<Ref<DataObject>>());
+    lists.push_back({&data, std::string(key), std::move(fill)});
+}
+
+const WrittenLists::Fill* WrittenLists::Find(const DataObject& data, std::string_view key) const {
+    for (const Later& list : lists) {
+        if (list.data == &data && list.key == key) {
+            return &list.fill;
+        }
+    }
+    return nullptr;
+}
+
 std::string DataObject::ToXML(const std::string& name) const {
-    return XMLWriter::Write(*this, name, nullptr);
+    return std::string(XMLWriter::Write(*this, name).View());
 }
 
 }  // namespace QarnFramework

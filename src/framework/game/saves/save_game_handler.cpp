@@ -124,8 +124,15 @@ void SaveGameHandler::UnregisterCustomData(const std::string& name, bool beforeS
 bool SaveGameHandler::Save(int index) {
     filesChanged = true;
     ++saveCount;
+    // The owners of long lists may leave them to the writer.
+    WrittenLists lists;
+    Ref<DataObject> data;
+    {
+        const WrittenLists::Gathering gathering(lists);
+        data = GetSaveData();
+    }
     // The checksum goes into the text where it was written, without a copy.
-    WrittenText text = XMLWriter::Write(*GetSaveData(), GetFileName(index));
+    WrittenText text = XMLWriter::Write(*data, GetFileName(index), &lists);
     SaveChecksum::Seal(text);
     if (!SaveFile(index, std::move(text))) {
         --saveCount;

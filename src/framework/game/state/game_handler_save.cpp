@@ -1,5 +1,6 @@
 #include "framework/battle/core/battle.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_handler.h"
 #include "framework/game/control/control_map.h"
@@ -77,7 +78,11 @@ Ref<DataObject> GameHandler::SaveGame() {
     if (settings->saveBestiary) {
         data->Set("bestiary", bestiary->SaveGame());
     }
-    data->Set("variables", variableHandler->SaveGame());
+    {
+        // The game's variables go into the save alone, so a save may leave their lists to its writer.
+        const WrittenLists::Window window;
+        data->Set("variables", variableHandler->SaveGame());
+    }
     data->Set("scenes", sceneHandler->SaveGame());
     if (const auto battle = Qarn::Battle()) {
         data->Set("battle", battle->SaveGame());

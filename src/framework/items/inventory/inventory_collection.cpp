@@ -1,12 +1,14 @@
 #include "framework/items/inventory/inventory_collection.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/item_type.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/inventory_notification.h"
 #include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shop_wrapper_shortcut.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/variables/variable_condition.h"
@@ -509,7 +511,24 @@ bool BaseInventoryCollection::HasUseableItemsByType(int typeID, UseableIn useIn,
 
 Ref<DataObject> BaseInventoryCollection::SaveGame() {
     auto data = Make<DataObject>();
-    data->Set("itemList", itemList.Values().Map([](Ref<IInventoryShortcut> entry) { return entry->SaveGame(); }));
+    if (WrittenLists* lists = WrittenLists::Open()) {
+        // In a save's own text each entry is written where the writer reaches the list, a stack of an item from one
+        // object filled anew.
+        lists->Set(*data, "itemList", [entries = itemList.Values()](ListElements& elements) {
+            for (auto entry : entries) {
+                // A class derived from it may save more.
+                const IInventoryShortcut& shortcut = *entry;
+                if (typeid(shortcut) == typeid(ItemShortcut)) {
+                    const auto stack = As<ItemShortcut>(entry);
+                    elements.Add([&](DataObject& saved) { stack->SaveGame(saved); });
+                } else {
+                    elements.Add(entry->SaveGame());
+                }
+            }
+        });
+    } else {
+        data->Set("itemList", itemList.Values().Map([](Ref<IInventoryShortcut> entry) { return entry->SaveGame(); }));
+    }
     if (!addedItems.IsEmpty()) {
         data->Set("addedItems", addedItems);
     }

@@ -115,17 +115,15 @@ void ReadText(const DataObject& data, const DataKey& key, std::string& field) {
 
 }  // namespace
 
-Ref<DataObject> StackShortcut::SaveStack() {
-    auto data = Make<DataObject>();
-    data->Set(kStackKeys.guid, guid);
-    data->Set(kStackKeys.id, id);
-    data->Set(kStackKeys.quantity, quantity);
-    data->Set(kStackKeys.isNewContent, isNewContent);
-    data->Set(kStackKeys.name, name);
-    data->Set(kStackKeys.description, description);
-    data->Set(kStackKeys.timestamp, timestamp);
-    WriteTypeName(data);
-    return data;
+void StackShortcut::SaveStack(DataObject& data) {
+    data.Set(kStackKeys.guid, guid);
+    data.Set(kStackKeys.id, id);
+    data.Set(kStackKeys.quantity, quantity);
+    data.Set(kStackKeys.isNewContent, isNewContent);
+    data.Set(kStackKeys.name, name);
+    data.Set(kStackKeys.description, description);
+    data.Set(kStackKeys.timestamp, timestamp);
+    WriteTypeName(Ref<DataObject>(&data));
 }
 
 bool StackShortcut::LoadStack(Ref<DataObject> data) {

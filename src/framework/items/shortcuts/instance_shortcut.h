@@ -84,8 +84,9 @@ protected:
     StackShortcut() = default;
     StackShortcut(int id, int quantity) : InstanceShortcut(id), quantity(quantity) {}
 
-    /// A save of what every stack keeps: its instance, quantity, mark, own texts and time, and its kind.
-    Ref<DataObject> SaveStack();
+    /// Saves what every stack keeps into an empty object: its instance, quantity, mark, own texts and time, and its
+    /// kind.
+    void SaveStack(DataObject& data);
     /// Reads what `SaveStack` wrote; false without data.
     bool LoadStack(Ref<DataObject> data);
     /// Takes over what `SaveStack` writes, as `LoadStack` would read it from that save.

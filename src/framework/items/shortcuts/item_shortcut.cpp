@@ -454,14 +454,19 @@ Ref<IShortcut> ItemShortcut::GetCopy(int newQuantity) {
 }
 
 Ref<DataObject> ItemShortcut::SaveGame() {
-    auto data = SaveStack();
+    auto data = Make<DataObject>();
+    SaveGame(*data);
+    return data;
+}
+
+void ItemShortcut::SaveGame(DataObject& data) {
+    SaveStack(data);
     // Most stacks have no variables: their item is not looked up.
     if (variableHandler) {
         if (auto settings = VariableSettings(); settings && settings->variableSave) {
-            data->Set("variables", variableHandler->SaveGame());
+            data.Set("variables", variableHandler->SaveGame());
         }
     }
-    return data;
 }
 
 void ItemShortcut::LoadGame(Ref<DataObject> data) {

@@ -79,6 +79,8 @@ public:
 
     Ref<IShortcut> GetCopy(int newQuantity) override;
     Ref<DataObject> SaveGame() override;
+    /// What `SaveGame` gives, into an empty object.
+    void SaveGame(DataObject& data);
     void LoadGame(Ref<DataObject> data) override;
 
 protected:

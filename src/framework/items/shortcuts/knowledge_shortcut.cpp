@@ -184,7 +184,9 @@ Ref<IPortrait> KnowledgeShortcut::GetPortrait(int typeID) {
 // Save data
 
 Ref<DataObject> KnowledgeShortcut::SaveGame() {
-    return SaveStack();
+    auto data = Make<DataObject>();
+    SaveStack(*data);
+    return data;
 }
 
 void KnowledgeShortcut::LoadGame(Ref<DataObject> data) {

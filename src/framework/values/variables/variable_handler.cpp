@@ -2,6 +2,7 @@
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/helpers/vector_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_game_menu_settings.h"
@@ -47,19 +48,35 @@ int CompareFloats(float a, float b) {
 const DataKey kVariableKey("key");
 const DataKey kVariableValue("value");
 
+template <class T>
+void SetEntry(DataObject& entry, const std::string& key, const T& value) {
+    entry.Set(kVariableKey, key);
+    entry.Set(kVariableValue, value);
+}
+
 template <class T, class KeyFilter>
 void WriteKind(Ref<DataObject> data, const char* name, const OrderedMap<std::string, T>& variables, KeyFilter keep) {
     if (variables.IsEmpty()) {
         return;
     }
+    // Read where they are, not copied: making the entries changes no variable. In a save's own text each is written
+    // from one object filled anew, where the writer reaches the list.
+    if (WrittenLists* lists = WrittenLists::Open()) {
+        lists->Set(*data, name, [&variables, keep](ListElements& elements) {
+            for (const auto variable : variables.Entries()) {
+                if (keep(variable.first)) {
+                    elements.Add([&](DataObject& entry) { SetEntry(entry, variable.first, variable.second); });
+                }
+            }
+        });
+        return;
+    }
     List<Ref<DataObject>> entries;
     entries.Reserve(variables.Count());
-    // Read where they are, not copied: making the entries changes no variable.
     for (const auto [key, value] : variables.Entries()) {
         if (keep(key)) {
             auto entry = Make<DataObject>();
-            entry->Set(kVariableKey, key);
-            entry->Set(kVariableValue, value);
+            SetEntry(*entry, key, value);
             entries.Add(entry);
         }
     }
@@ -407,7 +424,9 @@ Ref<DataObject> VariableHandler::SaveGame() {
     if (!listed && list.IsEmpty()) {
         write(KeepAll);
     } else {
-        write([&](const std::string& key) { return list.Contains(key) == listed; });
+        // By value: a list left to the writer is filled after this returns.
+        write(
+            [listed, settings](const std::string& key) { return settings->gameVariableList.Contains(key) == listed; });
     }
     return data;
 }

@@ -12,12 +12,15 @@
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
+#include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/xml_writer.h"
 #include "framework/core/qarn.h"
 #include "framework/core/save_data.h"
 #include "framework/events/core/event_starter.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/saves/save_checksum.h"
 #include "framework/game/saves/save_dialogue.h"
 #include "framework/game/saves/save_game_handler.h"
 #include "framework/game/saves/save_game_menu_settings.h"
@@ -30,7 +33,11 @@
 #include "framework/gui/choices/choice_content.h"
 #include "framework/gui/choices/choice_skin.h"
 #include "framework/gui/contents/dialogue_content.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/values/variables/text_image_content.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
@@ -261,6 +268,86 @@ TEST_F(SaveGameTest, TheRetrySlotKeepsItsSaveWhileOtherTextsAreWritten) {
     EXPECT_EQ(Gold(), 5);
     ASSERT_TRUE(saves->Load(0));
     EXPECT_EQ(Gold(), 12);
+}
+
+/// The text without what differs from one moment to the next: its time stamp and the checksum that covers it.
+std::string Steady(std::string text) {
+    for (const std::string_view key : {"savetimestamp=\"", "checksum=\""}) {
+        if (const auto at = text.find(key); at != std::string::npos) {
+            text.erase(at + key.size(), text.find('"', at + key.size()) - at - key.size());
+        }
+    }
+    return text;
+}
+
+/// A stack of a class that saves more than an item's stack.
+class MarkedStack : public ItemShortcut {
+    QARN_DECLARE(MarkedStack);
+
+public:
+    using ItemShortcut::ItemShortcut;
+
+    Ref<DataObject> SaveGame() override {
+        auto data = ItemShortcut::SaveGame();
+        data->Set("mark", 7);
+        return data;
+    }
+};
+
+QARN_CLASS(MarkedStack, ItemShortcut) {}
+
+// A save leaves the lists of the game's variables and of the player group's stacks to its writer, which makes each
+// entry where it writes it; the text is the one that its data gathered whole gives.
+TEST_F(SaveGameTest, ASavesTextIsThatOfItsDataGatheredWhole) {
+    struct Case {
+        Selector selector;
+        List<std::string> listed;
+        List<std::string> saved, left;
+    };
+    // The selector chooses a stack's variables too.
+    const List<Case> cases{
+        {Selector::All, {}, {"s1", "s2", "b1", "f1", "v1", "charge"}, {}},
+        {Selector::All, {"s2", "f1"}, {"s1", "b1", "v1", "charge"}, {"s2", "f1"}},
+        {Selector::Select, {"b1", "v1", "s2"}, {"b1", "v1", "s2"}, {"s1", "f1", "charge"}},
+        {Selector::None, {}, {}, {"s1", "s2", "b1", "f1", "v1", "charge"}},
+    };
+    auto items = Make<ItemsSettings>();
+    for (int i = 0; i < 3; ++i) {
+        items->data.Add(Make<Item>());
+    }
+    SetData(SettingsKind::ItemsSettings, items);
+    StartWith(SaveGameType::FilePersistentDataPath);
+    const auto inventory = Qarn::Game()->ActiveGroup()->Inventory();
+    const auto charged = Make<ItemShortcut>(1, 2);
+    charged->Variables()->Set("charge", 2.5f);
+    for (const Ref<IShortcut> stack :
+         List<Ref<IShortcut>>{Make<ItemShortcut>(0, 3), charged, Make<MarkedStack>(2, 1)}) {
+        ASSERT_TRUE(inventory->Add(stack, false, false, false));
+    }
+    const auto variables = Qarn::Game()->Variables();
+    variables->Set("s1", std::string("one ]]> two"));
+    variables->Set("s2", std::string());
+    variables->Set("b1", true);
+    variables->Set("f1", 0.1f);
+    variables->Set("v1", Vector3(1, 2.5f, -3));
+    for (const auto& [selector, listed, saved, left] : cases) {
+        Qarn::SaveGameMenu()->gameVariableSelector = selector;
+        Qarn::SaveGameMenu()->gameVariableList = listed;
+        ASSERT_TRUE(saves->Save(0));
+        const std::string text = Engine::Files::Read(SlotFile(0));
+        const std::string whole =
+            SaveChecksum::Seal(XMLWriter::Write(*saves->GetSaveData(), saves->GetFileName(0)).View());
+        EXPECT_EQ(Steady(text), Steady(whole)) << static_cast<int>(selector);
+        for (const auto& key : saved) {
+            EXPECT_NE(text.find("<key><![CDATA[" + key + "]]></key>"), std::string::npos) << key;
+        }
+        for (const auto& key : left) {
+            EXPECT_EQ(text.find("<key><![CDATA[" + key + "]]></key>"), std::string::npos) << key;
+        }
+        for (const std::string piece : {"<0 id=\"0\" quantity=\"3\" >", "<2 id=\"2\" quantity=\"1\" mark=\"7\" >"}) {
+            EXPECT_NE(text.find(piece), std::string::npos) << piece;
+        }
+    }
 }
 
 TEST_F(SaveGameTest, ThePreferenceStoreKeepsSavesUnderTheirNames) {
