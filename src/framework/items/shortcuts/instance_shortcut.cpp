@@ -130,13 +130,14 @@ bool StackShortcut::LoadStack(Ref<DataObject> data) {
     if (!data) {
         return false;
     }
+    // Each number and flag stands where it stood in the stack read before.
     ReadText(*data, kStackKeys.guid, guid);
-    data->Get(kStackKeys.id, id);
-    data->Get(kStackKeys.quantity, quantity);
-    data->Get(kStackKeys.isNewContent, isNewContent);
+    data->GetInline(kStackKeys.id, id);
+    data->GetInline(kStackKeys.quantity, quantity);
+    data->GetInline(kStackKeys.isNewContent, isNewContent);
     data->Get(kStackKeys.name, name);
     data->Get(kStackKeys.description, description);
-    data->Get(kStackKeys.timestamp, timestamp);
+    data->GetInline(kStackKeys.timestamp, timestamp);
     return true;
 }
 

@@ -88,6 +88,11 @@ template <class T>
 T SavedVariable(const Ref<DataObject>& entry) {
     if constexpr (std::same_as<T, std::string>) {
         return std::string(entry->GetText(kVariableValue));
+    } else if constexpr (std::same_as<T, float> || std::same_as<T, bool>) {
+        // The value stands where it stood in the entry before, as in every entry of the list.
+        T value{};
+        entry->GetInline(kVariableValue, value);
+        return value;
     } else {
         T value{};
         entry->Get(kVariableValue, value);
