@@ -591,6 +591,50 @@ TEST(DataSerializerTest, AListWithAClassOfAnotherFamilyIsLeftAsItWas) {
     EXPECT_TRUE(TestLog::TakeWarning("Intruder"));
 }
 
+// A list's classes are chosen for all its entries before any is read, the first 32 of them kept apart from the rest.
+TEST(DataSerializerTest, EveryEntryOfAListOnEitherSideOfThirtyTwoReadsWithTheClassChosenForIt) {
+    for (const int count : {32, 33, 64}) {
+        SCOPED_TRACE(count);
+        // A part of its class, one that names none of the abstract declared class, and none at all, in turn.
+        List<Ref<DataObject>> entries;
+        List<int> expected;
+        for (int index = 0; index < count; ++index) {
+            if (index % 3 == 0) {
+                auto part = Typed("SerializedPart");
+                part->Set("depth", index);
+                entries.Add(part);
+                expected.Add(index);
+            } else {
+                entries.Add(index % 3 == 1 ? Make<DataObject>() : Ref<DataObject>());
+                expected.Add(-1);
+            }
+        }
+        const auto parts = ReadWith("parts", entries)->parts;
+        EXPECT_EQ(parts.Map([](const Ref<CoreMenuPart>& part) {
+            const auto read = As<SerializedPart>(part);
+            return read ? read->depth : -1;
+        }),
+                  expected);
+
+        // The last entry alone is of another family, and the whole list is left as it was.
+        auto wardrobe = Make<Wardrobe>();
+        const List<Ref<Pocket>> before = wardrobe->pockets;
+        List<Ref<DataObject>> pockets;
+        for (int index = 0; index + 1 < count; ++index) {
+            pockets.Add(PocketData(index, true));
+        }
+        pockets.Add(Typed("Intruder"));
+        auto data = Make<DataObject>();
+        data->Set("pockets", pockets);
+        Intruder::built = 0;
+        wardrobe->SetData(data);
+        EXPECT_EQ(wardrobe->pockets, before);
+        EXPECT_EQ(before[0]->coins, 0) << "nothing is read before every class is known";
+        EXPECT_EQ(Intruder::built, 0);
+        EXPECT_TRUE(TestLog::TakeWarning("Intruder"));
+    }
+}
+
 TEST(DataSerializerTest, FindsVariableNamesAndMembersThroughNestedRecords) {
     auto host = Make<Host>();
     As<SerializedPart>(host->guest->part)->variable = "gold";
