@@ -13,7 +13,8 @@
 #include "framework/gui/boxes/gui_box_skins.h"
 #include "framework/gui/boxes/gui_layer.h"
 
-// The box on the immediate-mode interface: drawn anew in every GUI event.
+// The box on the immediate-mode interface: drawn in every GUI event, and in a repaint again from the quads that its
+// content kept while nothing that it shows has changed.
 
 namespace QarnFramework {
 
