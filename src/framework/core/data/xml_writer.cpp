@@ -514,7 +514,12 @@ private:
     }
 
     /// A text may hold the section's end mark: it is then split over two sections, which the reader joins again.
+    /// Most texts hold no bracket at all, which one search of the bytes tells.
     void TextValue(std::string_view value) {
+        if (value.empty() || !std::memchr(value.data(), ']', value.size())) {
+            Append(value);
+            return;
+        }
         for (auto mark = value.find(XMLName::CDATA_CLOSE); mark != std::string_view::npos;
              mark = value.find(XMLName::CDATA_CLOSE)) {
             Append(value.substr(0, mark + 2), XMLName::CDATA_CLOSE, XMLName::CDATA_OPEN);
