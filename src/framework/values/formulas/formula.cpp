@@ -70,7 +70,12 @@ std::string Formula::Describe() {
     return "Formula " + ToString(RealID()) + " \"" + name + "\"";
 }
 
-float Formula::Run(FormulaCall& call, bool preview) {
+// A frame of its own for each of `Calculate` and `CalculatePreview`, around the one loop of `RunSteps`: called from two
+// places, the loop stays a function apart. Taken into the frame of its one caller, it kept the running number in memory
+// rather than in a register from step to step, and a formula took 41 to 42 ns against 33 ns apart:
+// `build/release/qarn-bench --benchmark_filter='^Formula$' --benchmark_repetitions=5`, medians, alternated three times.
+template <bool preview>
+float Formula::Run(FormulaCall& call) {
     if (--nestingLeft < 0) {
         nestingLeft = 0;
         ReportNesting();
@@ -88,11 +93,11 @@ float Formula::Run(FormulaCall& call, bool preview) {
 }
 
 float Formula::Calculate(FormulaCall& call) {
-    return Run(call, /*preview=*/false);
+    return Run</*preview=*/false>(call);
 }
 
 float Formula::CalculatePreview(FormulaCall& call) {
-    return Run(call, /*preview=*/true);
+    return Run</*preview=*/true>(call);
 }
 
 namespace {

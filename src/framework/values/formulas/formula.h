@@ -45,7 +45,8 @@ private:
     void UpgradeFixedLimits(Ref<DataObject> data);
     std::string Describe();
     /// Returns the call's result.
-    float Run(FormulaCall& call, bool preview);
+    template <bool preview>
+    float Run(FormulaCall& call);
     void RunSteps(FormulaCall& call, bool preview);
     void ReportNesting();
     void ReportEndlessGraph();
