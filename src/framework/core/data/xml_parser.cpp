@@ -16,6 +16,11 @@ struct ParseFailure : Error {
     using Error::Error;
 };
 
+/// Apart from the parsers that call it, whose usual forms then need no setup of a message.
+[[noreturn]] void ThrowNotANumber(std::string_view text) {
+    throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
+}
+
 /// Plain decimal digits, as the writer puts them, without the general parser's work.
 std::optional<int> PlainInt(std::string_view text) {
     const bool negative = text.starts_with('-');
@@ -38,7 +43,7 @@ int GenerallyParsedInt(std::string_view text) {
     if (auto value = ParseInt(text)) {
         return *value;
     }
-    throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    ThrowNotANumber(text);
 }
 
 int ParsedInt(std::string_view text) {
@@ -91,7 +96,7 @@ float GenerallyParsedFloat(std::string_view text) {
     if (auto value = ParseFloat(text)) {
         return *value;
     }
-    throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    ThrowNotANumber(text);
 }
 
 float ParsedFloat(std::string_view text) {
@@ -271,7 +276,7 @@ private:
             }
             while (NextTag()) {
                 if (!ReadMember(data, depth)) {
-                    if (name.size() != opened.size() + 1 || !SameName(name.data() + 1, opened)) {
+                    if (!Closes(name, opened)) {
                         NoteMismatch(opened, head);
                     }
                     return;
@@ -326,7 +331,8 @@ private:
     }
 
     /// Whether the `name.size()` characters at `at` are the name. Every object's closing tag is compared with its head,
-    /// and most names are short, so those of 4 to 16 characters are compared as two words that may overlap, without a
+    /// and most names are short, so those of 4 to 16 characters are compared as two words that may overlap, and those
+    /// of one to three, such as the digits of a list's items, by the bytes that `Detail::LoadTail` takes, without a
     /// call.
     static bool SameName(const char* at, std::string_view name) {
         const std::size_t size = name.size();
@@ -339,7 +345,15 @@ private:
             return Word<std::uint32_t>(at) == Word<std::uint32_t>(other) &&
                    Word<std::uint32_t>(at + size - 4) == Word<std::uint32_t>(other + size - 4);
         }
+        if (size > 0 && size < 4) {
+            return Detail::LoadTail(at, size) == Detail::LoadTail(other, size);
+        }
         return std::memcmp(at, other, size) == 0;
+    }
+
+    /// Whether the tag named `tag` closes the one named `opened`.
+    static bool Closes(std::string_view tag, std::string_view opened) {
+        return tag.size() == opened.size() + 1 && tag[0] == '/' && SameName(tag.data() + 1, opened);
     }
 
     template <class W>
@@ -795,7 +809,15 @@ private:
     /// The values go straight into the object's storage, as `DataObject` keeps them.
     template <class T>
     void NumberArrays(DataObject& data, T (*parse)(std::string_view)) {
+        using Stored = std::conditional_t<std::same_as<T, bool>, std::uint8_t, T>;
         DataTable& table = data.table;
+        // The values are kept a few at a time: one by one, keeping them cost more than reading them.
+        std::array<Stored, 16> values;
+        std::size_t held = 0;
+        const auto keepHeld = [&] {
+            table.Keep({reinterpret_cast<const char*>(values.data()), held * sizeof(Stored)});
+            held = 0;
+        };
         while (NextTag()) {
             const std::string_view key = name;
             if (key.starts_with('/')) {
@@ -810,11 +832,13 @@ private:
                     if (space == kNone) {
                         break;
                     }
-                    const auto value = static_cast<std::conditional_t<std::same_as<T, bool>, std::uint8_t, T>>(
-                        parse(Cut(start, space)));
-                    table.Keep({reinterpret_cast<const char*>(&value), sizeof value});
+                    values[held++] = static_cast<Stored>(parse(Cut(start, space)));
                     ++count;
+                    if (held == values.size()) {
+                        keepHeld();
+                    }
                 }
+                keepHeld();
             } else {
                 start = space + 1;
             }
@@ -931,13 +955,10 @@ private:
     /// The items' own names are not looked at: their order is what counts.
     template <class ReadItem>
     void Items(std::string_view key, ReadItem readItem) {
-        const auto closes = [key](std::string_view item) {
-            return item.size() == key.size() + 1 && item[0] == '/' && item.substr(1) == key;
-        };
         while (NextTag()) {
             const std::string_view item = name;
             const bool ends = item.starts_with('/');
-            if (!closes(item)) {
+            if (!Closes(item, key)) {
                 if (ends) {
                     NoteMismatch(key, tagStart);
                 }

@@ -269,6 +269,35 @@ TEST(XMLTextTest, FractionsReadToTheSameBitsAsTheGeneralParserGives) {
     }
 }
 
+/// A list's numbers are kept a few at a time: lists of every length around that read back whole, each beside the
+/// others and the texts kept between them.
+TEST(XMLTextTest, NumberListsOfAnyLengthReadBackWhole) {
+    auto data = Make<DataObject>();
+    for (int length = 0; length <= 40; ++length) {
+        List<int> ints;
+        List<float> floats;
+        List<bool> bools;
+        for (int i = 0; i < length; ++i) {
+            ints.Add(length * 100 - i);
+            floats.Add(static_cast<float>(length) + static_cast<float>(i) / 4);
+            bools.Add((length + i) % 3 == 0);
+        }
+        const std::string named = ToString(length);
+        data->Set("i" + named, ints);
+        data->Set("f" + named, floats);
+        data->Set("b" + named, bools);
+        data->Set("t" + named, "text " + named);
+    }
+    const auto read = Read(data->ToXML("x"));
+    for (int length = 0; length <= 40; ++length) {
+        const std::string named = ToString(length);
+        EXPECT_EQ(read->GetOr("i" + named, List<int>()), data->GetOr("i" + named, List<int>())) << length;
+        EXPECT_EQ(read->GetOr("f" + named, List<float>()), data->GetOr("f" + named, List<float>())) << length;
+        EXPECT_EQ(read->GetOr("b" + named, List<bool>()), data->GetOr("b" + named, List<bool>())) << length;
+        EXPECT_EQ(read->GetOr("t" + named, ""), "text " + named) << length;
+    }
+}
+
 TEST(XMLTextTest, TheReaderAcceptsWhatTheLayoutAllows) {
     auto data = Read(
         "<x>\n<_bool a=\"true\" b=\"FALSE\" />\n<_float f=\"1.5E-05\" />\n<_stringarrays>\n<list>\n"
@@ -469,9 +498,9 @@ TEST(XMLTextTest, TheEndMarkIsFoundWhereverItFalls) {
 }
 
 /// A text is mostly laid out as the writer lays it out, its tag, its section and its closing tag side by side; any
-/// other layout that the reader takes reads the same, for keys of every length, and a text cut anywhere keeps its value
-/// once its end mark is in. Each text stands in memory of just its length, so that a look past its end shows under the
-/// sanitizers.
+/// other layout that the reader takes reads the same, for keys of every length, whether the text is a single one or an
+/// item of a list, and a text cut anywhere keeps its value once its end mark is in. Each text stands in memory of just
+/// its length, so that a look past its end shows under the sanitizers.
 TEST(XMLTextTest, TextsReadTheSameHoweverTheirTagsAreLaidOut) {
     struct Case {
         std::string_view shown;
@@ -506,6 +535,15 @@ TEST(XMLTextTest, TextsReadTheSameHoweverTheirTagsAreLaidOut) {
             EXPECT_TRUE(parser.IsComplete()) << shown << ": " << text;
             EXPECT_EQ(data->GetOr(key, "none"), expected) << shown << ": " << text;
             EXPECT_EQ(data->GetOr("n", "none"), "next") << shown << ": " << text;
+
+            const std::string list = "<x>\n\t<_stringarrays>\n\t\t<list>\n\t\t\t" + entry +
+                                     "\n\t\t\t<n><![CDATA[next]]></n>\n\t\t</list>\n\t</_stringarrays>\n</x>\n";
+            const auto listChars = inOwnMemory(list);
+            XMLParser listParser(std::string_view(listChars.get(), list.size()));
+            const auto listData = listParser.Parse();
+            EXPECT_TRUE(listParser.IsComplete()) << shown << ": " << list;
+            EXPECT_EQ(listData->GetOr("list", List<std::string>()), (List<std::string>{expected, "next"}))
+                << shown << ": " << list;
 
             if (read.size() > 1) {
                 continue;
