@@ -2,8 +2,11 @@
 #include <expat.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/spare_data_blocks.h"
@@ -224,8 +227,61 @@ void ReadExpat(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+/// Memory that pugixml's trees take and give back, kept for the next tree of the same sizes as the reader keeps its
+/// own blocks between reads. Left to the C library, a freed tree of tens of megabytes is sometimes handed back to the
+/// system and faulted in anew by the next read, which made pugixml's time swing between runs by three times or more.
+class KeptBlocks {
+public:
+    KeptBlocks()
+        : allocate(pugi::get_memory_allocation_function()), deallocate(pugi::get_memory_deallocation_function()) {
+        pugi::set_memory_management_functions(&Take, &Keep);
+    }
+    KeptBlocks(const KeptBlocks&) = delete;
+    KeptBlocks& operator=(const KeptBlocks&) = delete;
+    ~KeptBlocks() {
+        pugi::set_memory_management_functions(allocate, deallocate);
+        for (auto& [size, blocks] : kept) {
+            for (void* block : blocks) {
+                std::free(block);
+            }
+        }
+        kept.clear();
+    }
+
+private:
+    // Each block starts with its size, in room that keeps what follows aligned for any type.
+    static constexpr std::size_t kHead = alignof(std::max_align_t);
+
+    static void* Take(std::size_t size) {
+        std::vector<void*>& same = kept[size];
+        void* block = nullptr;
+        if (same.empty()) {
+            block = std::malloc(kHead + size);
+            if (block == nullptr) {
+                return nullptr;
+            }
+            *static_cast<std::size_t*>(block) = size;
+        } else {
+            block = same.back();
+            same.pop_back();
+        }
+        return static_cast<char*>(block) + kHead;
+    }
+    static void Keep(void* memory) {
+        if (memory != nullptr) {
+            void* block = static_cast<char*>(memory) - kHead;
+            kept[*static_cast<std::size_t*>(block)].push_back(block);
+        }
+    }
+
+    static inline std::unordered_map<std::size_t, std::vector<void*>> kept;
+    pugi::allocation_function allocate;
+    pugi::deallocation_function deallocate;
+};
+
 /// An untyped tree of the same text, its texts left where they are in the parser's copy.
 void ReadPugixml(benchmark::State& state) {
+    const KeptBlocks blocks;
     const std::string xml = WellFormed(Items(static_cast<int>(state.range(0)))->ToXML("items"));
     {
         pugi::xml_document document;
