@@ -222,6 +222,7 @@ void Combatant::SetGUID(const std::string& value) {
 Ref<ResearchHandler> Combatant::Research() {
     if (research.IsNull()) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
+        hasHelpers = true;
         WakeTick();
     }
     return research;
@@ -250,6 +251,7 @@ void Combatant::ClearTargets() {
 Ref<ConsoleHandler> Combatant::Console() {
     if (console.IsNull() && Qarn::ConsoleSettings()->useCombatantConsoles) {
         console = Make<ConsoleHandler>(/*isCombatantConsole=*/true);
+        hasHelpers = true;
         WakeTick();
     }
     return console;
@@ -427,7 +429,7 @@ void Combatant::TickParts(float time, float battleTime) {
         abilities->CheckAbilityChanges();
     }
     status->Tick(Qarn::Core()->GUITimeDelta());
-    if (console) {
+    if (hasHelpers && console) {
         console->Tick();
     }
     ui->Tick();
@@ -435,7 +437,7 @@ void Combatant::TickParts(float time, float battleTime) {
         animations->Tick();
     }
     const Ref<GameHandler> game = Qarn::Game();
-    if (research && !game->Paused()) {
+    if (hasHelpers && research && !game->Paused()) {
         research->Tick(time);
     }
     if (!game->Paused() && !status->IsDead() && (!Qarn::Control()->Blocked() || InBattle())) {
@@ -515,10 +517,10 @@ std::optional<float> Combatant::IdleUntil() {
 // Each condition is one under which a part's tick does nothing, whatever the game's state; see `TickParts`. The most
 // common work is looked at first.
 bool Combatant::PartsIdle() {
-    if (status->Effects()->HasTimedWork() || status->HasTimedWork() || PartBusy(TickPart::Battle) || console ||
-        research || PartBusy(TickPart::Abilities) || PartBusy(TickPart::Equipment) || PartBusy(TickPart::Animations) ||
-        !setting->fieldStatusChange.IsEmpty() || !setting->battleStatusChange.IsEmpty() ||
-        PartBusy(TickPart::Despawn)) {
+    if (status->Effects()->HasTimedWork() || status->HasTimedWork() || PartBusy(TickPart::Battle) ||
+        (hasHelpers && (console || research)) || PartBusy(TickPart::Abilities) || PartBusy(TickPart::Equipment) ||
+        PartBusy(TickPart::Animations) || !setting->fieldStatusChange.IsEmpty() ||
+        !setting->battleStatusChange.IsEmpty() || PartBusy(TickPart::Despawn)) {
         return false;
     }
     return Qarn::InventorySettings()->IsIndividual() ? !inventory.IsNull() : !group.IsNull();

@@ -223,17 +223,12 @@ private:
     /// Joins a new group of its own.
     void FoundGroup();
 
-    // What every frame reads comes first, so that a tick touches few cache lines of a combatant. The setting leads,
-    // since the model's frame reads it alone.
+    // What every frame reads comes first and together, so that a tick touches few cache lines of a combatant: the
+    // fields up to `tickOrder` are read by every tick, even one that finds nothing to do. The setting leads, since the
+    // model's frame reads it alone.
     Ref<CombatantSetting> setting;
     Ref<CombatantStatus> status;
     Ref<CombatantUI> ui;
-    Ref<CombatantObject> objectHandler;
-    Ref<QarnFramework::Inventory> inventory;
-    Ref<CombatantBattle> battle;
-    Ref<CombatantActions> actions;
-    Ref<ResearchHandler> research;
-    Ref<ConsoleHandler> console;
     Ref<QarnFramework::Group> group;
     /// Kept by the combatants' handler; a part that starts timed work reads them.
     bool isTicked = false;
@@ -242,13 +237,23 @@ private:
         static_cast<std::uint8_t>(TickPart::Abilities) | static_cast<std::uint8_t>(TickPart::Equipment) |
         static_cast<std::uint8_t>(TickPart::Animations) | static_cast<std::uint8_t>(TickPart::Battle) |
         static_cast<std::uint8_t>(TickPart::Despawn);
+    /// Set with the console or the research handler, which few combatants have: a tick looks at them only then.
+    bool hasHelpers = false;
     int tickOrder = -1;
+    // Read by a frame only where it has work: the inventory where each combatant has its own, the object where the
+    // interface looks at the model, the battle's parts while they have timed work or in a battle, the helpers where
+    // there are any.
+    Ref<QarnFramework::Inventory> inventory;
+    Ref<CombatantObject> objectHandler;
+    Ref<CombatantBattle> battle;
+    Ref<CombatantActions> actions;
+    Ref<ConsoleHandler> console;
+    Ref<ResearchHandler> research;
     /// The status's values where they stand, which the rules' readings take without going through the status. The
     /// status is never replaced and adds its values only while it is made, so their storage stays put while the
     /// combatant holds it. Kept out of the lines that a frame reads.
     const Ref<StatusValue>* statusValueItems = nullptr;
     int statusValueCount = 0;
-    // Read by a frame only while they have work, or in a battle.
     Ref<CombatantAbilities> abilities;
     Ref<CombatantEquipment> equipment;
     Ref<CombatantAnimations> animations;

@@ -149,6 +149,7 @@ void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
     ui->SetPortraitIndex(data->GetOr(keys.portraitIndex, 0));
     if (const auto saved = data->GetFile(keys.research)) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
+        hasHelpers = true;
         research->LoadGame(saved);
     }
     if (const auto saved = data->GetFile(keys.storedCell)) {

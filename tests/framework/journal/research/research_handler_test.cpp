@@ -1,4 +1,9 @@
+#include "engine/scene/world_object.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
+#include "framework/combatants/core/combatant_model.h"
+#include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_file.h"
 #include "framework/gui/contents/mark_new_content.h"
 #include "framework/items/inventory/inventory_settings.h"
@@ -79,6 +84,27 @@ TEST_F(ResearchTest, ASaveTakenDuringResearchGoesOnFromTheSameProgress) {
     EXPECT_EQ(Experience(other), before + 10);
     EXPECT_EQ(lensesAgain->State(), ResearchItemState::Unresearched);
     EXPECT_EQ(research->InResearch(), 0);
+}
+
+// A combatant in play counts its research in its own tick, whether the research was made on first use or came with the
+// combatant's save.
+TEST_F(ResearchTest, ResearchGoesOnInTheTickOfACombatantInPlayThatMadeOrLoadedIt) {
+    AddTree("Optics", kOptics, {Topic("Lenses", /*seconds=*/100)});
+    StartResearchProject();
+    Qarn::Combatants()->Get(0)->model->model->Set(WorldObject::CreateModel("Body"));
+    auto hero = Researcher({0});
+    ItemOf(hero, 0, 0)->StartResearch();
+    auto loaded = Make<Combatant>(hero->SaveGame(), /*loadPosition=*/false, Make<Group>());
+    // Beside the one that it was saved from, which the game would take for the same combatant.
+    loaded->SetGUID("loaded");
+    for (const auto& combatant : {hero, loaded}) {
+        combatant->Object()->Spawn({}, /*setRotation=*/false, 0, /*setScale=*/false, Vector3(1, 1, 1));
+    }
+    StepSeconds(1);
+    for (const auto& combatant : {hero, loaded}) {
+        EXPECT_EQ(ItemOf(combatant, 0, 0)->State(), ResearchItemState::InResearch);
+        EXPECT_GT(ItemOf(combatant, 0, 0)->ProgressValue(), 0.5f) << (combatant == hero ? "made" : "loaded");
+    }
 }
 
 TEST_F(ResearchTest, ASavedTreeThatTheProjectNoLongerHasIsLeftOut) {
