@@ -7,9 +7,12 @@
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/effects/status_condition.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/effects/status_effect_cast.h"
+#include "framework/combatants/effects/status_effect_records.h"
 #include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/scene/combatant_ui.h"
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/combatants/status/combatant_class.h"
@@ -32,7 +35,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(CombatantEffects, Managed) {
-    QARN_HOLDS(owner, effect, changedHandler, addedHandler, removedHandler);
+    QARN_HOLDS(owner, effect, timed, changedHandler, addedHandler, removedHandler);
 }
 
 namespace {
@@ -63,6 +66,7 @@ Ref<DataObject> CombatantEffects::SaveGame() {
 
 void CombatantEffects::LoadGame(Ref<DataObject> data) {
     effect.Clear();
+    KeepTimers();
     // Every combatant saves its effects with these keys.
     static const DataKey kEffects("effect");
     static const DataKey kRealID("realID");
@@ -84,6 +88,7 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         effect.Add(instance);
         ChangeCounters(instance, 1);
     }
+    KeepTimers();
     data->Get(kLastTimestamp, lastTimestamp);
     owner->WakeTick();
 }
@@ -105,6 +110,7 @@ const List<Ref<StatusEffect>>& CombatantEffects::GetEffects() {
 void CombatantEffects::SetEffects(const List<Ref<StatusEffect>>& list) {
     effect.Clear();
     effect.AddRange(list);
+    KeepTimers();
     owner->WakeTick();
 }
 
@@ -275,6 +281,7 @@ void CombatantEffects::Insert(Ref<StatusEffect> instance) {
     effect.Add(instance);
     owner->WakeTick();
     SortEffects();
+    KeepTimers();
     instance->ShowAddText(owner, /*showFlyingText=*/true, /*showConsole=*/true);
     instance->AddModels(owner);
     CheckOwnAnimations(instance);
@@ -395,6 +402,7 @@ void CombatantEffects::Remove(Ref<StatusEffect> instance, bool showFlyingText, b
     if (!instance || !effect.Remove(instance)) {
         return;
     }
+    KeepTimers();
     instance->ShowRemoveText(owner, showFlyingText, showConsole);
     instance->DestroyModels();
     CheckOwnAnimations(instance);
@@ -441,6 +449,9 @@ bool CombatantEffects::Permits(int effectID, bool apply) {
 // Occasions on which effects end
 
 void CombatantEffects::CheckTime(float time) {
+    if (CountDownKeptTimers(time)) {
+        return;
+    }
     bool checkBounds = false;
     List<Ref<StatusEffect>> ended;
     // Over the live length, as a change that a condition makes may add or end effects; an instance is read in place,
@@ -457,6 +468,47 @@ void CombatantEffects::CheckTime(float time) {
     if (checkBounds) {
         owner->Status()->MarkStatusBoundsCheck();
     }
+}
+
+// A frame in which no timer falls due only counts down: each condition's timer that `StatusEffect::TimeCheck` counts,
+// and each duration that counts where the carrier is now, which it shows. Whatever else that check would do (a change,
+// an event, an end) falls due in the frame, or the game is paused, and the effects see to it themselves.
+bool CombatantEffects::CountDownKeptTimers(float time) {
+    if (!keepsAllTimers || Qarn::Game()->Paused()) {
+        return false;
+    }
+    const bool inBattle = owner->InBattle();
+    const auto counts = [&](const Clock& clock) {
+        if (clock.ofCondition) {
+            return !clock.displayOnly && clock.condition->IsChangeStatus() &&
+                   clock.condition->setOn == StatusConditionSetOn::Time && clock.left >= 0.0f;
+        }
+        return clock.effect->endAfter == EndAfterType::Time && clock.left > 0.0f &&
+               (inBattle ? clock.effect->endAfterTimeInBattle : clock.effect->endAfterTimeInField);
+    };
+    for (const Clock& clock : clocks) {
+        if (clock.ofCondition) {
+            if (counts(clock) && clock.left - time <= 0.0f) {
+                return false;
+            }
+        } else if ((!clock.displayOnly && !clock.effect->effectEvent.IsEmpty()) ||
+                   (clock.effect->endAfter == EndAfterType::Time &&
+                    (counts(clock) ? clock.left - time : clock.left) <= 0.0f)) {
+            return false;
+        }
+    }
+    for (Clock& clock : clocks) {
+        if (!counts(clock)) {
+            continue;
+        }
+        clock.left -= time;
+        if (!clock.ofCondition) {
+            if (const auto& ui = owner->UI()) {
+                ui->MarkChangeEffectTime();
+            }
+        }
+    }
+    return true;
 }
 
 void CombatantEffects::CheckTurn(bool turnStart) {
@@ -518,6 +570,65 @@ void CombatantEffects::CheckEndAbility(int abilityID, int typeID) {
 void CombatantEffects::CheckEndItem(int itemID, int typeID) {
     EndWhere(/*showFlyingText=*/true,
              [=](Ref<StatusEffectSetting> setting) { return setting->EndOnItem(itemID, typeID); });
+}
+
+// Timers
+
+float EffectTimer::Get() const {
+    return part ? part->clocks.at(slot).left : own;
+}
+
+void EffectTimer::Set(float value) {
+    if (part) {
+        part->clocks.at(slot).left = value;
+    } else {
+        own = value;
+    }
+}
+
+void EffectTimer::Release() {
+    if (part) {
+        own = Get();
+        part = {};
+        slot = -1;
+    }
+}
+
+// An effect carried by another combatant counts its time where that one stands, so its timers stay with it; the frame
+// then leaves the count to the effects.
+void CombatantEffects::KeepTimers() {
+    for (auto instance : timed) {
+        for (auto entry : instance->Conditions()) {
+            entry->Timer().Release();
+        }
+        instance->DurationTimer().Release();
+    }
+    timed.Clear();
+    clocks.clear();
+    keepsAllTimers = true;
+    for (auto instance : effect) {
+        if (instance->Target().Get() != owner.Get() || instance->DurationTimer().KeptBy()) {
+            keepsAllTimers = false;
+            continue;
+        }
+        const bool displayOnly = instance->DisplayOnly();
+        for (auto entry : instance->Conditions()) {
+            Clock clock{.displayOnly = displayOnly, .ofCondition = true};
+            clock.condition = entry->Setting().Get();
+            Keep(entry->Timer(), clock);
+        }
+        Clock duration{.displayOnly = displayOnly};
+        duration.effect = instance->Setting().Get();
+        Keep(instance->DurationTimer(), duration);
+        timed.Add(instance);
+    }
+}
+
+void CombatantEffects::Keep(EffectTimer& timer, const Clock& clock) {
+    clocks.push_back(clock);
+    clocks.back().left = timer.Get();
+    timer.part = this;
+    timer.slot = static_cast<int>(clocks.size()) - 1;
 }
 
 // Automatic effects

@@ -66,6 +66,8 @@ public:
     void MarkAutoEffectCheck();
     /// Whether an effect is applied, which a tick counts down and shows in turn, or a mark waits for the tick's end.
     bool HasTimedWork() const { return effect.Count() > 0 || markStartEffectCheck || markAutoEffectCheck; }
+    /// Takes in the timers of the applied effects, in their order, after the list or an effect's conditions changed.
+    void KeepTimers();
     void FireChecks();
     void SetStartEffects();
     void UseAttackEffects(Ref<Combatant> target);
@@ -109,6 +111,24 @@ public:
     void AddComponents();
 
 private:
+    friend class EffectTimer;
+
+    /// A timer kept here, with what a frame reads to count it down without reading the effect that it belongs to.
+    struct Clock {
+        float left = 0.0f;
+        bool displayOnly = false;
+        /// Whether it is the timer of one of the effect's conditions rather than the effect's duration.
+        bool ofCondition = false;
+        /// The definition of the effect, or of the condition, whose timer it is.
+        union {
+            const StatusEffectSetting* effect = nullptr;
+            const StatusConditionSetting* condition;
+        };
+    };
+    void Keep(EffectTimer& timer, const Clock& clock);
+    /// Counts the kept timers down, as the effects would, when none of them falls due in this frame and no effect has
+    /// other timed work; false, with nothing changed, leaves the frame to the effects.
+    bool CountDownKeptTimers(float time);
     bool IsStackable(int effectID, Ref<Combatant> user, Ref<Managed> source);
     /// The applied instance that a new cast renews, if any.
     Ref<StatusEffect> FindToRenew(int effectID, Ref<Combatant> user);
@@ -128,12 +148,15 @@ private:
     bool Permits(int effectID, bool apply);
     bool AnyDefinition(const std::function<bool(Ref<StatusEffectSetting>)>& check);
 
-    // What every frame reads comes first; the owner is read only where a check falls due.
+    // What every frame reads comes first.
     bool markStartEffectCheck = false;
     bool markAutoEffectCheck = false;
+    /// Whether every applied effect has all of its timers here.
+    bool keepsAllTimers = true;
     float lastTimestamp = -1.0f;
-    GUIDCollection<StatusEffect> effect;
     Ref<Combatant> owner;
+    std::vector<Clock> clocks;
+    GUIDCollection<StatusEffect> effect;
 
     // How many applied instances set each flag
     int blockAllActions = 0;
@@ -152,6 +175,8 @@ private:
     int noTurnRemove = 0;
     int forceAIControlled = 0;
 
+    /// The effects whose timers are kept here.
+    List<Ref<StatusEffect>> timed;
     Notify changedHandler;
     NotifyCombatantStatusEffect addedHandler;
     NotifyCombatantStatusEffect removedHandler;

@@ -17,12 +17,12 @@
 namespace QarnFramework {
 
 QARN_CLASS(StatusCondition, Managed) {
-    QARN_HOLDS(setting, parent, lastSource);
+    QARN_HOLDS(setting, setAfter, parent, lastSource);
 }
 
 Ref<DataObject> StatusCondition::SaveGame() {
     auto data = Make<DataObject>();
-    data->Set("setAfter", setAfter);
+    data->Set("setAfter", setAfter.Get());
     data->Set("changeDone", changeDone);
     data->Set("overflow", overflow);
     data->Set("changed", changed);
@@ -31,7 +31,9 @@ Ref<DataObject> StatusCondition::SaveGame() {
 
 void StatusCondition::LoadGame(Ref<DataObject> data) {
     if (data) {
-        data->Get("setAfter", setAfter);
+        float left = setAfter.Get();
+        data->Get("setAfter", left);
+        setAfter.Set(left);
         data->Get("changeDone", changeDone);
         data->Get("overflow", overflow);
         // Older saves do not say whether the condition has changed its value; one that did holds some change.
@@ -49,7 +51,7 @@ bool StatusCondition::IsChangeStatus() {
 
 void StatusCondition::ArmTimer(Ref<Combatant> user, Ref<Combatant> target, Ref<VariableHandler> localVariables,
                                Ref<SelectedDataHandler> selectedData) {
-    setAfter = setting->setEvery ? setting->setEvery->GetValue(user, target, localVariables, selectedData) : 0.0f;
+    setAfter.Set(setting->setEvery ? setting->setEvery->GetValue(user, target, localVariables, selectedData) : 0.0f);
 }
 
 int StatusCondition::GetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<StatusValueChangeSource> source,
@@ -67,7 +69,7 @@ void StatusCondition::SetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<
                                 Ref<SelectedDataHandler> selectedData) {
     if (setting->setOn == StatusConditionSetOn::Time) {
         if (setting->timeOnlyOnce) {
-            setAfter = -1.0f;
+            setAfter.Set(-1.0f);
         } else {
             ArmTimer(user, target, localVariables, selectedData);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/effects/effect_timer.h"
 #include "framework/combatants/effects/effects_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/save_data.h"
@@ -27,8 +28,9 @@ public:
     /// Neither a block nor an absorb.
     bool IsChangeStatus();
     /// Seconds until a timed condition fires; below 0 it is spent.
-    float SetAfter() const { return setAfter; }
-    void SetSetAfter(float value) { setAfter = value; }
+    float SetAfter() const { return setAfter.Get(); }
+    void SetSetAfter(float value) { setAfter.Set(value); }
+    EffectTimer& Timer() { return setAfter; }
 
     int GetChange(Ref<Combatant> user, Ref<Combatant> target, Ref<StatusValueChangeSource> source,
                   Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
@@ -47,7 +49,7 @@ private:
 
     // What every frame reads comes first.
     Ref<StatusConditionSetting> setting;
-    float setAfter = 0.0f;
+    EffectTimer setAfter;
 
     Ref<StatusEffect> parent;
     int changeDone = 0;

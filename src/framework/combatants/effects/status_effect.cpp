@@ -26,7 +26,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(StatusEffect, Managed) {
-    QARN_HOLDS(condition, castLocalVariables, castSelectedData, spawnedModels, setting, user, target, source);
+    QARN_HOLDS(condition, endAfter, castLocalVariables, castSelectedData, spawnedModels, setting, user, target, source);
 }
 
 namespace {
@@ -49,18 +49,21 @@ StatusEffect::StatusEffect(Ref<DataObject> data, Ref<Combatant> carrier)
 StatusEffect::StatusEffect(int id, Ref<Combatant> carrier, const std::string& guid, bool displayOnly, float duration,
                            float timestamp)
     : displayOnly(displayOnly),
-      endAfter(duration),
       endAfterMax(duration),
       target(carrier),
       user(carrier),
       realID(id),
       guid(guid),
       timestamp(timestamp) {
+    endAfter.Set(duration);
     Initialize();
 }
 
 void StatusEffect::Initialize() {
     setting = Qarn::StatusEffects()->Get(realID);
+    for (auto entry : condition) {
+        entry->Timer().Release();
+    }
     condition.Clear();
     eventTime.Clear();
     if (displayOnly) {
@@ -116,7 +119,7 @@ Ref<DataObject> StatusEffect::SaveGame() {
     data->Set("realID", realID);
     data->Set("guid", guid);
     data->Set("displayOnly", displayOnly);
-    data->Set("endAfter", endAfter);
+    data->Set("endAfter", endAfter.Get());
     data->Set("endAfterMax", endAfterMax);
     data->Set("timestamp", timestamp);
     if (!condition.IsEmpty()) {
@@ -141,7 +144,9 @@ void StatusEffect::Load(Ref<DataObject> data) {
     data->Get("guid", guid);
     data->Get("displayOnly", displayOnly);
     Initialize();
-    data->Get("endAfter", endAfter);
+    float left = endAfter.Get();
+    data->Get("endAfter", left);
+    endAfter.Set(left);
     data->Get("endAfterMax", endAfterMax);
     data->Get("timestamp", timestamp);
     const auto saved = data->GetFileArray("condition");
@@ -150,6 +155,10 @@ void StatusEffect::Load(Ref<DataObject> data) {
     }
     if (target) {
         AddModels(target);
+    }
+    // Loaded while applied, it may have other conditions now, whose timers the part takes in too.
+    if (const auto part = endAfter.KeptBy()) {
+        part->KeepTimers();
     }
 }
 
@@ -234,9 +243,10 @@ float StatusEffect::NewDuration() {
 }
 
 void StatusEffect::ResetDuration() {
-    endAfter = endAfterMax = NewDuration();
+    endAfterMax = NewDuration();
+    endAfter.Set(endAfterMax);
     if (setting->endAfter == EndAfterType::TurnEnd && setting->endUserExtraTurn && user == target) {
-        endAfter += 1.0f;
+        endAfter.Set(endAfter.Get() + 1.0f);
     }
 }
 
@@ -256,7 +266,8 @@ bool StatusEffect::ReApply(Ref<Combatant> caster, Ref<StatusEffectCast> cast, Re
     if (setting->effectRecast == EffectRecast::Reset) {
         ResetDuration();
     } else if (setting->effectRecast == EffectRecast::Add) {
-        endAfter += NewDuration();
+        const float added = NewDuration();
+        endAfter.Set(endAfter.Get() + added);
     }
     return true;
 }
@@ -302,11 +313,11 @@ bool StatusEffect::TurnCheck(bool turnStart, bool& checkStatusBounds) {
     if (setting->endAfter != counting) {
         return false;
     }
-    if (endAfter > 0.0f) {
-        endAfter -= 1.0f;
+    if (endAfter.Get() > 0.0f) {
+        endAfter.Set(endAfter.Get() - 1.0f);
         MarkTimeDisplay();
     }
-    return endAfter <= 0.0f && Qarn::GameSettings()->CheckRandom(setting->endChance);
+    return endAfter.Get() <= 0.0f && Qarn::GameSettings()->CheckRandom(setting->endChance);
 }
 
 bool StatusEffect::TimeCheck(float time, bool& checkStatusBounds) {
@@ -333,11 +344,11 @@ bool StatusEffect::TimeCheck(float time, bool& checkStatusBounds) {
     if (setting->endAfter != EndAfterType::Time) {
         return false;
     }
-    if (endAfter > 0.0f && CountsTimeNow()) {
-        endAfter -= time;
+    if (endAfter.Get() > 0.0f && CountsTimeNow()) {
+        endAfter.Set(endAfter.Get() - time);
         MarkTimeDisplay();
     }
-    return endAfter <= 0.0f;
+    return endAfter.Get() <= 0.0f;
 }
 
 bool StatusEffect::CountsTimeNow() {
@@ -367,9 +378,11 @@ bool StatusEffect::ChangeDuration(float value, FormulaOperator op) {
     if (setting->endAfter == EndAfterType::None) {
         return false;
     }
-    ValueHelper::UseOperator(endAfter, value, op);
+    float left = endAfter.Get();
+    ValueHelper::UseOperator(left, value, op);
+    endAfter.Set(left);
     MarkTimeDisplay();
-    return endAfter <= 0.0f;
+    return endAfter.Get() <= 0.0f;
 }
 
 void StatusEffect::DurationEnd() {
@@ -519,7 +532,7 @@ void StatusEffect::ShowNotice(Notice notice, Ref<Combatant> combatant, bool show
 }
 
 std::string StatusEffect::RemainingTimeHUD(int decimals, const std::string& noTimeText) {
-    return DurationText(endAfter, decimals, noTimeText);
+    return DurationText(endAfter.Get(), decimals, noTimeText);
 }
 
 std::string StatusEffect::RemainingTimeMaxHUD(int decimals, const std::string& noTimeText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/actions/base_action.h"
+#include "framework/combatants/effects/effect_timer.h"
 #include "framework/combatants/effects/effects_enums.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_value_change_source.h"
@@ -70,10 +71,14 @@ public:
     bool TimeCheck(float time, bool& checkStatusBounds);
     bool ChangeDuration(float value, FormulaOperator op);
     void DurationEnd();
-    float RemainingTime() const { return endAfter; }
+    float RemainingTime() const { return endAfter.Get(); }
     float RemainingTimeMax() const { return endAfterMax; }
     std::string RemainingTimeHUD(int decimals, const std::string& noTimeText);
     std::string RemainingTimeMaxHUD(int decimals, const std::string& noTimeText);
+
+    /// The timer of its duration, which its carrier's effects part keeps while it is applied.
+    EffectTimer& DurationTimer() { return endAfter; }
+    const List<Ref<StatusCondition>>& Conditions() const { return condition; }
 
     // Conditions
     /// Applies again what a recalculation of the carrier's status has wiped.
@@ -116,7 +121,7 @@ private:
     // What every frame reads comes first.
     Ref<StatusEffectSetting> setting;
     bool displayOnly = false;
-    float endAfter = 0.0f;
+    EffectTimer endAfter;
     float endAfterMax = 0.0f;
     List<Ref<StatusCondition>> condition;
     Ref<Combatant> target;

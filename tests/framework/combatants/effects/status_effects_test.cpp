@@ -3,6 +3,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_condition.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/effects/status_effect_records.h"
@@ -652,6 +653,79 @@ TEST_F(StatusEffectsTest, ATimedEndCountsDownOnlyWhereItIsSetToCountAndEndsThere
         Effects(target)->CheckTime(1.0f);
         EXPECT_EQ(Effects(target)->IsApplied(kSilence), remaining == 1.5f) << inBattle << countsInBattle;
     }
+}
+
+// The carrier's effects part counts its effects' times down by itself in a frame in which none falls due. A twin with
+// an inert instance carried by someone else in its list leaves every frame to the effects themselves; both must see
+// the same times, changes and ends, frame by frame.
+TEST_F(StatusEffectsTest, TimesCountedByTheCarrierAgreeWithThoseTheEffectsCount) {
+    struct Case {
+        float frame, every, duration;
+        bool inBattle, countsInBattle, displayOnly;
+    };
+    StartProject();
+    auto poison = Qarn::StatusEffects()->Get(kPoison);
+    auto other = Spawn();
+    // Some times land on zero exactly, which falls due as well.
+    for (const auto& [step, every, duration, inBattle, countsInBattle, displayOnly] :
+         {Case{0.1f, 0.3f, 1.0f, false, true, false}, Case{0.25f, 0.5f, 1.0f, false, true, false},
+          Case{0.1f, 0.25f, 2.0f, true, false, false}, Case{0.1f, 0.25f, 0.7f, true, true, false},
+          Case{0.25f, 0.5f, 1.5f, false, true, true}}) {
+        poison->condition[0]->setEvery = Make<FloatValue>(every);
+        poison->endAfterDuration = Make<FloatValue>(duration);
+        poison->endAfterTimeInBattle = countsInBattle;
+        const std::string where = std::to_string(step) + " a frame, " + std::to_string(every) + " every, " +
+                                  std::to_string(duration) + (inBattle ? " in battle" : " in the field") +
+                                  (countsInBattle ? "" : ", not there") + (displayOnly ? ", shown only" : "");
+        List<Ref<Combatant>> pair;
+        for (int index = 0; index < 2; ++index) {
+            auto carrier = Spawn();
+            if (inBattle) {
+                carrier->Battle()->StartBattle();
+            }
+            if (displayOnly) {
+                Effects(carrier)->SetEffects(
+                    {Make<StatusEffect>(kPoison, carrier, "shown", /*displayOnly=*/true, duration, 0.0f)});
+            } else {
+                Effects(carrier)->Add(kPoison, carrier, {}, false, false, {}, {}, {});
+            }
+            pair.Add(carrier);
+        }
+        auto inert = Make<StatusEffect>(kCurse, other, "inert", /*displayOnly=*/false, 0.0f, 0.0f);
+        Effects(pair[1])->SetEffects({Effects(pair[1])->At(0), inert});
+        for (int frame = 0; frame < 30; ++frame) {
+            Effects(pair[0])->CheckTime(step);
+            Effects(pair[1])->CheckTime(step);
+            const bool applied = Effects(pair[0])->IsApplied(kPoison);
+            ASSERT_EQ(applied, Effects(pair[1])->IsApplied(kPoison)) << where << " frame " << frame;
+            ASSERT_EQ(Value(pair[0], kHealth), Value(pair[1], kHealth)) << where << " frame " << frame;
+            if (applied) {
+                ASSERT_EQ(Effects(pair[0])->At(0)->RemainingTime(), Effects(pair[1])->At(0)->RemainingTime())
+                    << where << " frame " << frame;
+            }
+        }
+        // Each case has its changes, and those that count down to their end have ended.
+        EXPECT_EQ(Value(pair[0], kHealth) < 100, !displayOnly) << where;
+        EXPECT_EQ(Effects(pair[0])->IsApplied(kPoison), inBattle && !countsInBattle) << where;
+    }
+}
+
+TEST_F(StatusEffectsTest, AnEffectTakenOffKeepsItsTimesAndCountsOnWhereverItIsListed) {
+    StartProject();
+    auto carrier = Spawn();
+    auto holder = Spawn();
+    Effects(carrier)->Add(kPoison, carrier, {}, false, false, {}, {}, {});
+    Effects(carrier)->CheckTime(0.5f);
+    auto instance = Effects(carrier)->At(0);
+    Effects(carrier)->Remove(instance, /*showFlyingText=*/false, /*showConsole=*/false);
+    EXPECT_FLOAT_EQ(instance->RemainingTime(), 2.5f);
+    EXPECT_FLOAT_EQ(instance->Conditions()[0]->SetAfter(), 0.5f);
+    // Listed by another combatant, it still counts where its carrier stands and changes its carrier's health.
+    Effects(holder)->SetEffects({instance});
+    Effects(holder)->CheckTime(0.5f);
+    EXPECT_FLOAT_EQ(instance->RemainingTime(), 2.0f);
+    EXPECT_EQ(Value(carrier, kHealth), 95);
+    EXPECT_EQ(Value(holder, kHealth), 100);
 }
 
 TEST_F(StatusEffectsTest, TheRemainingTimeShowsInTurnsOrSeconds) {
