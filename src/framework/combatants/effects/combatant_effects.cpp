@@ -86,9 +86,10 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         }
         auto instance = Make<StatusEffect>(entry, owner);
         effect.Add(instance);
+        // Before the counters, whose change may end the turn, and so reach anything that reads the list.
+        KeepTimers();
         ChangeCounters(instance, 1);
     }
-    KeepTimers();
     data->Get(kLastTimestamp, lastTimestamp);
     owner->WakeTick();
 }
@@ -96,7 +97,7 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
 // Queries
 
 int CombatantEffects::Count() {
-    return effect.Count();
+    return applied;
 }
 
 Ref<StatusEffect> CombatantEffects::At(int index) {
@@ -605,6 +606,7 @@ void CombatantEffects::KeepTimers() {
     }
     timed.Clear();
     clocks.clear();
+    applied = effect.Count();
     keepsAllTimers = true;
     for (auto instance : effect) {
         if (instance->Target().Get() != owner.Get() || instance->DurationTimer().KeptBy()) {

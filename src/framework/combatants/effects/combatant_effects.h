@@ -65,8 +65,9 @@ public:
     void MarkStartEffectCheck();
     void MarkAutoEffectCheck();
     /// Whether an effect is applied, which a tick counts down and shows in turn, or a mark waits for the tick's end.
-    bool HasTimedWork() const { return effect.Count() > 0 || markStartEffectCheck || markAutoEffectCheck; }
-    /// Takes in the timers of the applied effects, in their order, after the list or an effect's conditions changed.
+    bool HasTimedWork() const { return applied > 0 || markStartEffectCheck || markAutoEffectCheck; }
+    /// Takes in the timers of the applied effects, in their order, and their count, after the list or an effect's
+    /// conditions changed.
     void KeepTimers();
     void FireChecks();
     void SetStartEffects();
@@ -148,15 +149,18 @@ private:
     bool Permits(int effectID, bool apply);
     bool AnyDefinition(const std::function<bool(Ref<StatusEffectSetting>)>& check);
 
-    // What every frame reads comes first.
+    // What every frame reads comes first, within a line or two of the part's start.
     bool markStartEffectCheck = false;
     bool markAutoEffectCheck = false;
     /// Whether every applied effect has all of its timers here.
     bool keepsAllTimers = true;
-    float lastTimestamp = -1.0f;
+    /// How many effects the list holds, as `KeepTimers` found: the interface and the sleep read it every frame, and
+    /// the list's own count lies a line further.
+    int applied = 0;
     Ref<Combatant> owner;
     std::vector<Clock> clocks;
     GUIDCollection<StatusEffect> effect;
+    float lastTimestamp = -1.0f;
 
     // How many applied instances set each flag
     int blockAllActions = 0;
