@@ -178,19 +178,46 @@ struct KeyFollowers {
         last = KeyPool::kNone;
     }
 
-    /// Most keys are eight to sixteen bytes long, whose two words are compared without a loop.
+    /// Whether two runs of four to sixteen bytes, as most keys are, are equal: by two words of each, which may overlap,
+    /// without a loop.
+    static bool SameShort(const char* a, const char* b, std::size_t length) {
+        if (length >= 8) {
+            return ((Detail::LoadWord(a) ^ Detail::LoadWord(b)) |
+                    (Detail::LoadWord(a + length - 8) ^ Detail::LoadWord(b + length - 8))) == 0;
+        }
+        return ((Word32(a) ^ Word32(b)) | (Word32(a + length - 4) ^ Word32(b + length - 4))) == 0;
+    }
+
+    static std::uint32_t Word32(const char* at) {
+        std::uint32_t word = 0;
+        std::memcpy(&word, at, 4);
+        return word;
+    }
+
     static bool Names(const PooledKey* guess, std::string_view text) {
         if (!guess || guess->text.size() != text.size()) {
             return false;
         }
-        const char* a = guess->text.data();
-        const char* b = text.data();
         const std::size_t length = text.size();
-        if (length >= 8 && length <= 16) {
-            return ((Detail::LoadWord(a) ^ Detail::LoadWord(b)) |
-                    (Detail::LoadWord(a + length - 8) ^ Detail::LoadWord(b + length - 8))) == 0;
+        if (length >= 4 && length <= 16) {
+            return SameShort(guess->text.data(), text.data(), length);
         }
-        return Detail::SameBytes(a, b, length);
+        return Detail::SameBytes(guess->text.data(), text.data(), length);
+    }
+
+    /// `Names` for a key of four to sixteen bytes; false for any other.
+    static bool NamesShort(const PooledKey* guess, std::string_view text) {
+        return text.size() >= 4 && text.size() <= 16 && Names(guess, text);
+    }
+
+    /// The key's number when it is the latest guessed and four to sixteen bytes long, otherwise `KeyPool::kNone`, and
+    /// `Guessed` settles it. Small enough that a table's add needs no call for most keys.
+    std::uint32_t LatestGuessed(std::string_view text) {
+        if (last < afterCount && NamesShort(after[last].latest, text)) {
+            last = after[last].latest->number;
+            return last;
+        }
+        return KeyPool::kNone;
     }
 
     /// The key's number when it is one of the two guessed, otherwise `KeyPool::kNone`, and nothing is learnt.
@@ -448,22 +475,13 @@ inline bool DataTable::AddedAtEnd(DataKind kind, std::uint32_t pooled, Range val
     return true;
 }
 
-// The reader adds every value through here. Most keys are guessed, and most values go to the end of a small table
-// that has room for them and cannot hold the key yet; whatever else the value needs is left to the calls after it.
+// The reader adds every value through here. Most keys are the latest guessed, and most values go to the end of a small
+// table that has room for them and cannot hold the key yet; whatever else the value needs is left to the calls after
+// it, so that this much calls nothing and saves no register.
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    const std::uint32_t pooled = TheKeyFollowers().Guessed(key);
-    if (pooled == KeyPool::kNone) {
-        return AddUnguessed(kind, key, value);
-    }
-    if (!AddedAtEnd(kind, pooled, value)) {
+    const std::uint32_t pooled = TheKeyFollowers().LatestGuessed(key);
+    if (pooled == KeyPool::kNone || !AddedAtEnd(kind, pooled, value)) {
         return AddPooled(kind, pooled, key, value);
-    }
-}
-
-void DataTable::AddUnguessed(DataKind kind, std::string_view key, Range value) {
-    const std::uint32_t pooled = TheKeyFollowers().InternHashed(key);
-    if (!AddedAtEnd(kind, pooled, value)) {
-        AddPooled(kind, pooled, key, value);
     }
 }
 
@@ -477,7 +495,19 @@ void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
     }
 }
 
+// A key that the reader's add did not number is `KeyPool::kNone` here: it is guessed or looked up first, and then most
+// values go to the end as there. Kept apart from that add, which then needs no call of its own.
 void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value) {
+    if (pooled == KeyPool::kNone) {
+        KeyFollowers& followers = TheKeyFollowers();
+        pooled = followers.Guessed(key);
+        if (pooled == KeyPool::kNone) {
+            pooled = followers.InternHashed(key);
+        }
+        if (AddedAtEnd(kind, pooled, value)) {
+            return;
+        }
+    }
     const std::uint32_t hash = HashOf(pooled, kind);
     if (!index.empty() && index.size() >= (entries.size() + 1) * 2) {
         // The walk that looks for the key ends at the slot that it then takes: one probe rather than a filter, a search

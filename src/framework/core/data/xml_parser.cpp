@@ -489,15 +489,19 @@ private:
         if (after != 0) {
             return ReadTag(open, open + 1 + std::countr_zero(after));
         }
-        // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end.
+        // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end. A
+        // name that ends further on, or a tag near the end of the text, is searched for from the start: so this calls
+        // nothing that returns here, and saves no register.
         const Index next = from + 16;
         if (next > Length() - 16) {
-            return ReadTag(open, FindAny<' ', '>'>(next, Length()));
+            return NextTagSearched();
         }
         const Bytes16 rest = Block(next);
         const unsigned restStops = BitsSet((rest == ' ') | (rest == '>'));
-        return ReadTag(open,
-                       restStops != 0 ? next + std::countr_zero(restStops) : FindAny<' ', '>'>(next + 16, Length()));
+        if (restStops == 0) {
+            return NextTagSearched();
+        }
+        return ReadTag(open, next + std::countr_zero(restStops));
     }
 
     /// `NextTag` by a search from the last tag's end, wherever the next tag is.

@@ -759,34 +759,67 @@ TEST(XMLTextTest, ObjectsReadOneAfterAnotherOfAnySizeFindTheirOwnKeys) {
 }
 
 // A key given again where the objects before it make it the one expected next is still a key given twice: in objects
-// read into room that has an index, after a large one, and in small ones that have none.
+// read into room that has an index, after a large one, and in small ones that have none; for keys of every length
+// that the guess compares its own way.
 TEST(XMLTextTest, AKeyGivenTwiceWhereItIsExpectedIsFound) {
-    for (const bool afterLarge : {true, false}) {
-        std::string text = "<x>\n<_subarrays>\n<elements>\n";
-        int item = 0;
-        if (afterLarge) {
-            text += "<" + ToString(item++);
-            for (int k = 0; k < 30; ++k) {
-                text += " n" + ToString(k) + "=\"" + ToString(k) + "\"";
+    for (const std::size_t length : {1, 4, 7, 8, 16, 17}) {
+        const auto named = [&](char letter) { return std::string(length, letter); };
+        const std::string a = named('a');
+        const std::string b = named('b');
+        for (const bool afterLarge : {true, false}) {
+            std::string text = "<x>\n<_subarrays>\n<elements>\n";
+            int item = 0;
+            if (afterLarge) {
+                text += "<" + ToString(item++);
+                for (int k = 0; k < 30; ++k) {
+                    text += " n" + ToString(k) + "=\"" + ToString(k) + "\"";
+                }
+                text += " >\n</0>\n";
             }
-            text += " >\n</0>\n";
-        }
-        for (int twice = 0; twice < 2; ++twice, ++item) {
-            text += "<" + ToString(item) + " a=\"1\" b=\"2\" >\n</" + ToString(item) + ">\n";
-        }
-        const int twinned = item;
-        text += "<" + ToString(twinned) + " a=\"1\" b=\"2\" a=\"3\" c=\"4\" >\n</" + ToString(twinned) + ">\n";
-        text += "</elements>\n</_subarrays>\n</x>\n";
+            for (int twice = 0; twice < 2; ++twice, ++item) {
+                text += "<" + ToString(item) + " " + a + "=\"1\" " + b + "=\"2\" >\n</" + ToString(item) + ">\n";
+            }
+            const int twinned = item;
+            text += "<" + ToString(twinned) + " " + a + "=\"1\" " + b + "=\"2\" " + a + "=\"3\" " + named('c') +
+                    "=\"4\" >\n</" + ToString(twinned) + ">\n";
+            text += "</elements>\n</_subarrays>\n</x>\n";
 
-        XMLParser parser(text);
-        auto read = parser.Parse();
-        EXPECT_TRUE(TestLog::TakeError("An item with the same key has already been added. Key: a")) << afterLarge;
-        EXPECT_FALSE(parser.IsComplete());
-        const auto parts = read->GetFileArray("elements");
-        ASSERT_GT(parts.Count(), twinned) << afterLarge;
-        EXPECT_EQ(parts[twinned]->Keys(DataKind::Int), (List<std::string>{"a", "b"})) << afterLarge;
-        EXPECT_EQ(parts[twinned]->GetOr("a", -1), 1) << afterLarge;
-        EXPECT_EQ(parts[twinned - 1]->Keys(DataKind::Int), (List<std::string>{"a", "b"})) << afterLarge;
+            XMLParser parser(text);
+            auto read = parser.Parse();
+            const std::string where = ToString(static_cast<int>(length)) + (afterLarge ? " after a large one" : "");
+            EXPECT_TRUE(TestLog::TakeError("An item with the same key has already been added. Key: " + a)) << where;
+            EXPECT_FALSE(parser.IsComplete());
+            const auto parts = read->GetFileArray("elements");
+            ASSERT_GT(parts.Count(), twinned) << where;
+            EXPECT_EQ(parts[twinned]->Keys(DataKind::Int), (List<std::string>{a, b})) << where;
+            EXPECT_EQ(parts[twinned]->GetOr(a, -1), 1) << where;
+            EXPECT_EQ(parts[twinned - 1]->Keys(DataKind::Int), (List<std::string>{a, b})) << where;
+        }
+    }
+}
+
+// A key that differs in one character from the one that the objects before it make expected is a key of its own,
+// whichever character it is, for keys of every length that the guess compares its own way.
+TEST(XMLTextTest, AKeyThatDiffersFromTheExpectedOneInOneCharacterIsItsOwn) {
+    for (const std::size_t length : {1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 24}) {
+        const std::string expected(length, 'k');
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string other = expected;
+            other[at] = 'q';
+            std::string text = "<x>\n<_subarrays>\n<elements>\n";
+            for (int item = 0; item < 2; ++item) {
+                text += "<" + ToString(item) + " first=\"1\" " + expected + "=\"2\" >\n</" + ToString(item) + ">\n";
+            }
+            text += "<2 first=\"1\" " + other + "=\"3\" >\n</2>\n</elements>\n</_subarrays>\n</x>\n";
+
+            XMLParser parser(text);
+            const auto parts = parser.Parse()->GetFileArray("elements");
+            ASSERT_TRUE(parser.IsComplete()) << other;
+            ASSERT_EQ(parts.Count(), 3) << other;
+            EXPECT_EQ(parts[2]->Keys(DataKind::Int), (List<std::string>{"first", other}));
+            EXPECT_EQ(parts[2]->GetOr(other, -1), 3) << other;
+            EXPECT_EQ(parts[1]->GetOr(expected, -1), 2) << other;
+        }
     }
 }
 
