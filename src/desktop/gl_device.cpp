@@ -78,7 +78,7 @@ void SetSurface(const GlProgram& program, const Surface& surface) {
 }
 
 /// A skin's joints go up as the top three rows of their matrices.
-std::vector<Vector> JointRows(const std::vector<Matrix4>& joints) {
+std::vector<Vector> JointRows(std::span<const Matrix4> joints) {
     std::vector<Vector> rows;
     for (std::size_t i = 0; i < joints.size() && i < kMaxSkinJoints; ++i) {
         for (int row = 0; row < 3; ++row) {
@@ -209,7 +209,7 @@ void GlDevice::DrawShadows(const View& view) {
             shadowProgram.Set("uWorldToClip", view.shadow->worldToMap);
         }
         current->Set("uToWorld", surface.toWorld);
-        DrawShape(*current, surface);
+        DrawShape(*current, view, surface);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_DEPTH_TEST);
@@ -260,7 +260,7 @@ void GlDevice::DrawSurfaces(const View& view, const Vector2& targetSize) {
         Switch(GL_CULL_FACE, IsCulled(surface));
         glDepthMask(!surface.blended);
         glFrontFace(IsMirrored(surface.toWorld) ? GL_CCW : GL_CW);
-        DrawShape(program, surface);
+        DrawShape(program, view, surface);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
@@ -268,15 +268,15 @@ void GlDevice::DrawSurfaces(const View& view, const Vector2& targetSize) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void GlDevice::DrawShape(const GlProgram& program, const Surface& surface) {
+void GlDevice::DrawShape(const GlProgram& program, const View& view, const Surface& surface) {
     program.SetInt("uGeometry", static_cast<bool>(surface.geometry));
-    program.SetInt("uSkinned", surface.geometry && surface.joints);
+    program.SetInt("uSkinned", surface.geometry && surface.jointCount > 0);
     if (!surface.geometry) {
         shapes.Draw(surface.shape);
         return;
     }
-    if (surface.joints) {
-        program.SetVectors("uJoints", JointRows(*surface.joints));
+    if (surface.jointCount > 0) {
+        program.SetVectors("uJoints", JointRows(view.JointsOf(surface)));
     }
     geometries.Draw(*surface.geometry);
 }

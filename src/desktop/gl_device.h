@@ -38,7 +38,7 @@ private:
     void DrawSky(const Engine::View& view);
     void DrawSurfaces(const Engine::View& view, const Engine::Vector2& targetSize);
     /// The surface's shape, or its geometry moved by its joints.
-    void DrawShape(const GlProgram& program, const Engine::Surface& surface);
+    void DrawShape(const GlProgram& program, const Engine::View& view, const Engine::Surface& surface);
 
     GlTextures textures;
     GlMaterials materials{textures};

@@ -26,6 +26,8 @@ std::string PathBelow(Ref<Transform> ancestor, Ref<Transform> place) {
 /// one mesh to the next.
 std::vector<Matrix4> jointWorlds;
 std::vector<Vector3> jointPositions;
+/// Counts the times that a mesh's joints were posed, so that a mesh can tell that the poses above are still its own.
+std::uint64_t posings = 0;
 
 }  // namespace
 
@@ -117,7 +119,7 @@ const List<Ref<Transform>>& MeshRenderer::Joints() {
     skeleton = nullptr;
     poseSteps.clear();
     outerParents.Clear();
-    jointPose.reset();
+    posedAs = 0;
     const Ref<MeshRenderer> placer = Placer();
     const int node = placer ? model->NodeAt(PathBelow(placer->GetTransform(), GetTransform())) : -1;
     skin = node >= 0 ? model->Contents().nodes[node].skin : -1;
@@ -201,26 +203,18 @@ void MeshRenderer::PoseJoints() {
             jointPositions[step.joint] = local->position;
         }
     }
-    const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
-    // The last frame's matrices are written over once no view holds them any more.
-    if (!jointPose || jointPose.use_count() > 1) {
-        jointPose = std::make_shared<std::vector<Matrix4>>();
-    }
-    jointPose->resize(count);
-    for (int i = 0; i < count; ++i) {
-        (*jointPose)[i] = jointWorlds[i] * inverseBinds[i];
-    }
+    posedAs = ++posings;
 }
 
-/// A view takes the matrices that its bounds were found with: `Submit` asks for the bounds just before the surfaces.
-std::shared_ptr<const std::vector<Matrix4>> MeshRenderer::JointMatrices() {
-    if (Joints().IsEmpty()) {
-        return {};
-    }
-    if (!jointPose) {
+/// A view takes the matrices that the bounds were found with: `Submit` asks for the bounds just before the surfaces.
+void MeshRenderer::AddJointMatrices(std::vector<Matrix4>& matrices) {
+    if (posedAs == 0 || posedAs != posings) {
         PoseJoints();
     }
-    return jointPose;
+    const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
+    for (std::size_t i = 0; i < jointWorlds.size(); ++i) {
+        matrices.push_back(jointWorlds[i] * inverseBinds[i]);
+    }
 }
 
 Ref<Material> MeshRenderer::FileMaterial(int index) {
@@ -238,13 +232,19 @@ void MeshRenderer::AddAllSurfaces(View& view) {
     if (index < 0) {
         return;
     }
-    const auto jointMatrices = JointMatrices();
-    const Matrix4 toWorld = jointMatrices ? Matrix4::Identity() : GetTransform()->LocalToWorld();
+    const int firstJoint = static_cast<int>(view.jointMatrices.size());
+    const bool skinned = !Joints().IsEmpty();
+    if (skinned) {
+        AddJointMatrices(view.jointMatrices);
+    }
+    const int jointCount = static_cast<int>(view.jointMatrices.size()) - firstJoint;
+    const Matrix4 toWorld = skinned ? Matrix4::Identity() : GetTransform()->LocalToWorld();
     const std::vector<ModelPrimitive>& primitives = model->Contents().meshes[index].primitives;
     for (int i = 0; i < static_cast<int>(primitives.size()); ++i) {
         const Ref<Material> chosen = i < materials.Count() ? materials[i] : Ref<Material>();
-        view.surfaces.Add({.geometry = model->GeometryOf(index, i),
-                           .joints = jointMatrices,
+        view.surfaces.Add({.firstJoint = firstJoint,
+                           .jointCount = jointCount,
+                           .geometry = model->GeometryOf(index, i),
                            .toWorld = toWorld,
                            .material = chosen ? chosen : FileMaterial(primitives[i].material)});
     }

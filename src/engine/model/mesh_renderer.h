@@ -35,14 +35,15 @@ private:
     /// The renderer that placed the whole file that this mesh belongs to.
     Ref<MeshRenderer> Placer();
     void PlaceNode(int node, Ref<Transform> parent);
-    /// Works out the joints' matrices for drawing, and their world positions, from their local poses in one pass,
-    /// parents first, as their transforms would, without asking the transforms for their world poses: so the clips
-    /// that pose the skeleton again in the next frame find it stale still, and mark nothing down its tree. The local
-    /// poses are read from the skeleton, side by side, and the transforms are not read at all.
+    /// Works out the joints' world poses and positions from their local poses in one pass, parents first, as their
+    /// transforms would, without asking the transforms for their world poses: so the clips that pose the skeleton
+    /// again in the next frame find it stale still, and mark nothing down its tree. The local poses are read from the
+    /// skeleton, side by side, and the transforms are not read at all.
     void PoseJoints();
     /// Finds each joint's parent among the joints and an order that puts parents first.
     void OrderJoints();
-    std::shared_ptr<const std::vector<Matrix4>> JointMatrices();
+    /// Adds the joints' matrices for drawing: each joint's world pose times its inverse bind matrix.
+    void AddJointMatrices(std::vector<Matrix4>& matrices);
     Ref<Material> FileMaterial(int index);
 
     /// A joint, by its place among the joints, and its parent's place, or -1 - k for the k-th of `outerParents`.
@@ -58,8 +59,8 @@ private:
     Ref<Skeleton> skeleton;
     /// The skeleton's shape when the joints were last ordered.
     std::uint64_t orderedShape = 0;
-    /// The joints' matrices as the mesh's bounds were last found, which its surfaces take.
-    std::shared_ptr<std::vector<Matrix4>> jointPose;
+    /// The posing of its joints that the shared world poses are of, while no other mesh was posed since; 0 before any.
+    std::uint64_t posedAs = 0;
     /// The joints in the order that they are posed, each after its parent.
     std::vector<PoseStep> poseSteps;
     /// The parents of joints that are no joints, or none.

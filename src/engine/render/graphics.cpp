@@ -20,6 +20,9 @@ Ref<RenderTexture> screenImage;
 /// The images that effects draw into, kept for as long as every frame needs them.
 List<Ref<RenderTexture>> effectImages;
 List<Ref<RenderTexture>> lastEffectImages;
+/// The last view's joint matrices, whose room the next view takes, so that a frame of many skinned meshes does not
+/// grow a buffer anew.
+std::vector<Matrix4> keptJointMatrices;
 
 /// An image of the same size as `other`.
 Ref<RenderTexture> EffectImageBeside(Ref<RenderTexture> other) {
@@ -52,6 +55,8 @@ void Render(Ref<Camera> camera) {
     const List<Ref<Renderer>>& renderers = Renderer::All();
     if (device) {
         view.surfaces.Reserve(renderers.Count());
+        view.jointMatrices = std::move(keptJointMatrices);
+        view.jointMatrices.clear();
     }
     for (auto renderer : renderers) {
         renderer->Submit(view);
@@ -65,6 +70,7 @@ void Render(Ref<Camera> camera) {
     if (device) {
         view.Finish();
         device->DrawView(view, target);
+        keptJointMatrices = std::move(view.jointMatrices);
     }
     ApplyEffects(camera, target);
 }

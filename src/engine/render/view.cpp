@@ -71,6 +71,10 @@ bool View::Shows(Ref<WorldObject> object) const {
     return camera->visibleLayers.Contains(object->Layer());
 }
 
+std::span<const Matrix4> View::JointsOf(const Surface& surface) const {
+    return std::span(jointMatrices).subspan(surface.firstJoint, surface.jointCount);
+}
+
 void View::Finish() {
     const Vector3 forward = rotation * Vector3::Forward();
     for (Surface& surface : surfaces.Span()) {
@@ -90,6 +94,12 @@ void View::Finish() {
     for (const Surface& surface : surfaces.Span()) {
         keys.push_back(surface.blended ? std::tuple(true, surface.sortingOrder, -surface.distance)
                                        : std::tuple(false, 0, surface.distance));
+    }
+    // The sort keeps ties as they come, so surfaces that come in drawing order already stay as they are; not so where a
+    // distance is not a number, which the sort places by its own comparisons.
+    const bool anyNaN = std::ranges::any_of(keys, [](const auto& key) { return std::isnan(std::get<2>(key)); });
+    if (!anyNaN && std::ranges::is_sorted(keys)) {
+        return;
     }
     const List<int> order = SortedOrder(surfaces.Count(), [&](int a, int b) { return keys[a] < keys[b]; });
     // The order is followed in place, a cycle of places at a time, so that no second list of them is filled.

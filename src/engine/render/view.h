@@ -9,11 +9,12 @@ namespace Engine {
 /// One shape or geometry to draw with one material.
 struct Surface {
     Shape shape = Shape::Quad;
+    /// For a skinned geometry: its joints' matrices in the view's `jointMatrices`, from the first, which take the
+    /// geometry's space to the world's; `toWorld` then leaves it as it is. No joints for any other surface.
+    int firstJoint = 0;
+    int jointCount = 0;
     /// Drawn in place of the shape.
     Ref<Geometry> geometry = {};
-    /// For a skinned geometry: the matrix of each joint that takes the geometry's space to the world's, which
-    /// `toWorld` then leaves as it is.
-    std::shared_ptr<const std::vector<Matrix4>> joints = {};
     Matrix4 toWorld = {};
     Ref<Material> material = {};
     /// Takes the place of the material's main texture.
@@ -64,6 +65,8 @@ struct View {
 
     bool Shows(Ref<WorldObject> object) const;
 
+    std::span<const Matrix4> JointsOf(const Surface& surface) const;
+
     Ref<Camera> camera;
     Vector3 eye;
     Quaternion rotation;
@@ -74,6 +77,8 @@ struct View {
     /// The first light's.
     std::optional<ShadowVolume> shadow;
     List<Surface> surfaces;
+    /// The joints' matrices of the skinned surfaces, each mesh's side by side, which its surfaces share.
+    std::vector<Matrix4> jointMatrices;
     /// False without a device: renderers then only note that they are seen.
     bool wantsSurfaces;
 

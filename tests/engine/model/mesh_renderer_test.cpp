@@ -94,18 +94,21 @@ TEST_F(MeshRendererTest, AViewKeepsTheJointsMatricesOfItsFrameWhenTheNextFrameMo
     const auto hipsInFrame = [&](View& view) {
         body->Submit(view);
         EXPECT_EQ(view.surfaces.Count(), 1);
-        return view.surfaces.First().joints;
+        return view.JointsOf(view.surfaces.First());
     };
 
     for (int frame = 0; frame < 3; ++frame) {
         View kept(camera, /*wantsSurfaces=*/true);
-        const auto before = hipsInFrame(kept);
-        const Matrix4 drawn = before->at(0);
+        const std::span<const Matrix4> before = hipsInFrame(kept);
+        ASSERT_EQ(before.size(), 2u);
+        const Matrix4 drawn = before[0];
         EXPECT_EQ(drawn, hips->LocalToWorld() * inverseBind);
         hips->SetPosition(hips->Position() + Vector3(1, 0, 0));
         View next(camera, /*wantsSurfaces=*/true);
-        EXPECT_EQ(hipsInFrame(next)->at(0), hips->LocalToWorld() * inverseBind) << frame;
-        EXPECT_EQ(before->at(0), drawn) << "the kept view's matrices stay as they were; frame " << frame;
+        const std::span<const Matrix4> after = hipsInFrame(next);
+        ASSERT_EQ(after.size(), 2u);
+        EXPECT_EQ(after[0], hips->LocalToWorld() * inverseBind) << frame;
+        EXPECT_EQ(before[0], drawn) << "the kept view's matrices stay as they were; frame " << frame;
     }
 }
 
@@ -166,7 +169,7 @@ TEST_F(MeshRendererTest, TheJointsAreDrawnAndBoundedAsTheirTransformsPlaceThemWh
                 View view(camera, /*wantsSurfaces=*/true);
                 mesh->Submit(view);
                 ASSERT_EQ(view.surfaces.Count(), 1) << file << ", " << what;
-                const std::vector<Matrix4>& drawn = *view.surfaces.First().joints;
+                const std::span<const Matrix4> drawn = view.JointsOf(view.surfaces.First());
                 const ModelContents& contents = mesh->model->Contents();
                 Bounds bounds = contents.meshes[0].bounds.Transformed(mesh->GetTransform()->LocalToWorld());
                 ASSERT_EQ(drawn.size(), 2u);
@@ -208,15 +211,16 @@ TEST_F(MeshRendererTest, AMeshGivenAnotherModelFindsItsJointsInItAgain) {
         body->Submit(view);
         ASSERT_EQ(view.surfaces.Count(), 1) << what;
         const Surface& drawn = view.surfaces.First();
-        ASSERT_EQ(drawn.joints != nullptr, skinned) << what;
+        ASSERT_EQ(drawn.jointCount > 0, skinned) << what;
         if (!skinned) {
             EXPECT_TRUE(body->Joints().IsEmpty()) << what;
             EXPECT_EQ(drawn.toWorld, body->GetTransform()->LocalToWorld()) << what;
             continue;
         }
         ASSERT_EQ(body->Joints().Count(), 2) << what;
+        ASSERT_EQ(drawn.jointCount, 2) << what;
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(drawn.joints->at(i),
+            EXPECT_EQ(view.JointsOf(drawn)[i],
                       body->Joints()[i]->LocalToWorld() * hero->Contents().skins[0].inverseBindMatrices[i])
                 << what << ": joint " << i;
         }

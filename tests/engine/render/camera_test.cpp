@@ -96,21 +96,27 @@ TEST_F(CameraTest, AViewDrawsSolidSurfacesNearToFarThenBlendedOnesByTheirOrderFa
     };
     const List<Case> cases = {{0, solid, 5, 0},    {1, solid, 1, 7},  {2, blended, 2, 0}, {3, blended, 8, 0},
                               {4, blended, 0, -1}, {5, solid, 1, -3}, {6, cutOut, 3, 0},  {7, blended, 2, 0}};
-    View view(camera, /*wantsSurfaces=*/true);
-    for (const Case& entry : cases) {
-        view.surfaces.Add({.toWorld = Matrix4::Translate({0, 0, entry.z}),
-                           .material = entry.material,
-                           .texCoords = Rect(static_cast<float>(entry.id), 0, 1, 1),
-                           .castsShadow = true,
-                           .sortingOrder = entry.sortingOrder});
+    const List<int> drawingOrder = {1, 5, 6, 0, 4, 3, 2, 7};
+    // The surfaces as they come, and in their drawing order already, which they keep.
+    for (const auto& [what, given] :
+         {std::pair("as they come", List<int>{0, 1, 2, 3, 4, 5, 6, 7}), std::pair("in order", drawingOrder)}) {
+        View view(camera, /*wantsSurfaces=*/true);
+        for (const int id : given) {
+            const Case& entry = cases[id];
+            view.surfaces.Add({.toWorld = Matrix4::Translate({0, 0, entry.z}),
+                               .material = entry.material,
+                               .texCoords = Rect(static_cast<float>(entry.id), 0, 1, 1),
+                               .castsShadow = true,
+                               .sortingOrder = entry.sortingOrder});
+        }
+        view.Finish();
+        // Ties keep the order in which the surfaces came; the solid ones' own order does not count.
+        EXPECT_EQ(view.surfaces.Map([](const Surface& surface) { return ToInt(surface.texCoords.x); }), drawingOrder)
+            << what;
+        EXPECT_EQ(view.surfaces.Map([](const Surface& surface) { return surface.castsShadow; }),
+                  (List<bool>{true, true, true, true, false, false, false, false}))
+            << "a cut-out throws a shadow as a solid surface does; " << what;
     }
-    view.Finish();
-    // Ties keep the order in which the surfaces came; the solid ones' own order does not count.
-    EXPECT_EQ(view.surfaces.Map([](const Surface& surface) { return ToInt(surface.texCoords.x); }),
-              (List<int>{1, 5, 6, 0, 4, 3, 2, 7}));
-    EXPECT_EQ(view.surfaces.Map([](const Surface& surface) { return surface.castsShadow; }),
-              (List<bool>{true, true, true, true, false, false, false, false}))
-        << "a cut-out throws a shadow as a solid surface does";
 }
 
 TEST_F(CameraTest, TheDetailLevelFollowsTheMainCamerasDistance) {
