@@ -43,6 +43,11 @@ Color ReflectionAt(const Vector3& point, const Atmosphere& atmosphere) {
     return probe ? probe->Reflection() : atmosphere.horizonColor;
 }
 
+/// Where a surface is measured from.
+Vector3 PlaceOf(const Surface& surface) {
+    return surface.jointCount > 0 ? surface.skinnedPlace : surface.toWorld.columns[3].XYZ();
+}
+
 }  // namespace
 
 View::View(Ref<Camera> camera, bool wantsSurfaces)
@@ -79,7 +84,7 @@ void View::Finish() {
     const Vector3 forward = rotation * Vector3::Forward();
     for (Surface& surface : surfaces.Span()) {
         const Material& material = *surface.material;
-        const Vector3 position = surface.toWorld.columns[3].XYZ();
+        const Vector3 position = PlaceOf(surface);
         // A cut-out leaves its pixels out or draws them opaque, whatever their alpha.
         surface.blended = material.alphaCutoff <= 0 &&
                           (material.transparent || material.mask || material.color.a * surface.tint.a < 1);

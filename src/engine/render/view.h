@@ -16,6 +16,9 @@ struct Surface {
     /// Drawn in place of the shape.
     Ref<Geometry> geometry = {};
     Matrix4 toWorld = {};
+    /// For a skinned geometry: where its object stands in the world, from which it is measured for the drawing order
+    /// and its reflection, as any other surface is from the origin of `toWorld`.
+    Vector3 skinnedPlace = {};
     Ref<Material> material = {};
     /// Takes the place of the material's main texture.
     Ref<Texture> texture = {};

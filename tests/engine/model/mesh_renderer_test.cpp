@@ -6,6 +6,9 @@
 #include "engine/assets/assets.h"
 #include "engine/model/model_asset.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/renderers.h"
 #include "engine/render/view.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
@@ -224,6 +227,49 @@ TEST_F(MeshRendererTest, AMeshGivenAnotherModelFindsItsJointsInItAgain) {
                       body->Joints()[i]->LocalToWorld() * hero->Contents().skins[0].inverseBindMatrices[i])
                 << what << ": joint " << i;
         }
+    }
+}
+
+TEST_F(MeshRendererTest, ABlendedSkinnedMeshIsOrderedAndLitFromWhereItsObjectStands) {
+    WriteGameFile("hero.model", R"({"components": [{"class": "MeshRenderer", "model": "hero.gltf"}]})");
+    LoadScene(R"({"name": "near", "model": "hero.model"},
+                 {"name": "far", "model": "hero.model", "position": [0, 0, 12]})");
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    const auto blended = [] {
+        const auto made = Make<Material>();
+        made->color = Color::White().WithAlpha(0.5f);
+        return made;
+    };
+    const Ref<Material> nearLook = blended(), farLook = blended(), shapeLook = blended();
+    const auto bodyOf = [](const std::string& name) {
+        return Scenes::Find(name)->GetTransform()->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+    };
+    const Ref<MeshRenderer> nearBody = bodyOf("near"), farBody = bodyOf("far");
+    nearBody->materials = {nearLook};
+    farBody->materials = {farLook};
+    // A blended shape between the two, which a skinned mesh measured from the world's origin would stand behind.
+    const auto shape = Make<WorldObject>("Pane")->AddComponent<ShapeRenderer>();
+    shape->GetTransform()->SetPosition({0, 0, 6});
+    shape->materials = {shapeLook};
+    // A probe that reaches the far mesh's object but not the origin.
+    const auto probe = Make<WorldObject>("Probe")->AddComponent<ReflectionProbe>();
+    probe->GetTransform()->SetPosition({0, 0, 12});
+    probe->range = 3;
+
+    View view(camera, /*wantsSurfaces=*/true);
+    ASSERT_FALSE(probe->Reflection() == view.atmosphere.horizonColor);
+    for (const Ref<Renderer> renderer : List<Ref<Renderer>>{nearBody, farBody, shape}) {
+        renderer->Submit(view);
+    }
+    view.Finish();
+    const auto nameOf = [&](const Surface& surface) {
+        return std::string(surface.material == nearLook ? "near" : surface.material == farLook ? "far" : "pane");
+    };
+    EXPECT_EQ(view.surfaces.Map(nameOf), (List<std::string>{"far", "pane", "near"}))
+        << "blended surfaces go from far to near";
+    for (const Surface& surface : view.surfaces.Span()) {
+        EXPECT_EQ(surface.reflection, surface.material == farLook ? probe->Reflection() : view.atmosphere.horizonColor);
     }
 }
 
