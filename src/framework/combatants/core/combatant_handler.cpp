@@ -170,7 +170,8 @@ void CombatantHandler::Clear(bool clearLocked) {
     combatants.Clear();
     tickOrders.clear();
     ticked.clear();
-    dueChecks.clear();
+    checksInOrder.clear();
+    checksOutOfOrder.clear();
     inBattleCombatants.Clear();
     groups.Clear();
     groupCount.Clear();
@@ -250,16 +251,36 @@ void CombatantHandler::SetTicked(int index, bool value) {
     combatants[index]->isTicked = value;
 }
 
+// Which of those due wakes first does not matter: all of them are ticked in this frame, in the order of the tick. Those
+// that fell asleep in one frame fall due together, in the order of the tick, so the place after the last one woken is
+// tried first.
 void CombatantHandler::WakeDue() {
     const float now = Engine::Time::RealNow();
-    while (!dueChecks.empty() && dueChecks.front().at <= now) {
-        std::pop_heap(dueChecks.begin(), dueChecks.end());
-        const int index = IndexOfTickOrder(dueChecks.back().order);
-        dueChecks.pop_back();
-        if (index >= 0) {
+    int next = 0;
+    const auto wake = [&](int order) {
+        const bool follows = next < static_cast<int>(tickOrders.size()) && tickOrders[next] == order;
+        if (const int index = follows ? next : IndexOfTickOrder(order); index >= 0) {
             SetTicked(index, true);
+            next = index + 1;
         }
+    };
+    for (; !checksInOrder.empty() && checksInOrder.front().at <= now; checksInOrder.pop_front()) {
+        wake(checksInOrder.front().order);
     }
+    while (!checksOutOfOrder.empty() && checksOutOfOrder.front().at <= now) {
+        std::pop_heap(checksOutOfOrder.begin(), checksOutOfOrder.end());
+        wake(checksOutOfOrder.back().order);
+        checksOutOfOrder.pop_back();
+    }
+}
+
+void CombatantHandler::AddDueCheck(DueCheck check) {
+    if (checksInOrder.empty() || checksInOrder.back().at <= check.at) {
+        checksInOrder.push_back(check);
+        return;
+    }
+    checksOutOfOrder.push_back(check);
+    std::push_heap(checksOutOfOrder.begin(), checksOutOfOrder.end());
 }
 
 // Right after its tick, while its lines are still at hand. A later combatant that gives it work wakes it through the
@@ -275,8 +296,7 @@ void CombatantHandler::LetSleepIfIdle(int index, const Combatant* visited) {
     }
     SetTicked(index, false);
     if (std::isfinite(*until)) {
-        dueChecks.push_back({*until, tickOrders[index]});
-        std::push_heap(dueChecks.begin(), dueChecks.end());
+        AddDueCheck({*until, tickOrders[index]});
     }
 }
 

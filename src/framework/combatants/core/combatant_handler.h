@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "framework/battle/grid/battle_grid_cell_component.h"
 #include "framework/battle/grid/battle_grid_component.h"
 #include "framework/battle/grid/cube_coord.h"
@@ -108,6 +110,13 @@ public:
     virtual void NotifyFactionAggressionStateChange(Ref<Combatant> combatant);
 
 private:
+    /// When a sleeping combatant has a check to make, by the real time.
+    struct DueCheck {
+        float at;
+        int order;
+        bool operator<(const DueCheck& other) const { return at > other.at; }
+    };
+
     /// The place of a registered combatant in the order of registration, or -1.
     int IndexOfTickOrder(int order) const;
     /// The first combatant from that place on that is ticked, or the count.
@@ -118,6 +127,8 @@ private:
     void WakeDue();
     /// One with nothing timed left is ticked no more until a part of its wakes it, or its interface's check falls due.
     void LetSleepIfIdle(int index, const Combatant* visited);
+    /// Queues a sleeping combatant's next check.
+    void AddDueCheck(DueCheck check);
     void ListenToGameVariables(Ref<Combatant> combatant);
     void StopListeningToGameVariables(Ref<Combatant> combatant);
     bool JoinsRealTimeBattle(Ref<Combatant> combatant);
@@ -141,13 +152,11 @@ private:
     std::vector<int> tickOrders;
     std::vector<char> ticked;
     int nextTickOrder = 0;
-    /// A heap, the soonest first, of the real times at which sleeping combatants have a check to make.
-    struct DueCheck {
-        float at;
-        int order;
-        bool operator<(const DueCheck& other) const { return at > other.at; }
-    };
-    std::vector<DueCheck> dueChecks;
+    /// The real times at which sleeping combatants have a check to make. Most fall asleep right after their check, so
+    /// their checks fall due in the order in which they slept: those wait in a queue, and only one that would come
+    /// before the last of the queue goes into a heap, the soonest first.
+    std::deque<DueCheck> checksInOrder;
+    std::vector<DueCheck> checksOutOfOrder;
 };
 
 }  // namespace QarnFramework

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/render/renderers.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/core/use_block.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -27,6 +29,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/menu_settings.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
@@ -216,6 +219,39 @@ TEST_F(CombatantTickTest, ACombatantGivenWorkByALaterOnesTickInTheSameFrameDoesI
     StepSeconds(2.0f);
     EXPECT_EQ(Health(first), health - 2);
     EXPECT_TRUE(first->IsTicked());
+}
+
+// The interface's periodic check wakes a sleeping combatant when it falls due, also where one that fell asleep before
+// it has a later check: the hasted one checks at once but sleeps only when its haste ends, after the later one fell
+// asleep with a check that comes half a second after its own.
+TEST_F(CombatantTickTest, ASleepingCombatantsCheckComesWhenItFallsDueInWhateverOrderTheyFellAsleep) {
+    Qarn::MenuSettings()->hudCheckTime = 2;
+    const float start = Engine::Time::RealNow();
+    const auto hasted = InPlay();
+    AddEffect(hasted, kShortHaste);
+    StepSeconds(0.5f);
+    const auto later = InPlay();
+    StepSeconds(0.7f);
+    ASSERT_FALSE(hasted->IsTicked());
+    ASSERT_FALSE(later->IsTicked());
+
+    // What each check finds, and so when it comes: a renderer that the combatant takes.
+    const Ref<Combatant> both[] = {hasted, later};
+    float takenAt[] = {0, 0};
+    for (auto combatant : both) {
+        combatant->WorldObject()->AddComponent<Engine::ShapeRenderer>();
+    }
+    while (Engine::Time::RealNow() < start + 3 && (takenAt[0] == 0 || takenAt[1] == 0)) {
+        Step();
+        for (int index = 0; index < 2; ++index) {
+            if (takenAt[index] == 0 && both[index]->Object()->Renderer()) {
+                takenAt[index] = Engine::Time::RealNow();
+            }
+        }
+    }
+    // A newcomer has its first tick, and so its first check, in the second frame after it joins.
+    EXPECT_NEAR(takenAt[0], start + 2 + 2 * kFrameTime, kFrameTime / 2);
+    EXPECT_NEAR(takenAt[1], start + 2.5f + 2 * kFrameTime, kFrameTime / 2);
 }
 
 TEST_F(CombatantTickTest, ASleepingMemberRaisesItsGroupsInventoryChangeInTheFrame) {
