@@ -23,7 +23,11 @@ void Component::SetName(const std::string& value) {
 }
 
 void Component::SetEnabled(bool value) {
-    if (std::exchange(enabledFlag, value) != value && lifeStage != LifeStage::Asleep) {
+    if (std::exchange(enabledFlag, value) == value) {
+        return;
+    }
+    Stage::Revise();
+    if (lifeStage != LifeStage::Asleep) {
         SyncWithObject();
     }
 }

@@ -61,6 +61,8 @@ struct State {
 };
 
 State state;
+/// Outside the state, which a reset starts afresh, so that a revision is never seen twice. None is 0.
+std::uint64_t revision = 1;
 
 /// Numbers the component calls of the walks, so that a component can tell whether the call before its own came right
 /// before it. `previous` is none once anything but a walk's calls may have run since that call ended.
@@ -179,6 +181,7 @@ LeavingList<Transform>& Stage::Roots() {
 }
 
 void Stage::Sync(const List<Ref<Component>>& components) {
+    Revise();
     if (state.held) {
         state.held->AddRange(components);
         return;
@@ -191,6 +194,14 @@ void Stage::Sync(const List<Ref<Component>>& components) {
             }
         }
     }
+}
+
+std::uint64_t Stage::Revision() {
+    return revision;
+}
+
+void Stage::Revise() {
+    ++revision;
 }
 
 void Stage::WakeTogether(FunctionRef<void()> build) {

@@ -127,6 +127,7 @@ void CombatantObject::SetWorldObject(Ref<Engine::WorldObject> value) {
         return;
     }
     modelInstance = value;
+    searchedWithoutRenderer = 0;
     if (!value) {
         combatantComponent = {};
         owner->UI()->Open();

@@ -33,7 +33,10 @@ public:
     Ref<Engine::WorldObject> WorldObject() const { return modelInstance; }
     void SetWorldObject(Ref<Engine::WorldObject> value);
     /// For an object that only stands in for a combatant.
-    void SetWorldObjectSimple(Ref<Engine::WorldObject> object) { modelInstance = object; }
+    void SetWorldObjectSimple(Ref<Engine::WorldObject> object) {
+        modelInstance = object;
+        searchedWithoutRenderer = 0;
+    }
     Ref<Engine::WorldObject> GetRealRootObject();
     void UpdateWorldObjectName();
     /// Respawns in place when another conditional model applies by now.
@@ -47,6 +50,10 @@ public:
     Ref<MoveAIComponent> MoveAI() const { return moveAIComponent; }
     Ref<Engine::Renderer> Renderer() const { return renderer; }
     void SetRenderer(Ref<Engine::Renderer> value) { renderer = value; }
+    /// The scene's revision when a search of the model last found no renderer that can be seen, or 0. While the scene
+    /// stays at that revision, a search would find none again; another model is searched anew.
+    std::uint64_t SearchedWithoutRenderer() const { return searchedWithoutRenderer; }
+    void SetSearchedWithoutRenderer(std::uint64_t revision) { searchedWithoutRenderer = revision; }
     bool IsVisible();
     List<Ref<CombatantTriggerComponent>>& Triggers();
     void SearchCombatantTriggers();
@@ -113,12 +120,13 @@ private:
     Ref<DataObject> componentData;
 
     Ref<Engine::WorldObject> modelInstance;
-    bool blockConditionalModels = false;
+    std::uint64_t searchedWithoutRenderer = 0;
     Ref<CombatantComponent> combatantComponent;
     Ref<MoveAIComponent> moveAIComponent;
     Ref<Engine::Renderer> renderer;
     Ref<Engine::WorldObject> cursorInstance;
     bool respawnFlag = false;
+    bool blockConditionalModels = false;
     Ref<GroupSpots> customBattleSpot;
     bool ownPositionSpot = false;
     Vector3 storedPosition;

@@ -1,6 +1,7 @@
 #include "framework/combatants/scene/combatant_ui.h"
 
 #include "engine/render/renderer.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
@@ -129,6 +130,9 @@ void CombatantUI::Check() {
 
 void CombatantUI::ReplaceRenderer() {
     const auto objectPart = owner->Object();
+    if (objectPart->SearchedWithoutRenderer() == Engine::Stage::Revision()) {
+        return;
+    }
     const auto root = objectPart->GetRealRootObject();
     if (!root) {
         return;
@@ -139,6 +143,8 @@ void CombatantUI::ReplaceRenderer() {
             return;
         }
     }
+    // The current renderer cannot be used either, so none under the root can.
+    objectPart->SetSearchedWithoutRenderer(Engine::Stage::Revision());
 }
 
 void CombatantUI::Tick() {
