@@ -62,7 +62,7 @@ bool CombatantStatus::CheckDeath(Ref<Combatant> killedBy) {
     }
     // Reached in place, as in a bounds check: the values stay in the list, and asking one leaves it unwritten.
     for (int index = 0; index < values.Count(); ++index) {
-        if (values[index]->IsDead()) {
+        if (Value(index).IsDead()) {
             if (killedBy) {
                 Qarn::Access()->Combatant()->SetKilledBy(owner, killedBy);
             }

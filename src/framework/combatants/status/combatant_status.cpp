@@ -263,9 +263,10 @@ void CombatantStatus::TickFadingDisplays(float time) {
 void CombatantStatus::CheckStatusBounds() {
     markBoundsCheck = false;
     // The values are never taken out of the list, so each is reached in place: a copy of its reference would write to
-    // every value that the check only reads.
+    // every value that the check only reads, and a test of it would read each value's head besides what the check
+    // reads.
     for (int index = 0; index < values.Count(); ++index) {
-        values[index]->CheckBounds(/*checkDeath=*/false, /*checkLevelUp=*/false);
+        Value(index).CheckBounds(/*checkDeath=*/false, /*checkLevelUp=*/false);
     }
     CheckDeath();
     std::string changes;

@@ -23,7 +23,7 @@ class StatusValue : public Managed, public virtual ISaveData {
 
 public:
     StatusValue(int id, Ref<StatusValueSetting> setting, Ref<Combatant> owner)
-        : owner(owner), realID(id), setting(setting) {}
+        : setting(setting), owner(owner), realID(id) {}
 
     void InitValue(int value);
     void Set(int newBaseValue, int newCurrentValue);
@@ -139,20 +139,22 @@ private:
     void SmoothBar(float value);
     float BarStep();
 
-    Ref<Combatant> owner;
-    int lastCurrentValue = 0;
-    float countDelay = -1.0f;
-    Ref<StatusValueFader> fader;
-
-    int realID = 0;
+    // What a bounds check reads comes first, from the front: the check reads every value of its combatant at once,
+    // and the owner only for a value whose bounds are another's.
     Ref<StatusValueSetting> setting;
     int currentValue = 0;
     int baseValue = 0;
     int displayValue = 0;
-    float displayValueForBar = 0.0f;
-    bool consumingBarriers = false;
+    int lastCurrentValue = 0;
     /// Whether `setting` has been read since it was last set: it is whole then, and stays so.
     bool settingRead = false;
+    bool consumingBarriers = false;
+    Ref<Combatant> owner;
+
+    int realID = 0;
+    float displayValueForBar = 0.0f;
+    float countDelay = -1.0f;
+    Ref<StatusValueFader> fader;
     NotifyCombatantInt changedHandler;
     NotifyCombatantInt2 valueChangedHandler;
     Notify simpleChangedHandler;
