@@ -478,7 +478,7 @@ bool CombatantEffects::CountDownKeptTimers(float time) {
     if (!keepsAllTimers || Qarn::Game()->Paused()) {
         return false;
     }
-    const bool inBattle = owner->InBattle();
+    const bool inBattle = carrier->InBattle();
     const auto counts = [&](const Clock& clock) {
         if (clock.ofCondition) {
             return !clock.displayOnly && clock.condition->IsChangeStatus() &&
@@ -504,7 +504,7 @@ bool CombatantEffects::CountDownKeptTimers(float time) {
         }
         clock.left -= time;
         if (!clock.ofCondition) {
-            if (const auto& ui = owner->UI()) {
+            if (const auto& ui = carrier->UI()) {
                 ui->MarkChangeEffectTime();
             }
         }

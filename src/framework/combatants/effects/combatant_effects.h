@@ -18,7 +18,7 @@ class CombatantEffects : public Managed, public virtual ISaveData {
     QARN_DECLARE(CombatantEffects);
 
 public:
-    explicit CombatantEffects(Ref<Combatant> owner) : owner(owner) {}
+    explicit CombatantEffects(Ref<Combatant> owner) : carrier(owner.Get()), owner(owner) {}
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
@@ -157,8 +157,10 @@ private:
     /// How many effects the list holds, as `KeepTimers` found: the interface and the sleep read it every frame, and
     /// the list's own count lies a line further.
     int applied = 0;
-    Ref<Combatant> owner;
+    /// The owner, which the frame's count reads, in half the room of the reference below.
+    Combatant* carrier = nullptr;
     std::vector<Clock> clocks;
+    Ref<Combatant> owner;
     GUIDCollection<StatusEffect> effect;
     float lastTimestamp = -1.0f;
 
