@@ -1,5 +1,6 @@
 #include "engine/render/view.h"
 
+#include "engine/render/drawing_order.h"
 #include "engine/render/material.h"
 #include "engine/render/quality.h"
 #include "engine/scene/world_object.h"
@@ -94,19 +95,19 @@ void View::Finish() {
     }
     // Solid surfaces from near to far, so that hidden pixels are not shaded; then blended ones from far to near. The
     // keys are worked out once, and each surface moved once rather than copied, since there may be thousands.
-    std::vector<std::tuple<bool, int, float>> keys;
+    std::vector<DrawingKey> keys;
     keys.reserve(surfaces.Count());
     for (const Surface& surface : surfaces.Span()) {
-        keys.push_back(surface.blended ? std::tuple(true, surface.sortingOrder, -surface.distance)
-                                       : std::tuple(false, 0, surface.distance));
+        keys.push_back(surface.blended ? DrawingKey(true, surface.sortingOrder, -surface.distance)
+                                       : DrawingKey(false, 0, surface.distance));
     }
     // The sort keeps ties as they come, so surfaces that come in drawing order already stay as they are; not so where a
     // distance is not a number, which the sort places by its own comparisons.
-    const bool anyNaN = std::ranges::any_of(keys, [](const auto& key) { return std::isnan(std::get<2>(key)); });
+    const bool anyNaN = std::ranges::any_of(keys, [](const DrawingKey& key) { return std::isnan(std::get<2>(key)); });
     if (!anyNaN && std::ranges::is_sorted(keys)) {
         return;
     }
-    const List<int> order = SortedOrder(surfaces.Count(), [&](int a, int b) { return keys[a] < keys[b]; });
+    const std::vector<int> order = DrawingOrder(keys);
     // The order is followed in place, a cycle of places at a time, so that no second list of them is filled.
     const std::span<Surface> all = surfaces.Span();
     std::vector<bool> placed(all.size());
