@@ -202,11 +202,14 @@ void CombatantHandler::Tick() {
     // A combatant registered during the loop is ticked in the same frame. One that sleeps has nothing to do but raise
     // the change of its inventory, if one is due; while none is, the loop goes straight to the next that is ticked.
     for (int i = 0; i < combatants.Count(); ++i) {
-        const Combatant* visited = combatants.Values().Span()[i].Get();
+        // Read in place rather than copied, which would write to the first line of every combatant ticked. The list may
+        // move while one ticks, so the reference serves only to reach it.
+        const Ref<Combatant>& combatant = combatants.Values().Span()[i];
+        const Combatant* visited = combatant.Get();
         if (ticked[i]) {
-            combatants[i]->Tick(time, battleTime);
+            combatant->Tick(time, battleTime);
         } else if (QarnFramework::Inventory::AnyChangeToFire()) {
-            combatants[i]->TickInventoryChange(time, battleTime);
+            combatant->TickInventoryChange(time, battleTime);
         } else {
             i = NextTicked(i) - 1;
             continue;
