@@ -16,12 +16,19 @@
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
+#include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/events/actors/event_actor.h"
+#include "framework/events/core/game_event.h"
+#include "framework/events/steps/status/status_value_steps.h"
+#include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/variables/float_value.h"
+#include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -655,28 +662,58 @@ TEST_F(StatusEffectsTest, ATimedEndCountsDownOnlyWhereItIsSetToCountAndEndsThere
     }
 }
 
+// An event that adds its actor's health to the game's "fired" every `every` seconds of its effect.
+Ref<StatusEffectEvent> TimedEvent(float every) {
+    auto store = Make<Events::Steps::StatusValueToVariableStep>();
+    store->statusValueID = kHealth;
+    store->key = Make<EventString>("fired");
+    store->floatOperator = FormulaOperator::Add;
+    auto steps = Make<GameEvent>();
+    steps->actor = {Make<EventActor>(ActorType::Object)};
+    steps->step = {store};
+    steps->startIndex = 0;
+    auto asset = Make<QarnGameEvent>();
+    asset->SetData(steps->GetData()->GetDataFile("event"));
+    auto event = Make<StatusEffectEvent>();
+    event->gameEvent = Make<AssetSource<QarnGameEvent>>();
+    event->gameEvent->Set(asset);
+    event->useOn = StatusConditionSetOn::Time;
+    event->timeInitialUse = false;
+    event->useEvery = Make<FloatValue>(every);
+    return event;
+}
+
 // The carrier's effects part counts its effects' times down by itself in a frame in which none falls due. A twin with
 // an inert instance carried by someone else in its list leaves every frame to the effects themselves; both must see
-// the same times, changes and ends, frame by frame.
+// the same times, changes, events and ends, frame by frame.
 TEST_F(StatusEffectsTest, TimesCountedByTheCarrierAgreeWithThoseTheEffectsCount) {
     struct Case {
         float frame, every, duration;
         bool inBattle, countsInBattle, displayOnly;
+        /// How often the effect's timed event runs, or 0 for none.
+        float eventEvery;
     };
     StartProject();
     auto poison = Qarn::StatusEffects()->Get(kPoison);
     auto other = Spawn();
+    const auto fired = [] { return Qarn::Game()->Variables()->GetFloat("fired"); };
     // Some times land on zero exactly, which falls due as well.
-    for (const auto& [step, every, duration, inBattle, countsInBattle, displayOnly] :
-         {Case{0.1f, 0.3f, 1.0f, false, true, false}, Case{0.25f, 0.5f, 1.0f, false, true, false},
-          Case{0.1f, 0.25f, 2.0f, true, false, false}, Case{0.1f, 0.25f, 0.7f, true, true, false},
-          Case{0.25f, 0.5f, 1.5f, false, true, true}}) {
+    for (const auto& [step, every, duration, inBattle, countsInBattle, displayOnly, eventEvery] :
+         {Case{0.1f, 0.3f, 1.0f, false, true, false, 0}, Case{0.25f, 0.5f, 1.0f, false, true, false, 0},
+          Case{0.1f, 0.25f, 2.0f, true, false, false, 0}, Case{0.1f, 0.25f, 0.7f, true, true, false, 0},
+          Case{0.25f, 0.5f, 1.5f, false, true, true, 0}, Case{0.1f, 1.0f, 2.5f, false, true, false, 0.4f}}) {
         poison->condition[0]->setEvery = Make<FloatValue>(every);
         poison->endAfterDuration = Make<FloatValue>(duration);
         poison->endAfterTimeInBattle = countsInBattle;
+        poison->effectEvent.Clear();
+        if (eventEvery > 0) {
+            poison->effectEvent.Add(TimedEvent(eventEvery));
+        }
+        Qarn::Game()->Variables()->Set("fired", 0.0f);
         const std::string where = std::to_string(step) + " a frame, " + std::to_string(every) + " every, " +
                                   std::to_string(duration) + (inBattle ? " in battle" : " in the field") +
-                                  (countsInBattle ? "" : ", not there") + (displayOnly ? ", shown only" : "");
+                                  (countsInBattle ? "" : ", not there") + (displayOnly ? ", shown only" : "") +
+                                  (eventEvery > 0 ? ", with an event" : "");
         List<Ref<Combatant>> pair;
         for (int index = 0; index < 2; ++index) {
             auto carrier = Spawn();
@@ -694,8 +731,11 @@ TEST_F(StatusEffectsTest, TimesCountedByTheCarrierAgreeWithThoseTheEffectsCount)
         auto inert = Make<StatusEffect>(kCurse, other, "inert", /*displayOnly=*/false, 0.0f, 0.0f);
         Effects(pair[1])->SetEffects({Effects(pair[1])->At(0), inert});
         for (int frame = 0; frame < 30; ++frame) {
+            const float before = fired();
             Effects(pair[0])->CheckTime(step);
+            const float firstRan = fired() - before;
             Effects(pair[1])->CheckTime(step);
+            ASSERT_EQ(firstRan, fired() - before - firstRan) << where << " frame " << frame;
             const bool applied = Effects(pair[0])->IsApplied(kPoison);
             ASSERT_EQ(applied, Effects(pair[1])->IsApplied(kPoison)) << where << " frame " << frame;
             ASSERT_EQ(Value(pair[0], kHealth), Value(pair[1], kHealth)) << where << " frame " << frame;
@@ -706,6 +746,7 @@ TEST_F(StatusEffectsTest, TimesCountedByTheCarrierAgreeWithThoseTheEffectsCount)
         }
         // Each case has its changes, and those that count down to their end have ended.
         EXPECT_EQ(Value(pair[0], kHealth) < 100, !displayOnly) << where;
+        EXPECT_EQ(fired() > 0, eventEvery > 0) << where;
         EXPECT_EQ(Effects(pair[0])->IsApplied(kPoison), inBattle && !countsInBattle) << where;
     }
 }
