@@ -14,6 +14,7 @@
 #include "framework/combatants/core/combatant_model.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_condition.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/effects/status_effect_records.h"
 #include "framework/combatants/effects/status_effect_setting.h"
@@ -123,8 +124,9 @@ protected:
     static int Health(Ref<Combatant> combatant) { return combatant->Status()->Get(kHealth)->GetValue(); }
 
     /// What the tick leaves of each part's timed work, a line a part: the status's values and what they show, each
-    /// effect with the time it has left, and what the battle part counts down. Work that a part's tick counts down or
-    /// waits on shows in that part's line, so that one that sleeps through it differs from one ticked all along.
+    /// effect with the time it has left and its conditions' timers, and what the battle part counts down. Work that a
+    /// part's tick counts down or waits on shows in that part's line, so that one that sleeps through it differs from
+    /// one ticked all along.
     static std::string Left(Ref<Combatant> combatant) {
         std::ostringstream out;
         out << "status:";
@@ -136,6 +138,9 @@ protected:
         for (int index = 0; index < Effects(combatant)->Count(); ++index) {
             const auto effect = Effects(combatant)->At(index);
             out << ' ' << effect->RealID() << " for " << effect->RemainingTime();
+            for (const auto& condition : effect->Conditions()) {
+                out << ", next change in " << condition->SetAfter();
+            }
         }
         const auto battle = combatant->Battle();
         out << "\nbattle: delay " << battle->DelayTime() << ", action " << battle->ActionTime() << ", reuse "
