@@ -16,12 +16,8 @@
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
-#include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_object.h"
-#include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
-#include "framework/events/actors/event_actor.h"
-#include "framework/events/core/game_event.h"
 #include "framework/events/steps/status/status_value_steps.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
@@ -82,6 +78,19 @@ protected:
         condition->showText = false;
         condition->showConsole = false;
         return condition;
+    }
+
+    /// An event that adds its actor's health to the game's "fired" every `every` seconds of its effect.
+    static Ref<StatusEffectEvent> TimedEvent(float every) {
+        auto store = Make<Events::Steps::StatusValueToVariableStep>();
+        store->statusValueID = kHealth;
+        store->key = Make<EventString>("fired");
+        store->floatOperator = FormulaOperator::Add;
+        auto event = EffectEvent(store);
+        event->useOn = StatusConditionSetOn::Time;
+        event->timeInitialUse = false;
+        event->useEvery = Make<FloatValue>(every);
+        return event;
     }
 
     static Ref<StatusEffectCast> Cast(EffectCast kind, int effectID) {
@@ -660,27 +669,6 @@ TEST_F(StatusEffectsTest, ATimedEndCountsDownOnlyWhereItIsSetToCountAndEndsThere
         Effects(target)->CheckTime(1.0f);
         EXPECT_EQ(Effects(target)->IsApplied(kSilence), remaining == 1.5f) << inBattle << countsInBattle;
     }
-}
-
-// An event that adds its actor's health to the game's "fired" every `every` seconds of its effect.
-Ref<StatusEffectEvent> TimedEvent(float every) {
-    auto store = Make<Events::Steps::StatusValueToVariableStep>();
-    store->statusValueID = kHealth;
-    store->key = Make<EventString>("fired");
-    store->floatOperator = FormulaOperator::Add;
-    auto steps = Make<GameEvent>();
-    steps->actor = {Make<EventActor>(ActorType::Object)};
-    steps->step = {store};
-    steps->startIndex = 0;
-    auto asset = Make<QarnGameEvent>();
-    asset->SetData(steps->GetData()->GetDataFile("event"));
-    auto event = Make<StatusEffectEvent>();
-    event->gameEvent = Make<AssetSource<QarnGameEvent>>();
-    event->gameEvent->Set(asset);
-    event->useOn = StatusConditionSetOn::Time;
-    event->timeInitialUse = false;
-    event->useEvery = Make<FloatValue>(every);
-    return event;
 }
 
 // The carrier's effects part counts its effects' times down by itself in a frame in which none falls due. A twin with

@@ -324,18 +324,10 @@ TEST_F(DeathAndLevelTest, ALevelUpListsTheAbilitiesOfTheCombatantAndItsClassLine
 // An effect's events on applying start before the bounds check that its changes on applying call for, as they do
 // on removal: here the event still sees the strength of the level before.
 TEST_F(DeathAndLevelTest, AnEffectsApplyEventStartsBeforeItsChangesRaiseTheLevel) {
-    auto steps = Make<GameEvent>();
-    steps->actor = {Make<EventActor>(ActorType::Object)};
     auto store = Make<Events::Steps::StatusValueToVariableStep>();
     store->statusValueID = kStrength;
     store->key = Make<EventString>("seen");
-    steps->step = {store};
-    steps->startIndex = 0;
-    auto asset = Make<QarnGameEvent>();
-    asset->SetData(steps->GetData()->GetDataFile("event"));
-    auto event = Make<StatusEffectEvent>();
-    event->gameEvent = Make<AssetSource<QarnGameEvent>>();
-    event->gameEvent->Set(asset);
+    auto event = EffectEvent(store);
 
     auto training = Make<StatusConditionSetting>();
     training->statusID = kExperience;
