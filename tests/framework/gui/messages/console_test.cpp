@@ -1,6 +1,10 @@
+#include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_model.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -217,6 +221,26 @@ TEST_F(ConsoleTest, AnAILineNeedsTheGamesConsole) {
     combatant->Print(ann);
     EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), "");
     EXPECT_EQ(ann->Console()->GetLines(false), "Ann joins the group.#!all\n") << "only the AI line is dropped";
+}
+
+// A combatant's console, made with its first line, takes its lines off one at a time in the tick of a combatant in
+// play, which has no other work and would sleep without it.
+TEST_F(ConsoleTest, ACombatantsConsoleTakesItsLinesOffInTheTickOfTheCombatantInPlay) {
+    settings->useCombatantConsoles = true;
+    settings->autoRemoveLines = true;
+    settings->autoRemoveEvery = 0.5f;
+    Qarn::Combatants()->Get(0)->model->model->Set(WorldObject::CreateModel("Body"));
+    auto ann = Named("Ann");
+    ann->Object()->Spawn({}, /*setRotation=*/false, 0, /*setScale=*/false, Vector3(1, 1, 1));
+    StepSeconds(0.5f);
+    auto line = Make<ConsoleTextCombatant>("%n waves.");
+    line->Print(ann);
+    line->Print(ann);
+    ASSERT_EQ(LineCount(ann->Console()), 2);
+    StepSeconds(0.75f);
+    EXPECT_EQ(LineCount(ann->Console()), 1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(LineCount(ann->Console()), 0);
 }
 
 }  // namespace
