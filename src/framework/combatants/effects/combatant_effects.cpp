@@ -86,10 +86,14 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         }
         auto instance = Make<StatusEffect>(entry, owner);
         effect.Add(instance);
-        // Before the counters, whose change may end the turn, and so reach anything that reads the list.
-        KeepTimers();
+        // Counted before the counters, whose change may end the turn, and so reach anything that reads the list. The
+        // timers are taken in once, after the last effect, so that a load takes time in proportion to the effects;
+        // until then a frame leaves them to the effects.
+        applied = effect.Count();
+        keepsAllTimers = false;
         ChangeCounters(instance, 1);
     }
+    KeepTimers();
     data->Get(kLastTimestamp, lastTimestamp);
     owner->WakeTick();
 }
