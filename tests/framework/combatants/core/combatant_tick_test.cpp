@@ -1,6 +1,8 @@
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/render/renderers.h"
@@ -43,10 +45,12 @@ namespace {
 constexpr int kHealth = 1;
 constexpr int kBleeding = 0;
 constexpr int kShortHaste = 1;
+constexpr int kInert = 2;
 constexpr TickPart kEveryPart[] = {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
                                    TickPart::Despawn};
 
-/// Health and its maximum, a bleeding that takes 1 every second and a haste that ends after one second.
+/// Health and its maximum, a bleeding that takes 1 every second, a haste that ends after one second and an effect that
+/// does nothing.
 class CombatantTickTest : public FrameworkTest {
 protected:
     void SetUp() override {
@@ -71,7 +75,7 @@ protected:
         haste->endAfter = EndAfterType::Time;
         haste->endAfterDuration = Make<FloatValue>(1.0f);
         auto effects = Make<StatusEffectsSettings>();
-        effects->data = {bleeding, haste};
+        effects->data = {bleeding, haste, Make<StatusEffectSetting>("Inert")};
 
         auto kind = Make<DataObject>();
         kind->Set("noStatusDevelopment", true);
@@ -109,16 +113,52 @@ protected:
         return combatant;
     }
 
-    void StepBoth(Ref<Combatant> byHand, int frames) {
+    void StepBoth(Ref<Combatant> byHand, int frames) { StepAll({byHand}, frames); }
+    void StepAll(std::initializer_list<Ref<Combatant>> byHand, int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             Step();
-            // A part that its last tick found idle would be left out of this one too: the twin would then stop with
-            // the combatant in play and not tell it.
-            for (const TickPart part : kEveryPart) {
-                byHand->WakeTick(part);
+            for (const auto& combatant : byHand) {
+                // A part that its last tick found idle would be left out of this one too: the twin would then stop
+                // with the combatant in play and not tell it.
+                for (const TickPart part : kEveryPart) {
+                    combatant->WakeTick(part);
+                }
+                combatant->Tick(Qarn::Game()->DeltaTime(), Qarn::Game()->DeltaBattleTime());
             }
-            byHand->Tick(Qarn::Game()->DeltaTime(), Qarn::Game()->DeltaBattleTime());
         }
+    }
+
+    /// Puts in the combatant's effects an instance that does nothing, carried by another combatant: its effects part
+    /// then leaves every frame's count to the effects themselves, as it does for any effect carried elsewhere.
+    static void LeaveTheCountToTheEffects(Ref<Combatant> combatant, Ref<StatusEffect> inert) {
+        if (!Effects(combatant)->Contains(inert)) {
+            auto list = Effects(combatant)->GetEffects();
+            list.Add(inert);
+            Effects(combatant)->SetEffects(list);
+        }
+    }
+
+    struct TickCase {
+        const char* path;
+        std::function<void(Ref<Combatant>)> start;
+        /// Whether the combatant in play is still ticked at the end.
+        bool tickedAfter;
+    };
+    /// Each kind of timed work that a combatant's tick does, by what starts it.
+    static std::vector<TickCase> TickCases() {
+        return {
+            {"an effect with a timer", [](Ref<Combatant> c) { AddEffect(c, kBleeding); }, true},
+            {"an effect that ends", [](Ref<Combatant> c) { AddEffect(c, kShortHaste); }, false},
+            {"a load of effects",
+             [](Ref<Combatant> c) {
+                 auto saved = TickedByHand();
+                 AddEffect(saved, kBleeding);
+                 c->Status()->Effects()->LoadGame(saved->Status()->Effects()->SaveGame());
+             },
+             true},
+            {"a change of equipment", [](Ref<Combatant> c) { c->Equipment()->FireChanged(); }, false},
+            {"a status reset", [](Ref<Combatant> c) { c->Status()->MarkResetStatus(); }, false},
+        };
     }
 
     static int Health(Ref<Combatant> combatant) { return combatant->Status()->Get(kHealth)->GetValue(); }
@@ -135,8 +175,11 @@ protected:
             out << ' ' << value->GetValue() << " shown " << value->GetDisplayValue();
         }
         out << "\neffects:";
-        for (int index = 0; index < Effects(combatant)->Count(); ++index) {
-            const auto effect = Effects(combatant)->At(index);
+        for (const auto& effect : Effects(combatant)->GetEffects()) {
+            // One carried by another combatant counts where that one stands.
+            if (effect->Target() != combatant) {
+                continue;
+            }
             out << ' ' << effect->RealID() << " for " << effect->RemainingTime();
             for (const auto& condition : effect->Conditions()) {
                 out << ", next change in " << condition->SetAfter();
@@ -161,25 +204,7 @@ protected:
 };
 
 TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWereTicked) {
-    struct Case {
-        const char* path;
-        std::function<void(Ref<Combatant>)> start;
-        bool tickedAfter;
-    };
-    const Case cases[] = {
-        {"an effect with a timer", [](Ref<Combatant> c) { AddEffect(c, kBleeding); }, true},
-        {"an effect that ends", [](Ref<Combatant> c) { AddEffect(c, kShortHaste); }, false},
-        {"a load of effects",
-         [](Ref<Combatant> c) {
-             auto saved = TickedByHand();
-             AddEffect(saved, kBleeding);
-             c->Status()->Effects()->LoadGame(saved->Status()->Effects()->SaveGame());
-         },
-         true},
-        {"a change of equipment", [](Ref<Combatant> c) { c->Equipment()->FireChanged(); }, false},
-        {"a status reset", [](Ref<Combatant> c) { c->Status()->MarkResetStatus(); }, false},
-    };
-    for (const auto& [path, start, tickedAfter] : cases) {
+    for (const auto& [path, start, tickedAfter] : TickCases()) {
         const auto inPlay = InPlay();
         const auto byHand = TickedByHand();
         StepBoth(byHand, 3);
@@ -200,6 +225,34 @@ TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWere
         }
         ASSERT_GT(Health(byHand), 0) << path;
         EXPECT_EQ(inPlay->IsTicked(), tickedAfter) << path;
+    }
+}
+
+// In a frame in which none of its effects' times falls due, the effects part counts them down by itself and leaves the
+// effects unread. A twin whose part never does that, since it also lists an effect carried by another combatant, must
+// leave the same after every frame: timed work that the part counts only where it reads the effects, or a time that the
+// part counts otherwise than the effects would, falls behind or runs ahead of the twin's.
+TEST_F(CombatantTickTest, ACombatantWhoseEffectsPartCountsTheirTimesTicksAsOneWhoseEffectsCountThem) {
+    // A frame of a 64th of a second, so that a time of whole seconds runs out at zero exactly, where a count that
+    // differs only in whether zero is due parts the twins.
+    Qarn::Game()->SetTimeScale(60.0f / 64);
+    for (const TickCase& tickCase : TickCases()) {
+        const auto kept = TickedByHand();
+        const auto counted = TickedByHand();
+        const auto inert = Make<StatusEffect>(kInert, TickedByHand(), "inert", /*displayOnly=*/false, 0.0f, 0.0f);
+        LeaveTheCountToTheEffects(counted, inert);
+        StepAll({kept, counted}, 3);
+        ASSERT_EQ(Qarn::Game()->DeltaBattleTime(), 1.0f / 64);
+        tickCase.start(kept);
+        tickCase.start(counted);
+        // A load takes the inert one out with the rest.
+        LeaveTheCountToTheEffects(counted, inert);
+        // Two and a half seconds.
+        for (int frame = 0; frame < 160; ++frame) {
+            StepAll({kept, counted}, 1);
+            ASSERT_TRUE(Effects(counted)->Contains(inert)) << tickCase.path << ", frame " << frame;
+            ASSERT_EQ(Left(kept), Left(counted)) << tickCase.path << ", frame " << frame;
+        }
     }
 }
 
