@@ -11,7 +11,7 @@ QARN_CLASS(Component, EngineObject) {
     QARN_METHODS(IsEnabled, SetEnabled);
 }
 
-Ref<Transform> Component::GetTransform() const {
+const Ref<Transform>& Component::GetTransform() const {
     return ownerObject->GetTransform();
 }
 

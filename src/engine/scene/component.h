@@ -14,8 +14,8 @@ class Component : public EngineObject, public ComponentQueries {
 
 public:
     /// Empty in the constructor and in `OnConstructed`; still there after destruction.
-    Ref<WorldObject> Object() const { return ownerObject; }
-    Ref<Transform> GetTransform() const;
+    const Ref<WorldObject>& Object() const { return ownerObject; }
+    const Ref<Transform>& GetTransform() const;
 
     /// A component goes by its object's name.
     const std::string& Name() override;

@@ -19,7 +19,7 @@ public:
     static Ref<WorldObject> CreateModel(const std::string& name);
     bool IsModel() const { return isModel; }
 
-    Ref<Transform> GetTransform() const { return transform; }
+    const Ref<Transform>& GetTransform() const { return transform; }
 
     const std::string& Tag() const { return tag; }
     void SetTag(const std::string& value) { tag = value; }
@@ -88,9 +88,10 @@ private:
     void Dismantle();
 
     Ref<Transform> transform;
+    // Beside the transform, since drawing reads both of every object.
+    int layer = 0;
     List<Ref<Component>> components;
     std::string tag = kUntagged;
-    int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isModel = false;
