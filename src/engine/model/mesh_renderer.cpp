@@ -179,23 +179,24 @@ void MeshRenderer::PoseJoints() {
     jointWorlds.resize(count);
     jointPositions.resize(count);
     for (const PoseStep& step : poseSteps) {
-        const Ref<Transform>& parent = step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent];
         const LocalPose* local = skeleton->Held(step.joint);
         LocalPose elsewhere;
         if (!local) {
             // Another skeleton keeps this joint, and does not say here when it moves to another parent.
             const Ref<Transform>& joint = found[step.joint];
-            if (joint->Parent() != parent) {
+            if (joint->Parent() != (step.parent >= 0 ? found[step.parent] : outerParents[-1 - step.parent])) {
                 OrderJoints();
                 return PoseJoints();
             }
             elsewhere = {joint->LocalPosition(), joint->LocalRotation(), joint->LocalScale()};
             local = &elsewhere;
         }
-        // As the transform works out its own world pose.
+        // As the transform works out its own world pose. A parent among the joints was posed before, and the list of
+        // the joints' objects is left unread: a frame of many characters is bound by the lines that it reads.
         const Matrix4 matrix = Matrix4::TRS(local->position, local->rotation, local->scale);
-        if (step.parent >= 0 || parent) {
-            const Matrix4 outer = step.parent >= 0 ? jointWorlds[step.parent] : parent->LocalToWorld();
+        const Transform* outerParent = step.parent >= 0 ? nullptr : outerParents[-1 - step.parent].Get();
+        if (step.parent >= 0 || outerParent) {
+            const Matrix4 outer = step.parent >= 0 ? jointWorlds[step.parent] : outerParent->LocalToWorld();
             jointWorlds[step.joint] = outer * matrix;
             jointPositions[step.joint] = outer.MultiplyPoint(local->position);
         } else {
