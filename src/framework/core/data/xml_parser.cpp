@@ -938,16 +938,23 @@ private:
         return std::string_view(chars + from, static_cast<std::size_t>(close - from));
     }
 
+    /// The text that the current tag, named `tag`, holds: most are in the writer's layout.
+    std::optional<std::string_view> TextOf(std::string_view tag) {
+        if (space == kNone) {
+            if (auto value = WrittenCData(tag)) {
+                return value;
+            }
+        }
+        return ReadCData();
+    }
+
     void Strings(DataObject& data) {
         while (NextTag()) {
             const std::string_view key = name;
             if (key.starts_with('/')) {
                 return;
             }
-            auto value = space == kNone ? WrittenCData(key) : std::nullopt;
-            if (!value) {
-                value = ReadCData();
-            }
+            const auto value = TextOf(key);
             // Kept and added here, as `DataObject::Set` would: through it, each text paid for a call of its own.
             if (value) {
                 DataTable& table = data.table;
@@ -956,7 +963,8 @@ private:
         }
     }
 
-    /// The items' own names are not looked at: their order is what counts.
+    /// The items' own names mean nothing, as their order is what counts; `readItem` is given each, which the writer
+    /// closes its text with.
     template <class ReadItem>
     void Items(std::string_view key, ReadItem readItem) {
         while (NextTag()) {
@@ -966,7 +974,7 @@ private:
                 if (ends) {
                     NoteMismatch(key, tagStart);
                 }
-                readItem();
+                readItem(item);
             }
             if (ends) {
                 break;
@@ -981,8 +989,8 @@ private:
                 return;
             }
             textRanges.clear();
-            Items(key, [&] {
-                if (const auto value = ReadCData()) {
+            Items(key, [&](std::string_view item) {
+                if (const auto value = TextOf(item)) {
                     textRanges.push_back(data.table.Keep(*value));
                 }
             });
@@ -1025,7 +1033,7 @@ private:
                 return;
             }
             const int first = data.children.Count();
-            Items(key, [&] {
+            Items(key, [&](std::string_view) {
                 if (WithinLimit(depth)) {
                     data.children.Add(ParseAsHead(depth));
                 }

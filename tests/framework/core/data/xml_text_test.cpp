@@ -548,7 +548,7 @@ TEST(XMLTextTest, TextsReadTheSameHoweverTheirTagsAreLaidOut) {
             if (read.size() > 1) {
                 continue;
             }
-            // Cut anywhere from the text's end mark on.
+            // Cut anywhere from the text's end mark on, alone or in a list.
             const std::size_t marked = text.find("]]>") + 3;
             for (std::size_t cut = marked - 3; cut < text.rfind("</x>"); ++cut) {
                 const auto part = inOwnMemory(text);
@@ -558,6 +558,17 @@ TEST(XMLTextTest, TextsReadTheSameHoweverTheirTagsAreLaidOut) {
                 EXPECT_FALSE(cutParser.IsComplete()) << shown << ", cut at " << cut << ": " << text;
                 EXPECT_EQ(cutData->GetOr(key, "none"), cut >= marked ? expected : "none")
                     << shown << ", cut at " << cut << ": " << text;
+            }
+            const std::size_t listMarked = list.find("]]>") + 3;
+            for (std::size_t cut = listMarked - 3; cut < list.find("<n>"); ++cut) {
+                const auto part = inOwnMemory(list);
+                XMLParser cutParser(std::string_view(part.get(), cut));
+                const auto cutData = cutParser.Parse();
+                TestLog::TakeErrors();
+                EXPECT_FALSE(cutParser.IsComplete()) << shown << ", cut at " << cut << ": " << list;
+                EXPECT_EQ(cutData->GetOr("list", List<std::string>{"none"}),
+                          cut >= listMarked ? List<std::string>{expected} : List<std::string>())
+                    << shown << ", cut at " << cut << ": " << list;
             }
         }
     }
