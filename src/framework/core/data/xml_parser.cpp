@@ -557,8 +557,29 @@ private:
         tagStart = start;
     }
 
-    /// Within the current tag only: most tags have no space, and the text after them has few.
-    Index NextSpace() const { return Find<' '>(start, end); }
+    /// Gives `take` each value of the current tag from `from` on: what stands before each space up to the tag's end,
+    /// the last value before the last space. Every space of the tag is found in one walk over it.
+    template <class Take>
+    void EachValue(Index from, Take take) const {
+        const Index tagEnd = end;
+        Index at = from;
+        for (const Index blocksBefore = BlocksBefore(tagEnd); at < blocksBefore; at += 16) {
+            for (unsigned spaces = BitsSet(Block(at) == ' '); spaces != 0; spaces &= spaces - 1) {
+                const Index found = at + std::countr_zero(spaces);
+                if (found >= tagEnd) {
+                    return;
+                }
+                take(Cut(from, found));
+                from = found + 1;
+            }
+        }
+        for (; at < tagEnd; ++at) {
+            if (text[static_cast<std::size_t>(at)] == ' ') {
+                take(Cut(from, at));
+                from = at + 1;
+            }
+        }
+    }
 
     /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
     template <class Store>
@@ -830,21 +851,14 @@ private:
             const std::uint32_t first = table.Keep({}).start;
             std::uint32_t count = 0;
             if (space != kNone && space < end - 2) {
-                for (;;) {
-                    start = space + 1;
-                    space = NextSpace();
-                    if (space == kNone) {
-                        break;
-                    }
-                    values[held++] = static_cast<Stored>(parse(Cut(start, space)));
+                EachValue(space + 1, [&](std::string_view value) {
+                    values[held++] = static_cast<Stored>(parse(value));
                     ++count;
                     if (held == values.size()) {
                         keepHeld();
                     }
-                }
+                });
                 keepHeld();
-            } else {
-                start = space + 1;
             }
             table.Add(DataArrayKindOf<T>(), key, {first, count});
         }

@@ -922,6 +922,27 @@ TEST(XMLTextTest, WhatIsReadDoesNotDependOnWhereItsCharactersFall) {
     }
 }
 
+// A list's values are found sixteen characters at a time too: keys of every length put each space at each place of a
+// step, and a text cut right after the list puts its end at each distance from the last whole step. Each text stands in
+// memory of just its length, so that a look past its end shows under the sanitizers.
+TEST(XMLTextTest, ListValuesReadTheSameWhereverTheirSpacesFall) {
+    const List<int> values{1, 22, 333, -4, 55555, 0};
+    for (std::size_t length = 1; length <= 40; ++length) {
+        const std::string key(length, 'k');
+        const std::string list = "<" + key + " 1 22 333 -4 55555 0 />";
+        for (const std::string& text :
+             {"<x>\n\t<_intarrays>\n\t\t" + list + "\n\t</_intarrays>\n</x>\n", "<x>\n\t<_intarrays>\n\t\t" + list}) {
+            const auto chars = std::make_unique<char[]>(text.size());
+            std::memcpy(chars.get(), text.data(), text.size());
+            XMLParser parser(std::string_view(chars.get(), text.size()));
+            parser.Quiet();
+            const auto data = parser.Parse();
+            EXPECT_EQ(parser.IsComplete(), text.ends_with("</x>\n")) << text;
+            EXPECT_EQ(data->GetOr(key, List<int>()), values) << text;
+        }
+    }
+}
+
 // Between two tags the reader looks at the characters after the last '>' at once: spaces there are no part of the next
 // name, wherever the name and they fall, and a stray '>' there ends the object, as it does anywhere.
 TEST(XMLTextTest, WhatLiesBetweenTagsIsReadTheSameWhereverItFalls) {
