@@ -210,14 +210,17 @@ struct KeyFollowers {
         return text.size() >= 4 && text.size() <= 16 && Names(guess, text);
     }
 
-    /// The key's number when it is the latest guessed and four to sixteen bytes long, otherwise `KeyPool::kNone`, and
-    /// `Guessed` settles it. Small enough that a table's add needs no call for most keys.
-    std::uint32_t LatestGuessed(std::string_view text) {
-        if (last < afterCount && NamesShort(after[last].latest, text)) {
-            last = after[last].latest->number;
-            return last;
+    /// The key when it is the latest guessed and four to sixteen bytes long, otherwise null, and `Guessed` settles it.
+    /// Small enough that a table's add needs no call for most keys.
+    const PooledKey* LatestGuessed(std::string_view text) {
+        if (last < afterCount) {
+            const PooledKey* guess = after[last].latest;
+            if (NamesShort(guess, text)) {
+                last = guess->number;
+                return guess;
+            }
         }
-        return KeyPool::kNone;
+        return nullptr;
     }
 
     /// The key's number when it is one of the two guessed, otherwise `KeyPool::kNone`, and nothing is learnt.
@@ -477,37 +480,44 @@ inline bool DataTable::AddedAtEnd(DataKind kind, std::uint32_t pooled, Range val
 
 // The reader adds every value through here. Most keys are the latest guessed, and most values go to the end of a small
 // table that has room for them and cannot hold the key yet; whatever else the value needs is left to the calls after
-// it, so that this much calls nothing and saves no register.
+// it, which are not given the key's text once it is guessed, so that this much calls nothing and saves no register.
 void DataTable::Add(DataKind kind, std::string_view key, Range value) {
-    const std::uint32_t pooled = TheKeyFollowers().LatestGuessed(key);
-    if (pooled == KeyPool::kNone || !AddedAtEnd(kind, pooled, value)) {
-        return AddPooled(kind, pooled, key, value);
+    const PooledKey* guessed = TheKeyFollowers().LatestGuessed(key);
+    if (!guessed) {
+        return AddUnguessed(kind, key, value);
+    }
+    const std::uint32_t pooled = guessed->number;
+    if (!AddedAtEnd(kind, pooled, value)) {
+        return AddNumbered(kind, pooled, value);
     }
 }
 
+// A key that no table holds yet is pooled as the reader's are.
 void DataTable::Add(DataKind kind, const DataKey& key, Range value) {
-    std::uint32_t pooled = key.Pooled();
+    const std::uint32_t pooled = key.Pooled();
     if (pooled == KeyPool::kNone) {
-        pooled = KeyPool::Intern(key.text, key.words);
+        return AddUnguessed(kind, key.text, value);
     }
     if (!AddedAtEnd(kind, pooled, value)) {
-        AddPooled(kind, pooled, key.text, value);
+        AddNumbered(kind, pooled, value);
     }
 }
 
-// A key that the reader's add did not number is `KeyPool::kNone` here: it is guessed or looked up first, and then most
-// values go to the end as there. Kept apart from that add, which then needs no call of its own.
-void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value) {
+// A key that is not the latest guessed is one of the others or looked up, and then most values go to the end as there.
+// Called from both adds: made once, apart from the reader's add, which would otherwise save registers for its calls.
+void DataTable::AddUnguessed(DataKind kind, std::string_view key, Range value) {
+    KeyFollowers& followers = TheKeyFollowers();
+    std::uint32_t pooled = followers.Guessed(key);
     if (pooled == KeyPool::kNone) {
-        KeyFollowers& followers = TheKeyFollowers();
-        pooled = followers.Guessed(key);
-        if (pooled == KeyPool::kNone) {
-            pooled = followers.InternHashed(key);
-        }
-        if (AddedAtEnd(kind, pooled, value)) {
-            return;
-        }
+        pooled = followers.InternHashed(key);
     }
+    if (!AddedAtEnd(kind, pooled, value)) {
+        AddNumbered(kind, pooled, value);
+    }
+}
+
+// The key's text, for the error, is that of its number in the keys of this thread, which numbered it.
+void DataTable::AddNumbered(DataKind kind, std::uint32_t pooled, Range value) {
     const std::uint32_t hash = HashOf(pooled, kind);
     if (!index.empty() && index.size() >= (entries.size() + 1) * 2) {
         // The walk that looks for the key ends at the slot that it then takes: one probe rather than a filter, a search
@@ -517,7 +527,7 @@ void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view 
         for (; index[slot] != 0; slot = (slot + 1) & mask) {
             const Entry& entry = entries[index[slot] - 1];
             if (entry.key == pooled && entry.kind == kind) {
-                ThrowDuplicate(key);
+                ThrowDuplicate(TheKeyFollowers().Keys().At(pooled).text);
             }
         }
         entries.push_back({pooled, kind, false, value}, arena);
@@ -529,7 +539,7 @@ void DataTable::AddPooled(DataKind kind, std::uint32_t pooled, std::string_view 
         return;
     }
     if (MayHold(pooled, kind) && FindHashed(kind, pooled, hash)) {
-        ThrowDuplicate(key);
+        ThrowDuplicate(TheKeyFollowers().Keys().At(pooled).text);
     }
     entries.push_back({pooled, kind, false, value}, arena);
     if (arena) {
@@ -628,6 +638,10 @@ void DataTable::Clear() {
     buffer.clear();
     hashFilter = 0;
 }
+
+template void InlineVector<DataTable::Entry, 4>::AppendGrown(const DataTable::Entry*, std::size_t, DataArena*);
+template void InlineVector<char, 40>::AppendGrown(const char*, std::size_t, DataArena*);
+template void InlineVector<std::uint32_t, 1>::AppendGrown(const std::uint32_t*, std::size_t, DataArena*);
 
 struct DataArena::Block : BlockHeader {};
 

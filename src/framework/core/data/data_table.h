@@ -343,12 +343,15 @@ public:
     /// `push_back` where `HasRoom` holds.
     void PushInRoom(const T& item) { items[count++] = item; }
 
-    /// The caller keeps the total below 4 G items.
+    /// The caller keeps the total below 4 G items. Every text that a table keeps comes through here, and most fit in
+    /// the room there is: that path leaves the copy for last and keeps growing apart, so that it saves no register.
     void Append(const T* from, std::size_t added, DataArena* arena = nullptr) {
-        Reserve(count + added, arena);
-        Detail::CopyBytes(reinterpret_cast<char*>(items + count), reinterpret_cast<const char*>(from),
-                          added * sizeof(T));
+        if (added > capacity - count) {
+            return AppendGrown(from, added, arena);
+        }
+        T* at = items + count;
         count += static_cast<std::uint32_t>(added);
+        Detail::CopyBytes(reinterpret_cast<char*>(at), reinterpret_cast<const char*>(from), added * sizeof(T));
     }
 
     /// Replaces the items with those of `other`, of which there are no more than `N`. Where both have room for `N`,
@@ -403,6 +406,9 @@ public:
     }
 
 private:
+    /// `Append` where the items need more room.
+    void AppendGrown(const T* from, std::size_t added, DataArena* arena);
+
     void AssignFewElsewhere(const InlineVector& other) {
         count = 0;
         Append(other.items, other.count);
@@ -441,6 +447,13 @@ private:
     std::uint32_t capacity = N;
     bool borrowed = false;
 };
+
+template <class T, std::size_t N>
+void InlineVector<T, N>::AppendGrown(const T* from, std::size_t added, DataArena* arena) {
+    Grow(std::size_t{count} + added, arena);
+    Detail::CopyBytes(reinterpret_cast<char*>(items + count), reinterpret_cast<const char*>(from), added * sizeof(T));
+    count += static_cast<std::uint32_t>(added);
+}
 
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
 /// for their texts and arrays. The keys are pooled. A project is some hundred thousand small objects, so allocations
@@ -575,8 +588,8 @@ private:
     const Entry* FindHashed(DataKind kind, std::uint32_t key, std::uint32_t hash) const;
     const Entry* FindElsewhere(DataKind kind, const DataKey& key, std::uint32_t pooled) const;
     bool AddedAtEnd(DataKind kind, std::uint32_t pooled, Range value);
-    void AddPooled(DataKind kind, std::uint32_t pooled, std::string_view key, Range value);
     void AddUnguessed(DataKind kind, std::string_view key, Range value);
+    void AddNumbered(DataKind kind, std::uint32_t pooled, Range value);
     void AddToIndex(std::uint32_t position, std::uint32_t hash);
     void RebuildIndex();
 
@@ -595,6 +608,12 @@ private:
     /// Where the entries, texts or index stand when they did not fit in the table, for a table read from text.
     DataArena* arena = nullptr;
 };
+
+// Made once, beside the table, for the items that tables keep: a caller of `Append`, where most texts fit, then calls
+// the growth rather than taking it in, and needs no register saved for it.
+extern template void InlineVector<DataTable::Entry, 4>::AppendGrown(const DataTable::Entry*, std::size_t, DataArena*);
+extern template void InlineVector<char, 40>::AppendGrown(const char*, std::size_t, DataArena*);
+extern template void InlineVector<std::uint32_t, 1>::AppendGrown(const std::uint32_t*, std::size_t, DataArena*);
 
 /// The keys of a text read on a thread other than the pool's, such as a file read ahead. While a `Scope` stands on a
 /// thread, the keys that the reader adds there are pooled here, numbered in the order they are first met; the tables
