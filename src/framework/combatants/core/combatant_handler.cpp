@@ -293,7 +293,8 @@ void CombatantHandler::LetSleepIfIdle(int index, const Combatant* visited) {
     if (index >= combatants.Count() || combatants.Values().Span()[index].Get() != visited || !ticked[index]) {
         return;
     }
-    const std::optional<float> until = combatants[index]->IdleUntil();
+    // Asked in place, as the tick was: a copy of the reference would write to the combatant's first line again.
+    const std::optional<float> until = combatants.Values().Span()[index]->IdleUntil();
     if (!until) {
         return;
     }
