@@ -558,7 +558,8 @@ private:
     }
 
     /// Gives `take` each value of the current tag from `from` on: what stands before each space up to the tag's end,
-    /// the last value before the last space. Every space of the tag is found in one walk over it.
+    /// the last value before the last space. Every space of the tag is found in one walk over it, and each value lies
+    /// between two places that the walk has passed, within the tag.
     template <class Take>
     void EachValue(Index from, Take take) const {
         const Index tagEnd = end;
@@ -569,16 +570,21 @@ private:
                 if (found >= tagEnd) {
                     return;
                 }
-                take(Cut(from, found));
+                take(Between(from, found));
                 from = found + 1;
             }
         }
         for (; at < tagEnd; ++at) {
             if (text[static_cast<std::size_t>(at)] == ' ') {
-                take(Cut(from, at));
+                take(Between(from, at));
                 from = at + 1;
             }
         }
+    }
+
+    /// The characters from `from` to before `to`, which the caller knows to stand in that order within the text.
+    std::string_view Between(Index from, Index to) const {
+        return {text.data() + from, static_cast<std::size_t>(to - from)};
     }
 
     /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
@@ -839,8 +845,12 @@ private:
         // The values are kept a few at a time: one by one, keeping them cost more than reading them.
         std::array<Stored, 16> values;
         std::size_t held = 0;
+        // Where the list starts in the storage, which the first values kept there give.
+        std::optional<std::uint32_t> first;
         const auto keepHeld = [&] {
-            table.Keep({reinterpret_cast<const char*>(values.data()), held * sizeof(Stored)});
+            const DataTable::Range kept =
+                table.Keep({reinterpret_cast<const char*>(values.data()), held * sizeof(Stored)});
+            first = first.value_or(kept.start);
             held = 0;
         };
         while (NextTag()) {
@@ -848,7 +858,7 @@ private:
             if (key.starts_with('/')) {
                 return;
             }
-            const std::uint32_t first = table.Keep({}).start;
+            first.reset();
             std::uint32_t count = 0;
             if (space != kNone && space < end - 2) {
                 EachValue(space + 1, [&](std::string_view value) {
@@ -858,9 +868,9 @@ private:
                         keepHeld();
                     }
                 });
-                keepHeld();
             }
-            table.Add(DataArrayKindOf<T>(), key, {first, count});
+            keepHeld();
+            table.Add(DataArrayKindOf<T>(), key, {*first, count});
         }
     }
 
