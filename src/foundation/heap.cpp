@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -250,6 +251,44 @@ List<Ref<Managed>> Heap::LiveObjects() {
         objects.Add(object);
     }
     return objects;
+}
+
+bool Heap::Freeing::Take(const Managed& object, int references) {
+    if (apart || object.references_ != references || object.queued_ || object.slot_ >= heap.live.size() ||
+        heap.live[object.slot_] != &object) {
+        return false;
+    }
+    places.push_back(object.slot_);
+    return true;
+}
+
+void Heap::Freeing::Forget() {
+    // Each destructor would take the last entry into its object's place. Only the last places are ever the last entry,
+    // so it is known there which of these objects stands in each; an entry that stays is told its new place.
+    constexpr std::uint32_t kStays = std::numeric_limits<std::uint32_t>::max();
+    const std::size_t kept = heap.live.size() - places.size();
+    std::vector<std::uint32_t> freedAt(places.size(), kStays);
+    for (std::uint32_t taken = 0; taken < places.size(); ++taken) {
+        if (places[taken] >= kept) {
+            freedAt[places[taken] - kept] = taken;
+        }
+    }
+    for (const std::uint32_t place : places) {
+        const std::size_t lastPlace = heap.live.size() - 1;
+        Managed* last = heap.live[lastPlace];
+        const std::uint32_t moved = freedAt[lastPlace - kept];
+        if (moved == kStays) {
+            last->slot_ = place;
+        } else {
+            places[moved] = place;
+        }
+        if (place >= kept) {
+            freedAt[place - kept] = moved;
+        }
+        heap.live[place] = last;
+        heap.live.pop_back();
+    }
+    places.clear();
 }
 
 void Heap::Enter(Managed& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "foundation/function_ref.h"
@@ -31,6 +32,7 @@ public:
     static List<Ref<Managed>> LiveObjects();
 
     class Apart;
+    class Freeing;
 
 private:
     friend class Managed;
@@ -83,6 +85,22 @@ private:
 
     std::vector<Managed*> made;
     std::vector<Managed*> dropped;
+};
+
+/// The objects that an owner frees at once, without their destructors, where those would do no more than drop each
+/// other: such as a tree whose objects each hold only what the others are.
+class Heap::Freeing {
+public:
+    /// Takes the object as the next to go, where it stands in the table of live objects, is held by exactly
+    /// `references` references and is not waiting to be freed; says whether it did. Never on a thread where an
+    /// `Apart::Scope` stands.
+    bool Take(const Managed& object, int references);
+    std::size_t Count() const { return places.size(); }
+    /// Takes them out of the table, which ends as their destructors would have left it, run in the order taken.
+    void Forget();
+
+private:
+    std::vector<std::uint32_t> places;
 };
 
 }  // namespace Foundation

@@ -31,6 +31,7 @@ QARN_CLASS(DataObject, Managed) {
 
 DataObject::Batch::Batch() : arena(new DataArena), outer(std::exchange(batch, arena)) {
     arena->Retain();
+    arena->GoByOne();
 }
 
 DataObject::Batch::~Batch() {
@@ -369,12 +370,57 @@ void DataObject::operator delete(void* storage, std::size_t size) {
 
 void DataObject::operator delete(DataObject* object, std::destroying_delete_t) {
     DataArena* home = object->children.Arena();
+    // An object without children goes as fast by its destructor.
+    if (home && home->GoesWhole() && !object->children.IsEmpty() && FreedWhole(*object, *home)) {
+        return;
+    }
     object->~DataObject();
     if (home) {
         home->Release();
     } else {
         Managed::operator delete(object, sizeof(DataObject));
     }
+}
+
+// A tree read from text is up to hundreds of thousands of objects that go together, and their destructors one after
+// another, each queueing the next, cost a fifth of reading it.
+bool DataObject::FreedWhole(DataObject& root, DataArena& home) {
+    Heap::Freeing tree;
+    if (!TakeTree(root, home, tree)) {
+        // From now on its objects go one by one: each would look through its own tree again otherwise.
+        home.GoByOne();
+        return false;
+    }
+    const std::size_t count = tree.Count();
+    tree.Forget();
+    for (std::size_t gone = 0; gone < count; ++gone) {
+        KeyPool::TableGone();
+    }
+    // Each object uses the arena for its storage and for its table's.
+    home.Release(static_cast<int>(2 * count));
+    return true;
+}
+
+bool DataObject::TakeTree(DataObject& root, const DataArena& home, Heap::Freeing& tree) {
+    // The root first, then each child's tree, from the first child to the last: the order in which a destructor drops
+    // its children and the heap frees what they leave.
+    std::vector<const DataObject*> pending{&root};
+    while (!pending.empty()) {
+        const DataObject& object = *pending.back();
+        pending.pop_back();
+        // What a table of the arena holds stands in itself or in the arena, and an empty list of assets never had
+        // room, since nothing takes an asset out of an object: the destructors would free nothing else.
+        if (!tree.Take(object, &object == &root ? 0 : 1) || object.children.Arena() != &home ||
+            object.table.Arena() != &home || !object.assets.IsEmpty()) {
+            return false;
+        }
+        for (int at = object.children.Count() - 1; at >= 0; --at) {
+            if (const Ref<DataObject>& child = object.children[at]; !child.IsNull()) {
+                pending.push_back(child.Get());
+            }
+        }
+    }
+    return true;
 }
 
 void DataObject::ThrowWrongAssetClass(std::string_view key) {

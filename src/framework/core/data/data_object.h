@@ -343,6 +343,11 @@ private:
     explicit DataObject(DataArena& arena);
 
     void AddChild(const Ref<DataObject>& child);
+    /// Frees the tree whose root goes at once, where nothing but its objects holds them, each object but the root once,
+    /// and all of them stand in the arena and hold nothing else; false where they do not, and nothing is freed.
+    static bool FreedWhole(DataObject& root, DataArena& home);
+    /// Takes the tree's objects in the order that their destructors would free them, while they are such a tree.
+    static bool TakeTree(DataObject& root, const DataArena& home, Heap::Freeing& tree);
 
     const Ref<DataObject>* PeekFileElsewhere(const DataKey& key) const;
     std::span<const Ref<DataObject>> PeekFileArrayElsewhere(const DataKey& key) const;

@@ -573,6 +573,11 @@ inline void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>
     if (from.size() <= N) {
         // The table's own room holds them: a few bytes, copied without a library call.
         to.AssignFew(from);
+        // Only where the table had borrowed fewer: nowhere else does a table in an arena take memory of its own, which
+        // its destructor must free.
+        if (to.HoldsOwnMemory()) {
+            arena->GoByOne();
+        }
         return;
     }
     JoinArena(into);

@@ -270,12 +270,19 @@ public:
     }
 
     void Retain() { ++users; }
-    /// Frees the arena with its last user.
-    void Release() {
-        if (--users == 0) {
+    /// Frees the arena with its last user, or with the last of `count` users that go together.
+    void Release(int count = 1) {
+        users -= count;
+        if (users == 0) {
             delete this;
         }
     }
+
+    /// Whether a tree of its objects whose root goes may be freed with it at once, without their destructors. Not the
+    /// objects of a batch, which may be of classes made from `DataObject`, nor once a table in it took memory of its
+    /// own or a tree was found held otherwise.
+    bool GoesWhole() const { return goesWhole; }
+    void GoByOne() { goesWhole = false; }
 
     /// The tables in the arena count their entries that no look-up has found yet, or more where some went unread with
     /// their table. Once none is left and no object from elsewhere was put into one of them, a tree read from the text
@@ -308,6 +315,7 @@ private:
     int users = 0;
     std::size_t unread = 0;
     bool holdsOthers = false;
+    bool goesWhole = true;
     std::vector<DataArena*> parts;
 };
 
@@ -337,6 +345,9 @@ public:
         Reserve(std::size_t{count} + 1, arena);
         items[count++] = item;
     }
+
+    /// Whether it took memory of its own, which it frees when it goes.
+    bool HoldsOwnMemory() const { return items != local && !borrowed; }
 
     /// Whether one more item fits in the room there is.
     bool HasRoom() const { return count < capacity; }

@@ -563,5 +563,145 @@ TEST(DataObjectTest, AVectorThatBorrowedFewerItemsTakesMoreInRoomOfItsOwn) {
     EXPECT_EQ(lent, (std::array<int, 4>{1, -1, -1, -1})) << "what was lent is left as it was";
 }
 
+/// A text whose tree is nine objects, two deep, with a list among them.
+std::string SmallTreeText() {
+    auto root = Make<DataObject>();
+    root->Set("version", 3);
+    List<Ref<DataObject>> items;
+    for (int i = 0; i < 3; ++i) {
+        auto item = Make<DataObject>();
+        item->Set("id", i);
+        auto cost = Make<DataObject>();
+        cost->Set("gold", 10 * i);
+        item->Set("cost", cost);
+        items.Add(item);
+    }
+    root->Set("items", items);
+    auto stats = Make<DataObject>();
+    stats->Set("hp", 40);
+    auto resist = Make<DataObject>();
+    resist->Set("fire", 0.5F);
+    stats->Set("resist", resist);
+    root->Set("stats", stats);
+    return root->ToXML("data");
+}
+
+/// Where the objects stand in the heap's table of live objects, or -1.
+std::vector<int> PlacesInHeap(const std::vector<Ref<Managed>>& objects) {
+    const List<Ref<Managed>> live = Heap::LiveObjects();
+    std::vector<int> places;
+    for (const Ref<Managed>& object : objects) {
+        int place = -1;
+        for (int at = 0; at < live.Count() && place < 0; ++at) {
+            place = live[at] == object ? at : -1;
+        }
+        places.push_back(place);
+    }
+    return places;
+}
+
+TEST(DataObjectTest, ATreeFreedAtOnceLeavesTheHeapAsItsDestructorsWould) {
+    // The tree stands among objects made before and after it, and its drafts went before it, so that its objects are
+    // spread over the heap's table: those that stay must be left where the destructors would have left them, which
+    // they run when an object of the tree holds an asset.
+    const std::string text = SmallTreeText();
+    const auto freed = [&](bool withAsset) {
+        Heap::FreeUnreferenced();
+        std::vector<Ref<Managed>> kept{Make<DataObject>()};
+        const auto asset = Make<DataObject>();
+        auto tree = XMLParser(text).Parse();
+        Heap::FreeUnreferenced();
+        for (int i = 0; i < 6; ++i) {
+            kept.push_back(Make<DataObject>());
+        }
+        if (withAsset) {
+            tree->GetFile("stats")->GetFile("resist")->SetAsset(DataKind::GeneralAsset, "icon", asset);
+        }
+        const int before = Heap::LiveCount();
+        tree = nullptr;
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(Heap::LiveCount(), before - 9);
+        EXPECT_EQ(asset->ReferenceCount(), 1) << "the tree's object let go of the asset";
+        return PlacesInHeap(kept);
+    };
+    const std::vector<int> byDestructors = freed(/*withAsset=*/true);
+    EXPECT_EQ(freed(/*withAsset=*/false), byDestructors);
+    EXPECT_EQ(std::ranges::count(byDestructors, -1), 0);
+}
+
+TEST(DataObjectTest, ATreeFreedAtOnceCountsItsTablesOutOfTheKeyPool) {
+    // Each time, the pool forgets the keys once the last table goes: a table counted wrong, one way or the other,
+    // keeps them for ever after.
+    for (const std::string prefix : {"first_", "second_"}) {
+        std::string text;
+        {
+            auto root = Make<DataObject>();
+            for (int part = 0; part < 3; ++part) {
+                auto child = Make<DataObject>();
+                for (int i = 0; i < 2000; ++i) {
+                    child->Set(prefix + ToString(part * 2000 + i), i);
+                }
+                root->Set("part" + ToString(part), child);
+            }
+            text = root->ToXML("keys");
+        }
+        Heap::FreeUnreferenced();
+        auto tree = XMLParser(text).Parse();
+        EXPECT_EQ(tree->GetFile("part2")->GetOr(prefix + "5999", -1), 1999);
+        ASSERT_GE(KeyPool::Count(), 6000u);
+        tree = nullptr;
+        Heap::FreeUnreferenced();
+        EXPECT_LT(KeyPool::Count(), 6000u) << prefix;
+    }
+}
+
+TEST(DataObjectTest, AnObjectOfATreeThatIsHeldElsewhereOutlivesTheTree) {
+    // Held from outside, or given to another tree: the rest goes, and it keeps what it holds.
+    for (const bool inOtherTree : {false, true}) {
+        Heap::FreeUnreferenced();
+        const int before = Heap::LiveCount();
+        auto tree = XMLParser(SmallTreeText()).Parse();
+        Ref<DataObject> holder;
+        Ref<DataObject> stats = tree->GetFile("stats");
+        if (inOtherTree) {
+            holder = XMLParser(SmallTreeText()).Parse();
+            holder->Set("borrowed", stats);
+            stats = nullptr;
+        }
+        tree = nullptr;
+        Heap::FreeUnreferenced();
+        const Ref<DataObject> kept = inOtherTree ? holder->GetFile("borrowed") : stats;
+        EXPECT_EQ(kept->GetOr("hp", 0), 40);
+        EXPECT_EQ(kept->GetFile("resist")->GetOr("fire", 0.0F), 0.5F);
+        EXPECT_EQ(Heap::LiveCount(), before + (inOtherTree ? 11 : 2));
+    }
+    Heap::FreeUnreferenced();
+}
+
+/// Counts its destructors, as a class made from a data object may do more in its own.
+class CountedObject : public DataObject {
+public:
+    ~CountedObject() override { ++gone; }
+    static inline int gone = 0;
+};
+
+TEST(DataObjectTest, ObjectsOfClassesMadeFromADataObjectGoByTheirDestructors) {
+    CountedObject::gone = 0;
+    {
+        Ref<DataObject> root;
+        {
+            const DataObject::Batch batch;
+            root = Make<CountedObject>();
+            const Ref<DataObject> child = Make<CountedObject>();
+            child->Set("leaf", Ref<DataObject>(Make<CountedObject>()));
+            root->Set("child", child);
+        }
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(CountedObject::gone, 0);
+    }
+    Heap::FreeUnreferenced();
+    EXPECT_EQ(CountedObject::gone, 3);
+}
+
 }  // namespace
 }  // namespace QarnFramework
