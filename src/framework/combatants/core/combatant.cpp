@@ -428,7 +428,7 @@ void Combatant::TickParts(float time, float battleTime) {
     if (HasWork(TickPart::Abilities)) {
         abilities->CheckAbilityChanges();
     }
-    status->Tick(Qarn::Core()->GUITimeDelta());
+    status->Tick(QarnCore::Instance()->GUITimeDelta());
     if (hasHelpers && console) {
         console->Tick();
     }
