@@ -331,36 +331,14 @@ private:
     }
 
     /// Whether the `name.size()` characters at `at` are the name. Every object's closing tag is compared with its head,
-    /// and most names are short, so those of 4 to 16 characters are compared as two words that may overlap, and those
-    /// of one to three, such as the digits of a list's items, by the bytes that `Detail::LoadTail` takes, without a
-    /// call.
+    /// and every text's with its tag, as the table compares keys: most names are short.
     static bool SameName(const char* at, std::string_view name) {
-        const std::size_t size = name.size();
-        const char* other = name.data();
-        if (size >= 8 && size <= 16) {
-            return Word<std::uint64_t>(at) == Word<std::uint64_t>(other) &&
-                   Word<std::uint64_t>(at + size - 8) == Word<std::uint64_t>(other + size - 8);
-        }
-        if (size >= 4 && size < 8) {
-            return Word<std::uint32_t>(at) == Word<std::uint32_t>(other) &&
-                   Word<std::uint32_t>(at + size - 4) == Word<std::uint32_t>(other + size - 4);
-        }
-        if (size > 0 && size < 4) {
-            return Detail::LoadTail(at, size) == Detail::LoadTail(other, size);
-        }
-        return std::memcmp(at, other, size) == 0;
+        return Detail::SameBytes(at, name.data(), name.size());
     }
 
     /// Whether the tag named `tag` closes the one named `opened`.
     static bool Closes(std::string_view tag, std::string_view opened) {
         return tag.size() == opened.size() + 1 && tag[0] == '/' && SameName(tag.data() + 1, opened);
-    }
-
-    template <class W>
-    static W Word(const char* at) {
-        W word;
-        std::memcpy(&word, at, sizeof word);
-        return word;
     }
 
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
