@@ -548,6 +548,45 @@ TEST(DataObjectTest, AKeyHashedBeforehandIsStoredAsItsText) {
     EXPECT_EQ(data->GetOr("hp", ""), "full");
 }
 
+// The error for a key added twice names the key, whichever way it was added the second time: by its text, guessed after
+// the key before it or not, or hashed beforehand, pooled or not yet, in a small object and in one with an index.
+TEST(DataObjectTest, AKeyAddedTwiceIsNamedInTheError) {
+    const auto thrown = [](const auto& add) {
+        try {
+            add();
+        } catch (const Error& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing thrown");
+    };
+    for (const int others : {0, 2, 40}) {
+        const std::string fresh = "twice added " + ToString(others);
+        const auto filled = [&] {
+            auto data = Make<DataObject>();
+            for (int i = 0; i < others; ++i) {
+                data->Set("other " + ToString(i), i);
+            }
+            data->Set("before twice", 0);
+            return data;
+        };
+        const std::string expected = "An item with the same key has already been added. Key: ";
+        // The first object names the key after "before twice" for the first time; the next ones guess it there.
+        for (int round = 0; round < 2; ++round) {
+            auto byText = filled();
+            byText->Set(fresh, 1);
+            byText->Set("before twice", 2.0F);
+            EXPECT_EQ(thrown([&] { byText->Set(fresh, 3); }), expected + fresh) << others << ", round " << round;
+            // Hashed before any object held it the first time round, pooled the second.
+            auto byHash = filled();
+            const std::string hashed = fresh + " hashed";
+            const DataKey key(hashed);
+            byHash->Set(key, 1);
+            EXPECT_EQ(thrown([&] { byHash->Set(key, 2); }), expected + hashed) << others << ", round " << round;
+            EXPECT_EQ(thrown([&] { byHash->Set(DataKey("before twice"), 2); }), expected + "before twice") << others;
+        }
+    }
+}
+
 // A vector that took a few items of someone else's memory and is handed more of them, up to its own room, moves to room
 // of its own rather than writing past what it took.
 TEST(DataObjectTest, AVectorThatBorrowedFewerItemsTakesMoreInRoomOfItsOwn) {
