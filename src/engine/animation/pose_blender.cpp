@@ -15,30 +15,33 @@ Quaternion Unpack(Vector4 v) {
 }  // namespace
 
 QARN_CLASS(PoseBlender, Managed) {
-    QARN_HOLDS(channels, bindings);
+    QARN_HOLDS(sources, bindings);
 }
 
-PoseBlender::Sample PoseBlender::Channel::Read() const {
+PoseBlender::Sample PoseBlender::Read(const Transform& target, AnimatedProperty property) {
     switch (property) {
         case AnimatedProperty::Rotation:
-            return Pack(target->LocalRotation());
+            return Pack(target.LocalRotation());
         case AnimatedProperty::Scale:
-            return Sample(target->LocalScale());
+            return Sample(target.LocalScale());
         default:
-            return Sample(target->LocalPosition());
+            return Sample(target.LocalPosition());
     }
 }
 
-void PoseBlender::Channel::Write() {
+void PoseBlender::Write(Channel& channel, const Ref<Transform>& target) {
+    Skeleton*& skeleton = channel.skeleton;
+    const int& joint = channel.joint;
+    const Sample& pose = channel.pose;
     // A joint joins its skeleton when its mesh is first posed, so the target is asked until then. The skeleton
     // leaves a destroyed joint as it is, as this leaves any destroyed target, without reading the target.
     if (!skeleton && target) {
-        skeleton = Skeleton::Of(*target, joint);
+        skeleton = Skeleton::Of(*target, channel.joint);
     }
     if (!skeleton && !target) {
         return;
     }
-    switch (property) {
+    switch (channel.property) {
         case AnimatedProperty::Rotation:
             return skeleton ? skeleton->SetLocalRotation(joint, Unpack(pose)) : target->SetLocalRotation(Unpack(pose));
         case AnimatedProperty::Scale:
@@ -58,16 +61,15 @@ PoseBlender::Sample PoseBlender::Channel::Mix(Sample from, Sample to, float shar
 
 int PoseBlender::FindOrBind(const Ref<Transform>& root, const AnimationTrack& track) {
     for (int i = 0; i < static_cast<int>(channels.size()); ++i) {
-        if (channels[i].property == track.property && paths[i] == track.path) {
+        if (channels[i].property == track.property && sources[i].path == track.path) {
             return i;
         }
     }
     Channel& channel = channels.emplace_back();
-    paths.push_back(track.path);
+    Source& source = sources.emplace_back(Source{track.path, root->Find(track.path), {}});
     channel.property = track.property;
-    channel.target = root->Find(track.path);
-    if (channel.target) {
-        channel.pose = channel.rest = channel.Read();
+    if (source.target) {
+        source.rest = Read(*source.target, channel.property);
     }
     return static_cast<int>(channels.size()) - 1;
 }
@@ -106,10 +108,16 @@ void PoseBlender::Add(const Ref<Transform>& root, const Ref<AnimationClip>& clip
 }
 
 void PoseBlender::EndLayer(float layerWeight) {
-    for (Channel& channel : channels) {
+    const int count = static_cast<int>(channels.size());
+    for (int i = 0; i < count; ++i) {
+        Channel& channel = channels[i];
         const float share = Math::Clamp01(std::exchange(channel.layerWeight, 0)) * layerWeight;
         if (share > 0) {
-            channel.pose = channel.Mix(channel.pose, channel.layerPose, share);
+            // A layer that covers all below it does not read them, so the rest stays unread where the clips cover it.
+            const bool covers = share >= 1;
+            channel.pose = covers
+                               ? channel.layerPose
+                               : channel.Mix(channel.driven ? channel.pose : sources[i].rest, channel.layerPose, share);
             channel.driven = true;
         }
     }
@@ -117,25 +125,25 @@ void PoseBlender::EndLayer(float layerWeight) {
 
 void PoseBlender::Apply() {
     // A channel that nothing drives any more leaves its object as it is; the next clip to drive it starts from there.
+    const int count = static_cast<int>(channels.size());
     int kept = 0;
-    for (int i = 0; i < static_cast<int>(channels.size()); ++i) {
+    for (int i = 0; i < count; ++i) {
         if (channels[i].driven) {
             if (kept != i) {
-                channels[kept] = std::move(channels[i]);
-                paths[kept] = std::move(paths[i]);
+                channels[kept] = channels[i];
+                sources[kept] = std::move(sources[i]);
             }
             ++kept;
         }
     }
-    if (kept < static_cast<int>(channels.size())) {
+    if (kept < count) {
         channels.resize(kept);
-        paths.resize(kept);
+        sources.resize(kept);
         bindings.clear();
     }
-    for (Channel& channel : channels) {
-        channel.Write();
-        channel.pose = channel.rest;
-        channel.driven = false;
+    for (int i = 0; i < kept; ++i) {
+        Write(channels[i], sources[i].target);
+        channels[i].driven = false;
     }
 }
 

@@ -24,23 +24,29 @@ private:
     /// A position or scale with w unused, or a quaternion.
     using Sample = Vector4;
 
-    /// What a frame reads and writes of one driven property; kept small, since every animated object has a few.
+    /// What a frame reads and writes of one driven property; kept small, since every animated object has a few and a
+    /// frame goes over them three times. What the channel was bound to lies beside it, in its `Source`.
     struct Channel {
-        Ref<Transform> target;
         /// The skeleton that keeps the target's local pose, once it is a joint, and its place there. The target keeps
         /// it alive.
         Skeleton* skeleton = nullptr;
         int joint = 0;
-        Sample rest;
+        float layerWeight = 0;
+        /// Good only while `driven`: until a layer drives the channel in a frame, its pose is the source's rest.
         Sample pose;
         Sample layerPose;
-        float layerWeight = 0;
         AnimatedProperty property{};
         bool driven = false;
 
-        Sample Read() const;
-        void Write();
         Sample Mix(Sample from, Sample to, float share) const;
+    };
+
+    /// The path and property that a channel answers to, the object that it drives and the pose that that object had
+    /// when the channel began, which a frame reads only where its weights add up to less than 1.
+    struct Source {
+        std::string path;
+        Ref<Transform> target;
+        Sample rest;
 
         QARN_TRACED(target);
     };
@@ -59,9 +65,12 @@ private:
     Binding& BindingOf(const Ref<Transform>& root, const Ref<AnimationClip>& clip);
     int FindOrBind(const Ref<Transform>& root, const AnimationTrack& track);
 
-    /// What the clips drive at present, and beside each the path and property that it answers to.
+    static Sample Read(const Transform& target, AnimatedProperty property);
+    static void Write(Channel& channel, const Ref<Transform>& target);
+
+    /// What the clips drive at present, and beside each its source.
     std::vector<Channel> channels;
-    std::vector<std::string> paths;
+    std::vector<Source> sources;
     /// Only good while `channels` keeps its order: cleared when a channel leaves.
     std::vector<Binding> bindings;
 };

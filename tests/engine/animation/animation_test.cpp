@@ -126,6 +126,19 @@ TEST_F(AnimationTest, AHigherLayerCoversALowerOneByItsWeight) {
     EXPECT_FALSE(player->IsPlaying("walk"));
 }
 
+// What the weights leave uncovered shows the pose from before the clips, in every frame, rather than the last frame's.
+TEST_F(AnimationTest, WeightsUnderOneShowThePoseFromBeforeTheClips) {
+    arm->SetLocalPosition({-10, 0, 0});
+    auto player = AddPlayer();
+    player->Blend("walk", 0.5f, 0);
+    EXPECT_FLOAT_EQ(ArmAfter(0.1f), 95);
+    EXPECT_FLOAT_EQ(ArmAfter(0.1f), 95);
+    player->State("idle")->SetLayer(1);
+    player->Blend("idle", 0.5f, 0);
+    EXPECT_FLOAT_EQ(ArmAfter(0.1f), 97.5f);
+    EXPECT_FLOAT_EQ(ArmAfter(0.1f), 97.5f);
+}
+
 TEST_F(AnimationTest, QueuedClipsWaitTheirTurn) {
     auto player = AddPlayer();
     player->Play("open");
