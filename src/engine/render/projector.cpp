@@ -35,7 +35,7 @@ void Projector::OnDisabled() {
 }
 
 void Projector::Submit(View& view) {
-    if (!material || !view.wantsSurfaces || !view.Shows(Object())) {
+    if (!material || !view.wantsSurfaces || !view.Shows(*Object())) {
         return;
     }
     const Ref<Transform> place = GetTransform();

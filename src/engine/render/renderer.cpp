@@ -82,7 +82,7 @@ bool Renderer::IsVisible() const {
 }
 
 void Renderer::Submit(View& view) {
-    if (!view.Shows(Object())) {
+    if (!view.Shows(*Object())) {
         return;
     }
     const Bounds bounds = WorldBounds();

@@ -73,8 +73,8 @@ View::View(Ref<Camera> camera, bool wantsSurfaces)
     }
 }
 
-bool View::Shows(Ref<WorldObject> object) const {
-    return camera->visibleLayers.Contains(object->Layer());
+bool View::Shows(const WorldObject& object) const {
+    return camera->visibleLayers.Contains(object.Layer());
 }
 
 std::span<const Matrix4> View::JointsOf(const Surface& surface) const {

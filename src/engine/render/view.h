@@ -66,7 +66,7 @@ struct View {
     /// Puts the surfaces in drawing order.
     void Finish();
 
-    bool Shows(Ref<WorldObject> object) const;
+    bool Shows(const WorldObject& object) const;
 
     std::span<const Matrix4> JointsOf(const Surface& surface) const;
 
