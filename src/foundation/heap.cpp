@@ -263,10 +263,17 @@ bool Heap::Freeing::Take(const Managed& object, int references) {
 }
 
 void Heap::Freeing::Forget() {
+    const std::size_t kept = heap.live.size() - places.size();
+    // Where they are the last entries, as a tree freed right after it was read is, each destructor would take another
+    // of them into its place, whatever their order: the rest stands where it stood.
+    if (std::ranges::all_of(places, [&](std::uint32_t place) { return place >= kept; })) {
+        heap.live.resize(kept);
+        places.clear();
+        return;
+    }
     // Each destructor would take the last entry into its object's place. Only the last places are ever the last entry,
     // so it is known there which of these objects stands in each; an entry that stays is told its new place.
     constexpr std::uint32_t kStays = std::numeric_limits<std::uint32_t>::max();
-    const std::size_t kept = heap.live.size() - places.size();
     std::vector<std::uint32_t> freedAt(places.size(), kStays);
     for (std::uint32_t taken = 0; taken < places.size(); ++taken) {
         if (places[taken] >= kept) {

@@ -16,6 +16,7 @@ Ref<DataObject> DataChildren::GetOr(int index) const {
 }
 
 void DataChildren::Add(Ref<DataObject> child) {
+    Note(child);
     if (count == capacity) {
         MoveTo(std::max<std::uint32_t>(4, 2 * capacity));
     }
@@ -29,6 +30,7 @@ void DataChildren::AddRange(const DataChildren& other) {
         MoveTo(count == 0 ? added : std::max(count + added, 2 * count));
     }
     for (std::uint32_t i = 0; i < added; ++i, ++count) {
+        Note(other.items[i]);
         ::new (items + count) Ref<DataObject>(other.items[i]);
     }
 }
@@ -40,6 +42,9 @@ void DataChildren::Reserve(int room) {
 }
 
 void DataChildren::Clear() {
+    if (arena && count > 0) {
+        arena->Unlist();
+    }
     // The last first, as a list gives its items up.
     while (count > 0) {
         items[--count].~Ref<DataObject>();
@@ -47,8 +52,22 @@ void DataChildren::Clear() {
 }
 
 void DataChildren::Trace(Tracer& tracer) {
+    // The collector may clear the references it is shown.
+    if (arena) {
+        arena->Unlist();
+    }
     for (std::uint32_t i = 0; i < count; ++i) {
         tracer(items[i]);
+    }
+}
+
+void DataChildren::Note(const Ref<DataObject>& child) {
+    if (arena && !child.IsNull()) {
+        if (child->children.arena == arena) {
+            arena->Linked();
+        } else {
+            arena->Unlist();
+        }
     }
 }
 

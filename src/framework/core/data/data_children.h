@@ -42,6 +42,8 @@ public:
     void Trace(Tracer& tracer);
 
 private:
+    /// Tells the arena of a child added: one of its own is counted, one from elsewhere ends its list.
+    void Note(const Ref<DataObject>& child);
     void MoveTo(std::uint32_t room);
 
     Ref<DataObject>* items = nullptr;

@@ -48,6 +48,7 @@ DataObject::DataObject() {
 }
 
 DataObject::DataObject(DataArena& arena) {
+    arena.Made(*this);
     arena.Retain();
     children.StandIn(arena);
     table.JoinArena(arena);
@@ -312,6 +313,9 @@ std::span<const Ref<DataObject>> DataObject::PeekFileArrayElsewhere(const DataKe
 }
 
 void DataObject::SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset) {
+    if (DataArena* arena = table.Arena()) {
+        arena->Unlist();
+    }
     table.Add(kind, key, {static_cast<std::uint32_t>(assets.Count()), 1});
     assets.Add(asset);
 }
@@ -374,6 +378,9 @@ void DataObject::operator delete(DataObject* object, std::destroying_delete_t) {
     if (home && home->GoesWhole() && !object->children.IsEmpty() && FreedWhole(*object, *home)) {
         return;
     }
+    if (home) {
+        home->Unlist();
+    }
     object->~DataObject();
     if (home) {
         home->Release();
@@ -386,7 +393,7 @@ void DataObject::operator delete(DataObject* object, std::destroying_delete_t) {
 // another, each queueing the next, cost a fifth of reading it.
 bool DataObject::FreedWhole(DataObject& root, DataArena& home) {
     Heap::Freeing tree;
-    if (!TakeTree(root, home, tree)) {
+    if (!(Listed(root, home) ? TakeListed(root, home, tree) : TakeTree(root, home, tree))) {
         // From now on its objects go one by one: each would look through its own tree again otherwise.
         home.GoByOne();
         return false;
@@ -397,7 +404,26 @@ bool DataObject::FreedWhole(DataObject& root, DataArena& home) {
         KeyPool::TableGone();
     }
     // Each object uses the arena for its storage and for its table's.
+    home.Unlist();
     home.Release(static_cast<int>(2 * count));
+    return true;
+}
+
+bool DataObject::Listed(const DataObject& root, const DataArena& home) {
+    return home.Listed() && !home.Objects().empty() && home.Objects().front() == &root &&
+           home.Links() + 1 == home.Objects().size();
+}
+
+bool DataObject::TakeListed(const DataObject& root, const DataArena& home, Heap::Freeing& tree) {
+    // Each object but the root stands once in a list of children of the arena, where the reader put it, and no list has
+    // lost one since: where each is held by that list alone, they are the root's tree. The reader made each object
+    // before its members, and those in the order of their lists, which is the order of the walk in `TakeTree`. Read
+    // from first to last, each object costs one look at its count rather than its lists and its children's.
+    for (const DataObject* object : home.Objects()) {
+        if (!tree.Take(*object, object == &root ? 0 : 1)) {
+            return false;
+        }
+    }
     return true;
 }
 

@@ -333,6 +333,7 @@ public:
     static void operator delete(void* storage, std::size_t size);
 
 private:
+    friend class DataChildren;
     friend class ReadAhead;
     friend class XMLParser;
     friend class XMLWriter;
@@ -348,6 +349,10 @@ private:
     static bool FreedWhole(DataObject& root, DataArena& home);
     /// Takes the tree's objects in the order that their destructors would free them, while they are such a tree.
     static bool TakeTree(DataObject& root, const DataArena& home, Heap::Freeing& tree);
+    /// Whether the arena's list of its objects tells of the tree whose root goes, and all of it: then `TakeListed`
+    /// takes the same objects as `TakeTree`, in the same order, where they are such a tree.
+    static bool Listed(const DataObject& root, const DataArena& home);
+    static bool TakeListed(const DataObject& root, const DataArena& home, Heap::Freeing& tree);
 
     const Ref<DataObject>* PeekFileElsewhere(const DataKey& key) const;
     std::span<const Ref<DataObject>> PeekFileArrayElsewhere(const DataKey& key) const;

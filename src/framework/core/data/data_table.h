@@ -118,6 +118,7 @@ struct alignas(64) PooledKey {
 static_assert(sizeof(PooledKey) == 64);
 
 class KeysApart;
+class DataObject;
 
 namespace Detail {
 struct PooledKeys;
@@ -301,6 +302,25 @@ public:
                std::ranges::all_of(parts, [](const DataArena* part) { return part->AllRead(); });
     }
 
+    /// The objects made in the arena, in the order they were made, and how many of them the lists of children of its
+    /// objects hold: what a tree's free needs to take all of them at once without walking the tree. Whatever may give
+    /// one of them another holder, or take one out of its list, ends the list (`Unlist`): an object of it going by
+    /// itself, a list of children emptied or shown to the collector, an asset or an object from elsewhere held.
+    void Made(const DataObject& object) {
+        if (listed) {
+            made.push_back(&object);
+        }
+    }
+    void Linked() { ++links; }
+    void Unlist() {
+        listed = false;
+        made = {};
+    }
+    /// Whether `Objects` and `Links` still tell of all its objects; never for a tree read in parts.
+    bool Listed() const { return listed && parts.empty(); }
+    std::span<const DataObject* const> Objects() const { return made; }
+    std::size_t Links() const { return links; }
+
 private:
     static constexpr std::size_t kAlignment = 8;
 
@@ -317,6 +337,9 @@ private:
     bool holdsOthers = false;
     bool goesWhole = true;
     std::vector<DataArena*> parts;
+    bool listed = true;
+    std::vector<const DataObject*> made;
+    std::size_t links = 0;
 };
 
 /// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.

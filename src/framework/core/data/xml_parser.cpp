@@ -778,6 +778,8 @@ private:
                     NoteMissingAsset(section, key, index, kind);
                 }
                 data.SetAsset(kind, key, lookUp->Get(kind, index));
+                // The draft keeps it for an object of the arena: a tree that holds an asset goes by its destructors.
+                arena->Unlist();
             }
         });
     }

@@ -1,6 +1,7 @@
 #include "framework/core/data/data_object.h"
 
 #include "engine/render/texture.h"
+#include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data/spare_data_blocks.h"
 #include "framework/core/data/xml_parser.h"
@@ -643,14 +644,15 @@ TEST(DataObjectTest, ATreeFreedAtOnceLeavesTheHeapAsItsDestructorsWould) {
     // The tree stands among objects made before and after it, and its drafts went before it, so that its objects are
     // spread over the heap's table: those that stay must be left where the destructors would have left them, which
     // they run when an object of the tree holds an asset.
+    // Without objects made after it, the tree's objects are the last in the table.
     const std::string text = SmallTreeText();
-    const auto freed = [&](bool withAsset) {
+    const auto freed = [&](bool withAsset, int madeAfter) {
         Heap::FreeUnreferenced();
         std::vector<Ref<Managed>> kept{Make<DataObject>()};
         const auto asset = Make<DataObject>();
         auto tree = XMLParser(text).Parse();
         Heap::FreeUnreferenced();
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < madeAfter; ++i) {
             kept.push_back(Make<DataObject>());
         }
         if (withAsset) {
@@ -663,9 +665,11 @@ TEST(DataObjectTest, ATreeFreedAtOnceLeavesTheHeapAsItsDestructorsWould) {
         EXPECT_EQ(asset->ReferenceCount(), 1) << "the tree's object let go of the asset";
         return PlacesInHeap(kept);
     };
-    const std::vector<int> byDestructors = freed(/*withAsset=*/true);
-    EXPECT_EQ(freed(/*withAsset=*/false), byDestructors);
-    EXPECT_EQ(std::ranges::count(byDestructors, -1), 0);
+    for (const int madeAfter : {6, 0}) {
+        const std::vector<int> byDestructors = freed(/*withAsset=*/true, madeAfter);
+        EXPECT_EQ(freed(/*withAsset=*/false, madeAfter), byDestructors) << madeAfter;
+        EXPECT_EQ(std::ranges::count(byDestructors, -1), 0);
+    }
 }
 
 TEST(DataObjectTest, ATreeFreedAtOnceCountsItsTablesOutOfTheKeyPool) {
@@ -715,6 +719,87 @@ TEST(DataObjectTest, AnObjectOfATreeThatIsHeldElsewhereOutlivesTheTree) {
         EXPECT_EQ(Heap::LiveCount(), before + (inOtherTree ? 11 : 2));
     }
     Heap::FreeUnreferenced();
+}
+
+TEST(DataObjectTest, ATreeThatHoldsOrMayHaveLostAnythingElseGoesAsItsDestructorsWouldFreeIt) {
+    // Each case gives the tree or one of its objects what the tree's free must not take for its own: it is freed as
+    // its destructors would free it, what it held is let go of and what else holds one of its objects keeps that.
+    struct Case {
+        const char* name;
+        /// Given the tree, whose reference it may clear; sets what must outlive the tree.
+        std::function<void(Ref<DataObject>& tree, Ref<DataObject>& kept)> change;
+        /// The objects standing after the tree goes, besides those before it.
+        int left;
+    };
+    const std::string oneChild = [] {
+        auto root = Make<DataObject>();
+        auto stats = Make<DataObject>();
+        stats->Set("hp", 40);
+        root->Set("stats", stats);
+        return root->ToXML("data");
+    }();
+    const Case cases[] = {
+        {"an object from elsewhere in one of its lists",
+         [](Ref<DataObject>& tree, Ref<DataObject>&) {
+             auto plain = Make<DataObject>();
+             plain->Set("hp", 1);
+             tree->GetFile("stats")->Set("plain", plain);
+         },
+         0},
+        {"its lists cleared by the collector, while a child is held elsewhere",
+         [](Ref<DataObject>& tree, Ref<DataObject>& kept) {
+             // The tree's root is held only by a cycle that the collector breaks, and so are its objects but one.
+             kept = tree->GetFile("stats");
+             {
+                 auto first = Make<DataObject>();
+                 auto second = Make<DataObject>();
+                 first->Set("tree", tree);
+                 first->Set("second", second);
+                 second->Set("first", first);
+             }
+             tree = nullptr;
+             Heap::CollectCycles();
+         },
+         1},
+    };
+    for (const Case& each : cases) {
+        Heap::FreeUnreferenced();
+        const int before = Heap::LiveCount();
+        {
+            auto tree = XMLParser(oneChild).Parse();
+            Ref<DataObject> kept;
+            each.change(tree, kept);
+            tree = nullptr;
+            Heap::FreeUnreferenced();
+            EXPECT_EQ(Heap::LiveCount(), before + each.left) << each.name;
+            if (kept) {
+                EXPECT_EQ(kept->ReferenceCount(), 1) << each.name;
+                EXPECT_EQ(kept->GetOr("hp", 0), 40) << each.name;
+            }
+        }
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(Heap::LiveCount(), before) << each.name;
+    }
+    // An asset read with the tree is held by one of its objects, which lets go of it.
+    const auto icon = Make<Texture>();
+    auto source = Make<DataObject>();
+    auto stats = Make<DataObject>();
+    stats->Set("icon", icon);
+    source->Set("stats", stats);
+    const Ref<QarnDataFile> file = source->GetDataFile("data");
+    source = nullptr;
+    stats = nullptr;
+    Heap::FreeUnreferenced();
+    const int held = icon->ReferenceCount();
+    auto tree = XMLParser(file->xmlData, file->lookUp).Parse();
+    Ref<Texture> read;
+    EXPECT_TRUE(tree->GetFile("stats")->Get("icon", read));
+    EXPECT_EQ(read, icon);
+    read = nullptr;
+    EXPECT_EQ(icon->ReferenceCount(), held + 1);
+    tree = nullptr;
+    Heap::FreeUnreferenced();
+    EXPECT_EQ(icon->ReferenceCount(), held);
 }
 
 /// Counts its destructors, as a class made from a data object may do more in its own.
