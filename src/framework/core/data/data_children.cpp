@@ -16,7 +16,6 @@ Ref<DataObject> DataChildren::GetOr(int index) const {
 }
 
 void DataChildren::Add(Ref<DataObject> child) {
-    Note(child);
     if (count == capacity) {
         MoveTo(std::max<std::uint32_t>(4, 2 * capacity));
     }
@@ -30,7 +29,9 @@ void DataChildren::AddRange(const DataChildren& other) {
         MoveTo(count == 0 ? added : std::max(count + added, 2 * count));
     }
     for (std::uint32_t i = 0; i < added; ++i, ++count) {
-        Note(other.items[i]);
+        if (arena) {
+            Note(other.items[i]);
+        }
         ::new (items + count) Ref<DataObject>(other.items[i]);
     }
 }
@@ -62,7 +63,7 @@ void DataChildren::Trace(Tracer& tracer) {
 }
 
 void DataChildren::Note(const Ref<DataObject>& child) {
-    if (arena && !child.IsNull()) {
+    if (!child.IsNull()) {
         if (child->children.arena == arena) {
             arena->Linked();
         } else {
