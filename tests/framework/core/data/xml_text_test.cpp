@@ -441,6 +441,200 @@ TEST(XMLTextTest, AClosingTagThatDiffersFromItsHeadInOneCharacterIsTold) {
     }
 }
 
+/// What a reading tells of its text, in one line: whether it is complete, and its damage and mismatches with their
+/// places.
+std::string Told(const XMLParser& parser) {
+    std::string told = parser.IsComplete() ? "complete" : "incomplete";
+    if (const auto& damage = parser.Damage()) {
+        told += "; damage " + ToString(static_cast<int>(damage->offset)) + (damage->atEnd ? " at end" : "") + ": " +
+                damage->cause;
+    }
+    for (const XMLFault& mismatch : parser.Mismatches()) {
+        told += "; mismatch " + ToString(static_cast<int>(mismatch.offset)) + ": " + mismatch.cause;
+        if (mismatch.opening >= 0) {
+            told += " (opened " + ToString(static_cast<int>(mismatch.opening)) + ": " + mismatch.swapped + ")";
+        }
+    }
+    return told;
+}
+
+// Tags whose attributes are cut, whose quotes or '>' are lost or stray, closing tags of other names and texts cut
+// short: each reads to the same tree and tells the same faults at the same places, however the reader walks a tag.
+TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
+    struct Case {
+        std::string_view text;
+        std::string_view told;
+        std::string_view read;
+    };
+    for (auto [text, told, read] : {
+             Case{"<x a=\"1\" b=\"2", "incomplete; damage 0: the text holds no tag", "<x>\n</x>\n"},
+             Case{"<x a=\"1\" b=\"2\" ", "incomplete; damage 0: the text holds no tag", "<x>\n</x>\n"},
+             Case{"<x a=\"1\" b=\"2\" >\n<_float f=\"1.5\" g=\"2", "incomplete; damage 17: a tag has no '>'",
+                  "<x a=\"1\" b=\"2\" >\n</x>\n"},
+             Case{"<x a=\"1\" b=\"2\" >\n<_float f=\"1.5\" g=\"2\" /", "incomplete; damage 17: a tag has no '>'",
+                  "<x a=\"1\" b=\"2\" >\n</x>\n"},
+             Case{"<x a=\"1\" >\n<_bool t=\"True\" u=\"Fal", "incomplete; damage 11: a tag has no '>'",
+                  "<x a=\"1\" >\n</x>\n"},
+             Case{"<x a=\"1 >\n</x>\n", "incomplete; damage 0: a=\"\": Input string was not in a correct format: \"\"",
+                  "<x>\n</x>\n"},
+             Case{"<x a=\"1 b=\"2\" >\n</x>\n",
+                  "incomplete; damage 0: a=\"\": Input string was not in a correct format: \"\"", "<x>\n</x>\n"},
+             Case{"<x>\n<_float f=\"1.5 />\n<_bool t=\"True\" />\n</x>\n", "complete",
+                  "<x>\n\t<_float f=\"1\" />\n\t<_bool t=\"True\" />\n</x>\n"},
+             Case{"<x>\n<_bool t=\"True />\n<_float f=\"2\" />\n</x>\n",
+                  "incomplete; damage 4: t=\"Tru\": String was not recognized as a valid Boolean: \"Tru\"",
+                  "<x>\n</x>\n"},
+             Case{"<x>\n<_bool t=\"True u=\"False\" />\n</x>\n",
+                  "incomplete; damage 4: t=\"Tru\": String was not recognized as a valid Boolean: \"Tru\"",
+                  "<x>\n</x>\n"},
+             Case{"<x a=\"1\" \n<_float f=\"2\" />\n</x>\n",
+                  "incomplete; damage 0: An attribute has no value: \n<_float", "<x a=\"1\" >\n</x>\n"},
+             Case{"<x>\n<_float f=\"2\" \n<_bool t=\"True\" />\n</x>\n",
+                  "incomplete; damage 4: An attribute has no value: \n<_bool", "<x>\n\t<_float f=\"2\" />\n</x>\n"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2 3 \n</_intarrays>\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n\t</_intarrays>\n</x>\n"},
+             Case{"<x>\n<y a=\"1\" \n</y>\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends; mismatch 19: the closing tag "
+                  "</x> ends <y> (opened 4: the closing tag </y> ends <x>)",
+                  "<x>\n\t<y a=\"1\" >\n\t</y>\n</x>\n"},
+             Case{"<x a=\"1>\" b=\"2\" >\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+             Case{"<x a=\"1\" >\n> <_float f=\"2\" />\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x a=\"1\" >\n</x>\n"},
+             Case{"<x>\n<_float f=\"1>5\" g=\"2\" />\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+             Case{"<x>\n<_bool t=\"True>\" u=\"False\" />\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2> 3 />\n</_intarrays>\n</x>\n",
+                  "complete; mismatch 32: the closing tag </_intarrays> ends <x> (opened 0: the closing tag </x> ends "
+                  "<_intarrays>)",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 />\n\t</_intarrays>\n</x>\n"},
+             Case{"<x>\n<_floatarrays>\n<v 1.5 >2 />\n</_floatarrays>\n</x>\n",
+                  "complete; mismatch 32: the closing tag </_floatarrays> ends <x> (opened 0: the closing tag </x> "
+                  "ends <_floatarrays>)",
+                  "<x>\n\t<_floatarrays>\n\t\t<v 1.5 />\n\t</_floatarrays>\n</x>\n"},
+             Case{"<x>\n<_texture2d icon=\"0>\" />\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+             Case{"<x a=\"1\" >\n<b c=\"2\" >\n</d>\n</x>\n",
+                  "complete; mismatch 22: the closing tag </d> ends <b> (opened 11: the closing tag </b> ends <d>)",
+                  "<x a=\"1\" >\n\t<b c=\"2\" >\n\t</b>\n</x>\n"},
+             Case{"<x a=\"1\" >\n<b c=\"2\" >\n</b e=\"3\" >\n</x>\n", "complete",
+                  "<x a=\"1\" >\n\t<b c=\"2\" >\n\t</b>\n</x>\n"},
+             Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"1\" >\n</0>\n<1 n=\"2\" >\n</k>\n</_subarrays>\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends; mismatch 48: the closing tag "
+                  "</k> ends <1> (opened 37: the closing tag </1> ends <k>); mismatch 53: the closing tag "
+                  "</_subarrays> ends <l> (opened 53: the closing tag </l> ends <_subarrays>); mismatch 67: the "
+                  "closing tag </x> ends </_subarrays> (opened 53: the closing tag <//_subarrays> ends <x>)",
+                  "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"1\" >\n\t\t\t</0>\n\t\t\t<1 n=\"2\" "
+                  ">\n\t\t\t</1>\n\t\t\t<2>\n\t\t\t</2>\n\t\t</l>\n\t</_subarrays>\n</x>\n"},
+             Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"1\" >\n</0>\n<1 n=\"2\"\n</l>\n</_subarrays>\n</x>\n",
+                  "incomplete; damage 65 at end: </x> is not closed before the text ends; mismatch 51: the closing tag "
+                  "</_subarrays> ends <1> (opened 37: the closing tag </1> ends <_subarrays>); mismatch 65: the "
+                  "closing tag </x> ends <l> (opened 65: the closing tag </l> ends <x>)",
+                  "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"1\" "
+                  ">\n\t\t\t</0>\n\t\t\t<1>\n\t\t\t</1>\n\t\t\t<2>\n\t\t\t</2>\n\t\t</l>\n\t</_subarrays>\n</x>\n"},
+             Case{"<x>\n<_string>\n<t><![CDATA[ab", "incomplete; damage 17: a tag has no '>'", "<x>\n</x>\n"},
+             Case{"<x>\n<_string>\n<t><![CDATA[ab]]", "incomplete; damage 17: a tag has no '>'", "<x>\n</x>\n"},
+             Case{"<x>\n<_string>\n<t><![CDATA[ab]]>",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends",
+                  "<x>\n\t<_string>\n\t\t<t><![CDATA[ab]]></t>\n\t</_string>\n</x>\n"},
+             Case{"<x>\n<_string>\n<t><![CDATA[ab]]></t", "incomplete; damage 31: a tag has no '>'",
+                  "<x>\n\t<_string>\n\t\t<t><![CDATA[ab]]></t>\n\t</_string>\n</x>\n"},
+             Case{"<x>\n<_string>\n<t><![CDATA[a>b", "incomplete; damage 17: A text has no end", "<x>\n</x>\n"},
+             Case{"<x>\n<_string>\n<t a=\"1\"><![CDATA[ab]]></t>\n</_string>\n</x>\n", "complete",
+                  "<x>\n\t<_string>\n\t\t<t><![CDATA[ab]]></t>\n\t</_string>\n</x>\n"},
+             Case{"<x>\n<_string>\n<t a=\"1\" ><![CDATA[ab]]></t>\n<u><![CDATA[c]]></u>\n</_string>\n</x>\n",
+                  "complete",
+                  "<x>\n\t<_string>\n\t\t<t><![CDATA[ab]]></t>\n\t\t<u><![CDATA[c]]></u>\n\t</_string>\n</x>\n"},
+             Case{"<x>\n<_stringarrays>\n<l>\n<0><![CDATA[a]]></0>\n<1><![CDATA[b\n</_stringarrays>\n</x>\n",
+                  "incomplete; damage 48: A text has no end", "<x>\n</x>\n"},
+             Case{"<x>\n<_stringarrays>\n<l a=\"1\" >\n<0><![CDATA[a]]></0>\n</l>\n</_stringarrays>\n</x>\n",
+                  "complete",
+                  "<x>\n\t<_stringarrays>\n\t\t<l>\n\t\t\t<0><![CDATA[a]]></0>\n\t\t</l>\n\t</_stringarrays>\n</x>\n"},
+             Case{"<x a=\"1\" b >\n</x>\n", "incomplete; damage 0: An attribute has no value: b",
+                  "<x a=\"1\" >\n</x>\n"},
+             Case{"<x a >\n</x>\n", "incomplete; damage 0: An attribute has no value: a", "<x>\n</x>\n"},
+             Case{"<x a=\"1\" <_float f=\"2\" />\n</x>\n", "incomplete; damage 0: An attribute has no value: <_float",
+                  "<x a=\"1\" >\n</x>\n"},
+             Case{"<x>\n<_float f=\"1.5\" <_bool t=\"True\" />\n</x>\n",
+                  "incomplete; damage 4: An attribute has no value: <_bool", "<x>\n\t<_float f=\"1.5\" />\n</x>\n"},
+             Case{"<x>\n<_bool t=True u=\"False\" />\n</x>\n",
+                  "incomplete; damage 4: t=\"ru\": String was not recognized as a valid Boolean: \"ru\"",
+                  "<x>\n</x>\n"},
+             Case{"<x>\n<_float f= g=\"2\" />\n</x>\n",
+                  "incomplete; damage 4: Index and length must refer to a location within the string", "<x>\n</x>\n"},
+             Case{"<x>\n<_float f=\"2\"/>\n<_float g=\"3\" />\n</x>\n", "complete",
+                  "<x>\n\t<_float g=\"3\" />\n</x>\n"},
+             Case{"<x a=\"1\"b=\"2\" >\n</x>\n",
+                  "incomplete; damage 0: a=\"1\"b=\"2\": Input string was not in a correct format: \"1\"b=\"2\"",
+                  "<x>\n</x>\n"},
+             Case{"<x  a=\"1\" >\n</x>\n", "incomplete; damage 0: An attribute has no value: ", "<x>\n</x>\n"},
+             Case{"<x a=\"1\"  >\n</x>\n", "incomplete; damage 0: An attribute has no value: ", "<x a=\"1\" >\n</x>\n"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2 3/>\n<more  4 />\n</_intarrays>\n</x>\n",
+                  "incomplete; damage 30: Input string was not in a correct format: \"\"",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 />\n\t</_intarrays>\n</x>\n"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2 3 />\n<more 4 5", "incomplete; damage 31: a tag has no '>'",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n\t</_intarrays>\n</x>\n"},
+             Case{"<x>\n<_boolarrays>\n<f True False />\n</_boolarrays>\n<_intarrays>\n<i 1 2 3 /",
+                  "incomplete; damage 63: a tag has no '>'",
+                  "<x>\n\t<_boolarrays>\n\t\t<f True False />\n\t</_boolarrays>\n</x>\n"},
+             Case{"<x>\n</x a=\"1\" >\n", "complete", "<x>\n</x>\n"},
+             Case{"<x a=\"1\" >\n</x>\n>", "complete", "<x a=\"1\" >\n</x>\n"},
+             Case{"<x a=\"1\" >\n</x> b=\"2\" >\n", "complete", "<x a=\"1\" >\n</x>\n"},
+         }) {
+        XMLParser parser(text);
+        parser.Quiet();
+        const auto data = parser.Parse();
+        EXPECT_EQ(Told(parser), told) << text;
+        EXPECT_EQ(data->ToXML("x"), read) << text;
+    }
+}
+
+// A text cut inside a tag with attributes reads as the text cut before that tag, and tells that the tag has no '>'
+// at its '<'; the root's head, cut so, leaves no tag at all. Each cut stands in memory of just its length.
+TEST(XMLTextTest, ATextCutInsideATagsAttributesReadsAsOneCutBeforeTheTag) {
+    const std::string text =
+        "<x a=\"1\" b=\"-2\" >\n\t<_float f=\"1.5\" g=\"2\" />\n\t<_bool t=\"True\" u=\"False\" />\n"
+        "\t<_intarrays>\n\t\t<ids 1 22 -3 />\n\t</_intarrays>\n\t<_floatarrays>\n\t\t<v 0.5 -2 />\n"
+        "\t</_floatarrays>\n\t<inner n=\"12345\" m=\"-6\" >\n\t\t<_bool k=\"False\" />\n\t</inner>\n\t<_subarrays>\n"
+        "\t\t<l>\n\t\t\t<0 n=\"7\" >\n\t\t\t</0>\n\t\t</l>\n\t</_subarrays>\n</x>\n";
+    const auto readCut = [&](std::size_t cut, std::string* told = nullptr) {
+        const auto chars = std::make_unique<char[]>(cut);
+        std::memcpy(chars.get(), text.data(), cut);
+        XMLParser parser(std::string_view(chars.get(), cut));
+        parser.Quiet();
+        const std::string read = parser.Parse()->ToXML("x");
+        if (told) {
+            *told = Told(parser);
+        }
+        return read;
+    };
+    int tags = 0;
+    for (std::size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1)) {
+        const std::size_t close = text.find('>', open);
+        if (text.find(' ', open) > close) {
+            continue;
+        }
+        ++tags;
+        const std::string before = readCut(open);
+        for (std::size_t cut = open + 1; cut <= close; ++cut) {
+            std::string told;
+            const std::string read = readCut(cut, &told);
+            const std::string shown = text.substr(0, cut);
+            if (open == 0) {
+                EXPECT_EQ(told, "incomplete; damage 0: the text holds no tag") << shown;
+                EXPECT_EQ(read, "<x>\n</x>\n") << shown;
+            } else {
+                EXPECT_EQ(told, "incomplete; damage " + ToString(static_cast<int>(open)) + ": a tag has no '>'")
+                    << shown;
+                EXPECT_EQ(read, before) << shown;
+            }
+        }
+    }
+    EXPECT_EQ(tags, 8);
+}
+
 TEST(XMLTextTest, TextsHoldingTheEndMarkReadBackUnchanged) {
     // The mark at the head, the middle and the end of texts short and long, and a text that ends just short of it.
     const List<std::string> texts{"a]]>b",
