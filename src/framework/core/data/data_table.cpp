@@ -601,7 +601,11 @@ void DataTable::CopyFrom(const DataTable& other, DataArena& into) {
         RebuildIndex();
     }
     hashFilter = other.hashFilter;
-    arena->AddUnread(UnreadCount());
+    // Every entry copied counts as unread, as each in a reader's draft is, since nothing looks a key up there: a walk
+    // over their flags for every object read was a sixth of the copy. One that was read would count too, so that the
+    // arena takes a tree without unread keys for one that may hold some, and the tree is walked to find out; never
+    // the other way round.
+    arena->AddUnread(entries.size());
 }
 
 void DataTable::JoinArena(DataArena& into) {
