@@ -355,7 +355,9 @@ void DataObject::Adopt(const Ref<DataObject>& child) {
 Ref<DataObject> DataObject::MakeIn(DataArena& arena) {
     auto* object = ::new (arena.Allocate(sizeof(DataObject))) DataObject(arena);
     Ref<DataObject> made(object);
-    made->OnConstructed();
+    // The class's own, as `Make` calls it, without a look at the reference or the object's table of functions: the
+    // object is of this class, and the reader makes one for every few values it reads.
+    object->DataObject::OnConstructed();
     return made;
 }
 
