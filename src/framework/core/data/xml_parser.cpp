@@ -59,35 +59,35 @@ int ParsedInt(std::string_view text) {
 /// one rounded quotient is the value that the general parser reads.
 std::optional<float> PlainFloat(std::string_view text) {
     static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
-    static constexpr auto kNoPoint = std::string_view::npos;
-    const bool negative = text.starts_with('-');
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 9) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    at += negative ? 1 : 0;
+    const char* const first = at;
+    if (end - first > 9) {
         return std::nullopt;
     }
-    std::size_t point = kNoPoint;
     std::int32_t whole = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const char c = digits[i];
-        if (c == '.' && point == kNoPoint) {
-            point = i;
-            continue;
-        }
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        whole = whole * 10 + (c - '0');
+    for (; at != end && *at >= '0' && *at <= '9'; ++at) {
+        whole = whole * 10 + (*at - '0');
     }
-    if (point == kNoPoint) {
-        if (whole == 0 && negative) {
+    if (at == end) {
+        if (at == first || (whole == 0 && negative)) {
             return std::nullopt;
         }
         return static_cast<float>(negative ? -whole : whole);
     }
-    if (point == 0 || point + 1 == digits.size() || digits.size() > 8) {
+    const char* const point = at;
+    if (point == first || *point != '.' || point + 1 == end || end - first > 8) {
         return std::nullopt;
     }
-    const float value = static_cast<float>(whole) / kTens[digits.size() - point - 1];
+    for (++at; at != end; ++at) {
+        if (*at < '0' || *at > '9') {
+            return std::nullopt;
+        }
+        whole = whole * 10 + (*at - '0');
+    }
+    const float value = static_cast<float>(whole) / kTens[end - point - 1];
     return negative ? -value : value;
 }
 
@@ -592,15 +592,18 @@ private:
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
-        ReadWritten(data, &ParsedInt, [this](Index equals, Index& after) { return PlainIntAfter(equals, after); });
+        ReadWritten(
+            data, [this](Index equals, Index& after) { return PlainIntAfter(equals, after); },
+            [&](std::string_view key, std::string_view value) { data.Set(key, ReadOrRefuse(&ParsedInt, key, value)); });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
     /// written form from the '=' before it and gives the place of the space after it, until one is not in that form;
-    /// from that attribute on, the rest of the head is read the general way, by `parsed`. The places are kept in
-    /// locals: as members they would be stored and loaded again around each value that the table takes.
-    template <class Parsed, class Written>
-    void ReadWritten(DataObject& data, Parsed parsed, Written written) {
+    /// from that attribute on, the rest of the head is read the general way, each value given to `store` with its key.
+    /// The places are kept in locals: as members they would be stored and loaded again around each value that the
+    /// table takes.
+    template <class Written, class Store>
+    void ReadWritten(DataObject& data, Written written, Store store) {
         const Index tagEnd = end;
         const char* const chars = text.data();
         const Index blocksBefore = BlocksBefore(tagEnd);
@@ -626,14 +629,14 @@ private:
         }
         // The rest of the head, from the attribute that `from` stands at, the general way.
         space = from - 1;
-        ReadAttributes(
-            [&](std::string_view key, std::string_view value) { data.Set(key, ReadOrRefuse(parsed, key, value)); });
+        ReadAttributes(store);
     }
 
     /// A value that its parser refuses is told with its key, and a number written as a name with the numbers that it
     /// may stand for.
     template <class Parse>
-    static auto ReadOrRefuse(Parse parse, std::string_view key, std::string_view value) {
+    static std::invoke_result_t<Parse, std::string_view> ReadOrRefuse(Parse parse, std::string_view key,
+                                                                      std::string_view value) {
         try {
             return parse(value);
         } catch (const ParseFailure& failure) {
@@ -678,7 +681,48 @@ private:
     /// The bools of a section. Most are written as the writer writes them, which is known from its letters without a
     /// search for the space after it; any other form is read as `ReadAttributes` reads it.
     void ReadBools(DataObject& data) {
-        ReadWritten(data, &ParsedBool, [this](Index equals, Index& after) { return WrittenBoolAfter(equals, after); });
+        ReadWritten(
+            data, [this](Index equals, Index& after) { return WrittenBoolAfter(equals, after); },
+            [&](std::string_view key, std::string_view value) {
+                data.Set(key, ReadOrRefuse(&ParsedBool, key, value));
+            });
+    }
+
+    /// The floats of a section. Most are written as `PlainFloat` reads them, which is read in the walk that finds the
+    /// space after them; any other form is read as `ReadAttributes` reads it. A value that no parser reads is told
+    /// without its key, as ever for floats.
+    void ReadFloats(DataObject& data) {
+        ReadWritten(
+            data, [this](Index equals, Index& after) { return PlainFloatAfter(equals, after); },
+            [&](std::string_view key, std::string_view value) { data.Set(key, ParsedFloat(value)); });
+    }
+
+    /// The value after the '=' at `equals` when its characters are digits, signs and points that `PlainFloat` reads,
+    /// followed by one character and a space within the tag: what `ParsedFloat` would read from it, with `after` at
+    /// that space. The tag's '>' at `end` is none of those characters, so the walk over them stops there at the
+    /// latest.
+    std::optional<float> PlainFloatAfter(Index equals, Index& after) const {
+        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
+            return std::nullopt;
+        }
+        const Index from = equals + 2;
+        Index at = from;
+        // One character more than `PlainFloat` reads, so that a longer value is left to the general way.
+        for (; at - from < 11; ++at) {
+            const char c = text[static_cast<std::size_t>(at)];
+            if ((c < '0' || c > '9') && c != '.' && c != '-') {
+                break;
+            }
+        }
+        if (at + 1 >= end || text[static_cast<std::size_t>(at)] == ' ' ||
+            text[static_cast<std::size_t>(at + 1)] != ' ') {
+            return std::nullopt;
+        }
+        const std::optional<float> value = PlainFloat(Between(from, at));
+        if (value) {
+            after = at + 1;
+        }
+        return value;
     }
 
     /// The value after the '=' at `equals` when it is True or False between two characters other than a space, followed
@@ -727,7 +771,7 @@ private:
                 return ReadBools(data);
             case 'f':
                 if (member.size() == XMLName::FLOAT.size()) {
-                    return ReadAttributes([&](auto key, auto value) { data.Set(key, ParsedFloat(value)); });
+                    return ReadFloats(data);
                 }
                 return Assets(data, DataKind::Font);
             case 'e':

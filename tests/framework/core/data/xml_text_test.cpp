@@ -1032,67 +1032,118 @@ TEST(XMLTextTest, AKeyThatDiffersFromTheExpectedOneInOneCharacterIsItsOwn) {
 // characters do not stand where the writer puts them, goes the general way. Each section is read as it stands, and
 // again after an attribute that only the general way reads, so that the rest of it is read that way too: both must give
 // the same values and the same failure, whole and cut at every length.
-TEST(XMLTextTest, BoolsReadTheSameWhicheverWayTheyAreRead) {
-    struct Case {
-        std::string_view attributes;
-        std::string_view read;  // the section as the writer puts it back
-        bool fails = false;
+/// A section read the way the writer writes it, and what it is written back as.
+struct SectionCase {
+    std::string_view attributes;
+    std::string_view read;  // the section as the writer puts it back
+    bool fails = false;
+};
+
+/// Reads `<NAME ATTRIBUTES` beside the same with `general` before the attributes, in a form that the reader reads the
+/// general way, as it then reads all that follows in the tag: both read the same, with the same damage, whole and cut
+/// at every length. `generalRead` is how `general` is written back.
+void ExpectReadTheGeneralWay(std::string_view name, std::string_view general, std::string_view generalRead,
+                             const SectionCase& each) {
+    const auto [attributes, read, fails] = each;
+    const auto section = [&](std::string_view head) {
+        return "<x>\n<" + std::string(name) + " " + std::string(head) + "\n</x>\n";
     };
-    constexpr std::string_view kGeneral = "g=\"true\" ";
-    for (auto [attributes, read, fails] : {
-             Case{"a=\"True\" b=\"False\" c=\"True\" />", "<_bool a=\"True\" b=\"False\" c=\"True\" />"},
-             Case{"a=\"False\" b=\"True\" >", "<_bool a=\"False\" b=\"True\" />"},
-             Case{"a=\"true\" b=\"FALSE\" c=\"false\" d=\"TRUE\" />",
-                  "<_bool a=\"True\" b=\"False\" c=\"False\" d=\"True\" />"},
+    const std::string empty = "\t<" + std::string(name) + " />\n";
+    const auto writtenBack = [&](const std::string& text) {
+        XMLParser parser(text);
+        std::string written = parser.Parse()->ToXML("x");
+        TestLog::TakeErrors();
+        if (const auto at = written.find(generalRead); at != std::string::npos) {
+            written.erase(at, generalRead.size());
+        }
+        if (const auto at = written.find(empty); at != std::string::npos) {
+            written.erase(at, empty.size());
+        }
+        return std::pair{written, parser.IsComplete()};
+    };
+    const std::string text = section(attributes);
+    const std::string generalText = section(std::string(general) + std::string(attributes));
+    XMLParser parser(text);
+    const std::string whole = parser.Parse()->ToXML("x");
+    const bool failed = !TestLog::TakeErrors().IsEmpty();
+    EXPECT_EQ(failed, fails) << text;
+    EXPECT_EQ(whole, read.empty() ? "<x>\n</x>\n" : "<x>\n\t" + std::string(read) + "\n</x>\n") << text;
+    XMLParser generalParser(generalText);
+    generalParser.Parse();
+    TestLog::TakeErrors();
+    ASSERT_EQ(parser.Damage().has_value(), generalParser.Damage().has_value()) << text;
+    if (parser.Damage()) {
+        EXPECT_EQ(parser.Damage()->cause, generalParser.Damage()->cause) << text;
+        EXPECT_EQ(parser.Damage()->offset, generalParser.Damage()->offset) << text;
+    }
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        const std::size_t generalCut = cut < 5 + name.size() ? cut : cut + general.size();
+        EXPECT_EQ(writtenBack(text.substr(0, cut)), writtenBack(generalText.substr(0, generalCut)))
+            << text.substr(0, cut);
+    }
+}
+
+TEST(XMLTextTest, BoolsReadTheSameWhicheverWayTheyAreRead) {
+    for (const SectionCase& each : {
+             SectionCase{"a=\"True\" b=\"False\" c=\"True\" />", "<_bool a=\"True\" b=\"False\" c=\"True\" />"},
+             SectionCase{"a=\"False\" b=\"True\" >", "<_bool a=\"False\" b=\"True\" />"},
+             SectionCase{"a=\"true\" b=\"FALSE\" c=\"false\" d=\"TRUE\" />",
+                         "<_bool a=\"True\" b=\"False\" c=\"False\" d=\"True\" />"},
              // The characters around a value are skipped by position, whatever they are; one without a space after it
              // is not read.
-             Case{"a=xFalsex b=-True- />", "<_bool a=\"False\" b=\"True\" />"},
-             Case{"a=\"True\"/>", ""},
-             Case{"a=\"False\">", ""},
-             Case{"a=\"Truex\" />", "", true},
-             Case{"a=\"False\"x />", "", true},
-             Case{"a=\"Fals\" />", "", true},
-             Case{"a=\"False \" />", "", true},
-             Case{"a=\"True \" />", "", true},
-             Case{"a=\"False  />", "", true},
-             Case{"a=\"True  />", "", true},
-             Case{"a= False\" />", "", true},
-             Case{"a=\"\" />", "", true},
-             Case{"a=\"True\" b />", "<_bool a=\"True\" />", true},
+             SectionCase{"a=xFalsex b=-True- />", "<_bool a=\"False\" b=\"True\" />"},
+             SectionCase{"a=\"True\"/>", ""},
+             SectionCase{"a=\"False\">", ""},
+             SectionCase{"a=\"Truex\" />", "", true},
+             SectionCase{"a=\"False\"x />", "", true},
+             SectionCase{"a=\"Fals\" />", "", true},
+             SectionCase{"a=\"False \" />", "", true},
+             SectionCase{"a=\"True \" />", "", true},
+             SectionCase{"a=\"False  />", "", true},
+             SectionCase{"a=\"True  />", "", true},
+             SectionCase{"a= False\" />", "", true},
+             SectionCase{"a=\"\" />", "", true},
+             SectionCase{"a=\"True\" b />", "<_bool a=\"True\" />", true},
          }) {
-        const auto section = [](std::string_view head) { return "<x>\n<_bool " + std::string(head) + "\n</x>\n"; };
-        const auto writtenBack = [](const std::string& text) {
-            XMLParser parser(text);
-            std::string written = parser.Parse()->ToXML("x");
-            TestLog::TakeErrors();
-            if (const auto general = written.find("g=\"True\" "); general != std::string::npos) {
-                written.erase(general, 9);
-            }
-            if (const auto empty = written.find("\t<_bool />\n"); empty != std::string::npos) {
-                written.erase(empty, 11);
-            }
-            return std::pair{written, parser.IsComplete()};
-        };
-        const std::string text = section(attributes);
-        const std::string general = section(std::string(kGeneral) + std::string(attributes));
-        XMLParser parser(text);
-        const std::string whole = parser.Parse()->ToXML("x");
-        const bool failed = !TestLog::TakeErrors().IsEmpty();
-        EXPECT_EQ(failed, fails) << text;
-        EXPECT_EQ(whole, read.empty() ? "<x>\n</x>\n" : "<x>\n\t" + std::string(read) + "\n</x>\n") << text;
-        XMLParser generalParser(general);
-        generalParser.Parse();
-        TestLog::TakeErrors();
-        ASSERT_EQ(parser.Damage().has_value(), generalParser.Damage().has_value()) << text;
-        if (parser.Damage()) {
-            EXPECT_EQ(parser.Damage()->cause, generalParser.Damage()->cause) << text;
-            EXPECT_EQ(parser.Damage()->offset, generalParser.Damage()->offset) << text;
-        }
-        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-            const std::size_t generalCut = cut < 10 ? cut : cut + kGeneral.size();
-            EXPECT_EQ(writtenBack(text.substr(0, cut)), writtenBack(general.substr(0, generalCut)))
-                << text.substr(0, cut);
-        }
+        ExpectReadTheGeneralWay("_bool", "g=\"true\" ", "g=\"True\" ", each);
+    }
+}
+
+// Floats as the writer writes them are read in the walk that finds their end; a value in any other form, and all after
+// it in the tag, the general way. A value that does not parse is told without its key.
+TEST(XMLTextTest, FloatsReadTheSameWhicheverWayTheyAreRead) {
+    for (const SectionCase& each : {
+             SectionCase{"a=\"1.5\" b=\"-0.25\" c=\"3\" d=\"0.3333333\" />",
+                         "<_float a=\"1.5\" b=\"-0.25\" c=\"3\" d=\"0.3333333\" />"},
+             SectionCase{"a=\"-7\" b=\"123456789\" c=\"-1234.567\" >",
+                         "<_float a=\"-7\" b=\"1.234568E+08\" c=\"-1234.567\" />"},
+             // Forms that only the general parser reads, before and after the writer's own.
+             SectionCase{"a=\"1E5\" b=\"2.5\" />", "<_float a=\"100000\" b=\"2.5\" />"},
+             SectionCase{"a=\"2.5\" b=\"-0\" c=\"0.5\" />", "<_float a=\"2.5\" b=\"0\" c=\"0.5\" />"},
+             SectionCase{"a=\"2.5\" b=\"12345678901\" c=\"1.23456789\" d=\"0.5\" />",
+                         "<_float a=\"2.5\" b=\"1.234568E+10\" c=\"1.234568\" d=\"0.5\" />"},
+             SectionCase{"a=\"00.50\" b=\"5.\" c=\".5\" d=\"-.5\" />",
+                         "<_float a=\"0.5\" b=\"5\" c=\"0.5\" d=\"-0.5\" />"},
+             // The characters around a value are skipped by position, whatever they are; one without a space after it
+             // is not read.
+             SectionCase{"a=x2.5x b=-7- c=.1. />", "<_float a=\"2.5\" b=\"7\" c=\"1\" />"},
+             SectionCase{"a=\"1.5\"/>", ""},
+             SectionCase{"a=\"1.5\">", ""},
+             SectionCase{"a=\"1.5x\" />", "", true},
+             SectionCase{"a=\"1.5\"x />", "", true},
+             // A space right after the value ends it, less the character before the space.
+             SectionCase{"a=\"1.5 \" />", "<_float a=\"1\" />", true},
+             SectionCase{"a=\"1.5  />", "<_float a=\"1\" />", true},
+             SectionCase{"a=\"1.2.3\" />", "", true},
+             SectionCase{"a=\"--1\" />", "", true},
+             SectionCase{"a=\"1-\" />", "", true},
+             SectionCase{"a=\"-\" />", "", true},
+             SectionCase{"a=\".\" />", "", true},
+             SectionCase{"a=\"\" />", "", true},
+             SectionCase{"a= 1.5\" />", "", true},
+             SectionCase{"a=\"2.5\" b />", "<_float a=\"2.5\" />", true},
+         }) {
+        ExpectReadTheGeneralWay("_float", "g=\"1E0\" ", "g=\"1\" ", each);
     }
 }
 
