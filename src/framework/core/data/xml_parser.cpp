@@ -502,7 +502,7 @@ private:
             end = stop;
             space = kNone;
         } else {
-            end = Find<'>'>(stop + 1);
+            end = CloseAfter(stop);
             if (end == kNone) {
                 return false;
             }
@@ -511,6 +511,19 @@ private:
         ++start;
         name = {text.data() + start, static_cast<std::size_t>(stop - start)};
         return true;
+    }
+
+    /// The first '>' after `spaceAt`, a tag's first space. A tag's attributes mostly lie within the forty-eight
+    /// characters after it, which one step looks at: so the search takes the same way for most tags, however long.
+    Index CloseAfter(Index spaceAt) const {
+        const Index from = spaceAt + 1;
+        if (from > Length() - 48) {
+            return Find<'>'>(from);
+        }
+        const std::uint64_t closes = BitsSet(Block(from) == '>') |
+                                     (std::uint64_t{BitsSet(Block(from + 16) == '>')} << 16) |
+                                     (std::uint64_t{BitsSet(Block(from + 32) == '>')} << 32);
+        return closes != 0 ? from + std::countr_zero(closes) : Find<'>'>(from + 48);
     }
 
     /// The '<' of the next tag, which is where `end` stands after a text's end mark that a closing tag follows. None

@@ -582,6 +582,27 @@ TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
              Case{"<x>\n</x a=\"1\" >\n", "complete", "<x>\n</x>\n"},
              Case{"<x a=\"1\" >\n</x>\n>", "complete", "<x a=\"1\" >\n</x>\n"},
              Case{"<x a=\"1\" >\n</x> b=\"2\" >\n", "complete", "<x a=\"1\" >\n</x>\n"},
+             // The same far from the text's end, where a tag's '>' lies further on.
+             Case{"<x a=\"1\" b=\"2\" \n<_float f=\"1.5\" g=\"2.5\" h=\"3.5\" i=\"4.5\" j=\"5.5\" />\n<_bool "
+                  "t=\"True\" />\n</x>\n",
+                  "incomplete; damage 0: An attribute has no value: \n<_float", "<x a=\"1\" b=\"2\" >\n</x>\n"},
+             Case{"<x>\n<_bool t=\"True\" u=\"False\" \n<_float f=\"1.5\" g=\"2.5\" h=\"3.5\" i=\"4.5\" j=\"5.5\" "
+                  "/>\n<_float k=\"2\" />\n</x>\n",
+                  "incomplete; damage 4: An attribute has no value: \n<_float",
+                  "<x>\n\t<_bool t=\"True\" u=\"False\" />\n</x>\n"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 />\n<more 1 2 3 4 5 6 7 "
+                  "8 9 10 11 12 13 14 15 16 17 18 19 20 \n</_intarrays>\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 />\n\t\t<more 1 2 "
+                  "3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 />\n\t</_intarrays>\n</x>\n"},
+             Case{"<x a=\"1\" b=\"22\" c=\"333\" d=\"4444\" e=\"55555>\" f=\"6\" >\n<_float g=\"2\" />\n</x>\n",
+                  "incomplete; damage 0 at end: <x> is not closed before the text ends",
+                  "<x a=\"1\" b=\"22\" c=\"333\" d=\"4444\" >\n</x>\n"},
+             Case{"<x>\n<y a=\"1\" b=\"22\" c=\"333\" d=\"4444\" e=\"55555\" f=\"666666\" g=\"7777777\" h=\"8\" "
+                  ">\n</y>\n<z a=\"1\" b=\"22\" c=\"333\" d=\"4444\" e=\"55555\" f=\"666666\" g=\"7777777\" h=\"8\"",
+                  "incomplete; damage 83: a tag has no '>'",
+                  "<x>\n\t<y a=\"1\" b=\"22\" c=\"333\" d=\"4444\" e=\"55555\" f=\"666666\" g=\"7777777\" h=\"8\" "
+                  ">\n\t</y>\n</x>\n"},
          }) {
         XMLParser parser(text);
         parser.Quiet();
