@@ -108,7 +108,10 @@ void MeasureFrames(benchmark::State& state, const List<int>& effects) {
     }
     // The combatants join the tick in the first frame and have their first tick in the second, which does what the
     // set-up left for it: the recalculation after the effects were added, and the heal that the regeneration gives at
-    // once. Both are set-up; the measured frames are the steady ones after.
+    // once, whose check of the values' bounds falls in the third. All three are set-up; the measured frames are the
+    // steady ones after, a heal every game second and its check in the next frame among plain ones, in the same mix
+    // whatever the number of frames measured.
+    runtime.Step(kFrameTime);
     runtime.Step(kFrameTime);
     runtime.Step(kFrameTime);
     for (auto _ : state) {
