@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "framework/battle/actions/base_action.h"
 #include "framework/combatants/effects/effects_enums.h"
 #include "framework/combatants/effects/status_effect.h"
@@ -127,6 +130,10 @@ private:
         };
     };
     void Keep(EffectTimer& timer, const Clock& clock);
+    /// The kept timers, in their order.
+    std::span<Clock> KeptClocks() { return {clocks.data(), static_cast<std::size_t>(clockCount)}; }
+    /// A kept timer by its place, with the error of a place out of range.
+    Clock& KeptClock(int slot);
     /// Counts the kept timers down, as the effects would, when none of them falls due in this frame and no effect has
     /// other timed work; false, with nothing changed, leaves the frame to the effects.
     bool CountDownKeptTimers(float time);
@@ -159,7 +166,12 @@ private:
     int applied = 0;
     /// The owner, which the frame's count reads, in half the room of the reference below.
     Combatant* carrier = nullptr;
-    std::vector<Clock> clocks;
+    /// The kept timers lie in the part itself, right after what the frame reads before them, so that counting them
+    /// down reads no storage of their own. There is room for the timers of a few effects with a change or two each;
+    /// a carrier with more leaves the frame to its effects, as one does that lists an effect carried by another.
+    static constexpr int kKeptClocks = 8;
+    int clockCount = 0;
+    std::array<Clock, kKeptClocks> clocks{};
     Ref<Combatant> owner;
     GUIDCollection<StatusEffect> effect;
     float lastTimestamp = -1.0f;

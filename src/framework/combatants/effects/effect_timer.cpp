@@ -12,12 +12,12 @@
 namespace QarnFramework {
 
 float EffectTimer::Get() const {
-    return part ? part->clocks.at(slot).left : own;
+    return part ? part->KeptClock(slot).left : own;
 }
 
 void EffectTimer::Set(float value) {
     if (part) {
-        part->clocks.at(slot).left = value;
+        part->KeptClock(slot).left = value;
     } else {
         own = value;
     }
@@ -41,11 +41,13 @@ void CombatantEffects::KeepTimers() {
         instance->DurationTimer().Release();
     }
     timed.Clear();
-    clocks.clear();
+    clockCount = 0;
     applied = effect.Count();
     keepsAllTimers = true;
     for (auto instance : effect) {
-        if (instance->Target().Get() != owner.Get() || instance->DurationTimer().KeptBy()) {
+        // The part keeps no more timers than it has room for: beyond that, the frame leaves them to the effects.
+        if (instance->Target().Get() != owner.Get() || instance->DurationTimer().KeptBy() ||
+            clockCount + instance->Conditions().Count() + 1 > kKeptClocks) {
             keepsAllTimers = false;
             continue;
         }
@@ -63,10 +65,18 @@ void CombatantEffects::KeepTimers() {
 }
 
 void CombatantEffects::Keep(EffectTimer& timer, const Clock& clock) {
-    clocks.push_back(clock);
-    clocks.back().left = timer.Get();
+    const int slot = clockCount++;
+    clocks[slot] = clock;
+    clocks[slot].left = timer.Get();
     timer.part = this;
-    timer.slot = static_cast<int>(clocks.size()) - 1;
+    timer.slot = slot;
+}
+
+CombatantEffects::Clock& CombatantEffects::KeptClock(int slot) {
+    if (slot < 0 || slot >= clockCount) {
+        ThrowIndexOutOfRange(slot, clockCount);
+    }
+    return clocks[slot];
 }
 
 // A frame in which no timer falls due only counts down: each condition's timer that `StatusEffect::TimeCheck` counts,
@@ -85,7 +95,8 @@ bool CombatantEffects::CountDownKeptTimers(float time) {
         return clock.effect->endAfter == EndAfterType::Time && clock.left > 0.0f &&
                (inBattle ? clock.effect->endAfterTimeInBattle : clock.effect->endAfterTimeInField);
     };
-    for (const Clock& clock : clocks) {
+    const std::span<Clock> kept = KeptClocks();
+    for (const Clock& clock : kept) {
         if (clock.ofCondition) {
             if (counts(clock) && clock.left - time <= 0.0f) {
                 return false;
@@ -96,7 +107,7 @@ bool CombatantEffects::CountDownKeptTimers(float time) {
             return false;
         }
     }
-    for (Clock& clock : clocks) {
+    for (Clock& clock : kept) {
         if (!counts(clock)) {
             continue;
         }

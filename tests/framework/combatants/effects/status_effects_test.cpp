@@ -680,16 +680,29 @@ TEST_F(StatusEffectsTest, TimesCountedByTheCarrierAgreeWithThoseTheEffectsCount)
         bool inBattle, countsInBattle, displayOnly;
         /// How often the effect's timed event runs, or 0 for none.
         float eventEvery;
+        /// How many timed changes it makes: the first every `every` seconds, the next every twice that, and so on.
+        /// Seven fill the carrier's room for timers with the duration's; eight leave them all to the effect.
+        int conditions = 1;
     };
     StartProject();
     auto poison = Qarn::StatusEffects()->Get(kPoison);
+    const auto firstCondition = poison->condition[0];
     auto other = Spawn();
     const auto fired = [] { return Qarn::Game()->Variables()->GetFloat("fired"); };
     // Some times land on zero exactly, which falls due as well.
-    for (const auto& [step, every, duration, inBattle, countsInBattle, displayOnly, eventEvery] :
+    for (const auto& [step, every, duration, inBattle, countsInBattle, displayOnly, eventEvery, conditions] :
          {Case{0.1f, 0.3f, 1.0f, false, true, false, 0}, Case{0.25f, 0.5f, 1.0f, false, true, false, 0},
           Case{0.1f, 0.25f, 2.0f, true, false, false, 0}, Case{0.1f, 0.25f, 0.7f, true, true, false, 0},
-          Case{0.25f, 0.5f, 1.5f, false, true, true, 0}, Case{0.1f, 1.0f, 2.5f, false, true, false, 0.4f}}) {
+          Case{0.25f, 0.5f, 1.5f, false, true, true, 0}, Case{0.1f, 1.0f, 2.5f, false, true, false, 0.4f},
+          Case{0.1f, 0.3f, 2.5f, false, true, false, 0, 7}, Case{0.25f, 0.5f, 2.0f, false, true, true, 0, 7},
+          Case{0.1f, 0.3f, 2.5f, false, true, false, 0, 8}}) {
+        poison->condition = {firstCondition};
+        for (int index = 1; index < conditions; ++index) {
+            auto change = Condition(kHealth, SimpleOperator::Sub, 1.0f, StatusConditionSetOn::Time);
+            change->timeInitialUse = false;
+            change->setEvery = Make<FloatValue>(every * static_cast<float>(index + 1));
+            poison->condition.Add(change);
+        }
         poison->condition[0]->setEvery = Make<FloatValue>(every);
         poison->endAfterDuration = Make<FloatValue>(duration);
         poison->endAfterTimeInBattle = countsInBattle;
@@ -701,7 +714,8 @@ TEST_F(StatusEffectsTest, TimesCountedByTheCarrierAgreeWithThoseTheEffectsCount)
         const std::string where = std::to_string(step) + " a frame, " + std::to_string(every) + " every, " +
                                   std::to_string(duration) + (inBattle ? " in battle" : " in the field") +
                                   (countsInBattle ? "" : ", not there") + (displayOnly ? ", shown only" : "") +
-                                  (eventEvery > 0 ? ", with an event" : "");
+                                  (eventEvery > 0 ? ", with an event" : "") + ", " + std::to_string(conditions) +
+                                  " changes";
         List<Ref<Combatant>> pair;
         for (int index = 0; index < 2; ++index) {
             auto carrier = Spawn();
@@ -737,6 +751,7 @@ TEST_F(StatusEffectsTest, TimesCountedByTheCarrierAgreeWithThoseTheEffectsCount)
         EXPECT_EQ(fired() > 0, eventEvery > 0) << where;
         EXPECT_EQ(Effects(pair[0])->IsApplied(kPoison), inBattle && !countsInBattle) << where;
     }
+    poison->condition = {firstCondition};
 }
 
 TEST_F(StatusEffectsTest, AnEffectTakenOffKeepsItsTimesAndCountsOnWhereverItIsListed) {
