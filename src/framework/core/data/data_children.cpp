@@ -23,7 +23,7 @@ void DataChildren::Add(Ref<DataObject> child) {
     ++count;
 }
 
-void DataChildren::AddRange(const DataChildren& other) {
+void DataChildren::TakeFrom(DataChildren& other) {
     const std::uint32_t added = other.count;
     if (added > capacity - count) {
         MoveTo(count == 0 ? added : std::max(count + added, 2 * count));
@@ -32,7 +32,13 @@ void DataChildren::AddRange(const DataChildren& other) {
         if (arena) {
             Note(other.items[i]);
         }
-        ::new (items + count) Ref<DataObject>(other.items[i]);
+        ::new (items + count) Ref<DataObject>(std::move(other.items[i]));
+        other.items[i].~Ref<DataObject>();
+    }
+    other.count = 0;
+    // What the other list held of its arena is no longer there, as when it is cleared.
+    if (other.arena && added > 0) {
+        other.arena->Unlist();
     }
 }
 

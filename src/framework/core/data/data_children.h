@@ -33,8 +33,10 @@ public:
     Ref<DataObject> GetOr(int index) const;
 
     void Add(Ref<DataObject> child);
-    /// Takes room for just the children added, where the list had none.
-    void AddRange(const DataChildren& other);
+    /// Hands the children of `other` over to this list, after those it holds, without a count of references raised or
+    /// lowered: `other` is left empty and keeps its room. Takes room for just the children handed over, where the list
+    /// had none.
+    void TakeFrom(DataChildren& other);
     void Reserve(int room);
     /// Keeps the room, for the next object.
     void Clear();

@@ -340,7 +340,7 @@ List<std::string> DataObject::Keys(DataKind kind) const {
 
 void DataObject::Adopt(const Ref<DataObject>& child) {
     // What a reader adds one by one goes to its drafts, which stand in no arena; what it puts into an object of the
-    // arena, `DataChildren::AddRange` counts.
+    // arena, `DataChildren::TakeFrom` counts.
     DataArena* arena = table.Arena();
     if (arena && !child.IsNull()) {
         if (child->table.Arena() == arena) {

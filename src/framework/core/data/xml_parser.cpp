@@ -248,11 +248,10 @@ private:
     /// Once for every object read.
     void Finish(DataObject& draft, DataObject& data) {
         data.table.CopyFrom(draft.table, *arena);
-        // The object's children are copied into a list of just their number, and the draft keeps its room for the next
-        // object at this depth: growing each object's list one child at a time cost an allocation for every few.
+        // The object's children are handed over into a list of just their number, and the draft keeps its room for the
+        // next object at this depth: growing each object's list one child at a time cost an allocation for every few.
         if (!draft.children.IsEmpty()) {
-            data.children.AddRange(draft.children);
-            draft.children.Clear();
+            data.children.TakeFrom(draft.children);
         }
         if (!draft.assets.IsEmpty()) {
             data.assets = std::move(draft.assets);
