@@ -386,13 +386,21 @@ private:
     /// The place of the first of sixteen comparisons that held, or none.
     static Index FirstHit(Bytes16 hits) { return FirstSet(hits); }
 
-    /// The first end mark of a text at or after `from`, as a search of the text for it would give it. Most texts are
-    /// short, and the places where the mark starts are found sixteen at a time from the three characters at each.
+    /// The first end mark of a text at or after `from`, as a search of the text for it would give it. The places where
+    /// the mark starts are found sixteen at a time from the three characters at each. Most texts are shorter than
+    /// thirty-two characters, which one step looks at: so the search takes the same way for most texts, however long.
     Index FindCDataClose(Index from) const {
         static_assert(XMLName::CDATA_CLOSE == "]]>");
         Index at = from;
+        if (at + 34 <= Length()) {
+            const unsigned marks = BitsSet(MarksAt(at)) | (BitsSet(MarksAt(at + 16)) << 16);
+            if (marks != 0) {
+                return at + std::countr_zero(marks);
+            }
+            at += 32;
+        }
         for (; at + 18 <= Length(); at += 16) {
-            const Index hit = FirstHit((Block(at) == ']') & (Block(at + 1) == ']') & (Block(at + 2) == '>'));
+            const Index hit = FirstHit(MarksAt(at));
             if (hit != kNone) {
                 return at + hit;
             }
@@ -405,6 +413,9 @@ private:
         }
         return kNone;
     }
+
+    /// Where the end mark starts among the sixteen places from `at`, whose eighteen characters the text must hold.
+    Bytes16 MarksAt(Index at) const { return (Block(at) == ']') & (Block(at + 1) == ']') & (Block(at + 2) == '>'); }
 
     template <char Wanted>
     Index Find(Index from, Index before) const {

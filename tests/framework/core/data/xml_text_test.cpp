@@ -298,6 +298,41 @@ TEST(XMLTextTest, NumberListsOfAnyLengthReadBackWhole) {
     }
 }
 
+/// A text's end mark is looked for many characters at a time: texts of every length around that, full of brackets
+/// and of the mark itself, read back whole in the writer's layout and in another, and one without its mark has no end
+/// wherever it is cut.
+TEST(XMLTextTest, TextsOfAnyLengthReadBackWhole) {
+    for (int length = 0; length <= 72; ++length) {
+        std::string text;
+        for (int i = 0; i < length; ++i) {
+            text += "ab]]c]>]]]>d"[(i * 5 + length) % 12];
+        }
+        auto data = Make<DataObject>();
+        data->Set("t", text);
+        data->Set("u", "]" + text + "]");
+        const std::string written = data->ToXML("x");
+        auto read = Read(written);
+        EXPECT_EQ(read->GetOr("t", ""), text) << length;
+        EXPECT_EQ(read->GetOr("u", ""), "]" + text + "]") << length;
+
+        std::string spaced = written;
+        for (std::size_t at = 0; (at = spaced.find("<t>", at)) != std::string::npos;) {
+            spaced.replace(at, 3, "<t a=\"1\" >");
+        }
+        EXPECT_EQ(Read(spaced)->GetOr("t", ""), text) << length;
+
+        const std::string cut = text.substr(0, text.find("]]>"));
+        const std::string unended =
+            "<x>\n<_string>\n<t><![CDATA[" + cut + "\n</_string>\n</x>\n" + std::string(40, ' ');
+        XMLParser parser(unended);
+        parser.Quiet();
+        parser.Parse();
+        ASSERT_TRUE(parser.Damage()) << length;
+        EXPECT_EQ(parser.Damage()->offset, static_cast<std::ptrdiff_t>(unended.find("<![CDATA"))) << length;
+        EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr("A text has no end")) << length;
+    }
+}
+
 TEST(XMLTextTest, TheReaderAcceptsWhatTheLayoutAllows) {
     auto data = Read(
         "<x>\n<_bool a=\"true\" b=\"FALSE\" />\n<_float f=\"1.5E-05\" />\n<_stringarrays>\n<list>\n"
