@@ -335,6 +335,13 @@ private:
         return Detail::SameBytes(at, name.data(), name.size());
     }
 
+    /// Whether a name of one to eight characters stands at `at`, where the text holds eight characters from there and
+    /// from the name's own place: in one step, whatever its length. Most names are so short.
+    static bool SameShortName(const char* at, std::string_view name) {
+        const std::uint64_t differ = Detail::LoadWord(at) ^ Detail::LoadWord(name.data());
+        return (differ << (64 - 8 * name.size())) == 0;
+    }
+
     /// Whether the tag named `tag` closes the one named `opened`.
     static bool Closes(std::string_view tag, std::string_view opened) {
         return tag.size() == opened.size() + 1 && tag[0] == '/' && SameName(tag.data() + 1, opened);
@@ -1000,8 +1007,13 @@ private:
         const Index closing = close + static_cast<Index>(XMLName::CDATA_CLOSE.size());
         const Index closed = closing + 2 + static_cast<Index>(key.size());
         const char* const chars = text.data();
+        // The key is a name before the section, so the text holds eight characters from it wherever it does from the
+        // closing tag's name.
+        const bool shortKey =
+            std::endian::native == std::endian::little && !key.empty() && key.size() <= 8 && closing + 10 <= Length();
+        const char* const closingName = chars + closing + 2;
         if (closed >= Length() || chars[closing] != '<' || chars[closing + 1] != '/' || chars[closed] != '>' ||
-            !SameName(chars + closing + 2, key)) {
+            !(shortKey ? SameShortName(closingName, key) : SameName(closingName, key))) {
             return std::nullopt;
         }
         start = tagStart = closing;

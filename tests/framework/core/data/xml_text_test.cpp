@@ -495,6 +495,54 @@ std::string Told(const XMLParser& parser) {
 
 // Tags whose attributes are cut, whose quotes or '>' are lost or stray, closing tags of other names and texts cut
 // short: each reads to the same tree and tells the same faults at the same places, however the reader walks a tag.
+/// A text's closing tag in the writer's layout is compared with the text's tag apart from other closing tags: names of
+/// every length up to twelve, changed at the first, the last and each character between, to a letter or to a '>' that
+/// ends the tag early, read and told as in another layout, whose tag holds an attribute, and near the text's end.
+TEST(XMLTextTest, ATextsClosingTagThatDiffersFromItsTagInOneCharacterIsTold) {
+    // The faults told, with the places after the text's tag moved back by `shift`.
+    const auto told = [](const XMLParser& parser, std::ptrdiff_t after, std::ptrdiff_t shift) {
+        const auto place = [&](std::ptrdiff_t at) { return ToString(static_cast<int>(at > after ? at - shift : at)); };
+        std::string faults = parser.IsComplete() ? "complete" : "incomplete";
+        if (const auto& damage = parser.Damage()) {
+            faults += "; damage " + place(damage->offset) + (damage->atEnd ? " at end" : "") + ": " + damage->cause;
+        }
+        for (const XMLFault& mismatch : parser.Mismatches()) {
+            faults += "; mismatch " + place(mismatch.offset) + ": " + mismatch.cause + " (opened " +
+                      place(mismatch.opening) + ": " + mismatch.swapped + ")";
+        }
+        return faults;
+    };
+    const std::string attribute = " a=\"1\" ";
+    for (std::size_t length = 1; length <= 12; ++length) {
+        const std::string tag = "k" + std::string(length - 1, 'n');
+        std::vector<std::string> closings{tag};
+        for (std::size_t changed = 0; changed < length; ++changed) {
+            for (const char to : {'z', '>'}) {
+                closings.push_back(tag);
+                closings.back()[changed] = to;
+            }
+        }
+        for (const std::string& closing : closings) {
+            for (const std::string end : {"\n</_string>\n</x>\n", "\n</_string>\n</x>", ""}) {
+                const std::string head = "<x>\n<_string>\n<" + tag;
+                const std::string rest = "><![CDATA[v]]></" + closing + ">" + end;
+                const std::string text = head + rest;
+                const std::string otherText = head + attribute + rest;
+                XMLParser parser(text);
+                parser.Quiet();
+                const auto data = parser.Parse();
+                XMLParser other(otherText);
+                other.Quiet();
+                const auto otherData = other.Parse();
+                const auto after = static_cast<std::ptrdiff_t>(head.size());
+                EXPECT_EQ(told(parser, after, 0), told(other, after, static_cast<std::ptrdiff_t>(attribute.size())))
+                    << text;
+                EXPECT_EQ(data->ToXML("x"), otherData->ToXML("x")) << text;
+            }
+        }
+    }
+}
+
 TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
     struct Case {
         std::string_view text;
