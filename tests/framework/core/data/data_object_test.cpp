@@ -802,6 +802,42 @@ TEST(DataObjectTest, ATreeThatHoldsOrMayHaveLostAnythingElseGoesAsItsDestructors
     EXPECT_EQ(icon->ReferenceCount(), held);
 }
 
+TEST(DataObjectTest, AnObjectThatTheReaderLeftOutOfItsTreeGoesByItselfAndLeavesTheTree) {
+    // A second object under a key that the object holds already is read with its own child and then refused: it stands
+    // in the tree's arena, held by nothing. It goes before the tree, which stays whole, or after it.
+    const std::string text = [] {
+        auto root = Make<DataObject>();
+        auto stats = Make<DataObject>();
+        auto resist = Make<DataObject>();
+        resist->Set("fire", 0.5F);
+        stats->Set("hp", 40);
+        stats->Set("resist", resist);
+        root->Set("stats", stats);
+        std::string written = root->ToXML("data");
+        const std::size_t from = written.find("\t<stats");
+        const std::size_t to = written.find("\t</stats>\n") + 10;
+        written.insert(to, written.substr(from, to - from));
+        return written;
+    }();
+    for (const bool leftOutFirst : {true, false}) {
+        Heap::FreeUnreferenced();
+        const int before = Heap::LiveCount();
+        XMLParser parser(text);
+        parser.Quiet();
+        auto tree = parser.Parse();
+        ASSERT_TRUE(parser.Damage().has_value()) << text;
+        if (leftOutFirst) {
+            Heap::FreeUnreferenced();
+            EXPECT_EQ(Heap::LiveCount(), before + 3);
+        }
+        EXPECT_EQ(tree->GetFile("stats")->GetOr("hp", 0), 40);
+        EXPECT_EQ(tree->GetFile("stats")->GetFile("resist")->GetOr("fire", 0.0F), 0.5F);
+        tree = nullptr;
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(Heap::LiveCount(), before) << leftOutFirst;
+    }
+}
+
 /// Counts its destructors, as a class made from a data object may do more in its own.
 class CountedObject : public DataObject {
 public:
