@@ -205,9 +205,13 @@ struct KeyFollowers {
         return Detail::SameBytes(guess->text.data(), text.data(), length);
     }
 
-    /// `Names` for a key of four to sixteen bytes; false for any other.
+    /// `Names` for a key of four to sixteen bytes; false for any other. Such a key's text stands in its pooled key,
+    /// where it is compared without waiting for the pooled key to tell where its text is.
     static bool NamesShort(const PooledKey* guess, std::string_view text) {
-        return text.size() >= 4 && text.size() <= 16 && Names(guess, text);
+        static_assert(PooledKey::kInlineText >= 16);
+        const std::size_t length = text.size();
+        return length >= 4 && length <= 16 && guess && guess->text.size() == length &&
+               SameShort(guess->inlineText, text.data(), length);
     }
 
     /// The key when it is the latest guessed and four to sixteen bytes long, otherwise null, and `Guessed` settles it.
