@@ -1138,8 +1138,8 @@ TEST(XMLTextTest, AKeyThatDiffersFromTheExpectedOneInOneCharacterIsItsOwn) {
 // the same values and the same failure, whole and cut at every length.
 /// A section read the way the writer writes it, and what it is written back as.
 struct SectionCase {
-    std::string_view attributes;
-    std::string_view read;  // the section as the writer puts it back
+    std::string attributes;
+    std::string read;  // the section as the writer puts it back
     bool fails = false;
 };
 
@@ -1187,68 +1187,69 @@ void ExpectReadTheGeneralWay(std::string_view name, std::string_view general, st
     }
 }
 
-TEST(XMLTextTest, BoolsReadTheSameWhicheverWayTheyAreRead) {
-    for (const SectionCase& each : {
-             SectionCase{"a=\"True\" b=\"False\" c=\"True\" />", "<_bool a=\"True\" b=\"False\" c=\"True\" />"},
-             SectionCase{"a=\"False\" b=\"True\" >", "<_bool a=\"False\" b=\"True\" />"},
-             SectionCase{"a=\"true\" b=\"FALSE\" c=\"false\" d=\"TRUE\" />",
-                         "<_bool a=\"True\" b=\"False\" c=\"False\" d=\"True\" />"},
-             // The characters around a value are skipped by position, whatever they are; one without a space after it
-             // is not read.
-             SectionCase{"a=xFalsex b=-True- />", "<_bool a=\"False\" b=\"True\" />"},
-             SectionCase{"a=\"True\"/>", ""},
-             SectionCase{"a=\"False\">", ""},
-             SectionCase{"a=\"Truex\" />", "", true},
-             SectionCase{"a=\"False\"x />", "", true},
-             SectionCase{"a=\"Fals\" />", "", true},
-             SectionCase{"a=\"False \" />", "", true},
-             SectionCase{"a=\"True \" />", "", true},
-             SectionCase{"a=\"False  />", "", true},
-             SectionCase{"a=\"True  />", "", true},
-             SectionCase{"a= False\" />", "", true},
-             SectionCase{"a=\"\" />", "", true},
-             SectionCase{"a=\"True\" b />", "<_bool a=\"True\" />", true},
-         }) {
-        ExpectReadTheGeneralWay("_bool", "g=\"true\" ", "g=\"True\" ", each);
+/// `ExpectReadTheGeneralWay` for each of `cases`, for each of the attributes `refused`, which fail before any value is
+/// read, and for the edges that every section's values share, shown with a `value` as the writer writes it: a value
+/// without a space after it is not read; one with a character after its quote, an empty one, one without its opening
+/// quote and a key without a value fail.
+void ExpectEachReadTheGeneralWay(std::string_view name, std::string_view general, std::string_view generalRead,
+                                 const std::string& value, std::vector<SectionCase> cases,
+                                 std::vector<std::string> refused) {
+    const std::string quoted = "a=\"" + value + "\"";
+    cases.push_back({quoted + "/>", ""});
+    cases.push_back({quoted + ">", ""});
+    cases.push_back({quoted + " b />", "<" + std::string(name) + " " + quoted + " />", true});
+    refused.push_back("a=\"" + value + "x\" />");
+    refused.push_back(quoted + "x />");
+    refused.push_back("a=\"\" />");
+    refused.push_back("a= " + value + "\" />");
+    for (std::string& attributes : refused) {
+        cases.push_back({std::move(attributes), "", true});
     }
+    for (const SectionCase& each : cases) {
+        ExpectReadTheGeneralWay(name, general, generalRead, each);
+    }
+}
+
+TEST(XMLTextTest, BoolsReadTheSameWhicheverWayTheyAreRead) {
+    ExpectEachReadTheGeneralWay(
+        "_bool", "g=\"true\" ", "g=\"True\" ", "True",
+        {
+            SectionCase{"a=\"True\" b=\"False\" c=\"True\" />", "<_bool a=\"True\" b=\"False\" c=\"True\" />"},
+            SectionCase{"a=\"False\" b=\"True\" >", "<_bool a=\"False\" b=\"True\" />"},
+            SectionCase{"a=\"true\" b=\"FALSE\" c=\"false\" d=\"TRUE\" />",
+                        "<_bool a=\"True\" b=\"False\" c=\"False\" d=\"True\" />"},
+            // The characters around a value are skipped by position, whatever they are.
+            SectionCase{"a=xFalsex b=-True- />", "<_bool a=\"False\" b=\"True\" />"},
+            SectionCase{"a=\"False\">", ""},
+        },
+        {"a=\"False\"x />", "a=\"Fals\" />", "a=\"False \" />", "a=\"True \" />", "a=\"False  />", "a=\"True  />",
+         "a= False\" />"});
 }
 
 // Floats as the writer writes them are read in the walk that finds their end; a value in any other form, and all after
 // it in the tag, the general way. A value that does not parse is told without its key.
 TEST(XMLTextTest, FloatsReadTheSameWhicheverWayTheyAreRead) {
-    for (const SectionCase& each : {
-             SectionCase{"a=\"1.5\" b=\"-0.25\" c=\"3\" d=\"0.3333333\" />",
-                         "<_float a=\"1.5\" b=\"-0.25\" c=\"3\" d=\"0.3333333\" />"},
-             SectionCase{"a=\"-7\" b=\"123456789\" c=\"-1234.567\" >",
-                         "<_float a=\"-7\" b=\"1.234568E+08\" c=\"-1234.567\" />"},
-             // Forms that only the general parser reads, before and after the writer's own.
-             SectionCase{"a=\"1E5\" b=\"2.5\" />", "<_float a=\"100000\" b=\"2.5\" />"},
-             SectionCase{"a=\"2.5\" b=\"-0\" c=\"0.5\" />", "<_float a=\"2.5\" b=\"0\" c=\"0.5\" />"},
-             SectionCase{"a=\"2.5\" b=\"12345678901\" c=\"1.23456789\" d=\"0.5\" />",
-                         "<_float a=\"2.5\" b=\"1.234568E+10\" c=\"1.234568\" d=\"0.5\" />"},
-             SectionCase{"a=\"00.50\" b=\"5.\" c=\".5\" d=\"-.5\" />",
-                         "<_float a=\"0.5\" b=\"5\" c=\"0.5\" d=\"-0.5\" />"},
-             // The characters around a value are skipped by position, whatever they are; one without a space after it
-             // is not read.
-             SectionCase{"a=x2.5x b=-7- c=.1. />", "<_float a=\"2.5\" b=\"7\" c=\"1\" />"},
-             SectionCase{"a=\"1.5\"/>", ""},
-             SectionCase{"a=\"1.5\">", ""},
-             SectionCase{"a=\"1.5x\" />", "", true},
-             SectionCase{"a=\"1.5\"x />", "", true},
-             // A space right after the value ends it, less the character before the space.
-             SectionCase{"a=\"1.5 \" />", "<_float a=\"1\" />", true},
-             SectionCase{"a=\"1.5  />", "<_float a=\"1\" />", true},
-             SectionCase{"a=\"1.2.3\" />", "", true},
-             SectionCase{"a=\"--1\" />", "", true},
-             SectionCase{"a=\"1-\" />", "", true},
-             SectionCase{"a=\"-\" />", "", true},
-             SectionCase{"a=\".\" />", "", true},
-             SectionCase{"a=\"\" />", "", true},
-             SectionCase{"a= 1.5\" />", "", true},
-             SectionCase{"a=\"2.5\" b />", "<_float a=\"2.5\" />", true},
-         }) {
-        ExpectReadTheGeneralWay("_float", "g=\"1E0\" ", "g=\"1\" ", each);
-    }
+    ExpectEachReadTheGeneralWay(
+        "_float", "g=\"1E0\" ", "g=\"1\" ", "1.5",
+        {
+            SectionCase{"a=\"1.5\" b=\"-0.25\" c=\"3\" d=\"0.3333333\" />",
+                        "<_float a=\"1.5\" b=\"-0.25\" c=\"3\" d=\"0.3333333\" />"},
+            SectionCase{"a=\"-7\" b=\"123456789\" c=\"-1234.567\" >",
+                        "<_float a=\"-7\" b=\"1.234568E+08\" c=\"-1234.567\" />"},
+            // Forms that only the general parser reads, before and after the writer's own.
+            SectionCase{"a=\"1E5\" b=\"2.5\" />", "<_float a=\"100000\" b=\"2.5\" />"},
+            SectionCase{"a=\"2.5\" b=\"-0\" c=\"0.5\" />", "<_float a=\"2.5\" b=\"0\" c=\"0.5\" />"},
+            SectionCase{"a=\"2.5\" b=\"12345678901\" c=\"1.23456789\" d=\"0.5\" />",
+                        "<_float a=\"2.5\" b=\"1.234568E+10\" c=\"1.234568\" d=\"0.5\" />"},
+            SectionCase{"a=\"00.50\" b=\"5.\" c=\".5\" d=\"-.5\" />",
+                        "<_float a=\"0.5\" b=\"5\" c=\"0.5\" d=\"-0.5\" />"},
+            // The characters around a value are skipped by position, whatever they are.
+            SectionCase{"a=x2.5x b=-7- c=.1. />", "<_float a=\"2.5\" b=\"7\" c=\"1\" />"},
+            // A space right after the value ends it, less the character before the space.
+            SectionCase{"a=\"1.5 \" />", "<_float a=\"1\" />", true},
+            SectionCase{"a=\"1.5  />", "<_float a=\"1\" />", true},
+        },
+        {"a=\"1.2.3\" />", "a=\"--1\" />", "a=\"1-\" />", "a=\"-\" />", "a=\".\" />"});
 }
 
 // The reader looks at sixteen characters at a time: names and indents of every length put each character that it looks
