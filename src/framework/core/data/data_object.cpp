@@ -353,7 +353,7 @@ void DataObject::Adopt(const Ref<DataObject>& child) {
 }
 
 Ref<DataObject> DataObject::MakeIn(DataArena& arena) {
-    auto* object = ::new (arena.Allocate(sizeof(DataObject))) DataObject(arena);
+    auto* object = ::new (arena.AllocateObject(sizeof(DataObject))) DataObject(arena);
     Ref<DataObject> made(object);
     // The class's own, as `Make` calls it, without a look at the reference or the object's table of functions: the
     // object is of this class, and the reader makes one for every few values it reads.
@@ -443,8 +443,8 @@ bool DataObject::TakeTree(DataObject& root, const DataArena& home, Heap::Freeing
     while (!pending.empty()) {
         const DataObject& object = *pending.back();
         pending.pop_back();
-        // What a table of the arena holds stands in itself or in the arena, and an empty list of assets never had
-        // room, since nothing takes an asset out of an object: the destructors would free nothing else.
+        // What a table of the arena holds stands in the arena, and an empty list of assets never had room, since
+        // nothing takes an asset out of an object: the destructors would free nothing else.
         if (!tree.Take(object, &object == &root ? 0 : 1) || object.children.Arena() != &home ||
             object.table.Arena() != &home || !object.assets.IsEmpty()) {
             return false;

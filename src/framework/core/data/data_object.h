@@ -368,7 +368,8 @@ private:
     }
 
     [[noreturn]] static void ThrowWrongAssetClass(std::string_view key);
-    /// An object of a tree read from text that is given an object from elsewhere tells its arena so.
+    /// An object of an arena that is given a child tells the arena: one of the arena's own is counted as linked, and
+    /// one from elsewhere ends the arena's list of its objects.
     void Adopt(const Ref<DataObject>& child);
 
     template <class T>

@@ -571,38 +571,30 @@ bool DataTable::Remove(DataKind kind, std::string_view key) {
     return true;
 }
 
-// Once for each of an object's three stores, for every object read.
-template <class T, std::size_t N>
-inline void DataTable::CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from, DataArena& into) {
-    if (from.size() <= N) {
-        // The table's own room holds them: a few bytes, copied without a library call.
-        to.AssignFew(from);
-        // Only where the table had borrowed fewer: nowhere else does a table in an arena take memory of its own, which
-        // its destructor must free.
-        if (to.HoldsOwnMemory()) {
-            arena->GoByOne();
-        }
-        return;
-    }
-    JoinArena(into);
-    const std::size_t bytes = from.size() * sizeof(T);
-    T* kept = static_cast<T*>(arena->Allocate(bytes));
-    std::memcpy(kept, from.data(), bytes);
-    to.Borrow(kept, from.size());
-}
-
+// Once for every object read. The copy holds its entries and texts in one run of the arena, just as large as they are,
+// where the reader's draft has room for the largest object read at its depth.
 void DataTable::CopyFrom(const DataTable& other, DataArena& into) {
     JoinArena(into);
-    CopyInto(entries, other.entries, into);
-    CopyInto(buffer, other.buffer, into);
+    const std::size_t entryBytes = other.entries.size() * sizeof(Entry);
+    const std::size_t bytes = entryBytes + other.buffer.size();
+    if (bytes > 0) {
+        char* run = static_cast<char*>(arena->Allocate(bytes));
+        Detail::CopyBytes(run, reinterpret_cast<const char*>(other.entries.data()), entryBytes);
+        Detail::CopyBytes(run + entryBytes, other.buffer.data(), other.buffer.size());
+        entries.Place(reinterpret_cast<Entry*>(run), other.entries.size());
+        buffer.Place(run + entryBytes, other.buffer.size());
+    }
     // The other's index may be larger than its entries need, as a reader's draft keeps the room of the largest object
     // it held: the copy has one of its own size, or none where a small object is searched entry by entry.
-    if (entries.size() <= kIndexedFrom) {
-        index.clear();
-    } else if (other.index.size() == IndexSizeFor(entries.size())) {
-        CopyInto(index, other.index, into);
-    } else {
-        RebuildIndex();
+    if (entries.size() > kIndexedFrom) {
+        if (other.index.size() == IndexSizeFor(entries.size())) {
+            const std::size_t indexBytes = other.index.size() * sizeof(index[0]);
+            auto* kept = static_cast<std::uint32_t*>(arena->Allocate(indexBytes));
+            std::memcpy(kept, other.index.data(), indexBytes);
+            index.Place(kept, other.index.size());
+        } else {
+            RebuildIndex();
+        }
     }
     hashFilter = other.hashFilter;
     // Every entry copied counts as unread, as each in a reader's draft is, since nothing looks a key up there: a walk
@@ -652,9 +644,9 @@ void DataTable::Clear() {
     hashFilter = 0;
 }
 
-template void InlineVector<DataTable::Entry, 4>::AppendGrown(const DataTable::Entry*, std::size_t, DataArena*);
-template void InlineVector<char, 40>::AppendGrown(const char*, std::size_t, DataArena*);
-template void InlineVector<std::uint32_t, 1>::AppendGrown(const std::uint32_t*, std::size_t, DataArena*);
+template void TableItems<DataTable::Entry>::AppendGrown(const DataTable::Entry*, std::size_t, DataArena*);
+template void TableItems<char>::AppendGrown(const char*, std::size_t, DataArena*);
+template void TableItems<std::uint32_t>::AppendGrown(const std::uint32_t*, std::size_t, DataArena*);
 
 struct DataArena::Block : BlockHeader {};
 
@@ -674,10 +666,17 @@ DataArena::~DataArena() {
     }
 }
 
-void DataArena::AddBlock(std::size_t bytes) {
-    // Each block is twice the last, up to a few megabytes: a small file keeps little, a project few blocks.
-    const std::size_t size = std::max(bytes + sizeof(Block), nextBlockSize);
-    nextBlockSize = std::min<std::size_t>(nextBlockSize * 2, 4 * 1024 * 1024);
+namespace {
+
+/// A tree's objects and their items each fill their own blocks, and a block is used in part at most.
+constexpr std::size_t kLargestBlock = 2 * 1024 * 1024;
+
+}  // namespace
+
+void DataArena::AddBlock(Room& room, std::size_t bytes) {
+    // Each block of a room is twice its last, up to a few megabytes: a small file keeps little, a project few blocks.
+    const std::size_t size = std::max(bytes + sizeof(Block), room.blockSize);
+    room.blockSize = std::min<std::size_t>(room.blockSize * 2, kLargestBlock);
     auto* block = ReadingApart() ? nullptr : static_cast<Block*>(SpareBlocks::Take(size));
     if (!block) {
         block = static_cast<Block*>(::operator new(size));
@@ -685,8 +684,8 @@ void DataArena::AddBlock(std::size_t bytes) {
     }
     block->next = blocks;
     blocks = block;
-    next = reinterpret_cast<char*>(block) + sizeof(Block);
-    left = block->size - sizeof(Block);
+    room.next = reinterpret_cast<char*>(block) + sizeof(Block);
+    room.left = block->size - sizeof(Block);
 }
 
 // The keys pooled so far keep their numbers here, so that a tree whose keys are all among them, or that is taken before

@@ -259,16 +259,10 @@ public:
     DataArena& operator=(const DataArena&) = delete;
 
     /// Aligned for any of the tables' items.
-    void* Allocate(std::size_t bytes) {
-        bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
-        if (bytes > left) {
-            AddBlock(bytes);
-        }
-        void* at = next;
-        next += bytes;
-        left -= bytes;
-        return at;
-    }
+    void* Allocate(std::size_t bytes) { return Take(items, bytes); }
+    /// The same for an object: the objects stand together, apart from their items, so that a walk over them, as a
+    /// tree's free makes, reads one line of memory after another.
+    void* AllocateObject(std::size_t bytes) { return Take(objects, bytes); }
 
     void Retain() { ++users; }
     /// Frees the arena with its last user, or with the last of `count` users that go together.
@@ -280,8 +274,7 @@ public:
     }
 
     /// Whether a tree of its objects whose root goes may be freed with it at once, without their destructors. Not the
-    /// objects of a batch, which may be of classes made from `DataObject`, nor once a table in it took memory of its
-    /// own or a tree was found held otherwise.
+    /// objects of a batch, which may be of classes made from `DataObject`, nor once a tree was found held otherwise.
     bool GoesWhole() const { return goesWhole; }
     void GoByOne() { goesWhole = false; }
 
@@ -324,14 +317,31 @@ public:
 private:
     static constexpr std::size_t kAlignment = 8;
 
+    /// Where the next bytes of one kind are taken from, and how large its next block is.
+    struct Room {
+        char* next = nullptr;
+        std::size_t left = 0;
+        std::size_t blockSize = 64 * 1024;
+    };
+
     ~DataArena();
-    void AddBlock(std::size_t bytes);
+    void AddBlock(Room& room, std::size_t bytes);
+
+    void* Take(Room& room, std::size_t bytes) {
+        bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
+        if (bytes > room.left) {
+            AddBlock(room, bytes);
+        }
+        void* at = room.next;
+        room.next += bytes;
+        room.left -= bytes;
+        return at;
+    }
 
     struct Block;
     Block* blocks = nullptr;
-    char* next = nullptr;
-    std::size_t left = 0;
-    std::size_t nextBlockSize = 64 * 1024;
+    Room items;
+    Room objects;
     int users = 0;
     std::size_t unread = 0;
     bool holdsOthers = false;
@@ -342,17 +352,17 @@ private:
     std::size_t links = 0;
 };
 
-/// A growing array of plain values whose first `N` live inside it, so that a small object needs no memory of its own.
-/// Given an arena, it grows there, and leaves what it outgrew to be freed with the arena.
-template <class T, std::size_t N>
-class InlineVector {
+/// A growing array of plain values, in the memory of the table that holds it: the table's arena where it has one, and
+/// the heap where it has none. The table passes its arena to every call that takes or frees memory, so the array holds
+/// no more than where its items are and how many there are and have room.
+template <class T>
+class TableItems {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
-    InlineVector() = default;
-    InlineVector(const InlineVector&) = delete;
-    InlineVector& operator=(const InlineVector&) = delete;
-    ~InlineVector() { Free(); }
+    TableItems() = default;
+    TableItems(const TableItems&) = delete;
+    TableItems& operator=(const TableItems&) = delete;
 
     std::size_t size() const { return count; }
     bool empty() const { return count == 0; }
@@ -364,13 +374,10 @@ public:
     const T* begin() const { return items; }
     const T* end() const { return items + count; }
 
-    void push_back(const T& item, DataArena* arena = nullptr) {
+    void push_back(const T& item, DataArena* arena) {
         Reserve(std::size_t{count} + 1, arena);
         items[count++] = item;
     }
-
-    /// Whether it took memory of its own, which it frees when it goes.
-    bool HoldsOwnMemory() const { return items != local && !borrowed; }
 
     /// Whether one more item fits in the room there is.
     bool HasRoom() const { return count < capacity; }
@@ -379,39 +386,13 @@ public:
 
     /// The caller keeps the total below 4 G items. Every text that a table keeps comes through here, and most fit in
     /// the room there is: that path leaves the copy for last and keeps growing apart, so that it saves no register.
-    void Append(const T* from, std::size_t added, DataArena* arena = nullptr) {
+    void Append(const T* from, std::size_t added, DataArena* arena) {
         if (added > capacity - count) {
             return AppendGrown(from, added, arena);
         }
         T* at = items + count;
         count += static_cast<std::uint32_t>(added);
         Detail::CopyBytes(reinterpret_cast<char*>(at), reinterpret_cast<const char*>(from), added * sizeof(T));
-    }
-
-    /// Replaces the items with those of `other`, of which there are no more than `N`. Where both have room for `N`,
-    /// as all have but one that borrowed fewer, all `N` are copied: a length known here is copied without a library
-    /// call, which most lengths of a few items are not. One that borrowed fewer first takes room of its own.
-    void AssignFew(const InlineVector& other) {
-        if (capacity >= N && other.capacity >= N) {
-            std::memcpy(items, other.items, N * sizeof(T));
-            count = other.count;
-        } else {
-            AssignFewElsewhere(other);
-        }
-    }
-
-    /// Replaces the items, in no more room than they need unless there is more already.
-    void Assign(const T* from, std::size_t added) {
-        if (added > capacity) {
-            T* room = new T[added];
-            Free();
-            items = room;
-            capacity = static_cast<std::uint32_t>(added);
-        }
-        if (added > 0) {
-            std::memcpy(items, from, added * sizeof(T));
-        }
-        count = static_cast<std::uint32_t>(added);
     }
 
     void Erase(std::size_t at) {
@@ -422,38 +403,36 @@ public:
     void clear() { count = 0; }
 
     /// `length` zero items.
-    void AssignZeroes(std::size_t length, DataArena* arena = nullptr) {
+    void AssignZeroes(std::size_t length, DataArena* arena) {
         count = 0;
         Reserve(length, arena);
         std::memset(items, 0, length * sizeof(T));
         count = static_cast<std::uint32_t>(length);
     }
 
-    /// Takes `length` items that stand in memory that someone else frees, and that only this vector uses: they are
-    /// changed where they are, and copied once they need more room.
-    void Borrow(T* from, std::size_t length) {
-        Free();
-        items = from;
+    /// Takes `length` items that stand in the arena, as they are and without room for more, in place of none.
+    void Place(T* at, std::size_t length) {
+        items = at;
         count = static_cast<std::uint32_t>(length);
         capacity = count;
-        borrowed = true;
+    }
+
+    /// Gives the memory back where it came from the heap; the arena's goes with the arena.
+    void Free(DataArena* arena) {
+        if (!arena) {
+            delete[] items;
+        }
+        items = nullptr;
+        count = 0;
+        capacity = 0;
     }
 
 private:
+    /// The room taken first: a few entries or words, or a few short texts.
+    static constexpr std::size_t kFirstRoom = std::max<std::size_t>(4, 32 / sizeof(T));
+
     /// `Append` where the items need more room.
     void AppendGrown(const T* from, std::size_t added, DataArena* arena);
-
-    void AssignFewElsewhere(const InlineVector& other) {
-        count = 0;
-        Append(other.items, other.count);
-    }
-
-    void Free() {
-        if (items != local && !borrowed) {
-            delete[] items;
-        }
-        borrowed = false;
-    }
 
     /// Called for every item added.
     void Reserve(std::size_t needed, DataArena* arena) {
@@ -463,27 +442,28 @@ private:
     }
 
     void Grow(std::size_t needed, DataArena* arena) {
-        std::size_t grown = std::max<std::size_t>(std::size_t{capacity} * 2, 4);
+        std::size_t grown = std::max<std::size_t>(std::size_t{capacity} * 2, kFirstRoom);
         while (grown < needed) {
             grown *= 2;
         }
         T* moved = arena ? static_cast<T*>(arena->Allocate(grown * sizeof(T))) : new T[grown];
-        std::memcpy(moved, items, count * sizeof(T));
-        Free();
+        if (count > 0) {
+            std::memcpy(moved, items, count * sizeof(T));
+        }
+        if (!arena) {
+            delete[] items;
+        }
         items = moved;
         capacity = static_cast<std::uint32_t>(grown);
-        borrowed = arena != nullptr;
     }
 
-    T local[N];
-    T* items = local;
+    T* items = nullptr;
     std::uint32_t count = 0;
-    std::uint32_t capacity = N;
-    bool borrowed = false;
+    std::uint32_t capacity = 0;
 };
 
-template <class T, std::size_t N>
-void InlineVector<T, N>::AppendGrown(const T* from, std::size_t added, DataArena* arena) {
+template <class T>
+void TableItems<T>::AppendGrown(const T* from, std::size_t added, DataArena* arena) {
     Grow(std::size_t{count} + added, arena);
     Detail::CopyBytes(reinterpret_cast<char*>(items + count), reinterpret_cast<const char*>(from), added * sizeof(T));
     count += static_cast<std::uint32_t>(added);
@@ -491,7 +471,7 @@ void InlineVector<T, N>::AppendGrown(const T* from, std::size_t added, DataArena
 
 /// The storage behind a `DataObject`: one run of entries for all kinds, in the order they were added, and one buffer
 /// for their texts and arrays. The keys are pooled. A project is some hundred thousand small objects, so allocations
-/// are what counts.
+/// are what counts. A table in an arena takes all its memory there, and one outside it all from the heap.
 class DataTable {
 public:
     DataTable() { KeyPool::TableMade(); }
@@ -500,6 +480,10 @@ public:
     ~DataTable() {
         if (arena) {
             arena->Release();
+        } else {
+            entries.Free(nullptr);
+            buffer.Free(nullptr);
+            index.Free(nullptr);
         }
         KeyPool::TableGone();
     }
@@ -571,10 +555,11 @@ public:
     /// The same with a key hashed beforehand, as objects written from records of one class use.
     void Add(DataKind kind, const DataKey& key, Range value);
     bool Remove(DataKind kind, std::string_view key);
-    /// Into an empty table of the arena, with no more memory than the entries need: in the table itself when they fit,
-    /// otherwise in the arena.
+    /// Into an empty table of the arena, with no more memory than the entries need: the entries and their texts in one
+    /// run of the arena, the index, where there is one, in another.
     void CopyFrom(const DataTable& other, DataArena& arena);
-    /// The table stands in the arena and counts its unread entries there; it uses the arena until it goes.
+    /// The table, which holds no memory yet, stands in the arena and counts its unread entries there; it takes its
+    /// memory from the arena until it goes.
     void JoinArena(DataArena& into);
     /// The arena that the table stands in, if any.
     DataArena* Arena() const { return arena; }
@@ -629,25 +614,22 @@ private:
 
     static_assert(sizeof(Entry) == 16);
 
-    template <class T, std::size_t N>
-    void CopyInto(InlineVector<T, N>& to, const InlineVector<T, N>& from, DataArena& arena);
-
-    InlineVector<Entry, 4> entries;
-    InlineVector<char, 40> buffer;
+    TableItems<Entry> entries;
+    TableItems<char> buffer;
     /// An open-addressed table of positions plus one. Only large objects have it, and a reader's draft that held one,
     /// which keeps it emptied for the objects after it; while there is an index, every entry stands in it.
-    InlineVector<std::uint32_t, 1> index;
+    TableItems<std::uint32_t> index;
     /// One bit for each key and kind present, so that most misses need no search.
     std::uint64_t hashFilter = 0;
-    /// Where the entries, texts or index stand when they did not fit in the table, for a table read from text.
+    /// Where the entries, texts and index stand, for a table read from text or made in a batch.
     DataArena* arena = nullptr;
 };
 
 // Made once, beside the table, for the items that tables keep: a caller of `Append`, where most texts fit, then calls
 // the growth rather than taking it in, and needs no register saved for it.
-extern template void InlineVector<DataTable::Entry, 4>::AppendGrown(const DataTable::Entry*, std::size_t, DataArena*);
-extern template void InlineVector<char, 40>::AppendGrown(const char*, std::size_t, DataArena*);
-extern template void InlineVector<std::uint32_t, 1>::AppendGrown(const std::uint32_t*, std::size_t, DataArena*);
+extern template void TableItems<DataTable::Entry>::AppendGrown(const DataTable::Entry*, std::size_t, DataArena*);
+extern template void TableItems<char>::AppendGrown(const char*, std::size_t, DataArena*);
+extern template void TableItems<std::uint32_t>::AppendGrown(const std::uint32_t*, std::size_t, DataArena*);
 
 /// The keys of a text read on a thread other than the pool's, such as a file read ahead. While a `Scope` stands on a
 /// thread, the keys that the reader adds there are pooled here, numbered in the order they are first met; the tables

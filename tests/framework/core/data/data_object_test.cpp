@@ -588,19 +588,42 @@ TEST(DataObjectTest, AKeyAddedTwiceIsNamedInTheError) {
     }
 }
 
-// A vector that took a few items of someone else's memory and is handed more of them, up to its own room, moves to room
-// of its own rather than writing past what it took.
-TEST(DataObjectTest, AVectorThatBorrowedFewerItemsTakesMoreInRoomOfItsOwn) {
-    std::array<int, 4> lent{1, -1, -1, -1};
-    InlineVector<int, 4> few;
-    few.Borrow(lent.data(), 1);
-    InlineVector<int, 4> more;
-    for (const int item : {5, 6, 7}) {
-        more.push_back(item);
+// An object read from text holds its entries and texts in just the room they take, between those of the objects read
+// before and after it: values added to it afterwards move it elsewhere, and leave its neighbours as they were.
+TEST(DataObjectTest, AnObjectReadFromTextTakesMoreValuesAndLeavesItsNeighboursAsTheyWere) {
+    auto made = Make<DataObject>();
+    List<Ref<DataObject>> items;
+    for (int i = 0; i < 3; ++i) {
+        auto item = Make<DataObject>();
+        item->Set("id", i);
+        item->Set("name", "item " + ToString(i));
+        items.Add(item);
     }
-    few.AssignFew(more);
-    EXPECT_EQ((std::vector<int>(few.begin(), few.end())), (std::vector<int>{5, 6, 7}));
-    EXPECT_EQ(lent, (std::array<int, 4>{1, -1, -1, -1})) << "what was lent is left as it was";
+    made->Set("items", items);
+    const std::string text = made->ToXML("items");
+    // None, a few and enough values to need an index, each with a text.
+    for (const int added : {0, 3, 40}) {
+        auto read = XMLParser(text).Parse();
+        List<Ref<DataObject>> readItems;
+        ASSERT_TRUE(read->Get("items", readItems));
+        ASSERT_EQ(readItems.Count(), 3);
+        DataObject& middle = *readItems[1];
+        for (int i = 0; i < added; ++i) {
+            middle.Set("added " + ToString(i), 100 + i);
+            middle.Set("text " + ToString(i), "a longer text than the one read, number " + ToString(i));
+        }
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(readItems[i]->GetOr("id", -1), i) << added;
+            EXPECT_EQ(readItems[i]->GetOr("name", ""), "item " + ToString(i)) << added;
+        }
+        for (int i = 0; i < added; ++i) {
+            EXPECT_EQ(middle.GetOr("added " + ToString(i), -1), 100 + i) << added;
+            EXPECT_EQ(middle.GetOr("text " + ToString(i), ""), "a longer text than the one read, number " + ToString(i))
+                << added;
+        }
+        EXPECT_EQ(readItems[0]->ToXML("item"), items[0]->ToXML("item")) << added;
+        EXPECT_EQ(readItems[2]->ToXML("item"), items[2]->ToXML("item")) << added;
+    }
 }
 
 /// A text whose tree is nine objects, two deep, with a list among them.
