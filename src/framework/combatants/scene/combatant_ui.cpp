@@ -38,9 +38,9 @@ QARN_CLASS(CombatantUI, Managed) {
 namespace {
 
 /// Raises the event of a mark that was set since the last time.
-void FireCombatantMark(int& mark, Notify& event) {
-    if (mark > 0) {
-        mark = 0;
+void FireCombatantMark(bool& mark, Notify& event) {
+    if (mark) {
+        mark = false;
         event();
     }
 }
@@ -59,15 +59,15 @@ void CombatantUI::OnConstructed() {
 
 // Change events
 
-void CombatantUI::Mark(int& mark) {
-    ++mark;
+void CombatantUI::Mark(bool& mark) {
+    mark = true;
     owner->WakeTick();
 }
 
 std::optional<float> CombatantUI::IdleUntil() const {
     // Without a model the check waits for one, and so does the tick.
-    if (colorState != FadeState::None || !hudInstances.IsEmpty() || !owner->WorldObject() ||
-        markChange + markChangeInventory + markChangeShortcuts + markChangeReuseTime + markChangeEffectTime > 0) {
+    if (colorState != FadeState::None || hasHUDs || !owner->WorldObject() || markChange || markChangeInventory ||
+        markChangeShortcuts || markChangeReuseTime || markChangeEffectTime) {
         return std::nullopt;
     }
     return lastCheckTime;
@@ -94,6 +94,7 @@ void CombatantUI::FireAfterTargetChange() {
 void CombatantUI::Open() {
     lastFaction = owner->Group()->FactionID();
     hudInstances = Qarn::HUDs()->CreateIndividualCombatantHUDs(lastFaction);
+    hasHUDs = !hudInstances.IsEmpty();
     owner->WakeTick();
     for (auto instance : hudInstances) {
         instance->SetCombatant(owner);
@@ -106,6 +107,7 @@ void CombatantUI::Clear() {
         instance->CloseAndUnregister();
     }
     hudInstances.Clear();
+    hasHUDs = false;
 }
 
 void CombatantUI::Check() {
@@ -152,7 +154,7 @@ void CombatantUI::Tick() {
     NextEffect();
     // Without a check due or a display to update, the model is not looked at.
     const bool checkDue = lastCheckTime == 0 || lastCheckTime <= Engine::Time::RealNow();
-    if ((!checkDue && hudInstances.IsEmpty()) || !owner->WorldObject()) {
+    if ((!checkDue && !hasHUDs) || !owner->WorldObject()) {
         return;
     }
     if (checkDue) {

@@ -65,25 +65,30 @@ public:
     Ref<FlyingTextPositionIndex> GetFlyingTextPositionIndex(Ref<FlyingTextPositionSettings> settings);
 
 private:
-    enum class FadeState : int { None = 0, Fading = 1, Reverting = 2 };
+    enum class FadeState : std::uint8_t { None = 0, Fading = 1, Reverting = 2 };
 
-    void Mark(int& mark);
+    void Mark(bool& mark);
     void DoFade();
     /// Takes the next renderer of the model that can be seen, when the current one cannot.
     void ReplaceRenderer();
 
-    // What every frame reads comes first.
+    // What every frame reads comes first and close together, so that it shares the part's first cache line with the
+    // object's head where the part starts a line: the owner, the marks and what the tick counts, and the event of the
+    // effects' times, which a frame raises while an effect's time runs.
     Ref<Combatant> owner;
-    int markChange = 0;
-    int markChangeInventory = 0;
-    int markChangeShortcuts = 0;
-    int markChangeReuseTime = 0;
-    int markChangeEffectTime = 0;
+    /// Whether a change of each kind was marked since its event was last raised.
+    bool markChange = false;
+    bool markChangeInventory = false;
+    bool markChangeShortcuts = false;
+    bool markChangeReuseTime = false;
+    bool markChangeEffectTime = false;
+    FadeState colorState = FadeState::None;
+    /// Whether `hudInstances` holds any, as the tick asks without reading the list.
+    bool hasHUDs = false;
     float effectTime = 0.0f;
     float lastCheckTime = 0.0f;
-    FadeState colorState = FadeState::None;
-    List<Ref<CombatantSingleHUDInstance>> hudInstances;
     Notify effectTimeChangedHandler;
+    List<Ref<CombatantSingleHUDInstance>> hudInstances;
     Ref<FadeColorSettings> fade;  // Read only while a colour fades.
 
     int lastFaction = -2;
