@@ -83,6 +83,11 @@ void Combatant::OnConstructed() {
     }
 }
 
+CombatantEffects& Combatant::Effects() const {
+    // Before the combatant is set up, the status's own reading raises the error of a missing status.
+    return effects ? *effects : *status->Effects();
+}
+
 StatusValue& Combatant::StatusValueMissing(int statusID) const {
     // The status's own reading raises the error: no status, or no value of that index.
     return status->Value(statusID);
@@ -102,6 +107,7 @@ void Combatant::BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramewor
     const std::span<const Ref<StatusValue>> statusValues = status->Values();
     statusValueItems = statusValues.data();
     statusValueCount = static_cast<int>(statusValues.size());
+    effects = status->Effects().Get();
     abilities = Make<CombatantAbilities>(self);
     equipment = Make<CombatantEquipment>(self);
     battle = Make<CombatantBattle>(self);
@@ -428,7 +434,9 @@ void Combatant::TickParts(float time, float battleTime) {
     if (HasWork(TickPart::Abilities)) {
         abilities->CheckAbilityChanges();
     }
-    status->Tick(QarnCore::Instance()->GUITimeDelta());
+    if (HasWork(TickPart::Status)) {
+        status->Tick(QarnCore::Instance()->GUITimeDelta());
+    }
     if (hasHelpers && console) {
         console->Tick();
     }
@@ -440,7 +448,7 @@ void Combatant::TickParts(float time, float battleTime) {
     if (hasHelpers && research && !game->Paused()) {
         research->Tick(time);
     }
-    if (!game->Paused() && !status->IsDead() && (!Qarn::Control()->Blocked() || InBattle())) {
+    if (!game->Paused() && !isDead && (!Qarn::Control()->Blocked() || InBattle())) {
         TickActive(time, battleTime);
     }
     // Left out, the battle part has no menu, and one that it would make now starts without a special tick.
@@ -450,7 +458,7 @@ void Combatant::TickParts(float time, float battleTime) {
         }
     }
     ui->FireChanged();
-    status->Effects()->FireChecks();
+    effects->FireChecks();
     if (HasWork(TickPart::Equipment)) {
         equipment->FireCollectedChange();
     }
@@ -477,6 +485,8 @@ bool Combatant::PartHasTimedWork(TickPart part) const {
             return !battle || !actions || battle->HasTimedWork() || actions->HasTimedWork();
         case TickPart::Despawn:
             return group && group->SpawnOrigin();
+        case TickPart::Status:
+            return !status || status->HasTimedWork();
     }
     return true;
 }
@@ -487,8 +497,8 @@ bool Combatant::PartBusy(TickPart part) const {
 
 // After the tick, while the parts it reached are at hand. Work given during the tick has named its part already.
 void Combatant::LeaveOutIdleParts() {
-    for (const TickPart part :
-         {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle, TickPart::Despawn}) {
+    for (const TickPart part : {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
+                                TickPart::Despawn, TickPart::Status}) {
         if (HasWork(part) && !PartHasTimedWork(part)) {
             partsWithWork &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(part));
         }
@@ -517,7 +527,7 @@ std::optional<float> Combatant::IdleUntil() {
 // Each condition is one under which a part's tick does nothing, whatever the game's state; see `TickParts`. The most
 // common work is looked at first.
 bool Combatant::PartsIdle() {
-    if (status->Effects()->HasTimedWork() || status->HasTimedWork() || PartBusy(TickPart::Battle) ||
+    if (effects->HasTimedWork() || PartBusy(TickPart::Status) || PartBusy(TickPart::Battle) ||
         (hasHelpers && (console || research)) || PartBusy(TickPart::Abilities) || PartBusy(TickPart::Equipment) ||
         PartBusy(TickPart::Animations) || !setting->fieldStatusChange.IsEmpty() ||
         !setting->battleStatusChange.IsEmpty() || PartBusy(TickPart::Despawn)) {
@@ -554,7 +564,7 @@ void Combatant::TickActive(float time, float battleTime) {
             change->Tick(time, Ref<Combatant>(this));
         }
     }
-    status->Effects()->CheckTime(battleTime);
+    effects->CheckTime(battleTime);
     // The effects may have given the battle part work just now.
     const bool ticksBattle = HasWork(TickPart::Battle);
     const bool changed = ticksBattle && battle->Tick(battleTime);

@@ -3,6 +3,7 @@
 #include "framework/battle/fwd.h"
 #include "framework/combatants/core/combatant_enums.h"
 #include "framework/combatants/fwd.h"
+#include "framework/combatants/status/status_enums.h"
 #include "framework/core/content.h"
 #include "framework/core/enums.h"
 #include "framework/core/helpers/guid_collection.h"
@@ -85,6 +86,9 @@ public:
     // Parts. Each is made once with the combatant and never replaced, so it is read in place.
     const Ref<CombatantClass>& Class() const { return classHandler; }
     const Ref<CombatantStatus>& Status() const { return status; }
+    /// The status's effects part, the same as `Status()->Effects()`, read from the combatant: the frame reaches the
+    /// effects without reading the status.
+    CombatantEffects& Effects() const;
     /// The same value as `Status()->Value(statusID)`, with the same errors, read from the combatant: the rules read
     /// status values many times a frame, and this is one load fewer on the way to the value.
     StatusValue& StatusValueAt(int statusID) const {
@@ -224,7 +228,7 @@ private:
     void FoundGroup();
 
     // What every frame reads comes first and together, so that a tick touches few cache lines of a combatant: the
-    // fields up to `tickOrder` are read by every tick, even one that finds nothing to do. The setting leads, since the
+    // fields up to `effects` are read by every tick, even one that finds nothing to do. The setting leads, since the
     // model's frame reads it alone.
     Ref<CombatantSetting> setting;
     Ref<CombatantStatus> status;
@@ -236,10 +240,15 @@ private:
     std::uint8_t partsWithWork =
         static_cast<std::uint8_t>(TickPart::Abilities) | static_cast<std::uint8_t>(TickPart::Equipment) |
         static_cast<std::uint8_t>(TickPart::Animations) | static_cast<std::uint8_t>(TickPart::Battle) |
-        static_cast<std::uint8_t>(TickPart::Despawn);
+        static_cast<std::uint8_t>(TickPart::Despawn) | static_cast<std::uint8_t>(TickPart::Status);
     /// Set with the console or the research handler, which few combatants have: a tick looks at them only then.
     bool hasHelpers = false;
+    /// Whether the status's death state is other than alive, as the status keeps it here, so that a tick asks without
+    /// reading the status.
+    bool isDead = false;
     int tickOrder = -1;
+    /// The status's effects part, which the status makes with itself and never replaces.
+    CombatantEffects* effects = nullptr;
     // Read by a frame only where it has work: the inventory where each combatant has its own, the object where the
     // interface looks at the model, the battle's parts while they have timed work or in a battle, the helpers where
     // there are any.
@@ -282,6 +291,7 @@ private:
     std::string nameCount;
     bool lootCollected = false;
     friend class CombatantHandler;
+    friend class CombatantStatus;
     NotifyCombatant changedHandler;
     NotifyCombatant groupChangedHandler;
     NotifyCombatant inventoryChangedHandler;

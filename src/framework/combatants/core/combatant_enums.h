@@ -7,8 +7,16 @@ namespace QarnFramework {
 /// The parts whose tick a combatant leaves out while they have nothing timed to do. Each is given its work only through
 /// methods that name it to the combatant, so a part left out is read again from the frame in which it has work.
 /// `Battle` is the battle and actions parts together, idle while the combatant takes part in no battle, has no battle
-/// menu and counts nothing down; `Despawn` is the despawn check, idle while the group has no spawn origin.
-enum class TickPart : std::uint8_t { Abilities = 1, Equipment = 2, Animations = 4, Battle = 8, Despawn = 16 };
+/// menu and counts nothing down; `Despawn` is the despawn check, idle while the group has no spawn origin; `Status` is
+/// the status's own tick, idle while it has no reset, bounds check or fading display waiting.
+enum class TickPart : std::uint8_t {
+    Abilities = 1,
+    Equipment = 2,
+    Animations = 4,
+    Battle = 8,
+    Despawn = 16,
+    Status = 32,
+};
 
 /// What makes a combatant aggressive.
 enum class AggressionType : int { Always = 0, OnDamage = 1, OnSelection = 2, OnAction = 3 };

@@ -225,8 +225,7 @@ bool CombatantUI::IsFading() const {
 // Status effects shown in HUDs
 
 void CombatantUI::NextEffect() {
-    const auto& effects = owner->Status()->Effects();
-    if (effects->Count() < 2) {
+    if (owner->Effects().Count() < 2) {
         return;
     }
     effectTime -= Engine::Time::Delta();

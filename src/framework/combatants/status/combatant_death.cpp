@@ -41,11 +41,18 @@ namespace QarnFramework {
 
 // Death
 
+void CombatantStatus::StoreDeathState(CombatantDeathState value) {
+    deathState = value;
+    if (Combatant* carrier = owner.Get()) {
+        carrier->isDead = value != CombatantDeathState::Alive;
+    }
+}
+
 void CombatantStatus::SetDeathState(CombatantDeathState value) {
     if (deathState == value) {
         return;
     }
-    deathState = value;
+    StoreDeathState(value);
     if (value == CombatantDeathState::Dying && owner->HasGroup() && owner->Group()->InGridFormation()) {
         owner->Group()->GridFormation()->CombatantDied(owner);
     }
@@ -96,7 +103,7 @@ void CombatantStatus::Death() {
 
 void CombatantStatus::HasDied() {
     if (deathState != CombatantDeathState::Dead) {
-        deathState = CombatantDeathState::Dead;
+        StoreDeathState(CombatantDeathState::Dead);
         deathStateChangedHandler(owner);
     }
     auto battle = Qarn::Battle();
@@ -182,7 +189,7 @@ void CombatantStatus::Regenerate(bool revive) {
         }
     }
     if (revive && deathState != CombatantDeathState::Alive) {
-        deathState = CombatantDeathState::Alive;
+        StoreDeathState(CombatantDeathState::Alive);
         deathStateChangedHandler(owner);
     }
 }

@@ -225,17 +225,17 @@ void CombatantStatus::AddRecord(RecordsByLevel& records, int lvl, int percentPoi
 
 void CombatantStatus::MarkResetStatus() {
     markReset = true;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Status);
 }
 
 void CombatantStatus::MarkStatusBoundsCheck() {
     markBoundsCheck = true;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Status);
 }
 
 void CombatantStatus::MarkDisplayFading() {
     displayFading = true;
-    owner->WakeTick();
+    owner->WakeTick(TickPart::Status);
 }
 
 void CombatantStatus::Tick(float time) {

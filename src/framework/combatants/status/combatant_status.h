@@ -127,6 +127,8 @@ public:
 
 private:
     void TickFadingDisplays(float time);
+    /// The one place that changes the death state, which the owner keeps a copy of for its tick.
+    void StoreDeathState(CombatantDeathState value);
     void PlayerGroupDied();
     void OtherGroupDied(Ref<QarnFramework::Group> group);
     void LeaveGroupOnDeath();

@@ -46,8 +46,8 @@ constexpr int kHealth = 1;
 constexpr int kBleeding = 0;
 constexpr int kShortHaste = 1;
 constexpr int kInert = 2;
-constexpr TickPart kEveryPart[] = {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
-                                   TickPart::Despawn};
+constexpr TickPart kEveryPart[] = {TickPart::Abilities, TickPart::Equipment, TickPart::Animations,
+                                   TickPart::Battle,    TickPart::Despawn,   TickPart::Status};
 
 /// Health and its maximum, a bleeding that takes 1 every second, a haste that ends after one second and an effect that
 /// does nothing.
@@ -158,6 +158,13 @@ protected:
              true},
             {"a change of equipment", [](Ref<Combatant> c) { c->Equipment()->FireChanged(); }, false},
             {"a status reset", [](Ref<Combatant> c) { c->Status()->MarkResetStatus(); }, false},
+            {"a check of the values' bounds",
+             [](Ref<Combatant> c) {
+                 // Above its maximum until the check brings it back.
+                 c->Status()->Get(kHealth)->InitValue(600);
+                 c->Status()->MarkStatusBoundsCheck();
+             },
+             false},
         };
     }
 
@@ -253,6 +260,50 @@ TEST_F(CombatantTickTest, ACombatantWhoseEffectsPartCountsTheirTimesTicksAsOneWh
             ASSERT_TRUE(Effects(counted)->Contains(inert)) << tickCase.path << ", frame " << frame;
             ASSERT_EQ(Left(kept), Left(counted)) << tickCase.path << ", frame " << frame;
         }
+    }
+}
+
+// The frame asks the combatant whether it is dead, of which the status tells it each change: the effects of one dying
+// or dead stand still, and those of one brought back count on, however the state was changed.
+TEST_F(CombatantTickTest, TheFrameFollowsEachChangeOfTheDeathState) {
+    // A status's save holds its effects, which a load puts in place of those applied.
+    const auto saved = [](CombatantDeathState state) {
+        const auto other = TickedByHand();
+        AddEffect(other, kBleeding);
+        other->Status()->SetDeathState(state);
+        return other->Status()->SaveGame();
+    };
+    const auto savedDead = saved(CombatantDeathState::Dead);
+    const auto savedAlive = saved(CombatantDeathState::Alive);
+    struct Change {
+        const char* what;
+        std::function<void(Ref<CombatantStatus>)> make;
+        bool dead;
+    };
+    const Change changes[] = {
+        {"dying", [](Ref<CombatantStatus> s) { s->SetDeathState(CombatantDeathState::Dying); }, true},
+        {"alive again", [](Ref<CombatantStatus> s) { s->SetDeathState(CombatantDeathState::Alive); }, false},
+        {"dead", [](Ref<CombatantStatus> s) { s->SetDeathState(CombatantDeathState::Dead); }, true},
+        {"revived", [](Ref<CombatantStatus> s) { s->Regenerate(/*revive=*/true); }, false},
+        {"killed", [](Ref<CombatantStatus> s) { s->Death(); }, true},
+        {"loaded alive", [&](Ref<CombatantStatus> s) { s->LoadGame(savedAlive); }, false},
+        {"done dying", [](Ref<CombatantStatus> s) { s->HasDied(); }, true},
+        {"loaded alive after that", [&](Ref<CombatantStatus> s) { s->LoadGame(savedAlive); }, false},
+        {"loaded dead", [&](Ref<CombatantStatus> s) { s->LoadGame(savedDead); }, true},
+    };
+    // The bleeding outlasts a death, so that its timer shows each frame whether the combatant's effects counted.
+    Qarn::StatusEffects()->Get(kBleeding)->endOnDeath = false;
+    const auto combatant = TickedByHand();
+    AddEffect(combatant, kBleeding);
+    StepBoth(combatant, 3);
+    const auto timer = [&] { return Effects(combatant)->GetEffects()[0]->Conditions()[0]->SetAfter(); };
+    for (const auto& [what, make, dead] : changes) {
+        make(combatant->Status());
+        ASSERT_EQ(combatant->Status()->IsDead(), dead) << what;
+        ASSERT_EQ(Effects(combatant)->Count(), 1) << what;
+        const float before = timer();
+        StepBoth(combatant, 1);
+        EXPECT_EQ(timer() == before, dead) << what;
     }
 }
 
