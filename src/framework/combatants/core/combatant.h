@@ -231,7 +231,6 @@ private:
     // fields up to `effects` are read by every tick, even one that finds nothing to do. The setting leads, since the
     // model's frame reads it alone.
     Ref<CombatantSetting> setting;
-    Ref<CombatantStatus> status;
     Ref<CombatantUI> ui;
     Ref<QarnFramework::Group> group;
     /// Kept by the combatants' handler; a part that starts timed work reads them.
@@ -249,9 +248,10 @@ private:
     int tickOrder = -1;
     /// The status's effects part, which the status makes with itself and never replaces.
     CombatantEffects* effects = nullptr;
-    // Read by a frame only where it has work: the inventory where each combatant has its own, the object where the
-    // interface looks at the model, the battle's parts while they have timed work or in a battle, the helpers where
-    // there are any.
+    // Read by a frame only where it has work: the status while it has a reset, bounds check or fading display waiting,
+    // the inventory where each combatant has its own, the object where the interface looks at the model, the battle's
+    // parts while they have timed work or in a battle, the helpers where there are any.
+    Ref<CombatantStatus> status;
     Ref<QarnFramework::Inventory> inventory;
     Ref<CombatantObject> objectHandler;
     Ref<CombatantBattle> battle;
