@@ -95,6 +95,8 @@ public:
     /// `references` references and is not waiting to be freed; says whether it did. Never on a thread where an
     /// `Apart::Scope` stands.
     bool Take(const Managed& object, int references);
+    /// Room for as many as the owner expects to take.
+    void Reserve(std::size_t count) { places.reserve(count); }
     std::size_t Count() const { return places.size(); }
     /// Takes them out of the table, which ends as their destructors would have left it, run in the order taken.
     void Forget();

@@ -24,12 +24,24 @@ void DataChildren::Add(Ref<DataObject> child) {
 }
 
 void DataChildren::TakeFrom(DataChildren& other) {
+    HandOver(other, /*madeHere=*/false);
+}
+
+void DataChildren::TakeMadeHereFrom(DataChildren& other) {
+    HandOver(other, /*madeHere=*/true);
+}
+
+void DataChildren::HandOver(DataChildren& other, bool madeHere) {
     const std::uint32_t added = other.count;
     if (added > capacity - count) {
         MoveTo(count == 0 ? added : std::max(count + added, 2 * count));
     }
     for (std::uint32_t i = 0; i < added; ++i, ++count) {
-        if (arena) {
+        if (arena && madeHere) {
+            if (!other.items[i].IsNull()) {
+                arena->Linked();
+            }
+        } else if (arena) {
             Note(other.items[i]);
         }
         ::new (items + count) Ref<DataObject>(std::move(other.items[i]));

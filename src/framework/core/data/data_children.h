@@ -37,6 +37,10 @@ public:
     /// lowered: `other` is left empty and keeps its room. Takes room for just the children handed over, where the list
     /// had none.
     void TakeFrom(DataChildren& other);
+    /// The same for children that the caller made in this list's arena, as a reader makes each child before it hands
+    /// the child's parent its list: they are counted as the arena's own without a look at each, which for a long list
+    /// read from text was a miss for every child.
+    void TakeMadeHereFrom(DataChildren& other);
     void Reserve(int room);
     /// Keeps the room, for the next object.
     void Clear();
@@ -46,6 +50,7 @@ public:
 private:
     /// Tells the arena of a child added: one of its own is counted, one from elsewhere ends its list.
     void Note(const Ref<DataObject>& child);
+    void HandOver(DataChildren& other, bool madeHere);
     void MoveTo(std::uint32_t room);
 
     Ref<DataObject>* items = nullptr;

@@ -340,7 +340,7 @@ List<std::string> DataObject::Keys(DataKind kind) const {
 
 void DataObject::Adopt(const Ref<DataObject>& child) {
     // What a reader adds one by one goes to its drafts, which stand in no arena; what it puts into an object of the
-    // arena, `DataChildren::TakeFrom` counts.
+    // arena, `DataChildren::TakeMadeHereFrom` counts.
     DataArena* arena = table.Arena();
     if (arena && !child.IsNull()) {
         if (child->table.Arena() == arena) {
@@ -428,6 +428,7 @@ bool DataObject::TakeListed(const DataObject& root, const DataArena& home, Heap:
     // lost one since: where each is held by that list alone, they are the root's tree. The reader made each object
     // before its members, and those in the order of their lists, which is the order of the walk in `TakeTree`. Read
     // from first to last, each object costs one look at its count rather than its lists and its children's.
+    tree.Reserve(home.Objects().size());
     for (const DataObject* object : home.Objects()) {
         if (!tree.Take(*object, object == &root ? 0 : 1)) {
             return false;

@@ -250,8 +250,14 @@ private:
         data.table.CopyFrom(draft.table, *arena);
         // The object's children are handed over into a list of just their number, and the draft keeps its room for the
         // next object at this depth: growing each object's list one child at a time cost an allocation for every few.
+        // Every child in a draft is one that `DoParse` made here, but for items read elsewhere, whose arena joins this
+        // one as a part before they come and so ends its list: while the list stands, no child needs a look.
         if (!draft.children.IsEmpty()) {
-            data.children.TakeFrom(draft.children);
+            if (arena->Listed()) {
+                data.children.TakeMadeHereFrom(draft.children);
+            } else {
+                data.children.TakeFrom(draft.children);
+            }
         }
         if (!draft.assets.IsEmpty()) {
             data.assets = std::move(draft.assets);
@@ -1098,10 +1104,10 @@ private:
             return;
         }
         const Index resumed = to->Join(drafts.size(), [&](const ItemsRead& run) {
+            arena->AddPart(*run.arena);
             for (const Ref<DataObject>& item : run.items) {
                 root.children.Add(item);
             }
-            arena->AddPart(*run.arena);
         });
         if (resumed != kNone) {
             end = resumed;
