@@ -733,32 +733,49 @@ private:
             [&](std::string_view key, std::string_view value) { data.Set(key, ParsedFloat(value)); });
     }
 
-    /// The value after the '=' at `equals` when its characters are digits, signs and points that `PlainFloat` reads,
-    /// followed by one character and a space within the tag: what `ParsedFloat` would read from it, with `after` at
-    /// that space. The tag's '>' at `end` is none of those characters, so the walk over them stops there at the
-    /// latest.
+    /// The value after the '=' at `equals` when it is written as `PlainFloat` reads it, followed by one character and a
+    /// space within the tag: what `ParsedFloat` would read from it, with `after` at that space. The value is read in
+    /// the walk that finds its end, which takes a sign, up to nine digits and a point among them, and stops at the
+    /// tag's '>' at `end` at the latest. A value whose digits, signs or points go on after that is left to the general
+    /// way, as any that `PlainFloat` refuses.
     std::optional<float> PlainFloatAfter(Index equals, Index& after) const {
+        static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
         if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
             return std::nullopt;
         }
-        const Index from = equals + 2;
-        Index at = from;
-        // One character more than `PlainFloat` reads, so that a longer value is left to the general way.
-        for (; at - from < 11; ++at) {
-            const char c = text[static_cast<std::size_t>(at)];
-            if ((c < '0' || c > '9') && c != '.' && c != '-') {
-                break;
+        const char* const chars = text.data();
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        Index at = equals + 2;
+        const bool negative = chars[at] == '-';
+        at += negative ? 1 : 0;
+        const Index first = at;
+        std::int32_t whole = 0;
+        for (; at - first < 9 && isDigit(chars[at]); ++at) {
+            whole = whole * 10 + (chars[at] - '0');
+        }
+        const Index point = at;
+        const bool fraction = at != first && at - first < 7 && chars[at] == '.';
+        if (fraction) {
+            for (++at; at - first < 8 && isDigit(chars[at]); ++at) {
+                whole = whole * 10 + (chars[at] - '0');
             }
         }
-        if (at + 1 >= end || text[static_cast<std::size_t>(at)] == ' ' ||
-            text[static_cast<std::size_t>(at + 1)] != ' ') {
+        // The walk must have ended where the characters that `PlainFloat` looks at do, right before the value's end.
+        const char stop = chars[at];
+        if (at == first || (fraction && at == point + 1) || isDigit(stop) || stop == '.' || stop == '-' ||
+            at + 1 >= end || stop == ' ' || chars[at + 1] != ' ') {
             return std::nullopt;
         }
-        const std::optional<float> value = PlainFloat(Between(from, at));
-        if (value) {
+        if (!fraction) {
+            if (whole == 0 && negative) {
+                return std::nullopt;
+            }
             after = at + 1;
+            return static_cast<float>(negative ? -whole : whole);
         }
-        return value;
+        const float value = static_cast<float>(whole) / kTens[at - point - 1];
+        after = at + 1;
+        return negative ? -value : value;
     }
 
     /// The value after the '=' at `equals` when it is True or False between two characters other than a space, followed

@@ -238,7 +238,10 @@ TEST(XMLTextTest, FractionsReadToTheSameBitsAsTheGeneralParserGives) {
     List<std::string> texts{"0.1", "-0.0", "0.5", "-0.25", "1.5", "0.3333333", "9999.999", "1234.567", "0.0000001",
                             "00.50", "1.", ".5", "1.5E-05", "-1.234568E+07", "12345.678", "0.33333333", "-.5",
                             // Eight digits are more than a float holds, and two points are no number.
-                            "1677721.7", "167772.73", "1.2.3", "1..5"};
+                            "1677721.7", "167772.73", "1.2.3", "1..5",
+                            // Where the digits, signs and points of a value end, around nine characters.
+                            "123456789", "-123456789", "1234567890", "123456.7", "-123456.7", "1234567.", "12.345678",
+                            "1.5.", "1.5-", "1-2", "--1", "-", ".", "-.", "0.", "-0.5", "5-", "-0", "00000000.1"};
     // Every fraction of up to four digits, and a spread of seven-digit ones: a rounding that differs shows in some.
     for (int whole = 0; whole < 10000; ++whole) {
         const std::string digits = ToString(whole);
