@@ -273,7 +273,10 @@ bool DataObject::Get(const DataKey& key, T& value) const {
     // Read where they lie: a list of floats for each value cost more than all the rest of reading it.
     std::array<float, 4> floats{};
     const std::size_t count = std::min<std::size_t>(entry->value.length, floats.size());
-    std::memcpy(floats.data(), table.Bytes({entry->value.start, 0}).data(), count * sizeof(float));
+    // An empty list may stand nowhere, which the library's copy refuses even for nothing.
+    if (count > 0) {
+        std::memcpy(floats.data(), table.Bytes({entry->value.start, 0}).data(), count * sizeof(float));
+    }
     value = ArrayHelper::GetFirst<T>(std::span<const float>(floats.data(), count));
     return true;
 }

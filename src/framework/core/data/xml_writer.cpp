@@ -196,7 +196,12 @@ private:
         return to + 1;
     }
 
-    void Append(std::string_view piece) { std::memcpy(Room(piece.size()), piece.data(), piece.size()); }
+    void Append(std::string_view piece) {
+        // A stored text of no bytes may stand nowhere, which the library's copy refuses even for nothing.
+        if (!piece.empty()) {
+            std::memcpy(Room(piece.size()), piece.data(), piece.size());
+        }
+    }
 
     /// All pieces in the room taken for them together.
     template <class... Pieces>

@@ -91,6 +91,51 @@ TEST(DataObjectTest, EveryKindReadsBackWhatWasStored) {
     EXPECT_EQ(data->Keys(DataKind::FloatArray), (List<std::string>{"f", "color"}));
 }
 
+// An empty text or list may be the only value of its object, whose table then keeps no bytes at all: it is got back,
+// written and read again as any other, in an object of the heap and in one of a batch.
+TEST(DataObjectTest, AnEmptyValueAloneInItsObjectIsGotWrittenAndReadBack) {
+    struct Kind {
+        const char* what;
+        std::function<void(DataObject&)> set;
+        // Whether the object holds the value, empty.
+        std::function<bool(const DataObject&)> holdsEmpty;
+    };
+    const auto holds = []<class T>(const DataObject& data, const char* key, T value) {
+        return data.Get(key, value) && value == T();
+    };
+    const Kind kinds[] = {
+        {"a text", [](DataObject& d) { d.Set("v", std::string_view()); },
+         [&](const DataObject& d) { return holds(d, "v", std::string("x")); }},
+        {"ints", [](DataObject& d) { d.Set("v", List<int>()); },
+         [&](const DataObject& d) { return holds(d, "v", List<int>{1}); }},
+        {"floats", [](DataObject& d) { d.Set("v", List<float>()); },
+         [&](const DataObject& d) {
+             // Also as a vector, which takes what there is of it.
+             Vector3 vector(1, 2, 3);
+             return holds(d, "v", List<float>{1}) && d.Get(DataKey("v"), vector);
+         }},
+        {"bools", [](DataObject& d) { d.Set("v", List<bool>()); },
+         [&](const DataObject& d) { return holds(d, "v", List<bool>{true}); }},
+        {"texts", [](DataObject& d) { d.Set("v", List<std::string>()); },
+         [&](const DataObject& d) { return holds(d, "v", List<std::string>{"x"}); }},
+    };
+    for (const bool batched : {false, true}) {
+        for (const auto& [what, set, holdsEmpty] : kinds) {
+            std::optional<DataObject::Batch> batch;
+            if (batched) {
+                batch.emplace();
+            }
+            auto data = Make<DataObject>();
+            set(*data);
+            EXPECT_TRUE(holdsEmpty(*data)) << what << (batched ? " in a batch" : "");
+            const std::string text = data->ToXML("data");
+            auto read = XMLParser(text).Parse();
+            EXPECT_TRUE(holdsEmpty(*read)) << what << (batched ? " in a batch" : "");
+            EXPECT_EQ(read->ToXML("data"), text) << what << (batched ? " in a batch" : "");
+        }
+    }
+}
+
 TEST(DataObjectTest, ManyKeysKeepTheirOrderAndAreFound) {
     auto data = Make<DataObject>();
     List<std::string> keys;
