@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include <variant>
+
 #include "engine/assets/asset_file.h"
 #include "engine/render/shader.h"
 
@@ -20,20 +22,57 @@ QARN_CLASS(Material, Asset) {
 
 Material::Material(Ref<Shader> shader) : shader(shader) {}
 
+namespace {
+
+/// A common property by its name: the field of the material that holds it, of the property's kind.
+struct CommonProperty {
+    const std::string& name;
+    std::variant<Color Material::*, float Material::*, Ref<Texture> Material::*> field;
+};
+
+// clang-format off
+const CommonProperty kCommonProperties[] = {
+    {kColor, &Material::color},
+    {kMainTexture, &Material::texture},
+    {kMask, &Material::mask},
+    {kEmission, &Material::emission},
+    {kSmoothness, &Material::smoothness},
+    {kMetallic, &Material::metallic},
+    {kNormalMap, &Material::normalMap},
+    {kAlphaCutoff, &Material::alphaCutoff},
+};
+// clang-format on
+
+const CommonProperty* FindCommon(const std::string& name) {
+    for (const CommonProperty& property : kCommonProperties) {
+        if (property.name == name) {
+            return &property;
+        }
+    }
+    return nullptr;
+}
+
+/// The field of a common property of kind T; none for another name, or for a common property of another kind, which
+/// the material keeps among its other properties.
+template <typename T>
+T Material::*CommonField(const std::string& name) {
+    const CommonProperty* property = FindCommon(name);
+    T Material::*const* field = property ? std::get_if<T Material::*>(&property->field) : nullptr;
+    return field ? *field : nullptr;
+}
+
+}  // namespace
+
 Ref<Material> Material::Clone() const {
     Ref<Material> copy = Make<Material>(shader);
-    copy->lit = lit;
-    copy->transparent = transparent;
-    copy->tiling = tiling;
-    copy->color = color;
-    copy->texture = texture;
-    copy->mask = mask;
-    copy->emission = emission;
-    copy->smoothness = smoothness;
-    copy->metallic = metallic;
-    copy->normalMap = normalMap;
-    copy->alphaCutoff = alphaCutoff;
-    copy->doubleSided = doubleSided;
+    Material& target = *copy;
+    target.lit = lit;
+    target.transparent = transparent;
+    target.tiling = tiling;
+    target.doubleSided = doubleSided;
+    for (const CommonProperty& property : kCommonProperties) {
+        std::visit([&](auto field) { target.*field = this->*field; }, property.field);
+    }
     for (auto property : properties) {
         const Ref<ShaderValue> value = copy->FindOrAdd(property->name);
         value->number = property->number;
@@ -58,34 +97,33 @@ Ref<ShaderValue> Material::FindOrAdd(const std::string& name) {
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    const bool isCommon = name == kColor || name == kMainTexture || name == kMask || name == kEmission ||
-                          name == kSmoothness || name == kMetallic || name == kNormalMap || name == kAlphaCutoff;
-    return isCommon || Find(name) || (shader && shader->DeclaresUniform(name));
+    return FindCommon(name) || Find(name) || (shader && shader->DeclaresUniform(name));
 }
 
 Color Material::GetColor(const std::string& name) const {
+    if (const auto field = CommonField<Color>(name)) {
+        return this->*field;
+    }
     const Ref<ShaderValue> value = Find(name);
-    return name == kColor ? color : name == kEmission ? emission : value ? value->color : Color::Clear();
+    return value ? value->color : Color::Clear();
 }
 
 void Material::SetColor(const std::string& name, const Color& value) {
-    (name == kColor ? color : name == kEmission ? emission : FindOrAdd(name)->color) = value;
+    const auto field = CommonField<Color>(name);
+    (field ? this->*field : FindOrAdd(name)->color) = value;
 }
 
 float Material::GetFloat(const std::string& name) const {
+    if (const auto field = CommonField<float>(name)) {
+        return this->*field;
+    }
     const Ref<ShaderValue> value = Find(name);
-    return name == kSmoothness    ? smoothness
-           : name == kMetallic    ? metallic
-           : name == kAlphaCutoff ? alphaCutoff
-           : value                ? value->number
-                                  : 0;
+    return value ? value->number : 0;
 }
 
 void Material::SetFloat(const std::string& name, float value) {
-    (name == kSmoothness    ? smoothness
-     : name == kMetallic    ? metallic
-     : name == kAlphaCutoff ? alphaCutoff
-                            : FindOrAdd(name)->number) = value;
+    const auto field = CommonField<float>(name);
+    (field ? this->*field : FindOrAdd(name)->number) = value;
 }
 
 int Material::GetInt(const std::string& name) const {
@@ -97,19 +135,16 @@ void Material::SetInt(const std::string& name, int value) {
 }
 
 Ref<Texture> Material::GetTexture(const std::string& name) const {
+    if (const auto field = CommonField<Ref<Texture>>(name)) {
+        return this->*field;
+    }
     const Ref<ShaderValue> value = Find(name);
-    return name == kMainTexture ? texture
-           : name == kMask      ? mask
-           : name == kNormalMap ? normalMap
-           : value              ? value->texture
-                                : nullptr;
+    return value ? value->texture : nullptr;
 }
 
 void Material::SetTexture(const std::string& name, Ref<Texture> value) {
-    (name == kMainTexture ? texture
-     : name == kMask      ? mask
-     : name == kNormalMap ? normalMap
-                          : FindOrAdd(name)->texture) = value;
+    const auto field = CommonField<Ref<Texture>>(name);
+    (field ? this->*field : FindOrAdd(name)->texture) = value;
 }
 
 }  // namespace Engine

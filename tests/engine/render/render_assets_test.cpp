@@ -135,6 +135,50 @@ TEST_F(RenderAssetsTest, AMaterialHasItsShadersUniforms) {
     EXPECT_FALSE(Make<Shader>("/* vec4 Shade(vec2 uv)")->IsSupported());
 }
 
+TEST_F(RenderAssetsTest, EachCommonPropertyIsItsFieldByNameAndInACopy) {
+    using namespace MaterialProperty;
+    const auto stone = Make<Texture>(1, 1, Color::Red());
+    const auto material = Make<Material>();
+    material->SetColor(kColor, Color::Red());
+    material->SetColor(kEmission, Color::Blue());
+    material->SetFloat(kSmoothness, 0.5f);
+    material->SetFloat(kMetallic, 0.75f);
+    material->SetInt(kAlphaCutoff, 1);
+    material->SetTexture(kMainTexture, stone);
+    material->SetTexture(kMask, stone);
+    material->SetTexture(kNormalMap, stone);
+    // A common name asked of another kind is a property apart, as any other name.
+    material->SetFloat(kColor, 3);
+    material->SetTexture(kSmoothness, stone);
+    material->SetFloat("_Glow", 2);
+    material->tiling = Vector2(2, 3);
+    material->doubleSided = true;
+
+    const Ref<Material> copy = material->Clone();
+    for (const Ref<Material>& each : {material, copy}) {
+        EXPECT_EQ(each->color, Color::Red());
+        EXPECT_EQ(each->emission, Color::Blue());
+        EXPECT_EQ(each->smoothness, 0.5f);
+        EXPECT_EQ(each->metallic, 0.75f);
+        EXPECT_EQ(each->alphaCutoff, 1);
+        EXPECT_TRUE(each->texture == stone && each->mask == stone && each->normalMap == stone);
+        EXPECT_EQ(each->GetColor(kColor), Color::Red());
+        EXPECT_EQ(each->GetFloat(kColor), 3);
+        EXPECT_TRUE(each->GetTexture(kSmoothness) == stone);
+        EXPECT_EQ(each->GetFloat(kSmoothness), 0.5f);
+        EXPECT_EQ(each->GetColor(kMainTexture), Color::Clear());
+        EXPECT_EQ(each->GetFloat("_Glow"), 2);
+        EXPECT_EQ(each->properties.Count(), 3);
+        EXPECT_EQ(each->tiling, Vector2(2, 3));
+        EXPECT_TRUE(each->doubleSided);
+        for (const std::string& name : {kColor, kMainTexture, kMask, kEmission, kSmoothness, kMetallic, kNormalMap,
+                                        kAlphaCutoff, std::string("_Glow")}) {
+            EXPECT_TRUE(each->HasProperty(name)) << name;
+        }
+        EXPECT_FALSE(each->HasProperty("_Other"));
+    }
+}
+
 TEST_F(RenderAssetsTest, OwnMaterialsAreCopiedOnceAndLeaveTheSharedOnesAlone) {
     const auto shared = Make<Material>();
     shared->SetFloat("_Glow", 1);
