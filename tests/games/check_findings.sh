@@ -97,4 +97,12 @@ sed -i 's#sounds/hit.wav#sounds/hot.wav#' "$work/once/data/abilities.xml.json"
 "$player" "$work/once" --check >"$work/once-check.log" 2>&1 || true
 [[ $(grep -c 'sounds/hot\.wav' "$work/once-check.log") == 1 ]] || fail "a missing sound was not told once"
 
+# A file far past its limit is refused from its size, before any of it is read, with its name and the limit.
+cp -r "$village" "$work/vast"
+truncate -s 4G "$work/vast/scenes/meadow.scene"
+"$player" "$work/vast" --check >"$work/vast-check.log" 2>&1 || true
+grep -qx '\[error\] scenes/meadow\.scene: the file is too large: it is longer than 268435456 bytes' "$work/vast-check.log" ||
+    fail "--check did not refuse a scene of 4 GB"
+rm -rf "${work:?}/vast"
+
 echo "check findings: passed"

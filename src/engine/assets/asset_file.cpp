@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/field_reader.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ namespace {
 struct Registration {
     std::string_view extension;
     AssetLoader::Load load;
+    AssetLoader::Limit limit;
 };
 
 std::vector<Registration>& Registrations() {
@@ -70,19 +72,32 @@ Ref<EngineObject> AssetFile::LoadAsset(const std::string& otherPath) const {
 }
 
 std::string AssetFile::ReadFile(const std::string& otherPath) const {
+    return ReadFile(otherPath, AssetLoader::LimitFor(otherPath));
+}
+
+std::string AssetFile::ReadFile(const std::string& otherPath, std::size_t limit) const {
     std::string content;
-    library.Open(otherPath, [&](const AssetFile& file) { content = file.Bytes(); });
+    library.Open(
+        otherPath, [&](const AssetFile& file) { content = file.Bytes(); }, limit);
     return content;
 }
 
-AssetLoader::AssetLoader(std::initializer_list<const char*> extensions, Load load) {
+AssetLoader::AssetLoader(std::initializer_list<const char*> extensions, Load load)
+    : AssetLoader(extensions, nullptr, load) {}
+
+AssetLoader::AssetLoader(std::initializer_list<const char*> extensions, Limit limit, Load load) {
     for (const char* extension : extensions) {
-        Registrations().push_back({extension, load});
+        Registrations().push_back({extension, load, limit});
     }
 }
 
 AssetLoader::Load AssetLoader::For(const std::string& path) {
     return RegistrationFor(path).load;
+}
+
+std::size_t AssetLoader::LimitFor(const std::string& path) {
+    const Limit limit = RegistrationFor(path).limit;
+    return limit ? limit() : Limits().gameFileBytes;
 }
 
 std::string AssetLoader::WithoutExtension(const std::string& path) {

@@ -24,6 +24,8 @@ public:
     /// Another asset or file of the same game folder or bundle. These throw when it is missing.
     Ref<EngineObject> LoadAsset(const std::string& otherPath) const;
     std::string ReadFile(const std::string& otherPath) const;
+    /// The same for a file that may not be longer than `limit` bytes.
+    std::string ReadFile(const std::string& otherPath, std::size_t limit) const;
 
     AssetLibrary& Library() const { return library; }
 
@@ -44,8 +46,13 @@ private:
 class AssetLoader {
 public:
     using Load = Ref<EngineObject> (*)(const AssetFile&);
+    /// The most bytes that a file of the kind may have, asked each time one is opened.
+    using Limit = std::size_t (*)();
 
+    /// A file of the kind may have `Limits().gameFileBytes`.
     AssetLoader(std::initializer_list<const char*> extensions, Load load);
+    /// A file of the kind may have what `limit` gives.
+    AssetLoader(std::initializer_list<const char*> extensions, Limit limit, Load load);
 
     /// For a file that is a JSON object of the stored fields of a `T`. Such assets may refer to each other in circles.
     template <class T>
@@ -59,6 +66,8 @@ public:
 
     /// None for a file that is no asset.
     static Load For(const std::string& path);
+    /// The most bytes that the file may have, by its kind; `Limits().gameFileBytes` for a file that is no asset.
+    static std::size_t LimitFor(const std::string& path);
     /// The path without the extension that selects its loader.
     static std::string WithoutExtension(const std::string& path);
 };

@@ -77,6 +77,10 @@ List<Ref<EngineObject>> AssetLibrary::LoadAll(const std::string& folder, Functio
 }
 
 void AssetLibrary::Open(const std::string& path, FunctionRef<void(const AssetFile&)> use) {
+    Open(path, use, AssetLoader::LimitFor(path));
+}
+
+void AssetLibrary::Open(const std::string& path, FunctionRef<void(const AssetFile&)> use, std::size_t limit) {
     const std::string key = TidyPath(path);
     if (IsOpen(key) || openFiles.Count() >= kMaxOpenFiles) {
         throw Error(Files::Shown(key) +
@@ -85,7 +89,7 @@ void AssetLibrary::Open(const std::string& path, FunctionRef<void(const AssetFil
     openFiles.Add(key);
     std::optional<AssetFile> file;
     try {
-        file.emplace(*this, key, source->Read(key));
+        file.emplace(*this, key, source->Read(key, limit));
         use(*file);
     } catch (const FileError& error) {
         openFiles.TakeLast();

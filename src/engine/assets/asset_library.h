@@ -19,8 +19,10 @@ public:
     /// The paths of the files in and below `folder`, in order.
     List<std::string> FilesBelow(const std::string& folder) const;
 
-    /// Reads any file and hands it to `use`. Throws if `use` comes back to the same file.
+    /// Reads any file and hands it to `use`. Throws if `use` comes back to the same file. A file longer than `limit`
+    /// bytes is refused before it is read; without one, its kind's limit holds (`AssetLoader::LimitFor`).
     void Open(const std::string& path, FunctionRef<void(const AssetFile&)> use);
+    void Open(const std::string& path, FunctionRef<void(const AssetFile&)> use, std::size_t limit);
     bool Contains(const std::string& path) const;
     /// Whether the file is being read right now.
     bool IsOpen(const std::string& path) const;

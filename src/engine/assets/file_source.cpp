@@ -120,12 +120,22 @@ public:
 
     bool Contains(const std::string& path) const override { return Files::Exists(Files::Join(root, path)); }
 
-    std::string Read(const std::string& path) const override {
+    std::string Read(const std::string& path, std::size_t limit) const override {
         const std::string full = Files::Join(root, path);
         if (!Files::IsInside(root, full)) {
             throw Error(kLeadsOutside);
         }
-        return Contains(path) ? Files::Read(full) : throw Error(kNoSuchFile);
+        if (!Contains(path)) {
+            throw Error(kNoSuchFile);
+        }
+        // The library names the file by its path in the folder, so only the reason is passed on.
+        try {
+            return Files::Read(full, limit);
+        } catch (const Error& error) {
+            const std::string_view message = error.what();
+            const std::string named = Files::Shown(full) + ": ";
+            throw Error(std::string(message.starts_with(named) ? message.substr(named.size()) : message));
+        }
     }
 
     List<std::string> FilesBelow(const std::string& folder) const override {
@@ -168,18 +178,25 @@ public:
 
     bool Contains(const std::string& path) const override { return entries.Contains(path); }
 
-    std::string Read(const std::string& path) const override {
+    std::string Read(const std::string& path, std::size_t limit) const override {
         if (!Contains(path)) {
             throw Error(kNoSuchFile);
         }
         const Entry entry = entries.Get(path);
+        limit = std::min(limit, Limits().bundleEntryBytes);
+        if (entry.size > limit) {
+            throw Error("the file is too large: it says it unpacks to " +
+                        ToString(static_cast<std::int64_t>(entry.size)) + " bytes, more than the limit of " +
+                        ToString(static_cast<std::int64_t>(limit)));
+        }
         const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), entry.index, 0),
                                                                       zip_fclose);
         if (!file) {
             throw Error(zip_strerror(archive.get()));
         }
         // The size that an entry declares may be a lie, so nothing is made ready for it; but no more than it is
-        // unpacked, which keeps the whole that the archive unpacks to within what was checked when it was opened.
+        // unpacked, which keeps the entry within its limit and the whole that the archive unpacks to within what was
+        // checked when it was opened.
         std::string content;
         std::array<char, 1 << 16> block;
         while (const zip_int64_t count = zip_fread(file.get(), block.data(), block.size())) {
@@ -190,10 +207,6 @@ public:
             if (content.size() > entry.size) {
                 throw Error("the file unpacks to more than the " + ToString(static_cast<std::int64_t>(entry.size)) +
                             " bytes that the archive says");
-            }
-            if (const std::size_t limit = Limits().bundleEntryBytes; content.size() > limit) {
-                throw Error("the file is too large: it unpacks to more than " +
-                            ToString(static_cast<std::int64_t>(limit)) + " bytes");
             }
         }
         return content;

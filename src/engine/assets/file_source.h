@@ -12,8 +12,9 @@ public:
     virtual ~FileSource() = default;
 
     virtual bool Contains(const std::string& path) const = 0;
-    /// Throws the reason for a failure.
-    virtual std::string Read(const std::string& path) const = 0;
+    /// Throws the reason for a failure. A file longer than `limit` bytes, or an entry that says it unpacks to more, is
+    /// refused from its size, before any of it is read.
+    virtual std::string Read(const std::string& path, std::size_t limit) const = 0;
     /// The files in and below a folder, sorted. The empty path is the root.
     virtual List<std::string> FilesBelow(const std::string& folder) const = 0;
 };

@@ -8,10 +8,15 @@
 namespace Engine {
 namespace {
 
-const AssetLoader kModelLoader({".gltf", ".glb"}, [](const AssetFile& file) -> Ref<EngineObject> {
+/// A model's file and each of its buffers' files are held to the models' limit, not to that of other files.
+std::size_t ModelFileBytes() {
+    return static_cast<std::size_t>(std::max<std::int64_t>(ModelLimits::Current().maxBytes, 0));
+}
+
+const AssetLoader kModelLoader({".gltf", ".glb"}, ModelFileBytes, [](const AssetFile& file) -> Ref<EngineObject> {
     const std::string folder = file.Path().substr(0, file.Path().rfind('/') + 1);
     const ModelSources sources{
-        .readFile = [&](const std::string& path) { return file.ReadFile(folder + path); },
+        .readFile = [&](const std::string& path) { return file.ReadFile(folder + path, ModelFileBytes()); },
         .loadTexture = [&](const std::string& path) -> Ref<Texture> {
             if (Ref<Texture> texture = As<Texture>(file.LoadAsset(folder + path))) {
                 return texture;

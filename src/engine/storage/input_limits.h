@@ -12,6 +12,9 @@ struct InputLimits {
     std::size_t bundleBytes = std::size_t{1} << 30;
     /// Bytes that one entry of an asset bundle unpacks to.
     std::size_t bundleEntryBytes = std::size_t{256} << 20;
+    /// Bytes of a file of the game folder, or of an entry of a bundle, that is read whole: data, scenes, images,
+    /// sounds. A kind of file with a limit of its own, as a model's, is held to that one instead.
+    std::size_t gameFileBytes = std::size_t{256} << 20;
     /// Bytes of a saved game's file, and of a file of stored variables or of an item box.
     std::size_t saveFileBytes = std::size_t{64} << 20;
     /// Bytes of the player's preferences file, and of a file of graphics options in the user-data folder.

@@ -4,6 +4,7 @@
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_file.h"
+#include "engine/assets/asset_library.h"
 #include "engine/assets/file_source.h"
 #include "engine/assets/storage_hooks.h"
 #include "engine/storage/files.h"
@@ -275,7 +276,7 @@ TEST_F(AssetsTest, ABundleWhoseEntriesShareTheirDataOrUnpackToMoreThanItSaysIsRe
     EXPECT_EQ(ErrorOf([] { AssetBundle::LoadFromMemory(Fixture("overlapping.zip")); }),
               "the entries \"d0000/project.asset\" and \"d0001/project.asset\" overlap in the archive");
     const auto understated = FileSource::OfArchive(Fixture("understated.zip"));
-    EXPECT_EQ(ErrorOf([&] { understated->Read("big.txt"); }),
+    EXPECT_EQ(ErrorOf([&] { understated->Read("big.txt", Limits().gameFileBytes); }),
               "the file unpacks to more than the 10 bytes that the archive says");
 
     // The bank's two entries unpack to 40 bytes together; its file is longer.
@@ -287,20 +288,44 @@ TEST_F(AssetsTest, ABundleWhoseEntriesShareTheirDataOrUnpackToMoreThanItSaysIsRe
               "the archive would unpack to 40 bytes, more than the limit of 39");
     Limits().bundleBytes = 40;
     EXPECT_TRUE(AssetBundle::LoadFromMemory(bank)->LoadAsset<Ledger>("books/gold.ledger"));
-    // Each entry is unpacked only as far as its own limit.
+    // An entry that says it unpacks to more than its own limit, or than that of every entry, is not unpacked.
     const auto archive = FileSource::OfArchive(bank);
-    const std::size_t entry = archive->Read("books/Gold.ledger").size();
+    const std::size_t entry = archive->Read("books/Gold.ledger", Limits().gameFileBytes).size();
+    const std::string tooLarge =
+        "the file is too large: it says it unpacks to " + std::to_string(entry) + " bytes, more than the limit of ";
+    EXPECT_EQ(ErrorOf([&] { archive->Read("books/Gold.ledger", entry - 1); }), tooLarge + std::to_string(entry - 1));
     Limits().bundleEntryBytes = entry - 1;
-    EXPECT_EQ(ErrorOf([&] { archive->Read("books/Gold.ledger"); }),
-              "the file is too large: it unpacks to more than " + std::to_string(entry - 1) + " bytes");
+    EXPECT_EQ(ErrorOf([&] { archive->Read("books/Gold.ledger", entry); }), tooLarge + std::to_string(entry - 1));
     Limits().bundleEntryBytes = entry;
-    EXPECT_EQ(archive->Read("books/Gold.ledger").size(), entry);
+    EXPECT_EQ(archive->Read("books/Gold.ledger", entry).size(), entry);
     // A file longer than the limit, sparse or not, is not read.
     Limits().bundleBytes = bank.size() - 1;
     EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromFile("streaming/bank.zip"); }),
                 HasSubstr("bank.zip: the file is too large: it is longer than " + std::to_string(bank.size() - 1)));
     Limits().bundleBytes = bank.size();
     EXPECT_TRUE(AssetBundle::LoadFromFile("streaming/bank.zip")->LoadAsset<Ledger>("books/gold.ledger"));
+    Limits() = before;
+}
+
+TEST_F(AssetsTest, AFileOfTheGameFolderPastItsLimitIsRefusedUnreadWithItsName) {
+    // Were it read, a sparse file of 4 GB would take as much memory.
+    WriteGameFile("books/vast.ledger", R"({"balance": 1})");
+    std::filesystem::resize_file(GameFolder() + "/books/vast.ledger", std::uintmax_t{4} << 30);
+    EXPECT_EQ(ErrorOf([] { Assets::Load("books/vast.ledger"); }),
+              "books/vast.ledger: the file is too large: it is longer than 268435456 bytes");
+
+    WriteGameFile("books/gold.ledger", R"({"balance": 5})");
+    WriteGameFile("s.scene", R"({"objects": []})");
+    const InputLimits before = Limits();
+    for (const std::string path : {"books/gold.ledger", "s.scene"}) {
+        SCOPED_TRACE(path);
+        const std::size_t size = std::filesystem::file_size(GameFolder() + "/" + path);
+        Limits().gameFileBytes = size - 1;
+        EXPECT_EQ(ErrorOf([&] { Assets::Library()->Open(path, [](const AssetFile&) {}); }),
+                  path + ": the file is too large: it is longer than " + std::to_string(size - 1) + " bytes");
+        Limits().gameFileBytes = size;
+        EXPECT_EQ(ErrorOf([&] { Assets::Library()->Open(path, [](const AssetFile&) {}); }), "");
+    }
     Limits() = before;
 }
 
