@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
+
+#include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -46,8 +48,12 @@ std::string ReadSystemFont(const char* name) {
         fs::recursive_directory_iterator entry(fs::path(folder) / "fonts", error);
         for (; !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
             if (entry->path().filename() == name) {
-                std::ifstream file(entry->path(), std::ios::binary);
-                return {std::istreambuf_iterator<char>(file), {}};
+                // One that cannot be read, or is past the limit of a game's files, counts as none.
+                try {
+                    return Files::Read(entry->path(), Limits().gameFileBytes);
+                } catch (const Error&) {
+                    return "";
+                }
             }
         }
     }
