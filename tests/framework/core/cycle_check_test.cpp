@@ -132,12 +132,22 @@ TEST_F(CycleCheckTest, ATextCodeThatGrowsPastAllUseThroughTheCodesAfterItIsSaid)
     Start();
     // Each "#a" holds 300 "#b", each of which holds 300 "x": 90,000 letters. A code before the one it holds, or one
     // that holds itself, is replaced once and stays short.
-    Qarn::TextCodes()->textCode = {Code("#greet", "Hi #hero"), Code("#hero", "Ann"), Code("#a", Repeated("#b", 300)),
-                                   Code("#b", Repeated("x", 300)), Code("#self", Repeated("#self", 300))};
+    // A value longer than the limit by itself is said as the game says it, before the codes after it and at the end.
+    Qarn::TextCodes()->textCode = {
+        Code("#long", Repeated("y", 65537)), Code("#greet", "Hi #hero"),     Code("#hero", "Ann"),
+        Code("#a", Repeated("#b", 300)),     Code("#b", Repeated("x", 300)), Code("#self", Repeated("#self", 300)),
+        Code("#last", Repeated("z", 70000))};
     CycleCheck::Project();
-    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"textCodes: the text code \"#a\" would grow past 65536 bytes "
-                                                         "as the codes after it, up to \"#b\", are replaced in it in "
-                                                         "turn"});
+    const auto ownValue = [](const std::string& code) {
+        return "textCodes: the text code \"" + code +
+               "\" would make a text longer than 65536 bytes, so it is not replaced there";
+    };
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        (List<std::string>{ownValue("#long"),
+                           "textCodes: the text code \"#a\" would grow past 65536 bytes as the codes after it, up "
+                           "to \"#b\", are replaced in it in turn",
+                           ownValue("#last")}));
 }
 
 TEST_F(CycleCheckTest, AnEventThatGoesRoundWithoutWaitingIsNamedWithItsStep) {

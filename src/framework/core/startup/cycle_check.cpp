@@ -135,6 +135,13 @@ void CheckTextCodes() {
             continue;
         }
         for (const std::string& value : code->value) {
+            // Such a value is never put in a text, as the game warns where it would be.
+            if (value.size() > limit) {
+                LogWarning(FileOf(Qarn::TextCodes()->FILENAME()) + ": the text code \"" + code->textCode +
+                           "\" would make a text longer than " + ToString(static_cast<std::int64_t>(limit)) +
+                           " bytes, so it is not replaced there");
+                break;
+            }
             std::string text = value;
             int later = index + 1;
             for (; later < codes.Count() && text.size() <= limit; ++later) {
