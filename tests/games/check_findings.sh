@@ -105,4 +105,12 @@ grep -qx '\[error\] scenes/meadow\.scene: the file is too large: it is longer th
     fail "--check did not refuse a scene of 4 GB"
 rm -rf "${work:?}/vast"
 
+# Zero bytes after a scene's text are as much a mistake as letters there.
+cp -r "$village" "$work/zeros"
+printf '\0\0' >>"$work/zeros/scenes/meadow.scene"
+"$player" "$work/zeros" --check >"$work/zeros-check.log" 2>&1 || true
+grep -qx '\[error\] scenes/meadow\.scene: parse error at line [0-9]*, column 1: the text holds a zero byte' \
+    "$work/zeros-check.log" || fail "--check passed zero bytes after a scene"
+rm -rf "${work:?}/zeros"
+
 echo "check findings: passed"

@@ -75,6 +75,14 @@ Json::Json(std::shared_ptr<const void> node, std::string location)
     : node(std::move(node)), location(std::move(location)) {}
 
 Json Json::Parse(std::string_view text) {
+    // The parser takes a zero byte for the end of the text, so that whatever follows one would go unread.
+    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
+        const std::string_view before = text.substr(0, zero);
+        const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line.
+        throw Error("parse error at line " + ToString(static_cast<std::int64_t>(std::ranges::count(before, '\n') + 1)) +
+                    ", column " + ToString(static_cast<std::int64_t>(zero - lineStart + 1)) +
+                    ": the text holds a zero byte");
+    }
     try {
         Node root;
         DepthLimitedBuilder builder(root);

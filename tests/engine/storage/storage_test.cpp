@@ -320,5 +320,22 @@ TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastT
     EXPECT_THAT(ErrorOf([&] { Json::Parse("[1, 2"); }), HasSubstr("parse error"));
 }
 
+TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteIsRefusedWithItsPlace) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        {"{}\0\0"s, "parse error at line 1, column 3: the text holds a zero byte"},
+        {"{\"a\": 1}\n\0 x"s, "parse error at line 2, column 1: the text holds a zero byte"},
+        {"[1,\n 2\0]"s, "parse error at line 2, column 3: the text holds a zero byte"},
+        {"[\"a\0\"]"s, "parse error at line 1, column 4: the text holds a zero byte"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ErrorOf([&] { Json::Parse(test.text); }), test.error);
+    }
+    EXPECT_THAT(ErrorOf([] { Json::Parse("{} x"); }), HasSubstr("parse error at line 1, column 4"));
+}
+
 }  // namespace
 }  // namespace Engine
