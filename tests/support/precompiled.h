@@ -6,4 +6,5 @@
 #include <gtest/gtest.h>
 
 #include "../../src/precompiled.h"
+#include "support/math_printers.h"
 #include "support/test_log.h"

@@ -237,5 +237,22 @@ TEST(RandomTest, ASeedRepeatsItsStreamAndInjectedDrawsLeaveItAlone) {
     EXPECT_EQ(Random::Value(), first);
 }
 
+TEST(MathTest, AFailingTestShowsEachValueByItsNumbers) {
+    Matrix4 matrix = Matrix4::Translate({1, 2, 3});
+    matrix(3, 0) = 0.1f;
+    const std::pair<std::string, std::string> cases[] = {
+        {testing::PrintToString(Vector2(0.5f, -2)), "(0.5, -2)"},
+        {testing::PrintToString(Vector3(9, 1e-7f, -0.1f)), "(9, 1e-07, -0.1)"},
+        {testing::PrintToString(Quaternion()), "(0, 0, 0, 1)"},
+        {testing::PrintToString(Color(1, 0.25f, 0, 0.5f)), "RGBA(1, 0.25, 0, 0.5)"},
+        {testing::PrintToString(matrix), "[(1, 0, 0, 1) (0, 1, 0, 2) (0, 0, 1, 3) (0.1, 0, 0, 1)]"},
+        // As the value stands in a failure's message.
+        {testing::PrintToString(List<Vector3>({Vector3(1, 2, 3)})), "{ (1, 2, 3) }"},
+    };
+    for (const auto& [printed, expected] : cases) {
+        EXPECT_EQ(printed, expected);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
