@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLeadsOutside = "the path leads out of the game folder or bundle";
 constexpr const char* kNoSuchFile = "there is no such file";
+constexpr const char* kLargeSizeMissing =
+    "the archive's directory is damaged: an entry says that it holds 4 GB or more, or starts past them, but not where "
+    "the number is";
 
 /// The little-endian number of `size` bytes at `at`; throws when the archive ends first.
 std::uint64_t LittleEndian(std::string_view bytes, std::uint64_t at, int size) {
@@ -225,7 +228,11 @@ private:
         zip_error_init(&error);
         zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
         zip_t* archive = source && !bytes.empty() ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
-        const std::string reason = bytes.empty() ? "the archive is empty" : zip_error_strerror(&error);
+        // The bytes are in memory, so no file can be missing: that is how the library tells of an entry whose size
+        // or place is marked as too large for its field, without the field of large sizes that should then give it.
+        const std::string reason = bytes.empty()                                ? "the archive is empty"
+                                   : zip_error_code_zip(&error) == ZIP_ER_NOENT ? kLargeSizeMissing
+                                                                                : zip_error_strerror(&error);
         zip_error_fini(&error);
         if (!archive) {
             zip_source_free(source);

@@ -263,6 +263,14 @@ TEST_F(AssetsTest, ABadBundleIsRefused) {
         EXPECT_NE(ErrorOf([&] { AssetBundle::LoadFromMemory(bytes); }), "");
     }
     EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromMemory(Fixture("escaping.zip")); }), HasSubstr("leads out"));
+    // An entry of the directory whose sizes are marked as too large for their fields, without the field that gives
+    // them then: the archive is damaged, not missing a file.
+    std::string marked = Fixture("bank.zip");
+    const std::size_t entry = marked.find("PK\1\2");
+    ASSERT_NE(entry, std::string::npos);
+    marked.replace(entry + 20, 8, 8, '\xFF');
+    EXPECT_THAT(ErrorOf([&] { AssetBundle::LoadFromMemory(marked); }),
+                HasSubstr("the archive's directory is damaged: an entry says that it holds 4 GB or more"));
     EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromFile(SourcePath("tests/engine/assets/bank.zip")); }),
                 HasSubstr("leads out"));
 
