@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes copies of examples/village whose starter reads the project from a bundle that is missing, damaged, a pipe or
-# outside the game folder, and shows that the game does not start: a headless run and `--check` each exit with 1 and
+# Makes copies of examples/village whose starter reads the project from a bundle that is missing, damaged, a pipe,
+# outside the game folder or of more entries than the limit, and shows that the game does not start: a headless run and `--check` each exit with 1 and
 # give one line, which names the project, the bundle and the cause. A starter that reads its bundle over several frames
 # does the same where the bundle cannot be read at all.
 # Usage: tests/games/project_failures.sh PLAYER
@@ -48,6 +48,11 @@ expect missing project.zip 'No such file or directory' true
 expect damaged project.zip 'Not a zip archive' sh -c 'echo "no zip" >project.zip'
 expect pipe project.zip 'not a file' mkfifo project.zip
 expect outside ../../project.zip 'the path leads out of its folder' true
+expect crowded project.zip 'the archive has 100001 entries, more than the limit of 100000' python3 -c '
+import zipfile
+with zipfile.ZipFile("project.zip", "w") as bundle:
+    for entry in range(100001):
+        bundle.writestr(f"e{entry}", "")'
 async=true
 expect missing-async project.zip 'No such file or directory' true
 expect pipe-async project.zip 'not a file' mkfifo project.zip

@@ -117,6 +117,21 @@ void RefuseOverlaps(std::string_view bytes) {
     }
 }
 
+/// Each entry that the directory lists takes the library's memory and time as the archive opens, so the count that it
+/// gives is checked first. Bytes without a directory are left to the library, which tells what they are.
+void RefuseTooManyEntries(std::string_view bytes) {
+    std::uint64_t count = 0;
+    try {
+        count = CentralDirectory(bytes).second;
+    } catch (const Error&) {
+        return;
+    }
+    if (const std::size_t limit = Limits().bundleEntries; count > limit) {
+        throw Error("the archive has " + std::to_string(count) + " entries, more than the limit of " +
+                    ToString(static_cast<std::int64_t>(limit)));
+    }
+}
+
 class FolderSource final : public FileSource {
 public:
     explicit FolderSource(std::string root) : root(std::move(root)) {}
@@ -224,6 +239,7 @@ public:
 
 private:
     static zip_t* Open(const std::string& bytes) {
+        RefuseTooManyEntries(bytes);
         zip_error_t error;
         zip_error_init(&error);
         zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);

@@ -10,6 +10,8 @@ struct InputLimits {
     std::size_t textCodeBytes = std::size_t{1} << 16;
     /// Bytes that all the entries of one asset bundle unpack to, together, and of the bundle's file.
     std::size_t bundleBytes = std::size_t{1} << 30;
+    /// Entries of one asset bundle, as its directory counts them; a bundle with more is refused before any is read.
+    std::size_t bundleEntries = 100'000;
     /// Bytes that one entry of an asset bundle unpacks to.
     std::size_t bundleEntryBytes = std::size_t{256} << 20;
     /// Bytes of a file of the game folder, or of an entry of a bundle, that is read whole: data, scenes, images,
