@@ -18,7 +18,7 @@ const ModelLimits kLimits{.maxBytes = 1 << 20,
                           .maxIndices = 1 << 18,
                           .maxNodes = 1000,
                           .maxDepth = 64,
-                          .maxJoints = 64,
+                          .maxJoints = 256,
                           .maxKeys = 1 << 16};
 
 }  // namespace
@@ -27,13 +27,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         const Ref<ModelAsset> model =
             ReadModel(std::string_view(reinterpret_cast<const char*>(bytes), size), kSources, kLimits);
-        // What was read holds together: every corner is a vertex, every joint one of its skin's.
-        for (const ModelMesh& mesh : model->Contents().meshes) {
-            for (const ModelPrimitive& primitive : mesh.primitives) {
+        // What was read holds together: every corner is a vertex, every morph target changes each vertex or none and
+        // has a weight, and each mesh can be drawn at those weights.
+        for (int m = 0; m < static_cast<int>(model->Contents().meshes.size()); ++m) {
+            const ModelMesh& mesh = model->Contents().meshes[m];
+            for (int p = 0; p < static_cast<int>(mesh.primitives.size()); ++p) {
+                const ModelPrimitive& primitive = mesh.primitives[p];
                 for (const std::uint32_t index : primitive.indices) {
                     if (index >= primitive.positions.size() || primitive.normals.size() != primitive.positions.size()) {
                         __builtin_trap();
                     }
+                }
+                if (primitive.targets.size() != mesh.weights.size() ||
+                    primitive.weights.size() != primitive.joints.size()) {
+                    __builtin_trap();
+                }
+                for (const ModelMorphTarget& target : primitive.targets) {
+                    for (const auto* changes : {&target.positions, &target.normals, &target.tangents}) {
+                        if (!changes->empty() && changes->size() != primitive.positions.size()) {
+                            __builtin_trap();
+                        }
+                    }
+                }
+                if (!primitive.targets.empty()) {
+                    model->MorphedGeometryOf(m, p, List<float>::Filled(static_cast<int>(mesh.weights.size()), 1));
                 }
             }
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the examples' model files: skinned characters built of boxes, each box moved by one joint, with the clips
-Idle, Walk, Attack, Hurt and Death, for the engine tour and the village, and a row of samples of the kinds of material.
+Idle, Walk, Attack, Hurt and Death, for the engine tour and the village, and a row of samples of the kinds of material;
+and the small files that the model tests read.
 
 usage: scripts/make_models.py [--check]          writes them into the examples, or checks that they are up to date
        scripts/make_models.py --large FILE.glb   writes a character of some 10 MB, for the benchmarks
@@ -305,6 +306,140 @@ def bump(x, y):
     return (round((nx + 1) * 127.5), round((ny + 1) * 127.5), round((nz + 1) * 127.5), 255)
 
 
+def square(writer, center, size, joint=None):
+    """A square facing -z, the engine's camera, as a primitive's attributes and indices; moved by one joint if given."""
+    (x, y), half = center, size / 2
+    positions = [[x - half, y - half, 0], [x + half, y - half, 0], [x + half, y + half, 0], [x - half, y + half, 0]]
+    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True),
+                  "NORMAL": writer.accessor("VEC3", 5126, [[0, 0, -1]] * 4)}
+    if joint is not None:
+        attributes["JOINTS_0"] = writer.accessor("VEC4", 5123, [[joint, 0, 0, 0]] * 4)
+        attributes["WEIGHTS_0"] = writer.accessor("VEC4", 5126, [[1, 0, 0, 0]] * 4)
+    # Seen from -z, counter-clockwise.
+    return {"attributes": attributes, "indices": writer.accessor("SCALAR", 5123, [0, 2, 1, 0, 3, 2])}
+
+
+def one_mesh(writer, primitives, **node):
+    writer.gltf["meshes"].append({"name": "Shape", "primitives": primitives})
+    writer.gltf["nodes"].append(dict({"name": "Shape", "mesh": len(writer.gltf["meshes"]) - 1}, **node))
+    writer.gltf["scenes"] = [{"nodes": [0]}]
+    writer.gltf["scene"] = 0
+    del writer.gltf["materials"]
+
+
+def required_extension(name):
+    """A triangle whose positions are small whole numbers, which the extension named lets a file hold."""
+    writer = Writer()
+    writer.gltf["extensionsUsed"] = writer.gltf["extensionsRequired"] = [name]
+    # Three numbers of two bytes each, padded to eight so that each vertex starts on four.
+    data = b"".join(struct.pack("<3hxx", *p) for p in [(0, 0, 0), (2, 0, 0), (0, 3, 0)])
+    view = writer.view(data)
+    writer.gltf["bufferViews"][view]["byteStride"] = 8
+    writer.gltf["accessors"].append({"bufferView": view, "componentType": 5122, "count": 3, "type": "VEC3",
+                                     "min": [0, 0, 0], "max": [2, 3, 0]})
+    one_mesh(writer, [{"attributes": {"POSITION": len(writer.gltf["accessors"]) - 1}}])
+    return writer.glb()
+
+
+def compressed():
+    """A triangle whose data lies only in an extension, which the file needs; its accessor has no data of its own."""
+    writer = Writer()
+    name = "KHR_draco_mesh_compression"
+    writer.gltf["extensionsUsed"] = writer.gltf["extensionsRequired"] = [name]
+    view = writer.view(bytes(16))
+    writer.gltf["accessors"].append({"componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0],
+                                     "max": [1, 1, 0]})
+    one_mesh(writer, [{"attributes": {"POSITION": 0},
+                       "extensions": {name: {"bufferView": view, "attributes": {"POSITION": 0}}}}])
+    return writer.glb()
+
+
+def sparse():
+    """Two triangles: the first's positions change its third corner sparsely, the second's are zeros but for two."""
+    writer = Writer()
+    base = writer.accessor("VEC3", 5126, [[0, 0, 0], [1, 0, 0], [0, 1, 0]])
+    changes = [(base, [2], [[0, 5, 0]]), (None, [0, 2], [[7, 0, 0], [0, 0, 9]])]
+    primitives = []
+    for accessor, indices, values in changes:
+        sparse_part = {"count": len(indices),
+                       "indices": {"bufferView": writer.view(struct.pack("<%dH" % len(indices), *indices)),
+                                   "componentType": 5123},
+                       "values": {"bufferView": writer.view(struct.pack("<%df" % (3 * len(values)),
+                                                                         *[x for v in values for x in v]))}}
+        if accessor is None:
+            writer.gltf["accessors"].append({"componentType": 5126, "count": 3, "type": "VEC3"})
+            accessor = len(writer.gltf["accessors"]) - 1
+        writer.gltf["accessors"][accessor]["sparse"] = sparse_part
+        primitives.append({"attributes": {"POSITION": accessor}})
+    one_mesh(writer, primitives)
+    return writer.glb()
+
+
+def morphing_cube():
+    """A cube of two units whose first morph target pulls its +x face out by 2 and whose second lifts its top by 1,
+    drawn with the weights 0 and 0.5 until its clip "Morph" plays them: the first to 1 by a second, then the second
+    to 1 and the first back to 0 by two seconds."""
+    writer = Writer()
+    positions, normals, _, _, triangles = box((0, 0, 0), (2, 2, 2))
+    pull = [[2, 0, 0] if p[0] > 0 else [0, 0, 0] for p in positions]
+    lift = [[0, 1, 0] if p[1] > 0 else [0, 0, 0] for p in positions]
+    targets = [{"POSITION": writer.accessor("VEC3", 5126, pull, bounds=True)},
+               {"POSITION": writer.accessor("VEC3", 5126, lift, bounds=True)}]
+    primitive = {"attributes": {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True),
+                                "NORMAL": writer.accessor("VEC3", 5126, normals)},
+                 "indices": writer.accessor("SCALAR", 5123, triangles), "targets": targets}
+    one_mesh(writer, [primitive], weights=[0, 0.5])
+    writer.gltf["meshes"][0]["weights"] = [0.25, 0.25]
+    times = writer.accessor("SCALAR", 5126, [0, 1, 2])
+    writer.gltf["accessors"][times].update({"min": [0], "max": [2]})
+    weights = writer.accessor("SCALAR", 5126, [0, 0, 1, 0, 0, 1])
+    writer.gltf["animations"] = [{"name": "Morph", "samplers": [{"input": times, "output": weights}],
+                                  "channels": [{"sampler": 0, "target": {"node": 0, "path": "weights"}}]}]
+    return writer.glb()
+
+
+def skin(writer, joint_count, primitives):
+    """A node for each joint, at the origin under the mesh's node, and a skin of them all."""
+    one_mesh(writer, primitives, skin=0)
+    nodes = writer.gltf["nodes"]
+    nodes[0]["children"] = list(range(1, joint_count + 1))
+    nodes += [{"name": "Joint%d" % j} for j in range(joint_count)]
+    identity = [1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1]
+    writer.gltf["skins"] = [{"joints": list(range(1, joint_count + 1)),
+                             "inverseBindMatrices": writer.accessor("MAT4", 5126, [identity] * joint_count)}]
+
+
+def eight_weights():
+    """A square whose corners each name eight joints of its skin, in two sets of four."""
+    writer = Writer()
+    primitive = square(writer, (0, 0), 2)
+    primitive["attributes"].update({
+        "JOINTS_0": writer.accessor("VEC4", 5121, [[0, 1, 2, 3]] * 4),
+        "WEIGHTS_0": writer.accessor("VEC4", 5126, [[0.02, 0.12, 0.04, 0.08]] * 4),
+        "JOINTS_1": writer.accessor("VEC4", 5121, [[4, 5, 6, 7]] * 4),
+        "WEIGHTS_1": writer.accessor("VEC4", 5126, [[0.3, 0.06, 0.26, 0.1]] * 4)})
+    skin(writer, 8, [primitive])
+    return writer.glb()
+
+
+def many_joints():
+    """A skin of 200 joints; four squares of a unit along x, at -3, -1, 1 and 3, move with the joints 0, 63, 64 and
+    199."""
+    writer = Writer()
+    skin(writer, 200, [square(writer, (x, 0), 1, joint) for x, joint in ((-3, 0), (-1, 63), (1, 64), (3, 199))])
+    return writer.glb()
+
+
+def test_files():
+    folder = "tests/engine/model"
+    return {f"{folder}/quantized.glb": required_extension("KHR_mesh_quantization"),
+            f"{folder}/compressed.glb": compressed(),
+            f"{folder}/sparse.glb": sparse(),
+            f"{folder}/morphing_cube.glb": morphing_cube(),
+            f"{folder}/eight_weights.glb": eight_weights(),
+            f"{folder}/many_joints.glb": many_joints()}
+
+
 def options(default):
     return json.dumps({"loopingClips": ["Idle", "Walk"], "defaultClip": default}, indent=2) + "\n"
 
@@ -328,6 +463,7 @@ def outputs():
                          human_clips())
     files["examples/village/models/merchant.glb"] = merchant
     files["examples/village/models/merchant.glb.json"] = options("Idle").encode()
+    files.update(test_files())
     return files
 
 

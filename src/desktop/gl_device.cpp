@@ -77,15 +77,17 @@ void SetSurface(const GlProgram& program, const Surface& surface) {
     program.SetInt("uHasNormalMap", static_cast<bool>(surface.material->normalMap));
 }
 
-/// A skin's joints go up as the top three rows of their matrices.
+/// A skin's joints go up as the top three rows of their matrices, in a block as long as the shader's.
 std::vector<Vector> JointRows(std::span<const Matrix4> joints) {
     std::vector<Vector> rows;
+    rows.reserve(3 * kMaxSkinJoints);
     for (std::size_t i = 0; i < joints.size() && i < kMaxSkinJoints; ++i) {
         for (int row = 0; row < 3; ++row) {
             const Vector4 r = joints[i].Row(row);
             rows.push_back({r.x, r.y, r.z, r.w});
         }
     }
+    rows.resize(3 * kMaxSkinJoints);
     return rows;
 }
 
@@ -276,7 +278,11 @@ void GlDevice::DrawShape(const GlProgram& program, const View& view, const Surfa
         return;
     }
     if (surface.jointCount > 0) {
-        program.SetVectors("uJoints", JointRows(view.JointsOf(surface)));
+        const std::vector<Vector> rows = JointRows(view.JointsOf(surface));
+        glBindBuffer(GL_UNIFORM_BUFFER, jointRows);
+        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(rows.size() * sizeof(Vector)), rows.data(),
+                     GL_STREAM_DRAW);
+        glBindBufferBase(GL_UNIFORM_BUFFER, Glsl::kJointsBinding, jointRows);
     }
     geometries.Draw(*surface.geometry);
 }

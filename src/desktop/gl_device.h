@@ -49,6 +49,8 @@ private:
     GlShadowMap shadowMap;
     GlProgram skyProgram;
     GlProgram shadowProgram;
+    /// The rows of the joints' matrices of the skinned geometry drawn last.
+    GlHandle jointRows{GlHandle::Kind::Buffer};
 };
 
 }  // namespace Desktop

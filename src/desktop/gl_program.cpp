@@ -60,6 +60,9 @@ GlProgram::GlProgram(const std::string& vertex, const std::string& fragment) {
         glGetProgramInfoLog(program, kLogSize, nullptr, log);
         throw Error(log);
     }
+    if (const GLuint joints = glGetUniformBlockIndex(program, "Joints"); joints != GL_INVALID_INDEX) {
+        glUniformBlockBinding(program, joints, Glsl::kJointsBinding);
+    }
     ListUniforms();
 }
 

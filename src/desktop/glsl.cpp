@@ -1,6 +1,10 @@
 #include "desktop/glsl.h"
 
+#include "engine/render/geometry.h"
+
 namespace Desktop::Glsl {
+
+static_assert(Engine::kMaxSkinJoints == 256, "the surface's vertex stage holds the rows of 256 joints");
 
 const char* const kVersion = R"(#version 300 es
 precision highp float;
@@ -33,7 +37,10 @@ uniform mat4 uWorldToClip;
 uniform vec4 uTexCoords;
 uniform bool uGeometry;         // a model's mesh, with tangents and colours, rather than a shape
 uniform bool uSkinned;
-uniform vec4 uJoints[3 * 64];   // the top three rows of each joint's matrix
+// The top three rows of each joint's matrix. A block holds more than the plain uniforms that a device need have.
+layout(std140) uniform Joints {
+    vec4 uJoints[3 * 256];
+};
 out vec3 vPosition;
 out vec3 vNormal;
 out vec4 vTangent;

@@ -4,6 +4,8 @@
 namespace Desktop::Glsl {
 
 extern const char* const kVersion;
+/// Where a program finds the block of its skin's joints.
+inline constexpr unsigned kJointsBinding = 0;
 /// Declares what every `Shade` may use.
 extern const char* const kShadePrelude;
 extern const char* const kDefaultShade;

@@ -26,7 +26,7 @@ const AssetLoader kLoader({".clip"}, [](const AssetFile& file) -> Ref<EngineObje
 }  // namespace
 
 QARN_CLASS(AnimationTrack, Managed) {
-    QARN_STORED(path, property, times, values, rotations, eased, interpolation, inTangents, outTangents);
+    QARN_STORED(path, property, morphTarget, times, values, rotations, eased, interpolation, inTangents, outTangents);
 }
 
 int AnimationTrack::KeyCount() const {

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-enum class AnimatedProperty : int { Position, Rotation, Scale };
+/// A morph weight is that of one morph target of the mesh that the object draws.
+enum class AnimatedProperty : int { Position, Rotation, Scale, MorphWeight };
 /// How a track goes from one key to the next: straight, holding each key until the next, or along a cubic spline that
 /// leaves and enters each key by its tangents.
 enum class KeyInterpolation : int { Linear, Step, CubicSpline };
@@ -19,6 +20,8 @@ public:
     /// From the animated object; empty for that object itself.
     std::string path;
     AnimatedProperty property = AnimatedProperty::Position;
+    /// For a morph weight, which of the mesh's targets it weighs; the weight is each value's x.
+    int morphTarget = 0;
     /// Ascending, one for each value.
     List<float> times;
     List<Vector3> values;

@@ -1,6 +1,8 @@
 #include "engine/animation/pose_blender.h"
 
+#include "engine/model/mesh_renderer.h"
 #include "engine/scene/skeleton.h"
+#include "engine/scene/world_object.h"
 
 namespace Engine {
 namespace {
@@ -18,8 +20,11 @@ QARN_CLASS(PoseBlender, Managed) {
     QARN_HOLDS(sources, bindings);
 }
 
-PoseBlender::Sample PoseBlender::Read(const Transform& target, AnimatedProperty property) {
+PoseBlender::Sample PoseBlender::Read(const Source& source, AnimatedProperty property) {
+    const Transform& target = *source.target;
     switch (property) {
+        case AnimatedProperty::MorphWeight:
+            return Sample(source.morphed ? source.morphed->MorphWeight(source.morphTarget) : 0, 0, 0, 0);
         case AnimatedProperty::Rotation:
             return Pack(target.LocalRotation());
         case AnimatedProperty::Scale:
@@ -29,7 +34,14 @@ PoseBlender::Sample PoseBlender::Read(const Transform& target, AnimatedProperty 
     }
 }
 
-void PoseBlender::Write(Channel& channel, const Ref<Transform>& target) {
+void PoseBlender::Write(Channel& channel, const Source& source) {
+    const Ref<Transform>& target = source.target;
+    if (channel.property == AnimatedProperty::MorphWeight) {
+        if (source.morphed) {
+            source.morphed->SetMorphWeight(source.morphTarget, channel.pose.x);
+        }
+        return;
+    }
     Skeleton*& skeleton = channel.skeleton;
     const int& joint = channel.joint;
     const Sample& pose = channel.pose;
@@ -61,15 +73,19 @@ PoseBlender::Sample PoseBlender::Channel::Mix(Sample from, Sample to, float shar
 
 int PoseBlender::FindOrBind(const Ref<Transform>& root, const AnimationTrack& track) {
     for (int i = 0; i < static_cast<int>(channels.size()); ++i) {
-        if (channels[i].property == track.property && sources[i].path == track.path) {
+        if (channels[i].property == track.property && sources[i].path == track.path &&
+            sources[i].morphTarget == track.morphTarget) {
             return i;
         }
     }
     Channel& channel = channels.emplace_back();
-    Source& source = sources.emplace_back(Source{track.path, root->Find(track.path), {}});
+    Source& source = sources.emplace_back(Source{track.path, root->Find(track.path), {}, track.morphTarget, {}});
     channel.property = track.property;
+    if (source.target && channel.property == AnimatedProperty::MorphWeight) {
+        source.morphed = source.target->Object()->GetComponent<MeshRenderer>();
+    }
     if (source.target) {
-        source.rest = Read(*source.target, channel.property);
+        source.rest = Read(source, channel.property);
     }
     return static_cast<int>(channels.size()) - 1;
 }
@@ -142,7 +158,7 @@ void PoseBlender::Apply() {
         bindings.clear();
     }
     for (int i = 0; i < kept; ++i) {
-        Write(channels[i], sources[i].target);
+        Write(channels[i], sources[i]);
         channels[i].driven = false;
     }
 }

@@ -5,6 +5,7 @@
 
 namespace Engine {
 
+class MeshRenderer;
 class Skeleton;
 
 /// Mixes clips into the pose of a hierarchy: `Add` the clips of the lowest layer, `EndLayer`, and so on up; then
@@ -47,8 +48,11 @@ private:
         std::string path;
         Ref<Transform> target;
         Sample rest;
+        /// For a morph weight: which, and the renderer of the target's object whose mesh it morphs.
+        int morphTarget = 0;
+        Ref<MeshRenderer> morphed;
 
-        QARN_TRACED(target);
+        QARN_TRACED(target, morphed);
     };
 
     /// A clip's tracks on the channels that they drive under a root, found by their paths when the clip first plays
@@ -65,8 +69,8 @@ private:
     Binding& BindingOf(const Ref<Transform>& root, const Ref<AnimationClip>& clip);
     int FindOrBind(const Ref<Transform>& root, const AnimationTrack& track);
 
-    static Sample Read(const Transform& target, AnimatedProperty property);
-    static void Write(Channel& channel, const Ref<Transform>& target);
+    static Sample Read(const Source& source, AnimatedProperty property);
+    static void Write(Channel& channel, const Source& source);
 
     /// What the clips drive at present, and beside each its source.
     std::vector<Channel> channels;

@@ -29,17 +29,28 @@ std::vector<Vector3> jointPositions;
 /// Counts the times that a mesh's joints were posed, so that a mesh can tell that the poses above are still its own.
 std::uint64_t posings = 0;
 
+List<float> ListOf(const std::vector<float>& numbers) {
+    List<float> list;
+    for (const float number : numbers) {
+        list.Add(number);
+    }
+    return list;
+}
+
 }  // namespace
 
 QARN_CLASS(MeshRenderer, Renderer) {
-    QARN_STORED(model, mesh);
-    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, plain);
+    QARN_STORED(model, mesh, weights);
+    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, plain, morphed);
     QARN_MEANS(model,
                "The model file drawn. Without a `mesh`, the whole model is placed under the object as child "
                "objects, and its clips are handed to the object's clip player and animator.");
     QARN_MEANS(mesh,
                "The name of the model's mesh this object draws; empty, the object draws nothing itself and "
                "places the model's nodes as its children.");
+    QARN_MEANS(weights,
+               "The weights of the mesh's morph targets, in their order in the model; clips play them. Empty, the "
+               "mesh has the weights that the model gives it.");
 }
 
 int MeshRenderer::MeshIndex() const {
@@ -90,6 +101,7 @@ void MeshRenderer::PlaceNode(int index, Ref<Transform> parent) {
         const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
         renderer->model = model;
         renderer->mesh = model->Contents().meshes[node.mesh].name;
+        renderer->weights = ListOf(node.weights);
         renderer->castShadows = castShadows;
         renderer->sortingOrder = sortingOrder;
     }
@@ -246,7 +258,7 @@ void MeshRenderer::AddAllSurfaces(View& view) {
         const Ref<Material> chosen = i < materials.Count() ? materials[i] : Ref<Material>();
         view.surfaces.Add({.firstJoint = firstJoint,
                            .jointCount = jointCount,
-                           .geometry = model->GeometryOf(index, i),
+                           .geometry = DrawnGeometry(index, i),
                            .toWorld = toWorld,
                            .skinnedPlace = objectToWorld.columns[3].XYZ(),
                            .material = chosen ? chosen : FileMaterial(primitives[i].material)});
@@ -258,7 +270,13 @@ Bounds MeshRenderer::WorldBounds() {
     if (index < 0) {
         return Renderer::WorldBounds();
     }
-    Bounds bounds = model->Contents().meshes[index].bounds.Transformed(GetTransform()->LocalToWorld());
+    Bounds bounds = model->Contents().meshes[index].bounds;
+    if (IsMorphed(index)) {
+        for (auto each : morphed) {
+            bounds.Encapsulate(each->LocalBounds());
+        }
+    }
+    bounds = bounds.Transformed(GetTransform()->LocalToWorld());
     if (!Joints().IsEmpty()) {
         PoseJoints();
         for (const Vector3& position : jointPositions) {
@@ -266,6 +284,55 @@ Bounds MeshRenderer::WorldBounds() {
         }
     }
     return bounds;
+}
+
+float MeshRenderer::MorphWeight(int target) const {
+    const int index = MeshIndex();
+    const std::vector<float>& given = index >= 0 ? model->Contents().meshes[index].weights : std::vector<float>();
+    if (target < 0 || target >= static_cast<int>(given.size())) {
+        return 0;
+    }
+    return weights.Count() == static_cast<int>(given.size()) ? weights[target] : given[target];
+}
+
+void MeshRenderer::SetMorphWeight(int target, float weight) {
+    const int index = MeshIndex();
+    const std::vector<float>& given = index >= 0 ? model->Contents().meshes[index].weights : std::vector<float>();
+    if (target < 0 || target >= static_cast<int>(given.size())) {
+        return;
+    }
+    if (weights.Count() != static_cast<int>(given.size())) {
+        weights = ListOf(given);
+    }
+    weights[target] = weight;
+}
+
+bool MeshRenderer::IsMorphed(int index) {
+    const ModelMesh& drawn = model->Contents().meshes[index];
+    const int targets = static_cast<int>(drawn.weights.size());
+    if (targets == 0) {
+        return false;
+    }
+    List<float> now;
+    for (int target = 0; target < targets; ++target) {
+        now.Add(MorphWeight(target));
+    }
+    if (now.All([](float weight) { return weight == 0; })) {
+        return false;
+    }
+    if (morphedMesh != index || morphedWith != now) {
+        morphed.Clear();
+        for (int i = 0; i < static_cast<int>(drawn.primitives.size()); ++i) {
+            morphed.Add(model->MorphedGeometryOf(index, i, now));
+        }
+        morphedMesh = index;
+        morphedWith = now;
+    }
+    return true;
+}
+
+Ref<Geometry> MeshRenderer::DrawnGeometry(int index, int primitive) {
+    return IsMorphed(index) ? morphed[primitive] : model->GeometryOf(index, primitive);
 }
 
 }  // namespace Engine

@@ -19,6 +19,8 @@ public:
     Ref<ModelAsset> model;
     /// One of the file's meshes by name; empty for the whole file.
     std::string mesh;
+    /// The weights of the mesh's morph targets, which clips may play; empty for those that the file gives the mesh.
+    List<float> weights;
 
     Bounds WorldBounds() override;
     void OnWake() override;
@@ -26,6 +28,11 @@ public:
     /// The objects whose poses move the mesh, one for each joint of its skin; empty for a mesh without one, or one
     /// that was placed alone.
     const List<Ref<Transform>>& Joints();
+
+    /// Of one of the mesh's morph targets: as `weights` or the file gives it, or 0 for one that the mesh lacks.
+    float MorphWeight(int target) const;
+    /// Ignored for a target that the mesh lacks.
+    void SetMorphWeight(int target, float weight);
 
 protected:
     void AddAllSurfaces(View& view) override;
@@ -45,6 +52,11 @@ private:
     /// Adds the joints' matrices for drawing: each joint's world pose times its inverse bind matrix.
     void AddJointMatrices(std::vector<Matrix4>& matrices);
     Ref<Material> FileMaterial(int index);
+    /// The mesh's primitives as drawn: moved by the morph targets at their weights, made again when those change.
+    Ref<Geometry> DrawnGeometry(int mesh, int primitive);
+    /// Whether a weight of the mesh's morph targets is not 0, so that it is drawn from `morphed`, which this makes
+    /// again when the weights changed since.
+    bool IsMorphed(int mesh);
 
     /// A joint, by its place among the joints, and its parent's place, or -1 - k for the k-th of `outerParents`.
     struct PoseStep {
@@ -68,6 +80,10 @@ private:
     /// The file's skin that the joints are of, once they are found.
     int skin = -1;
     Ref<Material> plain;
+    /// The primitives of the mesh `morphedMesh` moved by its morph targets at the weights `morphedWith`.
+    List<Ref<Geometry>> morphed;
+    List<float> morphedWith;
+    int morphedMesh = -1;
 };
 
 }  // namespace Engine

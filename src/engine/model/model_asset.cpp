@@ -23,6 +23,7 @@ const AssetLoader kModelLoader({".gltf", ".glb"}, ModelFileBytes, [](const Asset
             }
             throw Error(path + " is not an image");
         },
+        .warn = [&](const std::string& message) { LogWarning(file.Path() + ": " + message); },
     };
     const Ref<ModelAsset> model = ReadModel(file.Bytes(), sources, ModelLimits::Current());
     file.ReadOptions(model);
@@ -37,6 +38,7 @@ Ref<AnimationTrack> MakeTrack(const ModelChannel& channel, const std::string& pa
     const auto track = Make<AnimationTrack>();
     track->path = path;
     track->property = channel.property;
+    track->morphTarget = channel.morphTarget;
     track->interpolation = channel.interpolation;
     const bool cubic = channel.interpolation == KeyInterpolation::CubicSpline;
     for (std::size_t key = 0; key < channel.times.size(); ++key) {
@@ -55,7 +57,7 @@ Ref<AnimationTrack> MakeTrack(const ModelChannel& channel, const std::string& pa
     return track;
 }
 
-Ref<Geometry> MakeGeometry(const ModelPrimitive& primitive) {
+std::vector<GeometryVertex> VerticesOf(const ModelPrimitive& primitive) {
     std::vector<GeometryVertex> vertices(primitive.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         GeometryVertex& vertex = vertices[i];
@@ -74,7 +76,44 @@ Ref<Geometry> MakeGeometry(const ModelPrimitive& primitive) {
             vertex.weights = primitive.weights[i];
         }
     }
-    return Make<Geometry>(std::move(vertices), primitive.indices);
+    return vertices;
+}
+
+Ref<Geometry> MakeGeometry(const ModelPrimitive& primitive) {
+    return Make<Geometry>(VerticesOf(primitive), primitive.indices);
+}
+
+/// Adds each target's changes at its weight; the normals and tangents that change are made whole again after.
+void Morph(std::vector<GeometryVertex>& vertices, const ModelPrimitive& primitive, const List<float>& weights) {
+    bool turned = false;
+    for (std::size_t t = 0; t < primitive.targets.size(); ++t) {
+        const float weight = weights.GetOr(static_cast<int>(t));
+        const ModelMorphTarget& target = primitive.targets[t];
+        if (weight == 0) {
+            continue;
+        }
+        for (std::size_t i = 0; i < target.positions.size(); ++i) {
+            vertices[i].position += target.positions[i] * weight;
+        }
+        for (std::size_t i = 0; i < target.normals.size(); ++i) {
+            vertices[i].normal += target.normals[i] * weight;
+        }
+        for (std::size_t i = 0; i < target.tangents.size() && !primitive.tangents.empty(); ++i) {
+            const Vector3 change = target.tangents[i] * weight;
+            vertices[i].tangent += Vector4(change.x, change.y, change.z, 0);
+        }
+        turned = turned || !target.normals.empty() || !target.tangents.empty();
+    }
+    for (GeometryVertex& vertex : vertices) {
+        if (turned && vertex.normal != Vector3::Zero()) {
+            vertex.normal = vertex.normal.Normalized();
+        }
+        const Vector3 tangent = vertex.tangent.XYZ();
+        if (turned && tangent != Vector3::Zero()) {
+            const Vector3 whole = tangent.Normalized();
+            vertex.tangent = Vector4(whole.x, whole.y, whole.z, vertex.tangent.w);
+        }
+    }
 }
 
 }  // namespace
@@ -162,6 +201,13 @@ Ref<Geometry> ModelAsset::GeometryOf(int mesh, int primitive) {
         }
     }
     return geometries[firstGeometry[mesh] + primitive];
+}
+
+Ref<Geometry> ModelAsset::MorphedGeometryOf(int mesh, int primitive, const List<float>& weights) const {
+    const ModelPrimitive& each = contents.meshes.at(mesh).primitives.at(primitive);
+    std::vector<GeometryVertex> vertices = VerticesOf(each);
+    Morph(vertices, each, weights);
+    return Make<Geometry>(std::move(vertices), each.indices);
 }
 
 }  // namespace Engine

@@ -9,6 +9,14 @@ namespace Engine {
 
 enum class AlphaMode : int { Opaque, Mask, Blend };
 
+/// What a morph target adds to each vertex of a primitive at a weight of 1. Each list is empty or has one for each
+/// vertex; the tangents' w stays as it is.
+struct ModelMorphTarget {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector3> tangents;
+};
+
 /// The vertices and triangles of one part of a mesh that is drawn with one material. Triangles run clockwise when
 /// seen from outside, as the engine's shapes do.
 struct ModelPrimitive {
@@ -19,10 +27,13 @@ struct ModelPrimitive {
     std::vector<Vector4> tangents;
     /// Empty, or one for each vertex.
     std::vector<Color> colors;
-    /// Empty, or four joints of the skin and their weights for each vertex. The weights add up to 1.
+    /// Empty, or four joints of the skin and their weights for each vertex. The weights add up to 1. A vertex that the
+    /// file moves by more keeps the four that weigh most.
     std::vector<std::array<std::uint16_t, 4>> joints;
     std::vector<Vector4> weights;
     std::vector<std::uint32_t> indices;
+    /// As many in each primitive of a mesh.
+    std::vector<ModelMorphTarget> targets;
     /// An index into the file's materials; -1 for the default one.
     int material = -1;
     Bounds bounds;
@@ -33,7 +44,10 @@ struct ModelPrimitive {
 struct ModelMesh {
     std::string name;
     std::vector<ModelPrimitive> primitives;
+    /// Of the primitives as they are drawn without their morph targets.
     Bounds bounds;
+    /// The weights of the morph targets that the mesh is drawn with, one for each.
+    std::vector<float> weights;
 };
 
 struct ModelNode {
@@ -45,6 +59,8 @@ struct ModelNode {
     int mesh = -1;
     int skin = -1;
     std::vector<int> children;
+    /// Empty, or the weights of its mesh's morph targets, in the place of the mesh's own.
+    std::vector<float> weights;
 };
 
 /// The joints that move a skinned mesh: nodes of the file, each with the matrix that takes the mesh's space to the
@@ -55,11 +71,13 @@ struct ModelSkin {
     std::vector<Matrix4> inverseBindMatrices;
 };
 
-/// The keys of one property of one node. Positions and scales use x, y and z; rotations are quaternions. A cubic
-/// spline has three values a key: the tangent in, the value and the tangent out.
+/// The keys of one property of one node. Positions and scales use x, y and z; rotations are quaternions; the weight of
+/// a morph target is x. A cubic spline has three values a key: the tangent in, the value and the tangent out.
 struct ModelChannel {
     int node = 0;
     AnimatedProperty property = AnimatedProperty::Position;
+    /// Of the node's mesh, for a morph weight.
+    int morphTarget = 0;
     KeyInterpolation interpolation = KeyInterpolation::Linear;
     std::vector<float> times;
     std::vector<Vector4> values;
@@ -112,6 +130,9 @@ public:
     int NodeAt(const std::string& path) const;
     /// What the device draws of a primitive of a mesh; each mesh's are made when first asked for.
     Ref<Geometry> GeometryOf(int mesh, int primitive);
+    /// A primitive of a mesh moved by its morph targets at the weights given, one for each target; a weight that is
+    /// missing counts as 0.
+    Ref<Geometry> MorphedGeometryOf(int mesh, int primitive, const List<float>& weights) const;
 
 private:
     void MakeClips();

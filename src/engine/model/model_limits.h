@@ -12,8 +12,8 @@ struct ModelLimits {
     int maxNodes = 20000;
     /// Of the node tree.
     int maxDepth = 128;
-    /// Of a skin; a device moves a mesh by 64 at most.
-    int maxJoints = 64;
+    /// Of a skin; a device moves a mesh by 256 at most.
+    int maxJoints = 256;
     /// Of all animations together.
     std::int64_t maxKeys = 4 << 20;
 

@@ -25,6 +25,9 @@ enum ComponentType : int {
 
 enum PrimitiveMode : int { kTriangles = 4, kTriangleStrip = 5, kTriangleFan = 6 };
 
+/// Lets positions, normals, tangents and texture coordinates be stored as whole numbers, normalized or not.
+constexpr std::string_view kQuantization = "KHR_mesh_quantization";
+
 std::uint32_t ReadWord(std::string_view bytes, std::size_t at) {
     std::uint32_t word = 0;
     for (int i = 3; i >= 0; --i) {
@@ -290,6 +293,7 @@ public:
 
     Ref<ModelAsset> Read() {
         CheckVersion();
+        CheckExtensions();
         ReadBuffers();
         ReadViews();
         ReadMaterials();
@@ -361,6 +365,32 @@ private:
         if (!version.Text().starts_with("2.")) {
             version.Fail("only version 2 is read");
         }
+    }
+
+    /// A file lists the extensions that it cannot be read without; those that it only uses may be passed over.
+    void CheckExtensions() {
+        static constexpr std::string_view kRead[] = {kQuantization};
+        if (const auto required = root->Find("extensionsRequired")) {
+            for (const Json& name : required->Items()) {
+                if (std::ranges::find(kRead, name.Text()) == std::end(kRead)) {
+                    name.Fail("the file needs the extension " + name.Text() + ", which is not read");
+                }
+            }
+        }
+        quantized = Declares(kQuantization);
+    }
+
+    bool Declares(std::string_view extension) const {
+        for (const char* key : {"extensionsUsed", "extensionsRequired"}) {
+            if (const auto names = root->Find(key)) {
+                for (const Json& name : names->Items()) {
+                    if (name.Text() == extension) {
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
     }
 
     void AddBytes(const Json& where, std::int64_t count) {
@@ -447,26 +477,87 @@ private:
             json.Fail("the accessor has " + Count(accessor.count, "elements") + ", more than the limit of " +
                       std::to_string(maxCount));
         }
-        if (json.Find("sparse")) {
-            json.Fail("sparse accessors are not read");
-        }
-        const auto viewIndex = OptionalIndex(json, "bufferView", views.size(), "buffer view");
-        if (!viewIndex) {
-            return accessor;
-        }
-        const View& view = views[*viewIndex];
         const std::int64_t elementBytes = ComponentBytes(accessor.componentType) * accessor.components;
-        accessor.stride = view.stride != 0 ? view.stride : elementBytes;
-        if (accessor.stride < elementBytes) {
-            json.Fail("its elements overlap in their view");
+        if (const auto viewIndex = OptionalIndex(json, "bufferView", views.size(), "buffer view")) {
+            const View& view = views[*viewIndex];
+            accessor.stride = view.stride != 0 ? view.stride : elementBytes;
+            if (accessor.stride < elementBytes) {
+                json.Fail("its elements overlap in their view");
+            }
+            const std::int64_t offset = NonNegative(json, "byteOffset");
+            if (accessor.count > 0 && offset + accessor.stride * (accessor.count - 1) + elementBytes >
+                                          static_cast<std::int64_t>(view.bytes.size())) {
+                json.Fail("the accessor runs past the end of its view of " + Count(view.bytes.size(), "bytes"));
+            }
+            accessor.data = view.bytes.data() + offset;
         }
-        const std::int64_t offset = NonNegative(json, "byteOffset");
-        if (accessor.count > 0 && offset + accessor.stride * (accessor.count - 1) + elementBytes >
-                                      static_cast<std::int64_t>(view.bytes.size())) {
-            json.Fail("the accessor runs past the end of its view of " + Count(view.bytes.size(), "bytes"));
+        if (const auto sparse = json.Find("sparse")) {
+            Unsparse(reference.Int(), *sparse, accessor, elementBytes);
         }
-        accessor.data = view.bytes.data() + offset;
         return accessor;
+    }
+
+    /// Where a sparse accessor's elements lie, in a whole copy of them.
+    struct SparseCopy {
+        int accessor = 0;
+        const char* data = nullptr;
+    };
+
+    /// Copies the elements of a sparse accessor, from its view or as zeros, and puts its changed elements in their
+    /// places; an accessor that several primitives use is copied once.
+    void Unsparse(int index, const Json& sparse, Accessor& accessor, std::int64_t elementBytes) {
+        if (const auto copied = std::ranges::find(sparseCopies, index, &SparseCopy::accessor);
+            copied != sparseCopies.end()) {
+            accessor.data = copied->data;
+            accessor.stride = elementBytes;
+            return;
+        }
+        const Json countJson = sparse.At("count");
+        const std::int64_t count = countJson.Int();
+        if (count < 1 || count > accessor.count) {
+            countJson.Fail("expected from 1 to " + Count(accessor.count, "changed elements") +
+                           ", as many as the accessor has");
+        }
+        const Json indices = sparse.At("indices");
+        const int indexType = indices.At("componentType").Int();
+        if (indexType != kUnsignedByte && indexType != kUnsignedShort && indexType != kUnsignedInt) {
+            indices.At("componentType").Fail("expected 5121, 5123 or 5125");
+        }
+        const Accessor places = SparseRun(indices, count, 1, indexType);
+        const Accessor values = SparseRun(sparse.At("values"), count, accessor.components, accessor.componentType);
+        AddBytes(sparse, accessor.count * elementBytes);
+        std::string bytes(static_cast<std::size_t>(accessor.count * elementBytes), '\0');
+        if (accessor.data) {
+            for (std::int64_t i = 0; i < accessor.count; ++i) {
+                std::memcpy(bytes.data() + i * elementBytes, accessor.data + i * accessor.stride, elementBytes);
+            }
+        }
+        for (std::int64_t i = 0; i < count; ++i) {
+            const auto place = static_cast<std::int64_t>(places.Raw(i, 0));
+            if (place >= accessor.count) {
+                indices.Fail("the changed element " + std::to_string(place) + " is past the accessor's " +
+                             Count(accessor.count, "elements"));
+            }
+            std::memcpy(bytes.data() + place * elementBytes, values.data + i * elementBytes, elementBytes);
+        }
+        accessor.data = owned.emplace_back(std::move(bytes)).data();
+        accessor.stride = elementBytes;
+        sparseCopies.push_back({index, accessor.data});
+    }
+
+    /// The indices or the values of a sparse accessor, side by side in their view.
+    Accessor SparseRun(const Json& json, std::int64_t count, int components, int componentType) {
+        const View& view = views[IndexIn(json.At("bufferView"), views.size(), "buffer view")];
+        const std::int64_t offset = NonNegative(json, "byteOffset");
+        const std::int64_t bytes = count * components * ComponentBytes(componentType);
+        if (offset + bytes > static_cast<std::int64_t>(view.bytes.size())) {
+            json.Fail("they run past the end of their view of " + Count(view.bytes.size(), "bytes"));
+        }
+        return {.data = view.bytes.data() + offset,
+                .count = count,
+                .components = components,
+                .componentType = componentType,
+                .stride = components * ComponentBytes(componentType)};
     }
 
     Ref<Texture> TextureAt(const Json& reference) {
@@ -576,6 +667,7 @@ private:
         for (const Json& json : ListAt("meshes")) {
             ModelMesh& mesh = model.meshes.emplace_back();
             json.Read("name", mesh.name);
+            std::optional<std::size_t> targets;
             for (const Json& primitive : json.At("primitives").Items()) {
                 int mode = kTriangles;
                 primitive.Read("mode", mode);
@@ -583,28 +675,49 @@ private:
                     mesh.primitives.push_back(ReadPrimitive(primitive, mode));
                     mesh.bounds = mesh.primitives.size() == 1 ? mesh.primitives.back().bounds : mesh.bounds;
                     mesh.bounds.Encapsulate(mesh.primitives.back().bounds);
+                    if (targets.value_or(mesh.primitives.back().targets.size()) !=
+                        mesh.primitives.back().targets.size()) {
+                        primitive.Fail("the primitives of a mesh must have as many morph targets as each other");
+                    }
+                    targets = mesh.primitives.back().targets.size();
                 }
             }
+            mesh.weights = MorphWeights(json, targets.value_or(0));
         }
+    }
+
+    /// The weights of a mesh's morph targets, or of a node's that shows the mesh; all 0 by default.
+    static std::vector<float> MorphWeights(const Json& json, std::size_t targets) {
+        std::vector<float> weights(targets);
+        if (const auto given = json.Find("weights")) {
+            const std::vector<Json> items = given->Items();
+            if (items.size() != targets) {
+                given->Fail("expected " + Count(static_cast<std::int64_t>(targets), "weights") +
+                            ", one for each morph target");
+            }
+            for (std::size_t i = 0; i < targets; ++i) {
+                weights[i] = items[i].Float();
+            }
+        }
+        return weights;
+    }
+
+    /// The kinds of number that a vertex's position, normal or tangent may be stored as.
+    std::initializer_list<int> VertexNumbers() const {
+        static constexpr std::initializer_list<int> kFloatOnly = {kFloat};
+        static constexpr std::initializer_list<int> kQuantized = {kFloat, kByte, kUnsignedByte, kShort, kUnsignedShort};
+        return quantized ? kQuantized : kFloatOnly;
     }
 
     ModelPrimitive ReadPrimitive(const Json& json, int mode) {
         ModelPrimitive primitive;
         const Json attributes = json.At("attributes");
-        const Accessor positions = Access(attributes.At("POSITION"), {"VEC3"}, {kFloat}, limits.maxVertices);
+        const Accessor positions = Access(attributes.At("POSITION"), {"VEC3"}, VertexNumbers(), limits.maxVertices);
         AddVertices(json, positions.count);
         const std::int64_t count = positions.count;
-        const auto attribute = [&](const char* name, std::initializer_list<const char*> types,
-                                   std::initializer_list<int> componentTypes) -> std::optional<Accessor> {
-            const auto reference = attributes.Find(name);
-            if (!reference) {
-                return std::nullopt;
-            }
-            Accessor accessor = Access(*reference, types, componentTypes, count);
-            if (accessor.count != count) {
-                reference->Fail("expected " + Count(count, "elements") + ", one for each vertex");
-            }
-            return accessor;
+        const auto attribute = [&](const std::string& name, std::initializer_list<const char*> types,
+                                   std::initializer_list<int> componentTypes) {
+            return VertexAttribute(attributes, name, types, componentTypes, count);
         };
         for (std::int64_t i = 0; i < count; ++i) {
             const Vector3 position = Mirrored(positions.Vector(i).XYZ());
@@ -613,7 +726,10 @@ private:
             }
             primitive.positions.push_back(position);
         }
-        if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
+        const auto uvNumbers = quantized
+                                   ? std::initializer_list<int>{kFloat, kByte, kUnsignedByte, kShort, kUnsignedShort}
+                                   : std::initializer_list<int>{kFloat, kUnsignedByte, kUnsignedShort};
+        if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, uvNumbers)) {
             for (std::int64_t i = 0; i < count; ++i) {
                 primitive.uvs.emplace_back(uvs->Float(i, 0), 1 - uvs->Float(i, 1));
             }
@@ -626,21 +742,27 @@ private:
                 primitive.colors.emplace_back(c.x, c.y, c.z, colors->components == 4 ? c.w : 1);
             }
         }
-        if (const auto tangents = attribute("TANGENT", {"VEC4"}, {kFloat})) {
+        const auto directionNumbers =
+            quantized ? std::initializer_list<int>{kFloat, kByte, kShort} : std::initializer_list<int>{kFloat};
+        if (const auto tangents = attribute("TANGENT", {"VEC4"}, directionNumbers)) {
             for (std::int64_t i = 0; i < count; ++i) {
                 const Vector4 t = tangents->Vector(i);
                 primitive.tangents.emplace_back(-t.x, t.y, t.z, t.w < 0 ? 1 : -1);
             }
         }
-        ReadWeights(primitive, attribute("JOINTS_0", {"VEC4"}, {kUnsignedByte, kUnsignedShort}),
-                    attribute("WEIGHTS_0", {"VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort}));
+        ReadWeights(attributes, primitive);
         ReadIndices(json, primitive, mode);
-        if (const auto normals = attribute("NORMAL", {"VEC3"}, {kFloat})) {
+        if (const auto normals = attribute("NORMAL", {"VEC3"}, directionNumbers)) {
             for (std::int64_t i = 0; i < count; ++i) {
                 primitive.normals.push_back(Mirrored(normals->Vector(i).XYZ()).Normalized());
             }
         } else {
             primitive.normals = SmoothNormals(primitive);
+        }
+        if (const auto targets = json.Find("targets")) {
+            for (const Json& target : targets->Items()) {
+                primitive.targets.push_back(ReadTarget(target, count));
+            }
         }
         if (const auto material = OptionalIndex(json, "material", model.materials.Count(), "material")) {
             primitive.material = *material;
@@ -649,22 +771,99 @@ private:
         return primitive;
     }
 
-    static void ReadWeights(ModelPrimitive& primitive, const std::optional<Accessor>& joints,
-                            const std::optional<Accessor>& weights) {
-        if (!joints || !weights) {
+    /// An attribute with one element for each vertex, if the primitive or target has it.
+    std::optional<Accessor> VertexAttribute(const Json& attributes, const std::string& name,
+                                            std::initializer_list<const char*> types,
+                                            std::initializer_list<int> componentTypes, std::int64_t count) {
+        const auto reference = attributes.Find(name);
+        if (!reference) {
+            return std::nullopt;
+        }
+        Accessor accessor = Access(*reference, types, componentTypes, count);
+        if (accessor.count != count) {
+            reference->Fail("expected " + Count(count, "elements") + ", one for each vertex");
+        }
+        return accessor;
+    }
+
+    /// A morph target moves each vertex, its normal and its tangent by as much as it gives them, times its weight.
+    ModelMorphTarget ReadTarget(const Json& json, std::int64_t count) {
+        AddVertices(json, count);
+        ModelMorphTarget target;
+        const auto read = [&](const char* name, std::initializer_list<int> componentTypes, std::vector<Vector3>& to) {
+            if (const auto changes = VertexAttribute(json, name, {"VEC3"}, componentTypes, count)) {
+                for (std::int64_t i = 0; i < count; ++i) {
+                    const Vector3 change = Mirrored(changes->Vector(i).XYZ());
+                    if (!std::isfinite(change.x) || !std::isfinite(change.y) || !std::isfinite(change.z)) {
+                        json.At(name).Fail("a change is not a finite number");
+                    }
+                    to.push_back(change);
+                }
+            }
+        };
+        read("POSITION", VertexNumbers(), target.positions);
+        const auto directionNumbers =
+            quantized ? std::initializer_list<int>{kFloat, kByte, kShort} : std::initializer_list<int>{kFloat};
+        read("NORMAL", directionNumbers, target.normals);
+        read("TANGENT", directionNumbers, target.tangents);
+        return target;
+    }
+
+    /// A vertex may name more than four joints in further sets of joints and weights; the device moves it by four, so
+    /// it keeps the four that weigh most, and a file that loses any weight by that is told of.
+    void ReadWeights(const Json& attributes, ModelPrimitive& primitive) {
+        std::vector<std::pair<Accessor, Accessor>> sets;
+        for (int set = 0;; ++set) {
+            const auto joints = VertexAttribute(attributes, "JOINTS_" + std::to_string(set), {"VEC4"},
+                                                {kUnsignedByte, kUnsignedShort}, primitive.VertexCount());
+            const auto weights = VertexAttribute(attributes, "WEIGHTS_" + std::to_string(set), {"VEC4"},
+                                                 {kFloat, kUnsignedByte, kUnsignedShort}, primitive.VertexCount());
+            if (!joints || !weights) {
+                break;
+            }
+            sets.emplace_back(*joints, *weights);
+        }
+        if (sets.empty()) {
             return;
         }
-        for (std::int64_t i = 0; i < joints->count; ++i) {
+        int mostWeights = 0;
+        std::vector<std::pair<float, std::uint16_t>> named;
+        for (std::int64_t i = 0; i < primitive.VertexCount(); ++i) {
+            named.clear();
+            for (const auto& [joints, weights] : sets) {
+                const Vector4 weight = weights.Vector(i);
+                for (int c = 0; c < 4; ++c) {
+                    named.emplace_back(std::isfinite(weight[c]) ? std::max(weight[c], 0.0f) : 0.0f,
+                                       static_cast<std::uint16_t>(joints.Raw(i, c)));
+                }
+            }
+            if (named.size() > 4) {
+                const auto weighing = std::ranges::count_if(named, [](const auto& n) { return n.first > 0; });
+                mostWeights = std::max(mostWeights, static_cast<int>(weighing));
+                // The heaviest first, and of equal weights the first named, so that four sets in one stay as they are.
+                std::ranges::stable_sort(named, std::greater<>(), &std::pair<float, std::uint16_t>::first);
+            }
             std::array<std::uint16_t, 4> four{};
-            Vector4 weight = weights->Vector(i);
+            Vector4 weight;
             float sum = 0;
             for (int c = 0; c < 4; ++c) {
-                four[c] = static_cast<std::uint16_t>(joints->Raw(i, c));
-                weight[c] = std::isfinite(weight[c]) ? std::max(weight[c], 0.0f) : 0.0f;
+                four[c] = named[c].second;
+                weight[c] = named[c].first;
                 sum += weight[c];
             }
             primitive.joints.push_back(four);
             primitive.weights.push_back(sum > 0 ? weight / sum : Vector4(1, 0, 0, 0));
+        }
+        if (mostWeights > 4) {
+            Warn(attributes.At("JOINTS_1"), "a vertex has " + Count(mostWeights, "weights") +
+                                                "; each vertex is moved by its four largest, which are scaled to add "
+                                                "up to 1");
+        }
+    }
+
+    void Warn(const Json& where, const std::string& reason) const {
+        if (sources.warn) {
+            sources.warn(where.Location() + ": " + reason);
         }
     }
 
@@ -771,6 +970,9 @@ private:
         json.Read("name", node.name);
         node.mesh = OptionalIndex(json, "mesh", model.meshes.size(), "mesh").value_or(-1);
         node.skin = OptionalIndex(json, "skin", ListAt("skins").size(), "skin").value_or(-1);
+        if (node.mesh >= 0 && json.Find("weights")) {
+            node.weights = MorphWeights(json, model.meshes[node.mesh].weights.size());
+        }
         if (const auto children = json.Find("children")) {
             for (const Json& child : children->Items()) {
                 node.children.push_back(IndexIn(child, ListAt("nodes").size(), "node"));
@@ -921,10 +1123,14 @@ private:
                 const Json target = channel.At("target");
                 const auto node = OptionalIndex(target, "node", model.nodes.size(), "node");
                 const std::string path = target.At("path").Text();
-                if (!node || (path != "translation" && path != "rotation" && path != "scale")) {
-                    continue;  // Morph weights, and what an extension animates, are not played.
+                if (!node || (path != "translation" && path != "rotation" && path != "scale" && path != "weights")) {
+                    continue;  // What an extension animates is not played.
                 }
                 const Json& sampler = samplers[IndexIn(channel.At("sampler"), samplers.size(), "sampler")];
+                if (path == "weights") {
+                    ReadWeightKeys(sampler, *node, animation);
+                    continue;
+                }
                 ModelChannel& read = animation.channels.emplace_back();
                 read.node = *node;
                 read.property = path == "translation" ? AnimatedProperty::Position
@@ -935,7 +1141,41 @@ private:
         }
     }
 
-    void ReadKeys(const Json& sampler, ModelChannel& channel) {
+    /// A channel of a node's morph weights becomes a channel of each weight, whose keys are read from among the
+    /// others': the weights of a key, or a cubic spline's tangents in, weights and tangents out, lie side by side.
+    void ReadWeightKeys(const Json& sampler, int node, ModelAnimation& animation) {
+        const int mesh = model.nodes[node].mesh;
+        const std::int64_t targets = mesh >= 0 ? static_cast<std::int64_t>(model.meshes[mesh].weights.size()) : 0;
+        if (targets == 0) {
+            return;  // The node has nothing to morph.
+        }
+        ModelChannel each;
+        each.node = node;
+        each.property = AnimatedProperty::MorphWeight;
+        const std::int64_t keys = ReadTimes(sampler, each, targets);
+        const int perKey = each.interpolation == KeyInterpolation::CubicSpline ? 3 : 1;
+        const Accessor values = Access(sampler.At("output"), {"SCALAR"},
+                                       {kFloat, kByte, kUnsignedByte, kShort, kUnsignedShort}, limits.maxKeys * 3);
+        if (values.count != keys * perKey * targets || keys == 0) {
+            sampler.At("output").Fail("expected " + Count(keys * perKey * targets, "values") + " for " +
+                                      Count(keys, "keys") + " of " + Count(targets, "weights"));
+        }
+        for (std::int64_t target = 0; target < targets; ++target) {
+            ModelChannel& read = animation.channels.emplace_back(each);
+            read.morphTarget = static_cast<int>(target);
+            for (std::int64_t value = target; value < values.count; value += targets) {
+                const float weight = values.Float(value, 0);
+                if (!std::isfinite(weight)) {
+                    sampler.At("output").Fail("a value is not a finite number");
+                }
+                read.values.emplace_back(weight, 0, 0, 0);
+            }
+        }
+    }
+
+    /// Reads how the channel goes from key to key and the times of its keys, which count `channels` times against the
+    /// limit, and gives their number.
+    std::int64_t ReadTimes(const Json& sampler, ModelChannel& channel, std::int64_t channels = 1) {
         std::string interpolation = "LINEAR";
         sampler.Read("interpolation", interpolation);
         if (interpolation == "STEP") {
@@ -946,7 +1186,7 @@ private:
             sampler.At("interpolation").Fail("expected LINEAR, STEP or CUBICSPLINE");
         }
         const Accessor times = Access(sampler.At("input"), {"SCALAR"}, {kFloat}, limits.maxKeys);
-        totalKeys += times.count;
+        totalKeys += times.count * channels;
         if (totalKeys > limits.maxKeys) {
             sampler.Fail("the animations have more than the limit of " + Count(limits.maxKeys, "keys"));
         }
@@ -957,14 +1197,18 @@ private:
             }
             channel.times.push_back(time);
         }
+        return times.count;
+    }
+
+    void ReadKeys(const Json& sampler, ModelChannel& channel) {
+        const std::int64_t keys = ReadTimes(sampler, channel);
         const bool rotation = channel.property == AnimatedProperty::Rotation;
         const int perKey = channel.interpolation == KeyInterpolation::CubicSpline ? 3 : 1;
         const Accessor values =
             rotation ? Access(sampler.At("output"), {"VEC4"}, {kFloat, kByte, kShort}, limits.maxKeys * 3)
                      : Access(sampler.At("output"), {"VEC3"}, {kFloat}, limits.maxKeys * 3);
-        if (values.count != times.count * perKey || times.count == 0) {
-            sampler.At("output").Fail("expected " + Count(times.count * perKey, "values") + " for " +
-                                      Count(times.count, "keys"));
+        if (values.count != keys * perKey || keys == 0) {
+            sampler.At("output").Fail("expected " + Count(keys * perKey, "values") + " for " + Count(keys, "keys"));
         }
         for (std::int64_t i = 0; i < values.count; ++i) {
             const Vector4 v = values.Vector(i);
@@ -984,6 +1228,9 @@ private:
     std::vector<std::string_view> buffers;
     std::vector<View> views;
     std::vector<Ref<Texture>> loadedImages;
+    std::vector<SparseCopy> sparseCopies;
+    /// Whether the file declares that its vertices may be stored as small whole numbers.
+    bool quantized = false;
     std::int64_t totalBytes = 0, totalVertices = 0, totalIndices = 0, totalKeys = 0;
     ModelContents model;
 };

@@ -10,6 +10,8 @@ namespace Engine {
 struct ModelSources {
     std::function<std::string(const std::string& path)> readFile;
     std::function<Ref<Texture>(const std::string& path)> loadTexture;
+    /// Told, with its place in the file, of what the file holds that is not drawn as the file says; may be empty.
+    std::function<void(const std::string& message)> warn;
 };
 
 /// Reads the bytes of a `.gltf` or `.glb` file. A file that is cut, that points past its data, that nests its nodes in

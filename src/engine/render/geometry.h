@@ -3,7 +3,7 @@
 namespace Engine {
 
 /// How many joints of a skin a device moves a geometry by.
-inline constexpr int kMaxSkinJoints = 64;
+inline constexpr int kMaxSkinJoints = 256;
 
 /// A corner of a mesh from a model file. Joints are the indices of a skin's joints, as numbers.
 struct GeometryVertex {

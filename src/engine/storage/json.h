@@ -48,6 +48,8 @@ public:
     void Read(const std::string& key, float& target) const;
     void Read(const std::string& key, std::string& target) const;
 
+    /// Where the value stands in the document, like "objects[2].layer"; empty for the whole document.
+    const std::string& Location() const { return location; }
     [[noreturn]] void Fail(const std::string& reason) const;
     /// Runs `work`, and adds this value's place to what it throws, unless that is placed already.
     void Blame(FunctionRef<void()> work) const;

@@ -1,5 +1,6 @@
 #include "engine/model/model_reader.h"
 
+#include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
 #include "model_test_file.h"
@@ -131,6 +132,167 @@ TEST_F(ModelReaderTest, AFileThatAsksForMoreThanTheLimitsIsRefusedBeforeItIsUnpa
         EXPECT_THAT(ErrorOf([&] { Read(bytes, limits); }), testing::HasSubstr(reason)) << reason;
     }
     EXPECT_EQ(ErrorOf([&] { Read(bytes, {.maxDepth = 2}); }), "");
+}
+
+TEST_F(ModelReaderTest, AnExtensionThatTheFileNeedsIsReadOrRefusesTheFileByItsName) {
+    const ModelPrimitive& quantized = Read(MadeModelFile("quantized.glb"))->Contents().meshes.at(0).primitives.at(0);
+    EXPECT_EQ(quantized.positions, (std::vector<Vector3>{{0, 0, 0}, {-2, 0, 0}, {0, 3, 0}}))
+        << "positions stored as whole numbers";
+
+    WriteGameFile("compressed.glb", MadeModelFile("compressed.glb"));
+    EXPECT_THAT(ErrorOf([] { Assets::Load("compressed.glb"); }),
+                testing::AllOf(testing::HasSubstr("compressed.glb"),
+                               testing::HasSubstr("extensionsRequired[0]: the file needs the extension "
+                                                  "KHR_draco_mesh_compression, which is not read")));
+
+    const ModelTestFile plain;
+    const std::string extensions = R"("asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_variant"],)";
+    EXPECT_EQ(ErrorOf([&] { Read(plain.With(R"("asset": {"version": "2.0"},)", extensions).Embedded()); }), "")
+        << "an extension that is only used may be passed over";
+    const std::string undeclared = R"("componentType": 5122, "count": 3, "type": "VEC3"})";
+    EXPECT_THAT(ErrorOf([&] {
+                    Read(plain.With(R"("componentType": 5126, "count": 3, "type": "VEC3"})", undeclared).Embedded());
+                }),
+                testing::HasSubstr("accessors[0].componentType: this kind of number is not read here"))
+        << "whole numbers as positions need the extension";
+}
+
+TEST_F(ModelReaderTest, ASparseAccessorChangesSomeElementsOfItsViewOrOfZeros) {
+    const ModelMesh& mesh = Read(MadeModelFile("sparse.glb"))->Contents().meshes.at(0);
+    EXPECT_EQ(mesh.primitives.at(0).positions, (std::vector<Vector3>{{0, 0, 0}, {-1, 0, 0}, {0, 5, 0}}));
+    EXPECT_EQ(mesh.primitives.at(1).positions, (std::vector<Vector3>{{-7, 0, 0}, {0, 0, 0}, {0, 0, 9}}));
+
+    // The times of the clip's keys, two of them, changed by indices from the triangle's and values from its weights.
+    const std::string times = R"("bufferView": 6, "componentType": 5126, "count": 2, "type": "SCALAR")";
+    const auto sparse = [&](const std::string& count, const std::string& indices, const std::string& values) {
+        return times + R"(, "sparse": {"count": )" + count + R"(, "indices": {)" + indices + R"(}, "values": {)" +
+               values + "}}}";
+    };
+    const std::string indices = R"("bufferView": 4, "componentType": 5123)";
+    const std::string values = R"("bufferView": 3)";
+    struct Case {
+        std::string accessor;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {sparse("2", indices, values), ""},
+        {sparse("3", indices, values), "accessors[6].sparse.count: expected from 1 to 2 changed elements"},
+        {sparse("0", indices, values), "accessors[6].sparse.count: expected from 1 to 2 changed elements"},
+        {sparse("2", indices + R"(, "byteOffset": 2)", values),
+         "accessors[6].sparse.indices: the changed element 2 is past the accessor's 2 elements"},
+        {sparse("2", indices + R"(, "byteOffset": 4)", values),
+         "accessors[6].sparse.indices: they run past the end of their view of 6 bytes"},
+        {sparse("2", R"("bufferView": 4, "componentType": 5126)", values),
+         "accessors[6].sparse.indices.componentType: expected 5121, 5123 or 5125"},
+        {sparse("2", indices, R"("bufferView": 6, "byteOffset": 4)"),
+         "accessors[6].sparse.values: they run past the end of their view of 8 bytes"},
+        {sparse("2", indices, R"("bufferView": 9)"),
+         "accessors[6].sparse.values.bufferView: there is no buffer view 9"},
+    };
+    for (const auto& [accessor, reason] : cases) {
+        const std::string error = ErrorOf([&] { Read(ModelTestFile().With(times + "}", accessor).Embedded()); });
+        if (reason.empty()) {
+            EXPECT_EQ(error, "") << accessor;
+        } else {
+            EXPECT_THAT(error, testing::HasSubstr(reason)) << accessor;
+        }
+    }
+}
+
+TEST_F(ModelReaderTest, MorphTargetsAndTheirWeightsAreReadAndClipsKeyEachWeight) {
+    const Ref<ModelAsset> cube = Read(MadeModelFile("morphing_cube.glb"));
+    const ModelContents& contents = cube->Contents();
+    const ModelPrimitive& primitive = contents.meshes.at(0).primitives.at(0);
+    ASSERT_EQ(primitive.targets.size(), 2u);
+    for (std::size_t i = 0; i < primitive.positions.size(); ++i) {
+        // The file's +x is the engine's -x.
+        EXPECT_EQ(primitive.targets[0].positions.at(i), primitive.positions[i].x < 0 ? Vector3(-2, 0, 0) : Vector3());
+        EXPECT_EQ(primitive.targets[1].positions.at(i), primitive.positions[i].y > 0 ? Vector3(0, 1, 0) : Vector3());
+    }
+    EXPECT_TRUE(primitive.targets[0].normals.empty());
+    EXPECT_EQ(contents.meshes[0].weights, (std::vector<float>{0.25f, 0.25f}));
+    EXPECT_EQ(contents.nodes.at(0).weights, (std::vector<float>{0, 0.5f}));
+
+    ASSERT_EQ(contents.animations.size(), 1u);
+    const std::vector<ModelChannel>& channels = contents.animations[0].channels;
+    ASSERT_EQ(channels.size(), 2u);
+    for (int target = 0; target < 2; ++target) {
+        EXPECT_EQ(channels[target].property, AnimatedProperty::MorphWeight);
+        EXPECT_EQ(channels[target].morphTarget, target);
+        EXPECT_EQ(channels[target].times, (std::vector<float>{0, 1, 2}));
+    }
+    EXPECT_EQ(channels[0].values, (std::vector<Vector4>{{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(channels[1].values, (std::vector<Vector4>{{0, 0, 0, 0}, {0, 0, 0, 0}, {1, 0, 0, 0}}));
+    const Ref<AnimationTrack> track = contents.clips[0]->tracks[1];
+    EXPECT_EQ(track->morphTarget, 1);
+    EXPECT_EQ(track->Sample(1.5f).x, 0.5f);
+
+    // The triangle of the test file, given a target of its own positions and its weights as the test asks.
+    const auto morphed = [](const std::string& target, const std::string& weights) {
+        return ModelTestFile()
+            .With(R"("indices": 4, "material": 0)", R"("indices": 4, "material": 0, "targets": [)" + target + "]")
+            .With(R"("name": "Body", "primitives")", R"("name": "Body", )" + weights + R"( "primitives")");
+    };
+    const auto weighed = [&](const std::string& targets) {
+        return morphed(targets, "")
+            .With(R"("node": 3, "path": "rotation")", R"("node": 1, "path": "weights")")
+            .With(R"("input": 6, "output": 7)", R"("input": 6, "output": 6)");
+    };
+    struct Case {
+        ModelTestFile file;
+        std::string reason;
+        ModelLimits limits;
+    };
+    const Case cases[] = {
+        {morphed(R"({"POSITION": 0})", R"("weights": [0.5],)"), ""},
+        {weighed(R"({"POSITION": 0})"), ""},
+        {morphed(R"({"POSITION": 0})", R"("weights": [0.5, 1],)"),
+         "meshes[0].weights: expected 1 weights, one for each morph target"},
+        {morphed(R"({"POSITION": 9})", ""), "meshes[0].primitives[0].targets[0].POSITION: there is no accessor 9"},
+        {morphed(R"({"NORMAL": 5})", ""), "accessors[5].type: expected VEC3"},
+        {morphed(R"({"POSITION": 0})", ""), "the meshes have more than the limit of 5 vertices", {.maxVertices = 5}},
+        {weighed(R"({"POSITION": 0}, {"POSITION": 0})"),
+         "animations[0].samplers[0].output: expected 4 values for 2 keys of 2 weights"},
+    };
+    for (const auto& [file, reason, limits] : cases) {
+        const std::string error = ErrorOf([&] { Read(file.Embedded(), limits); });
+        if (reason.empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_THAT(error, testing::HasSubstr(reason)) << reason;
+        }
+    }
+}
+
+TEST_F(ModelReaderTest, AVertexOfMoreThanFourWeightsKeepsTheFourLargestAndTheFileIsWarnedOf) {
+    WriteGameFile("models/eight.glb", MadeModelFile("eight_weights.glb"));
+    const ModelPrimitive& square =
+        As<ModelAsset>(Assets::Load("models/eight.glb"))->Contents().meshes.at(0).primitives.at(0);
+    EXPECT_TRUE(TestLog::TakeWarning(
+        "models/eight.glb: meshes[0].primitives[0].attributes.JOINTS_1: a vertex has 8 weights; each vertex is moved "
+        "by its four largest"));
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>()) << "one warning for the primitive";
+    for (int corner = 0; corner < 4; ++corner) {
+        EXPECT_EQ(square.joints.at(corner), (std::array<std::uint16_t, 4>{4, 6, 1, 7}));
+        const Vector4 weights = square.weights.at(corner);
+        EXPECT_NEAR(weights.x, 0.3f / 0.78f, 1e-6f);
+        EXPECT_NEAR(weights.y, 0.26f / 0.78f, 1e-6f);
+        EXPECT_NEAR(weights.z, 0.12f / 0.78f, 1e-6f);
+        EXPECT_NEAR(weights.w, 0.1f / 0.78f, 1e-6f);
+    }
+
+    // Four weights in two sets, the others 0, lose nothing.
+    const std::string spread = R"("JOINTS_0": 2, "WEIGHTS_0": 3, "JOINTS_1": 2, "WEIGHTS_1": 3)";
+    ASSERT_EQ(ErrorOf([&] { Read(ModelTestFile().With(R"("JOINTS_0": 2, "WEIGHTS_0": 3)", spread).Embedded()); }), "");
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>()) << "the test file's weights are two and one";
+}
+
+TEST_F(ModelReaderTest, ASkinMayHave256Joints) {
+    const std::string bytes = MadeModelFile("many_joints.glb");
+    EXPECT_EQ(Read(bytes)->Contents().skins.at(0).joints.size(), 200u);
+    EXPECT_THAT(ErrorOf([&] { Read(bytes, {.maxJoints = 199}); }),
+                testing::HasSubstr("skins[0].joints: expected from 1 to 199 joints"));
+    EXPECT_EQ(ModelLimits().maxJoints, 256);
 }
 
 TEST_F(ModelReaderTest, EveryCutOfABinaryFileIsRefused) {

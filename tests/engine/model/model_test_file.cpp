@@ -1,5 +1,8 @@
 #include "model_test_file.h"
 
+#include "engine/storage/files.h"
+#include "support/test_log.h"
+
 namespace {
 
 template <class T>
@@ -101,4 +104,8 @@ ModelTestFile ModelTestFile::With(const std::string& from, const std::string& to
     }
     changed.text.replace(at, from.size(), to);
     return changed;
+}
+
+std::string MadeModelFile(const std::string& name) {
+    return Engine::Files::Read(SourcePath("tests/engine/model/" + name));
 }

@@ -18,3 +18,6 @@ struct ModelTestFile {
     /// Replaces the first `from` in the text, which must be there.
     ModelTestFile With(const std::string& from, const std::string& to) const;
 };
+
+/// One of the small files that scripts/make_models.py writes for the tests, beside this header.
+std::string MadeModelFile(const std::string& name);

@@ -58,7 +58,7 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {scenes + R"("axes": [{"name": "A", "source": "mind"}])", "expected one of keys, "},
         {scenes + R"("screen": {"width": 0})", "expected sides from 1"},
         {scenes + R"("models": {"maxNode": 1})", "maxNode: unknown key"},
-        {scenes + R"("models": {"maxJoints": 65})", "maxJoints: expected at most 64"},
+        {scenes + R"("models": {"maxJoints": 257})", "maxJoints: expected at most 256"},
     };
     for (const auto& [keys, message] : cases) {
         EXPECT_THAT(ErrorOf([&] { Start(keys); }), HasSubstr(message));
