@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include "engine/animation/clip_player.h"
+#include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/model/mesh_renderer.h"
 #include "engine/model/model_asset.h"
+#include "engine/model/model_test_file.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -52,6 +55,23 @@ protected:
         cube->SharedMaterial()->lit = lit;
         cube->SharedMaterial()->smoothness = 0;
         return cube;
+    }
+
+    /// Places a whole file of the model tests', with a clip player, drawn in an unlit white that shows from both sides.
+    Ref<WorldObject> PlaceMadeModel(const std::string& name) const {
+        WriteGameFile(name, MadeModelFile(name));
+        const auto placed = NewObject(name);
+        placed->AddComponent<ClipPlayer>();
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = As<ModelAsset>(Assets::Load(name));
+        placed->Attach(renderer);
+        const auto white = Make<Material>();
+        white->lit = false;
+        white->doubleSided = true;
+        for (const auto& each : placed->GetComponentsInChildren<MeshRenderer>()) {
+            each->materials = List<Ref<Material>>::Filled(8, white);
+        }
+        return placed;
     }
 
     void Draw(const std::function<void(DrawList&)>& overlay = [](DrawList&) {}) {
@@ -223,6 +243,45 @@ TEST_F(WindowTest, AModelIsDrawnInItsMaterialAndVertexColoursAndMovedByItsJoints
     material->doubleSided = true;
     Draw();
     EXPECT_TRUE(Shows(80, 50, Color::Red()));
+}
+
+TEST_F(WindowTest, AMeshIsDrawnMovedByItsMorphTargetsAtTheWeightsThatItsClipPlays) {
+    const Ref<WorldObject> cube = PlaceMadeModel("morphing_cube.glb");
+    // The cube of two units at the middle, its top lifted by half a unit by the node's weights.
+    Draw();
+    EXPECT_TRUE(Shows(50, 50, Color::White()));
+    EXPECT_TRUE(Shows(50, 63, Color::White())) << "the top is lifted";
+    EXPECT_TRUE(Shows(50, 67, Color::Blue()));
+    EXPECT_TRUE(Shows(25, 50, Color::Blue()));
+
+    cube->GetComponent<ClipPlayer>()->Play("Morph");
+    StepSeconds(1);
+    Draw();
+    EXPECT_TRUE(Shows(25, 50, Color::White())) << "the first target pulls the left side out by two units";
+    EXPECT_TRUE(Shows(50, 63, Color::Blue())) << "and the second is let go";
+    StepSeconds(1);
+    Draw();
+    EXPECT_TRUE(Shows(25, 50, Color::Blue()));
+    EXPECT_TRUE(Shows(50, 67, Color::White())) << "the second target lifts the top by a unit";
+}
+
+TEST_F(WindowTest, EachOfTheJointsOfASkinOf200MovesWhatItBears) {
+    const Ref<WorldObject> skinned = PlaceMadeModel("many_joints.glb");
+    // Squares of a unit at -3, -1, 1 and 3 along x, borne by the joints 199, 64, 63 and 0.
+    Draw();
+    for (const int x : {20, 40, 60, 80}) {
+        EXPECT_TRUE(Shows(x, 50, Color::White())) << x;
+        EXPECT_TRUE(Shows(x + 10, 50, Color::Blue())) << x;
+    }
+    skinned->GetTransform()->Find("Shape/Joint199")->SetLocalPosition({0, 2, 0});
+    skinned->GetTransform()->Find("Shape/Joint64")->SetLocalPosition({0, -2, 0});
+    Draw();
+    EXPECT_TRUE(Shows(20, 50, Color::Blue()));
+    EXPECT_TRUE(Shows(20, 70, Color::White())) << "the last joint lifted its square";
+    EXPECT_TRUE(Shows(40, 50, Color::Blue()));
+    EXPECT_TRUE(Shows(40, 30, Color::White())) << "the 65th lowered its own";
+    EXPECT_TRUE(Shows(60, 50, Color::White()));
+    EXPECT_TRUE(Shows(80, 50, Color::White()));
 }
 
 class ShaderEffect : public ImageEffect {

@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/model/model_asset.h"
 #include "engine/render/camera.h"
+#include "engine/render/geometry.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers.h"
@@ -271,6 +272,53 @@ TEST_F(MeshRendererTest, ABlendedSkinnedMeshIsOrderedAndLitFromWhereItsObjectSta
     for (const Surface& surface : view.surfaces.Span()) {
         EXPECT_EQ(surface.reflection, surface.material == farLook ? probe->Reflection() : view.atmosphere.horizonColor);
     }
+}
+
+TEST_F(MeshRendererTest, AClipPlaysTheMorphWeightsOfAMeshWhichIsDrawnAndBoundedAtThemInEachCopy) {
+    WriteGameFile("cube.glb", MadeModelFile("morphing_cube.glb"));
+    WriteGameFile("cube.model",
+                  R"({"components": [{"class": "ClipPlayer"}, {"class": "MeshRenderer", "model": "cube.glb"}]})");
+    LoadScene(R"({"name": "Box", "model": "cube.model"})");
+    const Ref<WorldObject> placed = Scenes::Find("Box");
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    // The cube of two units reaches 2 further to the left at the first weight, and 1 higher at the second.
+    const auto expectDrawnAt = [&](Ref<WorldObject> cube, float pull, float lift, const std::string& when) {
+        const auto shape = cube->GetTransform()->Find("Shape")->Object()->GetComponent<MeshRenderer>();
+        EXPECT_NEAR(shape->MorphWeight(0), pull, 1e-5f) << when;
+        EXPECT_NEAR(shape->MorphWeight(1), lift, 1e-5f) << when;
+        View view(camera, /*wantsSurfaces=*/true);
+        shape->Submit(view);
+        ASSERT_EQ(view.surfaces.Count(), 1) << when;
+        for (const Bounds& bounds : {view.surfaces.First().geometry->LocalBounds(), shape->WorldBounds()}) {
+            const Vector3 low = bounds.Min(), high = bounds.Max();
+            EXPECT_NEAR(low.x, -1 - 2 * pull, 1e-5f) << when;
+            EXPECT_NEAR(high.y, 1 + lift, 1e-5f) << when;
+            EXPECT_EQ(Vector3(high.x, low.y, low.z), Vector3(1, -1, -1)) << when;
+        }
+    };
+    expectDrawnAt(placed, 0, 0.5f, "at the node's weights");
+
+    const auto player = placed->GetComponent<ClipPlayer>();
+    player->Play("Morph");
+    StepSeconds(0.5f);
+    expectDrawnAt(placed, 0.5f, 0, "half way to the first key");
+    StepSeconds(1);
+    expectDrawnAt(placed, 0.5f, 0.5f, "half way to the second");
+    const Ref<WorldObject> copy = Instantiate(placed);
+    Step();
+    expectDrawnAt(copy, 0.5f, 0.5f, "a copy, as the clip left it");
+    StepSeconds(1);
+    expectDrawnAt(placed, 0, 1, "at the end");
+
+    const auto shape = placed->GetTransform()->Find("Shape")->Object()->GetComponent<MeshRenderer>();
+    shape->SetMorphWeight(2, 1);
+    EXPECT_EQ(shape->MorphWeight(2), 0) << "the mesh has two targets";
+    shape->SetMorphWeight(0, 0);
+    shape->SetMorphWeight(1, 0);
+    View view(camera, /*wantsSurfaces=*/true);
+    shape->Submit(view);
+    EXPECT_EQ(view.surfaces.First().geometry, shape->model->GeometryOf(0, 0)) << "at no weight, the mesh as read";
 }
 
 TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIsNamedWithItsPlace) {
