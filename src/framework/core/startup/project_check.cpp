@@ -10,6 +10,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/startup/clip_names_check.h"
 #include "framework/core/startup/cycle_check.h"
+#include "framework/core/startup/quiet_mistakes_check.h"
 #include "framework/core/startup/scene_links_check.h"
 #include "framework/core/startup/texts_check.h"
 #include "framework/events/core/game_event.h"
@@ -18,12 +19,13 @@
 namespace QarnFramework {
 namespace {
 
-void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames) {
+void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames, QuietMistakesCheck& quiet) {
     SceneLinksCheck links;
     for (int index = 0; index < Engine::Scenes::Count(); ++index) {
         try {
             Engine::Scenes::LoadNow(Engine::Scenes::NameOf(index));
             links.Gather(index);
+            quiet.Scene(index);
             for (const auto& animator : Engine::Scenes::FindComponents<Engine::Animator>()) {
                 clipNames.Gather(animator, Engine::Scenes::PathOf(index));
             }
@@ -35,11 +37,12 @@ void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames) {
 }
 
 /// Each model file of the folder, wherever it lies, as a game would place it.
-void LoadModels(ClipNamesCheck& clipNames) {
+void LoadModels(ClipNamesCheck& clipNames, QuietMistakesCheck& quiet) {
     const auto models = Engine::Assets::Library()->LoadAll(
         "", [](const std::string& path) { return Text::ToLower(path).ends_with(".model"); });
     for (const auto& model : models) {
         if (const auto object = As<Engine::WorldObject>(model)) {
+            quiet.Model(object, Engine::Assets::PathOf(model));
             for (const auto& animator : object->GetComponentsInChildren<Engine::Animator>(/*includeInactive=*/true)) {
                 clipNames.Gather(animator, Engine::Assets::PathOf(model));
             }
@@ -48,7 +51,7 @@ void LoadModels(ClipNamesCheck& clipNames) {
 }
 
 /// Each event asset of the folder, wherever it lies, is read as the event that would play it.
-void LoadEventAssets() {
+void LoadEventAssets(QuietMistakesCheck& quiet) {
     const auto assets = Engine::Assets::Library()->LoadAll(
         "", [](const std::string& path) { return Text::ToLower(path).ends_with(".asset"); });
     List<CycleCheck::ReadEvent> read;
@@ -58,6 +61,7 @@ void LoadEventAssets() {
                 const auto event = ProjectCheck::EventFor(events);
                 event->Load(events);
                 CycleCheck::Event(*event);
+                quiet.Event(events, *event);
                 read.Add({events, event});
             });
         }
@@ -76,16 +80,19 @@ List<std::string> ProjectCheck::Run() {
     });
     try {
         ClipNamesCheck clipNames;
-        LoadScenes(findings, clipNames);
-        LoadModels(clipNames);
+        QuietMistakesCheck quiet;
+        LoadScenes(findings, clipNames, quiet);
+        LoadModels(clipNames, quiet);
         if (Qarn::Initialized()) {
             clipNames.GatherCombatants();
         }
         findings.AddRange(clipNames.Findings());
-        LoadEventAssets();
+        LoadEventAssets(quiet);
         if (Qarn::Initialized()) {
             CycleCheck::Project();
+            quiet.Project();
         }
+        findings.AddRange(quiet.Findings());
         findings.AddRange(TextsCheck::Run());
     } catch (...) {
         SetLogSink(previous);

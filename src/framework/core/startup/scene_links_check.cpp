@@ -11,6 +11,7 @@
 #include "foundation/spelling.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
+#include "framework/core/startup/scene_text.h"
 #include "framework/game/scenes/scene_changer.h"
 #include "framework/game/scenes/scene_target.h"
 #include "framework/game/scenes/spawn_point.h"
@@ -18,108 +19,6 @@
 
 namespace QarnFramework {
 namespace {
-
-/// Finds where the components of a scene's objects stand in its file, by the names of the objects on the way.
-class SceneText {
-public:
-    explicit SceneText(const std::string& path) : shownPath(path) {
-        if (path.empty()) {
-            return;
-        }
-        try {
-            Engine::Assets::Library()->Open(path, [&](const Engine::AssetFile& file) { text = file.Bytes(); });
-            document = Engine::Json::Parse(text);
-        } catch (const Error&) {
-            document.reset();  // Its loading has told of it already.
-        }
-    }
-
-    /// "scenes/house.scene:12:40: \"Door\", SceneChanger.target[0].sceneName", or as much of that as the file shows.
-    std::string Where(const Ref<Engine::Component>& component, const std::string& field) const {
-        const auto location = ComponentLocation(component);
-        const auto place = location ? Engine::JsonPlace::Find(text, *location + field) : std::nullopt;
-        if (place) {
-            return shownPath + ":" + ToString(place->line) + ":" + ToString(place->column) + ": " + place->shown;
-        }
-        return shownPath + ": \"" + PathOf(component->Object()) + "\", " + component->GetClassInfo().SimpleName() +
-               field;
-    }
-
-private:
-    static std::string PathOf(const Ref<Engine::WorldObject>& object) {
-        const auto parent = object->GetTransform()->Parent();
-        return parent ? PathOf(parent->Object()) + "/" + object->Name() : object->Name();
-    }
-
-    /// "objects[3].children[0].components[1]" for the component's entry, found by the names of its object and of the
-    /// objects above it, and by its place among those of its class on that object.
-    std::optional<std::string> ComponentLocation(const Ref<Engine::Component>& component) const {
-        if (!document) {
-            return std::nullopt;
-        }
-        List<Ref<Engine::WorldObject>> chain;
-        for (auto transform = component->GetTransform(); transform; transform = transform->Parent()) {
-            chain.Insert(0, transform->Object());
-        }
-        std::string location;
-        std::optional<Engine::Json> entry = document;
-        std::string list = "objects";
-        for (const auto& object : chain) {
-            const auto found = NamedItem(*entry, list, object->Name());
-            if (!found) {
-                return std::nullopt;
-            }
-            location += (location.empty() ? "" : ".") + list + "[" + ToString(found->first) + "]";
-            entry = found->second;
-            list = "children";
-        }
-        const std::string type = component->GetClassInfo().SimpleName();
-        int ofClass = 0;
-        for (const auto& other : component->Object()->Components()) {
-            if (other == component) {
-                break;
-            }
-            ofClass += other->GetClassInfo().SimpleName() == type ? 1 : 0;
-        }
-        const auto components = entry->IsObject() ? entry->Find("components") : std::nullopt;
-        if (!components || !components->IsArray()) {
-            return std::nullopt;
-        }
-        const auto items = components->Items();
-        for (int index = 0; index < static_cast<int>(items.size()); ++index) {
-            const auto named = items[static_cast<std::size_t>(index)].IsObject()
-                                   ? items[static_cast<std::size_t>(index)].Find("class")
-                                   : std::nullopt;
-            const bool sameClass = named && named->IsText() &&
-                                   (named->Text() == type || named->Text() == component->GetClassInfo().FullName());
-            if (sameClass && ofClass-- == 0) {
-                return location + ".components[" + ToString(index) + "]";
-            }
-        }
-        return std::nullopt;
-    }
-
-    static std::optional<std::pair<int, Engine::Json>> NamedItem(const Engine::Json& holder, const std::string& list,
-                                                                 const std::string& name) {
-        const auto items = holder.IsObject() ? holder.Find(list) : std::nullopt;
-        if (!items || !items->IsArray()) {
-            return std::nullopt;
-        }
-        int index = 0;
-        for (const auto& item : items->Items()) {
-            const auto itemName = item.IsObject() ? item.Find("name") : std::nullopt;
-            if (itemName && itemName->IsText() && itemName->Text() == name) {
-                return std::pair(index, item);
-            }
-            ++index;
-        }
-        return std::nullopt;
-    }
-
-    std::string shownPath;
-    std::string text;
-    std::optional<Engine::Json> document;
-};
 
 /// A door is walked into where its scene change starts on entering or standing in its object's trigger.
 bool OpensOnEntering(const Ref<SceneChanger>& changer) {

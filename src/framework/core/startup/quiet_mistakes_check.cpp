@@ -1,0 +1,379 @@
+#include "framework/core/startup/quiet_mistakes_check.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
+#include "foundation/spelling.h"
+#include "framework/battle/ai/steps/grid_steps.h"
+#include "framework/battle/grid/battle_grid_cell_component.h"
+#include "framework/battle/grid/battle_grid_component.h"
+#include "framework/battle/grid/grid_cell_area_settings.h"
+#include "framework/battle/grid/grid_move_settings.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/data/event_asset.h"
+#include "framework/core/project/core_settings.h"
+#include "framework/core/project/data_handler.h"
+#include "framework/core/project/project_asset.h"
+#include "framework/core/qarn.h"
+#include "framework/core/startup/scene_text.h"
+#include "framework/events/core/base_event.h"
+#include "framework/events/core/event_step.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/trade/item_collector.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+
+namespace QarnFramework {
+namespace {
+
+constexpr int kDeepest = 40;
+
+bool HasInIt(std::string_view text, std::string_view part) {
+    return Text::ToLower(std::string(text)).find(part) != std::string::npos;
+}
+
+/// A record of the project's data, which the walk goes into; scene objects, assets and the like it leaves.
+bool IsRecord(const TypeInfo& type) {
+    const ClassInfo* target = type.TargetClass();
+    return target && target->IsA<BaseData>();
+}
+
+const FieldInfo* FieldNamed(Managed& record, std::string_view name) {
+    for (const FieldInfo& field : record.GetClassInfo().Fields()) {
+        if (field.name == name) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+std::string EnumNameOf(Managed& record, const FieldInfo& field) {
+    return field.type->enumName ? field.type->enumName(field.In<int>(record)) : "";
+}
+
+/// Whether the record reads the game's own variables rather than an event's, an object's or a combatant's: a record
+/// without an origin reads them, and one whose origin, held in it or in a record of its own, says Global.
+bool ReadsGameVariables(Managed& record) {
+    for (const std::string_view name : {"origin", "variableOrigin"}) {
+        const FieldInfo* field = FieldNamed(record, name);
+        if (!field) {
+            continue;
+        }
+        if (field->type->Is<VariableOrigin>()) {
+            return field->In<VariableOrigin>(record) == VariableOrigin::Global;
+        }
+        if (field->type->kind == TypeKind::Reference && IsRecord(*field->type)) {
+            Managed* origin = field->In<RefBase>(record).Owner();
+            return !origin || ReadsGameVariables(*origin);
+        }
+    }
+    return true;
+}
+
+/// The field of a value whose source is a game variable that holds the variable's name; none for a value of any
+/// other source. Values of every kind say so alike: a `type` of the name GameVariable, and the name in one of these.
+const FieldInfo* VariableNameOf(Managed& record) {
+    const FieldInfo* type = FieldNamed(record, "type");
+    if (!type || type->type->kind != TypeKind::Enum || EnumNameOf(record, *type) != "GameVariable") {
+        return nullptr;
+    }
+    for (const std::string_view name : {"name", "key", "variableKey", "value"}) {
+        if (const FieldInfo* field = FieldNamed(record, name); field && field->type->kind == TypeKind::String) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
+/// The key of a check of a variable, when it is written out rather than read from somewhere.
+Ref<StringValue> CheckedKey(Managed& record) {
+    Ref<StringValue> key;
+    if (auto* check = dynamic_cast<CheckGameVariable*>(&record);
+        check && check->conditionType == GameVariableCheckType::Variable) {
+        key = check->key;
+    } else if (auto* simple = dynamic_cast<SimpleCheckGameVariable*>(&record)) {
+        key = simple->key;
+    }
+    return key && key->type == StringValueType::Value ? key : Ref<StringValue>();
+}
+
+/// The path of a record in its file as a finding names it: "data[2].step[0].gridMove".
+std::string PathText(const List<DataPathStep>& path) {
+    std::string text;
+    for (const DataPathStep& step : path) {
+        text += (text.empty() ? "" : ".") + step.key + (step.index >= 0 ? "[" + ToString(step.index) + "]" : "");
+    }
+    return text;
+}
+
+/// Where within a step the exit that leads to `next` is kept: the path to it below the step, and its key.
+std::optional<std::string> ExitKeyIn(Managed& record, int next, List<DataPathStep>& path, int depth) {
+    for (const FieldInfo& field : record.GetClassInfo().Fields()) {
+        if (field.type->kind == TypeKind::Int && HasInIt(field.name, "next") && field.In<int>(record) == next) {
+            return std::string(field.name);
+        }
+    }
+    if (depth >= kDeepest) {
+        return std::nullopt;
+    }
+    for (const FieldInfo& field : record.GetClassInfo().Fields()) {
+        const TypeInfo& type = *field.type;
+        if (type.kind == TypeKind::Reference && IsRecord(type)) {
+            if (Managed* held = field.In<RefBase>(record).Owner()) {
+                path.Add({std::string(field.name), -1});
+                if (auto key = ExitKeyIn(*held, next, path, depth + 1)) {
+                    return key;
+                }
+                path.TakeLast();
+            }
+        } else if (type.kind == TypeKind::List && type.element->kind == TypeKind::Reference &&
+                   IsRecord(*type.element)) {
+            void* list = field.AddressIn(record);
+            for (int index = 0; index < type.container.count(list); ++index) {
+                if (Managed* held = static_cast<RefBase*>(type.container.at(list, index))->Owner()) {
+                    path.Add({std::string(field.name), index});
+                    if (auto key = ExitKeyIn(*held, next, path, depth + 1)) {
+                        return key;
+                    }
+                    path.TakeLast();
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Whether a name read in play may be what a text with text codes in it comes to: it begins and ends as that text
+/// does outside its codes.
+bool MayBecome(const std::string& coded, const std::string& name) {
+    const std::size_t open = coded.find('<');
+    const std::size_t close = coded.rfind('>');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        return false;
+    }
+    const std::string_view before(coded.data(), open);
+    const std::string_view after(coded.data() + close + 1, coded.size() - close - 1);
+    return name.size() >= before.size() + after.size() && name.starts_with(before) && name.ends_with(after);
+}
+
+/// "Choice 1" for a choice without a text of its own, whose name would end in ": ".
+std::string ExitName(Events::Steps::BaseEventStep& step, int exit) {
+    std::string name = step.GetNextName(exit);
+    while (!name.empty() && (name.back() == ' ' || name.back() == ':')) {
+        name.pop_back();
+    }
+    return name;
+}
+
+}  // namespace
+
+QuietMistakesCheck::QuietMistakesCheck() = default;
+QuietMistakesCheck::~QuietMistakesCheck() = default;
+
+void QuietMistakesCheck::Scene(int sceneIndex) {
+    const SceneText text(Engine::Scenes::PathOf(sceneIndex));
+    for (const auto& cell : Engine::Scenes::FindComponents<BattleGridCellComponent>()) {
+        auto grid = cell->parentGrid;
+        if (!grid) {
+            if (const auto parent = cell->GetTransform()->Parent()) {
+                grid = parent->Object()->GetComponent<BattleGridComponent>();
+            }
+        }
+        if (!grid) {
+            continue;
+        }
+        // The grid's extent is what it was made with, or what its rows hold where they hold more.
+        const int rows = std::max(grid->rows, grid->cellRow.Count());
+        int columns = grid->columns;
+        for (const auto& row : grid->cellRow) {
+            columns = std::max(columns, row ? row->cell.Count() : 0);
+        }
+        const bool rowOutside = cell->row < 0 || cell->row >= rows;
+        if (rowOutside || cell->column < 0 || cell->column >= columns) {
+            found.Add("[warning] " + text.Where(cell, rowOutside ? ".row" : ".column") + ": the grid cell \"" +
+                      cell->Object()->Name() + "\" stands at row " + ToString(cell->row) + ", column " +
+                      ToString(cell->column) + ", outside its grid \"" + grid->Object()->Name() + "\" of " +
+                      ToString(rows) + " rows and " + ToString(columns) +
+                      " columns: it has no neighbours there, and nobody reaches it");
+        }
+    }
+    for (const auto& collector : Engine::Scenes::FindComponents<ItemCollector>()) {
+        if (collector->collectionType == CollectionType::Single && !collector->useLoot && collector->item.Count() > 1) {
+            found.Add("[warning] " + text.Where(collector, ".item[1]") + ": the item collector \"" +
+                      collector->Object()->Name() + "\" is of the Single kind, which gives only the first of its " +
+                      ToString(collector->item.Count()) +
+                      " items; a collector of the Box kind offers them all, and one of the Random kind one of them");
+        }
+    }
+    for (const auto& component : Engine::Scenes::FindComponents<Engine::Component>()) {
+        List<DataPathStep> path;
+        Walk(*component, {.scene = &text, .component = component}, path, 0);
+    }
+}
+
+void QuietMistakesCheck::Model(const Ref<Engine::WorldObject>& model, const std::string& file) {
+    for (const auto& component : model->GetComponentsInChildren<Engine::Component>(/*includeInactive=*/true)) {
+        List<DataPathStep> path;
+        Walk(*component, {.component = component, .what = file + ", \"" + component->Object()->Name() + "\""}, path, 0);
+    }
+}
+
+void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& event) {
+    const auto file = asset->GetData();
+    const Where where{.file = file, .what = "the event " + event.Describe()};
+    // Where the text is damaged, steps are missing that the designer wrote, and that is told already.
+    const int count = file && file->IsReadOutOfStep() ? 0 : event.step.Count();
+    for (int index = 0; index < count; ++index) {
+        const Ref<Events::Steps::BaseEventStep> step = event.step[index];
+        if (!step) {
+            continue;
+        }
+        for (int exit = 0; exit < step->GetNextCount(); ++exit) {
+            const int next = step->GetNext(exit);
+            if (next < count) {
+                continue;
+            }
+            List<DataPathStep> path{{"step", index}};
+            const std::string key = ExitKeyIn(*step, next, path, 0).value_or("");
+            if (key.empty()) {
+                path = {{"step", index}};
+            }
+            Note(where, path, key,
+                 "step " + ToString(index) + " (" + step->Info().name + ") goes on by its exit \"" +
+                     ExitName(*step, exit) + "\" to step " + ToString(next) + ", past the event's " + ToString(count) +
+                     (count == 1 ? " step" : " steps") + " (they count from 0), so the event ends there");
+        }
+    }
+    List<DataPathStep> path;
+    Walk(event, where, path, 0);
+}
+
+void QuietMistakesCheck::Project() {
+    const auto data = Qarn::Data();
+    const auto project = data ? data->ProjectAsset() : nullptr;
+    if (!data || !project) {
+        return;
+    }
+    for (const Ref<CoreSettings>& settings : data->All()) {
+        List<DataPathStep> path;
+        Walk(*settings, {.file = project->GetData(settings->FILENAME())}, path, 0);
+    }
+}
+
+List<std::string> QuietMistakesCheck::Findings() const {
+    List<std::string> findings = found;
+    for (const Read& read : reads) {
+        if (mentioned.contains(read.name) ||
+            coded.Any([&](const std::string& text) { return MayBecome(text, read.name); })) {
+            continue;
+        }
+        const auto nearest = NearestSpelling(read.name, keys);
+        findings.Add("[warning] " + read.place + " reads the game variable \"" + read.name +
+                     "\", which nothing in the game sets, so it reads as nothing" +
+                     (nearest ? "; did you mean \"" + *nearest + "\"?" : ""));
+    }
+    return findings;
+}
+
+void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth) {
+    if (depth > kDeepest) {
+        return;
+    }
+    Look(record, where, path);
+    const FieldInfo* readName = VariableNameOf(record);
+    const bool namesAKey =
+        dynamic_cast<StringValue*>(&record) != nullptr && !path.IsEmpty() && HasInIt(path.Last().key, "key");
+    for (const FieldInfo& field : record.GetClassInfo().Fields()) {
+        const TypeInfo& type = *field.type;
+        const bool keyField = namesAKey || HasInIt(field.name, "key") || field.FindMark(FieldMark::Kind::Variable);
+        if (type.kind == TypeKind::String) {
+            if (&field != readName && !readKeys.contains(&record)) {
+                Mention(field.In<std::string>(record), keyField);
+            }
+        } else if (type.kind == TypeKind::Reference && IsRecord(type)) {
+            if (Managed* held = field.In<RefBase>(record).Owner()) {
+                path.Add({std::string(field.name), -1});
+                Walk(*held, where, path, depth + 1);
+                path.TakeLast();
+            }
+        } else if (type.kind == TypeKind::List) {
+            void* list = field.AddressIn(record);
+            const TypeInfo& element = *type.element;
+            for (int index = 0; index < type.container.count(list); ++index) {
+                void* item = type.container.at(list, index);
+                if (element.kind == TypeKind::String) {
+                    Mention(*static_cast<std::string*>(item), keyField);
+                } else if (element.kind == TypeKind::Reference && IsRecord(element)) {
+                    if (Managed* held = static_cast<RefBase*>(item)->Owner()) {
+                        path.Add({std::string(field.name), index});
+                        Walk(*held, where, path, depth + 1);
+                        path.TakeLast();
+                    }
+                }
+            }
+        }
+    }
+}
+
+void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<DataPathStep>& path) {
+    if (const FieldInfo* name = VariableNameOf(record); name && ReadsGameVariables(record)) {
+        const std::string& read = name->In<std::string>(record);
+        if (!read.empty()) {
+            reads.Add({read, PlaceOf(where, path, std::string(name->name))});
+        }
+    }
+    if (const auto key = CheckedKey(record); key && !key->value.empty()) {
+        readKeys.insert(key.Get());
+        List<DataPathStep> keyPath = path;
+        keyPath.Add({"key", -1});
+        reads.Add({key->value, PlaceOf(where, keyPath, "value")});
+    }
+    if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
+        const auto& move = step->gridMove;
+        const auto& cells = move ? move->targetCells : nullptr;
+        if (move && move->moveType == AIGridMove::MoveTowardTarget && cells &&
+            cells->type == AIGridMoveRangeType::Distance && cells->maxDistance <= 0) {
+            List<DataPathStep> cellsPath = path;
+            cellsPath.Add({"gridMove", -1});
+            cellsPath.Add({"targetCells", -1});
+            Note(where, cellsPath, "maxDistance",
+                 "the grid move toward its target looks for the cells from " + ToString(cells->minDistance) + " to " +
+                     ToString(cells->maxDistance) +
+                     " around the target, less the target's own, which are none, so the combatant never moves; "
+                     "give targetCells a maxDistance of 1 or more");
+        }
+    }
+}
+
+void QuietMistakesCheck::Mention(const std::string& text, bool namesAKey) {
+    if (text.empty()) {
+        return;
+    }
+    if (mentioned.insert(text).second && text.find('<') != std::string::npos) {
+        coded.Add(text);
+    }
+    if (namesAKey && text.find('<') == std::string::npos && !keys.Contains(text)) {
+        keys.Add(text);
+    }
+}
+
+void QuietMistakesCheck::Note(const Where& where, const List<DataPathStep>& path, const std::string& key,
+                              const std::string& says) {
+    found.Add("[warning] " + PlaceOf(where, path, key) + ": " + says);
+}
+
+std::string QuietMistakesCheck::PlaceOf(const Where& where, const List<DataPathStep>& path,
+                                        const std::string& key) const {
+    const std::string named = PathText(path) + (key.empty() ? "" : (path.IsEmpty() ? "" : ".") + key);
+    if (where.scene) {
+        return where.scene->Where(where.component, named.empty() ? "" : "." + named);
+    }
+    if (!where.file) {
+        return where.what + ": " + named;
+    }
+    const std::string text = where.file->PlainText();
+    return where.file->Place(TextLocator(text).Find(path, key)) + ": " + (where.what.empty() ? "" : where.what + ", ") +
+           named;
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "engine/scene/fwd.h"
+#include "framework/core/data/unread_keys.h"
+#include "framework/core/fwd.h"
+#include "framework/events/fwd.h"
+
+namespace QarnFramework {
+
+class SceneText;
+
+/// What a designer is told of a game that loads without a word and then plays to nothing: an exit of an event's step
+/// past the event's steps, a game variable read under a name that nothing in the game sets, a grid cell outside its
+/// grid, a battle AI's grid move toward a target with no cells to move to, and an item collector of one item given
+/// several. Each finding names the file and, where the text has them, the line and column.
+class QuietMistakesCheck {
+public:
+    QuietMistakesCheck();
+    ~QuietMistakesCheck();
+    QuietMistakesCheck(const QuietMistakesCheck&) = delete;
+    QuietMistakesCheck& operator=(const QuietMistakesCheck&) = delete;
+
+    /// The components of the scene that was loaded last, as they stand before the first frame.
+    void Scene(int sceneIndex);
+    /// The components of a model file, which the game may place in any scene.
+    void Model(const Ref<Engine::WorldObject>& model, const std::string& file);
+    /// An event as the check read it from its asset.
+    void Event(const Ref<QarnEventAsset>& asset, BaseEvent& event);
+    /// The project's settings; the project must be loaded.
+    void Project();
+    /// Once everything has been gathered.
+    List<std::string> Findings() const;
+
+    /// Where a record was met: a place to show, or a file and the path to the record in it.
+    struct Where {
+        Ref<QarnDataFile> file;
+        const SceneText* scene = nullptr;
+        Ref<Engine::Component> component;
+        /// What the finding names besides the place: the entry or the event.
+        std::string what;
+    };
+
+    /// A game variable that is read: where, and under what name.
+    struct Read {
+        std::string name;
+        std::string place;
+    };
+
+private:
+    void Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth);
+    void Look(Managed& record, const Where& where, const List<DataPathStep>& path);
+    void Mention(const std::string& text, bool namesAKey);
+    void Note(const Where& where, const List<DataPathStep>& path, const std::string& key, const std::string& says);
+    std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key) const;
+
+    List<std::string> found;
+    List<Read> reads;
+    /// Every text of the game outside the places that read a variable, each once: a name among them may be set.
+    std::unordered_set<std::string> mentioned;
+    /// The texts that stand where a key is written, from which a misspelt name's meaning is offered.
+    List<std::string> keys;
+    /// Texts of records that name a variable read, which are no mention of it.
+    std::unordered_set<const Managed*> readKeys;
+    /// Texts with a text code in them, which may come to any name in play.
+    List<std::string> coded;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/fwd.h"
+#include "engine/storage/json.h"
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// Finds where the components of a scene's objects stand in its file, by the names of the objects on the way.
+class SceneText {
+public:
+    explicit SceneText(const std::string& path);
+
+    /// "scenes/house.scene:12:40: \"Door\", SceneChanger.target[0].sceneName", or as much of that as the file shows.
+    std::string Where(const Ref<Engine::Component>& component, const std::string& field) const;
+
+private:
+    static std::string PathOf(const Ref<Engine::WorldObject>& object);
+    /// "objects[3].children[0].components[1]" for the component's entry, found by the names of its object and of the
+    /// objects above it, and by its place among those of its class on that object.
+    std::optional<std::string> ComponentLocation(const Ref<Engine::Component>& component) const;
+    static std::optional<std::pair<int, Engine::Json>> NamedItem(const Engine::Json& holder, const std::string& list,
+                                                                 const std::string& name);
+
+    std::string shownPath;
+    std::string text;
+    std::optional<Engine::Json> document;
+};
+
+}  // namespace QarnFramework

@@ -1,0 +1,161 @@
+#include "framework/core/startup/quiet_mistakes_check.h"
+
+#include "framework/core/startup/project_check.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// A game that loads without a word, each of whose files may hold one mistake that plays to nothing.
+class QuietMistakesCheckTest : public FrameworkTest {
+protected:
+    struct Game {
+        std::string event = Event(Wait(0, 1) + Wait(1, -1));
+        std::string battleAIs = "<battleAIs>\n</battleAIs>\n";
+        std::string objects = "";
+    };
+
+    static std::string Wait(int index, int next) {
+        return "\t\t\t<" + ToString(index) + " next=\"" + ToString(next) +
+               "\" >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[WaitStep]]></_type>\n\t\t\t\t</_string>\n\t\t\t</" +
+               ToString(index) + ">\n";
+    }
+
+    static std::string Event(const std::string& steps) {
+        return "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n" + steps +
+               "\t\t</step>\n\t</_subarrays>\n</event>\n";
+    }
+
+    /// An event step that checks a flag under the key, or sets it, and goes on at `next` either way.
+    static std::string Variable(int index, int next, const std::string& kind, const std::string& list,
+                                const std::string& key, const std::string& extra) {
+        return "\t\t\t<" + ToString(index) + " next=\"" + ToString(next) +
+               "\" >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[" + kind +
+               "]]></_type>\n\t\t\t\t</_string>\n\t\t\t\t<" + list +
+               ">\n\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t<gameVariable>\n" + "\t\t\t\t\t\t\t<0 " + extra +
+               ">\n\t\t\t\t\t\t\t\t<key >\n\t\t\t\t\t\t\t\t\t<_string>\n" + "\t\t\t\t\t\t\t\t\t\t<value><![CDATA[" +
+               key + "]]></value>\n\t\t\t\t\t\t\t\t\t</_string>\n" +
+               "\t\t\t\t\t\t\t\t</key>\n\t\t\t\t\t\t\t</0>\n\t\t\t\t\t\t</gameVariable>\n\t\t\t\t\t</"
+               "_subarrays>\n\t\t\t\t</" +
+               list + ">\n\t\t\t</" + ToString(index) + ">\n";
+    }
+
+    /// A battle AI of one grid move step, whose move's target cells are those given.
+    static std::string BattleAI(const std::string& targetCells) {
+        return "<battleAIs>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 startIndex=\"0\" >\n\t\t\t\t<_subarrays>\n"
+               "\t\t\t\t\t<step>\n\t\t\t\t\t\t<0 >\n\t\t\t\t\t\t\t<_string>\n"
+               "\t\t\t\t\t\t\t\t<_type><![CDATA[GridMoveStep]]></_type>\n\t\t\t\t\t\t\t</_string>\n"
+               "\t\t\t\t\t\t\t<gridMove >\n" +
+               targetCells +
+               "\t\t\t\t\t\t\t</gridMove>\n\t\t\t\t\t\t</0>\n\t\t\t\t\t</step>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n"
+               "\t\t</data>\n\t</_subarrays>\n</battleAIs>\n";
+    }
+
+    List<std::string> Check(const Game& game) {
+        WriteGameFile("game.json", R"({"title": "Test", "scenes": ["scenes/first.scene"]})");
+        WriteGameFile("scenes/first.scene", R"({"objects": [{"name": "Game", "components": [
+            {"class": "GameStarter", "project": "data/project.asset"}]})" +
+                                                game.objects + "]}");
+        WriteGameFile("data/project.asset",
+                      R"({"class": "QarnProjectAsset", "keys": ["battleAIs"], "data": ["data/battle_ais.xml"]})");
+        WriteGameFile("data/battle_ais.xml", game.battleAIs);
+        WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
+        WriteGameFile("events/talk.xml", game.event);
+        runtime.Reset();
+        runtime.OpenGame(GameFolder(), UserFolder());
+        return ProjectCheck::Run();
+    }
+};
+
+TEST_F(QuietMistakesCheckTest, AGameWithoutTheMistakesHasNoFindings) {
+    Game game;
+    game.event = Event(Variable(0, 1, "ChangeGameVariableStep", "change", "demand", "type=\"1\" ") +
+                       Variable(1, -1, "CheckGameVariableStep", "condition", "demand", ""));
+    game.objects = R"(, {"name": "Grid", "components": [{"class": "BattleGridComponent", "rows": 2, "columns": 2}],
+        "children": [{"name": "Corner", "components": [{"class": "BattleGridCellComponent", "row": 1, "column": 1}]}]},
+        {"name": "Herbs", "components": [{"class": "ItemCollector", "item": [{"id": 0}]},
+                                         {"class": "ItemCollector", "collectionType": 2, "item": [{"id": 0}, {"id": 0}]}]})";
+    game.battleAIs = BattleAI("\t\t\t\t\t\t\t\t<targetCells maxDistance=\"1\" >\n\t\t\t\t\t\t\t\t</targetCells>\n");
+    EXPECT_EQ(Check(game), List<std::string>{});
+}
+
+TEST_F(QuietMistakesCheckTest, AnExitPastTheEventsStepsIsToldWhereItIsKept) {
+    Game game;
+    game.event = Event(Wait(0, 1) + Wait(1, 2));
+    EXPECT_EQ(Check(game),
+              List<std::string>{"[warning] events/talk.xml:9:7: the event \"talk\" (events/talk.xml), step[1].next: "
+                                "step 1 (Wait) goes on by its exit \"Next\" to step 2, past the event's 2 steps (they "
+                                "count from 0), so the event ends there"});
+}
+
+TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {
+    Game game;
+    game.event = Event(
+        "\t\t\t<0 >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[ShowDialogueStep]]></_type>\n\t\t\t\t</_string>\n"
+        "\t\t\t\t<dialogue type=\"1\" >\n\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t<choiceOption>\n"
+        "\t\t\t\t\t\t\t<0 next=\"-1\" >\n\t\t\t\t\t\t\t</0>\n\t\t\t\t\t\t\t<1 next=\"4\" >\n\t\t\t\t\t\t\t</1>\n"
+        "\t\t\t\t\t\t</choiceOption>\n\t\t\t\t\t</_subarrays>\n\t\t\t\t</dialogue>\n\t\t\t</0>\n");
+    EXPECT_EQ(Check(game), List<std::string>{"[warning] events/talk.xml:13:11: the event \"talk\" (events/talk.xml), "
+                                             "step[0].dialogue.choiceOption[1].next: step 0 (Show Dialogue) goes on by "
+                                             "its exit \"Choice 1\" to step 4, past the event's 1 step (they count "
+                                             "from 0), so the event ends there"});
+}
+
+TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithTheNearestThatIsSet) {
+    Game game;
+    game.event = Event(Variable(0, 1, "ChangeGameVariableStep", "change", "demand", "type=\"1\" ") +
+                       Variable(1, 2, "CheckGameVariableStep", "condition", "demnad", "") +
+                       Variable(2, 3, "CheckGameVariableStep", "condition", "price_<var.level>", "") +
+                       Variable(3, 4, "ChangeGameVariableStep", "change", "tier<var.level>", "type=\"1\" ") +
+                       Variable(4, -1, "CheckGameVariableStep", "condition", "tier3", ""));
+    EXPECT_EQ(Check(game),
+              (List<std::string>{
+                  "[warning] events/talk.xml:32:11: the event \"talk\" (events/talk.xml), "
+                  "step[1].condition.gameVariable[0].key.value reads the game variable \"demnad\", which nothing in "
+                  "the game sets, so it reads as nothing; did you mean \"demand\"?",
+                  "[warning] events/talk.xml:50:11: the event \"talk\" (events/talk.xml), "
+                  "step[2].condition.gameVariable[0].key.value reads the game variable \"price_<var.level>\", which "
+                  "nothing in the game sets, so it reads as nothing",
+              }))
+        << "a name that a text with codes may come to is set";
+}
+
+TEST_F(QuietMistakesCheckTest, AGridCellOutsideItsGridIsTold) {
+    Game game;
+    game.objects = R"(, {"name": "Grid", "components": [{"class": "BattleGridComponent", "rows": 3, "columns": 4}],
+        "children": [{"name": "Far", "components": [{"class": "BattleGridCellComponent", "row": 5, "column": 0}]},
+                     {"name": "Wide", "components": [{"class": "BattleGridCellComponent", "row": 0, "column": 4}]}]})";
+    EXPECT_EQ(Check(game),
+              (List<std::string>{
+                  "[warning] scenes/first.scene:3:97: \"Grid/Far\", BattleGridCellComponent.row: the grid cell \"Far\" "
+                  "stands at row 5, column 0, outside its grid \"Grid\" of 3 rows and 4 columns: it has no neighbours "
+                  "there, and nobody reaches it",
+                  "[warning] scenes/first.scene:4:111: \"Grid/Wide\", BattleGridCellComponent.column: the grid cell "
+                  "\"Wide\" stands at row 0, column 4, outside its grid \"Grid\" of 3 rows and 4 columns: it has no "
+                  "neighbours there, and nobody reaches it",
+              }));
+}
+
+TEST_F(QuietMistakesCheckTest, AGridMoveTowardATargetWithoutTargetCellsIsTold) {
+    Game game;
+    game.battleAIs = BattleAI("");
+    EXPECT_EQ(Check(game),
+              List<std::string>{"[warning] data/battle_ais.xml:11:8: data[0].step[0].gridMove.targetCells.maxDistance: "
+                                "the grid move toward its target looks for the cells from 0 to 0 around the target, "
+                                "less the target's own, which are none, so the combatant never moves; give "
+                                "targetCells a maxDistance of 1 or more"});
+}
+
+TEST_F(QuietMistakesCheckTest, AnItemCollectorOfOneItemGivenSeveralIsTold) {
+    Game game;
+    game.objects =
+        R"(, {"name": "Herbs", "components": [{"class": "ItemCollector", "item": [{"id": 0}, {"id": 0}, {"id": 0}]}]})";
+    EXPECT_EQ(Check(game),
+              List<std::string>{"[warning] scenes/first.scene:2:154: \"Herbs\", ItemCollector.item[1]: the item "
+                                "collector \"Herbs\" is of the Single kind, which gives only the first of its 3 "
+                                "items; a collector of the Box kind offers them all, and one of the Random kind one "
+                                "of them"});
+}
+
+}  // namespace
+}  // namespace QarnFramework
