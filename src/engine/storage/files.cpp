@@ -191,14 +191,15 @@ std::string Read(const std::string& path) {
 
 namespace {
 
-/// Reads the whole file into the memory that `room(size)` gives, which holds at least `size` bytes and keeps those
-/// read so far; gives how many there are. The room is sized to the file with a byte to spare, whose filling tells that
-/// the file grew while it was read: a large save is not copied once more on its way.
+/// Without O_NONBLOCK, opening a pipe would hang.
+constexpr int kReading = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+/// Reads the whole open file, which `path` names in messages, into the memory that `room(size)` gives, which holds at
+/// least `size` bytes and keeps those read so far; gives how many there are. The file is measured before any of it
+/// is read. The room is sized to the file with a byte to spare, whose filling tells that the file grew while it was
+/// read: a large save is not copied once more on its way.
 template <class Room>
-std::size_t ReadWhole(const std::string& path, std::size_t limit, Room room) {
-    RefuseZeroBytes(path);
-    // Without O_NONBLOCK, opening a pipe would hang.
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
+std::size_t ReadWhole(const Descriptor& file, const std::string& path, std::size_t limit, Room room) {
     struct stat status {};
     Checked(fstat(file.number, &status), path);
     if (!S_ISREG(status.st_mode)) {
@@ -231,11 +232,9 @@ std::size_t ReadWhole(const std::string& path, std::size_t limit, Room room) {
     return size;
 }
 
-}  // namespace
-
-std::string Read(const std::string& path, std::size_t limit) {
+std::string ReadAsText(const Descriptor& file, const std::string& path, std::size_t limit) {
     std::string content;
-    const std::size_t size = ReadWhole(path, limit, [&](std::size_t capacity) {
+    const std::size_t size = ReadWhole(file, path, limit, [&](std::size_t capacity) {
         content.resize(capacity);
         return content.data();
     });
@@ -243,10 +242,10 @@ std::string Read(const std::string& path, std::size_t limit) {
     return content;
 }
 
-Bytes ReadBytes(const std::string& path, std::size_t limit) {
+Bytes ReadAsBytes(const Descriptor& file, const std::string& path, std::size_t limit) {
     Bytes read;
     std::size_t held = 0;
-    read.size = ReadWhole(path, limit, [&](std::size_t capacity) {
+    read.size = ReadWhole(file, path, limit, [&](std::size_t capacity) {
         auto grown = std::make_unique_for_overwrite<char[]>(capacity);
         if (held > 0) {
             std::memcpy(grown.get(), read.data.get(), held);
@@ -256,6 +255,21 @@ Bytes ReadBytes(const std::string& path, std::size_t limit) {
         return read.data.get();
     });
     return read;
+}
+
+int OpenForReading(const std::string& path) {
+    RefuseZeroBytes(path);
+    return open(path.c_str(), kReading);
+}
+
+}  // namespace
+
+std::string Read(const std::string& path, std::size_t limit) {
+    return ReadAsText(Descriptor(OpenForReading(path), path), path, limit);
+}
+
+Bytes ReadBytes(const std::string& path, std::size_t limit) {
+    return ReadAsBytes(Descriptor(OpenForReading(path), path), path, limit);
 }
 
 void RemoveTemporaries(const std::string& path) {
@@ -315,6 +329,41 @@ int Folder::FolderOf(const std::string& name, bool create) const {
         return -1;
     }
     return OpenBelow(descriptor, fs::path(name).parent_path(), create, file);
+}
+
+bool Folder::Exists(const std::string& name) const {
+    const int folder = FolderOf(name, /*create=*/false);
+    if (folder < 0) {
+        return false;
+    }
+    const Descriptor opened(folder, Join(path, name));
+    struct stat status {};
+    return fstatat(opened.number, fs::path(name).filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(status.st_mode);
+}
+
+int Folder::OpenFile(const std::string& name) const {
+    const std::string file = Join(path, name);
+    const int folder = FolderOf(name, /*create=*/false);
+    if (folder < 0) {
+        Fail(file, std::strerror(ENOENT));
+    }
+    const Descriptor opened(folder, file);
+    const int read = openat(opened.number, fs::path(name).filename().c_str(), kReading | O_NOFOLLOW);
+    if (read < 0 && errno == ELOOP) {
+        Fail(file, "a link stands in the place of the file");
+    }
+    return Checked(read, file);
+}
+
+std::string Folder::Read(const std::string& name, std::size_t limit) const {
+    const std::string file = Join(path, name);
+    return ReadAsText(Descriptor(OpenFile(name), file), file, limit);
+}
+
+Bytes Folder::ReadBytes(const std::string& name, std::size_t limit) const {
+    const std::string file = Join(path, name);
+    return ReadAsBytes(Descriptor(OpenFile(name), file), file, limit);
 }
 
 void Folder::Write(const std::string& name, std::string_view content) const {

@@ -31,9 +31,10 @@ void RemoveTemporaries(const std::string& path);
 /// A file that is not there is no failure.
 void Delete(const std::string& path);
 
-/// A folder that is opened once, so that what is written, renamed and removed in it stays there when its path is made
-/// to lead elsewhere afterwards. Below `base`, which is opened as it is found, no part of the path is followed if it is
-/// a link, neither in the folder's path nor in the names of its files; a file that a link stands for is not touched.
+/// A folder that is opened once, so that what is read, written, renamed and removed in it stays there when its path is
+/// made to lead elsewhere afterwards. Below `base`, which is opened as it is found, no part of the path is followed if
+/// it is a link, neither in the folder's path nor in the names of its files; a file that a link stands for is not
+/// touched.
 class Folder {
 public:
     /// With `create`, the folder and those on the way are made where they are missing; without it, a missing folder
@@ -43,6 +44,11 @@ public:
     Folder& operator=(const Folder&) = delete;
     ~Folder();
 
+    /// Whether the folder holds a file of that name; a link of that name is none.
+    bool Exists(const std::string& name) const;
+    /// `Files::Read` and `Files::ReadBytes` in the folder. A link in the place of the file is refused.
+    std::string Read(const std::string& name, std::size_t limit) const;
+    Bytes ReadBytes(const std::string& name, std::size_t limit) const;
     /// `Files::Write` in the folder; `name` may hold folders of its own, which are made.
     void Write(const std::string& name, std::string_view content) const;
     /// `Files::RemoveTemporaries` and `Files::Delete` in the folder.
@@ -52,6 +58,8 @@ public:
 private:
     /// The open folder that holds the file `name`, to be closed by the caller; -1 where it is missing and not made.
     int FolderOf(const std::string& name, bool create) const;
+    /// The file `name`, opened for reading, to be closed by the caller.
+    int OpenFile(const std::string& name) const;
 
     std::string path;
     int descriptor = -1;

@@ -49,14 +49,14 @@ Engine::Files::Folder SaveStore::Open(const std::string& name, bool create) cons
 
 bool SaveStore::Exists(const std::string& name) {
     if (IsFile()) {
-        return Engine::Files::Exists(PathOf(name));
+        return Open(name, /*create=*/false).Exists(name);
     }
     return kind == SaveGameType::PreferenceStore && Engine::Preferences::HasKey(name);
 }
 
 std::string SaveStore::Read(const std::string& name) {
     if (IsFile()) {
-        return Engine::Files::Read(PathOf(name), Engine::Limits().saveFileBytes);
+        return Open(name, /*create=*/false).Read(name, Engine::Limits().saveFileBytes);
     }
     return kind == SaveGameType::PreferenceStore ? Engine::Preferences::GetString(name) : "";
 }
@@ -69,7 +69,7 @@ std::string_view SaveStore::View(const std::string& name, Engine::Files::Bytes& 
     if (!IsFile()) {
         return {};
     }
-    buffer = Engine::Files::ReadBytes(PathOf(name), Engine::Limits().saveFileBytes);
+    buffer = Open(name, /*create=*/false).ReadBytes(name, Engine::Limits().saveFileBytes);
     return buffer.View();
 }
 

@@ -81,5 +81,52 @@ TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNothingOutOfIt) 
     EXPECT_EQ(Store().Read("savegame0.save"), "a whole save");
 }
 
+/// The same exchange while the slots are listed and read: nothing outside is read, and what is read is the save.
+TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNoReadOutOfIt) {
+    const std::string saves = UserFolder() + "/saves";
+    const std::string decoy = UserFolder() + "/decoy";
+    const std::string outside = GameFolder() + "/outside";
+    fs::create_directories(saves);
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, decoy);
+    Store().Write("savegame0.save", "a whole save");
+    std::ofstream(outside + "/savegame0.save") << "the player's own";
+    std::ofstream(outside + "/savegame1.save") << "the player's own";
+
+    std::atomic<bool> done = false;
+    std::atomic<int> exchanges = 0;
+    std::thread exchanger([&] {
+        while (!done) {
+            exchanges += renameat2(AT_FDCWD, saves.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE) == 0;
+        }
+    });
+    int read = 0, foreign = 0, listedOutside = 0;
+    const auto reading = [&](auto readText) {
+        try {
+            foreign += readText() != "a whole save";
+            ++read;
+        } catch (const std::exception&) {
+        }
+    };
+    for (int round = 0; round < 3000; ++round) {
+        reading([] { return Store().Read("savegame0.save"); });
+        reading([] {
+            Engine::Files::Bytes buffer;
+            return std::string(Store().View("savegame0.save", buffer));
+        });
+        try {
+            listedOutside += Store().Exists("savegame1.save");
+        } catch (const std::exception&) {
+        }
+    }
+    done = true;
+    exchanger.join();
+
+    EXPECT_GT(exchanges, 100);
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(foreign, 0) << "reads of a file outside the folder";
+    EXPECT_EQ(listedOutside, 0) << "slots found outside the folder";
+}
+
 }  // namespace
 }  // namespace QarnFramework
