@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/gui/retained/button_widget.h"
 #include "engine/gui/retained/listener_call.h"
@@ -179,6 +181,16 @@ TEST_F(GraphicsMenuTest, AnOptionsFilePastTheLimitOfPreferencesCountsAsNothingSt
                                      ToString(static_cast<int>(stored.size()) - 1) + " bytes"));
     EXPECT_NE(menu->antiAliasSlider->Value(), 3);
     Limits() = before;
+}
+
+TEST_F(GraphicsMenuTest, ALinkInThePlaceOfTheOptionsFileIsNotFollowed) {
+    const std::string outside = GameFolder() + "/elsewhere.ini";
+    Files::Write(outside, "{\"Qualitylevel\": 2, \"AntiAliaslevel\": 3}");
+    std::filesystem::create_directories(Folders::PersistentData());
+    std::filesystem::create_symlink(outside, Folders::PersistentData() + "/QualitySettings.ini");
+    Open([](GraphicsSettingsMenu& menu) { menu.saveAs = saveFormat::iniFile; });
+    EXPECT_NE(menu->antiAliasSlider->Value(), 3);
+    EXPECT_EQ(menu->currentResolutionText->text, "1920x1080");
 }
 
 TEST_F(GraphicsMenuTest, ResetPutsTheDefaultsInForceAndStoresNothing) {

@@ -163,12 +163,16 @@ int OpenBelow(int from, const fs::path& parts, bool create, const std::string& p
         }
         const int next = openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int failure = errno;
+        // Asked for a folder, the system calls a link no folder rather than a link.
+        struct stat status {};
+        const bool link =
+            next < 0 && fstatat(folder, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
         close(folder);
         if (next < 0 && failure == ENOENT && !create) {
             return -1;
         }
         if (next < 0) {
-            Fail(path, failure == ELOOP ? "a link stands in the place of a folder" : std::strerror(failure));
+            Fail(path, link ? "a link stands in the place of a folder" : std::strerror(failure));
         }
         folder = next;
     }

@@ -134,6 +134,16 @@ void SetAside(const std::string& path, const std::string& why) {
     LogWarning(why + " They were set aside as " + aside);
 }
 
+/// Why the file cannot be read, or nothing.
+std::string ReadInto(std::string& text, const Files::Folder& folder, const std::string& name, std::size_t limit) {
+    try {
+        text = folder.Read(name, limit);
+        return "";
+    } catch (const Error& error) {
+        return error.what();
+    }
+}
+
 }  // namespace
 
 bool HasKey(const std::string& key) {
@@ -202,15 +212,22 @@ bool SetStringAndSave(const std::string& key, const std::string& value) {
     return SetAndSave(key, value);
 }
 
+/// The file is read through its folder, so a link in its place is not followed; nor is one put there after the
+/// check.
 void Open(const std::string& path) {
     Reset();
-    if (Files::Exists(path)) {
+    const std::filesystem::path file = std::filesystem::absolute(path);
+    const Files::Folder folder(file.parent_path(), "", /*create=*/false);
+    if (folder.Exists(file.filename())) {
         const std::size_t limit = Limits().preferencesBytes;
         std::error_code unknown;
+        std::string text;
         if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown && size > limit) {
             SetAside(path, "The preferences in " + path + " are too large: the file is longer than " +
                                ToString(static_cast<std::int64_t>(limit)) + " bytes.");
-        } else if (auto entries = Parse(Files::Read(path, limit))) {
+        } else if (const std::string failure = ReadInto(text, folder, file.filename(), limit); !failure.empty()) {
+            SetAside(path, "The preferences cannot be read: " + failure + ".");
+        } else if (auto entries = Parse(text)) {
             store.entries = *entries;
         } else {
             SetAside(path, "The preferences are damaged.");

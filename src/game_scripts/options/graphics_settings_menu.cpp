@@ -1,5 +1,7 @@
 #include "game_scripts/options/graphics_settings_menu.h"
 
+#include <filesystem>
+
 #include "engine/gui/retained/button_widget.h"
 #include "engine/gui/retained/listener_call.h"
 #include "engine/gui/retained/slider_widget.h"
@@ -165,13 +167,16 @@ bool GraphicsSettingsMenu::LoadFromPreferences() {
 }
 
 /// A file that cannot be read as options counts as none, so that a damaged one leaves the scene's values.
+/// The file is read through its folder, so that a link in its place is not followed.
 bool GraphicsSettingsMenu::LoadFromFile() {
-    if (!Files::Exists(saveFileDataPath)) {
+    const std::filesystem::path file = std::filesystem::absolute(saveFileDataPath);
+    const Files::Folder folder(file.parent_path(), "", /*create=*/false);
+    if (!folder.Exists(file.filename())) {
         return false;
     }
     MenuVariables stored;
     try {
-        stored = MenuVariables::FromText(Files::Read(saveFileDataPath, Limits().preferencesBytes));
+        stored = MenuVariables::FromText(folder.Read(file.filename(), Limits().preferencesBytes));
     } catch (const std::exception& error) {
         LogWarning("The graphics options in " + saveFileDataPath + " cannot be read: " + error.what());
         return false;

@@ -240,6 +240,52 @@ TEST_F(StorageTest, APreferencesFilePastItsLimitIsSetAsideUnreadAndTheLimitIsASe
     Limits() = before;
 }
 
+TEST_F(StorageTest, AFolderOpenedOnceReadsItsOwnFilesWhereverItsPathLeadsAndFollowsNoLink) {
+    const std::string outside = GameFolder() + "/outside";
+    fs::create_directories(outside);
+    Files::Write(outside + "/slot", "outside");
+    Files::Write(UserFolder() + "/saves/slot", "inside");
+    fs::create_symlink(outside + "/slot", UserFolder() + "/saves/link");
+
+    const Files::Folder saves(UserFolder(), "saves", /*create=*/false);
+    EXPECT_TRUE(saves.Exists("slot") && !saves.Exists("link") && !saves.Exists("none"));
+    EXPECT_THAT(ErrorOf([&] { saves.Read("link", 100); }),
+                HasSubstr("/saves/link: a link stands in the place of the file"));
+    EXPECT_THAT(ErrorOf([&] { saves.Read("none", 100); }), HasSubstr("/saves/none: No such file"));
+    EXPECT_THAT(ErrorOf([&] { saves.Read("slot", 5); }), HasSubstr("the file is too large"));
+
+    // The folder is moved away and a link to another takes its place: what was opened reads on where it went.
+    fs::rename(UserFolder() + "/saves", UserFolder() + "/moved");
+    fs::create_directory_symlink(outside, UserFolder() + "/saves");
+    EXPECT_EQ(saves.Read("slot", 100), "inside");
+    EXPECT_EQ(saves.ReadBytes("slot", 100).View(), "inside");
+    // Opened now, the link is refused.
+    EXPECT_THAT(ErrorOf([&] { Files::Folder(UserFolder(), "saves", /*create=*/false); }),
+                HasSubstr("/saves: a link stands in the place of a folder"));
+    const Files::Folder user(UserFolder(), "", /*create=*/false);
+    EXPECT_THAT(ErrorOf([&] { user.Read("saves/slot", 100); }), HasSubstr("a link stands in the place of a folder"));
+    EXPECT_THAT(ErrorOf([&] { user.Exists("saves/slot"); }), HasSubstr("a link stands in the place of a folder"));
+}
+
+// The file is read through its folder: a link in its place leads nowhere, and the next save takes the link's place.
+TEST_F(StorageTest, ALinkInThePlaceOfThePreferencesFileIsNotFollowed) {
+    Preferences::SetInt("a", 1);
+    Preferences::Save();
+    const std::string outside = GameFolder() + "/elsewhere.txt";
+    fs::rename(preferences, outside);
+    const std::string held = Files::Read(outside);
+    fs::create_symlink(outside, preferences);
+
+    Preferences::Open(preferences);
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    Preferences::SetInt("b", 2);
+    Preferences::Save();
+    EXPECT_FALSE(fs::is_symlink(preferences));
+    EXPECT_EQ(Files::Read(outside), held);
+    Preferences::Open(preferences);
+    EXPECT_TRUE(!Preferences::HasKey("a") && Preferences::GetInt("b") == 2);
+}
+
 // Written, such a file would be set aside at the next start, and every preference with it.
 TEST_F(StorageTest, PreferencesTooLargeToBeReadAgainAreNotWrittenAndTheFileKeepsWhatItHeld) {
     const InputLimits before = Limits();
