@@ -77,17 +77,15 @@ void SetSurface(const GlProgram& program, const Surface& surface) {
     program.SetInt("uHasNormalMap", static_cast<bool>(surface.material->normalMap));
 }
 
-/// A skin's joints go up as the top three rows of their matrices, in a block as long as the shader's.
+/// A skin's joints go up as the top three rows of their matrices.
 std::vector<Vector> JointRows(std::span<const Matrix4> joints) {
     std::vector<Vector> rows;
-    rows.reserve(3 * kMaxSkinJoints);
     for (std::size_t i = 0; i < joints.size() && i < kMaxSkinJoints; ++i) {
         for (int row = 0; row < 3; ++row) {
             const Vector4 r = joints[i].Row(row);
             rows.push_back({r.x, r.y, r.z, r.w});
         }
     }
-    rows.resize(3 * kMaxSkinJoints);
     return rows;
 }
 
@@ -278,10 +276,12 @@ void GlDevice::DrawShape(const GlProgram& program, const View& view, const Surfa
         return;
     }
     if (surface.jointCount > 0) {
+        // The block is as long as the shader's, and takes fresh room for each mesh, so that the device need not wait
+        // for the last mesh to be drawn; only the skin's own joints are copied into it.
         const std::vector<Vector> rows = JointRows(view.JointsOf(surface));
         glBindBuffer(GL_UNIFORM_BUFFER, jointRows);
-        glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(rows.size() * sizeof(Vector)), rows.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_UNIFORM_BUFFER, 3 * kMaxSkinJoints * sizeof(Vector), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(rows.size() * sizeof(Vector)), rows.data());
         glBindBufferBase(GL_UNIFORM_BUFFER, Glsl::kJointsBinding, jointRows);
     }
     geometries.Draw(*surface.geometry);

@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/model/model_test_file.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
@@ -178,6 +179,27 @@ TEST_F(FilePlacesTest, TheCheckListsWhatLoadingTellsOfAndIdsOutsideTheirRegistry
             "[warning] data/items.xml:10:13: item 0 (Default), targetChange[0].consume[0].statusID 7 is out of range "
             "(1 status value)",
         }));
+}
+
+TEST_F(FilePlacesTest, TheCheckNamesAModelThatNeedsAnExtensionThatIsNotReadAndOneThatLosesWeights) {
+    WriteGame("<items>\n</items>\n");
+    WriteGameFile("models/compressed.glb", MadeModelFile("compressed.glb"));
+    WriteGameFile("models/eight.glb", MadeModelFile("eight_weights.glb"));
+    for (const std::string name : {"compressed", "eight"}) {
+        WriteGameFile("models/" + name + ".model",
+                      R"({"components": [{"class": "MeshRenderer", "model": "models/)" + name + R"(.glb"}]})");
+    }
+    runtime.Reset();
+    runtime.OpenGame(GameFolder(), UserFolder());
+    const List<std::string> findings = ProjectCheck::Run();
+    ASSERT_EQ(findings.Count(), 2) << testing::PrintToString(findings);
+    EXPECT_THAT(findings[0],
+                testing::AllOf(testing::StartsWith("[error] "), testing::HasSubstr("models/compressed.glb"),
+                               testing::HasSubstr("the file needs the extension "
+                                                  "KHR_draco_mesh_compression, which is not read")));
+    EXPECT_EQ(findings[1],
+              "[warning] models/eight.glb: meshes[0].primitives[0].attributes.JOINTS_1: a vertex has 8 weights; each "
+              "vertex is moved by its four largest, which are scaled to add up to 1");
 }
 
 }  // namespace
