@@ -702,17 +702,21 @@ private:
         return weights;
     }
 
-    /// The kinds of number that a vertex's position, normal or tangent may be stored as.
-    std::initializer_list<int> VertexNumbers() const {
-        static constexpr std::initializer_list<int> kFloatOnly = {kFloat};
-        static constexpr std::initializer_list<int> kQuantized = {kFloat, kByte, kUnsignedByte, kShort, kUnsignedShort};
-        return quantized ? kQuantized : kFloatOnly;
-    }
+    // The kinds of number that a vertex's attributes may be stored as, kept here because a list written in a choice
+    // between two would be gone before the call that reads it.
+    static constexpr std::initializer_list<int> kFloatOnly = {kFloat};
+    static constexpr std::initializer_list<int> kAnyNumber = {kFloat, kByte, kUnsignedByte, kShort, kUnsignedShort};
+    static constexpr std::initializer_list<int> kUnsignedOrFloat = {kFloat, kUnsignedByte, kUnsignedShort};
+    static constexpr std::initializer_list<int> kSignedOrFloat = {kFloat, kByte, kShort};
+
+    std::initializer_list<int> PositionNumbers() const { return quantized ? kAnyNumber : kFloatOnly; }
+    std::initializer_list<int> DirectionNumbers() const { return quantized ? kSignedOrFloat : kFloatOnly; }
+    std::initializer_list<int> TexCoordNumbers() const { return quantized ? kAnyNumber : kUnsignedOrFloat; }
 
     ModelPrimitive ReadPrimitive(const Json& json, int mode) {
         ModelPrimitive primitive;
         const Json attributes = json.At("attributes");
-        const Accessor positions = Access(attributes.At("POSITION"), {"VEC3"}, VertexNumbers(), limits.maxVertices);
+        const Accessor positions = Access(attributes.At("POSITION"), {"VEC3"}, PositionNumbers(), limits.maxVertices);
         AddVertices(json, positions.count);
         const std::int64_t count = positions.count;
         const auto attribute = [&](const std::string& name, std::initializer_list<const char*> types,
@@ -726,10 +730,7 @@ private:
             }
             primitive.positions.push_back(position);
         }
-        const auto uvNumbers = quantized
-                                   ? std::initializer_list<int>{kFloat, kByte, kUnsignedByte, kShort, kUnsignedShort}
-                                   : std::initializer_list<int>{kFloat, kUnsignedByte, kUnsignedShort};
-        if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, uvNumbers)) {
+        if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
             for (std::int64_t i = 0; i < count; ++i) {
                 primitive.uvs.emplace_back(uvs->Float(i, 0), 1 - uvs->Float(i, 1));
             }
@@ -742,9 +743,7 @@ private:
                 primitive.colors.emplace_back(c.x, c.y, c.z, colors->components == 4 ? c.w : 1);
             }
         }
-        const auto directionNumbers =
-            quantized ? std::initializer_list<int>{kFloat, kByte, kShort} : std::initializer_list<int>{kFloat};
-        if (const auto tangents = attribute("TANGENT", {"VEC4"}, directionNumbers)) {
+        if (const auto tangents = attribute("TANGENT", {"VEC4"}, DirectionNumbers())) {
             for (std::int64_t i = 0; i < count; ++i) {
                 const Vector4 t = tangents->Vector(i);
                 primitive.tangents.emplace_back(-t.x, t.y, t.z, t.w < 0 ? 1 : -1);
@@ -752,7 +751,7 @@ private:
         }
         ReadWeights(attributes, primitive);
         ReadIndices(json, primitive, mode);
-        if (const auto normals = attribute("NORMAL", {"VEC3"}, directionNumbers)) {
+        if (const auto normals = attribute("NORMAL", {"VEC3"}, DirectionNumbers())) {
             for (std::int64_t i = 0; i < count; ++i) {
                 primitive.normals.push_back(Mirrored(normals->Vector(i).XYZ()).Normalized());
             }
@@ -801,11 +800,9 @@ private:
                 }
             }
         };
-        read("POSITION", VertexNumbers(), target.positions);
-        const auto directionNumbers =
-            quantized ? std::initializer_list<int>{kFloat, kByte, kShort} : std::initializer_list<int>{kFloat};
-        read("NORMAL", directionNumbers, target.normals);
-        read("TANGENT", directionNumbers, target.tangents);
+        read("POSITION", PositionNumbers(), target.positions);
+        read("NORMAL", DirectionNumbers(), target.normals);
+        read("TANGENT", DirectionNumbers(), target.tangents);
         return target;
     }
 
