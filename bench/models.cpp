@@ -80,4 +80,69 @@ void SkinnedFrame(benchmark::State& state) {
 
 BENCHMARK(SkinnedFrame)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+namespace {
+
+/// A file of N nodes below one top node, each drawing the same triangle, whose buffer is the file "triangle.bin".
+std::string ManyNodes(int count) {
+    std::string nodes = R"({"name": "Props", "children": [)";
+    for (int i = 1; i <= count; ++i) {
+        nodes += (i == 1 ? "" : ", ") + std::to_string(i);
+    }
+    nodes += "]}";
+    for (int i = 1; i <= count; ++i) {
+        nodes += R"(, {"name": "Prop )" + std::to_string(i) + R"(", "mesh": 0, "translation": [)" +
+                 std::to_string(i % 100) + ", 0, " + std::to_string(i / 100) + "]}";
+    }
+    return R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 36, "uri": "triangle.bin"}],
+"bufferViews": [{"buffer": 0, "byteLength": 36}],
+"accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3",
+  "min": [0, 0, 0], "max": [1, 1, 0]}],
+"meshes": [{"name": "Triangle", "primitives": [{"attributes": {"POSITION": 0}}]}],
+"nodes": [)" +
+           nodes + R"(], "scenes": [{"nodes": [0]}]})";
+}
+
+}  // namespace
+
+/// The first frame of a model file of N nodes, each with a mesh, placed whole and in view: the nodes are placed, and in
+/// the frame each node's renderer finds its place in the file and the heap collects, as it does after the objects
+/// doubled. Reading the file is not timed, nor is taking the nodes away.
+void PlacedNodesFirstFrame(benchmark::State& state) {
+    Runtime runtime;
+    CountingDevice device;
+    Graphics::SetDevice(&device);
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    // The file's x is mirrored, so the props stand at x from -99 to 0.
+    camera->GetTransform()->SetPosition({-50, 200, 40});
+    camera->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    const float triangle[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const ModelSources sources{
+        .readFile = [&](const std::string&) { return std::string(reinterpret_cast<const char*>(triangle), 36); },
+        .loadTexture = [](const std::string& path) -> Ref<Texture> { throw Error("there is no " + path); },
+    };
+    const int count = static_cast<int>(state.range(0));
+    const std::string file = ManyNodes(count);
+    int surfaces = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Read anew, since a model keeps what its first frame works out: its meshes' geometry and its nodes' paths.
+        const Ref<ModelAsset> model = ReadModel(file, sources, ModelLimits());
+        const auto object = Make<WorldObject>("Props");
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = model;
+        state.ResumeTiming();
+        object->Attach(renderer);
+        runtime.Step();
+        state.PauseTiming();
+        surfaces = device.surfaces;
+        DestroyNow(object);
+        runtime.Step();
+        state.ResumeTiming();
+    }
+    Graphics::SetDevice(nullptr);
+    state.counters["surfaces"] = static_cast<double>(surfaces);
+}
+
+BENCHMARK(PlacedNodesFirstFrame)->Arg(80)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
+
 }  // namespace Benchmarks

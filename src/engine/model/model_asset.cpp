@@ -182,12 +182,12 @@ std::string ModelAsset::NodePath(int node) const {
 }
 
 int ModelAsset::NodeAt(const std::string& path) const {
-    for (std::size_t i = 0; i < contents.nodes.size(); ++i) {
-        if (NodePath(static_cast<int>(i)) == path) {
-            return static_cast<int>(i);
+    if (nodesByPath.IsEmpty()) {
+        for (int i = static_cast<int>(contents.nodes.size()) - 1; i >= 0; --i) {
+            nodesByPath[NodePath(i)] = i;  // The first of those that share a path is set last.
         }
     }
-    return -1;
+    return nodesByPath.GetOr(path, -1);
 }
 
 Ref<Geometry> ModelAsset::GeometryOf(int mesh, int primitive) {

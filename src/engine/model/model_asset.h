@@ -126,7 +126,7 @@ public:
     std::string NodeName(int node) const;
     /// The path of names from the file's top to the node, like "Hero/Hips/Head".
     std::string NodePath(int node) const;
-    /// -1 when no node lies at that path.
+    /// -1 when no node lies at that path; the first in the file's order where several do.
     int NodeAt(const std::string& path) const;
     /// What the device draws of a primitive of a mesh; each mesh's are made when first asked for.
     Ref<Geometry> GeometryOf(int mesh, int primitive);
@@ -139,6 +139,9 @@ private:
 
     ModelContents contents;
     std::vector<int> parents;
+    /// Each node's path, made when a node is first looked up by one: each renderer that a placed file gives its nodes
+    /// looks its own up.
+    mutable OrderedMap<std::string, int> nodesByPath;
     /// Where each mesh's geometries begin, once they are made.
     std::vector<int> firstGeometry;
     List<Ref<Geometry>> geometries;
