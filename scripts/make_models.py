@@ -76,6 +76,9 @@ def turn(axis, degrees):
 
 X, Y, Z = (1, 0, 0), (0, 1, 0), (0, 0, 1)
 
+# What a buffer view holds, for a reader that uploads views as they are.
+VERTICES, INDICES = 34962, 34963
+
 
 def swing(joint, axis, angles, length):
     """Rotation keys spread evenly over the clip, the last at its end."""
@@ -129,19 +132,28 @@ class Writer:
         self.gltf = {"asset": {"version": "2.0", "generator": "scripts/make_models.py"}, "buffers": [],
                      "bufferViews": [], "accessors": [], "meshes": [], "nodes": [], "materials": []}
 
-    def view(self, data):
+    def view(self, data, target=None):
         while len(self.buffer) % 4:
             self.buffer.append(0)
-        self.gltf["bufferViews"].append({"buffer": 0, "byteOffset": len(self.buffer), "byteLength": len(data)})
+        entry = {"buffer": 0, "byteOffset": len(self.buffer), "byteLength": len(data)}
+        if target:
+            entry["target"] = target
+        self.gltf["bufferViews"].append(entry)
         self.buffer += data
         return len(self.gltf["bufferViews"]) - 1
 
-    def accessor(self, kind, component, rows, bounds=False):
+    def accessor(self, kind, component, rows, bounds=False, target=None):
+        """`target` is VERTICES or INDICES for what a mesh draws; the clips' times carry their bounds, as glTF asks."""
         formats = {5126: "f", 5123: "H", 5121: "B", 5125: "I"}
         flat = [x for row in rows for x in (row if isinstance(row, (list, tuple)) else [row])]
-        entry = {"bufferView": self.view(struct.pack("<%d%s" % (len(flat), formats[component]), *flat)),
-                 "componentType": component, "count": len(rows), "type": kind}
-        if bounds:
+        data = struct.pack("<%d%s" % (len(flat), formats[component]), *flat)
+        entry = {"bufferView": self.view(data, target), "componentType": component, "count": len(rows), "type": kind}
+        if bounds and kind == "SCALAR":
+            # As stored: the bounds are compared with the file's 32-bit numbers.
+            stored = struct.unpack("<%d%s" % (len(flat), formats[component]), data)
+            entry["min"] = [min(stored)]
+            entry["max"] = [max(stored)]
+        elif bounds:
             entry["min"] = [min(r[i] for r in rows) for i in range(3)]
             entry["max"] = [max(r[i] for r in rows) for i in range(3)]
         self.gltf["accessors"].append(entry)
@@ -218,15 +230,16 @@ def character(parts, clips, steps=1):
         weights += [[1.0, 0, 0, 0]] * len(p)
     writer.gltf["materials"].append({"name": "Body", "pbrMetallicRoughness": {"metallicFactor": 0,
                                                                              "roughnessFactor": 0.7}})
-    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True),
-                  "NORMAL": writer.accessor("VEC3", 5126, normals),
-                  "TEXCOORD_0": writer.accessor("VEC2", 5126, uvs),
-                  "COLOR_0": writer.accessor("VEC4", 5126, colors),
-                  "JOINTS_0": writer.accessor("VEC4", 5121, joint_ids),
-                  "WEIGHTS_0": writer.accessor("VEC4", 5126, weights)}
+    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True, target=VERTICES),
+                  "NORMAL": writer.accessor("VEC3", 5126, normals, target=VERTICES),
+                  "TEXCOORD_0": writer.accessor("VEC2", 5126, uvs, target=VERTICES),
+                  "COLOR_0": writer.accessor("VEC4", 5126, colors, target=VERTICES),
+                  "JOINTS_0": writer.accessor("VEC4", 5121, joint_ids, target=VERTICES),
+                  "WEIGHTS_0": writer.accessor("VEC4", 5126, weights, target=VERTICES)}
     index_type = 5123 if len(positions) < 65536 else 5125
+    indices = writer.accessor("SCALAR", index_type, triangles, target=INDICES)
     writer.gltf["meshes"].append({"name": "Body", "primitives": [
-        {"attributes": attributes, "indices": writer.accessor("SCALAR", index_type, triangles), "material": 0}]})
+        {"attributes": attributes, "indices": indices, "material": 0}]})
     nodes = writer.gltf["nodes"]
     nodes.append({"name": "Body", "mesh": 0, "skin": 0})
     for name, parent, offset in joints:
@@ -245,7 +258,7 @@ def character(parts, clips, steps=1):
         samplers, targets = [], []
         for joint, path, interpolation, times, values in channels:
             kind = "VEC4" if path == "rotation" else "VEC3"
-            samplers.append({"input": writer.accessor("SCALAR", 5126, times),
+            samplers.append({"input": writer.accessor("SCALAR", 5126, times, bounds=True),
                              "output": writer.accessor(kind, 5126, values), "interpolation": interpolation})
             targets.append({"sampler": len(samplers) - 1, "target": {"node": 1 + index[joint], "path": path}})
         writer.gltf["animations"].append({"name": clip, "samplers": samplers, "channels": targets})
@@ -287,11 +300,14 @@ def samples():
         colors = [[1, 1, 1, 1]] * len(p)
         if material["name"] == "Opaque":
             colors = [[1, 0.85 + 0.15 * (q[1] / 1.2), 0.85, 1] for q in p]  # vertex colours tint it
-        attributes = {"POSITION": writer.accessor("VEC3", 5126, p, bounds=True),
-                      "NORMAL": writer.accessor("VEC3", 5126, n), "TEXCOORD_0": writer.accessor("VEC2", 5126, uv),
-                      "TANGENT": writer.accessor("VEC4", 5126, t), "COLOR_0": writer.accessor("VEC4", 5126, colors)}
+        attributes = {"POSITION": writer.accessor("VEC3", 5126, p, bounds=True, target=VERTICES),
+                      "NORMAL": writer.accessor("VEC3", 5126, n, target=VERTICES),
+                      "TEXCOORD_0": writer.accessor("VEC2", 5126, uv, target=VERTICES),
+                      "TANGENT": writer.accessor("VEC4", 5126, t, target=VERTICES),
+                      "COLOR_0": writer.accessor("VEC4", 5126, colors, target=VERTICES)}
+        indices = writer.accessor("SCALAR", 5123, tri, target=INDICES)
         writer.gltf["meshes"].append({"name": material["name"], "primitives": [
-            {"attributes": attributes, "indices": writer.accessor("SCALAR", 5123, tri), "material": i}]})
+            {"attributes": attributes, "indices": indices, "material": i}]})
         writer.gltf["nodes"].append({"name": material["name"], "mesh": i, "translation": [(i - 2) * 1.4, 0, 0]})
     writer.gltf["scenes"] = [{"nodes": list(range(len(materials)))}]
     return writer.glb()
