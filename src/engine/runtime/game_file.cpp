@@ -114,19 +114,27 @@ void ApplyScenes(const Json& json, const AssetLibrary& library) {
     }
 }
 
+/// A limit below 0 would let no file through, and say of each that it holds more than the limit.
+template <class T>
+void ReadLimit(const Json& json, const char* key, T& target) {
+    int value = static_cast<int>(std::min<std::int64_t>(target, std::numeric_limits<int>::max()));
+    json.Read(key, value);
+    if (value < 0) {
+        json.At(key).Fail("expected a number of at least 0");
+    }
+    target = value;
+}
+
 ModelLimits ReadModelLimits(const Json& json) {
     json.AllowOnly({"maxBytes", "maxVertices", "maxIndices", "maxNodes", "maxDepth", "maxJoints", "maxKeys"});
     ModelLimits limits;
-    for (const auto& [key, target] :
-         {std::pair{"maxBytes", &limits.maxBytes}, std::pair{"maxVertices", &limits.maxVertices},
-          std::pair{"maxIndices", &limits.maxIndices}, std::pair{"maxKeys", &limits.maxKeys}}) {
-        int value = static_cast<int>(std::min<std::int64_t>(*target, std::numeric_limits<int>::max()));
-        json.Read(key, value);
-        *target = value;
-    }
-    json.Read("maxNodes", limits.maxNodes);
-    json.Read("maxDepth", limits.maxDepth);
-    json.Read("maxJoints", limits.maxJoints);
+    ReadLimit(json, "maxBytes", limits.maxBytes);
+    ReadLimit(json, "maxVertices", limits.maxVertices);
+    ReadLimit(json, "maxIndices", limits.maxIndices);
+    ReadLimit(json, "maxKeys", limits.maxKeys);
+    ReadLimit(json, "maxNodes", limits.maxNodes);
+    ReadLimit(json, "maxDepth", limits.maxDepth);
+    ReadLimit(json, "maxJoints", limits.maxJoints);
     if (limits.maxJoints > kMaxSkinJoints) {
         json.At("maxJoints").Fail("expected at most " + ToString(kMaxSkinJoints));
     }

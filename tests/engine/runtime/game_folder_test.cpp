@@ -59,6 +59,8 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {scenes + R"("screen": {"width": 0})", "expected sides from 1"},
         {scenes + R"("models": {"maxNode": 1})", "maxNode: unknown key"},
         {scenes + R"("models": {"maxJoints": 257})", "maxJoints: expected at most 256"},
+        {scenes + R"("models": {"maxBytes": -1})", "maxBytes: expected a number of at least 0"},
+        {scenes + R"("models": {"maxDepth": -1})", "maxDepth: expected a number of at least 0"},
     };
     for (const auto& [keys, message] : cases) {
         EXPECT_THAT(ErrorOf([&] { Start(keys); }), HasSubstr(message));
