@@ -47,8 +47,11 @@ public:
 
     bool Contains(const std::string& path) const override { return files.Contains(path); }
 
-    std::string Read(const std::string& path) const override {
+    std::string Read(const std::string& path, std::size_t limit) const override {
         const std::string* found = files.Find(path);
+        if (found && found->size() > limit) {
+            throw Error(path + ": too large");
+        }
         return found ? *found : throw Error(path + ": no such file");
     }
 
