@@ -4,6 +4,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/assets/asset_file.h"
+#include "engine/render/jpeg_scans.h"
 #include "engine/render/png_image.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ Ref<Texture> DecodeImage(const std::string& bytes) {
     if (!stbi_info_from_memory(data, size, &width, &height, nullptr)) {
         throw Error("the image is damaged");
     }
+    CheckJpegScans(bytes);
     Ref<Texture> texture = Make<Texture>(width, height);  // Refuses a huge image before it is unpacked.
 
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(

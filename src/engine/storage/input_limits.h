@@ -26,6 +26,8 @@ struct InputLimits {
     /// Pixels of a side of a texture: of an image that a game's file holds, of one that is made while the game runs,
     /// and of the screen that its settings ask for.
     int textureSide = 8192;
+    /// Scans of a JPEG image, each of which goes over all the image's blocks again.
+    int jpegScans = 300;
 };
 
 /// The limits in force; a tool or a test may change them.

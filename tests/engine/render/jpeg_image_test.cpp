@@ -1,0 +1,117 @@
+#include "engine/render/image_file.h"
+#include "engine/storage/input_limits.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using JpegImageTest = EngineTest;
+
+/// A grey JPEG of one component, coded in codes of one bit: each block's first coefficient differs from the last by
+/// nothing, and its others end at once. A block takes two bits in a sequential scan and one in each progressive one.
+class GreyJpeg {
+public:
+    GreyJpeg(int width, int height, bool progressive) : progressive(progressive) {
+        bytes = "\xFF\xD8";
+        Segment(0xDB, std::string(1, '\0') + std::string(64, '\1'));
+        Segment(progressive ? 0xC2 : 0xC0,
+                Bytes({8, height >> 8, height & 255, width >> 8, width & 255, 1, 1, 0x11, 0}));
+        const std::string oneCode = std::string(1, '\1') + std::string(15, '\0') + std::string(1, '\0');
+        Segment(0xC4, std::string(1, '\x00') + oneCode);
+        Segment(0xC4, std::string(1, '\x10') + oneCode);
+        blocks = ((width + 7) / 8) * ((height + 7) / 8);
+    }
+
+    /// A scan of the first coefficients, or of all in a sequential image; then one of the others.
+    GreyJpeg& Scan(bool first, std::size_t codedBytes) {
+        Segment(0xDA, Bytes({1, 1, 0, first ? 0 : 1, progressive && first ? 0 : 63, 0}));
+        bytes += std::string(codedBytes, '\0');
+        return *this;
+    }
+    /// The coded bytes that a scan takes.
+    std::size_t Whole() const { return (blocks * (progressive ? 1 : 2) + 7) / 8; }
+    GreyJpeg& WholeScan(bool first) { return Scan(first, Whole()); }
+
+    std::string Ended() const { return bytes + "\xFF\xD9"; }
+    std::string Unended() const { return bytes; }
+
+private:
+    static std::string Bytes(std::initializer_list<int> values) {
+        std::string text;
+        for (const int value : values) {
+            text += static_cast<char>(value);
+        }
+        return text;
+    }
+
+    void Segment(int marker, const std::string& body) {
+        bytes +=
+            Bytes({0xFF, marker, static_cast<int>((body.size() + 2) >> 8), static_cast<int>((body.size() + 2) & 255)});
+        bytes += body;
+    }
+
+    bool progressive;
+    std::size_t blocks = 0;
+    std::string bytes;
+};
+
+TEST_F(JpegImageTest, SequentialAndProgressiveImagesDecodeWhole) {
+    const Pixel grey{128, 128, 128, 255};
+    struct Case {
+        std::string bytes;
+        int width, height;
+    };
+    GreyJpeg sequential(20, 9, /*progressive=*/false);
+    GreyJpeg progressive(24, 16, /*progressive=*/true);
+    progressive.WholeScan(/*first=*/true);
+    for (int scan = 0; scan < 9; ++scan) {
+        progressive.WholeScan(/*first=*/false);
+    }
+    for (const auto& [bytes, width, height] : {
+             Case{sequential.WholeScan(true).Ended(), 20, 9},
+             Case{progressive.Ended(), 24, 16},
+         }) {
+        const auto texture = DecodeImage(bytes);
+        EXPECT_EQ(texture->Size(), Vector2(width, height));
+        EXPECT_TRUE(std::ranges::all_of(texture->Pixels(), [&](Pixel pixel) { return pixel == grey; }));
+    }
+}
+
+TEST_F(JpegImageTest, AnImageWhoseDataEndBeforeItsScansDoIsRefused) {
+    // 8192 by 8192 pixels in 150 bytes, where its one scan takes 262,144.
+    GreyJpeg huge(8192, 8192, /*progressive=*/false);
+    GreyJpeg oneShort(64, 64, /*progressive=*/false);
+    GreyJpeg progressive(64, 64, /*progressive=*/true);
+    progressive.WholeScan(/*first=*/true).Scan(/*first=*/true, 7);
+    const std::string cutInItsHeader = GreyJpeg(64, 64, false).WholeScan(true).Unended() + "\xFF\xDA\x00\x08\x01";
+    for (const auto& [bytes, scan] : std::initializer_list<std::pair<std::string, int>>{
+             {huge.Scan(true, 2).Ended(), 1},
+             {huge.Unended(), 1},
+             {oneShort.Scan(true, oneShort.Whole() - 1).Ended(), 1},
+             {progressive.Ended(), 2},
+             {cutInItsHeader, 2},
+         }) {
+        EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }),
+                  "the image is damaged: its data end before its scan " + ToString(scan) + " does")
+            << bytes.size();
+    }
+}
+
+TEST_F(JpegImageTest, AnImageOfMoreScansThanTheLimitIsRefusedBeforeItIsDecoded) {
+    const InputLimits before = Limits();
+    Limits().jpegScans = 4;
+    GreyJpeg image(32, 32, /*progressive=*/true);
+    image.WholeScan(/*first=*/true);
+    for (int scan = 1; scan < 4; ++scan) {
+        image.WholeScan(/*first=*/false);
+    }
+    EXPECT_EQ(DecodeImage(image.Ended())->Width(), 32);
+    const std::string fifth = image.WholeScan(/*first=*/false).Ended();
+    EXPECT_EQ(ErrorOf([&] { DecodeImage(fifth); }),
+              "the image is refused: it has more than 4 scans, the most that an image may be read in");
+    Limits() = before;
+    EXPECT_EQ(DecodeImage(fifth)->Width(), 32);
+}
+
+}  // namespace
+}  // namespace Engine
