@@ -4,8 +4,9 @@
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
 # twice headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
 # first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained one
-# is played headless too. `once` plays a single headless run, as for a player built with the sanitizers; `against`
-# plays one headless run with each of two players, built by different compilers, whose saves must agree.
+# is played headless too, and so is a copy whose project is read from a bundle in the background. `once` plays a
+# single headless run, as for a player built with the sanitizers; `against` plays one headless run with each of two
+# players, built by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -84,6 +85,26 @@ open(path, "w").write(text)
 PY
 }
 
+# A copy of the game whose starter reads its project, and what the project names, from a bundle in streaming/ over
+# several frames, while the first scene's other components wait for it.
+bundled_copy() {
+    cp -r "$game" "$1"
+    python3 - "$1" <<'PY'
+import os, sys, zipfile
+root = sys.argv[1]
+os.makedirs(os.path.join(root, "streaming"))
+with zipfile.ZipFile(os.path.join(root, "streaming", "project.zip"), "w", zipfile.ZIP_DEFLATED) as bundle:
+    for folder in ("data", "events", "models", "skins", "sounds"):
+        for where, _, files in sorted(os.walk(os.path.join(root, folder))):
+            for name in sorted(files):
+                path = os.path.join(where, name)
+                bundle.write(path, os.path.relpath(path, root))
+PY
+    sed -i -E 's|"project": "data/project.asset"|"useAssetBundle": true, "assetBundle": {"assetName": "project", "assetBundleName": "project.zip", "pathOrigin": 3, "loadAsync": true}|' \
+        "$1/scenes/village.scene"
+    grep -q '"loadAsync": true' "$1/scenes/village.scene" || fail "the bundled copy's starter does not read the bundle"
+}
+
 # Draws a few frames and saves the last; a player built with the sanitizers then also checks what the graphics driver
 # left at the end.
 draw_frames() {
@@ -125,6 +146,9 @@ play first 0 --headless
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
 cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"
+bundled_copy "$work/bundled-game"
+game=$work/bundled-game play bundled 0 --headless
+cmp -s "$work/first.steady" "$work/bundled.steady" || fail "the game read from its bundle saved differently"
 play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 play german 1 --headless

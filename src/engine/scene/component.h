@@ -43,6 +43,9 @@ public:
     virtual void OnEnabled() {}
     /// Once, before the first `OnFrame`.
     virtual void OnFirstFrame() {}
+    /// Whether the component may have its first frame now. One that may not is asked again in the next frame, and
+    /// until then has none of its per-frame calls.
+    virtual bool ReadyToStart() { return true; }
     // The stage leaves a component out of a per-frame call once it reaches one of these bodies, since its class has
     // no override of its own; so an override never calls them.
     virtual void OnPhysicsStep();

@@ -294,8 +294,14 @@ void Stage::SetWatch(FrameCall call, void (*watch)()) {
 }
 
 void Stage::RunFirstFrames() {
+    const auto waits = [](const Ref<Component>& component) {
+        return component->IsActiveAndEnabled() && component->lifeStage == Component::LifeStage::Awake;
+    };
     for (auto component : state.awaitingFirstFrame) {
-        if (component->IsActiveAndEnabled() && component->lifeStage == Component::LifeStage::Awake) {
+        if (waits(component)) {
+            if (!component->ReadyToStart()) {
+                continue;
+            }
             component->lifeStage = Component::LifeStage::Started;
             state.enabled[component->stageSlot].started = true;
             for (int call = 0; call < kFrameCallCount; ++call) {
@@ -310,7 +316,8 @@ void Stage::RunFirstFrames() {
             Guarded(component.Get(), [&] { component->OnFirstFrame(); });
         }
     }
-    state.awaitingFirstFrame.Clear();
+    // What is left awake and enabled was not ready, and is asked again in the next frame.
+    state.awaitingFirstFrame.RemoveIf([&](const Ref<Component>& component) { return !waits(component); });
 }
 
 void Stage::CallEach(FrameCall call) {

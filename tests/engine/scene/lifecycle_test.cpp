@@ -15,6 +15,34 @@ TEST_F(LifecycleTest, AnAddedComponentWakesAtOnceAndStartsBeforeItsFirstFrame) {
     EXPECT_EQ(Probe::TakeJournal(), "a:frame b:frame a:end b:end");
 }
 
+TEST_F(LifecycleTest, AComponentThatIsNotReadyToStartHasNoFrameUntilItIs) {
+    const auto a = NewProbe(NewObject("a"));
+    a->ready = false;
+    const auto b = NewProbe(NewObject("b"));
+    Step(2);
+    EXPECT_EQ(Probe::TakeJournal(), "b:first b:frame b:end b:frame b:end");
+    // It goes on waiting through being switched off and on, and while it is switched off it does not start.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    a->Object()->SetActive(false);
+    a->ready = true;
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:off a:on a:off b:frame b:end");
+    a->Object()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(Probe::TakeJournal(), "a:on a:first b:frame a:frame b:end a:end b:frame a:frame b:end a:end");
+    // One that is ready at once starts in its first frame beside one that waits.
+    a->ready = false;
+    const auto c = NewProbe(NewObject("c"));
+    c->ready = false;
+    const auto d = NewProbe(NewObject("d"));
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "d:first b:frame a:frame d:frame b:end a:end d:end");
+    c->ready = true;
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "c:first b:frame a:frame c:frame d:frame b:end a:end c:end d:end");
+}
+
 TEST_F(LifecycleTest, ComponentsFollowTheActivityOfTheirAncestors) {
     const auto parent = NewObject("p");
     parent->SetActive(false);

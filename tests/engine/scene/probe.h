@@ -26,6 +26,7 @@ public:
 
     void OnWake() override { Note("wake"); }
     void OnEnabled() override { Note("on"); }
+    bool ReadyToStart() override { return ready; }
     void OnFirstFrame() override { Note("first"); }
     void OnFrame() override { Note("frame"); }
     void OnFrameEnd() override { Note("end"); }
@@ -34,6 +35,9 @@ public:
     void OnDestroyed() override { Note("gone"); }
 
     void Ping() { Note("ping"); }
+
+    /// What `ReadyToStart` answers.
+    bool ready = true;
     void Hit(float damage) { Note("hit" + ToString(damage)); }
 
 private:

@@ -8,6 +8,10 @@
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/project_bundle_loader.h"
+#include "framework/game/interactions/interaction_handler.h"
+#include "framework/game/scenes/scene_handler.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/items/trade/item_collector.h"
 #include "framework/settings/game_settings.h"
 #include "support/framework_test.h"
 
@@ -67,6 +71,27 @@ TEST_F(GameStarterTest, AnEncipheredProjectInABundleStartsOverSeveralFrames) {
     EXPECT_EQ(starter->AsyncProgress(), 1);
     EXPECT_EQ(Qarn::LoadedVersion(), "7");
     EXPECT_EQ(Qarn::GameSettings()->defaultScreen, Vector2(1280, 720));
+}
+
+// The scene's interactions wait for the project; before they did, each of them followed the empty game handler in
+// every frame that the bundle took.
+TEST_F(GameStarterTest, TheScenesInteractionsStartOnceTheProjectReadOverSeveralFramesIsThere) {
+    PutBundle();
+    Scenes::Define("First", [] {
+        FromBundle(*NewObject("Starter")->AddComponent<GameStarter>(), /*async=*/true);
+        const auto chest = NewObject("Chest")->AddComponent<ItemCollector>();
+        chest->collectionType = CollectionType::Box;
+        chest->boxID = "chest";
+    });
+    Scenes::LoadNow("First");
+    const auto chest = Scenes::FindComponent<ItemCollector>();
+    Step();
+    ASSERT_FALSE(Qarn::Initialized());
+    ASSERT_TRUE(StepUntil([] { return Qarn::Initialized(); }));
+    EXPECT_FALSE(Qarn::Game()->Interactions()->GetAll().Contains(Ref<BaseInteraction>(chest)));
+    Step();
+    EXPECT_TRUE(Qarn::Game()->Interactions()->GetAll().Contains(Ref<BaseInteraction>(chest)));
+    EXPECT_TRUE(Qarn::Game()->Scene()->GetItemBox("chest"));
 }
 
 TEST_F(GameStarterTest, ABundleCanAlsoBeReadAtOnce) {

@@ -130,7 +130,7 @@ bool StartFilter::AcceptsCollider(Ref<WorldObject> object, bool isTrigger) {
 // Registration and the frame
 
 void BaseInteraction::RegisterInteraction() {
-    if (!registered && Qarn::Instantiated()) {
+    if (!registered && Qarn::Initialized()) {
         Qarn::Game()->Interactions()->Add(this);
         registered = true;
     }
@@ -146,6 +146,10 @@ void BaseInteraction::OnDisabled() {
         Qarn::Game()->Interactions()->Remove(this);
         registered = false;
     }
+}
+
+bool BaseInteraction::ReadyToStart() {
+    return Qarn::Initialized();
 }
 
 void BaseInteraction::OnFirstFrame() {

@@ -78,6 +78,8 @@ public:
     float MoveDestinationOffset();
 
     void OnEnabled() override;
+    /// An interaction starts once the framework has its project, which a starter may read over several frames.
+    bool ReadyToStart() override;
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisabled() override;
