@@ -27,21 +27,24 @@ namespace Benchmarks {
 using namespace QarnFramework;
 
 /// Taking all from a box of N entries into the leader's inventory, as the box dialogue's button does: each entry one
-/// unit of an item that never stacks, or one piece of a plain weapon. Only the taking is timed, not opening the box. In
+/// unit of an item that never stacks, one piece of a plain weapon, or one unit of an item of its own. Only the taking is timed, not opening the box. In
 /// play, frames are drawn between opening a box and taking from it, so the stock is no longer in the caches when the
 /// button is pressed; every size starts so here, or the stock that the set-up has just made would still be in them at
 /// the small size and not at the large ones.
-void TakeAllOf(benchmark::State& state, Ref<IShortcut> (*makeEntry)()) {
+void TakeAllOf(benchmark::State& state, Ref<IShortcut> (*makeEntry)(int index), int itemCount = 1) {
     Engine::TemporaryFolder folder;
     Engine::Runtime runtime;
     runtime.OpenFolders(folder.Path(), folder.Path());
     Qarn::Reset();
     auto project = Make<QarnProjectAsset>();
     auto items = Make<ItemsSettings>();
-    auto item = Make<Item>();
-    item->overrideInventoryAddType = true;
-    item->inventoryAddType = InventoryAddType::Add;
-    items->data.Add(item);
+    for (int index = 0; index < itemCount; ++index) {
+        auto item = Make<Item>();
+        item->overrideInventoryAddType = true;
+        item->inventoryAddType = InventoryAddType::Add;
+        item->SetLanguageName("Item " + ToString(index));
+        items->data.Add(item);
+    }
     project->AddData(items->FILENAME(), items->GetData()->GetDataFile(items->FILENAME()));
     auto weapons = Make<WeaponsSettings>();
     weapons->data.Add(Make<Weapon>());
@@ -58,7 +61,7 @@ void TakeAllOf(benchmark::State& state, Ref<IShortcut> (*makeEntry)()) {
         collector->collectionType = CollectionType::Box;
         List<Ref<IShortcut>> stock;
         for (int i = 0; i < count; ++i) {
-            stock.Add(makeEntry());
+            stock.Add(makeEntry(i));
         }
         collector->SetItemList(stock);
         const auto box = Make<ItemBoxCollectorInventory>(collector, /*callCollectionFinished=*/false);
@@ -73,20 +76,27 @@ void TakeAllOf(benchmark::State& state, Ref<IShortcut> (*makeEntry)()) {
         Heap::Tidy();
         state.ResumeTiming();
     }
-    state.counters["taken"] =
-        leader->Inventory()->Items()->GetCount(0) + leader->Inventory()->Weapons()->GetCount(0, -1);
+    state.counters["taken"] = leader->Inventory()->Count();
     Qarn::Reset();
 }
 
 void TakeAll(benchmark::State& state) {
-    TakeAllOf(state, [] { return Ref<IShortcut>(Make<ItemShortcut>(0, 1)); });
+    TakeAllOf(state, [](int) { return Ref<IShortcut>(Make<ItemShortcut>(0, 1)); });
 }
 
 void TakeAllEquipment(benchmark::State& state) {
-    TakeAllOf(state, [] { return Ref<IShortcut>(Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 1)); });
+    TakeAllOf(state, [](int) { return Ref<IShortcut>(Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 1)); });
+}
+
+/// Each entry an item of its own, the project's list of items as long as the box's.
+void TakeAllDistinct(benchmark::State& state) {
+    TakeAllOf(
+        state, [](int index) { return Ref<IShortcut>(Make<ItemShortcut>(index, 1)); },
+        static_cast<int>(state.range(0)));
 }
 
 BENCHMARK(TakeAll)->Arg(2500)->Arg(25000)->Arg(250000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TakeAllEquipment)->Arg(2500)->Arg(25000)->Arg(250000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TakeAllDistinct)->Arg(2500)->Arg(25000)->Arg(250000)->Unit(benchmark::kMillisecond);
 
 }  // namespace Benchmarks

@@ -37,6 +37,46 @@ void ReleaseSpace(Ref<Inventory> parent, Ref<IInventoryShortcut> shortcut, int u
 
 }  // namespace
 
+void InventoryEntries::Add(Ref<IInventoryShortcut> entry) {
+    if (entry) {
+        entries.Add(entry);
+        ++countOfID[entry->ID()];
+    }
+}
+
+bool InventoryEntries::Remove(Ref<IInventoryShortcut> entry) {
+    if (!entries.Remove(entry)) {
+        return false;
+    }
+    if (const auto counted = countOfID.find(entry->ID()); counted != countOfID.end() && --counted->second == 0) {
+        countOfID.erase(counted);
+    }
+    return true;
+}
+
+void InventoryEntries::Clear() {
+    entries.Clear();
+    countOfID.clear();
+}
+
+bool AddedIDs::AddUnique(int id) {
+    if (!known.insert(id).second) {
+        return false;
+    }
+    ids.Add(id);
+    return true;
+}
+
+void AddedIDs::AddRange(const List<int>& more) {
+    ids.AddRange(more);
+    known.insert(more.begin(), more.end());
+}
+
+void AddedIDs::Clear() {
+    ids.Clear();
+    known.clear();
+}
+
 bool BaseInventoryCollection::MatchesType(int typeID, bool checkParent, int entryType) {
     return typeID == -1 || typeID == entryType || (checkParent && IsSubItemType(entryType, typeID));
 }
@@ -154,7 +194,8 @@ void BaseInventoryCollection::AddToList(Ref<IInventoryShortcut> shortcut, int& a
     int limit = shortcut->StackLimit();
     auto addType = parent->UseAddType() ? shortcut->InventoryAddType() : InventoryAddType::Add;
 
-    if (addType == InventoryAddType::AutoStack) {
+    // An entry equal to the shortcut has its ID.
+    if (addType == InventoryAddType::AutoStack && itemList.HasID(shortcut->ID())) {
         bool perStack = shortcut->InventorySpacePerStack();
         for (auto entry : itemList.Values()) {
             if (!entry->IsEqual(shortcut)) {
@@ -310,7 +351,7 @@ bool BaseInventoryCollection::ContainsEqual(Ref<IInventoryShortcut> shortcut) {
 }
 
 bool BaseInventoryCollection::Contains(int id) {
-    return itemList.Values().Any([&](Ref<IInventoryShortcut> entry) { return entry->ID() == id; });
+    return itemList.HasID(id);
 }
 
 bool BaseInventoryCollection::Contains(int id, int quantity) {
@@ -328,6 +369,9 @@ bool BaseInventoryCollection::Contains(int id, int quantity) {
 
 int BaseInventoryCollection::GetCount(int id) {
     int sum = 0;
+    if (!itemList.HasID(id)) {
+        return sum;
+    }
     for (auto entry : itemList) {
         if (entry->ID() == id) {
             sum += entry->Quantity();
@@ -530,7 +574,7 @@ Ref<DataObject> BaseInventoryCollection::SaveGame() {
         data->Set("itemList", itemList.Values().Map([](Ref<IInventoryShortcut> entry) { return entry->SaveGame(); }));
     }
     if (!addedItems.IsEmpty()) {
-        data->Set("addedItems", addedItems);
+        data->Set("addedItems", addedItems.Values());
     }
     return data;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "framework/core/enums.h"
 #include "framework/core/helpers/guid_collection.h"
 #include "framework/core/save_data.h"
@@ -12,6 +15,54 @@ namespace QarnFramework {
 /// Raised for each stack that receives units, with the units that it received.
 using InventoryAdded = Callback<void(Ref<Inventory> inventory, Ref<IInventoryShortcut> shortcut, int quantity,
                                      bool showNotification, bool showConsole, bool markNewContent)>;
+
+/// A collection's entries in the order in which they came, found by their GUID and told by their ID at once. A
+/// stack's ID is set as it is made or read and never changes while it lies here, so the count of each ID holds.
+class InventoryEntries {
+public:
+    int Count() const { return entries.Count(); }
+    Ref<IInventoryShortcut> operator[](int index) const { return entries[index]; }
+    /// See `GUIDCollection::Values`.
+    const List<Ref<IInventoryShortcut>>& Values() const { return entries.Values(); }
+    auto begin() const { return entries.begin(); }
+    auto end() const { return entries.end(); }
+    Ref<IInventoryShortcut> Get(const std::string& guid) const { return entries.Get(guid); }
+    bool Contains(Ref<IInventoryShortcut> entry) const { return entries.Contains(entry); }
+    /// Whether an entry has that ID.
+    bool HasID(int id) const { return countOfID.contains(id); }
+    std::string CreateGUID() const { return entries.CreateGUID(); }
+
+    void Add(Ref<IInventoryShortcut> entry);
+    bool Remove(Ref<IInventoryShortcut> entry);
+    void Clear();
+    void Reserve(int count) { entries.Reserve(count); }
+    void BeginRemovals() { entries.BeginRemovals(); }
+    void EndRemovals() { entries.EndRemovals(); }
+
+    void Trace(Tracer& tracer) { entries.Trace(tracer); }
+
+private:
+    GUIDCollection<IInventoryShortcut> entries;
+    /// The entries of each ID; only looked up, never walked.
+    std::unordered_map<int, int> countOfID;
+};
+
+/// The IDs ever added to a collection, in the order in which each first came (as a save lists them, with whatever
+/// repeats it held), and told at once.
+class AddedIDs {
+public:
+    const List<int>& Values() const { return ids; }
+    bool IsEmpty() const { return ids.IsEmpty(); }
+    /// Adds the ID unless it is there, and says whether it did.
+    bool AddUnique(int id);
+    /// Adds them all as they stand, as a save gives them.
+    void AddRange(const List<int>& more);
+    void Clear();
+
+private:
+    List<int> ids;
+    std::unordered_set<int> known;
+};
 
 /// An inventory's entries of one kind, in the order in which they came: stacking, removing, counting and saving.
 class BaseInventoryCollection : public Managed, public virtual ISaveData {
@@ -98,10 +149,10 @@ protected:
     static bool MatchesType(int typeID, bool checkParent, int entryType);
 
     Ref<Inventory> parent;
-    GUIDCollection<IInventoryShortcut> itemList;
+    InventoryEntries itemList;
     List<int> itemType;
     List<int> newItemType;
-    List<int> addedItems;  ///< Every ID that was ever added, to tell a first add.
+    AddedIDs addedItems;  ///< Every ID that was ever added, to tell a first add.
     bool dataChanged = false;
 
 private:

@@ -309,7 +309,7 @@ namespace {
 /// Reads the older layout: the IDs ever added, and the entries where the save settings keep them.
 template <class T>
 List<Ref<IInventoryShortcut>> LoadOlderAI(Ref<DataObject> data, const char* addedKey, const char* entriesKey,
-                                          bool saved, int max, List<int>& addedItems) {
+                                          bool saved, int max, AddedIDs& addedItems) {
     List<int> added;
     if (data->Get(addedKey, added)) {
         addedItems.AddRange(added);
