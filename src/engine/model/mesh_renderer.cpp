@@ -41,7 +41,7 @@ List<float> ListOf(const std::vector<float>& numbers) {
 
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh, weights);
-    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, plain, morphed);
+    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, plain, morphed, morphedOf);
     QARN_MEANS(model,
                "The model file drawn. Without a `mesh`, the whole model is placed under the object as child "
                "objects, and its clips are handed to the object's clip player and animator.");
@@ -313,18 +313,16 @@ bool MeshRenderer::IsMorphed(int index) {
     if (targets == 0) {
         return false;
     }
-    List<float> now;
-    for (int target = 0; target < targets; ++target) {
-        now.Add(MorphWeight(target));
-    }
+    const List<float> now = weights.Count() == targets ? weights : ListOf(drawn.weights);
     if (now.All([](float weight) { return weight == 0; })) {
         return false;
     }
-    if (morphedMesh != index || morphedWith != now) {
+    if (morphedOf != model || morphedMesh != index || morphedWith != now) {
         morphed.Clear();
         for (int i = 0; i < static_cast<int>(drawn.primitives.size()); ++i) {
             morphed.Add(model->MorphedGeometryOf(index, i, now));
         }
+        morphedOf = model;
         morphedMesh = index;
         morphedWith = now;
     }

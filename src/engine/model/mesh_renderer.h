@@ -80,8 +80,9 @@ private:
     /// The file's skin that the joints are of, once they are found.
     int skin = -1;
     Ref<Material> plain;
-    /// The primitives of the mesh `morphedMesh` moved by its morph targets at the weights `morphedWith`.
+    /// The primitives of the mesh `morphedMesh` of `morphedOf` moved by its morph targets at the weights `morphedWith`.
     List<Ref<Geometry>> morphed;
+    Ref<ModelAsset> morphedOf;
     List<float> morphedWith;
     int morphedMesh = -1;
 };
