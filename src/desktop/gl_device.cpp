@@ -124,6 +124,11 @@ GlDevice::GlDevice()
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glPolygonOffset(2, 4);
+    // Every surface's program has the joints' block, which a mesh without a skin does not read but which stands on
+    // room of its length all the same.
+    glBindBuffer(GL_UNIFORM_BUFFER, jointRows);
+    glBufferData(GL_UNIFORM_BUFFER, 3 * kMaxSkinJoints * sizeof(Vector), nullptr, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, Glsl::kJointsBinding, jointRows);
 }
 
 void GlDevice::BindTarget(Ref<RenderTexture> target) {
