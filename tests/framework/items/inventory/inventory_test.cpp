@@ -394,6 +394,86 @@ TEST_F(InventoryTest, RandomTradingNeitherMakesNorLosesAnything) {
     }
 }
 
+// A collection answers by ID at once, from a count that its entries keep as they come and go: whatever the changes,
+// what it says it holds is what a walk of its entries finds, and the IDs ever added are those that came, in order.
+TEST_F(InventoryTest, ACollectionKnowsTheIDsThatItHoldsAndEverHeldThroughEveryChange) {
+    AddItem(Type::AutoStack, 10);
+    AddItem(Type::Add, 4);
+    AddItem(Type::AutoSplit);
+    AddItem(Type::AutoStack);
+    AddItem(Type::Add);
+    StartItems();
+    constexpr int kItems = 5;
+    auto inventory = Make<Inventory>();
+    List<int> everAdded;
+    unsigned seed = 11;
+    auto draw = [&seed](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(below));
+    };
+    for (int step = 0; step < 1500; ++step) {
+        const int id = draw(kItems);
+        const int quantity = 1 + draw(12);
+        const auto held = inventory->Items()->GetAll();
+        switch (draw(8)) {
+            case 0:
+            case 1:
+            case 2:
+                inventory->Add(Make<ItemShortcut>(id, quantity), false, false, true);
+                everAdded.AddUnique(id);
+                break;
+            case 3:
+                inventory->Remove(Make<ItemShortcut>(id, quantity), quantity, false, false);
+                break;
+            case 4:
+                if (!held.IsEmpty()) {
+                    auto entry = held[draw(held.Count())];
+                    inventory->Remove(entry, draw(2) == 0 ? entry->Quantity() : 1, false, false);
+                }
+                break;
+            case 5: {
+                // Takes units apart from the entries, splitting the last, and leaves them all in the collection.
+                List<Ref<IShortcut>> taken;
+                inventory->Items()->Collect(id, quantity, taken);
+                break;
+            }
+            case 6: {
+                auto loaded = Make<Inventory>();
+                loaded->LoadGame(inventory->SaveGame());
+                inventory = loaded;
+                break;
+            }
+            default:
+                if (draw(4) == 0) {
+                    inventory->Items()->Clear();
+                    everAdded.Clear();
+                } else {
+                    // Into a new inventory, which learns the IDs as they come in the order of the entries.
+                    auto merged = Make<Inventory>();
+                    merged->Add(inventory);
+                    everAdded.Clear();
+                    for (auto entry : merged->Items()->GetAll()) {
+                        everAdded.AddUnique(entry->ID());
+                    }
+                    EXPECT_TRUE(inventory->Items()->GetAll().IsEmpty());
+                    inventory = merged;
+                }
+        }
+        const auto entries = inventory->Items()->GetAll();
+        for (int item = 0; item < kItems; ++item) {
+            const auto ofItem = entries.Filter([&](Ref<ItemShortcut> entry) { return entry->ID() == item; });
+            ASSERT_EQ(inventory->Items()->Contains(item), !ofItem.IsEmpty()) << "step " << step << ", item " << item;
+            int units = 0;
+            for (auto entry : ofItem) {
+                units += entry->Quantity();
+            }
+            ASSERT_EQ(inventory->Items()->GetCount(item), units) << "step " << step << ", item " << item;
+        }
+        List<int> saved;
+        inventory->Items()->SaveGame()->Get("addedItems", saved);
+        ASSERT_EQ(saved, everAdded) << "step " << step;
+    }
+}
 }  // namespace
 }  // namespace QarnFramework
 
