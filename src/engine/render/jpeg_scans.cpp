@@ -16,8 +16,10 @@ bool IsStartOfFrame(int marker) {
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-bool IsProgressive(int marker) {
-    return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+/// The frames of Huffman codes that the decoder reads, sequential or progressive; the least that their scans take is
+/// known. Arithmetic codes may take less than a bit a block.
+bool IsHuffmanFrame(int marker) {
+    return marker == 0xC0 || marker == 0xC1 || marker == 0xC2;
 }
 
 /// A component of the frame: its number and its sampling factors across and down.
@@ -67,7 +69,10 @@ public:
             const std::string_view segment = bytes.substr(at + 2, length - 2);
             at += length;
             if (IsStartOfFrame(marker)) {
-                ReadFrame(segment, IsProgressive(marker));
+                frame.reset();
+                if (IsHuffmanFrame(marker)) {
+                    ReadFrame(segment, marker == 0xC2);
+                }
             } else if (marker == kStartOfScan) {
                 at = ReadScan(segment, at);
             }
@@ -82,7 +87,6 @@ private:
     }
 
     void ReadFrame(std::string_view segment, bool progressive) {
-        frame.reset();
         if (segment.size() < 6) {
             return;
         }
