@@ -183,8 +183,8 @@ def box(center, size, steps=1, faces=((0, -1), (0, 1), (1, -1), (1, 1), (2, -1),
         u_axis, v_axis = (axis + 1) % 3, (axis + 2) % 3
         if sign < 0:
             u_axis, v_axis = v_axis, u_axis
-        # The texture's v runs against v_axis, so the bitangent lies opposite cross(normal, tangent).
-        tangent = [0, 0, 0, -1]
+        # The bitangent, cross(normal, tangent), runs up the picture, along v_axis, against the texture's v.
+        tangent = [0, 0, 0, 1]
         tangent[u_axis] = 1
         first = len(positions)
         for j in range(steps + 1):

@@ -54,7 +54,7 @@ void GlGeometries::Draw(const Geometry& geometry) {
     if (isNew) {
         Upload(GL_ARRAY_BUFFER, buffers.vertices, geometry.Vertices(), GL_STATIC_DRAW);
         Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, geometry.Indices(), GL_STATIC_DRAW);
-        DescribeVertex({3, 3, 2, 4, 4, 4, 4}, sizeof(GeometryVertex));
+        DescribeVertex({3, 3, 2, 4, 4, 4, 4, 2}, sizeof(GeometryVertex));
         buffers.indexCount = static_cast<int>(geometry.Indices().size());
     }
     glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_INT, nullptr);

@@ -77,13 +77,23 @@ GlTextures::Copy& GlTextures::BindCopy(Ref<Texture> texture) {
 }
 
 void GlTextures::SetSampling(const Texture& texture, bool mipmapped) const {
-    const GLint wrap = texture.wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-    const bool smooth = texture.filter != TextureFilter::Point;
-    const GLint near = smooth ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, near);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near);
+    const TextureSampling sampling = texture.Sampling();
+    const auto wrap = [](TextureWrap wrap) -> GLint {
+        return wrap == TextureWrap::Clamp    ? GL_CLAMP_TO_EDGE
+               : wrap == TextureWrap::Mirror ? GL_MIRRORED_REPEAT
+                                             : GL_REPEAT;
+    };
+    const bool smooth = sampling.magnify != TextureFilter::Point;
+    const bool smoothWithin = sampling.minify != TextureFilter::Point;
+    const bool smoothBetween = sampling.betweenLevels != TextureFilter::Point;
+    const GLint shrink = !mipmapped      ? (smoothWithin ? GL_LINEAR : GL_NEAREST)
+                         : smoothWithin  ? (smoothBetween ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST)
+                         : smoothBetween ? GL_NEAREST_MIPMAP_LINEAR
+                                         : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap(sampling.wrapU));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap(sampling.wrapV));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrink);
     if (!mipmapped) {
         return;
     }

@@ -32,6 +32,7 @@ layout(location = 3) in vec4 tangent;
 layout(location = 4) in vec4 color;
 layout(location = 5) in vec4 joints;
 layout(location = 6) in vec4 weights;
+layout(location = 7) in vec2 uv2;
 uniform mat4 uToWorld;
 uniform mat4 uWorldToClip;
 uniform vec4 uTexCoords;
@@ -46,6 +47,7 @@ out vec3 vNormal;
 out vec4 vTangent;
 out vec4 vColor;
 out vec2 vUv;
+out vec2 vUv2;
 
 mat4 uJoint(float index) {
     int i = 3 * int(index);
@@ -72,6 +74,7 @@ void main() {
     vColor = uGeometry ? color : vec4(1.0);
     vPosition = world.xyz;
     vUv = uTexCoords.xy + uv * uTexCoords.zw;
+    vUv2 = uTexCoords.xy + uv2 * uTexCoords.zw;
     gl_Position = uWorldToClip * world;
 }
 )";
@@ -82,6 +85,7 @@ in vec3 vNormal;
 in vec4 vTangent;
 in vec4 vColor;
 in vec2 vUv;
+in vec2 vUv2;
 out vec4 outColor;
 
 uniform vec4 _Emission;
@@ -89,6 +93,13 @@ uniform float _Smoothness;
 uniform float _Metallic;
 uniform float _Cutoff;
 uniform sampler2D _NormalMap;
+uniform sampler2D _EmissionMap;
+uniform sampler2D _MetallicMap;  // roughness in green, metalness in blue
+// The set of texture coordinates that each texture reads.
+uniform int _MainTexUv;
+uniform int _NormalMapUv;
+uniform int _EmissionMapUv;
+uniform int _MetallicMapUv;
 uniform bool uHasNormalMap;
 uniform vec4 uTint;
 uniform vec4 uReflection;
@@ -111,6 +122,8 @@ uniform float uShadowTexel;   // in the map; 0 without shadows
 uniform float uShadowOffset;  // in the world
 
 vec3 uToLinear(vec3 color) { return pow(max(color, 0.0), vec3(2.2)); }
+
+vec2 uUv(int set) { return set == 1 ? vUv2 : vUv; }
 
 // Leaves all but the brightest tones as they are, and rolls those off instead of clipping them.
 vec3 uToDisplay(vec3 color) {
@@ -139,15 +152,20 @@ vec3 uSurfaceNormal() {
     if (!uHasNormalMap || vTangent.w == 0.0) return normal;
     vec3 tangent = normalize(vTangent.xyz - normal * dot(normal, vTangent.xyz));
     vec3 bitangent = cross(normal, tangent) * vTangent.w;
-    vec3 bent = texture(_NormalMap, vUv).xyz * 2.0 - 1.0;
+    vec3 bent = texture(_NormalMap, uUv(_NormalMapUv)).xyz * 2.0 - 1.0;
     return normalize(tangent * bent.x + bitangent * bent.y + normal * bent.z);
 }
+
+vec3 uEmission() { return _Emission.rgb * texture(_EmissionMap, uUv(_EmissionMapUv)).rgb; }
 
 vec3 uIlluminate(vec3 albedo) {
     vec3 normal = uSurfaceNormal();
     vec3 toEye = normalize(uEye - vPosition);
-    float gloss = _Smoothness * _Smoothness;
-    float sharpness = exp2(3.0 + 7.0 * _Smoothness);
+    vec4 surface = texture(_MetallicMap, uUv(_MetallicMapUv));
+    float smoothness = 1.0 - (1.0 - _Smoothness) * surface.g;
+    float metallic = _Metallic * surface.b;
+    float gloss = smoothness * smoothness;
+    float sharpness = exp2(3.0 + 7.0 * smoothness);
 
     vec3 diffuse = uToLinear(mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5));
     float grazing = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 4.0);
@@ -170,18 +188,18 @@ vec3 uIlluminate(vec3 albedo) {
     }
     // A metal tints what it reflects. It keeps half of its own colour, since there is little around it to reflect.
     vec3 base = uToLinear(albedo);
-    vec3 tint = mix(vec3(1.0), base, _Metallic);
-    return uToDisplay(base * (1.0 - 0.5 * _Metallic) * diffuse + specular * tint + uToLinear(_Emission.rgb));
+    vec3 tint = mix(vec3(1.0), base, metallic);
+    return uToDisplay(base * (1.0 - 0.5 * metallic) * diffuse + specular * tint + uToLinear(uEmission()));
 }
 
 void main() {
-    vec4 color = Shade(vUv) * uTint * vColor;
+    vec4 color = Shade(uUv(_MainTexUv)) * uTint * vColor;
     color.a *= texture(_Mask, vUv).a;
     if (_Cutoff > 0.0) {
         if (color.a < _Cutoff) discard;
         color.a = 1.0;
     }
-    vec3 rgb = uLit ? uIlluminate(color.rgb) : color.rgb + _Emission.rgb;
+    vec3 rgb = uLit ? uIlluminate(color.rgb) : color.rgb + uEmission();
     if (uFogRange.y > uFogRange.x) {
         rgb = mix(rgb, uFogColor.rgb, smoothstep(uFogRange.x, uFogRange.y, distance(uEye, vPosition)));
     }
@@ -243,11 +261,13 @@ void main() {}
 const char* const kCutOutShadowFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
+in vec2 vUv2;
 uniform float _Cutoff;
+uniform int _MainTexUv;
 uniform vec4 uTint;
 
 void main() {
-    float alpha = Shade(vUv).a * uTint.a * vColor.a * texture(_Mask, vUv).a;
+    float alpha = Shade(_MainTexUv == 1 ? vUv2 : vUv).a * uTint.a * vColor.a * texture(_Mask, vUv).a;
     if (alpha < _Cutoff) discard;
 }
 )";

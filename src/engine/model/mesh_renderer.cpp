@@ -40,25 +40,36 @@ List<float> ListOf(const std::vector<float>& numbers) {
 }  // namespace
 
 QARN_CLASS(MeshRenderer, Renderer) {
-    QARN_STORED(model, mesh, weights);
+    QARN_STORED(model, mesh, meshIndex, weights);
     QARN_HOLDS(jointsOf, joints, skeleton, outerParents, plain, morphed, morphedOf);
-    QARN_MEANS(model,
-               "The model file drawn. Without a `mesh`, the whole model is placed under the object as child "
-               "objects, and its clips are handed to the object's clip player and animator.");
+    QARN_MEANS(
+        model,
+        "The model file drawn. Without a `mesh` or `meshIndex`, the whole model is placed under the object as child "
+        "objects, and its clips are handed to the object's clip player and animator.");
     QARN_MEANS(mesh,
-               "The name of the model's mesh this object draws; empty, the object draws nothing itself and "
-               "places the model's nodes as its children.");
+               "The name of the model's mesh this object draws; empty, with no `meshIndex`, the object draws "
+               "nothing itself and places the model's nodes as its children.");
+    QARN_MEANS(meshIndex,
+               "The place of the model's mesh this object draws among the model's meshes, counted from 0, as the "
+               "file's nodes name their meshes; -1 to go by `mesh`. A mesh need not have a name, and two may "
+               "share one.");
     QARN_MEANS(weights,
                "The weights of the mesh's morph targets, in their order in the model; clips play them. Empty, the "
                "mesh has the weights that the model gives it.");
 }
 
 int MeshRenderer::MeshIndex() const {
-    return model && !mesh.empty() ? model->MeshIndex(mesh) : -1;
+    if (!model) {
+        return -1;
+    }
+    if (meshIndex >= 0) {
+        return meshIndex < static_cast<int>(model->Contents().meshes.size()) ? meshIndex : -1;
+    }
+    return mesh.empty() ? -1 : model->MeshIndex(mesh);
 }
 
 void MeshRenderer::OnWake() {
-    if (!model || !mesh.empty()) {
+    if (!model || !PlacesFile()) {
         return;
     }
     if (const Ref<ClipPlayer> player = Object()->GetComponent<ClipPlayer>()) {
@@ -100,6 +111,7 @@ void MeshRenderer::PlaceNode(int index, Ref<Transform> parent) {
     if (node.mesh >= 0) {
         const Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
         renderer->model = model;
+        renderer->meshIndex = node.mesh;
         renderer->mesh = model->Contents().meshes[node.mesh].name;
         renderer->weights = ListOf(node.weights);
         renderer->castShadows = castShadows;
@@ -113,7 +125,7 @@ void MeshRenderer::PlaceNode(int index, Ref<Transform> parent) {
 Ref<MeshRenderer> MeshRenderer::Placer() {
     for (Ref<Transform> up = GetTransform()->Parent(); up; up = up->Parent()) {
         for (auto renderer : up->Object()->GetComponents<MeshRenderer>()) {
-            if (renderer->model == model && renderer->mesh.empty()) {
+            if (renderer->model == model && renderer->PlacesFile()) {
                 return renderer;
             }
         }

@@ -17,10 +17,15 @@ class MeshRenderer : public Renderer {
 
 public:
     Ref<ModelAsset> model;
-    /// One of the file's meshes by name; empty for the whole file.
+    /// One of the file's meshes by name; empty, with no `meshIndex`, for the whole file.
     std::string mesh;
+    /// One of the file's meshes by its place among them, as the file's nodes name it; -1 to go by `mesh`.
+    int meshIndex = -1;
     /// The weights of the mesh's morph targets, which clips may play; empty for those that the file gives the mesh.
     List<float> weights;
+
+    /// Whether it places the whole file rather than drawing one of its meshes.
+    bool PlacesFile() const { return mesh.empty() && meshIndex < 0; }
 
     Bounds WorldBounds() override;
     void OnWake() override;

@@ -64,6 +64,9 @@ std::vector<GeometryVertex> VerticesOf(const ModelPrimitive& primitive) {
         vertex.position = primitive.positions[i];
         vertex.normal = primitive.normals[i];
         vertex.uv = primitive.uvs[i];
+        if (!primitive.uvs2.empty()) {
+            vertex.uv2 = primitive.uvs2[i];
+        }
         if (!primitive.tangents.empty()) {
             vertex.tangent = primitive.tangents[i];
         }

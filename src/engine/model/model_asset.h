@@ -23,7 +23,10 @@ struct ModelPrimitive {
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
-    /// Empty, or one for each vertex; w is 1 or -1 and says on which side the bitangent lies.
+    /// Empty, or one for each vertex: the second set of texture coordinates.
+    std::vector<Vector2> uvs2;
+    /// Empty, or one for each vertex; w is 1 or -1 and says on which side the bitangent lies. Made for a mesh whose
+    /// material has a normal map, when the file brings none.
     std::vector<Vector4> tangents;
     /// Empty, or one for each vertex.
     std::vector<Color> colors;

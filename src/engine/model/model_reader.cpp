@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/model/model_tangents.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -269,6 +270,18 @@ Matrix4 Mirrored(Matrix4 m) {
         }
     }
     return m;
+}
+
+/// A key's value, or a cubic spline's tangent, in the engine's axes. A scale is the same in both, as a node's own is.
+Vector4 MirroredKey(AnimatedProperty property, Vector4 v) {
+    switch (property) {
+        case AnimatedProperty::Rotation:
+            return {v.x, -v.y, -v.z, v.w};
+        case AnimatedProperty::Scale:
+            return {v.x, v.y, v.z, 0};
+        default:
+            return {-v.x, v.y, v.z, 0};
+    }
 }
 
 Quaternion Normalized(Quaternion q) {
@@ -560,53 +573,139 @@ private:
                 .stride = components * ComponentBytes(componentType)};
     }
 
+    /// A file's texture is an image read through a sampler. Each way of reading an image gets a texture of its own:
+    /// the image's own, where nothing else reads it otherwise, or a copy of its pixels. An image of a file of its own
+    /// is shared with whatever else uses that file, so it is read as its file says unless a sampler says otherwise.
     Ref<Texture> TextureAt(const Json& reference) {
         const std::vector<Json> textures = ListAt("textures");
-        const Json& texture = textures[IndexIn(reference, textures.size(), "texture")];
+        const int index = IndexIn(reference, textures.size(), "texture");
+        const Json& texture = textures[index];
+        if (readTextures.empty()) {
+            readTextures.resize(textures.size());
+        }
+        if (readTextures[index]) {
+            return readTextures[index];
+        }
         const auto source = texture.Find("source");
         if (!source) {
             texture.Fail("the texture has no image");
         }
-        const std::vector<Json> images = ListAt("images");
-        const int index = IndexIn(*source, images.size(), "image");
-        if (loadedImages.empty()) {
-            loadedImages.resize(images.size());
+        Image& image = ImageAt(*source);
+        TextureSampling sampling = image.sampling;
+        bool mipmaps = image.mipmaps;
+        if (const auto sampler = OptionalIndex(texture, "sampler", ListAt("samplers").size(), "sampler")) {
+            ReadSampler(ListAt("samplers")[*sampler], sampling, mipmaps);
         }
-        if (!loadedImages[index]) {
-            images[index].Blame([&] { loadedImages[index] = LoadImage(images[index]); });
-            ApplySampler(texture, loadedImages[index]);
+        const auto sameReading = [&](const Ref<Texture>& given) {
+            return given->Sampling() == sampling && given->mipmaps == mipmaps;
+        };
+        Ref<Texture> read;
+        if (const auto given = std::ranges::find_if(image.given, sameReading); given != image.given.end()) {
+            read = *given;
+        } else if (sameReading(image.loaded) || (image.ours && image.given.empty())) {
+            read = image.loaded;
+        } else {
+            read = image.loaded->Copy();
         }
-        return loadedImages[index];
+        read->SetSampling(sampling);
+        read->mipmaps = mipmaps;
+        if (std::ranges::find(image.given, read) == image.given.end()) {
+            image.given.push_back(read);
+        }
+        return readTextures[index] = read;
     }
 
-    Ref<Texture> LoadImage(const Json& image) {
-        if (const auto uri = image.Find("uri")) {
+    /// An image, and how it is read where no sampler says otherwise.
+    struct Image {
+        Ref<Texture> loaded;
+        /// Decoded from the file itself, so that no one else reads it.
+        bool ours = false;
+        TextureSampling sampling;
+        bool mipmaps = false;
+        /// The textures of its pixels that the file's textures read, each in its own way.
+        std::vector<Ref<Texture>> given;
+    };
+
+    Image& ImageAt(const Json& reference) {
+        const std::vector<Json> list = ListAt("images");
+        const int index = IndexIn(reference, list.size(), "image");
+        if (images.empty()) {
+            images.resize(list.size());
+        }
+        Image& image = images[index];
+        if (!image.loaded) {
+            list[index].Blame([&] { LoadImage(list[index], image); });
+            image.sampling = image.loaded->Sampling();
+            image.mipmaps = image.loaded->mipmaps;
+        }
+        return image;
+    }
+
+    void LoadImage(const Json& json, Image& image) {
+        image.ours = true;
+        if (const auto uri = json.Find("uri")) {
             if (auto decoded = DecodeDataUri(uri->Text())) {
-                return DecodeImage(*decoded);
+                image.loaded = DecodeImage(*decoded);
+                return;
             }
-            return sources.loadTexture(DecodePath(uri->Text()));
-        }
-        const auto view = OptionalIndex(image, "bufferView", views.size(), "buffer view");
-        if (!view) {
-            image.Fail("the image has neither a file nor a view");
-        }
-        return DecodeImage(std::string(views[*view].bytes));
-    }
-
-    /// A texture of its own file is shared with whatever else uses that file, so its sampling is left as it is.
-    void ApplySampler(const Json& texture, Ref<Texture> image) {
-        const auto samplerIndex = OptionalIndex(texture, "sampler", ListAt("samplers").size(), "sampler");
-        const auto source = ListAt("images")[texture.At("source").Int()].Find("uri");
-        if (!samplerIndex || (source && !source->Text().starts_with("data:"))) {
+            image.ours = false;
+            image.loaded = sources.loadTexture(DecodePath(uri->Text()));
             return;
         }
-        const Json sampler = ListAt("samplers")[*samplerIndex];
-        constexpr int kNearest = 9728, kClampToEdge = 33071;
-        int magFilter = 0, wrapS = 0;
-        sampler.Read("magFilter", magFilter);
-        sampler.Read("wrapS", wrapS);
-        image->filter = magFilter == kNearest ? TextureFilter::Point : TextureFilter::Bilinear;
-        image->wrap = wrapS == kClampToEdge ? TextureWrap::Clamp : TextureWrap::Repeat;
+        const auto view = OptionalIndex(json, "bufferView", views.size(), "buffer view");
+        if (!view) {
+            json.Fail("the image has neither a file nor a view");
+        }
+        image.loaded = DecodeImage(std::string(views[*view].bytes));
+    }
+
+    /// What a sampler leaves out stays as the image is read without one, but that its wraps repeat.
+    static void ReadSampler(const Json& sampler, TextureSampling& sampling, bool& mipmaps) {
+        constexpr int kNearest = 9728, kLinear = 9729, kNearestMipmapNearest = 9984, kLinearMipmapNearest = 9985,
+                      kNearestMipmapLinear = 9986, kLinearMipmapLinear = 9987;
+        constexpr int kClampToEdge = 33071, kMirroredRepeat = 33648;
+        const auto wrap = [&](const char* key) {
+            int mode = 0;
+            sampler.Read(key, mode);
+            return mode == kClampToEdge      ? TextureWrap::Clamp
+                   : mode == kMirroredRepeat ? TextureWrap::Mirror
+                                             : TextureWrap::Repeat;
+        };
+        sampling.wrapU = wrap("wrapS");
+        sampling.wrapV = wrap("wrapT");
+        int magnify = 0, minify = 0;
+        sampler.Read("magFilter", magnify);
+        sampler.Read("minFilter", minify);
+        if (magnify == kNearest || magnify == kLinear) {
+            sampling.magnify = magnify == kNearest ? TextureFilter::Point : TextureFilter::Bilinear;
+        }
+        if (minify == kNearest || minify == kLinear) {
+            sampling.minify = minify == kNearest ? TextureFilter::Point : TextureFilter::Bilinear;
+            mipmaps = false;
+        } else if (minify >= kNearestMipmapNearest && minify <= kLinearMipmapLinear) {
+            const bool smoothWithin = minify == kLinearMipmapNearest || minify == kLinearMipmapLinear;
+            const bool smoothBetween = minify == kNearestMipmapLinear || minify == kLinearMipmapLinear;
+            sampling.minify = smoothWithin ? TextureFilter::Bilinear : TextureFilter::Point;
+            sampling.betweenLevels = smoothBetween ? TextureFilter::Bilinear : TextureFilter::Point;
+            mipmaps = true;
+        }
+    }
+
+    /// A material's texture, and the set of texture coordinates that it reads. Two sets are drawn: a texture that
+    /// names a later one reads the first.
+    void ReadTexture(const Json& info, Ref<Material> material, const std::string& property,
+                     const std::string& uvProperty) {
+        material->SetTexture(property, TextureAt(info.At("index")));
+        if (NonNegative(info, "texCoord") == 1) {
+            material->SetInt(uvProperty, 1);
+        }
+    }
+
+    /// The file's colour factors are linear, and a material's colours are as they are shown, which the shader takes
+    /// to linear by the power of 2.2: a factor goes in as the colour shown for it, whose linear value it is.
+    static Color AsShown(Color linear) {
+        const auto shown = [](float value) { return std::pow(std::max(value, 0.0f), 1 / 2.2f); };
+        return {shown(linear.r), shown(linear.g), shown(linear.b), linear.a};
     }
 
     void ReadMaterials() {
@@ -619,9 +718,12 @@ private:
             float metallic = 1, roughness = 1;
             if (const auto pbr = json.Find("pbrMetallicRoughness")) {
                 const auto [pr, pg, pb, pa] = Floats<4>(*pbr, "baseColorFactor", {r, g, b, a});
-                material->color = Color(pr, pg, pb, pa);
+                material->color = AsShown(Color(pr, pg, pb, pa));
                 if (const auto texture = pbr->Find("baseColorTexture")) {
-                    material->texture = TextureAt(texture->At("index"));
+                    ReadTexture(*texture, material, MaterialProperty::kMainTexture, MaterialProperty::kMainTextureUv);
+                }
+                if (const auto texture = pbr->Find("metallicRoughnessTexture")) {
+                    ReadTexture(*texture, material, MaterialProperty::kMetallicMap, MaterialProperty::kMetallicMapUv);
                 }
                 pbr->Read("metallicFactor", metallic);
                 pbr->Read("roughnessFactor", roughness);
@@ -629,10 +731,13 @@ private:
             material->metallic = Math::Clamp01(metallic);
             material->smoothness = 1 - Math::Clamp01(roughness);
             if (const auto normal = json.Find("normalTexture")) {
-                material->normalMap = TextureAt(normal->At("index"));
+                ReadTexture(*normal, material, MaterialProperty::kNormalMap, MaterialProperty::kNormalMapUv);
+            }
+            if (const auto emissive = json.Find("emissiveTexture")) {
+                ReadTexture(*emissive, material, MaterialProperty::kEmissionMap, MaterialProperty::kEmissionMapUv);
             }
             const auto [er, eg, eb] = Floats<3>(json, "emissiveFactor", {0, 0, 0});
-            material->emission = Color(er, eg, eb);
+            material->emission = AsShown(Color(er, eg, eb));
             ReadAlpha(json, material);
             json.Read("doubleSided", material->doubleSided);
             model.materials.Add(material);
@@ -737,6 +842,11 @@ private:
         } else {
             primitive.uvs.resize(count);
         }
+        if (const auto uvs = attribute("TEXCOORD_1", {"VEC2"}, TexCoordNumbers())) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                primitive.uvs2.emplace_back(uvs->Float(i, 0), 1 - uvs->Float(i, 1));
+            }
+        }
         if (const auto colors = attribute("COLOR_0", {"VEC3", "VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
             for (std::int64_t i = 0; i < count; ++i) {
                 const Vector4 c = colors->Vector(i);
@@ -765,6 +875,13 @@ private:
         }
         if (const auto material = OptionalIndex(json, "material", model.materials.Count(), "material")) {
             primitive.material = *material;
+        }
+        if (primitive.tangents.empty() && primitive.material >= 0 && model.materials[primitive.material]->normalMap) {
+            // A normal map needs tangents, and the file leaves them to the reader, as exporters do by default.
+            const bool second = model.materials[primitive.material]->GetInt(MaterialProperty::kNormalMapUv) == 1;
+            primitive.tangents =
+                MakeTangents(primitive.positions, primitive.normals,
+                             second && !primitive.uvs2.empty() ? primitive.uvs2 : primitive.uvs, primitive.indices);
         }
         primitive.bounds = BoundsOf(primitive.positions);
         return primitive;
@@ -1212,7 +1329,7 @@ private:
             if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z) || !std::isfinite(v.w)) {
                 sampler.At("output").Fail("a value is not a finite number");
             }
-            channel.values.push_back(rotation ? Vector4(v.x, -v.y, -v.z, v.w) : Vector4(-v.x, v.y, v.z, 0));
+            channel.values.push_back(MirroredKey(channel.property, v));
         }
     }
 
@@ -1224,7 +1341,8 @@ private:
     std::deque<std::string> owned;
     std::vector<std::string_view> buffers;
     std::vector<View> views;
-    std::vector<Ref<Texture>> loadedImages;
+    std::vector<Image> images;
+    std::vector<Ref<Texture>> readTextures;
     std::vector<SparseCopy> sparseCopies;
     /// Whether the file declares that its vertices may be stored as small whole numbers.
     bool quantized = false;

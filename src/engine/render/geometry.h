@@ -15,6 +15,8 @@ struct GeometryVertex {
     Color color = Color::White();
     Vector4 joints;
     Vector4 weights;
+    /// The second set of texture coordinates, which a material's texture may read instead.
+    Vector2 uv2;
 };
 
 /// Triangles that a device keeps a copy of, as it keeps a texture's pixels. The corners run clockwise when seen from

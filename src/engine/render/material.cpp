@@ -97,7 +97,10 @@ Ref<ShaderValue> Material::FindOrAdd(const std::string& name) {
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    return FindCommon(name) || Find(name) || (shader && shader->DeclaresUniform(name));
+    // A model's textures and sets of coordinates are kept among the other properties; every surface has them.
+    const bool ofModels = name == kEmissionMap || name == kMetallicMap || name == kMainTextureUv ||
+                          name == kNormalMapUv || name == kEmissionMapUv || name == kMetallicMapUv;
+    return FindCommon(name) || ofModels || Find(name) || (shader && shader->DeclaresUniform(name));
 }
 
 Color Material::GetColor(const std::string& name) const {

@@ -18,6 +18,15 @@ inline const std::string kMetallic = "_Metallic";
 inline const std::string kNormalMap = "_NormalMap";
 /// The alpha below which a pixel is left out; 0 keeps them all.
 inline const std::string kAlphaCutoff = "_Cutoff";
+/// A texture whose colour multiplies the emission.
+inline const std::string kEmissionMap = "_EmissionMap";
+/// A texture whose green multiplies the roughness, one less the smoothness, and whose blue multiplies the metalness.
+inline const std::string kMetallicMap = "_MetallicMap";
+/// The set of texture coordinates of a mesh that each texture reads: 0 for the first, 1 for the second.
+inline const std::string kMainTextureUv = "_MainTexUv";
+inline const std::string kNormalMapUv = "_NormalMapUv";
+inline const std::string kEmissionMapUv = "_EmissionMapUv";
+inline const std::string kMetallicMapUv = "_MetallicMapUv";
 }  // namespace MaterialProperty
 
 /// The value of one of a shader's own uniforms. The uniform's type says which field counts.

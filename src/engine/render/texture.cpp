@@ -95,6 +95,38 @@ void Texture::SetBlock(int x, int y, int blockWidth, std::span<const Pixel> bloc
     ++revision;
 }
 
+TextureSampling Texture::Sampling() const {
+    // Mipmaps are shrunk smoothly whatever the filter, unless set apart; a render texture keeps none.
+    const bool mipmapped = mipmaps && !pixels.empty();
+    const TextureFilter shrink = minify.value_or(mipmapped ? TextureFilter::Bilinear : filter);
+    return {.wrapU = wrap,
+            .wrapV = wrapV.value_or(wrap),
+            .magnify = filter,
+            .minify = shrink,
+            .betweenLevels = betweenLevels};
+}
+
+void Texture::SetSampling(const TextureSampling& sampling) {
+    wrap = sampling.wrapU;
+    wrapV = sampling.wrapV;
+    filter = sampling.magnify;
+    minify = sampling.minify;
+    betweenLevels = sampling.betweenLevels;
+}
+
+Ref<Texture> Texture::Copy() {
+    const auto copy = Make<Texture>(width, height);
+    copy->SetName(Name());
+    copy->SetBlock(0, 0, width, pixels);
+    copy->mipmaps = mipmaps;
+    copy->wrap = wrap;
+    copy->filter = filter;
+    copy->wrapV = wrapV;
+    copy->minify = minify;
+    copy->betweenLevels = betweenLevels;
+    return copy;
+}
+
 QARN_CLASS(RenderTexture, Texture) {}
 
 RenderTexture::RenderTexture(int width, int height) : Texture(WithoutPixels(), width, height) {

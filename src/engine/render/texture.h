@@ -4,8 +4,21 @@
 
 namespace Engine {
 
-enum class TextureWrap : int { Repeat, Clamp };
+/// Mirror repeats the picture turned over at every other edge.
+enum class TextureWrap : int { Repeat, Clamp, Mirror };
 enum class TextureFilter : int { Point, Bilinear };
+
+/// How a texture is read: past its edges, across and up, and magnified, shrunk and between its mipmap levels.
+struct TextureSampling {
+    TextureWrap wrapU = TextureWrap::Repeat;
+    TextureWrap wrapV = TextureWrap::Repeat;
+    TextureFilter magnify = TextureFilter::Bilinear;
+    TextureFilter minify = TextureFilter::Bilinear;
+    /// Only where the texture keeps mipmaps.
+    TextureFilter betweenLevels = TextureFilter::Bilinear;
+
+    bool operator==(const TextureSampling&) const = default;
+};
 
 /// Eight bits a channel; the colour is not multiplied by the alpha.
 struct Pixel {
@@ -22,7 +35,9 @@ class Texture : public Asset {
     QARN_DECLARE(Texture);
 
 public:
+    /// Across and up, unless `SetSampling` set them apart.
     TextureWrap wrap = TextureWrap::Repeat;
+    /// Magnified and shrunk, unless `SetSampling` set them apart; with mipmaps it shrinks smoothly.
     TextureFilter filter = TextureFilter::Bilinear;
     /// Keeps smaller copies for drawing from afar.
     bool mipmaps = false;
@@ -45,6 +60,13 @@ public:
     /// All rows, the bottom one first; empty for a render texture.
     std::span<const Pixel> Pixels() const { return pixels; }
 
+    /// What `wrap`, `filter` and `mipmaps` say, but for what `SetSampling` set apart.
+    TextureSampling Sampling() const;
+    /// As a model file's sampler may say: each axis's wrap, and how it shrinks, apart. Sets `wrap` and `filter` too.
+    void SetSampling(const TextureSampling& sampling);
+    /// Another texture of the same pixels, to be read in another way.
+    Ref<Texture> Copy();
+
     /// Never given to two textures, so a device can keep its copy under it.
     std::uint64_t Serial() const { return serial; }
     /// Grows whenever the device's copy becomes stale.
@@ -61,6 +83,9 @@ private:
     std::vector<Pixel> pixels;
     std::uint64_t serial;
     int revision = 0;
+    std::optional<TextureWrap> wrapV;
+    std::optional<TextureFilter> minify;
+    TextureFilter betweenLevels = TextureFilter::Bilinear;
 };
 
 /// An image that cameras and image effects draw into. Its pixels exist only on the device.

@@ -16,6 +16,7 @@
 #include "engine/scene/world_object.h"
 #include "model_test_file.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 namespace Engine {
 namespace {
@@ -319,6 +320,63 @@ TEST_F(MeshRendererTest, AClipPlaysTheMorphWeightsOfAMeshWhichIsDrawnAndBoundedA
     View view(camera, /*wantsSurfaces=*/true);
     shape->Submit(view);
     EXPECT_EQ(view.surfaces.First().geometry, shape->model->GeometryOf(0, 0)) << "at no weight, the mesh as read";
+}
+
+TEST_F(MeshRendererTest, ScaleKeysScaleTheirNodesAndUnitOnesLeaveThemAsTheyWere) {
+    WriteGameFile("scale_keys.gltf", MadeModelFile("scale_keys.gltf"));
+    WriteGameFile("arm.model", R"({"components": [{"class": "ClipPlayer"},
+                                                  {"class": "MeshRenderer", "model": "scale_keys.gltf"}]})");
+    LoadScene(R"({"name": "Arm", "model": "arm.model"})");
+    const Ref<Transform> placed = Scenes::Find("Arm")->GetTransform();
+    const Ref<Transform> arm = placed->Find("Arm"), hand = placed->Find("Arm/Hand");
+    ASSERT_TRUE(hand);
+    const Vector3 handAtRest = hand->Position();
+    EXPECT_EQ(handAtRest, Vector3(-1, 1, 0));
+    struct Case {
+        std::string clip;
+        float seconds;
+        Vector3 armScale, handScale, handPosition;
+    };
+    // The hand's keys run on a cubic spline that leaves and enters them at rest, so that it is halfway at half time.
+    const Case cases[] = {
+        {"Unit", 0.5f, {1, 1, 1}, {1, 1, 1}, handAtRest},
+        {"Grow", 0.5f, {1.5f, 2, 0.75f}, {1, 1.5f, 1}, {-1, 2, 0}},
+        {"Grow", 1.5f, {2, 3, 0.5f}, {1, 2, 1}, {-1, 3, 0}},
+    };
+    for (const auto& [clip, seconds, armScale, handScale, handPosition] : cases) {
+        placed->Object()->GetComponent<ClipPlayer>()->Play(clip);
+        StepSeconds(seconds);
+        const std::string label = clip + " at " + ToString(seconds);
+        EXPECT_TRUE(IsNear(arm->LocalScale(), armScale, 1e-5f)) << label;
+        EXPECT_TRUE(IsNear(hand->LocalScale(), handScale, 1e-5f)) << label;
+        EXPECT_TRUE(IsNear(hand->Position(), handPosition, 1e-5f)) << label;
+    }
+}
+
+TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCopy) {
+    WriteGameFile("meshes.gltf", MadeModelFile("meshes.gltf"));
+    WriteGameFile("squares.model", R"({"components": [{"class": "MeshRenderer", "model": "meshes.gltf"}]})");
+    LoadScene(R"({"name": "Squares", "model": "squares.model"})");
+    const Ref<WorldObject> copy = Instantiate(Scenes::Find("Squares"));
+    Step(2);
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    for (const Ref<WorldObject>& placed : {Scenes::Find("Squares"), copy}) {
+        EXPECT_EQ(placed->GetTransform()->ChildCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const Ref<Transform> square = placed->GetTransform()->Find("Square" + ToString(i));
+            ASSERT_TRUE(square) << i;
+            EXPECT_EQ(square->ChildCount(), 0) << "a node of a mesh without a name does not place the file again";
+            const auto renderer = square->Object()->GetComponent<MeshRenderer>();
+            View view(camera, /*wantsSurfaces=*/true);
+            renderer->Submit(view);
+            ASSERT_EQ(view.surfaces.Count(), 1) << i;
+            const ModelContents& contents = renderer->model->Contents();
+            EXPECT_EQ(view.surfaces.First().material, contents.materials[i]) << i;
+            EXPECT_EQ(view.surfaces.First().geometry, renderer->model->GeometryOf(i, 0)) << i;
+            EXPECT_EQ(renderer->WorldBounds().center, square->Position()) << i;
+        }
+    }
 }
 
 TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIsNamedWithItsPlace) {

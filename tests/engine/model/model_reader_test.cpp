@@ -3,6 +3,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
 #include "engine/render/material.h"
+#include "engine/render/texture.h"
 #include "model_test_file.h"
 #include "support/engine_test.h"
 
@@ -34,7 +35,9 @@ void ExpectTheTestModel(const ModelContents& model) {
 
     const Ref<Material> skin = model.materials[triangle.material];
     EXPECT_EQ(skin->Name(), "Skin");
-    EXPECT_EQ(skin->color, Color(1, 0.5f, 0.25f, 1)) << "an opaque or masked material does not blend";
+    // The file's factors are linear; a material's colours are as shown.
+    EXPECT_EQ(skin->color, Color(1, std::pow(0.5f, 1 / 2.2f), std::pow(0.25f, 1 / 2.2f), 1))
+        << "an opaque or masked material does not blend";
     EXPECT_EQ(skin->alphaCutoff, 0.3f);
     EXPECT_TRUE(skin->doubleSided);
     EXPECT_EQ(skin->smoothness, 0.25f);
@@ -311,6 +314,93 @@ TEST_F(ModelReaderTest, TheGameFolderNamesAModelFileThatIsDamagedOrLacksItsBuffe
                 testing::AllOf(testing::HasSubstr("hero.gltf"), testing::HasSubstr("hero.bin")));
     WriteGameFile("broken.glb", "glTF\x02");
     EXPECT_THAT(ErrorOf([] { Assets::Load("broken.glb"); }), testing::HasSubstr("broken.glb"));
+}
+
+TEST_F(ModelReaderTest, EachTextureReadsItsImageThroughItsOwnSamplerAndCoordinates) {
+    WriteGameFile("looks.gltf", MadeModelFile("looks.gltf"));
+    WriteGameFile("quarters.png", MadeModelFile("quarters.png"));
+    const Ref<ModelAsset> model = As<ModelAsset>(Assets::Load("looks.gltf"));
+    ASSERT_TRUE(model);
+    const auto material = [&](const std::string& name) {
+        const Ref<Material> found =
+            model->Contents().materials.Find([&](Ref<Material> m) { return m->Name() == name; });
+        if (!found) {
+            throw std::logic_error("the file has no material " + name);
+        }
+        return found;
+    };
+    using enum TextureWrap;
+    constexpr TextureFilter kPoint = TextureFilter::Point, kSmooth = TextureFilter::Bilinear;
+    struct Case {
+        std::string material;
+        TextureSampling sampling;
+        bool mipmaps = false;
+    };
+    const Case cases[] = {
+        {"RepeatClamp", {Repeat, Clamp, kPoint, kPoint, kSmooth}},
+        {"MirrorRepeat", {Mirror, Repeat, kPoint, kPoint, kSmooth}},
+        {"ClampMirror", {Clamp, Mirror, kPoint, kPoint, kSmooth}},
+        {"Smooth", {Clamp, Clamp, kSmooth, kSmooth, kSmooth}},
+        {"ShrunkNearest", {Repeat, Repeat, kSmooth, kPoint, kSmooth}},
+        {"ShrunkSmooth", {Repeat, Repeat, kPoint, kSmooth, kSmooth}},
+        {"FileClampMirror", {Clamp, Mirror, kPoint, kPoint, kPoint}, /*mipmaps=*/true},
+        {"GreyTexture", {}},
+    };
+    List<Ref<Texture>> seen;
+    for (const auto& [name, sampling, mipmaps] : cases) {
+        const Ref<Texture> texture = material(name)->texture;
+        ASSERT_TRUE(texture) << name;
+        EXPECT_EQ(texture->Sampling(), sampling) << name;
+        EXPECT_EQ(texture->mipmaps, mipmaps) << name;
+        EXPECT_FALSE(seen.Contains(texture)) << name << " reads a texture of its own";
+        seen.Add(texture);
+    }
+    // The first three read one image, each through its sampler, and the panel of the second set another of those.
+    const Ref<Texture> quarters = material("RepeatClamp")->texture;
+    EXPECT_TRUE(std::ranges::equal(material("ClampMirror")->texture->Pixels(), quarters->Pixels()));
+    EXPECT_EQ(material("SecondUvs")->texture->Sampling(), (TextureSampling{Clamp, Clamp, kPoint, kPoint, kSmooth}));
+    EXPECT_EQ(material("SecondUvs")->GetInt(MaterialProperty::kMainTextureUv), 1);
+    EXPECT_EQ(material("RepeatClamp")->GetInt(MaterialProperty::kMainTextureUv), 0);
+    // The image of a file of its own is shared with whatever else shows that file, and stays as its file says.
+    const Ref<Texture> shared = As<Texture>(Assets::Load("quarters.png"));
+    EXPECT_EQ(shared->Sampling(), TextureSampling());
+    EXPECT_FALSE(shared->mipmaps);
+    EXPECT_TRUE(std::ranges::equal(material("FileClampMirror")->texture->Pixels(), shared->Pixels()));
+
+    EXPECT_TRUE(material("RedEmission")->GetTexture(MaterialProperty::kEmissionMap));
+    EXPECT_TRUE(material("MattTexture")->GetTexture(MaterialProperty::kMetallicMap));
+    EXPECT_EQ(material("MattTexture")->metallic, 1) << "the texture multiplies the factor";
+    // Factors are linear, and a material's colours are as shown.
+    EXPECT_NEAR(material("GreyFactor")->color.r, std::pow(0.2f, 1 / 2.2f), 1e-6f);
+    EXPECT_EQ(material("RedEmission")->emission, Color::White());
+}
+
+TEST_F(ModelReaderTest, TangentsMadeForAMeshWithANormalMapAgreeWithThoseTheModellingToolWrites) {
+    // The same character exported twice by the tool, without tangents as it does by default and with its own.
+    const Ref<ModelAsset> made = Read(MadeModelFile("walker.glb"));
+    const Ref<ModelAsset> written = Read(MadeModelFile("walker_tangents.glb"));
+    for (int mesh = 0; mesh < 2; ++mesh) {
+        const ModelPrimitive& ours = made->Contents().meshes.at(mesh).primitives.at(0);
+        const ModelPrimitive& tools = written->Contents().meshes.at(mesh).primitives.at(0);
+        const bool mapped = static_cast<bool>(made->Contents().materials[ours.material]->normalMap);
+        EXPECT_EQ(mapped, mesh == 0) << "the body has a normal map, the hat none";
+        if (!mapped) {
+            EXPECT_TRUE(ours.tangents.empty()) << "a mesh without a normal map needs no tangents";
+            continue;
+        }
+        ASSERT_EQ(ours.positions, tools.positions);
+        ASSERT_EQ(ours.tangents.size(), tools.tangents.size());
+        int apart = 0, sides = 0;
+        for (std::size_t i = 0; i < ours.tangents.size(); ++i) {
+            const Vector4 a = ours.tangents[i], b = tools.tangents[i];
+            EXPECT_NEAR(Vector3::Dot(a.XYZ(), ours.normals[i]), 0, 1e-4f) << i;
+            EXPECT_NEAR(a.XYZ().Length(), 1, 1e-4f) << i;
+            apart += Vector3::Dot(a.XYZ(), b.XYZ()) < 0.99f;
+            sides += a.w != b.w;
+        }
+        EXPECT_EQ(apart, 0) << "of " << ours.tangents.size() << " tangents, more than 8 degrees from the tool's";
+        EXPECT_EQ(sides, 0) << "of " << ours.tangents.size() << " tangents, on the other side from the tool's";
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ std::string Listed(const List<std::string>& names) {
 /// The renderer on the object that places a whole model file, and so gives its clips to the object's animator.
 Ref<Engine::ModelAsset> PlacedModel(const Ref<Engine::WorldObject>& object) {
     for (const auto& renderer : object->GetComponents<Engine::MeshRenderer>()) {
-        if (renderer->model && renderer->mesh.empty()) {
+        if (renderer->model && renderer->PlacesFile()) {
             return renderer->model;
         }
     }
@@ -97,7 +97,7 @@ void ClipNamesCheck::Gather(const Ref<Engine::Animator>& animator, const std::st
     // Only a renderer that places the whole file gives its clips to the animator of its object.
     Ref<Engine::ModelAsset> model;
     for (const auto& renderer : animator->Object()->GetComponents<Engine::MeshRenderer>()) {
-        if (renderer->model && renderer->mesh.empty()) {
+        if (renderer->model && renderer->PlacesFile()) {
             model = renderer->model;
             break;
         }

@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Writes the small model files that the model tests read, each a `.gltf` text with its buffer embedded:
+
+  scale_keys.gltf   an arm and a hand, with clips of unit scale keys and of real ones, linear and cubic
+  meshes.gltf       three meshes, one without a name and two that share one, each with its own material
+  looks.gltf        panels side by side, ten units apart: colour factors against textures, emission and
+                    metallic-roughness textures, normal maps with and without tangents, samplers and a second
+                    set of texture coordinates; with quarters.png beside it, an image that is a file of its own
+
+usage: scripts/make_test_models.py [--check]   writes them into tests/engine/model/files, or checks them
+"""
+
+import argparse
+import base64
+import json
+import struct
+import sys
+from pathlib import Path
+
+from make_models import png
+
+ROOT = Path(__file__).resolve().parent.parent
+FOLDER = "tests/engine/model"
+
+# Red, green at the top, blue, yellow at the bottom.
+QUARTERS = ((255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0))
+NEAREST, LINEAR, NEAREST_MIPMAP_NEAREST, LINEAR_MIPMAP_LINEAR = 9728, 9729, 9984, 9987
+REPEAT, CLAMP, MIRROR = 10497, 33071, 33648
+
+
+class Writer:
+    """Collects one file's buffer and text."""
+
+    def __init__(self):
+        self.buffer = bytearray()
+        self.gltf = {"asset": {"version": "2.0", "generator": "scripts/make_test_models.py"}, "buffers": [],
+                     "bufferViews": [], "accessors": [], "meshes": [], "nodes": [], "materials": []}
+
+    def view(self, data):
+        while len(self.buffer) % 4:
+            self.buffer.append(0)
+        self.gltf["bufferViews"].append({"buffer": 0, "byteOffset": len(self.buffer), "byteLength": len(data)})
+        self.buffer += data
+        return len(self.gltf["bufferViews"]) - 1
+
+    def accessor(self, kind, component, rows):
+        formats = {5126: "f", 5123: "H"}
+        flat = [x for row in rows for x in (row if isinstance(row, (list, tuple)) else [row])]
+        entry = {"bufferView": self.view(struct.pack("<%d%s" % (len(flat), formats[component]), *flat)),
+                 "componentType": component, "count": len(rows), "type": kind}
+        if kind == "VEC3" or kind == "SCALAR" and component == 5126:
+            width = 3 if kind == "VEC3" else 1
+            entry["min"] = [min((r if width > 1 else [r])[i] for r in rows) for i in range(width)]
+            entry["max"] = [max((r if width > 1 else [r])[i] for r in rows) for i in range(width)]
+        self.gltf["accessors"].append(entry)
+        return len(self.gltf["accessors"]) - 1
+
+    def image(self, picture=None, uri=None):
+        entry = {"uri": uri} if uri else {"bufferView": self.view(picture), "mimeType": "image/png"}
+        self.gltf.setdefault("images", []).append(entry)
+        return len(self.gltf["images"]) - 1
+
+    def texture(self, image, sampler=None):
+        entry = {"source": image}
+        if sampler is not None:
+            self.gltf.setdefault("samplers", []).append(sampler)
+            entry["sampler"] = len(self.gltf["samplers"]) - 1
+        self.gltf.setdefault("textures", []).append(entry)
+        return len(self.gltf["textures"]) - 1
+
+    def material(self, entry):
+        self.gltf["materials"].append(entry)
+        return len(self.gltf["materials"]) - 1
+
+    def mesh(self, attributes, indices, material, name=None):
+        entry = {"primitives": [{"attributes": attributes, "indices": self.accessor("SCALAR", 5123, indices),
+                                 "material": material}]}
+        if name is not None:
+            entry["name"] = name
+        self.gltf["meshes"].append(entry)
+        return len(self.gltf["meshes"]) - 1
+
+    def node(self, entry):
+        self.gltf["nodes"].append(entry)
+        return len(self.gltf["nodes"]) - 1
+
+    def text(self):
+        if not self.gltf["materials"]:
+            del self.gltf["materials"]
+        data = base64.b64encode(bytes(self.buffer)).decode()
+        self.gltf["buffers"] = [{"byteLength": len(self.buffer),
+                                 "uri": "data:application/octet-stream;base64," + data}]
+        return (json.dumps(self.gltf, indent=1) + "\n").encode()
+
+
+def panel(writer, size, uv_range=(0, 1), second_uvs=None, first_uvs=None, tangents=False):
+    """A square of `size` units in the plane z = 0, facing +z: its attributes and triangles. The texture's u runs
+    along +x over `uv_range`, and its v down the square, as the file's texture coordinates do."""
+    h = size / 2
+    low, high = uv_range
+    positions = [[-h, -h, 0], [h, -h, 0], [h, h, 0], [-h, h, 0]]
+    uvs = [[low, high], [high, high], [high, low], [low, low]]
+    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions),
+                  "NORMAL": writer.accessor("VEC3", 5126, [[0, 0, 1]] * 4),
+                  "TEXCOORD_0": writer.accessor("VEC2", 5126, first_uvs or uvs)}
+    if second_uvs:
+        attributes["TEXCOORD_1"] = writer.accessor("VEC2", 5126, second_uvs)
+    if tangents:
+        # The tangent runs with u; the bitangent, cross(normal, tangent) times w, runs up the picture.
+        attributes["TANGENT"] = writer.accessor("VEC4", 5126, [[1, 0, 0, 1]] * 4)
+    return attributes, [0, 1, 2, 0, 2, 3]
+
+
+def scale_keys():
+    """An arm one unit along x, with a hand one unit up it that shows a small square. "Unit" keys every scale at
+    (1, 1, 1); "Grow" scales the arm from (1, 1, 1) to (2, 3, 0.5) and the hand, on a cubic spline that leaves and
+    enters its keys at rest, from (1, 1, 1) to (1, 2, 1), over one second."""
+    writer = Writer()
+    writer.material({"name": "Plain"})
+    square = writer.mesh(*panel(writer, 0.5), material=0, name="Square")
+    writer.node({"name": "Arm", "translation": [1, 0, 0], "children": [1]})
+    writer.node({"name": "Hand", "translation": [0, 1, 0], "mesh": square})
+    times = writer.accessor("SCALAR", 5126, [0, 1])
+    unit = writer.accessor("VEC3", 5126, [[1, 1, 1], [1, 1, 1]])
+    grow = writer.accessor("VEC3", 5126, [[1, 1, 1], [2, 3, 0.5]])
+    rest = [0, 0, 0]
+    cubic = writer.accessor("VEC3", 5126, [rest, [1, 1, 1], rest, rest, [1, 2, 1], rest])
+    clip = lambda name, keys: {"name": name, "samplers": [
+        {"input": times, "output": output, "interpolation": interpolation} for output, interpolation in keys],
+        "channels": [{"sampler": i, "target": {"node": i, "path": "scale"}} for i in range(len(keys))]}
+    writer.gltf["animations"] = [clip("Unit", [(unit, "LINEAR"), (unit, "STEP")]),
+                                 clip("Grow", [(grow, "LINEAR"), (cubic, "CUBICSPLINE")])]
+    writer.gltf["scenes"] = [{"nodes": [0]}]
+    writer.gltf["scene"] = 0
+    return writer.text()
+
+
+def meshes():
+    """Three squares in a row along x: mesh 0 without a name, in red; meshes 1 and 2, both "Sphere", in green and
+    blue. Each colour is the material's emission, on black."""
+    writer = Writer()
+    for i, (name, colour) in enumerate(((None, [1, 0, 0]), ("Sphere", [0, 1, 0]), ("Sphere", [0, 0, 1]))):
+        material = writer.material({"emissiveFactor": colour, "pbrMetallicRoughness": {
+            "baseColorFactor": [0, 0, 0, 1], "metallicFactor": 0}})
+        writer.mesh(*panel(writer, 1), material=material, name=name)
+        writer.node({"name": "Square%d" % i, "mesh": i, "translation": [2 * (i - 1), 0, 0]})
+    writer.gltf["scenes"] = [{"nodes": [0, 1, 2]}]
+    return writer.text()
+
+
+def shown(linear):
+    """The byte of a texture in sRGB whose linear value is `linear`, by the power of 2.2."""
+    return round(255 * linear ** (1 / 2.2))
+
+
+def looks():
+    """Panels ten units apart along x, each with the node's name of what it shows."""
+    writer = Writer()
+    grey = shown(0.2)
+    one = lambda rgb: png(1, 1, lambda x, y: rgb + (255,))
+    grey_image = writer.image(one((grey, grey, grey)))
+    black_image = writer.image(one((0, 0, 0)))
+    red_image = writer.image(one((255, 0, 0)))
+    matt_image = writer.image(one((0, 255, 0)))  # roughness 1, metalness 0
+    # A normal map that tilts every normal up the picture.
+    tilt_image = writer.image(one((128, 218, 218)))
+    quarters_png = png(2, 2, lambda x, y: QUARTERS[2 * y + x] + (255,))
+    quarters = writer.image(quarters_png)
+    checker = png(8, 8, lambda x, y: (255, 255, 255, 255) if (x + y) % 2 else (0, 0, 0, 255))
+    embedded_checker = writer.image(checker)
+    file_quarters = writer.image(uri="quarters.png")
+
+    texture = lambda image, sampler=None: writer.texture(image, sampler)
+    info = lambda index, **more: dict({"index": index}, **more)
+    pbr = lambda **more: dict({"metallicFactor": 0}, **more)
+    panels = [
+        # The same grey, once as a factor and once as a texture whose linear value it is.
+        ("GreyFactor", {"pbrMetallicRoughness": pbr(baseColorFactor=[0.2, 0.2, 0.2, 1])}, {}),
+        ("GreyTexture", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(grey_image)))}, {}),
+        # The tools write an emission factor of 1 beside the texture, which gives the emission.
+        ("BlackEmission", {"emissiveFactor": [1, 1, 1], "emissiveTexture": info(texture(black_image)),
+                           "pbrMetallicRoughness": pbr(baseColorFactor=[0.2, 0.2, 0.2, 1])}, {}),
+        ("RedEmission", {"emissiveFactor": [1, 1, 1], "emissiveTexture": info(texture(red_image)),
+                         "pbrMetallicRoughness": pbr(baseColorFactor=[0.2, 0.2, 0.2, 1])}, {}),
+        # Factors left at their defaults of 1, so that the texture alone makes the surface rough and not metal.
+        ("MattTexture", {"pbrMetallicRoughness": {"baseColorFactor": [0.5, 0.5, 0.5, 1],
+                                                  "metallicRoughnessTexture": info(texture(matt_image))}}, {}),
+        ("MattFactors", {"pbrMetallicRoughness": {"baseColorFactor": [0.5, 0.5, 0.5, 1], "metallicFactor": 0,
+                                                  "roughnessFactor": 1}}, {}),
+        # A normal map, on a panel that brings its tangents, on one that does not, and on none.
+        ("TiltedWithTangents", {"normalTexture": info(texture(tilt_image)),
+                                "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {"tangents": True}),
+        ("TiltedWithout", {"normalTexture": info(texture(tilt_image)),
+                           "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {}),
+        ("Flat", {"pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {}),
+    ]
+    # Three units a side, over texture coordinates from -1 to 2: the picture three times each way. Two samplers
+    # have one image between them, and a third reads a file of its own.
+    nearest = {"magFilter": NEAREST, "minFilter": NEAREST}
+    quarters_uvs = {"uv_range": (-1, 2), "size": 3}
+    panels += [
+        ("RepeatClamp", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            quarters, dict(nearest, wrapS=REPEAT, wrapT=CLAMP))))}, quarters_uvs),
+        ("MirrorRepeat", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            quarters, dict(nearest, wrapS=MIRROR, wrapT=REPEAT))))}, quarters_uvs),
+        ("ClampMirror", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            quarters, dict(nearest, wrapS=CLAMP, wrapT=MIRROR))))}, quarters_uvs),
+        ("Smooth", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            quarters, {"magFilter": LINEAR, "wrapS": CLAMP, "wrapT": CLAMP})))}, {"size": 3}),
+        # A second set of coordinates, which the first set, all at one corner, would not show.
+        ("SecondUvs", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            quarters, dict(nearest, wrapS=CLAMP, wrapT=CLAMP)), texCoord=1))},
+         {"size": 3, "first_uvs": [[0.1, 0.1]] * 4, "second_uvs": [[0, 1], [1, 1], [1, 0], [0, 0]]}),
+        # Eight texels across four pixels, magnified smoothly but shrunk to the nearest texel, and the other way.
+        ("ShrunkNearest", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            embedded_checker, {"magFilter": LINEAR, "minFilter": NEAREST})))}, {"size": 0.4}),
+        ("ShrunkSmooth", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            embedded_checker, {"magFilter": NEAREST, "minFilter": LINEAR})))}, {"size": 0.4}),
+        ("FileClampMirror", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(
+            file_quarters, {"magFilter": NEAREST, "minFilter": NEAREST_MIPMAP_NEAREST, "wrapS": CLAMP,
+                            "wrapT": MIRROR})))}, quarters_uvs),
+    ]
+    for i, (name, material, shape) in enumerate(panels):
+        shape = dict({"size": 3}, **shape)
+        material = dict({"name": name}, **material)
+        writer.mesh(*panel(writer, **shape), material=writer.material(material), name=name)
+        writer.node({"name": name, "mesh": i, "translation": [10 * i, 0, 0]})
+    writer.gltf["scenes"] = [{"nodes": list(range(len(panels)))}]
+    return writer.text(), quarters_png
+
+
+def outputs():
+    looks_text, quarters = looks()
+    return {f"{FOLDER}/scale_keys.gltf": scale_keys(), f"{FOLDER}/meshes.gltf": meshes(),
+            f"{FOLDER}/looks.gltf": looks_text, f"{FOLDER}/quarters.png": quarters}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="fail if a written file differs")
+    options = parser.parse_args()
+    stale = []
+    for path, content in outputs().items():
+        target = ROOT / path
+        if options.check:
+            if not target.exists() or target.read_bytes() != content:
+                stale.append(path)
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_bytes(content)
+    for path in stale:
+        print(f"{path} is not what scripts/make_test_models.py writes")
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
