@@ -19,7 +19,9 @@
 #include "engine/render/renderers.h"
 #include "engine/render/screen.h"
 #include "engine/render/shader.h"
+#include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
 #include "support/engine_test.h"
 
 namespace Desktop {
@@ -80,6 +82,31 @@ protected:
         Graphics::RenderOverlay();
         window->Present();
         picture = DecodeImage(window->Screenshot());
+    }
+
+    /// Draws, and with QARN_PICTURES set to a folder keeps the picture there as `name`.png to be looked at.
+    void Draw(const std::string& name) {
+        Draw();
+        if (const char* folder = std::getenv("QARN_PICTURES")) {
+            Files::Write(std::string(folder) + "/" + name + ".png", EncodePng(picture->Width(), picture->Pixels()));
+        }
+    }
+
+    /// Places one of the files that the model tests read, turned so that the file's front faces the camera.
+    Ref<WorldObject> PlaceModelFile(const std::string& name) {
+        WriteGameFile(name, MadeModelFile(name));
+        const Ref<WorldObject> placed = PlaceModel(As<ModelAsset>(Assets::Load(name)));
+        placed->GetTransform()->SetEulerAngles({0, 180, 0});
+        return placed;
+    }
+
+    static Ref<WorldObject> PlaceModel(Ref<ModelAsset> model) {
+        const auto placed = NewObject(model->Name());
+        placed->AddComponent<ClipPlayer>();
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = model;
+        placed->Attach(renderer);
+        return placed;
     }
 
     /// From the bottom left.
@@ -282,6 +309,168 @@ TEST_F(WindowTest, EachOfTheJointsOfASkinOf200MovesWhatItBears) {
     EXPECT_TRUE(Shows(40, 30, Color::White())) << "the 65th lowered its own";
     EXPECT_TRUE(Shows(60, 50, Color::White()));
     EXPECT_TRUE(Shows(80, 50, Color::White()));
+}
+
+/// The panels of looks.gltf stand ten units apart along x; the camera looks at one at a time.
+class ModelLooksTest : public WindowTest {
+protected:
+    ModelLooksTest() {
+        WriteGameFile("quarters.png", MadeModelFile("quarters.png"));
+        placed = PlaceModelFile("looks.gltf");
+        model = placed->GetComponent<MeshRenderer>()->model;
+    }
+
+    Ref<Material> MaterialOf(const std::string& name) const {
+        return model->Contents().materials.Find([&](Ref<Material> m) { return m->Name() == name; });
+    }
+
+    /// Draws the panel of that name, which its own node of the file places, with the camera before its middle.
+    void DrawPanel(const std::string& panel) {
+        const Ref<Transform> node = placed->GetTransform()->Find(panel);
+        ASSERT_TRUE(node) << panel;
+        camera->GetTransform()->SetPosition(node->Position() + Vector3(0, 0, -10));
+        Draw("model_" + panel);
+    }
+
+    Color Middle(const std::string& panel) {
+        DrawPanel(panel);
+        return picture->PixelAt(50, 50);
+    }
+
+    Ref<WorldObject> placed;
+    Ref<ModelAsset> model;
+};
+
+TEST_F(ModelLooksTest, AModelsMaterialsShowTheirFactorsAndTexturesAsTheFileMeansThem) {
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    const Color greyFactor = Middle("GreyFactor");
+    EXPECT_TRUE(Shows(50, 50, greyFactor));
+    EXPECT_GT(greyFactor.r, 0.05f) << "the panel is lit";
+    EXPECT_TRUE(Shows(50, 50, greyFactor)) << "a factor is linear, as the texture's colour becomes";
+    Middle("GreyTexture");
+    EXPECT_TRUE(Shows(50, 50, greyFactor)) << "the texture whose linear grey is the factor's";
+    Middle("BlackEmission");
+    EXPECT_TRUE(Shows(50, 50, greyFactor)) << "an emission of 1 times a black texture adds nothing";
+    const Color red = Middle("RedEmission");
+    EXPECT_GT(red.r, greyFactor.r + 0.3f) << "a red texture's emission";
+    EXPECT_TRUE(Shows(50, 50, {red.r, greyFactor.g, greyFactor.b})) << "adds red alone";
+    const Color matt = Middle("MattFactors");
+    Middle("MattTexture");
+    EXPECT_TRUE(Shows(50, 50, matt)) << "a texture of roughness 1 and metalness 0 times factors of 1";
+    // The normal map tilts every normal up the picture, towards the sun, which shines down and away.
+    const Color flat = Middle("Flat");
+    const Color tilted = Middle("TiltedWithTangents");
+    EXPECT_GT(tilted.g, flat.g + 0.05f) << "a normal map bends the light";
+    Middle("TiltedWithout");
+    EXPECT_TRUE(Shows(50, 50, tilted)) << "and bends it as well by tangents made for a mesh without them";
+}
+
+TEST_F(ModelLooksTest, EachTextureOfAModelIsReadAsItsSamplerAndItsCoordinatesSay) {
+    for (auto material : model->Contents().materials) {
+        material->lit = false;
+    }
+    // The picture of red and green above blue and yellow, over coordinates from -1 to 2 across a panel of 30 pixels
+    // from the middle, so that a pixel's middle at 35 + 10 (u + 1) reads u, and at 65 - 10 (v + 1) reads v, the
+    // file's v running down the picture.
+    const Color quarters[2][2] = {{Color::Red(), Color::Green()}, {Color::Blue(), Color::Yellow()}};
+    const auto column = [](float u) { return ToInt(35 + 10 * (u + 1)); };
+    const auto row = [](float v) { return ToInt(65 - 10 * (v + 1)); };
+    // Which half of the picture a coordinate reads, just before the picture and half a picture before it.
+    using Halves = std::array<int, 2>;
+    const Halves repeat = {0, 1}, clamp = {0, 0}, mirror = {1, 0};
+    struct Case {
+        std::string panel;
+        Halves across, up;
+    };
+    const Case cases[] = {
+        {"RepeatClamp", repeat, clamp},
+        {"MirrorRepeat", mirror, repeat},
+        {"ClampMirror", clamp, mirror},
+        {"FileClampMirror", clamp, mirror},
+    };
+    for (const auto& [panel, across, up] : cases) {
+        DrawPanel(panel);
+        for (int i = 0; i < 2; ++i) {
+            for (int j = 0; j < 2; ++j) {
+                const float u = -0.75f + 0.5f * i, v = -0.75f + 0.5f * j;
+                EXPECT_TRUE(Shows(column(u), row(v), quarters[up[j]][across[i]])) << panel << " at " << u << ", " << v;
+            }
+        }
+        EXPECT_TRUE(Shows(column(0.25f), row(0.75f), Color::Blue())) << panel << " within the picture";
+    }
+    // Over the panel's own coordinates, read smoothly, and through a second set where the first stands still.
+    DrawPanel("Smooth");
+    const Color between = picture->PixelAt(50, 57);
+    EXPECT_TRUE(between.r > 0.3f && between.r < 0.7f && between.g > 0.3f && between.g < 0.7f)
+        << "between red and green: " << between.r << " " << between.g;
+    DrawPanel("SecondUvs");
+    EXPECT_TRUE(Shows(40, 60, Color::Red()));
+    EXPECT_TRUE(Shows(60, 60, Color::Green()));
+    EXPECT_TRUE(Shows(40, 40, Color::Blue()));
+    EXPECT_TRUE(Shows(60, 40, Color::Yellow()));
+    // Eight texels across four pixels, shrunk to the nearest texel however they are magnified, or smoothly.
+    const auto grey = [](Color c) { return c.r > 0.25f && c.r < 0.75f; };
+    EXPECT_FALSE(grey(Middle("ShrunkNearest"))) << picture->PixelAt(50, 50).r;
+    EXPECT_TRUE(grey(Middle("ShrunkSmooth"))) << picture->PixelAt(50, 50).r;
+}
+
+/// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
+class WalkerTest : public WindowTest {
+protected:
+    WalkerTest() {
+        camera->GetTransform()->SetPosition({-10, 0.95f, 0});
+        camera->GetTransform()->SetForward({1, 0, 0});
+        camera->orthographicSize = 1.2f;
+        const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+        sun->GetTransform()->SetForward({0.5f, -0.5f, -1});
+    }
+};
+
+TEST_F(WalkerTest, ACharacterThatTheModellingToolExportedWalksAsItDoesWithoutItsScaleKeys) {
+    // The tool writes scale keys of 1 for every joint; the same file without them must walk the same.
+    WriteGameFile("walker.glb", MadeModelFile("walker.glb"));
+    const Ref<ModelAsset> walker = As<ModelAsset>(Assets::Load("walker.glb"));
+    ModelContents unscaled = walker->Contents();
+    unscaled.clips.Clear();
+    for (ModelAnimation& animation : unscaled.animations) {
+        std::erase_if(animation.channels, [](const ModelChannel& c) { return c.property == AnimatedProperty::Scale; });
+    }
+    const auto withoutScales = Make<ModelAsset>(std::move(unscaled));
+    const auto differing = [](Ref<Texture> a, Ref<Texture> b) {
+        int count = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const Color d = a->PixelAt(x, y) - b->PixelAt(x, y);
+                count += std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 0.1f;
+            }
+        }
+        return count;
+    };
+    std::vector<Ref<Texture>> pictures[2];
+    for (const int twin : {0, 1}) {
+        const Ref<WorldObject> placed = PlaceModel(twin == 0 ? walker : withoutScales);
+        const std::string name = twin == 0 ? "walker" : "walker_without_scales";
+        Draw(name + "_rest");
+        pictures[twin].push_back(picture);
+        placed->GetComponent<ClipPlayer>()->Play("Walk");
+        for (int step = 1; step <= 4; ++step) {
+            StepSeconds(0.25f);
+            Draw(name + "_" + ToString(step));
+            pictures[twin].push_back(picture);
+        }
+        DestroyNow(placed);
+    }
+    const std::vector<Ref<Texture>>& shown = pictures[0];
+    picture = shown[0];
+    EXPECT_FALSE(Shows(50, 50, Color::Blue())) << "the body, whose mesh has no name, is drawn";
+    EXPECT_FALSE(Shows(50, 88, Color::Blue())) << "and the hat that the head carries";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(differing(shown[i], pictures[1][i]), 0) << "picture " << i;
+    }
+    // A quarter into the clip one leg swings forward and the other back, and three quarters in the other way round.
+    EXPECT_GT(differing(shown[1], shown[0]), 100);
+    EXPECT_GT(differing(shown[1], shown[3]), 100);
 }
 
 class ShaderEffect : public ImageEffect {

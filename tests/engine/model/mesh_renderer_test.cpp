@@ -353,6 +353,49 @@ TEST_F(MeshRendererTest, ScaleKeysScaleTheirNodesAndUnitOnesLeaveThemAsTheyWere)
     }
 }
 
+TEST_F(MeshRendererTest, TheClipsOfACharacterThatTheModellingToolExportedMoveItsJointsAsTheyDoWithoutTheirScaleKeys) {
+    // The tool writes scale keys of 1 for every joint in every clip.
+    WriteGameFile("walker.glb", MadeModelFile("walker.glb"));
+    const Ref<ModelAsset> walker = As<ModelAsset>(Assets::Load("walker.glb"));
+    ModelContents unscaled = walker->Contents();
+    unscaled.clips.Clear();
+    int scaleKeys = 0;
+    for (ModelAnimation& animation : unscaled.animations) {
+        scaleKeys += static_cast<int>(std::erase_if(
+            animation.channels, [](const ModelChannel& c) { return c.property == AnimatedProperty::Scale; }));
+    }
+    EXPECT_EQ(scaleKeys, 14) << "each of the seven bones in both clips";
+    const auto withoutScales = Make<ModelAsset>(std::move(unscaled));
+    const auto place = [](Ref<ModelAsset> model) {
+        const auto placed = NewObject("Walker");
+        placed->AddComponent<ClipPlayer>();
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = model;
+        placed->Attach(renderer);
+        return placed->GetTransform();
+    };
+    const Ref<Transform> scaled = place(walker), plain = place(withoutScales);
+    Step();
+    const ModelSkin& skin = walker->Contents().skins.at(0);
+    bool moved = false;
+    for (const std::string clip : {"Walk", "Idle"}) {
+        scaled->Object()->GetComponent<ClipPlayer>()->Play(clip);
+        plain->Object()->GetComponent<ClipPlayer>()->Play(clip);
+        for (int step = 0; step < 6; ++step) {
+            StepSeconds(0.15f);
+            for (const int joint : skin.joints) {
+                const std::string path = walker->NodePath(joint);
+                const Ref<Transform> a = scaled->Find(path), b = plain->Find(path);
+                ASSERT_TRUE(a && b) << path;
+                EXPECT_TRUE(IsNear(a->Position(), b->Position(), 1e-5f)) << clip << ", " << path << ", step " << step;
+                EXPECT_TRUE(IsNear(a->WorldScale(), Vector3::One(), 1e-5f)) << clip << ", " << path;
+                moved = moved || a->LocalRotation() != Quaternion();
+            }
+        }
+    }
+    EXPECT_TRUE(moved) << "the clips turn the joints";
+}
+
 TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCopy) {
     WriteGameFile("meshes.gltf", MadeModelFile("meshes.gltf"));
     WriteGameFile("squares.model", R"({"components": [{"class": "MeshRenderer", "model": "meshes.gltf"}]})");
