@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         const Ref<ModelAsset> model =
             ReadModel(std::string_view(reinterpret_cast<const char*>(bytes), size), kSources, kLimits);
-        // What was read holds together: every corner is a vertex, every morph target changes each vertex or none and
-        // has a weight, and each mesh can be drawn at those weights.
+        // What was read holds together: every corner is a vertex, tangents and second coordinates are there for each
+        // vertex or none, every morph target changes each vertex or none and has a weight, and each mesh can be drawn
+        // at those weights.
         for (int m = 0; m < static_cast<int>(model->Contents().meshes.size()); ++m) {
             const ModelMesh& mesh = model->Contents().meshes[m];
             for (int p = 0; p < static_cast<int>(mesh.primitives.size()); ++p) {
@@ -41,6 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 if (primitive.targets.size() != mesh.weights.size() ||
                     primitive.weights.size() != primitive.joints.size()) {
                     __builtin_trap();
+                }
+                for (const std::size_t count : {primitive.tangents.size(), primitive.uvs2.size()}) {
+                    if (count != 0 && count != primitive.positions.size()) {
+                        __builtin_trap();
+                    }
                 }
                 for (const ModelMorphTarget& target : primitive.targets) {
                     for (const auto* changes : {&target.positions, &target.normals, &target.tangents}) {

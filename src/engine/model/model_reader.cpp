@@ -275,13 +275,16 @@ Matrix4 Mirrored(Matrix4 m) {
 /// A key's value, or a cubic spline's tangent, in the engine's axes. A scale is the same in both, as a node's own is.
 Vector4 MirroredKey(AnimatedProperty property, Vector4 v) {
     switch (property) {
+        case AnimatedProperty::Position:
+            return {-v.x, v.y, v.z, 0};
         case AnimatedProperty::Rotation:
             return {v.x, -v.y, -v.z, v.w};
         case AnimatedProperty::Scale:
             return {v.x, v.y, v.z, 0};
-        default:
-            return {-v.x, v.y, v.z, 0};
+        case AnimatedProperty::MorphWeight:
+            break;
     }
+    return v;
 }
 
 Quaternion Normalized(Quaternion q) {
