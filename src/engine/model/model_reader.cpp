@@ -605,14 +605,14 @@ private:
         Ref<Texture> read;
         if (const auto given = std::ranges::find_if(image.given, sameReading); given != image.given.end()) {
             read = *given;
-        } else if (sameReading(image.loaded) || (image.ours && image.given.empty())) {
+        } else if (sameReading(image.loaded)) {
+            // Left untouched, since a shared image may change its own reading later.
             read = image.loaded;
+            image.given.push_back(read);
         } else {
-            read = image.loaded->Copy();
-        }
-        read->SetSampling(sampling);
-        read->mipmaps = mipmaps;
-        if (std::ranges::find(image.given, read) == image.given.end()) {
+            read = image.ours && image.given.empty() ? image.loaded : image.loaded->Copy();
+            read->SetSampling(sampling);
+            read->mipmaps = mipmaps;
             image.given.push_back(read);
         }
         return readTextures[index] = read;
