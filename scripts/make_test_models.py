@@ -7,7 +7,7 @@
                     metallic-roughness textures, normal maps with and without tangents, samplers and a second
                     set of texture coordinates; with quarters.png beside it, an image that is a file of its own
 
-usage: scripts/make_test_models.py [--check]   writes them into tests/engine/model/files, or checks them
+usage: scripts/make_test_models.py [--check]   writes them into tests/engine/model, or checks them
 """
 
 import argparse
@@ -48,10 +48,13 @@ class Writer:
         flat = [x for row in rows for x in (row if isinstance(row, (list, tuple)) else [row])]
         entry = {"bufferView": self.view(struct.pack("<%d%s" % (len(flat), formats[component]), *flat)),
                  "componentType": component, "count": len(rows), "type": kind}
-        if kind == "VEC3" or kind == "SCALAR" and component == 5126:
+        if component == 5126 and kind in ("VEC3", "SCALAR"):
+            # Bounds of the numbers as stored, which positions and the times of keys need.
             width = 3 if kind == "VEC3" else 1
-            entry["min"] = [min((r if width > 1 else [r])[i] for r in rows) for i in range(width)]
-            entry["max"] = [max((r if width > 1 else [r])[i] for r in rows) for i in range(width)]
+            stored = [struct.unpack("<%df" % width, struct.pack("<%df" % width, *(r if width > 1 else [r])))
+                      for r in rows]
+            entry["min"] = [min(r[i] for r in stored) for i in range(width)]
+            entry["max"] = [max(r[i] for r in stored) for i in range(width)]
         self.gltf["accessors"].append(entry)
         return len(self.gltf["accessors"]) - 1
 
