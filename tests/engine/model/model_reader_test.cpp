@@ -2,10 +2,12 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
+#include "engine/model/model_tangents.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "model_test_file.h"
 #include "support/engine_test.h"
+#include "support/near.h"
 
 namespace Engine {
 namespace {
@@ -373,6 +375,41 @@ TEST_F(ModelReaderTest, EachTextureReadsItsImageThroughItsOwnSamplerAndCoordinat
     // Factors are linear, and a material's colours are as shown.
     EXPECT_NEAR(material("GreyFactor")->color.r, std::pow(0.2f, 1 / 2.2f), 1e-6f);
     EXPECT_EQ(material("RedEmission")->emission, Color::White());
+}
+
+TEST_F(ModelReaderTest, MadeTangentsRunAsTheTextureDoesAndAtRightAnglesToTheNormalWhereItGivesNoWay) {
+    // A square facing the camera, its corners clockwise, the texture's u along x and v up the square; a fifth vertex
+    // that no triangle uses, and a sixth whose normal has no length.
+    const std::vector<Vector3> positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {5, 5, 5}, {6, 6, 6}};
+    std::vector<Vector3> normals(6, Vector3::Back());
+    normals[5] = Vector3::Zero();
+    const std::vector<std::uint32_t> square = {0, 1, 2, 0, 2, 3};
+    const std::vector<Vector2> spread = {{0, 0}, {0, 1}, {1, 1}, {1, 0}, {}, {}};
+    const std::vector<Vector2> flipped = {{1, 0}, {1, 1}, {0, 1}, {0, 0}, {}, {}};
+    const std::vector<Vector2> together(6, Vector2(0.5f, 0.5f));
+    const auto check = [&](const std::vector<Vector4>& tangents, const std::string& label) {
+        ASSERT_EQ(tangents.size(), 6u) << label;
+        for (std::size_t i = 0; i < tangents.size(); ++i) {
+            const Vector3 tangent = tangents[i].XYZ();
+            EXPECT_NEAR(tangent.Length(), 1, 1e-5f) << label << ", vertex " << i;
+            EXPECT_NEAR(Vector3::Dot(tangent, normals[i]), 0, 1e-5f) << label << ", vertex " << i;
+            EXPECT_EQ(std::abs(tangents[i].w), 1) << label << ", vertex " << i;
+        }
+    };
+    const std::vector<Vector4> made = MakeTangents(positions, normals, spread, square);
+    check(made, "spread");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(IsNear(made[i].XYZ(), Vector3::Right(), 1e-5f)) << i;
+        // As the shader takes them: the bitangent, cross(normal, tangent) times w, runs up the picture.
+        EXPECT_TRUE(IsNear(Vector3::Cross(normals[i], made[i].XYZ()) * made[i].w, Vector3::Up(), 1e-5f)) << i;
+    }
+    const std::vector<Vector4> mirrored = MakeTangents(positions, normals, flipped, square);
+    check(mirrored, "flipped");
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(IsNear(mirrored[i].XYZ(), Vector3::Left(), 1e-5f)) << i;
+        EXPECT_EQ(mirrored[i].w, -made[i].w) << "a picture turned over is on the other side; " << i;
+    }
+    check(MakeTangents(positions, normals, together, square), "together");
 }
 
 TEST_F(ModelReaderTest, TangentsMadeForAMeshWithANormalMapAgreeWithThoseTheModellingToolWrites) {
