@@ -27,10 +27,10 @@ namespace Benchmarks {
 using namespace QarnFramework;
 
 /// Taking all from a box of N entries into the leader's inventory, as the box dialogue's button does: each entry one
-/// unit of an item that never stacks, one piece of a plain weapon, or one unit of an item of its own. Only the taking is timed, not opening the box. In
-/// play, frames are drawn between opening a box and taking from it, so the stock is no longer in the caches when the
-/// button is pressed; every size starts so here, or the stock that the set-up has just made would still be in them at
-/// the small size and not at the large ones.
+/// unit of an item that never stacks, one piece of a plain weapon, or one unit of an item of its own. Only the taking
+/// is timed, not opening the box. In play, frames are drawn between opening a box and taking from it, so the stock is
+/// no longer in the caches when the button is pressed; every size starts so here, or the stock that the set-up has just
+/// made would still be in them at the small size and not at the large ones.
 void TakeAllOf(benchmark::State& state, Ref<IShortcut> (*makeEntry)(int index), int itemCount = 1) {
     Engine::TemporaryFolder folder;
     Engine::Runtime runtime;
