@@ -409,8 +409,15 @@ def morphing_cube():
     times = writer.accessor("SCALAR", 5126, [0, 1, 2])
     writer.gltf["accessors"][times].update({"min": [0], "max": [2]})
     weights = writer.accessor("SCALAR", 5126, [0, 0, 1, 0, 0, 1])
-    writer.gltf["animations"] = [{"name": "Morph", "samplers": [{"input": times, "output": weights}],
-                                  "channels": [{"sampler": 0, "target": {"node": 0, "path": "weights"}}]}]
+    # "Swap" eases the weights from 0 and 1 to 1 and 0 in a second: each key's tangents in, weights and tangents out.
+    swap_times = writer.accessor("SCALAR", 5126, [0, 1])
+    writer.gltf["accessors"][swap_times].update({"min": [0], "max": [1]})
+    swap = writer.accessor("SCALAR", 5126, [0, 0, 0, 1, 0, 0] + [0, 0, 1, 0, 0, 0])
+    writer.gltf["animations"] = [
+        {"name": "Morph", "samplers": [{"input": times, "output": weights}],
+         "channels": [{"sampler": 0, "target": {"node": 0, "path": "weights"}}]},
+        {"name": "Swap", "samplers": [{"input": swap_times, "output": swap, "interpolation": "CUBICSPLINE"}],
+         "channels": [{"sampler": 0, "target": {"node": 0, "path": "weights"}}]}]
     return writer.glb()
 
 

@@ -218,7 +218,7 @@ TEST_F(ModelReaderTest, MorphTargetsAndTheirWeightsAreReadAndClipsKeyEachWeight)
     EXPECT_EQ(contents.meshes[0].weights, (std::vector<float>{0.25f, 0.25f}));
     EXPECT_EQ(contents.nodes.at(0).weights, (std::vector<float>{0, 0.5f}));
 
-    ASSERT_EQ(contents.animations.size(), 1u);
+    ASSERT_EQ(contents.animations.size(), 2u);
     const std::vector<ModelChannel>& channels = contents.animations[0].channels;
     ASSERT_EQ(channels.size(), 2u);
     for (int target = 0; target < 2; ++target) {
@@ -231,6 +231,14 @@ TEST_F(ModelReaderTest, MorphTargetsAndTheirWeightsAreReadAndClipsKeyEachWeight)
     const Ref<AnimationTrack> track = contents.clips[0]->tracks[1];
     EXPECT_EQ(track->morphTarget, 1);
     EXPECT_EQ(track->Sample(1.5f).x, 0.5f);
+    // A cubic spline's keys give each weight its tangent in, its value and its tangent out, the weights side by side.
+    const std::vector<ModelChannel>& swap = contents.animations[1].channels;
+    ASSERT_EQ(swap.size(), 2u);
+    EXPECT_EQ(swap[0].interpolation, KeyInterpolation::CubicSpline);
+    EXPECT_EQ(swap[0].values, (std::vector<Vector4>{{}, {}, {}, {}, {1, 0, 0, 0}, {}}));
+    EXPECT_EQ(swap[1].values, (std::vector<Vector4>{{}, {1, 0, 0, 0}, {}, {}, {}, {}}));
+    EXPECT_EQ(contents.clips[1]->tracks[0]->Sample(0.5f).x, 0.5f) << "eased from rest to rest";
+    EXPECT_EQ(contents.clips[1]->tracks[1]->Sample(0.25f).x, 1 - 0.15625f);
 
     // The triangle of the test file, given a target of its own positions and its weights as the test asks.
     const auto morphed = [](const std::string& target, const std::string& weights) {
