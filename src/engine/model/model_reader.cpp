@@ -946,28 +946,16 @@ private:
         int mostWeights = 0;
         std::vector<std::pair<float, std::uint16_t>> named;
         for (std::int64_t i = 0; i < primitive.VertexCount(); ++i) {
-            named.clear();
-            for (const auto& [joints, weights] : sets) {
-                const Vector4 weight = weights.Vector(i);
-                for (int c = 0; c < 4; ++c) {
-                    named.emplace_back(std::isfinite(weight[c]) ? std::max(weight[c], 0.0f) : 0.0f,
-                                       static_cast<std::uint16_t>(joints.Raw(i, c)));
-                }
-            }
-            if (named.size() > 4) {
-                const auto weighing = std::ranges::count_if(named, [](const auto& n) { return n.first > 0; });
-                mostWeights = std::max(mostWeights, static_cast<int>(weighing));
-                // The heaviest first, and of equal weights the first named, so that four sets in one stay as they are.
-                std::ranges::stable_sort(named, std::greater<>(), &std::pair<float, std::uint16_t>::first);
-            }
             std::array<std::uint16_t, 4> four{};
-            Vector4 weight;
-            float sum = 0;
+            Vector4 weight = sets[0].second.Vector(i);
             for (int c = 0; c < 4; ++c) {
-                four[c] = named[c].second;
-                weight[c] = named[c].first;
-                sum += weight[c];
+                four[c] = static_cast<std::uint16_t>(sets[0].first.Raw(i, c));
+                weight[c] = std::isfinite(weight[c]) ? std::max(weight[c], 0.0f) : 0.0f;
             }
+            if (sets.size() > 1) {
+                mostWeights = std::max(mostWeights, KeepFourHeaviest(sets, i, four, weight, named));
+            }
+            const float sum = weight.x + weight.y + weight.z + weight.w;
             primitive.joints.push_back(four);
             primitive.weights.push_back(sum > 0 ? weight / sum : Vector4(1, 0, 0, 0));
         }
@@ -976,6 +964,31 @@ private:
                                                 "; each vertex is moved by its four largest, which are scaled to add "
                                                 "up to 1");
         }
+    }
+
+    /// Puts the four heaviest of a vertex's joints in all sets, the first set's given, in the place of the first set's,
+    /// and tells how many of them weigh anything. Of equal weights the first named goes first.
+    static int KeepFourHeaviest(const std::vector<std::pair<Accessor, Accessor>>& sets, std::int64_t vertex,
+                                std::array<std::uint16_t, 4>& four, Vector4& weight,
+                                std::vector<std::pair<float, std::uint16_t>>& named) {
+        named.clear();
+        for (int c = 0; c < 4; ++c) {
+            named.emplace_back(weight[c], four[c]);
+        }
+        for (std::size_t set = 1; set < sets.size(); ++set) {
+            const auto& [joints, weights] = sets[set];
+            const Vector4 more = weights.Vector(vertex);
+            for (int c = 0; c < 4; ++c) {
+                named.emplace_back(std::isfinite(more[c]) ? std::max(more[c], 0.0f) : 0.0f,
+                                   static_cast<std::uint16_t>(joints.Raw(vertex, c)));
+            }
+        }
+        std::ranges::stable_sort(named, std::greater<>(), &std::pair<float, std::uint16_t>::first);
+        for (int c = 0; c < 4; ++c) {
+            weight[c] = named[c].first;
+            four[c] = named[c].second;
+        }
+        return static_cast<int>(std::ranges::count_if(named, [](const auto& n) { return n.first > 0; }));
     }
 
     void Warn(const Json& where, const std::string& reason) const {
