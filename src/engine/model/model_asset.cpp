@@ -4,6 +4,8 @@
 #include "engine/model/model_reader.h"
 #include "engine/render/geometry.h"
 #include "engine/render/texture.h"
+#include "engine/storage/json_place.h"
+#include "foundation/spelling.h"
 
 namespace Engine {
 namespace {
@@ -11,6 +13,27 @@ namespace {
 /// A model's file and each of its buffers' files are held to the models' limit, not to that of other files.
 std::size_t ModelFileBytes() {
     return static_cast<std::size_t>(std::max<std::int64_t>(ModelLimits::Current().maxBytes, 0));
+}
+
+/// A default clip that the file does not have leaves the object that places the file standing still.
+void WarnOfMissingDefaultClip(const AssetFile& file, const ModelAsset& model) {
+    List<std::string> clips;
+    for (const auto& clip : model.Contents().clips) {
+        clips.Add(clip->Name());
+    }
+    if (model.defaultClip.empty() || clips.Contains(model.defaultClip)) {
+        return;
+    }
+    const std::string options = file.Path() + ".json";
+    std::string where = options + ": defaultClip";
+    if (const auto place = JsonPlace::Find(file.ReadFile(options), "defaultClip")) {
+        where = options + ":" + ToString(place->line) + ":" + ToString(place->column) + ": defaultClip";
+    }
+    const auto nearest = NearestSpelling(model.defaultClip, clips);
+    LogWarning(where + ": " + file.Path() + " has no clip called \"" + model.defaultClip +
+               "\", so the object that places it starts with no clip" +
+               (nearest ? "; did you mean \"" + *nearest + "\"?" : "") +
+               " (its clips: " + (clips.IsEmpty() ? "none" : Text::Join(clips, ", ")) + ")");
 }
 
 const AssetLoader kModelLoader({".gltf", ".glb"}, ModelFileBytes, [](const AssetFile& file) -> Ref<EngineObject> {
@@ -27,6 +50,7 @@ const AssetLoader kModelLoader({".gltf", ".glb"}, ModelFileBytes, [](const Asset
     };
     const Ref<ModelAsset> model = ReadModel(file.Bytes(), sources, ModelLimits::Current());
     file.ReadOptions(model);
+    WarnOfMissingDefaultClip(file, *model);
     for (auto clip : model->Contents().clips) {
         clip->wrap = model->loopingClips.Contains(clip->Name()) ? ClipWrap::Loop : ClipWrap::Once;
     }

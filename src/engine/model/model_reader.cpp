@@ -28,6 +28,10 @@ enum PrimitiveMode : int { kTriangles = 4, kTriangleStrip = 5, kTriangleFan = 6 
 
 /// Lets positions, normals, tangents and texture coordinates be stored as whole numbers, normalized or not.
 constexpr std::string_view kQuantization = "KHR_mesh_quantization";
+/// The extensions that the reader reads; what any other adds to a file is passed over.
+constexpr std::string_view kReadExtensions[] = {kQuantization};
+/// The sets of texture coordinates that a material's textures may be drawn with, from TEXCOORD_0 on.
+constexpr int kReadUvSets = 2;
 
 std::uint32_t ReadWord(std::string_view bytes, std::size_t at) {
     std::uint32_t word = 0;
@@ -385,11 +389,20 @@ private:
 
     /// A file lists the extensions that it cannot be read without; those that it only uses may be passed over.
     void CheckExtensions() {
-        static constexpr std::string_view kRead[] = {kQuantization};
+        const auto isRead = [](const Json& name) {
+            return std::ranges::find(kReadExtensions, name.Text()) != std::end(kReadExtensions);
+        };
         if (const auto required = root->Find("extensionsRequired")) {
             for (const Json& name : required->Items()) {
-                if (std::ranges::find(kRead, name.Text()) == std::end(kRead)) {
+                if (!isRead(name)) {
                     name.Fail("the file needs the extension " + name.Text() + ", which is not read");
+                }
+            }
+        }
+        if (const auto used = root->Find("extensionsUsed")) {
+            for (const Json& name : used->Items()) {
+                if (!isRead(name)) {
+                    Warn(name, "the extension " + name.Text() + " is not read, so what it adds is not drawn");
                 }
             }
         }
@@ -488,7 +501,11 @@ private:
             componentType.Fail("this kind of number is not read here");
         }
         json.Read("normalized", accessor.normalized);
-        accessor.count = NonNegative(json, "count");
+        const Json count = json.At("count");
+        accessor.count = count.Int();
+        if (accessor.count < 1) {
+            count.Fail("expected a count of at least 1");
+        }
         if (accessor.count > maxCount) {
             json.Fail("the accessor has " + Count(accessor.count, "elements") + ", more than the limit of " +
                       std::to_string(maxCount));
@@ -574,6 +591,18 @@ private:
                 .components = components,
                 .componentType = componentType,
                 .stride = components * ComponentBytes(componentType)};
+    }
+
+    /// A texture drawn with a set of texture coordinates that is not read would be drawn with the first.
+    void CheckUvSet(const Json& textureInfo) const {
+        int set = 0;
+        textureInfo.Read("texCoord", set);
+        if (set < 0 || set >= kReadUvSets) {
+            Warn(textureInfo.At("texCoord"),
+                 "the texture is drawn with the texture coordinates TEXCOORD_0, not with "
+                 "TEXCOORD_" +
+                     std::to_string(set));
+        }
     }
 
     /// A file's texture is an image read through a sampler. Each way of reading an image gets a texture of its own:
@@ -698,6 +727,7 @@ private:
     /// names a later one reads the first.
     void ReadTexture(const Json& info, Ref<Material> material, const std::string& property,
                      const std::string& uvProperty) {
+        CheckUvSet(info);
         material->SetTexture(property, TextureAt(info.At("index")));
         if (NonNegative(info, "texCoord") == 1) {
             material->SetInt(uvProperty, 1);
@@ -779,7 +809,9 @@ private:
             for (const Json& primitive : json.At("primitives").Items()) {
                 int mode = kTriangles;
                 primitive.Read("mode", mode);
-                if (mode == kTriangles || mode == kTriangleStrip || mode == kTriangleFan) {
+                if (mode != kTriangles && mode != kTriangleStrip && mode != kTriangleFan) {
+                    WarnOfMode(primitive.At("mode"), mode);
+                } else {
                     mesh.primitives.push_back(ReadPrimitive(primitive, mode));
                     mesh.bounds = mesh.primitives.size() == 1 ? mesh.primitives.back().bounds : mesh.bounds;
                     mesh.bounds.Encapsulate(mesh.primitives.back().bounds);
@@ -792,6 +824,15 @@ private:
             }
             mesh.weights = MorphWeights(json, targets.value_or(0));
         }
+    }
+
+    /// Points and lines have no faces to draw.
+    void WarnOfMode(const Json& where, int mode) const {
+        static constexpr const char* kKinds[] = {"points", "lines", "a line loop", "a line strip"};
+        Warn(where, mode >= 0 && mode < 4
+                        ? "the primitive is drawn as " + std::string(kKinds[mode]) +
+                              " in the file, and not at all here: only triangles are drawn"
+                        : "there is no primitive mode " + std::to_string(mode) + ", so the primitive is not drawn");
     }
 
     /// The weights of a mesh's morph targets, or of a node's that shows the mesh; all 0 by default.

@@ -108,6 +108,10 @@ TEST_F(ModelReaderTest, AFileThatDoesNotHoldTogetherIsRefusedWithItsPlace) {
         {{{R"("uri": "BUFFER")", R"("uri": "data:text/plain,abc")"}}, "buffers[0].uri: embedded data must be base64"},
         {{{R"("uri": "BUFFER")", R"("uri": "lost.bin")"}}, "buffers[0].uri: there is no lost.bin"},
         {{{R"("scenes": [{"nodes": [0]}])", R"("scenes": [{"nodes": [0, 3]}])"}}, "node 3 is already in the tree"},
+        // Neither a limit nor the count of a vertex's other attributes is blamed for an accessor of no elements.
+        {{{R"("componentType": 5126, "count": 3, "type": "VEC3")",
+           R"("componentType": 5126, "count": 0, "type": "VEC3")"}},
+         "accessors[0].count: expected a count of at least 1"},
     };
     for (const auto& [changes, reason] : cases) {
         ModelTestFile file;
@@ -115,6 +119,51 @@ TEST_F(ModelReaderTest, AFileThatDoesNotHoldTogetherIsRefusedWithItsPlace) {
             file = file.With(from, to);
         }
         EXPECT_THAT(ErrorOf([&] { Read(file.Embedded()); }), testing::HasSubstr(reason)) << reason;
+    }
+}
+
+TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPlace) {
+    const std::string version = R"("asset": {"version": "2.0"})";
+    const std::string material = R"("metallicFactor": 0,)";
+    const std::string textures = R"("textures": [{"source": 0}], "images": [{"uri": "skin.png"}], "scene": 0,)";
+    const std::string primitive = R"("indices": 4, "material": 0})";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> changes;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{{version, version + R"(, "extensionsUsed": ["KHR_materials_sheen", "KHR_mesh_quantization"])"}},
+         {"extensionsUsed[0]: the extension KHR_materials_sheen is not read, so what it adds is not drawn"}},
+        {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 2}, "metallicFactor": 0,)"},
+          {R"("scene": 0,)", textures}},
+         {"materials[0].pbrMetallicRoughness.baseColorTexture.texCoord: the texture is drawn with the texture "
+          "coordinates TEXCOORD_0, not with TEXCOORD_2"}},
+        {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 0}, "metallicFactor": 0,)"},
+          {R"("scene": 0,)", textures}},
+         {}},
+        {{{primitive, primitive + R"(, {"attributes": {"POSITION": 0}, "mode": 1})"}},
+         {"meshes[0].primitives[1].mode: the primitive is drawn as lines in the file, and not at all here: only "
+          "triangles are drawn"}},
+        {{{primitive, primitive + R"(, {"attributes": {"POSITION": 0}, "mode": 99})"}},
+         {"meshes[0].primitives[1].mode: there is no primitive mode 99, so the primitive is not drawn"}},
+        {{{primitive, primitive + R"(, {"attributes": {"POSITION": 0}, "mode": 5}, {"attributes": {"POSITION": 0}, )"
+                                  R"("mode": 4})"}},
+         {}},
+    };
+    for (const auto& [changes, expected] : cases) {
+        ModelTestFile file;
+        for (const auto& [from, to] : changes) {
+            file = file.With(from, to);
+        }
+        std::vector<std::string> warnings;
+        const ModelSources sources{
+            .readFile = kNoFiles.readFile,
+            .loadTexture = [](const std::string&) { return Make<Texture>(); },
+            .warn = [&](const std::string& message) { warnings.push_back(message); },
+        };
+        EXPECT_EQ(ErrorOf([&] { ReadModel(file.Embedded(), sources, {}); }), "");
+        EXPECT_EQ(warnings, expected);
     }
 }
 

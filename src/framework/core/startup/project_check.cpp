@@ -36,10 +36,13 @@ void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames, QuietMis
     findings.AddRange(links.Findings());
 }
 
-/// Each model file of the folder, wherever it lies, as a game would place it.
+/// Each model of the folder, wherever it lies, as a game would place it, and each model file read, so that what a file
+/// holds that is not drawn as it says is told where no scene or model places it too.
 void LoadModels(ClipNamesCheck& clipNames, QuietMistakesCheck& quiet) {
-    const auto models = Engine::Assets::Library()->LoadAll(
-        "", [](const std::string& path) { return Text::ToLower(path).ends_with(".model"); });
+    const auto models = Engine::Assets::Library()->LoadAll("", [](const std::string& path) {
+        const std::string lower = Text::ToLower(path);
+        return lower.ends_with(".model") || lower.ends_with(".gltf") || lower.ends_with(".glb");
+    });
     for (const auto& model : models) {
         if (const auto object = As<Engine::WorldObject>(model)) {
             quiet.Model(object, Engine::Assets::PathOf(model));

@@ -163,6 +163,31 @@ TEST_F(FilePlacesTest, AProjectKeyThatIsNoKindOfSettingsIsAnErrorNamingTheKindAn
         List<std::string>{"data/project.asset: no kind of settings is called 'itemz', so data/items.xml is not read"});
 }
 
+TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysWhereverTheFileLies) {
+    WriteGame("<items>\n</items>\n");
+    WriteGameFile("models/hero.glb", ModelTestFile().Binary());
+    WriteGameFile("models/hero.glb.json", "{\n  \"loopingClips\": [\"Nod\"],\n  \"defaultClip\": \"Nods\"\n}\n");
+    // No scene or model places it.
+    WriteGameFile("models/props/lines.gltf",
+                  ModelTestFile()
+                      .With(R"("asset": {"version": "2.0"})",
+                            R"("asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_sheen"])")
+                      .With(R"("indices": 4, "material": 0})",
+                            R"("indices": 4, "material": 0}, {"attributes": {"POSITION": 0}, "mode": 3})")
+                      .Embedded());
+    runtime.Reset();
+    runtime.OpenGame(GameFolder(), UserFolder());
+    EXPECT_EQ(ProjectCheck::Run(),
+              (List<std::string>{
+                  "[warning] models/hero.glb.json:3:18: defaultClip: models/hero.glb has no clip called \"Nods\", so "
+                  "the object that places it starts with no clip; did you mean \"Nod\"? (its clips: Nod)",
+                  "[warning] models/props/lines.gltf: extensionsUsed[0]: the extension KHR_materials_sheen is not "
+                  "read, so what it adds is not drawn",
+                  "[warning] models/props/lines.gltf: meshes[0].primitives[1].mode: the primitive is drawn as a line "
+                  "strip in the file, and not at all here: only triangles are drawn",
+              }));
+}
+
 TEST_F(FilePlacesTest, TheCheckListsWhatLoadingTellsOfAndIdsOutsideTheirRegistry) {
     WriteGame(
         "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<targetChange>\n"
