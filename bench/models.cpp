@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <tiny_gltf.h>
 
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
@@ -27,12 +28,37 @@ void ModelLoad(benchmark::State& state) {
     std::int64_t vertices = 0;
     for (auto _ : state) {
         vertices = ReadModel(bytes, none, ModelLimits())->VertexCount();
+        // The model is freed, as tinygltf's is, rather than left for the end of a frame that never comes: left, every
+        // read wrote memory that the system had to give anew, and the run held a gigabyte.
+        Heap::FreeUnreferenced();
     }
     state.counters["vertices"] = static_cast<double>(vertices);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 BENCHMARK(ModelLoad)->Unit(benchmark::kMillisecond);
+
+/// The same file read by tinygltf, as the mark that ModelLoad is measured against: it parses the text into its own
+/// lists and copies the binary chunk, and unpacks no vertex.
+void ReadTinyGltf(benchmark::State& state) {
+    const std::string bytes = Files::Read(QARN_LARGE_MODEL);
+    tinygltf::TinyGLTF loader;
+    std::size_t accessors = 0;
+    for (auto _ : state) {
+        tinygltf::Model model;
+        std::string error, warning;
+        if (!loader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<unsigned int>(bytes.size()))) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        accessors = model.accessors.size();
+    }
+    state.counters["accessors"] = static_cast<double>(accessors);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+BENCHMARK(ReadTinyGltf)->Unit(benchmark::kMillisecond);
 
 /// A device that draws nothing and counts the surfaces that it is given.
 class CountingDevice : public RenderDevice {
