@@ -224,6 +224,64 @@ struct Accessor {
         return v;
     }
 
+    /// The first N components of an element, as `Float` reads them one by one; a float is copied as it is, which is
+    /// what `Float` makes of it too.
+    template <int N>
+    std::array<float, N> Floats(std::int64_t element) const {
+        std::array<float, N> values{};
+        if (componentType == kFloat && data) {
+            std::memcpy(values.data(), data + element * stride, sizeof values);
+        } else {
+            for (int c = 0; c < N; ++c) {
+                values[c] = Float(element, c);
+            }
+        }
+        return values;
+    }
+
+    /// The first N components of an element as whole numbers, as `Raw` reads them one by one.
+    template <int N>
+    std::array<std::uint16_t, N> Wholes(std::int64_t element) const {
+        std::array<std::uint16_t, N> values{};
+        if (data && (componentType == kUnsignedByte || componentType == kUnsignedShort)) {
+            const char* at = data + element * stride;
+            for (int c = 0; c < N; ++c) {
+                values[c] =
+                    componentType == kUnsignedByte ? static_cast<std::uint8_t>(at[c]) : Load<std::uint16_t>(at + 2 * c);
+            }
+        } else {
+            for (int c = 0; c < N; ++c) {
+                values[c] = static_cast<std::uint16_t>(Raw(element, c));
+            }
+        }
+        return values;
+    }
+
+    /// Each element's first component as a whole number, as `Raw` reads it, handed to `use(element, number)`.
+    template <class Use>
+    void EachWhole(Use&& use) const {
+        const auto each = [&]<class T>(T) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                use(i, static_cast<std::uint32_t>(Load<T>(data + i * stride)));
+            }
+        };
+        if (!data) {
+            for (std::int64_t i = 0; i < count; ++i) {
+                use(i, std::uint32_t{0});
+            }
+        } else if (componentType == kUnsignedByte) {
+            each(std::uint8_t{});
+        } else if (componentType == kUnsignedShort) {
+            each(std::uint16_t{});
+        } else if (componentType == kUnsignedInt) {
+            each(std::uint32_t{});
+        } else {
+            for (std::int64_t i = 0; i < count; ++i) {
+                use(i, static_cast<std::uint32_t>(Raw(i, 0)));
+            }
+        }
+    }
+
     template <class T>
     static T Load(const char* at) {
         T value;
@@ -872,16 +930,20 @@ private:
                                    std::initializer_list<int> componentTypes) {
             return VertexAttribute(attributes, name, types, componentTypes, count);
         };
+        primitive.positions.reserve(count);
         for (std::int64_t i = 0; i < count; ++i) {
-            const Vector3 position = Mirrored(positions.Vector(i).XYZ());
+            const auto [x, y, z] = positions.Floats<3>(i);
+            const Vector3 position = Mirrored(Vector3(x, y, z));
             if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
                 attributes.At("POSITION").Fail("a position is not a finite number");
             }
             primitive.positions.push_back(position);
         }
         if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
+            primitive.uvs.reserve(count);
             for (std::int64_t i = 0; i < count; ++i) {
-                primitive.uvs.emplace_back(uvs->Float(i, 0), 1 - uvs->Float(i, 1));
+                const auto [u, v] = uvs->Floats<2>(i);
+                primitive.uvs.emplace_back(u, 1 - v);
             }
         } else {
             primitive.uvs.resize(count);
@@ -892,22 +954,31 @@ private:
             }
         }
         if (const auto colors = attribute("COLOR_0", {"VEC3", "VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
+            primitive.colors.reserve(count);
             for (std::int64_t i = 0; i < count; ++i) {
-                const Vector4 c = colors->Vector(i);
-                primitive.colors.emplace_back(c.x, c.y, c.z, colors->components == 4 ? c.w : 1);
+                if (colors->components == 4) {
+                    const auto [r, g, b, a] = colors->Floats<4>(i);
+                    primitive.colors.emplace_back(r, g, b, a);
+                } else {
+                    const auto [r, g, b] = colors->Floats<3>(i);
+                    primitive.colors.emplace_back(r, g, b, 1);
+                }
             }
         }
         if (const auto tangents = attribute("TANGENT", {"VEC4"}, DirectionNumbers())) {
+            primitive.tangents.reserve(count);
             for (std::int64_t i = 0; i < count; ++i) {
-                const Vector4 t = tangents->Vector(i);
-                primitive.tangents.emplace_back(-t.x, t.y, t.z, t.w < 0 ? 1 : -1);
+                const auto [x, y, z, w] = tangents->Floats<4>(i);
+                primitive.tangents.emplace_back(-x, y, z, w < 0 ? 1 : -1);
             }
         }
         ReadWeights(attributes, primitive);
         ReadIndices(json, primitive, mode);
         if (const auto normals = attribute("NORMAL", {"VEC3"}, DirectionNumbers())) {
+            primitive.normals.reserve(count);
             for (std::int64_t i = 0; i < count; ++i) {
-                primitive.normals.push_back(Mirrored(normals->Vector(i).XYZ()).Normalized());
+                const auto [x, y, z] = normals->Floats<3>(i);
+                primitive.normals.push_back(Mirrored(Vector3(x, y, z)).Normalized());
             }
         } else {
             primitive.normals = SmoothNormals(primitive);
@@ -985,12 +1056,14 @@ private:
             return;
         }
         int mostWeights = 0;
+        primitive.joints.reserve(primitive.VertexCount());
+        primitive.weights.reserve(primitive.VertexCount());
         std::vector<std::pair<float, std::uint16_t>> named;
         for (std::int64_t i = 0; i < primitive.VertexCount(); ++i) {
-            std::array<std::uint16_t, 4> four{};
-            Vector4 weight = sets[0].second.Vector(i);
+            const auto [w0, w1, w2, w3] = sets[0].second.Floats<4>(i);
+            Vector4 weight(w0, w1, w2, w3);
+            std::array<std::uint16_t, 4> four = sets[0].first.Wholes<4>(i);
             for (int c = 0; c < 4; ++c) {
-                four[c] = static_cast<std::uint16_t>(sets[0].first.Raw(i, c));
                 weight[c] = std::isfinite(weight[c]) ? std::max(weight[c], 0.0f) : 0.0f;
             }
             if (sets.size() > 1) {
@@ -1049,19 +1122,23 @@ private:
                 json.Fail("the meshes have more than the limit of " + Count(limits.maxIndices, "indices"));
             }
             corners.reserve(indices.count);
-            for (std::int64_t i = 0; i < indices.count; ++i) {
-                const auto index = static_cast<std::uint32_t>(indices.Raw(i, 0));
-                if (index >= vertices) {
-                    reference->Fail("index " + std::to_string(index) + " is past the " + Count(vertices, "vertices"));
+            // The first index past the vertices is told, after the loop, which stays small enough to be worked in line.
+            std::optional<std::uint32_t> past;
+            indices.EachWhole([&](std::int64_t, std::uint32_t index) {
+                if (index >= vertices && !past) {
+                    past = index;
                 }
                 corners.push_back(index);
+            });
+            if (past) {
+                reference->Fail("index " + std::to_string(*past) + " is past the " + Count(vertices, "vertices"));
             }
         } else {
             for (std::uint32_t i = 0; i < vertices; ++i) {
                 corners.push_back(i);
             }
         }
-        primitive.indices = Triangles(corners, mode);
+        primitive.indices = Triangles(std::move(corners), mode);
     }
 
     /// The file's corners run counter-clockwise; mirrored, they would face inward unless two of them change places.
