@@ -36,18 +36,30 @@ void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames, QuietMis
     findings.AddRange(links.Findings());
 }
 
-/// Each model of the folder, wherever it lies, as a game would place it, and each model file read, so that what a file
-/// holds that is not drawn as it says is told where no scene or model places it too.
+/// Each model of the folder, wherever it lies, as a game would place it.
 void LoadModels(ClipNamesCheck& clipNames, QuietMistakesCheck& quiet) {
-    const auto models = Engine::Assets::Library()->LoadAll("", [](const std::string& path) {
-        const std::string lower = Text::ToLower(path);
-        return lower.ends_with(".model") || lower.ends_with(".gltf") || lower.ends_with(".glb");
-    });
+    const auto models = Engine::Assets::Library()->LoadAll(
+        "", [](const std::string& path) { return Text::ToLower(path).ends_with(".model"); });
     for (const auto& model : models) {
         if (const auto object = As<Engine::WorldObject>(model)) {
             quiet.Model(object, Engine::Assets::PathOf(model));
             for (const auto& animator : object->GetComponentsInChildren<Engine::Animator>(/*includeInactive=*/true)) {
                 clipNames.Gather(animator, Engine::Assets::PathOf(model));
+            }
+        }
+    }
+}
+
+/// Each model file of the folder is read too, so that what one that no scene or model places holds that is not drawn
+/// as the file says is told; one that cannot be read is told where it is placed, and not twice.
+void ReadModelFiles() {
+    for (const std::string& path : Engine::Assets::Library()->FilesBelow("")) {
+        const std::string lower = Text::ToLower(path);
+        if (lower.ends_with(".gltf") || lower.ends_with(".glb")) {
+            try {
+                Engine::Assets::Load(path);
+            } catch (const std::exception&) {
+                // Nothing places it, or its error is told already.
             }
         }
     }
@@ -86,6 +98,7 @@ List<std::string> ProjectCheck::Run() {
         QuietMistakesCheck quiet;
         LoadScenes(findings, clipNames, quiet);
         LoadModels(clipNames, quiet);
+        ReadModelFiles();
         if (Qarn::Initialized()) {
             clipNames.GatherCombatants();
         }
