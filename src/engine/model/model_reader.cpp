@@ -366,7 +366,9 @@ public:
         }
         const Container container = OpenContainer(bytes);
         binary = container.binary;
-        root = std::make_unique<Json>(Json::Parse(container.text));
+        // Nothing reads what a file keeps in its extras, which may come to more than the rest of its text: parsed,
+        // the text of an 80 MB file of extras took 1.5 GB.
+        root = std::make_unique<Json>(Json::Parse(container.text, "extras"));
     }
 
     Ref<ModelAsset> Read() {

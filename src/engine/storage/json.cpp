@@ -22,22 +22,34 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
 /// object, so that a scene of many objects took time in the square of their number.
 class DepthLimitedBuilder {
 public:
-    explicit DepthLimitedBuilder(Node& root) : builder(root, /*allow_exceptions_=*/true) {}
+    DepthLimitedBuilder(Node& root, std::string_view skippedKey)
+        : builder(root, /*allow_exceptions_=*/true), skippedKey(skippedKey) {}
 
-    bool null() { return Within() && builder.null(); }
-    bool boolean(bool value) { return Within() && builder.boolean(value); }
-    bool number_integer(Node::number_integer_t value) { return Within() && builder.number_integer(value); }
-    bool number_unsigned(Node::number_unsigned_t value) { return Within() && builder.number_unsigned(value); }
-    bool number_float(Node::number_float_t value, const std::string& text) {
-        return Within() && builder.number_float(value, text);
+    bool null() { return Within() && (Skips() || builder.null()); }
+    bool boolean(bool value) { return Within() && (Skips() || builder.boolean(value)); }
+    bool number_integer(Node::number_integer_t value) { return Within() && (Skips() || builder.number_integer(value)); }
+    bool number_unsigned(Node::number_unsigned_t value) {
+        return Within() && (Skips() || builder.number_unsigned(value));
     }
-    bool string(std::string& value) { return Within() && builder.string(value); }
-    bool binary(Node::binary_t& value) { return Within() && builder.binary(value); }
-    bool key(std::string& value) { return Within() && builder.key(value); }
-    bool start_object(std::size_t count) { return Enter() && builder.start_object(count); }
-    bool end_object() { return Leave() && builder.end_object(); }
-    bool start_array(std::size_t count) { return Enter() && builder.start_array(count); }
-    bool end_array() { return Leave() && builder.end_array(); }
+    bool number_float(Node::number_float_t value, const std::string& text) {
+        return Within() && (Skips() || builder.number_float(value, text));
+    }
+    bool string(std::string& value) { return Within() && (Skips() || builder.string(value)); }
+    bool binary(Node::binary_t& value) { return Within() && (Skips() || builder.binary(value)); }
+    bool key(std::string& value) {
+        if (!Within() || skipping) {
+            return true;
+        }
+        if (!skippedKey.empty() && value == skippedKey) {
+            skipping = true;
+            return true;
+        }
+        return builder.key(value);
+    }
+    bool start_object(std::size_t count) { return Enter() && (SkipsInto() || builder.start_object(count)); }
+    bool end_object() { return Leave() && (SkipsOutOf() || builder.end_object()); }
+    bool start_array(std::size_t count) { return Enter() && (SkipsInto() || builder.start_array(count)); }
+    bool end_array() { return Leave() && (SkipsOutOf() || builder.end_array()); }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
         return builder.parse_error(position, token, error);
     }
@@ -60,8 +72,32 @@ private:
         return true;
     }
 
+    /// A value of the skipped key, and whatever it holds, is read and left out.
+    bool Skips() {
+        if (skipping && skippedOpen == 0) {
+            skipping = false;
+            return true;
+        }
+        return skipping;
+    }
+    bool SkipsInto() {
+        skippedOpen += skipping ? 1 : 0;
+        return skipping;
+    }
+    bool SkipsOutOf() {
+        if (!skipping) {
+            return false;
+        }
+        skipping = --skippedOpen > 0;
+        return true;
+    }
+
     nlohmann::detail::json_sax_dom_parser<Node> builder;
     int open = 0;
+    std::string_view skippedKey;
+    bool skipping = false;
+    /// The lists and objects open within the value being skipped.
+    int skippedOpen = 0;
 };
 
 }  // namespace
@@ -74,7 +110,7 @@ JsonError::JsonError(std::string location, std::string reason)
 Json::Json(std::shared_ptr<const void> node, std::string location)
     : node(std::move(node)), location(std::move(location)) {}
 
-Json Json::Parse(std::string_view text) {
+Json Json::Parse(std::string_view text, std::string_view skippedKey) {
     // The parser takes a zero byte for the end of the text, so that whatever follows one would go unread.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
         const std::string_view before = text.substr(0, zero);
@@ -85,7 +121,7 @@ Json Json::Parse(std::string_view text) {
     }
     try {
         Node root;
-        DepthLimitedBuilder builder(root);
+        DepthLimitedBuilder builder(root, skippedKey);
         Node::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                         /*ignore_comments=*/true);
         return {std::make_shared<Node>(std::move(root)), ""};

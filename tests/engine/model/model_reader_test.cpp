@@ -77,6 +77,14 @@ TEST_F(ModelReaderTest, AFileIsReadIntoTheEnginesAxesWhereverItsBufferLies) {
     }
 }
 
+TEST_F(ModelReaderTest, WhatAFileKeepsInItsExtrasIsPassedOver) {
+    const ModelTestFile file = ModelTestFile()
+                                   .With(R"("asset": {)", R"("extras": {"notes": ["a", {"b": 1}]}, "asset": {)")
+                                   .With(R"({"name": "Hips", )", R"({"name": "Hips", "extras": [[], {}], )")
+                                   .With(R"("name": "Nod", )", R"("name": "Nod", "extras": "nodding", )");
+    ExpectTheTestModel(Read(file.Embedded())->Contents());
+}
+
 TEST_F(ModelReaderTest, AFileThatDoesNotHoldTogetherIsRefusedWithItsPlace) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> changes;

@@ -366,6 +366,23 @@ TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastT
     EXPECT_THAT(ErrorOf([&] { Json::Parse("[1, 2"); }), HasSubstr("parse error"));
 }
 
+TEST_F(StorageTest, AJsonTextIsReadWithoutTheMembersOfASkippedKeyWhereverTheyStandAndWhateverTheyHold) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a": 1, "extras": {"b": [1, {"extras": 2}], "c": "x"}, "d": [{"extras": [[]], "e": 2}]})",
+         R"({"a": 1, "d": [{"e": 2}]})"},
+        {R"({"extras": 5})", "{}"},
+        {R"([{"extras": null, "f": true}, {"g": {"extras": {}}, "extras": "t"}])", R"([{"f": true}, {"g": {}}])"},
+        {R"({"h": ["extras", {"x": "extras"}]})", R"({"h": ["extras", {"x": "extras"}]})"},
+    };
+    for (const auto& [text, without] : cases) {
+        EXPECT_EQ(Json::Parse(text, "extras").Spelling(), Json::Parse(without).Spelling()) << text;
+    }
+    EXPECT_EQ(Json::Parse(R"({"extras": 1})").At("extras").Int(), 1) << "nothing is skipped unless asked";
+    EXPECT_THAT(
+        ErrorOf([] { Json::Parse(R"({"extras": )" + std::string(101, '[') + std::string(101, ']') + "}", "extras"); }),
+        HasSubstr("nested too deeply"));
+}
+
 TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteIsRefusedWithItsPlace) {
     using namespace std::string_literals;
     struct Case {
