@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "framework/core/play_trace.h"
 #include "player/data_reference.h"
 #include "player/game_check.h"
 #include "player/game_run.h"
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
             }
             return EXIT_SUCCESS;
         }
+        const auto traces = [&](const char* what) {
+            return std::ranges::find(options.trace, what) != options.trace.end();
+        };
+        QarnFramework::PlayTrace::Set(traces("events"), traces("ai"));
         if (!Player::GameRun(options, started).Play()) {
             return EXIT_FAILURE;
         }

@@ -26,10 +26,16 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
     app.add_flag("--stats", options.stats,
                  "Print how soon the first frame was done, how long frames and collections took, and the live objects "
                  "and memory at the end");
+    app.add_option("--trace", options.trace,
+                   "Log what the game does as it plays: each event step that runs and where it goes on (events), each "
+                   "battle AI step and what came of it (ai); one or both, parted by a comma")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"events", "ai"}))
+        ->type_name("WHAT");
     app.add_flag("--check", options.check,
                  "Load the project, every scene and every event asset without playing, list what is wrong with them "
                  "one a line, and exit with 1 if anything is")
-        ->excludes("--headless", "--frames", "--input", "--random-input", "--screenshot", "--stats");
+        ->excludes("--headless", "--frames", "--input", "--random-input", "--screenshot", "--stats", "--trace");
     // Hidden: the pages of the data reference are written by scripts/reference.
     app.add_option("--write-reference", options.referenceFolder)->group("");
     app.add_flag("--list-uncovered", options.listUncovered)->group("");

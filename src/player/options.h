@@ -15,6 +15,8 @@ struct Options {
     bool randomInput = false;
     bool stats = false;
     bool check = false;
+    /// What the play trace logs: "events", "ai" or both.
+    std::vector<std::string> trace;
     /// Where to write the data reference, in place of playing.
     std::string referenceFolder;
     /// Print the stored keys that the data reference gives no meaning yet, in place of playing.

@@ -101,6 +101,9 @@ void BattleEvent::ExecuteNextStep() {
     }
     stepFinished = false;
     if (!step.HasIndex(currentStep)) {
+        if (PlayTrace::Events()) {
+            TraceEnd();
+        }
         EndEvent();
         return;
     }
@@ -111,6 +114,9 @@ void BattleEvent::ExecuteNextStep() {
     }
     auto current = step[currentStep];
     if (current && current->IsEnabled() && (IsDeathAction() || !stopFlag || current->ExecuteOnStop())) {
+        if (PlayTrace::Events()) {
+            TraceRun();
+        }
         current->Execute(this);
     } else {
         ExecuteNextStepStop();

@@ -7,6 +7,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/game_settings.h"
 #include "framework/settings/registries/battle_registries.h"
@@ -58,16 +59,46 @@ Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
             break;  // A step of a kind this build does not know has no exits to follow.
         }
         if (!next->IsEnabled()) {
+            const int at = current;
             current = next->GetNext(0);
+            if (PlayTrace::AI()) {
+                TraceStep(call, at, *next, "is passed over, since it is off,", current);
+            }
             continue;
         }
+        const int at = current;
         action = next->Execute(current, call);
+        if (PlayTrace::AI()) {
+            TraceStep(call, at, *next, action ? "gives the action " + action->GetClassInfo().SimpleName() : "",
+                      current);
+        }
         if (action) {
             break;
         }
     }
+    if (PlayTrace::AI() && !action) {
+        PlayTrace::Write("ai \"" + name + "\" for " + Named(call) + ": the decision ends without an action");
+    }
     --call->Depth();
     return action;
+}
+
+std::string BattleAI::Named(const Ref<BattleAICall>& call) {
+    const auto user = call->User();
+    return user ? "\"" + user->GetName() + "\"" : "nobody";
+}
+
+void BattleAI::TraceStep(const Ref<BattleAICall>& call, int index, AI::Steps::BaseAIStep& ran,
+                         const std::string& outcome, int next) {
+    std::string said = outcome.empty() ? "gives no action" : outcome;
+    if (!call->TraceNote().empty()) {
+        said += " (" + call->TraceNote() + ")";
+        call->TraceNote().clear();
+    }
+    const bool gaveAction = outcome.starts_with("gives");
+    PlayTrace::Write("ai \"" + name + "\" for " + Named(call) + ": step " + ToString(index) + " (" +
+                     ran.GetClassInfo().SimpleName() + ") " + said +
+                     (gaveAction ? "" : " and goes on to step " + ToString(next)));
 }
 
 List<Ref<Combatant>> BattleAI::GetTargetList(BattleAITargetType type, bool excludeSelf, bool excludeFoundTargets,

@@ -36,6 +36,11 @@ public:
     int GetNextCount() override { return 1; }
     int GetNext(int /*index*/) override { return startIndex; }
     void SetNext(int /*index*/, int value) override { startIndex = value; }
+
+private:
+    static std::string Named(const Ref<BattleAICall>& call);
+    void TraceStep(const Ref<BattleAICall>& call, int index, AI::Steps::BaseAIStep& ran, const std::string& outcome,
+                   int next);
 };
 
 /// A graph that is run by chance, for users who meet a requirement.

@@ -27,6 +27,8 @@ public:
     int& Depth() { return depth; }
     /// Steps run so far in this decision, those of graphs run by other graphs included.
     int& StepsRun() { return stepsRun; }
+    /// What the step that ran last says of its outcome in the play trace, where it has more to say than its exit.
+    std::string& TraceNote() { return traceNote; }
 
 private:
     Ref<Combatant> user;
@@ -37,6 +39,7 @@ private:
     Ref<SelectedDataHandler> selectedData;
     bool checkTime = false;
     bool checkUseCosts = false;
+    std::string traceNote;
     int depth = 0;
     int stepsRun = 0;
 };

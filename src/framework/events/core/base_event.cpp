@@ -184,6 +184,9 @@ void BaseEvent::ExecuteNextStep() {
     }
     stepFinished = false;
     if (!HasStep(currentStep)) {
+        if (PlayTrace::Events()) {
+            TraceEnd();
+        }
         EndEvent();
         return;
     }
@@ -202,6 +205,9 @@ void BaseEvent::ExecuteNextStep() {
     // no exit that could be trusted.
     try {
         const ExecuteNesting nesting(*this);
+        if (PlayTrace::Events()) {
+            TraceRun();
+        }
         current.Execute(this);
     } catch (const std::exception& failure) {
         EndAfterFailure(current.GetClassInfo(), failure);
@@ -229,6 +235,9 @@ void BaseEvent::EndAfterFailure(const ClassInfo& type, const std::exception& fai
 }
 
 void BaseEvent::ExecuteNextStepStop() {
+    if (PlayTrace::Events()) {
+        TracePassedOver();
+    }
     auto current = step.GetOr(currentStep);
     const int target = current ? current->GetNext(0) : -1;
     if (stopList.Contains(target)) {
@@ -240,11 +249,41 @@ void BaseEvent::ExecuteNextStepStop() {
     StepFinished(target);
 }
 
+// The play trace.
+
+void BaseEvent::TraceRun() {
+    tracedStep = currentStep;
+    PlayTrace::Write("event " + Describe() + ": step " + ToString(currentStep) + " (" +
+                     step[currentStep]->GetClassInfo().SimpleName() + ") runs");
+}
+
+void BaseEvent::TracePassedOver() {
+    tracedStep = currentStep;
+    const auto& passed = step.GetOr(currentStep);
+    PlayTrace::Write("event " + Describe() + ": step " + ToString(currentStep) + " (" +
+                     (passed ? passed->GetClassInfo().SimpleName() : "of a kind not known") + ") is passed over, " +
+                     (!passed || !passed->IsEnabled() ? "since it is off" : "since the event is stopping"));
+}
+
+void BaseEvent::TraceGoesOn(int next) {
+    PlayTrace::Write("event " + Describe() + ": step " + ToString(tracedStep) + " goes on to step " + ToString(next));
+}
+
+void BaseEvent::TraceEnd() {
+    PlayTrace::Write("event " + Describe() + ": " +
+                     (currentStep < 0 ? "the event ends"
+                                      : "step " + ToString(currentStep) + " is past the event's " +
+                                            ToString(step.Count()) + " steps (they count from 0), so the event ends"));
+}
+
 int BaseEvent::MaxSteps() {
     return Qarn::GameControls()->interaction->maxSteps;
 }
 
 void BaseEvent::StepFinished(int next) {
+    if (PlayTrace::Events()) {
+        TraceGoesOn(next);
+    }
     currentStep = next;
     if (stepCounter <= StepBudget()) {
         ++stepCounter;

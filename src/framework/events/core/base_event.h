@@ -2,6 +2,7 @@
 
 #include "framework/combatants/status/status_value_change_source.h"
 #include "framework/core/enums.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/records/base_data.h"
 #include "framework/events/core/event_starter.h"
 #include "framework/events/fwd.h"
@@ -71,6 +72,9 @@ public:
     /// `finished`, the following steps run once that `Execute` has returned, so that a long chain of them does not
     /// nest; what happens, and in what order, is the same.
     void StepFinishedLast(Events::Steps::BaseEventStep& finished, int next) {
+        if (PlayTrace::Events()) {
+            TraceGoesOn(next);
+        }
         if (&finished != runStep || executeDepth != runStepDepth) {
             StepFinished(next);
             return;
@@ -98,6 +102,10 @@ public:
 
     virtual void EndEvent() = 0;
     virtual void ExecuteNextStep();
+    /// The lines of the play trace: the current step runs; it is passed over; the run reaches no step and ends.
+    void TraceRun();
+    void TracePassedOver();
+    void TraceEnd();
     /// Passes over the current step, along its first exit.
     virtual void ExecuteNextStepStop();
 
@@ -229,7 +237,11 @@ private:
     void Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
               EventSharing sharing);
 
+    void TraceGoesOn(int next);
+
     std::int64_t stepCounter = 0;
+    /// The step that the play trace last saw run, or pass over, whose exit the next finish takes.
+    int tracedStep = -1;
     struct RunNesting;
     struct ExecuteNesting;
     int stepBudget = 0;

@@ -1,5 +1,6 @@
 #include "framework/battle/actions/base_action.h"
 #include "framework/battle/ai/ai_values.h"
+#include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
 #include "framework/battle/ai/steps/grid_steps.h"
 #include "framework/battle/grid/battle_grid_formation.h"
@@ -7,6 +8,8 @@
 #include "framework/battle/grid/grid_move_settings.h"
 #include "framework/battle/grid/grid_path_test.h"
 #include "framework/battle/grid/group_grid_formation.h"
+#include "framework/core/play_trace.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -155,6 +158,46 @@ TEST_F(AIGridStepsTest, TheGridMoveReturnsItsMoveOrOnlyPicksAnExit) {
     current = 0;
     EXPECT_FALSE(move->Execute(current, call));
     EXPECT_EQ(current, 4) << "a found move only picks the useable exit";
+}
+
+// A designer whose enemy stands still sees each step of its decision, and why the move gave none.
+TEST_F(AIGridStepsTest, TheTraceShowsEachStepOfTheDecisionAndWhyAMoveGaveNone) {
+    auto ai = Foundation::Make<BattleAI>("Hunter");
+    ai->startIndex = 0;
+    auto none = Foundation::Make<GridMoveStep>();  // Its target cells are 0 to 0 around the target: none at all.
+    none->next = 1;
+    auto off = Foundation::Make<GridMoveStep>();
+    off->active = false;
+    off->next = 2;
+    auto near = Foundation::Make<GridMoveStep>();
+    near->gridMove->targetCells->minDistance = 1;
+    near->gridMove->targetCells->maxDistance = 1;
+    ai->step = {none, off, near};
+    const auto decide = [&] {
+        auto call =
+            Foundation::Make<BattleAICall>(heroes[0], heroes, wolves, /*checkTime=*/false, /*checkUseCosts=*/false);
+        call->FoundTargets() = {wolves[0]};
+        return ai->GetAction(call);
+    };
+    ASSERT_TRUE(decide());
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{}) << "the trace is off unless asked";
+
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    const auto action = decide();
+    ai->step = {none};
+    const auto nothing = decide();
+    PlayTrace::Set(false, false);
+    EXPECT_TRUE(action);
+    EXPECT_FALSE(nothing);
+    const std::string who = "trace ai \"Hunter\" for \"" + heroes[0]->GetName() + "\": ";
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  who + "step 0 (GridMoveStep) gives no action (the move found no cell in reach) and goes on to step 1",
+                  who + "step 1 (GridMoveStep) is passed over, since it is off, and goes on to step 2",
+                  who + "step 2 (GridMoveStep) gives the action GridMoveAction",
+                  who + "step 0 (GridMoveStep) gives no action (the move found no cell in reach) and goes on to step 1",
+                  who + "the decision ends without an action",
+              }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/base_steps.h"
@@ -13,6 +14,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/global_events_settings.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/test_log.h"
 
 namespace QarnFramework::Events::Steps {
 
@@ -309,6 +311,41 @@ TEST_F(EventInterpreterTest, AnEventWithoutStepsTellsItsStarterAtOnceAndAnEndInd
     event->StartEvent(starter, nullptr);
     EXPECT_FALSE(event->Executing());
     EXPECT_EQ(starter->ended, 2);
+}
+
+// Each step as it runs, and the step it goes on to, whether at once, after a wait or past one that is off.
+TEST_F(EventInterpreterTest, TheTraceShowsEachStepThatRunsAndWhereItGoesOn) {
+    Start();
+    const auto graph = [] {
+        auto wait = Next<WaitStep>(2);
+        wait->time = Make<EventFloat>(0.0F);
+        auto off = Next<ProbeCountStep>(1);
+        off->active = false;
+        return Graph({wait, Next<ProbeCountStep>(5), off});
+    };
+    const auto run = [](Ref<GameEvent> event) {
+        event->StartEvent(nullptr, nullptr);
+        event->Tick(0.1F);
+        EXPECT_FALSE(event->Executing());
+    };
+    run(graph());
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{}) << "the trace is off unless asked";
+
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    const auto event = graph();
+    run(event);
+    PlayTrace::Set(false, false);
+    const std::string of = "trace event " + event->Describe() + ": ";
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  of + "step 0 (WaitStep) runs",
+                  of + "step 0 goes on to step 2",
+                  of + "step 2 (ProbeCountStep) is passed over, since it is off",
+                  of + "step 2 goes on to step 1",
+                  of + "step 1 (ProbeCountStep) runs",
+                  of + "step 1 goes on to step 5",
+                  of + "step 5 is past the event's 3 steps (they count from 0), so the event ends",
+              }));
 }
 
 TEST_F(EventInterpreterTest, AWaitLastsAtLeastOneTickAndEndsAfterItsTime) {

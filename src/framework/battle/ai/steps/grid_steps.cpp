@@ -27,6 +27,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/helpers/transform_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 
 namespace QarnFramework::AI::Steps {
@@ -519,8 +520,24 @@ Ref<BaseAction> GridMoveStep::Execute(int& currentStep, Ref<BattleAICall> call) 
     if (action) {
         action->endPhaseFlag = endPhase;
         action->blockBattleCamera = blockBattleCamera;
+    } else if (PlayTrace::AI()) {
+        call->TraceNote() = WhyNoMove(user, targets, move);
     }
     return IsCanUseCheck(action, currentStep);
+}
+
+std::string GridMoveStep::WhyNoMove(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+                                    const Ref<GridMoveAction>& move) {
+    if (move) {
+        return "the move would overrun the time bar";
+    }
+    if (!user->Grid()->CanMove()) {
+        return "the combatant cannot move now: it stands on no cell, has no move range left, is blocked or has moved";
+    }
+    if (gridMove->moveType == AIGridMove::MoveTowardTarget && targets.IsEmpty()) {
+        return "the move has no target to move toward";
+    }
+    return "the move found no cell in reach";
 }
 
 std::string GridMoveStep::GetNodeDetails() {

@@ -211,6 +211,10 @@ public:
     int GetNextCount() override { return 2; }
     int GetNext(int index) override;
     void SetNext(int index, int value) override;
+
+private:
+    /// What the play trace says of a move that gave no action.
+    std::string WhyNoMove(Ref<Combatant> user, const List<Ref<Combatant>>& targets, const Ref<GridMoveAction>& move);
 };
 
 }  // namespace QarnFramework::AI::Steps
