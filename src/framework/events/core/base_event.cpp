@@ -138,6 +138,7 @@ void BaseEvent::StartEvent() {
     playerBlocks = 0;
     cameraBlocks = 0;
     stopList.Clear();
+    tracedStep = -1;
     SaveCamera();
     RunSteps();
 }
@@ -252,12 +253,14 @@ void BaseEvent::ExecuteNextStepStop() {
 // The play trace.
 
 void BaseEvent::TraceRun() {
+    TraceGoesOn();
     tracedStep = currentStep;
     PlayTrace::Write("event " + Describe() + ": step " + ToString(currentStep) + " (" +
                      step[currentStep]->GetClassInfo().SimpleName() + ") runs");
 }
 
 void BaseEvent::TracePassedOver() {
+    TraceGoesOn();
     tracedStep = currentStep;
     const auto& passed = step.GetOr(currentStep);
     PlayTrace::Write("event " + Describe() + ": step " + ToString(currentStep) + " (" +
@@ -265,15 +268,20 @@ void BaseEvent::TracePassedOver() {
                      (!passed || !passed->IsEnabled() ? "since it is off" : "since the event is stopping"));
 }
 
-void BaseEvent::TraceGoesOn(int next) {
-    PlayTrace::Write("event " + Describe() + ": step " + ToString(tracedStep) + " goes on to step " + ToString(next));
-}
-
 void BaseEvent::TraceEnd() {
+    TraceGoesOn();
+    tracedStep = -1;
     PlayTrace::Write("event " + Describe() + ": " +
                      (currentStep < 0 ? "the event ends"
                                       : "step " + ToString(currentStep) + " is past the event's " +
                                             ToString(step.Count()) + " steps (they count from 0), so the event ends"));
+}
+
+void BaseEvent::TraceGoesOn() {
+    if (tracedStep >= 0) {
+        PlayTrace::Write("event " + Describe() + ": step " + ToString(tracedStep) + " goes on to step " +
+                         ToString(currentStep));
+    }
 }
 
 int BaseEvent::MaxSteps() {
@@ -281,9 +289,6 @@ int BaseEvent::MaxSteps() {
 }
 
 void BaseEvent::StepFinished(int next) {
-    if (PlayTrace::Events()) {
-        TraceGoesOn(next);
-    }
     currentStep = next;
     if (stepCounter <= StepBudget()) {
         ++stepCounter;

@@ -72,9 +72,6 @@ public:
     /// `finished`, the following steps run once that `Execute` has returned, so that a long chain of them does not
     /// nest; what happens, and in what order, is the same.
     void StepFinishedLast(Events::Steps::BaseEventStep& finished, int next) {
-        if (PlayTrace::Events()) {
-            TraceGoesOn(next);
-        }
         if (&finished != runStep || executeDepth != runStepDepth) {
             StepFinished(next);
             return;
@@ -102,7 +99,9 @@ public:
 
     virtual void EndEvent() = 0;
     virtual void ExecuteNextStep();
-    /// The lines of the play trace: the current step runs; it is passed over; the run reaches no step and ends.
+    /// The lines of the play trace, each after the line of the exit that the step traced before took: the current step
+    /// runs; it is passed over; the run reaches no step and ends. Where the run goes on is told only as it gets there,
+    /// so that a step's finish costs nothing more.
     void TraceRun();
     void TracePassedOver();
     void TraceEnd();
@@ -237,10 +236,10 @@ private:
     void Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
               EventSharing sharing);
 
-    void TraceGoesOn(int next);
+    void TraceGoesOn();
 
     std::int64_t stepCounter = 0;
-    /// The step that the play trace last saw run, or pass over, whose exit the next finish takes.
+    /// The step that the play trace last saw run, or pass over, whose exit the event takes next; -1 at the start.
     int tracedStep = -1;
     struct RunNesting;
     struct ExecuteNesting;
