@@ -21,6 +21,18 @@ protected:
                ToString(index) + ">\n";
     }
 
+    /// A wait for as long as the number under the name says, read from the game's variables or, with `local`, the
+    /// event's own.
+    static std::string WaitFor(int index, int next, const std::string& name, bool local) {
+        const std::string at = ToString(index);
+        return "\t\t\t<" + at + " next=\"" + ToString(next) +
+               "\" >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[WaitStep]]></_type>\n\t\t\t\t</_string>\n"
+               "\t\t\t\t<time type=\"1\" >\n\t\t\t\t\t<_string>\n\t\t\t\t\t\t<name><![CDATA[" +
+               name + "]]></name>\n\t\t\t\t\t</_string>\n" +
+               (local ? "\t\t\t\t\t<variableOrigin origin=\"0\" >\n\t\t\t\t\t</variableOrigin>\n" : "") +
+               "\t\t\t\t</time>\n\t\t\t</" + at + ">\n";
+    }
+
     static std::string Event(const std::string& steps) {
         return "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n" + steps +
                "\t\t</step>\n\t</_subarrays>\n</event>\n";
@@ -107,7 +119,8 @@ TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithT
                        Variable(1, 2, "CheckGameVariableStep", "condition", "demnad", "") +
                        Variable(2, 3, "CheckGameVariableStep", "condition", "price_<var.level>", "") +
                        Variable(3, 4, "ChangeGameVariableStep", "change", "tier<var.level>", "type=\"1\" ") +
-                       Variable(4, -1, "CheckGameVariableStep", "condition", "tier3", ""));
+                       Variable(4, 5, "CheckGameVariableStep", "condition", "tier3", "") +
+                       WaitFor(5, 6, "pause", /*local=*/false) + WaitFor(6, -1, "own", /*local=*/true));
     EXPECT_EQ(Check(game),
               (List<std::string>{
                   "[warning] events/talk.xml:32:11: the event \"talk\" (events/talk.xml), "
@@ -116,8 +129,10 @@ TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithT
                   "[warning] events/talk.xml:50:11: the event \"talk\" (events/talk.xml), "
                   "step[2].condition.gameVariable[0].key.value reads the game variable \"price_<var.level>\", which "
                   "nothing in the game sets, so it reads as nothing",
+                  "[warning] events/talk.xml:100:7: the event \"talk\" (events/talk.xml), step[5].time.name reads the "
+                  "game variable \"pause\", which nothing in the game sets, so it reads as nothing",
               }))
-        << "a name that a text with codes may come to is set";
+        << "a name that a text with codes may come to is set, and an event's own variables are not the game's";
 }
 
 TEST_F(QuietMistakesCheckTest, AGridCellOutsideItsGridIsTold) {

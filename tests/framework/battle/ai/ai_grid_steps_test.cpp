@@ -160,7 +160,8 @@ TEST_F(AIGridStepsTest, TheGridMoveReturnsItsMoveOrOnlyPicksAnExit) {
     EXPECT_EQ(current, 4) << "a found move only picks the useable exit";
 }
 
-// A designer whose enemy stands still sees each step of its decision, and why the move gave none.
+// A designer whose enemy stands still sees each step of its decision, and why the move gave none: here the wolf, three
+// cells from the first hero, closes in.
 TEST_F(AIGridStepsTest, TheTraceShowsEachStepOfTheDecisionAndWhyAMoveGaveNone) {
     auto ai = Foundation::Make<BattleAI>("Hunter");
     ai->startIndex = 0;
@@ -175,8 +176,8 @@ TEST_F(AIGridStepsTest, TheTraceShowsEachStepOfTheDecisionAndWhyAMoveGaveNone) {
     ai->step = {none, off, near};
     const auto decide = [&] {
         auto call =
-            Foundation::Make<BattleAICall>(heroes[0], heroes, wolves, /*checkTime=*/false, /*checkUseCosts=*/false);
-        call->FoundTargets() = {wolves[0]};
+            Foundation::Make<BattleAICall>(wolves[0], wolves, heroes, /*checkTime=*/false, /*checkUseCosts=*/false);
+        call->FoundTargets() = {heroes[0]};
         return ai->GetAction(call);
     };
     ASSERT_TRUE(decide());
@@ -189,7 +190,7 @@ TEST_F(AIGridStepsTest, TheTraceShowsEachStepOfTheDecisionAndWhyAMoveGaveNone) {
     PlayTrace::Set(false, false);
     EXPECT_TRUE(action);
     EXPECT_FALSE(nothing);
-    const std::string who = "trace ai \"Hunter\" for \"" + heroes[0]->GetName() + "\": ";
+    const std::string who = "trace ai \"Hunter\" for \"" + wolves[0]->GetName() + "\": ";
     EXPECT_EQ(TestLog::TakeInfos(),
               (List<std::string>{
                   who + "step 0 (GridMoveStep) gives no action (the move found no cell in reach) and goes on to step 1",
