@@ -12,6 +12,7 @@ protected:
     struct Game {
         std::string event = Event(Wait(0, 1) + Wait(1, -1));
         std::string battleAIs = "<battleAIs>\n</battleAIs>\n";
+        std::string formulas = "<formulas>\n</formulas>\n";
         std::string objects = "";
     };
 
@@ -69,8 +70,10 @@ protected:
             {"class": "GameStarter", "project": "data/project.asset"}]})" +
                                                 game.objects + "]}");
         WriteGameFile("data/project.asset",
-                      R"({"class": "QarnProjectAsset", "keys": ["battleAIs"], "data": ["data/battle_ais.xml"]})");
+                      R"({"class": "QarnProjectAsset", "keys": ["battleAIs", "formulas"],
+                         "data": ["data/battle_ais.xml", "data/formulas.xml"]})");
         WriteGameFile("data/battle_ais.xml", game.battleAIs);
+        WriteGameFile("data/formulas.xml", game.formulas);
         WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
         WriteGameFile("events/talk.xml", game.event);
         runtime.Reset();
@@ -133,6 +136,29 @@ TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithT
                   "game variable \"pause\", which nothing in the game sets, so it reads as nothing",
               }))
         << "a name that a text with codes may come to is set, and an event's own variables are not the game's";
+}
+
+// A formula's value keeps its origin a record deeper than an event's does.
+TEST_F(QuietMistakesCheckTest, AFormulaValueIsToldOnlyWhereItReadsTheGamesVariables) {
+    Game game;
+    const auto value = [](int index, const std::string& name, const std::string& origin) {
+        const std::string at = ToString(index);
+        return "\t\t\t\t\t\t<" + at +
+               " >\n\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<_type><![CDATA[ValueStep]]></_type>\n" +
+               "\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t\t<value type=\"1\" >\n\t\t\t\t\t\t\t\t<_string>\n" +
+               "\t\t\t\t\t\t\t\t\t<name><![CDATA[" + name + "]]></name>\n\t\t\t\t\t\t\t\t</_string>\n" +
+               "\t\t\t\t\t\t\t\t<variableOrigin variableOrigin=\"" + origin +
+               "\" >\n\t\t\t\t\t\t\t\t\t<origin >\n\t\t\t\t\t\t\t\t\t</origin>\n" +
+               "\t\t\t\t\t\t\t\t</variableOrigin>\n\t\t\t\t\t\t\t</value>\n\t\t\t\t\t\t</" + at + ">\n";
+    };
+    game.formulas =
+        "<formulas>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 startIndex=\"0\" >\n\t\t\t\t<_subarrays>\n"
+        "\t\t\t\t\t<step>\n" +
+        value(0, "demnad", "1") + value(1, "own", "0") +
+        "\t\t\t\t\t</step>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</formulas>\n";
+    EXPECT_EQ(Check(game), List<std::string>{"[warning] data/formulas.xml:13:10: data[0].step[0].value.name reads the "
+                                             "game variable \"demnad\", which nothing in the game sets, so it reads as "
+                                             "nothing"});
 }
 
 TEST_F(QuietMistakesCheckTest, AGridCellOutsideItsGridIsTold) {

@@ -52,20 +52,18 @@ std::string EnumNameOf(Managed& record, const FieldInfo& field) {
 }
 
 /// Whether the record reads the game's own variables rather than an event's, an object's or a combatant's: a record
-/// without an origin reads them, and one whose origin, held in it or in a record of its own, says Global.
+/// without an origin reads them, and one whose origin says Global, held in it (as `origin` or `variableOrigin`) or in
+/// the record it holds as `variableOrigin`.
 bool ReadsGameVariables(Managed& record) {
     for (const std::string_view name : {"origin", "variableOrigin"}) {
-        const FieldInfo* field = FieldNamed(record, name);
-        if (!field) {
-            continue;
-        }
-        if (field->type->Is<VariableOrigin>()) {
+        if (const FieldInfo* field = FieldNamed(record, name); field && field->type->Is<VariableOrigin>()) {
             return field->In<VariableOrigin>(record) == VariableOrigin::Global;
         }
-        if (field->type->kind == TypeKind::Reference && IsRecord(*field->type)) {
-            Managed* origin = field->In<RefBase>(record).Owner();
-            return !origin || ReadsGameVariables(*origin);
-        }
+    }
+    if (const FieldInfo* field = FieldNamed(record, "variableOrigin");
+        field && field->type->kind == TypeKind::Reference && IsRecord(*field->type)) {
+        Managed* origin = field->In<RefBase>(record).Owner();
+        return !origin || ReadsGameVariables(*origin);
     }
     return true;
 }
