@@ -259,6 +259,13 @@ TEST_F(ModelReaderTest, ASparseAccessorChangesSomeElementsOfItsViewOrOfZeros) {
             EXPECT_THAT(error, testing::HasSubstr(reason)) << accessor;
         }
     }
+
+    // The copy of a sparse accessor of a million zeros counts against the limit of the buffers' bytes.
+    const std::string zeros = R"("componentType": 5126, "count": 1000000, "type": "SCALAR", "sparse": {"count": 2, )"
+                              R"("indices": {)" +
+                              indices + R"(}, "values": {)" + values + "}}}";
+    EXPECT_THAT(ErrorOf([&] { Read(ModelTestFile().With(times + "}", zeros).Binary(), {.maxBytes = 1 << 20}); }),
+                testing::HasSubstr("accessors[6].sparse: the buffers hold more than the limit of 1048576 bytes"));
 }
 
 TEST_F(ModelReaderTest, MorphTargetsAndTheirWeightsAreReadAndClipsKeyEachWeight) {
