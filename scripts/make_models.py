@@ -374,9 +374,10 @@ def sparse():
     """Two triangles: the first's positions change its third corner sparsely, the second's are zeros but for two."""
     writer = Writer()
     base = writer.accessor("VEC3", 5126, [[0, 0, 0], [1, 0, 0], [0, 1, 0]])
-    changes = [(base, [2], [[0, 5, 0]]), (None, [0, 2], [[7, 0, 0], [0, 0, 9]])]
+    # Each with the bounds of its positions once changed.
+    changes = [(base, [2], [[0, 5, 0]], [1, 5, 0]), (None, [0, 2], [[7, 0, 0], [0, 0, 9]], [7, 0, 9])]
     primitives = []
-    for accessor, indices, values in changes:
+    for accessor, indices, values, most in changes:
         sparse_part = {"count": len(indices),
                        "indices": {"bufferView": writer.view(struct.pack("<%dH" % len(indices), *indices)),
                                    "componentType": 5123},
@@ -385,7 +386,7 @@ def sparse():
         if accessor is None:
             writer.gltf["accessors"].append({"componentType": 5126, "count": 3, "type": "VEC3"})
             accessor = len(writer.gltf["accessors"]) - 1
-        writer.gltf["accessors"][accessor]["sparse"] = sparse_part
+        writer.gltf["accessors"][accessor].update({"sparse": sparse_part, "min": [0, 0, 0], "max": most})
         primitives.append({"attributes": {"POSITION": accessor}})
     one_mesh(writer, primitives)
     return writer.glb()
@@ -440,7 +441,7 @@ def eight_weights():
         "JOINTS_0": writer.accessor("VEC4", 5121, [[0, 1, 2, 3]] * 4),
         "WEIGHTS_0": writer.accessor("VEC4", 5126, [[0.02, 0.12, 0.04, 0.08]] * 4),
         "JOINTS_1": writer.accessor("VEC4", 5121, [[4, 5, 6, 7]] * 4),
-        "WEIGHTS_1": writer.accessor("VEC4", 5126, [[0.3, 0.06, 0.26, 0.1]] * 4)})
+        "WEIGHTS_1": writer.accessor("VEC4", 5126, [[0.3, 0.08, 0.26, 0.1]] * 4)})
     skin(writer, 8, [primitive])
     return writer.glb()
 
