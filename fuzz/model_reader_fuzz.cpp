@@ -10,6 +10,7 @@ using namespace Engine;
 const ModelSources kSources{
     .readFile = [](const std::string&) { return std::string(64, '\x01'); },
     .loadTexture = [](const std::string& path) -> Ref<Texture> { throw Error("there is no " + path); },
+    .warn = [](const std::string&) {},
 };
 
 // Small enough that a refused file is quick, large enough for the corpus.
