@@ -94,7 +94,7 @@ expect new-marks data/inventory_settings.xml '1s#<inventorySettings>#<inventoryS
 expect exit events/villager.xml '59s/next="2"/next="40"/' \
     '^\[warning\] events/villager\.xml:59:7: the event "villager" \(events/villager\.xml\), step\[1\]\.next: step 1 \(Change Music\) goes on by its exit "Next" to step 40, past the event.s 3 steps \(they count from 0\), so the event ends there$' check
 expect collector scenes/village.scene '42s/"collectionType": 2/"collectionType": 0/' \
-    '^\[warning\] scenes/village\.scene: "Chest", ItemCollector\.item\[1\]: the item collector "Chest" is of the Single kind, which gives only the first of its 2 items' check
+    '^\[warning\] scenes/village\.scene:43:46: objects\[7\]\.ItemCollector\.item\[1\]: the item collector "Chest" is of the Single kind, which gives only the first of its 2 items' check
 
 # Each mistake is told once, though several files lead to it.
 cp -r "$village" "$work/once"

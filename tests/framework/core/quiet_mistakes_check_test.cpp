@@ -187,15 +187,25 @@ TEST_F(QuietMistakesCheckTest, AGridMoveTowardATargetWithoutTargetCellsIsTold) {
                                 "targetCells a maxDistance of 1 or more"});
 }
 
+// One placed from a model without a name of its own is found in the scene by the model's name.
 TEST_F(QuietMistakesCheckTest, AnItemCollectorOfOneItemGivenSeveralIsTold) {
     Game game;
-    game.objects =
-        R"(, {"name": "Herbs", "components": [{"class": "ItemCollector", "item": [{"id": 0}, {"id": 0}, {"id": 0}]}]})";
+    WriteGameFile("models/chest.model", R"({"name": "Chest"})");
+    game.objects = R"(,
+        {"name": "Herbs", "components": [{"class": "ItemCollector", "item": [{"id": 0}, {"id": 0}, {"id": 0}]}]},
+        {"model": "models/chest.model", "components": [{"class": "ItemCollector", "item": [{"id": 0}, {"id": 0}]}]})";
+    const std::string says = "is of the Single kind, which gives only the first of its ";
+    const std::string rest =
+        " items; a collector of the Box kind offers them all, and one of the Random kind one of them";
     EXPECT_EQ(Check(game),
-              List<std::string>{"[warning] scenes/first.scene:2:154: \"Herbs\", ItemCollector.item[1]: the item "
-                                "collector \"Herbs\" is of the Single kind, which gives only the first of its 3 "
-                                "items; a collector of the Box kind offers them all, and one of the Random kind one "
-                                "of them"});
+              (List<std::string>{
+                  "[warning] scenes/first.scene:3:89: \"Herbs\", ItemCollector.item[1]: the item collector "
+                  "\"Herbs\" " +
+                      says + "3" + rest,
+                  "[warning] scenes/first.scene:4:103: objects[2].ItemCollector.item[1]: the item collector "
+                  "\"Chest\" " +
+                      says + "2" + rest,
+              }));
 }
 
 }  // namespace

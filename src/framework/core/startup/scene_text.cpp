@@ -96,7 +96,25 @@ std::optional<std::pair<int, Engine::Json>> SceneText::NamedItem(const Engine::J
         }
         ++index;
     }
+    // An object placed from a model without a name of its own has the model's.
+    index = 0;
+    for (const auto& item : items->Items()) {
+        const auto model = item.IsObject() && !item.Find("name") ? item.Find("model") : std::nullopt;
+        if (model && model->IsText() && ModelNamed(model->Text(), name)) {
+            return std::pair(index, item);
+        }
+        ++index;
+    }
     return std::nullopt;
+}
+
+bool SceneText::ModelNamed(const std::string& path, const std::string& name) {
+    try {
+        const auto model = As<Engine::WorldObject>(Engine::Assets::Load(path));
+        return model && model->Name() == name;
+    } catch (const Error&) {
+        return false;  // Its loading has told of it already.
+    }
 }
 
 }  // namespace QarnFramework

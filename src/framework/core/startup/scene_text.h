@@ -21,6 +21,7 @@ private:
     std::optional<std::string> ComponentLocation(const Ref<Engine::Component>& component) const;
     static std::optional<std::pair<int, Engine::Json>> NamedItem(const Engine::Json& holder, const std::string& list,
                                                                  const std::string& name);
+    static bool ModelNamed(const std::string& path, const std::string& name);
 
     std::string shownPath;
     std::string text;
