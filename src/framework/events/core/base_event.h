@@ -98,6 +98,8 @@ public:
     void StartContinue(float seconds, Ref<Events::Steps::BaseEventStep> continued);
 
     virtual void EndEvent() = 0;
+    /// An override calls `TraceRun` before a step's `Execute` and `TraceEnd` before the end that an index outside the
+    /// steps makes, each while `PlayTrace::Events()`, as the battle event's does, so that the play trace follows it.
     virtual void ExecuteNextStep();
     /// The lines of the play trace, each after the line of the exit that the step traced before took: the current step
     /// runs; it is passed over; the run reaches no step and ends. Where the run goes on is told only as it gets there,
