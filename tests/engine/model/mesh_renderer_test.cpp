@@ -422,6 +422,45 @@ TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCo
     }
 }
 
+TEST_F(MeshRendererTest, MorphTargetsTurnTheNormalsAndTangentsThatTheyChangeWhichStayWhole) {
+    ModelPrimitive corner;
+    corner.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    corner.normals.assign(3, {0, 0, -1});
+    corner.uvs.resize(3);
+    corner.tangents.assign(3, {1, 0, 0, -1});
+    corner.indices = {0, 1, 2};
+    // The first target tips the normals toward +x and the tangents toward +z; the second moves the first vertex.
+    corner.targets = {{.normals = {{1, 0, 1}, {1, 0, 1}, {1, 0, 1}}, .tangents = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}}},
+                      {.positions = {{2, 0, 0}, {}, {}}}};
+    ModelContents contents;
+    contents.meshes.push_back({.name = "Corner", .primitives = {corner}, .weights = {0, 0}});
+    const auto model = Make<ModelAsset>(std::move(contents));
+    struct Case {
+        List<float> weights;
+        Vector3 normal;
+        Vector4 tangent;
+        Vector3 first;
+    };
+    const float half = std::sqrt(0.5f);
+    const Case cases[] = {
+        {{0, 0}, {0, 0, -1}, {1, 0, 0, -1}, {0, 0, 0}},
+        {{1, 0}, {1, 0, 0}, {half, 0, half, -1}, {0, 0, 0}},
+        {{0, 0.5f}, {0, 0, -1}, {1, 0, 0, -1}, {1, 0, 0}},
+        {{2},
+         {2 / std::sqrt(5.0f), 0, 1 / std::sqrt(5.0f)},
+         {1 / std::sqrt(5.0f), 0, 2 / std::sqrt(5.0f), -1},
+         {0, 0, 0}},
+    };
+    for (const auto& [weights, normal, tangent, first] : cases) {
+        const GeometryVertex vertex = model->MorphedGeometryOf(0, 0, weights)->Vertices().at(0);
+        const std::string what = testing::PrintToString(weights);
+        EXPECT_LT((vertex.normal - normal).Length(), 1e-6f) << what << ": " << testing::PrintToString(vertex.normal);
+        EXPECT_LT((vertex.tangent.XYZ() - tangent.XYZ()).Length(), 1e-6f) << what;
+        EXPECT_EQ(vertex.tangent.w, tangent.w) << what;
+        EXPECT_EQ(vertex.position, first) << what;
+    }
+}
+
 TEST_F(MeshRendererTest, AMeshPlacedAloneIsBoundedByItsVerticesAndAMissingFileIsNamedWithItsPlace) {
     LoadScene(R"({"name": "Statue", "position": [10, 0, 0], "scale": [2, 2, 2],
                   "components": [{"class": "MeshRenderer", "model": "hero.gltf", "mesh": "Body"}]})");
