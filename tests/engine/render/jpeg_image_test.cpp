@@ -113,5 +113,32 @@ TEST_F(JpegImageTest, AnImageOfMoreScansThanTheLimitIsRefusedBeforeItIsDecoded) 
     EXPECT_EQ(DecodeImage(fifth)->Width(), 32);
 }
 
+// Under the sanitizers this shows that the walk of the markers reads nothing past the file, however it is cut or
+// damaged.
+TEST_F(JpegImageTest, EveryCutAndEveryDamagedByteOfAnImageIsDecodedOrRefused) {
+    GreyJpeg progressive(40, 24, /*progressive=*/true);
+    const std::string image = progressive.WholeScan(true).WholeScan(false).WholeScan(false).Ended();
+    int refused = 0;
+    const auto decode = [&](const std::string& bytes) {
+        try {
+            const auto texture = DecodeImage(bytes);
+            EXPECT_LE(texture->Width() * texture->Height(), 40 * 24);
+        } catch (const Error&) {
+            ++refused;
+        }
+    };
+    for (std::size_t length = 0; length < image.size(); ++length) {
+        decode(image.substr(0, length));
+    }
+    for (std::size_t at = 2; at < image.size(); ++at) {
+        for (const char value : {'\x00', '\xFF', '\xDA'}) {
+            std::string damaged = image;
+            damaged[at] = value;
+            decode(damaged);
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
 }  // namespace
 }  // namespace Engine
