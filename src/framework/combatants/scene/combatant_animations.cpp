@@ -90,6 +90,11 @@ void CombatantAnimations::UpdateWorldObject() {
         }
     }
     UpdateAnimations();
+    // A dead combatant's new model, as a load or a scene's start spawns it, lies as it fell rather than standing in
+    // the pose that its animation system starts in.
+    if (owner->Status()->IsDead()) {
+        Play(Qarn::AnimationTypes()->deathID);
+    }
     Tick();
 }
 
@@ -306,7 +311,8 @@ void CombatantAnimations::Tick() {
     if (animator) {
         FeedAnimator(component);
     }
-    if (autoMoveAnimation && autoAnimation->enabled && !AutoMoveAnimation(component)) {
+    // Outside battle a dead combatant's model is still fed, but no idle or move animation stands it up again.
+    if (autoMoveAnimation && autoAnimation->enabled && !owner->Status()->IsDead() && !AutoMoveAnimation(component)) {
         return;
     }
     firstAnimationPlay = false;

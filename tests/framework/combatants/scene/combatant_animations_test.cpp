@@ -8,6 +8,7 @@
 #include "framework/combatants/scene/animation_setting.h"
 #include "framework/combatants/scene/auto_animation_setting.h"
 #include "framework/combatants/scene/combatant_scene_test.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/scene/legacy_animation.h"
 #include "framework/combatants/scene/scene_enums.h"
 #include "framework/combatants/scene/state_machine_animation.h"
@@ -30,11 +31,12 @@ protected:
         }
         auto player = body->AddComponent<ClipPlayer>();
         auto setting = Make<AnimationSetting>("Body");
-        for (auto [typeID, name] : {std::pair{types->idleID, "idle"}, {types->walkID, "walk"}, {types->runID, "run"}}) {
+        for (auto [typeID, name] : {std::pair{types->idleID, "idle"}, {types->walkID, "walk"}, {types->runID, "run"},
+                                    {types->deathID, "death"}}) {
             auto clip = Make<AnimationClip>();
             clip->SetName(name);
             clip->minLength = 2;
-            clip->wrap = ClipWrap::Loop;
+            clip->wrap = typeID == types->deathID ? ClipWrap::Hold : ClipWrap::Loop;
             player->clips.Add(clip);
             auto entry = Make<LegacyAnimation>();
             entry->typeID = typeID;
@@ -88,6 +90,32 @@ TEST_F(CombatantAnimationsTest, MovingFastShowsTheFastestMoveTheModelHasAndStand
         }
         EXPECT_TRUE(Clips(stranger)->IsPlaying(playing)) << stepLength;
     }
+}
+
+// A party member who fell in battle is spawned anew by a load with the automatic move animations on: the new model
+// lies, and neither standing still nor moving it stands it up until the member lives again.
+TEST_F(CombatantAnimationsTest, ADeadCombatantsNewModelLiesAsItFellUntilItLivesAgain) {
+    const auto member = SpawnedStranger();
+    Step();
+    ASSERT_TRUE(Clips(member)->IsPlaying("idle"));
+    member->Status()->SetDeathState(CombatantDeathState::Dead);
+    member->Object()->DestroyModel();
+    member->Object()->Spawn({}, false, 0, false, Vector3(1, 1, 1));
+    const auto transform = member->WorldObject()->GetTransform();
+    for (float stepLength : {0.0f, 0.02f}) {
+        for (int frame = 0; frame < 3; ++frame) {
+            transform->SetPosition(transform->Position() + Vector3(stepLength, 0, 0));
+            Step();
+        }
+        EXPECT_TRUE(Clips(member)->IsPlaying("death")) << stepLength;
+        EXPECT_FALSE(Clips(member)->IsPlaying("idle") || Clips(member)->IsPlaying("walk")) << stepLength;
+    }
+    member->Status()->SetDeathState(CombatantDeathState::Alive);
+    for (int frame = 0; frame < 3; ++frame) {
+        transform->SetPosition(transform->Position() + Vector3(0.02f, 0, 0));
+        Step();
+    }
+    EXPECT_TRUE(Clips(member)->IsPlaying("walk"));
 }
 
 TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATypeByTheClipItsStateNames) {
