@@ -8,10 +8,10 @@
 #include "framework/combatants/scene/animation_setting.h"
 #include "framework/combatants/scene/auto_animation_setting.h"
 #include "framework/combatants/scene/combatant_scene_test.h"
-#include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/scene/legacy_animation.h"
 #include "framework/combatants/scene/scene_enums.h"
 #include "framework/combatants/scene/state_machine_animation.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 
@@ -31,7 +31,9 @@ protected:
         }
         auto player = body->AddComponent<ClipPlayer>();
         auto setting = Make<AnimationSetting>("Body");
-        for (auto [typeID, name] : {std::pair{types->idleID, "idle"}, {types->walkID, "walk"}, {types->runID, "run"},
+        for (auto [typeID, name] : {std::pair{types->idleID, "idle"},
+                                    {types->walkID, "walk"},
+                                    {types->runID, "run"},
                                     {types->deathID, "death"}}) {
             auto clip = Make<AnimationClip>();
             clip->SetName(name);
