@@ -1062,18 +1062,20 @@ private:
         primitive.weights.reserve(primitive.VertexCount());
         std::vector<std::pair<float, std::uint16_t>> named;
         for (std::int64_t i = 0; i < primitive.VertexCount(); ++i) {
-            const auto [w0, w1, w2, w3] = sets[0].second.Floats<4>(i);
-            Vector4 weight(w0, w1, w2, w3);
+            // The weights are worked on as plain numbers: a vector's components, reached by their index, are each a
+            // call.
+            std::array<float, 4> weight = sets[0].second.Floats<4>(i);
             std::array<std::uint16_t, 4> four = sets[0].first.Wholes<4>(i);
-            for (int c = 0; c < 4; ++c) {
-                weight[c] = std::isfinite(weight[c]) ? std::max(weight[c], 0.0f) : 0.0f;
+            for (float& w : weight) {
+                w = std::isfinite(w) ? std::max(w, 0.0f) : 0.0f;
             }
             if (sets.size() > 1) {
                 mostWeights = std::max(mostWeights, KeepFourHeaviest(sets, i, four, weight, named));
             }
-            const float sum = weight.x + weight.y + weight.z + weight.w;
+            const float sum = weight[0] + weight[1] + weight[2] + weight[3];
             primitive.joints.push_back(four);
-            primitive.weights.push_back(sum > 0 ? weight / sum : Vector4(1, 0, 0, 0));
+            primitive.weights.push_back(sum > 0 ? Vector4(weight[0], weight[1], weight[2], weight[3]) / sum
+                                                : Vector4(1, 0, 0, 0));
         }
         if (mostWeights > 4) {
             Warn(attributes.At("JOINTS_1"), "a vertex has " + Count(mostWeights, "weights") +
@@ -1085,7 +1087,7 @@ private:
     /// Puts the four heaviest of a vertex's joints in all sets, the first set's given, in the place of the first set's,
     /// and tells how many of them weigh anything. Of equal weights the first named goes first.
     static int KeepFourHeaviest(const std::vector<std::pair<Accessor, Accessor>>& sets, std::int64_t vertex,
-                                std::array<std::uint16_t, 4>& four, Vector4& weight,
+                                std::array<std::uint16_t, 4>& four, std::array<float, 4>& weight,
                                 std::vector<std::pair<float, std::uint16_t>>& named) {
         named.clear();
         for (int c = 0; c < 4; ++c) {
