@@ -131,8 +131,8 @@ std::string ManyNodes(int count) {
 }  // namespace
 
 /// The first frame of a model file of N nodes, each with a mesh, placed whole and in view: the nodes are placed, and in
-/// the frame each node's renderer finds its place in the file and the heap collects, as it does after the objects
-/// doubled. Reading the file is not timed, nor is taking the nodes away.
+/// the frame each node's renderer finds its place in the file, and the heap collects where its objects have doubled.
+/// Reading the file is not timed, nor is taking the nodes away.
 void PlacedNodesFirstFrame(benchmark::State& state) {
     Runtime runtime;
     CountingDevice device;
@@ -149,6 +149,7 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const std::string file = ManyNodes(count);
     int surfaces = 0;
+    int collections = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Read anew, since a model keeps what its first frame works out: its meshes' geometry and its nodes' paths.
@@ -156,10 +157,12 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
         const auto object = Make<WorldObject>("Props");
         const auto renderer = Make<MeshRenderer>();
         renderer->model = model;
+        const int collectionsBefore = Heap::CollectionCount();
         state.ResumeTiming();
         object->Attach(renderer);
         runtime.Step();
         state.PauseTiming();
+        collections += Heap::CollectionCount() - collectionsBefore;
         surfaces = device.surfaces;
         DestroyNow(object);
         runtime.Step();
@@ -167,6 +170,8 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
     }
     Graphics::SetDevice(nullptr);
     state.counters["surfaces"] = static_cast<double>(surfaces);
+    // The heap's collections of cycles in each first frame, which it makes once its objects have doubled.
+    state.counters["collections"] = static_cast<double>(collections) / static_cast<double>(state.iterations());
 }
 
 BENCHMARK(PlacedNodesFirstFrame)->Arg(80)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
