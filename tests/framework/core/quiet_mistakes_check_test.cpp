@@ -39,13 +39,14 @@ protected:
                "\t\t</step>\n\t</_subarrays>\n</event>\n";
     }
 
-    /// An event step that checks a flag under the key, or sets it, and goes on at `next` either way.
+    /// An event step that checks a flag under the key, or sets it, and goes on at `next` either way; with `local`, in
+    /// the event's own variables.
     static std::string Variable(int index, int next, const std::string& kind, const std::string& list,
-                                const std::string& key, const std::string& extra) {
+                                const std::string& key, const std::string& extra, bool local = false) {
         return "\t\t\t<" + ToString(index) + " next=\"" + ToString(next) +
-               "\" >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[" + kind +
-               "]]></_type>\n\t\t\t\t</_string>\n\t\t\t\t<" + list +
-               ">\n\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t<gameVariable>\n" + "\t\t\t\t\t\t\t<0 " + extra +
+               "\" >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[" + kind + "]]></_type>\n\t\t\t\t</_string>\n" +
+               (local ? "\t\t\t\t<variableOrigin origin=\"0\" >\n\t\t\t\t</variableOrigin>\n" : "") + "\t\t\t\t<" +
+               list + ">\n\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t<gameVariable>\n" + "\t\t\t\t\t\t\t<0 " + extra +
                ">\n\t\t\t\t\t\t\t\t<key >\n\t\t\t\t\t\t\t\t\t<_string>\n" + "\t\t\t\t\t\t\t\t\t\t<value><![CDATA[" +
                key + "]]></value>\n\t\t\t\t\t\t\t\t\t</_string>\n" +
                "\t\t\t\t\t\t\t\t</key>\n\t\t\t\t\t\t\t</0>\n\t\t\t\t\t\t</gameVariable>\n\t\t\t\t\t</"
@@ -120,8 +121,8 @@ TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithT
     Game game;
     game.event = Event(Variable(0, 1, "ChangeGameVariableStep", "change", "demand", "type=\"1\" ") +
                        Variable(1, 2, "CheckGameVariableStep", "condition", "demnad", "") +
-                       Variable(2, 3, "CheckGameVariableStep", "condition", "price_<var.level>", "") +
-                       Variable(3, 4, "ChangeGameVariableStep", "change", "tier<var.level>", "type=\"1\" ") +
+                       Variable(2, 3, "CheckGameVariableStep", "condition", "newValue", "", /*local=*/true) +
+                       Variable(3, 4, "ChangeGameVariableStep", "change", "tier#varfloat.level#", "type=\"1\" ") +
                        Variable(4, 5, "CheckGameVariableStep", "condition", "tier3", "") +
                        WaitFor(5, 6, "pause", /*local=*/false) + WaitFor(6, -1, "own", /*local=*/true));
     EXPECT_EQ(Check(game),
@@ -129,13 +130,14 @@ TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithT
                   "[warning] events/talk.xml:32:11: the event \"talk\" (events/talk.xml), "
                   "step[1].condition.gameVariable[0].key.value reads the game variable \"demnad\", which nothing in "
                   "the game sets, so it reads as nothing; did you mean \"demand\"?",
-                  "[warning] events/talk.xml:50:11: the event \"talk\" (events/talk.xml), "
-                  "step[2].condition.gameVariable[0].key.value reads the game variable \"price_<var.level>\", which "
-                  "nothing in the game sets, so it reads as nothing",
-                  "[warning] events/talk.xml:100:7: the event \"talk\" (events/talk.xml), step[5].time.name reads the "
+                  "[warning] events/talk.xml:88:11: the event \"talk\" (events/talk.xml), "
+                  "step[4].condition.gameVariable[0].key.value reads the game variable \"tier3\", which nothing in "
+                  "the game sets, so it reads as nothing",
+                  "[warning] events/talk.xml:102:7: the event \"talk\" (events/talk.xml), step[5].time.name reads the "
                   "game variable \"pause\", which nothing in the game sets, so it reads as nothing",
               }))
-        << "a name that a text with codes may come to is set, and an event's own variables are not the game's";
+        << "an event's own variables, as a status value's change sets them, are not the game's, and a key's text "
+           "codes are not replaced";
 }
 
 // A formula's value keeps its origin a record deeper than an event's does.

@@ -141,19 +141,6 @@ std::optional<std::string> ExitKeyIn(Managed& record, int next, List<DataPathSte
     return std::nullopt;
 }
 
-/// Whether a name read in play may be what a text with text codes in it comes to: it begins and ends as that text
-/// does outside its codes.
-bool MayBecome(const std::string& coded, const std::string& name) {
-    const std::size_t open = coded.find('<');
-    const std::size_t close = coded.rfind('>');
-    if (open == std::string::npos || close == std::string::npos || close < open) {
-        return false;
-    }
-    const std::string_view before(coded.data(), open);
-    const std::string_view after(coded.data() + close + 1, coded.size() - close - 1);
-    return name.size() >= before.size() + after.size() && name.starts_with(before) && name.ends_with(after);
-}
-
 /// "Choice 1" for a choice without a text of its own, whose name would end in ": ".
 std::string ExitName(Events::Steps::BaseEventStep& step, int exit) {
     std::string name = step.GetNextName(exit);
@@ -261,8 +248,7 @@ void QuietMistakesCheck::Project() {
 List<std::string> QuietMistakesCheck::Findings() const {
     List<std::string> findings = found;
     for (const Read& read : reads) {
-        if (mentioned.contains(read.name) ||
-            coded.Any([&](const std::string& text) { return MayBecome(text, read.name); })) {
+        if (mentioned.contains(read.name)) {
             continue;
         }
         const auto nearest = NearestSpelling(read.name, keys);
@@ -273,11 +259,16 @@ List<std::string> QuietMistakesCheck::Findings() const {
     return findings;
 }
 
-void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth) {
+void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth,
+                              bool checksGameVariables) {
     if (depth > kDeepest) {
         return;
     }
-    Look(record, where, path);
+    // A record that says whose variables it reads, as an event step or a choice does, says it for the checks of its
+    // conditions too: a check of the event's own variables, which a status value's change sets as "change" and the
+    // like, is no read of the game's.
+    checksGameVariables = checksGameVariables && ReadsGameVariables(record);
+    Look(record, where, path, checksGameVariables);
     const FieldInfo* readName = VariableNameOf(record);
     const bool namesAKey =
         dynamic_cast<StringValue*>(&record) != nullptr && !path.IsEmpty() && HasInIt(path.Last().key, "key");
@@ -291,7 +282,7 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
         } else if (type.kind == TypeKind::Reference && IsRecord(type)) {
             if (Managed* held = field.In<RefBase>(record).Owner()) {
                 path.Add({std::string(field.name), -1});
-                Walk(*held, where, path, depth + 1);
+                Walk(*held, where, path, depth + 1, checksGameVariables);
                 path.TakeLast();
             }
         } else if (type.kind == TypeKind::List) {
@@ -304,7 +295,7 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
                 } else if (element.kind == TypeKind::Reference && IsRecord(element)) {
                     if (Managed* held = static_cast<RefBase*>(item)->Owner()) {
                         path.Add({std::string(field.name), index});
-                        Walk(*held, where, path, depth + 1);
+                        Walk(*held, where, path, depth + 1, checksGameVariables);
                         path.TakeLast();
                     }
                 }
@@ -313,7 +304,8 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
     }
 }
 
-void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<DataPathStep>& path) {
+void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<DataPathStep>& path,
+                              bool checksGameVariables) {
     if (const FieldInfo* name = VariableNameOf(record); name && ReadsGameVariables(record)) {
         const std::string& read = name->In<std::string>(record);
         if (!read.empty()) {
@@ -322,9 +314,11 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
     }
     if (const auto key = CheckedKey(record); key && !key->value.empty()) {
         readKeys.insert(key.Get());
-        List<DataPathStep> keyPath = path;
-        keyPath.Add({"key", -1});
-        reads.Add({key->value, PlaceOf(where, keyPath, "value")});
+        if (checksGameVariables) {
+            List<DataPathStep> keyPath = path;
+            keyPath.Add({"key", -1});
+            reads.Add({key->value, PlaceOf(where, keyPath, "value")});
+        }
     }
     if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
         const auto& move = step->gridMove;
@@ -347,10 +341,8 @@ void QuietMistakesCheck::Mention(const std::string& text, bool namesAKey) {
     if (text.empty()) {
         return;
     }
-    if (mentioned.insert(text).second && text.find('<') != std::string::npos) {
-        coded.Add(text);
-    }
-    if (namesAKey && text.find('<') == std::string::npos && !keys.Contains(text)) {
+    mentioned.insert(text);
+    if (namesAKey && !keys.Contains(text)) {
         keys.Add(text);
     }
 }

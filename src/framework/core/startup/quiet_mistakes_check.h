@@ -49,8 +49,9 @@ public:
     };
 
 private:
-    void Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth);
-    void Look(Managed& record, const Where& where, const List<DataPathStep>& path);
+    void Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth,
+              bool checksGameVariables = true);
+    void Look(Managed& record, const Where& where, const List<DataPathStep>& path, bool checksGameVariables);
     void Mention(const std::string& text, bool namesAKey);
     void Note(const Where& where, const List<DataPathStep>& path, const std::string& key, const std::string& says);
     std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key) const;
@@ -63,8 +64,6 @@ private:
     List<std::string> keys;
     /// Texts of records that name a variable read, which are no mention of it.
     std::unordered_set<const Managed*> readKeys;
-    /// Texts with a text code in them, which may come to any name in play.
-    List<std::string> coded;
 };
 
 }  // namespace QarnFramework
