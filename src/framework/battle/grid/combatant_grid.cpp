@@ -149,9 +149,29 @@ void CombatantGrid::SetCellMarkedForAI(GridCell value) {
 }
 
 bool CombatantGrid::CanMove() {
+    return !WhyCannotMove();
+}
+
+const char* CombatantGrid::WhyCannotMove() {
+    if (!gridCell) {
+        return "it stands on no cell";
+    }
+    if (owner->Battle()->GridMoveRange() <= 0) {
+        return owner->Battle()->GridMoveRangeMax() <= 0
+                   ? "its move range is 0 (the move command's moveRange, or its own gridMoveRange)"
+                   : "it has used its move range";
+    }
     const auto effects = owner->Status()->Effects();
-    return gridCell && owner->Battle()->GridMoveRange() > 0 && !effects->BlockAllActions() &&
-           !effects->StopMovement() && owner->Battle()->GridMoveState() == GridMoveState::Available;
+    if (effects->BlockAllActions()) {
+        return "an effect blocks its actions";
+    }
+    if (effects->StopMovement()) {
+        return "an effect stops its movement";
+    }
+    if (owner->Battle()->GridMoveState() != GridMoveState::Available) {
+        return "it has moved already";
+    }
+    return nullptr;
 }
 
 // Size cells and guest cells.

@@ -48,6 +48,8 @@ public:
     void SetCellMarkedForAI(Ref<BattleGridCellComponent> value);
     /// Whether it may start a grid move now.
     bool CanMove();
+    /// Why it may not, as the play trace tells it; none when it may.
+    const char* WhyCannotMove();
 
     void AddSizeCells();
     void RemoveSizeCells();

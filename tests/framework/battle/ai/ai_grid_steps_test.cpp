@@ -187,18 +187,34 @@ TEST_F(AIGridStepsTest, TheTraceShowsEachStepOfTheDecisionAndWhyAMoveGaveNone) {
     const auto action = decide();
     ai->step = {none};
     const auto nothing = decide();
+    // A wolf that may not move at all, and one that has walked as far as it may.
+    ai->step = {near};
+    wolves[0]->Battle()->SetGridMoveRangeMax(0);
+    wolves[0]->Battle()->SetGridMoveRange(0);
+    const auto noRange = decide();
+    wolves[0]->Battle()->SetGridMoveRangeMax(3);
+    const auto rangeUsed = decide();
     PlayTrace::Set(false, false);
     EXPECT_TRUE(action);
     EXPECT_FALSE(nothing);
+    EXPECT_FALSE(noRange);
+    EXPECT_FALSE(rangeUsed);
     const std::string who = "trace ai \"Hunter\" for \"" + wolves[0]->GetName() + "\": ";
-    EXPECT_EQ(TestLog::TakeInfos(),
-              (List<std::string>{
-                  who + "step 0 (GridMoveStep) gives no action (the move found no cell in reach) and goes on to step 1",
-                  who + "step 1 (GridMoveStep) is passed over, since it is off, and goes on to step 2",
-                  who + "step 2 (GridMoveStep) gives the action GridMoveAction",
-                  who + "step 0 (GridMoveStep) gives no action (the move found no cell in reach) and goes on to step 1",
-                  who + "the decision ends without an action",
-              }));
+    EXPECT_EQ(
+        TestLog::TakeInfos(),
+        (List<std::string>{
+            who + "step 0 (GridMoveStep) gives no action (the move found no cell in reach) and goes on to step 1",
+            who + "step 1 (GridMoveStep) is passed over, since it is off, and goes on to step 2",
+            who + "step 2 (GridMoveStep) gives the action GridMoveAction",
+            who + "step 0 (GridMoveStep) gives no action (the move found no cell in reach) and goes on to step 1",
+            who + "the decision ends without an action",
+            who + "step 0 (GridMoveStep) gives no action (the combatant cannot move now: its move range is 0 (the "
+                  "move command's moveRange, or its own gridMoveRange)) and goes on to step -1",
+            who + "the decision ends without an action",
+            who + "step 0 (GridMoveStep) gives no action (the combatant cannot move now: it has used its move "
+                  "range) and goes on to step -1",
+            who + "the decision ends without an action",
+        }));
 }
 
 }  // namespace

@@ -531,8 +531,8 @@ std::string GridMoveStep::WhyNoMove(Ref<Combatant> user, const List<Ref<Combatan
     if (move) {
         return "the move would overrun the time bar";
     }
-    if (!user->Grid()->CanMove()) {
-        return "the combatant cannot move now: it stands on no cell, has no move range left, is blocked or has moved";
+    if (const char* why = user->Grid()->WhyCannotMove()) {
+        return std::string("the combatant cannot move now: ") + why;
     }
     if (gridMove->moveType == AIGridMove::MoveTowardTarget && targets.IsEmpty()) {
         return "the move has no target to move toward";
