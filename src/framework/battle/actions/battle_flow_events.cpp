@@ -113,6 +113,11 @@ List<Ref<Combatant>> BattleFlowEvent::GetActorCombatant(int index) {
     return others;
 }
 
+Ref<SharedList<Ref<Combatant>>> BattleFlowEvent::SharedActorCombatant(int index) {
+    auto group = Qarn::Game()->PlayerHandler()->ActiveGroup();
+    return index == 0 && group ? group->SharedBattle() : Ref<SharedList<Ref<Combatant>>>();
+}
+
 BaseEvent::Objects BattleFlowEvent::GetWaypoint(int index) {
     if (index >= 0 && index <= 2) {
         return BattleSpotsOf(GetActorCombatant(index));

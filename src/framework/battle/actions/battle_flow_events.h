@@ -20,6 +20,9 @@ public:
     void ChangeScene(Ref<SceneChanger> changer, int next);
 
     List<Ref<Combatant>> GetActorCombatant(int index) override;
+    /// Actor 0 is the active player group's battle group itself (`Group::SharedBattle`): whoever joins or leaves it
+    /// during the event joins or leaves the actor, and what a step removes from the actor leaves the group.
+    Ref<SharedList<Ref<Combatant>>> SharedActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
 
 protected:

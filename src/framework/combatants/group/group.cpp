@@ -36,7 +36,7 @@ namespace QarnFramework {
 
 QARN_CLASS(Group, Managed) {
     QARN_HOLDS(pendingLoad, inventory, selectedTargets, gridFormation, lockedLeader, battleReserve, visualSorting,
-               spawnOrigin, abilities, shortcuts, loot, members, battleMembers, lockedBattleMembers, inactiveMembers,
+               spawnOrigin, abilities, shortcuts, loot, members, battleList, lockedBattleMembers, inactiveMembers,
                hiddenMembers, changedHandler);
 }
 

@@ -125,7 +125,10 @@ public:
 
     // Lists. The forms that take a list append those whom it lacks.
     List<Ref<Combatant>>& GetGroup() { return members; }
+    /// The live battle group, for the length of the call.
     List<Ref<Combatant>>& GetBattle() { return battleMembers; }
+    /// The battle group itself, for a holder that keeps it and sees who joins and leaves it meanwhile.
+    Ref<SharedList<Ref<Combatant>>> SharedBattle() { return battleList; }
     List<Ref<Combatant>>& GetLockedBattle() { return lockedBattleMembers; }
     List<Ref<Combatant>>& GetInactiveGroup() { return inactiveMembers; }
     List<Ref<Combatant>>& GetHiddenGroup() { return hiddenMembers; }
@@ -272,7 +275,9 @@ private:
     List<Ref<IShortcut>> loot;
     int sizeLimit = -1;
     List<Ref<Combatant>> members;
-    List<Ref<Combatant>> battleMembers;
+    /// The battle group is shared, since an event keeps it as its actor; `battleMembers` names the same list.
+    Ref<SharedList<Ref<Combatant>>> battleList = Make<SharedList<Ref<Combatant>>>();
+    List<Ref<Combatant>>& battleMembers = *battleList;
     List<Ref<Combatant>> lockedBattleMembers;
     List<Ref<Combatant>> inactiveMembers;
     List<Ref<Combatant>> hiddenMembers;

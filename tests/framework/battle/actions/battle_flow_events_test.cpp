@@ -42,6 +42,32 @@ TEST_F(ActionsTest, TheBattleStartEventHoldsTheEventBlockAndLocksItsActorsWhileI
     }
 }
 
+// The player group's actor in the opening and in the closing is its battle group itself: who joins or leaves it while
+// the event runs joins or leaves the actor, and what a selection drops from the actor the group no longer holds.
+TEST_F(ActionsTest, ABattleFlowEventsPlayerActorIsThePlayerGroupsOwnBattleGroup) {
+    auto players = Qarn::Game()->PlayerHandler()->ActiveGroup();
+    ASSERT_EQ(players->GetBattle(), heroes);
+    const std::pair<const char*, Ref<BattleFlowEvent>> events[] = {{"opening", FlowEventOf<BattleStartEvent>(Hold())},
+                                                                   {"closing", FlowEventOf<BattleEndEvent>(Hold())}};
+    for (const auto& [name, event] : events) {
+        SCOPED_TRACE(name);
+        event->StartEvent(Make<StarterProbe>(), nullptr);
+        auto actor = event->SharedActorCombatant(0);
+        ASSERT_TRUE(actor);
+        players->LeaveBattle(heroes[1], /*destroyModel=*/false);
+        EXPECT_EQ(actor->Items(), List<Ref<Combatant>>{heroes[0]});
+        players->JoinBattle(heroes[1]);
+        EXPECT_EQ(actor->Items(), heroes) << "who joins during the event is the actor's";
+        const Ref<Combatant> none;
+        players->GetBattle().Insert(0, none);
+        players->GetBattle().Add(none);
+        EXPECT_EQ(Make<EventObjectSetting>()->GetCombatant(event), heroes);
+        EXPECT_EQ(players->GetBattle(), heroes) << "the empty entries are gone from the group's battle group too";
+        EXPECT_TRUE(event->SharedActorCombatant(1).IsNull()) << "the other actors are worked out anew on each call";
+        event->StopEvent(/*clearStarter=*/true);
+    }
+}
+
 TEST_F(ActionsTest, AFlowEventWithoutStepsEndsAtOnceForItsStarter) {
     auto closing = Make<BattleEndEvent>();
     auto arena = Make<StarterProbe>();
