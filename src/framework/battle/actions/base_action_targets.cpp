@@ -182,7 +182,9 @@ List<Ref<Combatant>> BaseAction::GetTargetsWithAffectRange(AffectRangeType type,
         // the action's own targets, from which the battle drops a combatant that leaves it meanwhile.
         return targets;
     }
-    return targetSettings->GetInAffectRange(user, targets, source);
+    // The answer is a list apart from the action's targets, for the same reason as above, however the affect range
+    // answers.
+    return targetSettings->GetInAffectRange(user, Make<SharedList<Ref<Combatant>>>(targets), source)->Items();
 }
 
 void BaseAction::CheckTargetAggressive() {

@@ -242,30 +242,35 @@ void TargetAffectRangeSettings::GetCells(Ref<Combatant> user, Ref<Combatant> tar
     }
 }
 
-List<Ref<Combatant>> TargetAffectRangeSettings::GetInRange(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
-                                                           Ref<IVariableSource> source, Consider isDead,
-                                                           CheckCombatant2 check) const {
+Ref<SharedList<Ref<Combatant>>> TargetAffectRangeSettings::GetInRange(Ref<Combatant> user,
+                                                                      Ref<SharedList<Ref<Combatant>>> targets,
+                                                                      Ref<IVariableSource> source, Consider isDead,
+                                                                      CheckCombatant2 check) const {
     if (type == AffectRangeType::None || !range) {
         return targets;
     }
     const Consider inBattle = RangeInBattle(user);
+    if (!targets) {
+        targets = Make<SharedList<Ref<Combatant>>>();
+    }
     if (fromUser) {
-        const bool enemies = targets.IsEmpty() || (user && targets[0] && user->IsEnemy(targets[0]));
+        const bool enemies = targets->IsEmpty() || (user && (*targets)[0] && user->IsEnemy((*targets)[0]));
         auto chosen = GetConditionalRange(user, user, source);
         if (!chosen) {
-            return {};
+            return Make<SharedList<Ref<Combatant>>>();
         }
-        return chosen->GetTargets(user, user, enemies ? Consider::Yes : Consider::No, isDead, inBattle);
+        return Make<SharedList<Ref<Combatant>>>(
+            chosen->GetTargets(user, user, enemies ? Consider::Yes : Consider::No, isDead, inBattle));
     }
-    List<Ref<Combatant>> affected = targets;
-    for (auto target : targets) {
+    auto affected = Make<SharedList<Ref<Combatant>>>(targets->Items());
+    for (auto target : targets->Items()) {
         auto chosen = GetConditionalRange(user, target, source);
         if (!chosen || !target) {
             continue;
         }
         for (auto reached : chosen->GetTargets(target, user, Consider::No, isDead, inBattle)) {
-            if (!affected.Contains(reached) && (check.IsEmpty() || check(user, reached))) {
-                affected.Add(reached);
+            if (!affected->Contains(reached) && (check.IsEmpty() || check(user, reached))) {
+                affected->Add(reached);
             }
         }
     }

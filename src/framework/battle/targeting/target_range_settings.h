@@ -87,8 +87,10 @@ public:
                   List<Ref<BattleGridCellComponent>>& cells, GridCellCheck check) const;
     void GetCellsAroundCell(Ref<Combatant> user, Ref<BattleGridCellComponent> origin, Ref<IVariableSource> source,
                             List<Ref<BattleGridCellComponent>>& cells, GridCellCheck check) const;
-    List<Ref<Combatant>> GetInRange(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
-                                    Ref<IVariableSource> source, Consider isDead, CheckCombatant2 check) const;
+    /// Without an affect range, `targets` itself; with one, a list of its own, and `targets` stays as it was.
+    Ref<SharedList<Ref<Combatant>>> GetInRange(Ref<Combatant> user, Ref<SharedList<Ref<Combatant>>> targets,
+                                               Ref<IVariableSource> source, Consider isDead,
+                                               CheckCombatant2 check) const;
 };
 
 }  // namespace QarnFramework

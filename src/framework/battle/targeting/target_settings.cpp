@@ -227,8 +227,9 @@ bool TargetSettings::CheckAffectRangeType(AffectRangeType type) const {
     return affectRange->type == type;
 }
 
-List<Ref<Combatant>> TargetSettings::GetInAffectRange(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
-                                                      Ref<IVariableSource> source) {
+Ref<SharedList<Ref<Combatant>>> TargetSettings::GetInAffectRange(Ref<Combatant> user,
+                                                                 Ref<SharedList<Ref<Combatant>>> targets,
+                                                                 Ref<IVariableSource> source) {
     return affectRange->GetInRange(user, targets, source, isDead, QARN_BIND(this, CanTarget));
 }
 

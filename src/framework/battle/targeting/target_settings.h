@@ -59,8 +59,9 @@ public:
 
     // The affect range.
     bool CheckAffectRangeType(AffectRangeType type) const;
-    List<Ref<Combatant>> GetInAffectRange(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
-                                          Ref<IVariableSource> source);
+    /// As `TargetAffectRangeSettings::GetInRange`: `targets` itself where the affect range adds nobody.
+    Ref<SharedList<Ref<Combatant>>> GetInAffectRange(Ref<Combatant> user, Ref<SharedList<Ref<Combatant>>> targets,
+                                                     Ref<IVariableSource> source);
     void GetAffectRangeCells(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source,
                              List<Ref<BattleGridCellComponent>>& cells, GridCellCheck check);
     void GetAffectRangeCellsAroundCell(Ref<Combatant> user, Ref<BattleGridCellComponent> origin,

@@ -35,6 +35,11 @@ protected:
         Step();
     }
 
+    /// Those whom the affect range reaches from the targets.
+    List<Ref<Combatant>> Affected(Ref<TargetSettings> settings, const List<Ref<Combatant>>& targets) {
+        return settings->GetInAffectRange(user, Make<SharedList<Ref<Combatant>>>(targets), {})->Items();
+    }
+
     static Ref<TargetSettings> Targeting(TargetType type) {
         auto settings = Make<TargetSettings>();
         settings->targetType = type;
@@ -158,7 +163,7 @@ TEST_F(TargetSettingsTest, OlderDataSetsTheAffectAndUseRanges) {
     settings->SetData(older);
     EXPECT_TRUE(settings->CheckAffectRangeType(AffectRangeType::Calculation));
     EXPECT_FALSE(settings->affectRange->range) << "without a range the targets alone are affected";
-    EXPECT_EQ(settings->GetInAffectRange(user, {wolf}, {}), List<Ref<Combatant>>({wolf}));
+    EXPECT_EQ(Affected(settings, {wolf}), List<Ref<Combatant>>({wolf}));
 
     auto range = Make<DataObject>();
     range->Set("range", 3.5f);
@@ -198,15 +203,46 @@ TEST_F(TargetSettingsTest, AnAffectRangeAddsWhomItReachesAroundEachTargetOnce) {
     settings->affectRange->range = Make<UseRangeSettings>();
     settings->affectRange->range->rangeDefault->type = BattleRangeType::Template;
     settings->affectRange->range->rangeDefault->templateID = 2;
-    EXPECT_EQ(settings->GetInAffectRange(user, {wolf, second}, {}), List<Ref<Combatant>>({wolf, second}))
+    EXPECT_EQ(Affected(settings, {wolf, second}), List<Ref<Combatant>>({wolf, second}))
         << "each reaches the other, and both are there already";
-    EXPECT_EQ(settings->GetInAffectRange(user, {second}, {}), List<Ref<Combatant>>({second, wolf}));
-    EXPECT_FALSE(settings->GetInAffectRange(user, {far}, {}).Contains(second));
+    EXPECT_EQ(Affected(settings, {second}), List<Ref<Combatant>>({second, wolf}));
+    EXPECT_FALSE(Affected(settings, {far}).Contains(second));
 
     settings->affectRange->fromUser = true;
-    EXPECT_EQ(settings->GetInAffectRange(user, {}, {}), List<Ref<Combatant>>()) << "no enemy within 2 of the user";
-    EXPECT_EQ(settings->GetInAffectRange(user, {friend_}, {}), List<Ref<Combatant>>({user, friend_, stranger}))
+    EXPECT_EQ(Affected(settings, {}), List<Ref<Combatant>>()) << "no enemy within 2 of the user";
+    EXPECT_EQ(Affected(settings, {friend_}), List<Ref<Combatant>>({user, friend_, stranger}))
         << "an ally as first target makes it gather non-enemies";
+}
+
+// Where the affect range adds nobody, the answer is the very list that it was given; where it may add, a list of its
+// own, which leaves the given one as it was.
+TEST_F(TargetSettingsTest, WithoutAnAffectRangeTheTargetsThemselvesAreTheAnswer) {
+    auto settings = Targeting(TargetType::Enemy);
+    const auto reaching = Make<UseRangeSettings>();
+    reaching->rangeDefault->type = BattleRangeType::Template;
+    reaching->rangeDefault->templateID = 2;
+    const struct {
+        const char* name;
+        AffectRangeType type;
+        Ref<UseRangeSettings> range;
+        bool same;
+    } cases[] = {
+        {"no affect range", AffectRangeType::None, reaching, true},
+        {"a type without a range", AffectRangeType::Calculation, nullptr, true},
+        {"a range around the targets", AffectRangeType::Calculation, reaching, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        settings->affectRange->type = test.type;
+        settings->affectRange->range = test.range;
+        auto given = Make<SharedList<Ref<Combatant>>>(List<Ref<Combatant>>{wolf});
+        auto answer = settings->GetInAffectRange(user, given, {});
+        ASSERT_TRUE(answer);
+        answer->Add(friend_);
+        EXPECT_EQ(given->Contains(friend_), test.same);
+        given->Add(stranger);
+        EXPECT_EQ(answer->Contains(stranger), test.same);
+    }
 }
 
 TEST_F(TargetSettingsTest, TheFirstConditionalUseRangeThatHoldsReplacesTheOwnRange) {
