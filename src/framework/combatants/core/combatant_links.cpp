@@ -6,50 +6,57 @@ QARN_CLASS(CombatantLinks, Managed) {
     QARN_HOLDS(linkedCombatants);
 }
 
-List<Ref<Combatant>> CombatantLinks::Get(const std::string& key) {
+CombatantLinks::Linked CombatantLinks::Get(const std::string& key) {
     return linkedCombatants.GetOr(key);
 }
 
 bool CombatantLinks::Contains(const std::string& key, Ref<Combatant> combatant) {
-    return linkedCombatants.GetOr(key).Contains(combatant);
+    auto list = Get(key);
+    return list && list->Contains(combatant);
 }
 
 int CombatantLinks::Count(const std::string& key) {
-    return linkedCombatants.GetOr(key).Count();
+    auto list = Get(key);
+    return list ? list->Count() : 0;
+}
+
+CombatantLinks::Linked& CombatantLinks::ListOf(const std::string& key) {
+    if (!linkedCombatants.Contains(key)) {
+        linkedCombatants.Set(key, Make<SharedList<Ref<Combatant>>>());
+    }
+    return linkedCombatants[key];
 }
 
 void CombatantLinks::Change(const std::string& key, Ref<Combatant> combatant, ListChangeType changeType) {
     switch (changeType) {
-        case ListChangeType::Add: {
-            auto list = linkedCombatants.GetOr(key);
-            list.Add(combatant);
-            linkedCombatants.Set(key, list);
+        case ListChangeType::Add:
+            ListOf(key)->Add(combatant);
             break;
-        }
-        case ListChangeType::Remove: {
-            if (!linkedCombatants.Contains(key)) {
-                break;
-            }
-            auto list = linkedCombatants.GetOr(key);
-            list.Remove(combatant);
-            if (list.IsEmpty()) {
-                linkedCombatants.Remove(key);
-            } else {
-                linkedCombatants.Set(key, list);
+        case ListChangeType::Remove:
+            if (auto list = Get(key)) {
+                list->Remove(combatant);
+                if (list->IsEmpty()) {
+                    linkedCombatants.Remove(key);
+                }
             }
             break;
-        }
         case ListChangeType::Clear:
             linkedCombatants.Remove(key);
             break;
-        case ListChangeType::Set:
-            linkedCombatants.Set(key, List<Ref<Combatant>>{combatant});
+        case ListChangeType::Set: {
+            auto& list = ListOf(key);
+            list->Clear();
+            list->Add(combatant);
             break;
+        }
     }
 }
 
 void CombatantLinks::Set(const std::string& key, const List<Ref<Combatant>>& combatants) {
-    linkedCombatants.Set(key, combatants);
+    // A copy first: the combatants may be the key's list itself.
+    List<Ref<Combatant>> given = combatants;
+    auto& list = ListOf(key);
+    list->Items() = std::move(given);
 }
 
 void CombatantLinks::Clear() {

@@ -75,7 +75,9 @@ void SelectCombatantSettings::Get(Ref<Combatant> combatant, List<Ref<Combatant>>
             break;
         case SelectCombatantType::Linked:
             if (linkedKey && battle->HasCombatantLinks()) {
-                AddAllOnce(list, battle->CombatantLinks()->Get(linkedKey->GetValue()));
+                if (auto linked = battle->CombatantLinks()->Get(linkedKey->GetValue())) {
+                    AddAllOnce(list, *linked);
+                }
             }
             break;
     }
