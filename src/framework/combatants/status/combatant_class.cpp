@@ -292,7 +292,7 @@ void CombatantClass::LoadMap(Ref<DataObject> data, OrderedMap<int, int>& map) {
         return;
     }
     const int count = Qarn::Classes()->Count();
-    for (const auto& [key, value] : data->GetData<int>()) {
+    for (const auto& [key, value] : data->GetDataCopy<int>()) {
         const auto classID = ParseInt(key);
         if (classID && *classID >= 0 && *classID < count) {
             map.Set(*classID, value);

@@ -629,7 +629,7 @@ Ref<DataObject> SaveRecords(const OrderedMap<int, Ref<StatusDevelopmentRecord>>&
 /// Records are sub objects keyed by level; older saves kept bare arrays of values.
 OrderedMap<int, Ref<StatusDevelopmentRecord>> LoadRecords(Ref<DataObject> data) {
     OrderedMap<int, Ref<StatusDevelopmentRecord>> records;
-    const auto objects = data->GetData<Ref<DataObject>>();
+    const auto objects = data->GetDataCopy<Ref<DataObject>>();
     if (!objects.IsEmpty()) {
         for (const auto& [key, object] : objects) {
             if (auto level = ParseInt(key)) {
@@ -638,7 +638,7 @@ OrderedMap<int, Ref<StatusDevelopmentRecord>> LoadRecords(Ref<DataObject> data) 
         }
         return records;
     }
-    for (const auto& [key, values] : data->GetArrayData<int>()) {
+    for (const auto& [key, values] : data->GetArrayDataCopy<int>()) {
         if (auto level = ParseInt(key)) {
             records.Set(*level, Make<StatusDevelopmentRecord>(0, values));
         }
@@ -701,7 +701,7 @@ void CombatantStatus::LoadGame(Ref<DataObject> data) {
 void CombatantStatus::LoadClassRecords(Ref<DataObject> data) {
     classDevSV = {};
     const int classCount = Qarn::Classes()->Count();
-    for (const auto& [key, records] : data->GetData<Ref<DataObject>>()) {
+    for (const auto& [key, records] : data->GetDataCopy<Ref<DataObject>>()) {
         auto classID = ParseInt(key);
         if (classID && *classID >= 0 && *classID < classCount) {
             classDevSV.Set(*classID, LoadRecords(records));

@@ -23,6 +23,14 @@ void DataChildren::Add(Ref<DataObject> child) {
     ++count;
 }
 
+void DataChildren::Replace(int index, Ref<DataObject> child) {
+    (void)(*this)[index];
+    if (arena) {
+        arena->Unlist();
+    }
+    items[index] = std::move(child);
+}
+
 void DataChildren::TakeFrom(DataChildren& other) {
     HandOver(other, /*madeHere=*/false);
 }

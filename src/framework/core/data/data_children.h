@@ -33,6 +33,9 @@ public:
     Ref<DataObject> GetOr(int index) const;
 
     void Add(Ref<DataObject> child);
+    /// Puts `child` in place of the one at the index, which throws out of range. It ends the arena's list of its
+    /// objects: the child replaced loses a holder that the list cannot tell.
+    void Replace(int index, Ref<DataObject> child);
     /// Hands the children of `other` over to this list, after those it holds, without a count of references raised or
     /// lowered: `other` is left empty and keeps its room. Takes room for just the children handed over, where the list
     /// had none.

@@ -26,8 +26,15 @@ int RoomForChildren(int count, int added) {
 }  // namespace
 
 QARN_CLASS(DataObject, Managed) {
-    QARN_HOLDS(children, assets);
+    QARN_HOLDS(shared, children, assets);
 }
+
+class DataObject::SharedKinds final : public Managed {
+public:
+    std::array<Ref<DataMapBase>, static_cast<std::size_t>(DataKind::GeneralAsset) + 1> maps;
+
+    void TraceReferences(Tracer& tracer) override { tracer(maps); }
+};
 
 DataObject::Batch::Batch() : arena(new DataArena), outer(std::exchange(batch, arena)) {
     arena->Retain();
@@ -55,35 +62,53 @@ DataObject::DataObject(DataArena& arena) {
 }
 
 void DataObject::Set(std::string_view key, int value) {
-    table.Add(DataKind::Int, key, {NumberBits(value), 0});
+    if (!AddedShared(DataKind::Int, key, value)) {
+        table.Add(DataKind::Int, key, {NumberBits(value), 0});
+    }
 }
 
 void DataObject::Set(const DataKey& key, int value) {
-    table.Add(DataKind::Int, key, {NumberBits(value), 0});
+    if (!AddedShared(DataKind::Int, key.Text(), value)) {
+        table.Add(DataKind::Int, key, {NumberBits(value), 0});
+    }
 }
 
 void DataObject::Set(std::string_view key, float value) {
-    table.Add(DataKind::Float, key, {NumberBits(value), 0});
+    if (!AddedShared(DataKind::Float, key, value)) {
+        table.Add(DataKind::Float, key, {NumberBits(value), 0});
+    }
 }
 
 void DataObject::Set(const DataKey& key, float value) {
-    table.Add(DataKind::Float, key, {NumberBits(value), 0});
+    if (!AddedShared(DataKind::Float, key.Text(), value)) {
+        table.Add(DataKind::Float, key, {NumberBits(value), 0});
+    }
 }
 
 void DataObject::Set(std::string_view key, std::string_view value) {
-    table.Add(DataKind::String, key, table.Keep(value));
+    if (!AddedShared(DataKind::String, key, std::string(value))) {
+        table.Add(DataKind::String, key, table.Keep(value));
+    }
 }
 
 void DataObject::Set(const DataKey& key, std::string_view value) {
-    table.Add(DataKind::String, key, table.Keep(value));
+    if (!AddedShared(DataKind::String, key.Text(), std::string(value))) {
+        table.Add(DataKind::String, key, table.Keep(value));
+    }
 }
 
 void DataObject::Set(std::string_view key, Ref<DataObject> value) {
+    if (AddedShared(DataKind::Object, key, value)) {
+        return;
+    }
     table.Add(DataKind::Object, key, {static_cast<std::uint32_t>(children.Count()), 1});
     AddChild(value);
 }
 
 void DataObject::Set(const DataKey& key, Ref<DataObject> value) {
+    if (AddedShared(DataKind::Object, key.Text(), value)) {
+        return;
+    }
     table.Add(DataKind::Object, key, {static_cast<std::uint32_t>(children.Count()), 1});
     AddChild(value);
 }
@@ -125,18 +150,27 @@ List<T> ReadNumbers(const DataTable& table, Range stored) {
 }  // namespace
 
 void DataObject::Set(std::string_view key, const List<int>& values) {
-    table.Add(DataKind::IntArray, key, KeepNumbers(table, values));
+    if (!AddedShared(DataKind::IntArray, key, values)) {
+        table.Add(DataKind::IntArray, key, KeepNumbers(table, values));
+    }
 }
 
 void DataObject::Set(std::string_view key, const List<float>& values) {
-    table.Add(DataKind::FloatArray, key, KeepNumbers(table, values));
+    if (!AddedShared(DataKind::FloatArray, key, values)) {
+        table.Add(DataKind::FloatArray, key, KeepNumbers(table, values));
+    }
 }
 
 void DataObject::Set(std::string_view key, const List<bool>& values) {
-    table.Add(DataKind::BoolArray, key, KeepNumbers(table, values));
+    if (!AddedShared(DataKind::BoolArray, key, values)) {
+        table.Add(DataKind::BoolArray, key, KeepNumbers(table, values));
+    }
 }
 
 void DataObject::Set(std::string_view key, const List<std::string>& values) {
+    if (AddedShared(DataKind::StringArray, key, values)) {
+        return;
+    }
     std::vector<Range> texts;
     texts.reserve(static_cast<std::size_t>(values.Count()));
     for (int i = 0; i < values.Count(); ++i) {
@@ -147,6 +181,9 @@ void DataObject::Set(std::string_view key, const List<std::string>& values) {
 }
 
 void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) {
+    if (AddedShared(DataKind::ObjectArray, key, values)) {
+        return;
+    }
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
     children.Reserve(RoomForChildren(children.Count(), values.Count()));
@@ -156,6 +193,9 @@ void DataObject::Set(std::string_view key, const List<Ref<DataObject>>& values) 
 }
 
 void DataObject::Set(const DataKey& key, const List<Ref<DataObject>>& values) {
+    if (AddedShared(DataKind::ObjectArray, key.Text(), values)) {
+        return;
+    }
     table.Add(DataKind::ObjectArray, key,
               {static_cast<std::uint32_t>(children.Count()), static_cast<std::uint32_t>(values.Count())});
     children.Reserve(RoomForChildren(children.Count(), values.Count()));
@@ -180,7 +220,7 @@ bool DataObject::Get(const DataKey& key, int& value) const {
     if (entry) {
         value = ValueOf<int>(*entry);
     }
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::Int, key.Text(), value);
 }
 
 bool DataObject::Get(const DataKey& key, float& value) const {
@@ -188,7 +228,7 @@ bool DataObject::Get(const DataKey& key, float& value) const {
     if (entry) {
         value = ValueOf<float>(*entry);
     }
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::Float, key.Text(), value);
 }
 
 bool DataObject::Get(const DataKey& key, bool& value) const {
@@ -196,7 +236,7 @@ bool DataObject::Get(const DataKey& key, bool& value) const {
     if (entry) {
         value = ValueOf<bool>(*entry);
     }
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::Bool, key.Text(), value);
 }
 
 bool DataObject::Get(const DataKey& key, std::string& value) const {
@@ -205,12 +245,17 @@ bool DataObject::Get(const DataKey& key, std::string& value) const {
     if (entry && value != table.Bytes(entry->value)) {
         value = table.Bytes(entry->value);
     }
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::String, key.Text(), value);
 }
 
 std::string_view DataObject::GetTextElsewhere(const DataKey& key) const {
     const auto* entry = table.Find(DataKind::String, key);
-    return entry ? table.Bytes(entry->value) : std::string_view();
+    if (entry) {
+        return table.Bytes(entry->value);
+    }
+    const auto* texts = static_cast<const DataMap<std::string>*>(SharedMap(DataKind::String));
+    const std::string* text = texts ? texts->Find(key.Text()) : nullptr;
+    return text ? std::string_view(*text) : std::string_view();
 }
 
 bool DataObject::Get(const DataKey& key, Ref<DataObject>& value) const {
@@ -218,25 +263,25 @@ bool DataObject::Get(const DataKey& key, Ref<DataObject>& value) const {
     if (entry) {
         value = children[static_cast<int>(entry->value.start)];
     }
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::Object, key.Text(), value);
 }
 
 bool DataObject::Get(const DataKey& key, List<int>& values) const {
     const auto* entry = table.Find(DataKind::IntArray, key);
     values = entry ? ReadNumbers<int>(table, entry->value) : List<int>();
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::IntArray, key.Text(), values);
 }
 
 bool DataObject::Get(const DataKey& key, List<float>& values) const {
     const auto* entry = table.Find(DataKind::FloatArray, key);
     values = entry ? ReadNumbers<float>(table, entry->value) : List<float>();
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::FloatArray, key.Text(), values);
 }
 
 bool DataObject::Get(const DataKey& key, List<bool>& values) const {
     const auto* entry = table.Find(DataKind::BoolArray, key);
     values = entry ? ReadNumbers<bool>(table, entry->value) : List<bool>();
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::BoolArray, key.Text(), values);
 }
 
 bool DataObject::Get(const DataKey& key, List<std::string>& values) const {
@@ -248,7 +293,7 @@ bool DataObject::Get(const DataKey& key, List<std::string>& values) const {
             values.Add(std::string(table.Bytes(text)));
         }
     }
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::StringArray, key.Text(), values);
 }
 
 bool DataObject::Get(const DataKey& key, List<Ref<DataObject>>& values) const {
@@ -261,14 +306,19 @@ bool DataObject::Get(const DataKey& key, List<Ref<DataObject>>& values) const {
             values.Add(children[static_cast<int>(entry->value.start + i)]);
         }
     }
-    return entry != nullptr;
+    return entry != nullptr || FoundShared(DataKind::ObjectArray, key.Text(), values);
 }
 
 template <FloatTuple T>
 bool DataObject::Get(const DataKey& key, T& value) const {
     const auto* entry = table.Find(DataKind::FloatArray, key);
     if (!entry) {
-        return false;
+        List<float> shares;
+        if (!FoundShared(DataKind::FloatArray, key.Text(), shares)) {
+            return false;
+        }
+        value = ArrayHelper::GetFirst<T>(std::span<const float>(shares.Span()));
+        return true;
     }
     // Read where they lie: a list of floats for each value cost more than all the rest of reading it.
     std::array<float, 4> floats{};
@@ -293,20 +343,36 @@ std::string DataObject::GetOr(std::string_view key, const char* fallback) const 
     return value;
 }
 
-List<Ref<DataObject>> DataObject::GetFileArray(std::string_view key) const {
-    List<Ref<DataObject>> found;
-    Get(key, found);
-    return found;
+DataObjectArray DataObject::GetFileArray(std::string_view key) const {
+    // The list hands out its entries to be set, as the object's own.
+    const Ref<DataObject> self(const_cast<DataObject*>(this));
+    const auto* entry = table.Find(DataKind::ObjectArray, key);
+    if (entry) {
+        return {self, entry->value.start, entry->value.length};
+    }
+    if (SharedHas(DataKind::ObjectArray, key)) {
+        return {self, std::string(key)};
+    }
+    return {};
 }
 
 const Ref<DataObject>* DataObject::PeekFileElsewhere(const DataKey& key) const {
     const auto* entry = table.Find(DataKind::Object, key);
-    return entry ? &children[static_cast<int>(entry->value.start)] : nullptr;
+    if (entry) {
+        return &children[static_cast<int>(entry->value.start)];
+    }
+    const auto* objects = static_cast<const DataMap<Ref<DataObject>>*>(SharedMap(DataKind::Object));
+    return objects ? objects->Find(key.Text()) : nullptr;
 }
 
 std::span<const Ref<DataObject>> DataObject::PeekFileArrayElsewhere(const DataKey& key) const {
     const auto* entry = table.Find(DataKind::ObjectArray, key);
-    if (!entry || entry->value.length == 0) {
+    if (!entry) {
+        const auto* lists = static_cast<const DataMap<List<Ref<DataObject>>>*>(SharedMap(DataKind::ObjectArray));
+        const List<Ref<DataObject>>* list = lists ? lists->Find(key.Text()) : nullptr;
+        return list ? list->Span() : std::span<const Ref<DataObject>>();
+    }
+    if (entry->value.length == 0) {
         return {};
     }
     const int first = static_cast<int>(entry->value.start);
@@ -316,6 +382,10 @@ std::span<const Ref<DataObject>> DataObject::PeekFileArrayElsewhere(const DataKe
 }
 
 void DataObject::SetAsset(DataKind kind, std::string_view key, Ref<Managed> asset) {
+    if (DataMapBase* map = SharedMap(kind)) {
+        map->AddObject(key, asset);
+        return;
+    }
     if (DataArena* arena = table.Arena()) {
         arena->Unlist();
     }
@@ -327,11 +397,16 @@ bool DataObject::GetAsset(DataKind kind, const DataKey& key, Ref<Managed>& asset
     const auto* entry = table.Find(kind, key);
     if (entry) {
         asset = assets[static_cast<int>(entry->value.start)];
+        return true;
     }
-    return entry != nullptr;
+    const DataMapBase* map = SharedMap(kind);
+    return map && map->GetObject(key.Text(), asset);
 }
 
 List<std::string> DataObject::Keys(DataKind kind) const {
+    if (const DataMapBase* map = SharedMap(kind)) {
+        return map->KeyList();
+    }
     List<std::string> keys;
     for (const DataTable::Entry& entry : table.Entries()) {
         if (entry.kind == kind) {
@@ -339,6 +414,96 @@ List<std::string> DataObject::Keys(DataKind kind) const {
         }
     }
     return keys;
+}
+
+bool DataObject::Remove(DataKind kind, std::string_view key) {
+    DataMapBase* map = SharedMap(kind);
+    return map ? map->Drop(key) : table.Remove(kind, key);
+}
+
+DataMapBase* DataObject::SharedMap(DataKind kind) const {
+    return shared ? shared->maps[static_cast<std::size_t>(kind)].Get() : nullptr;
+}
+
+bool DataObject::SharedHas(DataKind kind, std::string_view key) const {
+    const DataMapBase* map = SharedMap(kind);
+    return map && map->Has(key);
+}
+
+bool DataObject::SharedEmpty() const {
+    return std::ranges::all_of(shared->maps, [](const Ref<DataMapBase>& map) { return !map || map->Size() == 0; });
+}
+
+void DataObject::Share(DataKind kind, Ref<DataMapBase> values) {
+    if (!shared) {
+        shared = Make<SharedKinds>();
+        // What the maps hold stands outside the arena, so the tree cannot go at once.
+        if (DataArena* arena = table.Arena()) {
+            arena->HoldsOthers();
+            arena->Unlist();
+        }
+    }
+    if (!SharedMap(kind)) {
+        for (const std::string& key : Keys(kind)) {
+            table.Remove(kind, key);
+        }
+    }
+    shared->maps[static_cast<std::size_t>(kind)] = values;
+    // A kind without a map goes back to the table, empty.
+}
+
+Ref<DataObject> DataObject::Settled() const {
+    auto settled = Make<DataObject>();
+    for (const DataTable::Entry& entry : table.Entries()) {
+        const std::string_view key = entry.Key();
+        switch (entry.kind) {
+            case DataKind::Int:
+                settled->Set(key, ValueOf<int>(entry));
+                break;
+            case DataKind::Float:
+                settled->Set(key, ValueOf<float>(entry));
+                break;
+            case DataKind::Bool:
+                settled->Set(key, ValueOf<bool>(entry));
+                break;
+            case DataKind::String:
+                settled->Set(key, table.Bytes(entry.value));
+                break;
+            case DataKind::IntArray:
+                settled->Set(key, ReadNumbers<int>(table, entry.value));
+                break;
+            case DataKind::FloatArray:
+                settled->Set(key, ReadNumbers<float>(table, entry.value));
+                break;
+            case DataKind::BoolArray:
+                settled->Set(key, ReadNumbers<bool>(table, entry.value));
+                break;
+            case DataKind::StringArray: {
+                List<std::string> texts;
+                Get(key, texts);
+                settled->Set(key, texts);
+                break;
+            }
+            case DataKind::Object:
+                settled->Set(key, children[static_cast<int>(entry.value.start)]);
+                break;
+            case DataKind::ObjectArray: {
+                List<Ref<DataObject>> objects;
+                Get(key, objects);
+                settled->Set(key, objects);
+                break;
+            }
+            default:
+                settled->SetAsset(entry.kind, key, assets[static_cast<int>(entry.value.start)]);
+                break;
+        }
+    }
+    for (const Ref<DataMapBase>& map : shared->maps) {
+        if (map) {
+            map->CopyInto(*settled);
+        }
+    }
+    return settled;
 }
 
 void DataObject::Adopt(const Ref<DataObject>& child) {
@@ -450,7 +615,7 @@ bool DataObject::TakeTree(DataObject& root, const DataArena& home, Heap::Freeing
         // What a table of the arena holds stands in the arena, and an empty list of assets never had room, since
         // nothing takes an asset out of an object: the destructors would free nothing else.
         if (!tree.Take(object, &object == &root ? 0 : 1) || object.children.Arena() != &home ||
-            object.table.Arena() != &home || !object.assets.IsEmpty()) {
+            object.table.Arena() != &home || !object.assets.IsEmpty() || object.shared) {
             return false;
         }
         for (int at = object.children.Count() - 1; at >= 0; --at) {
@@ -460,6 +625,52 @@ bool DataObject::TakeTree(DataObject& root, const DataArena& home, Heap::Freeing
         }
     }
     return true;
+}
+
+// A list of sub objects where it is stored.
+
+List<Ref<DataObject>>* DataObjectArray::SharedList() const {
+    auto* lists = static_cast<DataMap<List<Ref<DataObject>>>*>(owner->SharedMap(DataKind::ObjectArray));
+    List<Ref<DataObject>>* list = lists ? lists->Find(key) : nullptr;
+    if (!list) {
+        throw Error("The list of sub objects under " + key + " is no longer there");
+    }
+    return list;
+}
+
+int DataObjectArray::Count() const {
+    return inMap ? SharedList()->Count() : static_cast<int>(length);
+}
+
+const Ref<DataObject> DataObjectArray::operator[](int index) const {
+    if (inMap) {
+        return (*SharedList())[index];
+    }
+    if (!HasIndex(index)) {
+        throw Error("Index " + ToString(index) + " is out of range for " + ToString(static_cast<int>(length)));
+    }
+    return owner->children[static_cast<int>(start) + index];
+}
+
+void DataObjectArray::Set(int index, Ref<DataObject> value) {
+    if (inMap) {
+        (*SharedList())[index] = value;
+        return;
+    }
+    if (!HasIndex(index)) {
+        throw Error("Index " + ToString(index) + " is out of range for " + ToString(static_cast<int>(length)));
+    }
+    owner->Adopt(value);
+    owner->children.Replace(static_cast<int>(start) + index, value);
+}
+
+List<Ref<DataObject>> DataObjectArray::Items() const {
+    List<Ref<DataObject>> items;
+    items.Reserve(Count());
+    for (int i = 0; i < Count(); ++i) {
+        items.Add((*this)[i]);
+    }
+    return items;
 }
 
 void DataObject::ThrowWrongAssetClass(std::string_view key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/data/data_children.h"
+#include "framework/core/data/data_map.h"
 #include "framework/core/data/data_table.h"
 #include "framework/core/fwd.h"
 
@@ -69,6 +70,37 @@ consteval DataKind DataArrayKindOf() {
     }
 }
 
+/// What the values of a kind are, one by one, in a map of the whole kind: a number, a flag or a text as itself, a sub
+/// object or an asset as a `Ref` to the kind's class.
+template <DataKind kind>
+struct DataValueOf;
+// clang-format off
+template <> struct DataValueOf<DataKind::Int> { using Type = int; };
+template <> struct DataValueOf<DataKind::Float> { using Type = float; };
+template <> struct DataValueOf<DataKind::Bool> { using Type = bool; };
+template <> struct DataValueOf<DataKind::String> { using Type = std::string; };
+template <> struct DataValueOf<DataKind::Object> { using Type = Ref<DataObject>; };
+template <> struct DataValueOf<DataKind::Texture> { using Type = Ref<Texture>; };
+template <> struct DataValueOf<DataKind::AudioClip> { using Type = Ref<AudioClip>; };
+template <> struct DataValueOf<DataKind::WorldObject> { using Type = Ref<WorldObject>; };
+template <> struct DataValueOf<DataKind::GUISkin> { using Type = Ref<GUISkin>; };
+template <> struct DataValueOf<DataKind::Material> { using Type = Ref<Material>; };
+template <> struct DataValueOf<DataKind::Font> { using Type = Ref<Font>; };
+template <> struct DataValueOf<DataKind::EventAsset> { using Type = Ref<QarnEventAsset>; };
+template <> struct DataValueOf<DataKind::GeneralAsset> { using Type = Ref<EngineObject>; };
+template <> struct DataValueOf<DataKind::IntArray> { using Type = List<int>; };
+template <> struct DataValueOf<DataKind::FloatArray> { using Type = List<float>; };
+template <> struct DataValueOf<DataKind::BoolArray> { using Type = List<bool>; };
+template <> struct DataValueOf<DataKind::StringArray> { using Type = List<std::string>; };
+template <> struct DataValueOf<DataKind::ObjectArray> { using Type = List<Ref<DataObject>>; };
+// clang-format on
+
+/// A kind's values are exactly `T`s.
+template <class T, DataKind kind>
+concept ValueOfKind = std::same_as<T, typename DataValueOf<kind>::Type>;
+
+class DataObjectArray;
+
 /// A tree of keyed values: what settings, events and save games are made of between their records and their text.
 ///
 /// Each kind of value has its own keys, in the order they were added, so a key stored as another kind reads as absent.
@@ -96,7 +128,11 @@ public:
 
     void Set(std::string_view key, int value);
     void Set(std::string_view key, float value);
-    void Set(std::string_view key, std::same_as<bool> auto value) { table.Add(DataKind::Bool, key, {value, 0}); }
+    void Set(std::string_view key, std::same_as<bool> auto value) {
+        if (!AddedShared(DataKind::Bool, key, value)) {
+            table.Add(DataKind::Bool, key, {value, 0});
+        }
+    }
     void Set(std::string_view key, std::string_view value);
     void Set(std::string_view key, Ref<DataObject> value);
     void Set(std::string_view key, const List<int>& values);
@@ -120,7 +156,11 @@ public:
     /// The same with keys hashed beforehand, for objects written from many records of one class.
     void Set(const DataKey& key, int value);
     void Set(const DataKey& key, float value);
-    void Set(const DataKey& key, std::same_as<bool> auto value) { table.Add(DataKind::Bool, key, {value, 0}); }
+    void Set(const DataKey& key, std::same_as<bool> auto value) {
+        if (!AddedShared(DataKind::Bool, key.Text(), value)) {
+            table.Add(DataKind::Bool, key, {value, 0});
+        }
+    }
     void Set(const DataKey& key, std::string_view value);
     void Set(const DataKey& key, Ref<DataObject> value);
     void Set(const DataKey& key, const List<Ref<DataObject>>& values);
@@ -232,14 +272,15 @@ public:
         if (const DataTable::Entry* entry = table.FindGuessed(DataKind::String, key)) {
             return table.Bytes(entry->value);
         }
-        return table.SurelyLacks(DataKind::String, key) ? std::string_view() : GetTextElsewhere(key);
+        return !shared && table.SurelyLacks(DataKind::String, key) ? std::string_view() : GetTextElsewhere(key);
     }
 
     /// The sub object, or none.
     Ref<DataObject> GetFile(std::string_view key) const { return GetFile(DataKey(key)); }
     Ref<DataObject> GetFile(const DataKey& key) const { return GetOr(key, Ref<DataObject>()); }
-    /// The sub objects, which may hold gaps; empty when the key is absent.
-    List<Ref<DataObject>> GetFileArray(std::string_view key) const;
+    /// The list of sub objects as the object stores it, which may hold gaps: an entry set through it is set in the
+    /// object. Empty when the key is absent.
+    DataObjectArray GetFileArray(std::string_view key) const;
 
     /// The sub object under the key where it lies, without counting a reference; null when absent. Lasts until the
     /// object next changes.
@@ -247,7 +288,7 @@ public:
         if (const DataTable::Entry* entry = table.FindGuessed(DataKind::Object, key)) {
             return &children[static_cast<int>(entry->value.start)];
         }
-        return table.SurelyLacks(DataKind::Object, key) ? nullptr : PeekFileElsewhere(key);
+        return !shared && table.SurelyLacks(DataKind::Object, key) ? nullptr : PeekFileElsewhere(key);
     }
     /// The sub objects under the key where they lie; empty when the key is absent. Lasts until the object next changes.
     std::span<const Ref<DataObject>> PeekFileArray(const DataKey& key) const {
@@ -266,8 +307,10 @@ public:
     bool GetAsset(DataKind kind, const DataKey& key, Ref<Managed>& asset) const;
 
     bool Contains(DataKind kind, std::string_view key) const { return Contains(kind, DataKey(key)); }
-    bool Contains(DataKind kind, const DataKey& key) const { return table.Find(kind, key) != nullptr; }
-    bool IsEmpty() const { return table.Entries().empty(); }
+    bool Contains(DataKind kind, const DataKey& key) const {
+        return table.Find(kind, key) != nullptr || (shared && SharedHas(kind, key.Text()));
+    }
+    bool IsEmpty() const { return table.Entries().empty() && (!shared || SharedEmpty()); }
     /// In the order they were added.
     List<std::string> Keys(DataKind kind) const;
 
@@ -291,35 +334,43 @@ public:
 
     template <class T>
     bool Remove(std::string_view key) {
-        return table.Remove(DataKindOf<T>(), key);
+        return Remove(DataKindOf<T>(), key);
     }
 
     template <class T>
     bool RemoveArray(std::string_view key) {
-        return table.Remove(DataArrayKindOf<T>(), key);
+        return Remove(DataArrayKindOf<T>(), key);
     }
 
-    /// A copy of all values of one kind.
+    /// All values of one kind, the object's own map of them: a value set or removed in the map is set or removed in
+    /// the object, and one stored in the object shows in the map. None while the kind holds no value. `T` is the
+    /// kind's value itself: `int`, `std::string`, `Ref<DataObject>`, `Ref<Texture>`.
     template <class T>
-    OrderedMap<std::string, T> GetData() const {
-        return GetAll<T>(DataKindOf<T>());
-    }
+    requires ValueOfKind < T, DataKindOf<T>()
+    > Ref<DataMap<T>> GetData() { return SharedKind<T>(DataKindOf<T>()); }
 
     template <class T>
-    OrderedMap<std::string, List<T>> GetArrayData() const {
-        return GetAll<List<T>>(DataArrayKindOf<T>());
-    }
+    requires ValueOfKind < List<T>, DataArrayKindOf<T>()
+    > Ref<DataMap<List<T>>> GetArrayData() { return SharedKind<List<T>>(DataArrayKindOf<T>()); }
 
-    /// Replaces all values of one kind.
+    /// A copy of all values of one kind, for a load that only reads them: the object goes on holding them itself.
     template <class T>
-    void SetData(const OrderedMap<std::string, T>& values) {
-        SetAll(DataKindOf<T>(), values);
-    }
+    requires ValueOfKind < T, DataKindOf<T>()
+    > OrderedMap<std::string, T> GetDataCopy() const { return CopyOfKind<T>(DataKindOf<T>()); }
 
     template <class T>
-    void SetArrayData(const OrderedMap<std::string, List<T>>& values) {
-        SetAll(DataArrayKindOf<T>(), values);
-    }
+    requires ValueOfKind < List<T>, DataArrayKindOf<T>()
+    > OrderedMap<std::string, List<T>> GetArrayDataCopy() const { return CopyOfKind<List<T>>(DataArrayKindOf<T>()); }
+
+    /// Makes the map all values of one kind, shared with whoever holds it, in place of those the object held; none
+    /// leaves the kind without values.
+    template <class T>
+    requires ValueOfKind < T, DataKindOf<T>()
+    > void SetData(Ref<DataMap<T>> values) { Share(DataKindOf<T>(), values); }
+
+    template <class T>
+    requires ValueOfKind < List<T>, DataArrayKindOf<T>()
+    > void SetArrayData(Ref<DataMap<List<T>>> values) { Share(DataArrayKindOf<T>(), values); }
 
     /// The text together with the assets that it refers to.
     Ref<QarnDataFile> GetDataFile(const std::string& name, bool encrypt = false) const;
@@ -334,6 +385,7 @@ public:
 
 private:
     friend class DataChildren;
+    friend class DataObjectArray;
     friend class ReadAhead;
     friend class XMLParser;
     friend class XMLWriter;
@@ -372,26 +424,79 @@ private:
     /// one from elsewhere ends the arena's list of its objects.
     void Adopt(const Ref<DataObject>& child);
 
-    template <class T>
-    OrderedMap<std::string, T> GetAll(DataKind kind) const {
-        OrderedMap<std::string, T> values;
+    bool Remove(DataKind kind, std::string_view key);
+
+    // The kinds that the object shares as maps, which hold their values in place of the table.
+    class SharedKinds;
+    /// The kind's map, where it is shared.
+    DataMapBase* SharedMap(DataKind kind) const;
+    bool SharedHas(DataKind kind, std::string_view key) const;
+    bool SharedEmpty() const;
+    /// Makes the map the kind's values, or the kind empty when there is none; the table lets go of the kind's own.
+    void Share(DataKind kind, Ref<DataMapBase> values);
+    /// Stores the value in the kind's map, where the kind is shared.
+    template <class V>
+    bool AddedShared(DataKind kind, std::string_view key, const V& value) {
+        if (!shared) {
+            return false;
+        }
+        auto* map = static_cast<DataMap<V>*>(SharedMap(kind));
+        if (!map) {
+            return false;
+        }
+        map->Add(key, value);
+        return true;
+    }
+    /// Reads the value from the kind's map, where the kind is shared.
+    template <class V>
+    bool FoundShared(DataKind kind, std::string_view key, V& value) const {
+        if (!shared) {
+            return false;
+        }
+        const auto* map = static_cast<const DataMap<V>*>(SharedMap(kind));
+        const V* found = map ? map->Find(key) : nullptr;
+        if (found) {
+            value = *found;
+        }
+        return found != nullptr;
+    }
+
+    template <class V>
+    OrderedMap<std::string, V> CopyOfKind(DataKind kind) const {
+        OrderedMap<std::string, V> values;
         for (const std::string& key : Keys(kind)) {
-            values.Set(key, GetOr(key, T{}));
+            V value{};
+            Get(key, value);
+            values.Set(key, std::move(value));
         }
         return values;
     }
 
-    template <class T>
-    void SetAll(DataKind kind, const OrderedMap<std::string, T>& values) {
-        for (const std::string& key : Keys(kind)) {
-            table.Remove(kind, key);
+    template <class V>
+    Ref<DataMap<V>> SharedKind(DataKind kind) {
+        if (DataMapBase* held = SharedMap(kind)) {
+            return Ref<DataMap<V>>(static_cast<DataMap<V>*>(held));
         }
-        for (auto [key, value] : values) {
-            Set(key, value);
+        const List<std::string> keys = Keys(kind);
+        if (keys.IsEmpty()) {
+            return {};
         }
+        auto values = Make<DataMap<V>>();
+        for (const std::string& key : keys) {
+            V value{};
+            Get(key, value);
+            values->Add(key, std::move(value));
+        }
+        Share(kind, values);
+        return values;
     }
 
+    /// An object whose kinds are shared is written as a plain object with the same values.
+    Ref<DataObject> Settled() const;
+
     DataTable table;
+    /// None but for an object that shares a kind.
+    Ref<SharedKinds> shared;
     /// What the table's entries for sub objects and for assets point into. The children stand in the arena that the
     /// object stands in, if it does.
     DataChildren children;
@@ -399,5 +504,66 @@ private:
     /// That of the innermost batch of this thread, if one stands.
     static constinit inline thread_local DataArena* batch = nullptr;
 };
+
+/// A list of sub objects where its object stores it: what is set at an index is set in the object. It has the length
+/// that the list had when it was stored.
+class DataObjectArray {
+public:
+    DataObjectArray() = default;
+
+    int Count() const;
+    bool IsEmpty() const { return Count() == 0; }
+    bool HasIndex(int index) const { return index >= 0 && index < Count(); }
+    /// Throws out of range. The entry is set with `Set`.
+    const Ref<DataObject> operator[](int index) const;
+    Ref<DataObject> GetOr(int index) const { return HasIndex(index) ? (*this)[index] : Ref<DataObject>(); }
+    /// Throws out of range.
+    void Set(int index, Ref<DataObject> value);
+
+    /// A copy of the entries.
+    List<Ref<DataObject>> Items() const;
+    operator List<Ref<DataObject>>() const { return Items(); }
+
+    class Iterator {
+    public:
+        Iterator(const DataObjectArray* array, int at) : array(array), at(at) {}
+        Ref<DataObject> operator*() const { return (*array)[at]; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const { return at == other.at; }
+
+    private:
+        const DataObjectArray* array;
+        int at;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, Count()}; }
+
+private:
+    friend class DataObject;
+
+    /// A run of the object's children, or, where the object shares its lists of sub objects, the list of a key there.
+    DataObjectArray(Ref<DataObject> owner, std::uint32_t start, std::uint32_t length)
+        : owner(std::move(owner)), start(start), length(length) {}
+    DataObjectArray(Ref<DataObject> owner, std::string key)
+        : owner(std::move(owner)), key(std::move(key)), inMap(true) {}
+
+    List<Ref<DataObject>>* SharedList() const;
+
+    Ref<DataObject> owner;
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+    std::string key;
+    bool inMap = false;
+};
+
+template <class V>
+void DataMap<V>::CopyInto(DataObject& into) const {
+    for (auto [key, value] : *this) {
+        into.Set(key, value);
+    }
+}
 
 }  // namespace QarnFramework

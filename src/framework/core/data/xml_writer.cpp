@@ -55,6 +55,15 @@ public:
 
     /// An object is written from the plan of its shape, which is made the first time that shape is met.
     void Write(const DataObject& data, std::string_view name, int depth) {
+        if (data.shared) {
+            // The values of its shared kinds stand in their maps: it is written as a plain object that holds them all,
+            // which stands for it where the lists left to the writer are looked up.
+            const Ref<DataObject> settled = data.Settled();
+            const auto outer = std::exchange(standIn, {settled.Get(), &data});
+            Write(*settled, name, depth);
+            standIn = outer;
+            return;
+        }
         std::unique_ptr<Plan> unkept;
         const Plan& plan = PlanFor(data, depth, unkept);
         const std::span<const Entry> entries = data.table.Entries();
@@ -104,6 +113,7 @@ public:
         data.table.Clear();
         data.children.Clear();
         data.assets.Clear();
+        data.shared = nullptr;
     }
 
 private:
@@ -552,7 +562,10 @@ private:
 
     /// A list left to the writer stands empty in its object.
     const WrittenLists::Fill* LeftToWriter(const DataObject& data, const Entry& entry) const {
-        return later && entry.value.length == 0 ? later->Find(data, entry.Key()) : nullptr;
+        if (!later || entry.value.length != 0) {
+            return nullptr;
+        }
+        return later->Find(&data == standIn.first ? *standIn.second : data, entry.Key());
     }
 
     void ObjectElements(const DataObject& data, const Entry& entry, int depth) {
@@ -563,6 +576,8 @@ private:
 
     AssetLookUp* lookUp;
     const WrittenLists* later;
+    /// The plain object being written in place of an object that shares kinds, and that object.
+    std::pair<const DataObject*, const DataObject*> standIn{nullptr, nullptr};
     /// The plans of this text's shapes, by a hash of the shape; one that another shape hashed to first is not kept.
     std::unordered_map<std::uint64_t, std::unique_ptr<Plan>> plans;
     std::size_t planText = 0;

@@ -71,7 +71,7 @@ void Inventory::LoadMoney(Ref<DataObject> data) {
         return;
     }
     int count = Qarn::Currencies()->Count();
-    for (auto [key, quantity] : data->GetData<int>()) {
+    for (auto [key, quantity] : data->GetDataCopy<int>()) {
         auto id = ParseInt(key);
         if (id && *id >= 0 && *id < count) {
             money.Set(*id, quantity);

@@ -197,7 +197,7 @@ void CombatantShortcutList::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    for (auto [key, value] : data->GetData<Ref<DataObject>>()) {
+    for (auto [key, value] : data->GetDataCopy<Ref<DataObject>>()) {
         auto index = ParseInt(key);
         auto shortcut = ShortcutHelper::Load(value);
         if (!index || shortcut.IsNull()) {
@@ -484,7 +484,7 @@ void CombatantShortcuts::LoadGame(Ref<DataObject> data) {
         }
     }
     if (auto perClass = data->GetFile(kPerClass)) {
-        for (auto [key, saved] : perClass->GetArrayData<Ref<DataObject>>()) {
+        for (auto [key, saved] : perClass->GetArrayDataCopy<Ref<DataObject>>()) {
             auto classID = ParseInt(key);
             if (!classID) {
                 continue;

@@ -197,7 +197,7 @@ void GroupShortcutList::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    for (auto [key, saved] : data->GetData<Ref<DataObject>>()) {
+    for (auto [key, saved] : data->GetDataCopy<Ref<DataObject>>()) {
         auto index = ParseInt(key);
         auto entry = Make<GroupShortcutSlot>(group, saved);
         if (index && entry->Owner() && !entry->Shortcut().IsNull()) {

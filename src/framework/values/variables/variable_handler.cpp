@@ -115,8 +115,8 @@ void ReadKind(Ref<DataObject> data, const char* name, OrderedMap<std::string, T>
             }
         }
     } else {
-        for (auto [key, value] : data->GetData<T>()) {
-            variables.Set(key, value);
+        for (const std::string& key : data->Keys(DataKindOf<T>())) {
+            variables.Set(key, data->GetOr(key, T{}));
         }
     }
 }
@@ -127,7 +127,7 @@ void ReadVectors(Ref<DataObject> data, OrderedMap<std::string, Vector3>& variabl
         ReadKind(data, kVector3Vars, variables);
         return;
     }
-    for (auto [key, numbers] : data->GetArrayData<float>()) {
+    for (auto [key, numbers] : data->GetArrayDataCopy<float>()) {
         variables.Set(key, numbers.Count() < 3 ? Vector3() : Vector3(numbers[0], numbers[1], numbers[2]));
     }
 }

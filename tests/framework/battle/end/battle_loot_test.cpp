@@ -158,7 +158,7 @@ TEST_F(BattleLootTest, ASavedStoreLoadsForEveryReceiverAndSkipsWhatItCannotRead)
     Loot()->AddNormalStatusValue(kStrength, 4);
     auto saved = Loot()->SaveGame();
 
-    auto brokenLoot = saved->GetFileArray("loot");
+    List<Ref<DataObject>> brokenLoot = saved->GetFileArray("loot");
     auto unknown = Make<DataObject>();
     unknown->Set("_type", std::string("NoSuchShortcut"));
     brokenLoot.Add(unknown);

@@ -139,7 +139,7 @@ TEST_F(DevelopmentTest, AGroupSaveSkipsAbilitiesThatAreGoneAndKeepsItsMarks) {
     group->Learn(kSpell, 2, false, false);
     group->Learn(kFire, 1, false, false);
     auto saved = group->SaveGame();
-    auto entries = saved->GetFileArray("learned");
+    List<Ref<DataObject>> entries = saved->GetFileArray("learned");
     entries[1] = Make<AbilityShortcut>(42, 1, AbilityState::Group)->SaveGame();
     auto edited = Make<DataObject>();
     edited->Set("lastTimestamp", group->LastTimestamp());

@@ -439,16 +439,175 @@ TEST(DataObjectTest, AssetsAreReadAsTheirClass) {
     EXPECT_TRUE(battleEvent.IsNull());
 }
 
-TEST(DataObjectTest, AWholeKindIsCopiedOutAndReplaced) {
+// The map of a whole kind is the object's own: what either holder sets or removes the other sees, and a map handed to
+// the object is kept, shared with whoever else holds it.
+TEST(DataObjectTest, AWholeKindIsTheObjectsOwnMap) {
     auto data = Make<DataObject>();
-    EXPECT_TRUE(data->GetData<int>().IsEmpty());
+    EXPECT_TRUE(data->GetData<int>().IsNull());
     data->Set("0", 100);
     data->Set("1", 20);
+    data->Set("name", std::string_view("Ann"));
     auto money = data->GetData<int>();
-    EXPECT_EQ(money.GetOr("1"), 20);
-    money.Set("2", 5);
-    data->SetData(money);
-    EXPECT_EQ(data->Keys(DataKind::Int), (List<std::string>{"0", "1", "2"}));
+    ASSERT_TRUE(money);
+    EXPECT_EQ(money->GetOr("1"), 20);
+    EXPECT_EQ(data->GetData<int>(), money) << "asked again, the same map";
+    money->Set("2", 5);
+    EXPECT_EQ(data->GetOr("2", 0), 5);
+    int number = 0;
+    EXPECT_TRUE(data->GetInline(DataKey("2"), number));
+    EXPECT_EQ(number, 5);
+    data->Set("3", 7);
+    EXPECT_EQ(money->GetOr("3"), 7);
+    EXPECT_THROW(data->Set("3", 8), Error) << "a value is never replaced in the object";
+    EXPECT_EQ(money->GetOr("3"), 7);
+    money->Remove("0");
+    EXPECT_FALSE(data->Contains<int>("0"));
+    EXPECT_TRUE(data->Remove<int>("1"));
+    EXPECT_FALSE(money->Contains("1"));
+    EXPECT_EQ(data->Keys(DataKind::Int), (List<std::string>{"2", "3"}));
+    EXPECT_EQ(data->GetOr("name", ""), "Ann") << "the other kinds stay in the object";
+
+    auto handed = Make<DataMap<int>>();
+    handed->Set("a", 1);
+    data->SetData(handed);
+    EXPECT_EQ(data->Keys(DataKind::Int), List<std::string>{"a"}) << "the map takes the place of the kind's values";
+    handed->Set("b", 2);
+    EXPECT_EQ(data->GetOr("b", 0), 2);
+    auto other = Make<DataObject>();
+    other->SetData(handed);
+    other->Set("c", 3);
+    EXPECT_EQ(data->GetOr("c", 0), 3) << "two objects given the same map share it";
+    EXPECT_EQ(money->GetOr("2"), 5) << "the map handed out before is its holder's alone now";
+
+    auto plain = Make<DataObject>();
+    plain->Set("a", 1);
+    plain->Set("b", 2);
+    plain->Set("c", 3);
+    plain->Set("name", std::string_view("Ann"));
+    EXPECT_EQ(data->ToXML("data"), plain->ToXML("data")) << "the text holds the map's values";
+    auto parent = Make<DataObject>();
+    parent->Set("child", data);
+    auto plainParent = Make<DataObject>();
+    plainParent->Set("child", plain);
+    EXPECT_EQ(parent->ToXML("data"), plainParent->ToXML("data"));
+
+    data->SetData(Ref<DataMap<int>>());
+    EXPECT_TRUE(data->GetData<int>().IsNull());
+    EXPECT_FALSE(data->Contains<int>("a"));
+    EXPECT_EQ(handed->GetOr("a"), 1);
+}
+
+// Each kind keeps working where its map holds it: the reads that look where a key was found last, the texts and sub
+// objects read where they lie, the assets and the lists.
+TEST(DataObjectTest, EachKindIsReadAndStoredThroughItsMap) {
+    auto data = Make<DataObject>();
+    const auto stats = Make<DataObject>();
+    const auto part = Make<DataObject>();
+    const auto icon = Make<Texture>();
+    data->Set("on", true);
+    data->Set("speed", 1.5F);
+    data->Set("name", std::string_view("Ann"));
+    data->Set("stats", stats);
+    data->Set("icon", icon);
+    data->Set("ids", List<int>{1, 2});
+    data->Set("parts", List<Ref<DataObject>>{part});
+    const DataKey on("on");
+    const DataKey name("name");
+    const DataKey statsKey("stats");
+    const DataKey parts("parts");
+    bool flag = false;
+    ASSERT_TRUE(data->GetInline(on, flag));  // Each key is found once in the table, where the next look starts.
+    ASSERT_EQ(data->GetText(name), "Ann");
+    ASSERT_NE(data->PeekFile(statsKey), nullptr);
+
+    auto flags = data->GetData<bool>();
+    auto texts = data->GetData<std::string>();
+    auto objects = data->GetData<Ref<DataObject>>();
+    auto textures = data->GetData<Ref<Texture>>();
+    auto numbers = data->GetArrayData<int>();
+    auto lists = data->GetArrayData<Ref<DataObject>>();
+    flags->Set("on", false);
+    texts->Set("name", "Bo");
+    const auto other = Make<DataObject>();
+    objects->Set("stats", other);
+    (*numbers)["ids"].Add(3);
+    EXPECT_TRUE(data->GetInline(on, flag));
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(data->GetText(name), "Bo");
+    ASSERT_NE(data->PeekFile(statsKey), nullptr);
+    EXPECT_EQ(*data->PeekFile(statsKey), other);
+    EXPECT_EQ(data->GetFile("stats"), other);
+    EXPECT_EQ(data->GetOr("speed", 0.0F), 1.5F);
+    Ref<Texture> read;
+    EXPECT_TRUE(data->Get("icon", read));
+    EXPECT_EQ(read, icon);
+    data->Set("banner", Make<Texture>());
+    EXPECT_TRUE(textures->Contains("banner"));
+    EXPECT_EQ(data->GetOr("ids", List<int>()), (List<int>{1, 2, 3}));
+    List<int> copy;
+    data->Get("ids", copy);
+    copy.Add(4);
+    EXPECT_EQ(numbers->GetOr("ids").Count(), 3) << "a list read is a copy, as from the table";
+
+    auto array = data->GetFileArray("parts");
+    ASSERT_EQ(array.Count(), 1);
+    array.Set(0, other);
+    EXPECT_EQ(lists->GetOr("parts"), List<Ref<DataObject>>{other});
+    ASSERT_EQ(data->PeekFileArray(parts).size(), 1U);
+    EXPECT_EQ(data->PeekFileArray(parts)[0], other);
+    lists->Remove("parts");
+    EXPECT_THROW((void)array[0], Error) << "the key's list is gone";
+    EXPECT_TRUE(data->GetFileArray("parts").IsEmpty());
+}
+
+// An entry set in the list that `GetFileArray` hands out is set in the object, read from text or made; a list read
+// with `Get` is a copy. The tree read from text then goes as its destructors would free it.
+TEST(DataObjectTest, AnEntrySetInAListOfSubObjectsIsSetInTheObject) {
+    auto source = Make<DataObject>();
+    List<Ref<DataObject>> stored;
+    for (int i = 0; i < 2; ++i) {
+        auto entry = Make<DataObject>();
+        entry->Set("hp", i + 1);
+        stored.Add(entry);
+    }
+    source->Set("parts", stored);
+    const std::string text = source->ToXML("data");
+    for (const bool read : {true, false}) {
+        SCOPED_TRACE(read ? "read from text" : "made");
+        Heap::FreeUnreferenced();
+        const int before = Heap::LiveCount();
+        {
+            auto data = read ? XMLParser(text).Parse() : source;
+            auto parts = data->GetFileArray("parts");
+            ASSERT_EQ(parts.Count(), 2);
+            const Ref<DataObject> replaced = parts[0];
+            auto entry = Make<DataObject>();
+            entry->Set("hp", 9);
+            parts.Set(0, entry);
+            EXPECT_EQ(data->GetFileArray("parts")[0], entry);
+            EXPECT_EQ(data->PeekFileArray(DataKey("parts"))[0], entry);
+            List<Ref<DataObject>> copy;
+            ASSERT_TRUE(data->Get("parts", copy));
+            EXPECT_EQ(copy[0], entry);
+            copy[1] = entry;
+            EXPECT_NE(data->GetFileArray("parts")[1], entry) << "a list read with Get is a copy";
+            EXPECT_NE(data->ToXML("data").find("hp=\"9\""), std::string::npos) << data->ToXML("data");
+            EXPECT_THROW(parts.Set(2, entry), Error);
+            if (read) {
+                parts = {};  // It holds its object.
+                copy = {};
+                data = nullptr;
+                Heap::FreeUnreferenced();
+                EXPECT_EQ(replaced->ReferenceCount(), 1) << "the entry replaced is let go of";
+                EXPECT_EQ(replaced->GetOr("hp", 0), 1);
+                EXPECT_EQ(entry->ReferenceCount(), 1);
+            }
+        }
+        Heap::FreeUnreferenced();
+        if (read) {
+            EXPECT_EQ(Heap::LiveCount(), before);
+        }
+    }
 }
 
 /// A tree of every kind, whose tables outgrow their own room and index their keys, with its keys added as text or
@@ -814,6 +973,12 @@ TEST(DataObjectTest, ATreeThatHoldsOrMayHaveLostAnythingElseGoesAsItsDestructors
              tree->GetFile("stats")->Set("plain", plain);
          },
          0},
+        {"a kind shared with a map held elsewhere",
+         [](Ref<DataObject>& tree, Ref<DataObject>& kept) {
+             auto objects = tree->GetData<Ref<DataObject>>();
+             kept = objects->GetOr("stats");
+         },
+         1},
         {"its lists cleared by the collector, while a child is held elsewhere",
          [](Ref<DataObject>& tree, Ref<DataObject>& kept) {
              // The tree's root is held only by a cycle that the collector breaks, and so are its objects but one.
