@@ -272,7 +272,7 @@ public:
         if (const DataTable::Entry* entry = table.FindGuessed(DataKind::String, key)) {
             return table.Bytes(entry->value);
         }
-        return !shared && table.SurelyLacks(DataKind::String, key) ? std::string_view() : GetTextElsewhere(key);
+        return table.SurelyLacks(DataKind::String, key) && !shared ? std::string_view() : GetTextElsewhere(key);
     }
 
     /// The sub object, or none.
@@ -288,7 +288,7 @@ public:
         if (const DataTable::Entry* entry = table.FindGuessed(DataKind::Object, key)) {
             return &children[static_cast<int>(entry->value.start)];
         }
-        return !shared && table.SurelyLacks(DataKind::Object, key) ? nullptr : PeekFileElsewhere(key);
+        return table.SurelyLacks(DataKind::Object, key) && !shared ? nullptr : PeekFileElsewhere(key);
     }
     /// The sub objects under the key where they lie; empty when the key is absent. Lasts until the object next changes.
     std::span<const Ref<DataObject>> PeekFileArray(const DataKey& key) const {
@@ -495,12 +495,12 @@ private:
     Ref<DataObject> Settled() const;
 
     DataTable table;
-    /// None but for an object that shares a kind.
-    Ref<SharedKinds> shared;
     /// What the table's entries for sub objects and for assets point into. The children stand in the arena that the
     /// object stands in, if it does.
     DataChildren children;
     List<Ref<Managed>> assets;
+    /// None but for an object that shares a kind, after what the reader and the writer read of every object.
+    Ref<SharedKinds> shared;
     /// That of the innermost batch of this thread, if one stands.
     static constinit inline thread_local DataArena* batch = nullptr;
 };
