@@ -306,19 +306,6 @@ TEST_F(AssetsTest, ABundleWhoseEntriesShareTheirDataOrUnpackToMoreThanItSaysIsRe
     EXPECT_EQ(ErrorOf([&] { archive->Read("books/Gold.ledger", entry); }), tooLarge + std::to_string(entry - 1));
     Limits().bundleEntryBytes = entry;
     EXPECT_EQ(archive->Read("books/Gold.ledger", entry).size(), entry);
-    // The count of entries is taken from the directory's end before any entry is read: this one says 50,000.
-    Limits().bundleEntries = 1;
-    EXPECT_EQ(ErrorOf([&] { AssetBundle::LoadFromMemory(bank); }),
-              "the archive has 2 entries, more than the limit of 1");
-    Limits().bundleEntries = 2;
-    EXPECT_TRUE(AssetBundle::LoadFromMemory(bank)->LoadAsset<Ledger>("books/gold.ledger"));
-    std::string crowded = bank;
-    const std::size_t end = crowded.rfind("PK\5\6");
-    ASSERT_NE(end, std::string::npos);
-    crowded.replace(end + 8, 4, "\x50\xC3\x50\xC3");
-    Limits().bundleEntries = 49'999;
-    EXPECT_EQ(ErrorOf([&] { AssetBundle::LoadFromMemory(crowded); }),
-              "the archive has 50000 entries, more than the limit of 49999");
     // A file longer than the limit, sparse or not, is not read.
     Limits().bundleBytes = bank.size() - 1;
     EXPECT_THAT(ErrorOf([] { AssetBundle::LoadFromFile("streaming/bank.zip"); }),

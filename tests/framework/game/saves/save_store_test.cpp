@@ -29,17 +29,30 @@ protected:
         names.Sort();
         return names;
     }
+
+    /// The save folder, a link beside it to a folder outside, and that folder.
+    struct Exchanged {
+        std::string saves, decoy, outside;
+
+        Exchanged(const std::string& user, const std::string& game)
+            : saves(user + "/saves"), decoy(user + "/decoy"), outside(game + "/outside") {
+            fs::create_directories(saves);
+            fs::create_directories(outside);
+            fs::create_directory_symlink(outside, decoy);
+        }
+        /// Swaps the folder and the link, as another program of the player's might at any moment; true if it did.
+        bool Exchange() const {
+            return renameat2(AT_FDCWD, saves.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE) == 0;
+        }
+    };
 };
 
 /// Another program of the player's keeps exchanging the save folder with a link to a folder outside, as fast as it
 /// can, while slots are written, tidied and deleted: whatever fails, nothing outside is written or removed.
 TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNothingOutOfIt) {
-    const std::string saves = UserFolder() + "/saves";
-    const std::string decoy = UserFolder() + "/decoy";
-    const std::string outside = GameFolder() + "/outside";
-    fs::create_directories(saves);
-    fs::create_directories(outside);
-    fs::create_directory_symlink(outside, decoy);
+    const Exchanged folders(UserFolder(), GameFolder());
+    const std::string& saves = folders.saves;
+    const std::string& outside = folders.outside;
     // What a write cut short would have left there, and a slot of the same name: the player's own files.
     const List<std::string> owned = {"savegame0.save.Ab12Cd", "savegame1.save"};
     for (const auto& name : owned) {
@@ -50,7 +63,7 @@ TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNothingOutOfIt) 
     std::atomic<int> exchanges = 0;
     std::thread exchanger([&] {
         while (!done) {
-            exchanges += renameat2(AT_FDCWD, saves.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE) == 0;
+            exchanges += folders.Exchange();
         }
     });
     int written = 0;
@@ -75,7 +88,7 @@ TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNothingOutOfIt) 
     EXPECT_EQ(Names(outside), owned);
     // The folder is back in its place either way, and holds the save whole.
     if (fs::is_symlink(saves)) {
-        ASSERT_EQ(renameat2(AT_FDCWD, saves.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE), 0);
+        ASSERT_TRUE(folders.Exchange());
     }
     EXPECT_EQ(Names(saves), List<std::string>{"savegame0.save"});
     EXPECT_EQ(Store().Read("savegame0.save"), "a whole save");
@@ -83,12 +96,8 @@ TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNothingOutOfIt) 
 
 /// The same exchange while the slots are listed and read: nothing outside is read, and what is read is the save.
 TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNoReadOutOfIt) {
-    const std::string saves = UserFolder() + "/saves";
-    const std::string decoy = UserFolder() + "/decoy";
-    const std::string outside = GameFolder() + "/outside";
-    fs::create_directories(saves);
-    fs::create_directories(outside);
-    fs::create_directory_symlink(outside, decoy);
+    const Exchanged folders(UserFolder(), GameFolder());
+    const std::string& outside = folders.outside;
     Store().Write("savegame0.save", "a whole save");
     std::ofstream(outside + "/savegame0.save") << "the player's own";
     std::ofstream(outside + "/savegame1.save") << "the player's own";
@@ -97,7 +106,7 @@ TEST_F(SaveStoreTest, AFolderExchangedForALinkAfterTheCheckLeadsNoReadOutOfIt) {
     std::atomic<int> exchanges = 0;
     std::thread exchanger([&] {
         while (!done) {
-            exchanges += renameat2(AT_FDCWD, saves.c_str(), AT_FDCWD, decoy.c_str(), RENAME_EXCHANGE) == 0;
+            exchanges += folders.Exchange();
         }
     });
     int read = 0, foreign = 0, listedOutside = 0;
