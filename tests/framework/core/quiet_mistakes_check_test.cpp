@@ -163,6 +163,18 @@ TEST_F(QuietMistakesCheckTest, AFormulaValueIsToldOnlyWhereItReadsTheGamesVariab
                                              "nothing"});
 }
 
+// The scene's copy of the model holds the model's data, which is told once, from the model's file.
+TEST_F(QuietMistakesCheckTest, AReadInAModelIsToldOnceWhereverTheModelIsPlaced) {
+    Game game;
+    WriteGameFile("models/crystal.model", R"({"name": "Crystal", "components": [
+        {"class": "SavePoint", "variableCondition": {"gameVariable": [{"key": {"value": "demnad"}}]}}]})");
+    game.objects = R"(, {"model": "models/crystal.model"}, {"name": "Second", "model": "models/crystal.model"},
+        {"name": "Third", "model": "models/crystal.model", "components": [{"class": "SavePoint", "startType": 1}]})";
+    EXPECT_EQ(Check(game), List<std::string>{"[warning] models/crystal.model, \"Crystal\": "
+                                             "variableCondition.gameVariable[0].key.value reads the game variable "
+                                             "\"demnad\", which nothing in the game sets, so it reads as nothing"});
+}
+
 TEST_F(QuietMistakesCheckTest, AGridCellOutsideItsGridIsTold) {
     Game game;
     game.objects = R"(, {"name": "Grid", "components": [{"class": "BattleGridComponent", "rows": 3, "columns": 4}],

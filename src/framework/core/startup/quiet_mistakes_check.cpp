@@ -247,8 +247,15 @@ void QuietMistakesCheck::Project() {
 
 List<std::string> QuietMistakesCheck::Findings() const {
     List<std::string> findings = found;
+    // A model placed in a scene holds what its file holds, which that file's finding tells with its line.
+    std::unordered_set<std::string> inModels;
     for (const Read& read : reads) {
-        if (mentioned.contains(read.name)) {
+        if (read.inModel) {
+            inModels.insert(read.inComponent);
+        }
+    }
+    for (const Read& read : reads) {
+        if (mentioned.contains(read.name) || (!read.inModel && inModels.contains(read.inComponent))) {
             continue;
         }
         const auto nearest = NearestSpelling(read.name, keys);
@@ -309,7 +316,7 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
     if (const FieldInfo* name = VariableNameOf(record); name && ReadsGameVariables(record)) {
         const std::string& read = name->In<std::string>(record);
         if (!read.empty()) {
-            reads.Add({read, PlaceOf(where, path, std::string(name->name))});
+            AddRead(read, where, path, std::string(name->name));
         }
     }
     if (const auto key = CheckedKey(record); key && !key->value.empty()) {
@@ -317,7 +324,7 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
         if (checksGameVariables) {
             List<DataPathStep> keyPath = path;
             keyPath.Add({"key", -1});
-            reads.Add({key->value, PlaceOf(where, keyPath, "value")});
+            AddRead(key->value, where, keyPath, "value");
         }
     }
     if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
@@ -345,6 +352,16 @@ void QuietMistakesCheck::Mention(const std::string& text, bool namesAKey) {
     if (namesAKey && !keys.Contains(text)) {
         keys.Add(text);
     }
+}
+
+void QuietMistakesCheck::AddRead(const std::string& name, const Where& where, const List<DataPathStep>& path,
+                                 const std::string& key) {
+    Read read{.name = name, .place = PlaceOf(where, path, key), .inModel = where.component && !where.scene};
+    const std::string field = "." + PathText(path) + (path.IsEmpty() ? "" : ".") + key;
+    if (read.inModel || (where.scene && where.component && !where.scene->Holds(where.component, field))) {
+        read.inComponent = where.component->GetClassInfo().SimpleName() + field + "|" + name;
+    }
+    reads.Add(std::move(read));
 }
 
 void QuietMistakesCheck::Note(const Where& where, const List<DataPathStep>& path, const std::string& key,

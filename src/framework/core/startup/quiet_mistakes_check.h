@@ -46,6 +46,11 @@ public:
     struct Read {
         std::string name;
         std::string place;
+        /// For a read in a component of a model file, or in one of a scene whose text does not hold it, which came
+        /// from the model that the scene places: the component's class, the field and the name, by which the two are
+        /// one read.
+        std::string inComponent;
+        bool inModel = false;
     };
 
 private:
@@ -55,6 +60,7 @@ private:
     void Mention(const std::string& text, bool namesAKey);
     void Note(const Where& where, const List<DataPathStep>& path, const std::string& key, const std::string& says);
     std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key) const;
+    void AddRead(const std::string& name, const Where& where, const List<DataPathStep>& path, const std::string& key);
 
     List<std::string> found;
     List<Read> reads;

@@ -31,6 +31,11 @@ std::string SceneText::Where(const Ref<Engine::Component>& component, const std:
     return shownPath + ": \"" + PathOf(component->Object()) + "\", " + component->GetClassInfo().SimpleName() + field;
 }
 
+bool SceneText::Holds(const Ref<Engine::Component>& component, const std::string& field) const {
+    const auto location = ComponentLocation(component);
+    return location && Engine::JsonPlace::Find(text, *location + field);
+}
+
 std::string SceneText::PathOf(const Ref<Engine::WorldObject>& object) {
     const auto parent = object->GetTransform()->Parent();
     return parent ? PathOf(parent->Object()) + "/" + object->Name() : object->Name();

@@ -13,6 +13,8 @@ public:
 
     /// "scenes/house.scene:12:40: \"Door\", SceneChanger.target[0].sceneName", or as much of that as the file shows.
     std::string Where(const Ref<Engine::Component>& component, const std::string& field) const;
+    /// Whether the file writes the field of the component, as ".item[1]".
+    bool Holds(const Ref<Engine::Component>& component, const std::string& field) const;
 
 private:
     static std::string PathOf(const Ref<Engine::WorldObject>& object);
