@@ -71,8 +71,10 @@ endif()
 
 find_program(QARN_CCACHE ccache)
 if(QARN_CCACHE)
-    # Relative paths let one checkout use what another has compiled.
+    # Relative paths let one checkout use what another has compiled. A header changed while a file that includes it
+    # compiles leaves the object out of the cache: kept, it stood for the header's new text, and a checkout rebased
+    # during a build later took an object made against the old one (a class grown by a field, allocated short).
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${QARN_CCACHE}")
+        CCACHE_SLOPPINESS=pch_defines,time_macros "${QARN_CCACHE}")
 endif()
