@@ -312,9 +312,9 @@ TEST_F(WindowTest, EachOfTheJointsOfASkinOf200MovesWhatItBears) {
 }
 
 /// The panels of looks.gltf stand ten units apart along x; the camera looks at one at a time.
-class ModelLooksTest : public WindowTest {
+class ModelLooksPictureTest : public WindowTest {
 protected:
-    ModelLooksTest() {
+    ModelLooksPictureTest() {
         WriteGameFile("quarters.png", MadeModelFile("quarters.png"));
         placed = PlaceModelFile("looks.gltf");
         model = placed->GetComponent<MeshRenderer>()->model;
@@ -341,7 +341,7 @@ protected:
     Ref<ModelAsset> model;
 };
 
-TEST_F(ModelLooksTest, AModelsMaterialsShowTheirFactorsAndTexturesAsTheFileMeansThem) {
+TEST_F(ModelLooksPictureTest, AModelsMaterialsShowTheirFactorsAndTexturesAsTheFileMeansThem) {
     const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
     sun->GetTransform()->SetForward({0, -1, 1});
     const Color greyFactor = Middle("GreyFactor");
@@ -366,7 +366,7 @@ TEST_F(ModelLooksTest, AModelsMaterialsShowTheirFactorsAndTexturesAsTheFileMeans
     EXPECT_TRUE(Shows(50, 50, tilted)) << "and bends it as well by tangents made for a mesh without them";
 }
 
-TEST_F(ModelLooksTest, EachTextureOfAModelIsReadAsItsSamplerAndItsCoordinatesSay) {
+TEST_F(ModelLooksPictureTest, EachTextureOfAModelIsReadAsItsSamplerAndItsCoordinatesSay) {
     for (auto material : model->Contents().materials) {
         material->lit = false;
     }
@@ -416,9 +416,9 @@ TEST_F(ModelLooksTest, EachTextureOfAModelIsReadAsItsSamplerAndItsCoordinatesSay
 }
 
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
-class WalkerTest : public WindowTest {
+class WalkerPictureTest : public WindowTest {
 protected:
-    WalkerTest() {
+    WalkerPictureTest() {
         camera->GetTransform()->SetPosition({-10, 0.95f, 0});
         camera->GetTransform()->SetForward({1, 0, 0});
         camera->orthographicSize = 1.2f;
@@ -427,7 +427,7 @@ protected:
     }
 };
 
-TEST_F(WalkerTest, ACharacterThatTheModellingToolExportedWalksAsItDoesWithoutItsScaleKeys) {
+TEST_F(WalkerPictureTest, ACharacterThatTheModellingToolExportedWalksAsItDoesWithoutItsScaleKeys) {
     // The tool writes scale keys of 1 for every joint; the same file without them must walk the same.
     WriteGameFile("walker.glb", MadeModelFile("walker.glb"));
     const Ref<ModelAsset> walker = As<ModelAsset>(Assets::Load("walker.glb"));
