@@ -63,7 +63,7 @@ public:
     int Stage() const { return stage; }
     float AvailableTime() const { return availableTime; }
     /// Whether a tick counts its available time down.
-    bool HasTimedWork() const { return availableTime > 0 && usedAction.IsNull() && !settings.IsNull(); }
+    bool TimeRuns() const { return availableTime > 0 && usedAction.IsNull() && !settings.IsNull(); }
     void Tick(Ref<Combatant> combatant);
     void Reset();
     Ref<DataObject> SaveGame() override;

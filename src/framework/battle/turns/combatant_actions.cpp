@@ -71,8 +71,7 @@ void CombatantActions::SetActionState(CombatantActionState value) {
     if (value == actionState) {
         return;
     }
-    actionState = value;
-    owner->WakeTick(TickPart::Battle);
+    actionState.Set(owner, value);
     if (value == CombatantActionState::Available || value == CombatantActionState::EndingAction) {
         if (autoAttacking) {
             autoAttacking = false;
@@ -530,9 +529,8 @@ float CombatantActions::CastTimeMax() {
 
 void CombatantActions::CastAction(Ref<BaseAction> action) {
     castingAction = action;
-    owner->WakeTick(TickPart::Battle);
     if (actionState != CombatantActionState::Casting) {
-        actionState = CombatantActionState::Casting;
+        actionState.Set(owner, CombatantActionState::Casting);
         actionStateChangedHandler(owner);
     }
     if (!action->CastMove()) {
@@ -627,7 +625,7 @@ void CombatantActions::CheckActionCombos(Ref<BaseAction> performedAction) {
     for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {
         combo->CheckStageIncrease(performedAction);
     }
-    owner->WakeTick(TickPart::Battle);
+    CountRunningCombos();
 }
 
 void CombatantActions::ResetActionCombos() {
@@ -638,9 +636,8 @@ void CombatantActions::ResetActionCombos() {
 
 // Per frame and life cycle
 
-bool CombatantActions::HasTimedWork() const {
-    return actionState == CombatantActionState::Casting ||
-           actionCombos.Any([](const Ref<ActionCombo>& combo) { return combo->HasTimedWork(); });
+void CombatantActions::CountRunningCombos() {
+    combosRun.Set(owner, actionCombos.Any([](const Ref<ActionCombo>& combo) { return combo->TimeRuns(); }));
 }
 
 void CombatantActions::Tick(float battleTime) {
@@ -648,6 +645,9 @@ void CombatantActions::Tick(float battleTime) {
         for (auto combo : List<Ref<ActionCombo>>(actionCombos)) {
             combo->Tick(owner);
         }
+    }
+    if (combosRun) {
+        CountRunningCombos();
     }
     // A cast waits while an automatic attack is under way, unless the cast is that attack's own.
     if (actionState == CombatantActionState::Casting && castingAction &&
@@ -667,7 +667,7 @@ void CombatantActions::TickCast(float battleTime) {
     action->SetIsCasted(true);
     castingAction = {};
     if (actionState != CombatantActionState::InAction) {
-        actionState = CombatantActionState::InAction;
+        actionState.Set(owner, CombatantActionState::InAction);
         actionStateChangedHandler(owner);
     }
     waitForAction = false;
@@ -774,7 +774,7 @@ void CombatantActions::LoadGame(Ref<DataObject> data) {
         }
     }
     // A saved combo may still be running.
-    owner->WakeTick(TickPart::Battle);
+    CountRunningCombos();
 }
 
 }  // namespace QarnFramework

@@ -2,10 +2,16 @@
 
 #include "framework/battle/core/battle_enums.h"
 #include "framework/battle/fwd.h"
+#include "framework/combatants/core/timed_work.h"
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
 
 namespace QarnFramework {
+
+/// A cast counts its time down; the other states wait on what the battle does.
+inline bool HoldsWork(CombatantActionState state) {
+    return state == CombatantActionState::Casting;
+}
 
 /// The part through which a combatant's battle actions are chosen, booked, cast and handed to the battle.
 class CombatantActions : public Managed, public virtual ISaveData {
@@ -15,8 +21,6 @@ public:
     explicit CombatantActions(Ref<Combatant> owner) : owner(owner) {}
 
     void Tick(float battleTime);
-    /// Whether a tick has a cast to advance or a combo whose time runs.
-    bool HasTimedWork() const;
     /// Resets the part at the start of a battle, at its end and on death.
     void Clear(bool start);
     Ref<DataObject> SaveGame() override;
@@ -100,12 +104,16 @@ private:
     /// Books the action's cost on the bar. False when `Add` is done: the action was refused or waits in the queue.
     bool Book(Ref<BaseAction> action);
     void TickCast(float battleTime);
+    /// Whether a combo's time runs. A combo's time starts only through `CheckActionCombos` and `LoadGame`, which
+    /// count the combos again, as each tick does.
+    void CountRunningCombos();
     void TickAutoAttack(float battleTime);
 
     // What every frame reads comes first.
     Ref<Combatant> owner;
     List<Ref<ActionCombo>> actionCombos;
-    CombatantActionState actionState = CombatantActionState::Available;
+    TimedWork<TickPart::Battle, CombatantActionState> actionState;
+    TimedWork<TickPart::Battle, bool> combosRun;
     List<Ref<BaseAction>> actionQueue;
     List<Ref<BaseAction>> nextAction;
     Ref<BaseAction> castingAction;

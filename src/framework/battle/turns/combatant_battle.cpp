@@ -98,26 +98,26 @@ void CombatantBattleCall(const Notify& callback) {
 
 bool CombatantBattle::Tick(float battleTime) {
     bool blockEnded = false;
-    if (!reuseBlock.IsEmpty()) {
+    if (!reuseBlock->IsEmpty()) {
         for (auto block : List<Ref<UseBlock>>(reuseBlock)) {
             if (block->ReduceTime(battleTime, owner)) {
-                reuseBlock.Remove(block);
+                reuseBlock.Change(owner, [&](auto& blocks) { blocks.Remove(block); });
                 blockEnded = true;
             }
         }
     }
-    if (!removeTemporaryAbility.IsEmpty()) {
+    if (!removeTemporaryAbility->IsEmpty()) {
         for (auto remove : List<Ref<RemoveTemporaryAbility>>(removeTemporaryAbility)) {
             if (remove->ReduceTime(battleTime)) {
                 remove->Remove(owner);
-                removeTemporaryAbility.Remove(remove);
+                removeTemporaryAbility.Change(owner, [&](auto& removals) { removals.Remove(remove); });
             }
         }
     }
     if (delayTime > 0) {
-        delayTime -= battleTime;
+        delayTime.Set(owner, delayTime - battleTime);
         if (delayTime < 0) {
-            delayTime = 0;
+            delayTime.Set(owner, 0.0f);
             delayTimeMax = 0;
         }
         delayTimeChangeHandler();
@@ -138,14 +138,14 @@ void CombatantBattle::EndBattle() {
     bool blockEnded = false;
     for (auto block : List<Ref<UseBlock>>(reuseBlock)) {
         if (block->IsRemoveOnBattleEnd()) {
-            reuseBlock.Remove(block);
+            reuseBlock.Change(owner, [&](auto& blocks) { blocks.Remove(block); });
             blockEnded = true;
         }
     }
     for (auto remove : List<Ref<RemoveTemporaryAbility>>(removeTemporaryAbility)) {
         if (remove->IsRemoveOnBattleEnd()) {
             remove->Remove(owner);
-            removeTemporaryAbility.Remove(remove);
+            removeTemporaryAbility.Change(owner, [&](auto& removals) { removals.Remove(remove); });
         }
     }
     ClearBattle(/*start=*/false);
@@ -162,7 +162,7 @@ void CombatantBattle::ResetBattleValues() {
     SetActionBar(0);
     SetUsedActionBar(0);
     if (delayTime != 0) {
-        delayTime = 0;
+        delayTime.Set(owner, 0.0f);
         delayTimeMax = 0;
         delayTimeChangeHandler();
     }
@@ -178,7 +178,7 @@ void CombatantBattle::ClearBattle(bool start) {
     SetTurnState(CombatantTurnState::BeforeTurn);
 
     receiveActionsPerTurn = true;
-    actionTimeRunning = false;
+    SetActionTimeRunning(false);
     itemStolen = false;
     moneyStolen = false;
     currentTurn = 0;
@@ -189,8 +189,7 @@ void CombatantBattle::ClearBattle(bool start) {
     if (battleStatistic && settings->battleStatistics->battleReset) {
         battleStatistic->Clear();
     }
-    inBattle = start;
-    owner->WakeTick(TickPart::Battle);
+    inBattle.Set(owner, start);
     owner->Status()->MarkResetStatus();
 
     auto object = owner->Object();
@@ -294,14 +293,14 @@ bool CombatantBattle::InitNewTurn(bool canPerform) {
     bool blockEnded = false;
     for (auto block : List<Ref<UseBlock>>(reuseBlock)) {
         if (block->ReduceTurn(owner)) {
-            reuseBlock.Remove(block);
+            reuseBlock.Change(owner, [&](auto& blocks) { blocks.Remove(block); });
             blockEnded = true;
         }
     }
     for (auto remove : List<Ref<RemoveTemporaryAbility>>(removeTemporaryAbility)) {
         if (remove->ReduceTurn()) {
             remove->Remove(owner);
-            removeTemporaryAbility.Remove(remove);
+            removeTemporaryAbility.Change(owner, [&](auto& removals) { removals.Remove(remove); });
         }
     }
     owner->Status()->Effects()->CheckTurn(/*turnStart=*/true);
@@ -357,8 +356,7 @@ void CombatantBattle::EndTurnCommand(bool isSilent) {
 
 void CombatantBattle::InitTurnEnd(bool stopActionTime) {
     owner->Actions()->SetIsChoosing(false);
-    actionTimeRunning = stopActionTime;
-    owner->WakeTick(TickPart::Battle);
+    SetActionTimeRunning(stopActionTime);
     auto battle = Qarn::Battle();
     if (battle->IsTurnBased() || battle->IsPhase() || battle->IsActiveTime()) {
         owner->Actions()->SetFinishedChoosing(true);
@@ -381,7 +379,7 @@ bool CombatantBattle::CanEndTurn() {
 }
 
 void CombatantBattle::EndTurn(const Notify& callback) {
-    actionTimeRunning = false;
+    SetActionTimeRunning(false);
     timeBarRunning = false;
     owner->Actions()->SetFinishedChoosing(false);
     owner->Status()->Effects()->CheckTurn(/*turnStart=*/false);
@@ -493,24 +491,22 @@ bool CombatantBattle::CanUse(float actionCost) {
 
 void CombatantBattle::InitActionTime(float time, bool keepUnusedTime) {
     if (keepUnusedTime) {
-        time += actionTime;
+        time += actionTime->left;
     }
-    actionTime = time <= 0 ? 0.0f : time;
+    SetActionTimeLeft(time <= 0 ? 0.0f : time);
     actionTimeMax = time < 0 ? 0.0f : time;
-    owner->WakeTick(TickPart::Battle);
     actionTimeChangeHandler();
 }
 
 void CombatantBattle::TickActionTime() {
     // No system counts down a stopped or spent action time, so the battle is asked only about a running one.
-    if (!actionTimeRunning || actionTime <= 0.0f || !Qarn::Battle()->CanDecreaseActionTime(owner)) {
+    if (!actionTime->running || actionTime->left <= 0.0f || !Qarn::Battle()->CanDecreaseActionTime(owner)) {
         return;
     }
-    actionTime -= Qarn::Core()->GUITimeDelta();
+    SetActionTimeLeft(actionTime->left - Qarn::Core()->GUITimeDelta());
     // Time that runs out exactly is out too: no later tick would count it down any further.
-    if (actionTime <= 0) {
-        actionTime = 0;
-        actionTimeRunning = false;
+    if (actionTime->left <= 0) {
+        actionTime.Set(owner, {0.0f, false});
         receiveActionsPerTurn = true;
         if (owner->Actions()->IsChoosing()) {
             EndTurnCommand(/*isSilent=*/true);
@@ -520,15 +516,13 @@ void CombatantBattle::TickActionTime() {
 }
 
 void CombatantBattle::SetActionTimeRunning(bool value) {
-    actionTimeRunning = value;
-    owner->WakeTick(TickPart::Battle);
+    actionTime.Set(owner, {actionTime->left, value});
 }
 
 void CombatantBattle::SetActionTime(float value) {
-    actionTime = value <= 0 ? 0.0f : value;
-    owner->WakeTick(TickPart::Battle);
-    if (actionTime > actionTimeMax) {
-        actionTimeMax = actionTime;
+    SetActionTimeLeft(value <= 0 ? 0.0f : value);
+    if (actionTime->left > actionTimeMax) {
+        actionTimeMax = actionTime->left;
     }
     actionTimeChangeHandler();
 }
@@ -537,9 +531,8 @@ void CombatantBattle::SetDelayTime(float value) {
     if (value == delayTime) {
         return;
     }
-    delayTime = value <= 0 ? 0.0f : value;
+    delayTime.Set(owner, value <= 0 ? 0.0f : value);
     delayTimeMax = delayTime;
-    owner->WakeTick(TickPart::Battle);
     delayTimeChangeHandler();
 }
 
@@ -578,15 +571,14 @@ int CombatantBattle::BattleMenuID() {
 Ref<ActiveBattleMenu> CombatantBattle::BattleMenu() {
     if (!owner->Group()->IsPlayerControlled()) {
         // Asked every frame: a part without a menu is left unwritten.
-        if (!battleMenu.IsNull()) {
-            battleMenu = {};
+        if (!battleMenu.Get().IsNull()) {
+            battleMenu.Set(owner, {});
         }
         return {};
     }
     const int menuID = BattleMenuID();
     if (!battleMenu || battleMenu->MenuID() != menuID) {
-        battleMenu = Make<ActiveBattleMenu>(owner, menuID);
-        owner->WakeTick(TickPart::Battle);
+        battleMenu.Set(owner, Make<ActiveBattleMenu>(owner, menuID));
     }
     return battleMenu;
 }
@@ -746,15 +738,14 @@ Ref<Combatant> CombatantBattle::GridOrientationTarget() {
 // Reuse blocks and temporary abilities
 
 void CombatantBattle::AddUseBlock(Ref<UseBlock> block) {
-    reuseBlock.Add(block);
-    owner->WakeTick(TickPart::Battle);
+    reuseBlock.Change(owner, [&](auto& blocks) { blocks.Add(block); });
 }
 
 void CombatantBattle::RemoveUseBlockWhere(FunctionRef<bool(Ref<UseBlock>)> leaves) {
     bool removed = false;
     for (auto block : List<Ref<UseBlock>>(reuseBlock)) {
         if (leaves(block)) {
-            reuseBlock.Remove(block);
+            reuseBlock.Change(owner, [&](auto& blocks) { blocks.Remove(block); });
             removed = true;
         }
     }
@@ -768,7 +759,7 @@ void CombatantBattle::RemoveUseBlock(UseBlockType type, int id) {
 }
 
 void CombatantBattle::ClearUseBlock() {
-    reuseBlock.Clear();
+    reuseBlock.Set(owner, {});
 }
 
 void CombatantBattle::ClearUseBlock(UseBlockType type) {
@@ -776,7 +767,7 @@ void CombatantBattle::ClearUseBlock(UseBlockType type) {
 }
 
 Ref<UseBlock> CombatantBattle::FindUseBlock(UseBlockType type, int id) {
-    for (auto block : reuseBlock) {
+    for (auto block : reuseBlock.Get()) {
         if (block->IsBlocked(type, id)) {
             return block;
         }
@@ -799,12 +790,11 @@ std::string CombatantBattle::GetReuseTimeText(UseBlockType type, int id, int dec
 }
 
 void CombatantBattle::AddAutoRemoveTemporaryAbility(Ref<RemoveTemporaryAbility> remove) {
-    removeTemporaryAbility.Add(remove);
-    owner->WakeTick(TickPart::Battle);
+    removeTemporaryAbility.Change(owner, [&](auto& removals) { removals.Add(remove); });
 }
 
 void CombatantBattle::ClearAutoRemoveTemporaryAbility() {
-    removeTemporaryAbility.Clear();
+    removeTemporaryAbility.Set(owner, {});
 }
 
 // Saving
@@ -814,9 +804,9 @@ Ref<DataObject> CombatantBattle::SaveGame() {
     if (battleStatistic) {
         data->Set("battleStatistic", battleStatistic->SaveGame());
     }
-    if (!removeTemporaryAbility.IsEmpty()) {
+    if (!removeTemporaryAbility->IsEmpty()) {
         List<Ref<DataObject>> removals;
-        for (auto remove : removeTemporaryAbility) {
+        for (auto remove : removeTemporaryAbility.Get()) {
             removals.Add(remove->SaveGame());
         }
         data->Set("removeTemporaryAbility", removals);
@@ -838,8 +828,7 @@ void CombatantBattle::LoadGame(Ref<DataObject> data) {
         for (auto entry : removals) {
             auto remove = Make<RemoveTemporaryAbility>(owner, entry);
             if (remove->HasAbility()) {
-                removeTemporaryAbility.Add(remove);
-                owner->WakeTick(TickPart::Battle);
+                removeTemporaryAbility.Change(owner, [&](auto& removals) { removals.Add(remove); });
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "framework/battle/core/battle_enums.h"
 #include "framework/battle/fwd.h"
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
@@ -22,12 +23,6 @@ public:
 
     // Taking part
     bool InBattle() const { return inBattle; }
-    /// Whether a tick has anything to count down or look at: a battle, a battle menu, a use block, a temporary
-    /// ability, a delay or running action time.
-    bool HasTimedWork() const {
-        return inBattle || !battleMenu.IsNull() || !reuseBlock.IsEmpty() || !removeTemporaryAbility.IsEmpty() ||
-               delayTime > 0 || (actionTimeRunning && actionTime > 0);
-    }
     void StartBattle();
     void EndBattle();
     void ClearBattle(bool start);
@@ -91,10 +86,10 @@ public:
     // The time limit of the turn, which runs in real time
     void InitActionTime(float time, bool keepUnusedTime);
     void TickActionTime();
-    float ActionTime() const { return actionTime; }
+    float ActionTime() const { return actionTime->left; }
     void SetActionTime(float value);
     float ActionTimeMax() const { return actionTimeMax; }
-    bool ActionTimeRunning() const { return actionTimeRunning; }
+    bool ActionTimeRunning() const { return actionTime->running; }
     void SetActionTimeRunning(bool value);
     Notify& ActionTimeChanged() { return actionTimeChangeHandler; }
 
@@ -155,15 +150,23 @@ private:
     void RemoveUseBlockWhere(FunctionRef<bool(Ref<UseBlock>)> leaves);
     Ref<UseBlock> FindUseBlock(UseBlockType type, int id);
 
-    // What every frame reads comes first.
+    /// The time limit of the turn, which counts down while it runs and has time left.
+    struct ActionTimeLeft {
+        float left = 0.0f;
+        bool running = false;
+
+        friend bool HoldsWork(const ActionTimeLeft& time) { return time.running && time.left > 0; }
+    };
+    void SetActionTimeLeft(float value) { actionTime.Set(owner, {value, actionTime->running}); }
+
+    // What every frame reads comes first: what the tick counts down or looks at.
     Ref<Combatant> owner;
-    bool inBattle = false;
-    bool actionTimeRunning = false;
-    float delayTime = 0.0f;
-    float actionTime = 0.0f;
-    Ref<ActiveBattleMenu> battleMenu;
-    List<Ref<UseBlock>> reuseBlock;
-    List<Ref<RemoveTemporaryAbility>> removeTemporaryAbility;
+    TimedWork<TickPart::Battle, bool> inBattle;
+    TimedWork<TickPart::Battle, float> delayTime;
+    TimedWork<TickPart::Battle, ActionTimeLeft> actionTime;
+    TimedWork<TickPart::Battle, Ref<ActiveBattleMenu>> battleMenu;
+    TimedWork<TickPart::Battle, List<Ref<UseBlock>>> reuseBlock;
+    TimedWork<TickPart::Battle, List<Ref<RemoveTemporaryAbility>>> removeTemporaryAbility;
 
     Ref<QarnFramework::CombatantLinks> combatantLinks;
     List<int> attackedByFaction;

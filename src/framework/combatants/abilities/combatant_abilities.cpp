@@ -86,15 +86,14 @@ bool AbilityTypeMatches(Ref<AbilityShortcut> ability, int typeID, bool checkPare
 // Derived lists
 
 void CombatantAbilities::MarkAbilitiesChanged() {
-    abilitiesChanged = true;
-    owner->WakeTick(TickPart::Abilities);
+    abilitiesChanged.Set(owner, true);
 }
 
 void CombatantAbilities::CheckAbilityChanges() {
     if (!abilitiesChanged) {
         return;
     }
-    abilitiesChanged = false;
+    abilitiesChanged.Set(owner, false);
     Collect(both, UseableIn::Both);
     Collect(field, UseableIn::Field);
     Collect(battle, UseableIn::Battle);

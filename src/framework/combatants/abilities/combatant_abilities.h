@@ -2,6 +2,7 @@
 
 #include "framework/combatants/abilities/abilities_enums.h"
 #include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_value_change_source.h"
 #include "framework/core/enums.h"
@@ -29,8 +30,6 @@ public:
     void LoadGame(Ref<DataObject> data) override;
     void CheckAbilityChanges();
     void MarkAbilitiesChanged();
-    /// Whether the lists wait to be collected again, or the base attacks' combo runs out in time.
-    bool HasTimedWork() const { return abilitiesChanged || attackTimeout.has_value(); }
     void GroupAbilitiesChanged(Ref<Group> group);
     NotifyCombatant& AbilitiesChanged() { return abilitiesChangedHandler; }
     NotifyCombatantAbilityShortcut& Added() { return addedHandler; }
@@ -168,8 +167,10 @@ private:
     void LoadOlderCollection(Ref<DataObject> data);
 
     // What every frame reads comes first.
-    bool abilitiesChanged = false;
-    std::optional<float> attackTimeout;  ///< Until the chain falls back to its first attack.
+    /// The lists wait to be collected again.
+    TimedWork<TickPart::Abilities, bool> abilitiesChanged;
+    /// Until the chain falls back to its first attack.
+    TimedWork<TickPart::Abilities, std::optional<float>> attackTimeout;
     Ref<Combatant> owner;
     GUIDCollection<AbilityShortcut> abilityList;
     List<Ref<AbilityShortcut>> attack;

@@ -98,21 +98,20 @@ void CombatantAbilities::NextBaseAttack() {
     attackIndex = attackIndex + 1 >= attacks.Count() ? 0 : attackIndex + 1;
     auto next = GetCurrentBaseAttack();
     const float available = next ? next->GetAvailableTime() : 0;
-    attackTimeout = available > 0 ? std::optional<float>(available) : std::nullopt;
-    owner->WakeTick(TickPart::Abilities);
+    attackTimeout.Set(owner, available > 0 ? std::optional<float>(available) : std::nullopt);
 }
 
 void CombatantAbilities::ResetBaseAttack() {
     attackIndex = 0;
-    attackTimeout = std::nullopt;
+    attackTimeout.Set(owner, std::nullopt);
 }
 
 void CombatantAbilities::TickBaseAttackTimeout(float battleTime) {
-    if (!attackTimeout || owner->Actions()->ActionState() != CombatantActionState::Available) {
+    if (!attackTimeout.Get() || owner->Actions()->ActionState() != CombatantActionState::Available) {
         return;
     }
-    *attackTimeout -= battleTime;
-    if (*attackTimeout <= 0) {
+    attackTimeout.Set(owner, *attackTimeout.Get() - battleTime);
+    if (*attackTimeout.Get() <= 0) {
         ResetBaseAttack();
     }
 }

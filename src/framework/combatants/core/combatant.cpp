@@ -1,5 +1,7 @@
 #include "framework/combatants/core/combatant.h"
 
+#include <bit>
+
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
@@ -228,8 +230,7 @@ void Combatant::SetGUID(const std::string& value) {
 Ref<ResearchHandler> Combatant::Research() {
     if (research.IsNull()) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
-        hasHelpers = true;
-        WakeTick();
+        hasHelpers.Set(*this, true);
     }
     return research;
 }
@@ -257,8 +258,7 @@ void Combatant::ClearTargets() {
 Ref<ConsoleHandler> Combatant::Console() {
     if (console.IsNull() && Qarn::ConsoleSettings()->useCombatantConsoles) {
         console = Make<ConsoleHandler>(/*isCombatantConsole=*/true);
-        hasHelpers = true;
-        WakeTick();
+        hasHelpers.Set(*this, true);
     }
     return console;
 }
@@ -355,8 +355,8 @@ void Combatant::SetGroup(Ref<QarnFramework::Group> value) {
     MoveGroupRegistration(group, value);
     group = value;
     // Another group may be the player's, for which the battle part makes a menu, or have a spawn origin.
-    WakeTick(TickPart::Battle);
-    WakeTick(TickPart::Despawn);
+    WakePart(TickPart::Battle);
+    FollowSpawnOrigin();
     if (group && group->IsPlayerControlled() && Qarn::InventorySettings()->IsGroup() && inventory) {
         group->Inventory()->Add(inventory);
         inventory = {};
@@ -393,6 +393,7 @@ void Combatant::ClearGroup() {
     group->Abilities()->Changed() -= QARN_BIND(abilities, GroupAbilitiesChanged);
     MoveGroupRegistration(group, {});
     group = {};
+    FollowSpawnOrigin();
     // The battle part's next tick founds a group for the combatant again, as it asks whether the group is the player's.
     partsWithWork |= static_cast<std::uint8_t>(TickPart::Battle);
     abilities->GroupAbilitiesChanged(group);
@@ -471,35 +472,56 @@ void Combatant::TickParts(float time, float battleTime) {
     LeaveOutIdleParts();
 }
 
-// A part whose tick does nothing until it is given work, whatever the game's state. A missing part counts as having
-// work, so that the tick reaches it as before.
-bool Combatant::PartHasTimedWork(TickPart part) const {
-    switch (part) {
-        case TickPart::Abilities:
-            return !abilities || abilities->HasTimedWork();
-        case TickPart::Equipment:
-            return !equipment || equipment->HasTimedWork();
-        case TickPart::Animations:
-            return !animations || animations->HasTimedWork();
-        case TickPart::Battle:
-            return !battle || !actions || battle->HasTimedWork() || actions->HasTimedWork();
-        case TickPart::Despawn:
-            return group && group->SpawnOrigin();
-        case TickPart::Status:
-            return !status || status->HasTimedWork();
+namespace {
+
+/// A part's place among a combatant's counts of timed work: what every tick reaches first, then each part by its bit.
+int PartIndex(TickPart part) {
+    return part == TickPart::Always ? 0 : std::countr_zero(static_cast<unsigned>(part)) + 1;
+}
+
+}  // namespace
+
+void CountTimedWork(Combatant& owner, TickPart part, bool holds) {
+    std::uint8_t& ofPart = owner.partWork[PartIndex(part)];
+    if (holds) {
+        ++owner.timedWork;
+        ++ofPart;
+        owner.partsWithWork |= static_cast<std::uint8_t>(part);
+        owner.WakeTick();
+    } else {
+        --owner.timedWork;
+        --ofPart;
     }
-    return true;
 }
 
-bool Combatant::PartBusy(TickPart part) const {
-    return HasWork(part) && PartHasTimedWork(part);
+void Combatant::WakeTick() {
+    if (!isTicked && tickOrder >= 0) {
+        Wake();
+    }
 }
 
-// After the tick, while the parts it reached are at hand. Work given during the tick has named its part already.
+void Combatant::WakePart(TickPart part) {
+    partsWithWork |= static_cast<std::uint8_t>(part);
+    WakeTick();
+}
+
+void Combatant::FollowSpawnOrigin() {
+    followsSpawnOrigin.Set(*this, group && group->SpawnOrigin());
+}
+
+void Combatant::TickEveryPart(float time, float battleTime) {
+    for (const TickPart part : {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
+                                TickPart::Despawn, TickPart::Status}) {
+        partsWithWork |= static_cast<std::uint8_t>(part);
+    }
+    Tick(time, battleTime);
+}
+
+// After the tick: a part none of whose timed work holds is left out of the next, until work of its starts.
 void Combatant::LeaveOutIdleParts() {
     for (const TickPart part : {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
                                 TickPart::Despawn, TickPart::Status}) {
-        if (HasWork(part) && !PartHasTimedWork(part)) {
+        if (partWork[PartIndex(part)] == 0) {
             partsWithWork &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(part));
         }
     }
@@ -524,13 +546,10 @@ std::optional<float> Combatant::IdleUntil() {
     return due;
 }
 
-// Each condition is one under which a part's tick does nothing, whatever the game's state; see `TickParts`. The most
-// common work is looked at first.
+// Timed work counts itself; what the combatant's setting gives it to do every frame is read from the setting, which the
+// editor may change.
 bool Combatant::PartsIdle() {
-    if (effects->HasTimedWork() || PartBusy(TickPart::Status) || PartBusy(TickPart::Battle) ||
-        (hasHelpers && (console || research)) || PartBusy(TickPart::Abilities) || PartBusy(TickPart::Equipment) ||
-        PartBusy(TickPart::Animations) || !setting->fieldStatusChange.IsEmpty() ||
-        !setting->battleStatusChange.IsEmpty() || PartBusy(TickPart::Despawn)) {
+    if (timedWork > 0 || !setting->fieldStatusChange.IsEmpty() || !setting->battleStatusChange.IsEmpty()) {
         return false;
     }
     return Qarn::InventorySettings()->IsIndividual() ? !inventory.IsNull() : !group.IsNull();

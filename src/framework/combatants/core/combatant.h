@@ -2,6 +2,7 @@
 
 #include "framework/battle/fwd.h"
 #include "framework/combatants/core/combatant_enums.h"
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/core/content.h"
@@ -50,18 +51,12 @@ public:
     void TickInventoryChange(float time, float battleTime);
     /// Whether the handler ticks it each frame: it is registered, and has or may have timed work.
     bool IsTicked() const { return isTicked; }
-    /// Puts a registered combatant back among those that are ticked, in its place in the order of registration. Its
-    /// parts call it through the methods that start their timed work.
-    void WakeTick() {
-        if (!isTicked && tickOrder >= 0) {
-            Wake();
-        }
-    }
-    /// The same for work that one of the parts left out of the tick while idle starts: it is ticked again from now.
-    void WakeTick(TickPart part) {
-        partsWithWork |= static_cast<std::uint8_t>(part);
-        WakeTick();
-    }
+    /// Ticks every part, also those that have nothing due and would be left out: the frame as it was before any part
+    /// slept, which the frames of one that sleeps must match.
+    void TickEveryPart(float time, float battleTime);
+    /// Leads the despawn check of its group's spawn origin from now, if the group has one; the group calls it when it
+    /// is given one.
+    void FollowSpawnOrigin();
     /// While nothing of the combatant's own can change from one frame to the next, the real time at which its
     /// interface's periodic check falls due (infinity when none does); nothing while it has timed work.
     std::optional<float> IdleUntil();
@@ -205,8 +200,12 @@ private:
     void TickActive(float time, float battleTime);
     void TickParts(float time, float battleTime);
     bool HasWork(TickPart part) const { return (partsWithWork & static_cast<std::uint8_t>(part)) != 0; }
-    bool PartHasTimedWork(TickPart part) const;
-    bool PartBusy(TickPart part) const;
+    friend void CountTimedWork(Combatant& owner, TickPart part, bool holds);
+    /// Puts a registered combatant back among those that are ticked, in its place in the order of registration.
+    void WakeTick();
+    /// Gives the part one tick, from now, even if none of its timed work holds: a change of group, which its checks
+    /// follow.
+    void WakePart(TickPart part);
     void LeaveOutIdleParts();
     void Wake();
     bool PartsIdle();
@@ -240,8 +239,13 @@ private:
         static_cast<std::uint8_t>(TickPart::Abilities) | static_cast<std::uint8_t>(TickPart::Equipment) |
         static_cast<std::uint8_t>(TickPart::Animations) | static_cast<std::uint8_t>(TickPart::Battle) |
         static_cast<std::uint8_t>(TickPart::Despawn) | static_cast<std::uint8_t>(TickPart::Status);
+    /// How many of its `TimedWork` hold: none, all told, and of each part, by `PartIndex`.
+    std::uint8_t timedWork = 0;
+    std::array<std::uint8_t, 7> partWork{};
     /// Set with the console or the research handler, which few combatants have: a tick looks at them only then.
-    bool hasHelpers = false;
+    TimedWork<TickPart::Always, bool> hasHelpers;
+    /// Whether the group has a spawn origin, whose despawn check its leader's tick makes.
+    TimedWork<TickPart::Despawn, bool> followsSpawnOrigin;
     /// Whether the status's death state is other than alive, as the status keeps it here, so that a tick asks without
     /// reading the status.
     bool isDead = false;

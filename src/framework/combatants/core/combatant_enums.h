@@ -4,12 +4,11 @@
 
 namespace QarnFramework {
 
-/// The parts whose tick a combatant leaves out while they have nothing timed to do. Each is given its work only through
-/// methods that name it to the combatant, so a part left out is read again from the frame in which it has work.
-/// `Battle` is the battle and actions parts together, idle while the combatant takes part in no battle, has no battle
-/// menu and counts nothing down; `Despawn` is the despawn check, idle while the group has no spawn origin; `Status` is
-/// the status's own tick, idle while it has no reset, bounds check or fading display waiting.
+/// The parts whose tick a combatant leaves out while none of their `TimedWork` holds; `Always` names what every tick
+/// reaches. `Battle` is the battle and actions parts together, `Despawn` the group's despawn check and `Status` the
+/// status's own tick.
 enum class TickPart : std::uint8_t {
+    Always = 0,
     Abilities = 1,
     Equipment = 2,
     Animations = 4,

@@ -41,7 +41,7 @@ public:
     virtual void Add(Ref<Combatant> combatant, bool isJoiningBattle);
     virtual void Remove(Ref<Combatant> combatant);
     /// Ticks a registered combatant again from this frame on, if it comes later in the order than the one that is
-    /// being ticked. `Combatant::WakeTick` calls it.
+    /// being ticked. A combatant calls it as its timed work starts.
     void Wake(Ref<Combatant> combatant);
     virtual std::string CreateGUID();
     virtual Ref<Combatant> Get(const std::string& guid);

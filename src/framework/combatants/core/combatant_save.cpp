@@ -132,8 +132,8 @@ void Combatant::LoadGame(Ref<DataObject> data) {
     Qarn::StatusEffects()->RegisterStatusChanges(this);
     status->Effects()->SetStartEffects();
     status->ResetStatus(true);
-    WakeTick(TickPart::Battle);
-    WakeTick(TickPart::Despawn);
+    WakePart(TickPart::Battle);
+    FollowSpawnOrigin();
 }
 
 void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
@@ -149,7 +149,7 @@ void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
     ui->SetPortraitIndex(data->GetOr(keys.portraitIndex, 0));
     if (const auto saved = data->GetFile(keys.research)) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
-        hasHelpers = true;
+        hasHelpers.Set(*this, true);
         research->LoadGame(saved);
     }
     if (const auto saved = data->GetFile(keys.storedCell)) {

@@ -88,13 +88,12 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         // Counted before the counters, whose change may end the turn, and so reach anything that reads the list. The
         // timers are taken in once, after the last effect, so that a load takes time in proportion to the effects;
         // until then a frame leaves them to the effects.
-        applied = effect.Count();
+        applied.Set(owner, effect.Count());
         keepsAllTimers = false;
         ChangeCounters(instance, 1);
     }
     KeepTimers();
     data->Get(kLastTimestamp, lastTimestamp);
-    owner->WakeTick();
 }
 
 // Queries
@@ -115,7 +114,6 @@ void CombatantEffects::SetEffects(const List<Ref<StatusEffect>>& list) {
     effect.Clear();
     effect.AddRange(list);
     KeepTimers();
-    owner->WakeTick();
 }
 
 Ref<StatusEffect> CombatantEffects::Get(const std::string& guid) {
@@ -283,7 +281,6 @@ void CombatantEffects::SetTimestamp(Ref<StatusEffect> instance) {
 
 void CombatantEffects::Insert(Ref<StatusEffect> instance) {
     effect.Add(instance);
-    owner->WakeTick();
     SortEffects();
     KeepTimers();
     instance->ShowAddText(owner, /*showFlyingText=*/true, /*showConsole=*/true);
@@ -538,13 +535,11 @@ void CombatantEffects::CheckEndItem(int itemID, int typeID) {
 // Automatic effects
 
 void CombatantEffects::MarkStartEffectCheck() {
-    markStartEffectCheck = true;
-    owner->WakeTick();
+    markStartEffectCheck.Set(owner, true);
 }
 
 void CombatantEffects::MarkAutoEffectCheck() {
-    markAutoEffectCheck = true;
-    owner->WakeTick();
+    markAutoEffectCheck.Set(owner, true);
 }
 
 void CombatantEffects::FireChecks() {
@@ -552,7 +547,7 @@ void CombatantEffects::FireChecks() {
         SetStartEffects();
     }
     if (markAutoEffectCheck) {
-        markAutoEffectCheck = false;
+        markAutoEffectCheck.Set(owner, false);
         Qarn::StatusEffects()->CheckAuto(owner);
     }
 }
@@ -561,7 +556,7 @@ void CombatantEffects::SetStartEffects() {
     if (!DecidesEffects()) {
         return;
     }
-    markStartEffectCheck = false;
+    markStartEffectCheck.Set(owner, false);
     owner->Setting()->autoEffects->ChangeEffects(owner, owner, this, {}, {}, {});
     owner->Class()->Current()->autoEffects->ChangeEffects(owner, owner, this, {}, {}, {});
     for (auto instance : List<Ref<StatusEffect>>(effect.Values())) {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "framework/battle/actions/base_action.h"
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/effects/effects_enums.h"
 #include "framework/combatants/effects/status_effect.h"
 #include "framework/combatants/fwd.h"
@@ -67,8 +68,6 @@ public:
     // Automatic effects. Marks are answered once, by `FireChecks` at the end of the owner's tick.
     void MarkStartEffectCheck();
     void MarkAutoEffectCheck();
-    /// Whether an effect is applied, which a tick counts down and shows in turn, or a mark waits for the tick's end.
-    bool HasTimedWork() const { return applied > 0 || markStartEffectCheck || markAutoEffectCheck; }
     /// Takes in the timers of the applied effects, in their order, and their count, after the list or an effect's
     /// conditions changed.
     void KeepTimers();
@@ -157,13 +156,14 @@ private:
     bool AnyDefinition(const std::function<bool(Ref<StatusEffectSetting>)>& check);
 
     // What every frame reads comes first, within a line or two of the part's start.
-    bool markStartEffectCheck = false;
-    bool markAutoEffectCheck = false;
+    // Marks wait for the tick's end; an applied effect is counted down and shown in turn.
+    TimedWork<TickPart::Always, bool> markStartEffectCheck;
+    TimedWork<TickPart::Always, bool> markAutoEffectCheck;
     /// Whether every applied effect has all of its timers here.
     bool keepsAllTimers = true;
     /// How many effects the list holds, as `KeepTimers` found: the interface and the sleep read it every frame, and
     /// the list's own count lies a line further.
-    int applied = 0;
+    TimedWork<TickPart::Always, int> applied;
     /// The owner, which the frame's count reads, in half the room of the reference below.
     Combatant* carrier = nullptr;
     /// The kept timers lie in the part itself, right after what the frame reads before them, so that counting them

@@ -42,7 +42,7 @@ void CombatantEffects::KeepTimers() {
     }
     timed.Clear();
     clockCount = 0;
-    applied = effect.Count();
+    applied.Set(owner, effect.Count());
     keepsAllTimers = true;
     for (auto instance : effect) {
         // The part keeps no more timers than it has room for: beyond that, the frame leaves them to the effects.

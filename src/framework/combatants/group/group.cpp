@@ -540,7 +540,7 @@ void Group::SetSpawnOrigin(Ref<QarnFramework::SpawnOrigin> value) {
     // A member that left keeps the group and comes back without changing it, to lead it perhaps.
     for (const List<Ref<Combatant>>* list : {&members, &inactiveMembers}) {
         for (auto member : *list) {
-            member->WakeTick(TickPart::Despawn);
+            member->FollowSpawnOrigin();
         }
     }
 }

@@ -61,30 +61,29 @@ CombatantAnimations::CombatantAnimations(Ref<Combatant> owner) : owner(owner) {
 // The model and the settings
 
 void CombatantAnimations::UpdateWorldObject() {
-    owner->WakeTick(TickPart::Animations);
-    animation = {};
-    animator = {};
-    custom = {};
+    animation.Set(owner, {});
+    animator.Set(owner, {});
+    custom.Set(owner, {});
     firstAnimationPlay = true;
     const auto object = owner->WorldObject();
     if (object) {
         const auto root = object->GetTransform()->Root()->Object();
         switch (owner->Setting()->animationSystem) {
             case AnimationSystem::Legacy:
-                animation = object->GetComponent<ClipPlayer>();
+                animation.Set(owner, object->GetComponent<ClipPlayer>());
                 if (!animation) {
-                    animation = root->GetComponentInChildren<ClipPlayer>();
+                    animation.Set(owner, root->GetComponentInChildren<ClipPlayer>());
                 }
                 break;
             case AnimationSystem::StateMachine:
-                animator = object->GetComponent<Animator>();
+                animator.Set(owner, object->GetComponent<Animator>());
                 if (!animator) {
-                    animator = root->GetComponentInChildren<Animator>();
+                    animator.Set(owner, root->GetComponentInChildren<Animator>());
                 }
                 break;
             case AnimationSystem::Custom:
                 if (!owner->Setting()->animationCustomName.empty()) {
-                    custom = ComponentHelper::Get(object, owner->Setting()->animationCustomName);
+                    custom.Set(owner, ComponentHelper::Get(object, owner->Setting()->animationCustomName));
                 }
                 break;
         }
@@ -294,10 +293,6 @@ int CombatantAnimations::MoveDirection(const Vector3& direction) {
 }
 
 // Every frame
-
-bool CombatantAnimations::HasTimedWork() const {
-    return animation || animator || custom;
-}
 
 void CombatantAnimations::Tick() {
     // A model without an animation system has nothing to feed, so its combatant's parts are not looked at.

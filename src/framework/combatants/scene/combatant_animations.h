@@ -3,6 +3,7 @@
 #include "engine/animation/fwd.h"
 #include "engine/audio/fwd.h"
 #include "engine/scene/fwd.h"
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/scene/anim_info.h"
 #include "framework/combatants/scene/scene_enums.h"
@@ -17,8 +18,6 @@ class CombatantAnimations : public Managed {
 public:
     explicit CombatantAnimations(Ref<Combatant> owner);
 
-    /// Whether the model has an animation system to feed.
-    bool HasTimedWork() const;
     void Tick();
     void UpdateWorldObject();
     /// Collects the animation settings of effects, weapons and the combatant, in that order of precedence.
@@ -61,9 +60,10 @@ private:
     Routine FadeOut(std::string name, float fadeLength);
 
     // What every frame reads comes first.
-    Ref<ClipPlayer> animation;
-    Ref<Animator> animator;
-    Ref<Component> custom;
+    // The model's animation system, which every frame feeds.
+    TimedWork<TickPart::Animations, Ref<ClipPlayer>> animation;
+    TimedWork<TickPart::Animations, Ref<Animator>> animator;
+    TimedWork<TickPart::Animations, Ref<Component>> custom;
     Ref<Combatant> owner;
     Ref<AutoAnimationSetting> autoAnimation;
     bool firstAnimationPlay = false;

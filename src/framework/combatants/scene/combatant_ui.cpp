@@ -37,14 +37,6 @@ QARN_CLASS(CombatantUI, Managed) {
 
 namespace {
 
-/// Raises the event of a mark that was set since the last time.
-void FireCombatantMark(bool& mark, Notify& event) {
-    if (mark) {
-        mark = false;
-        event();
-    }
-}
-
 bool UsableRenderer(Ref<Engine::Renderer> renderer) {
     return renderer && renderer->IsEnabled() && renderer->Object()->IsActiveInHierarchy();
 }
@@ -59,26 +51,32 @@ void CombatantUI::OnConstructed() {
 
 // Change events
 
-void CombatantUI::Mark(bool& mark) {
-    mark = true;
-    owner->WakeTick();
+void CombatantUI::Mark(ChangeMark& mark) {
+    mark.Set(owner, true);
+}
+
+/// Raises the event of a mark that was set since the last time.
+void CombatantUI::FireMark(ChangeMark& mark, Notify& event) {
+    if (mark) {
+        mark.Set(owner, false);
+        event();
+    }
 }
 
 std::optional<float> CombatantUI::IdleUntil() const {
     // Without a model the check waits for one, and so does the tick.
-    if (colorState != FadeState::None || hasHUDs || !owner->WorldObject() || markChange || markChangeInventory ||
-        markChangeShortcuts || markChangeReuseTime || markChangeEffectTime) {
+    if (!owner->WorldObject()) {
         return std::nullopt;
     }
     return lastCheckTime;
 }
 
 void CombatantUI::FireChanged() {
-    FireCombatantMark(markChange, changedHandler);
-    FireCombatantMark(markChangeInventory, inventoryChangedHandler);
-    FireCombatantMark(markChangeShortcuts, shortcutsChangedHandler);
-    FireCombatantMark(markChangeReuseTime, reuseTimeChangedHandler);
-    FireCombatantMark(markChangeEffectTime, effectTimeChangedHandler);
+    FireMark(markChange, changedHandler);
+    FireMark(markChangeInventory, inventoryChangedHandler);
+    FireMark(markChangeShortcuts, shortcutsChangedHandler);
+    FireMark(markChangeReuseTime, reuseTimeChangedHandler);
+    FireMark(markChangeEffectTime, effectTimeChangedHandler);
 }
 
 void CombatantUI::FireBeforeTargetChange() {
@@ -94,8 +92,7 @@ void CombatantUI::FireAfterTargetChange() {
 void CombatantUI::Open() {
     lastFaction = owner->Group()->FactionID();
     hudInstances = Qarn::HUDs()->CreateIndividualCombatantHUDs(lastFaction);
-    hasHUDs = !hudInstances.IsEmpty();
-    owner->WakeTick();
+    hasHUDs.Set(owner, !hudInstances.IsEmpty());
     for (auto instance : hudInstances) {
         instance->SetCombatant(owner);
     }
@@ -107,7 +104,7 @@ void CombatantUI::Clear() {
         instance->CloseAndUnregister();
     }
     hudInstances.Clear();
-    hasHUDs = false;
+    hasHUDs.Set(owner, false);
 }
 
 void CombatantUI::Check() {
@@ -178,15 +175,14 @@ void CombatantUI::Tick() {
 void CombatantUI::StartFade(Ref<FadeColorSettings> fadeSettings, bool blink) {
     fade = fadeSettings;
     isBlinking = blink;
-    owner->WakeTick();
     color = Engine::Color(1, 1, 1, 1);
     colorStart = color;
-    colorState = FadeState::None;
+    colorState.Set(owner, FadeState::None);
     if (fade) {
         fade->GetStart(colorStart);
         color = colorStart;
         colorTime = 0;
-        colorState = FadeState::Fading;
+        colorState.Set(owner, FadeState::Fading);
         colorTime2 = fade->time * 0.5f;
     }
 }
@@ -198,22 +194,22 @@ void CombatantUI::DoFade() {
     colorTime += Engine::Time::Delta();
     if (colorState == FadeState::Fading) {
         if (fade->Fade(color, colorStart, colorTime, colorTime2)) {
-            colorState = FadeState::Reverting;
+            colorState.Set(owner, FadeState::Reverting);
             colorTime = 0;
         }
     } else if (fade->RevertFade(color, colorStart, colorTime, colorTime2)) {
         colorTime = 0;
         if (isBlinking) {
-            colorState = FadeState::Fading;
+            colorState.Set(owner, FadeState::Fading);
         } else {
-            colorState = FadeState::None;
+            colorState.Set(owner, FadeState::None);
             fade = {};
         }
     }
 }
 
 void CombatantUI::StopFade() {
-    colorState = FadeState::None;
+    colorState.Set(owner, FadeState::None);
     fade = {};
     color = Engine::Color(1, 1, 1, 1);
 }

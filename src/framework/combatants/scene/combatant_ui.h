@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/battle/actions/base_action.h"
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
@@ -66,8 +67,11 @@ public:
 
 private:
     enum class FadeState : std::uint8_t { None = 0, Fading = 1, Reverting = 2 };
+    /// Whether a change of a kind was marked since its event was last raised, which the end of the tick raises.
+    using ChangeMark = TimedWork<TickPart::Always, bool>;
 
-    void Mark(bool& mark);
+    void Mark(ChangeMark& mark);
+    void FireMark(ChangeMark& mark, Notify& event);
     void DoFade();
     /// Takes the next renderer of the model that can be seen, when the current one cannot.
     void ReplaceRenderer();
@@ -76,15 +80,14 @@ private:
     // object's head where the part starts a line: the owner, the marks and what the tick counts, and the event of the
     // effects' times, which a frame raises while an effect's time runs.
     Ref<Combatant> owner;
-    /// Whether a change of each kind was marked since its event was last raised.
-    bool markChange = false;
-    bool markChangeInventory = false;
-    bool markChangeShortcuts = false;
-    bool markChangeReuseTime = false;
-    bool markChangeEffectTime = false;
-    FadeState colorState = FadeState::None;
+    ChangeMark markChange;
+    ChangeMark markChangeInventory;
+    ChangeMark markChangeShortcuts;
+    ChangeMark markChangeReuseTime;
+    ChangeMark markChangeEffectTime;
+    TimedWork<TickPart::Always, FadeState> colorState;
     /// Whether `hudInstances` holds any, as the tick asks without reading the list.
-    bool hasHUDs = false;
+    TimedWork<TickPart::Always, bool> hasHUDs;
     float effectTime = 0.0f;
     float lastCheckTime = 0.0f;
     Notify effectTimeChangedHandler;

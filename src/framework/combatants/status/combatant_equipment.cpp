@@ -698,14 +698,11 @@ void CombatantEquipment::FireChanged() {
 }
 
 void CombatantEquipment::SetHasCollectedChange(bool value) {
-    hasCollectedChange = value;
-    if (value) {
-        owner->WakeTick(TickPart::Equipment);
-    }
+    hasCollectedChange.Set(owner, value);
 }
 
 void CombatantEquipment::FireCollected() {
-    hasCollectedChange = false;
+    hasCollectedChange.Set(owner, false);
     collectedChangeHandler(owner);
     simpleChangedHandler();
 }

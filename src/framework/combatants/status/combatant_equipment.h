@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
@@ -89,7 +90,6 @@ public:
     // At most once a frame
     bool HasCollectedChange() const { return hasCollectedChange; }
     void SetHasCollectedChange(bool value);
-    bool HasTimedWork() const { return hasCollectedChange; }
     void FireCollectedChange() {
         if (hasCollectedChange) {
             FireCollected();
@@ -128,7 +128,7 @@ private:
     void LoadParts(Ref<DataObject> data, const char* key, List<int>& list);
 
     // Every tick reads the mark, so it shares the owner's line.
-    bool hasCollectedChange = false;
+    TimedWork<TickPart::Equipment, bool> hasCollectedChange;
     Ref<Combatant> owner;
 
     List<Ref<EquipPartSlot>> equipment;

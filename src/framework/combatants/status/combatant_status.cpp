@@ -224,18 +224,15 @@ void CombatantStatus::AddRecord(RecordsByLevel& records, int lvl, int percentPoi
 // Ticking
 
 void CombatantStatus::MarkResetStatus() {
-    markReset = true;
-    owner->WakeTick(TickPart::Status);
+    markReset.Set(owner, true);
 }
 
 void CombatantStatus::MarkStatusBoundsCheck() {
-    markBoundsCheck = true;
-    owner->WakeTick(TickPart::Status);
+    markBoundsCheck.Set(owner, true);
 }
 
 void CombatantStatus::MarkDisplayFading() {
-    displayFading = true;
-    owner->WakeTick(TickPart::Status);
+    displayFading.Set(owner, true);
 }
 
 void CombatantStatus::Tick(float time) {
@@ -243,7 +240,7 @@ void CombatantStatus::Tick(float time) {
         CheckStatusBounds();
     }
     if (markReset) {
-        markReset = false;
+        markReset.Set(owner, false);
         ResetStatus(/*checkDeath=*/true);
     }
     if (displayFading) {
@@ -253,15 +250,15 @@ void CombatantStatus::Tick(float time) {
 
 void CombatantStatus::TickFadingDisplays(float time) {
     // Most frames count nothing: only while a display fades are the values walked, in their order.
-    displayFading = false;
+    displayFading.Set(owner, false);
     for (auto value : values) {
         value->Tick(time);
-        displayFading = displayFading || value->DisplayFading();
+        displayFading.Set(owner, displayFading || value->DisplayFading());
     }
 }
 
 void CombatantStatus::CheckStatusBounds() {
-    markBoundsCheck = false;
+    markBoundsCheck.Set(owner, false);
     // The values are never taken out of the list, so each is reached in place: a copy of its reference would write to
     // every value that the check only reads, and a test of it would read each value's head besides what the check
     // reads.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_enums.h"
@@ -27,8 +28,6 @@ public:
     void MarkStatusBoundsCheck();
     // A value started counting its display towards a new value; until then a tick has no display to move.
     void MarkDisplayFading();
-    /// Whether the next tick has a reset, a bounds check or a fading display to do.
-    bool HasTimedWork() const { return markReset || markBoundsCheck || displayFading; }
     void ResetStatus(bool checkDeath);
     void CheckStatusBounds();
     NotifyCombatant& Recalculated() { return recalculatedHandler; }
@@ -155,9 +154,9 @@ private:
     // What every frame reads comes first; the owner and the values only a frame with a bounds check or a reset reads.
     Ref<CombatantEffects> effects;
     CombatantDeathState deathState = CombatantDeathState::Alive;
-    bool markReset = false;
-    bool markBoundsCheck = false;
-    bool displayFading = false;
+    TimedWork<TickPart::Status, bool> markReset;
+    TimedWork<TickPart::Status, bool> markBoundsCheck;
+    TimedWork<TickPart::Status, bool> displayFading;
     Ref<Combatant> owner;
     // Added to in the constructor alone: the combatant reads them in their storage.
     List<Ref<StatusValue>> values;

@@ -46,8 +46,6 @@ constexpr int kHealth = 1;
 constexpr int kBleeding = 0;
 constexpr int kShortHaste = 1;
 constexpr int kInert = 2;
-constexpr TickPart kEveryPart[] = {TickPart::Abilities, TickPart::Equipment, TickPart::Animations,
-                                   TickPart::Battle,    TickPart::Despawn,   TickPart::Status};
 
 /// Health and its maximum, a bleeding that takes 1 every second, a haste that ends after one second and an effect that
 /// does nothing.
@@ -120,10 +118,7 @@ protected:
             for (const auto& combatant : byHand) {
                 // A part that its last tick found idle would be left out of this one too: the twin would then stop
                 // with the combatant in play and not tell it.
-                for (const TickPart part : kEveryPart) {
-                    combatant->WakeTick(part);
-                }
-                combatant->Tick(Qarn::Game()->DeltaTime(), Qarn::Game()->DeltaBattleTime());
+                combatant->TickEveryPart(Qarn::Game()->DeltaTime(), Qarn::Game()->DeltaBattleTime());
             }
         }
     }
@@ -577,7 +572,7 @@ TEST_F(CombatantTickTest, RegistrationChangesKeepEachCombatantInItsPlace) {
     AddEffect(third, kBleeding);
     Qarn::Game()->Combatants()->Remove(first);
     EXPECT_FALSE(first->IsTicked());
-    first->WakeTick();
+    first->Status()->MarkResetStatus();
     EXPECT_FALSE(first->IsTicked());
     StepSeconds(1.5f);
     EXPECT_EQ(Health(third), 498);
