@@ -612,8 +612,6 @@ private:
     void AddToIndex(std::uint32_t position, std::uint32_t hash);
     void RebuildIndex();
 
-    static_assert(sizeof(Entry) == 16);
-
     TableItems<Entry> entries;
     TableItems<char> buffer;
     /// An open-addressed table of positions plus one. Only large objects have it, and a reader's draft that held one,
