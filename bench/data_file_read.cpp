@@ -316,7 +316,7 @@ void ReadJsonBaseline(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-/// 5,000 to 40,000 records, for the chart of time against size in docs/performance.md.
+/// 5,000 to 40,000 records, so that a run shows how the time grows with the size.
 void Sizes(benchmark::internal::Benchmark* bench) {
     bench->DenseRange(5000, 40000, 5000)->Unit(benchmark::kMillisecond)->Complexity();
 }
