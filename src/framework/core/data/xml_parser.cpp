@@ -121,6 +121,12 @@ bool ParsedBool(std::string_view text) {
 }
 
 /// One bit for each of sixteen bytes, the first byte's lowest, set where the byte is: each is all set or all clear.
+/// The scanner compares sixteen characters at a time and takes the comparisons' bits in one SSE2 instruction: with the
+/// portable loops below in both places, the release build's `ReadDataFile/20000` took 28.2 to 28.7 ms rather than
+/// 16.0 (medians of 5, two interleaved runs, load 42 to 53) and 352 million instructions a read rather than 191:
+/// `valgrind --tool=callgrind --toggle-collect='QarnFramework::XMLParser::Parse()' build/release/qarn-bench
+/// --benchmark_filter='^ReadDataFile/20000$' --benchmark_min_time=0.0001`, which reads twice, and the times from
+/// `--benchmark_repetitions=5` on the same filter.
 inline unsigned BitsSet(char __attribute__((vector_size(16))) bytes) {
 #if defined(__SSE2__)
     return static_cast<unsigned>(__builtin_ia32_pmovmskb128(bytes));
@@ -356,8 +362,10 @@ private:
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
     /// The first of the characters `Wanted` from `from` to before `before`. What is searched for is a few characters
-    /// away, where comparing sixteen of them at a time beats a library call. The sixteen may reach past `before`,
-    /// within the text, so that a short stretch takes one step too.
+    /// away, where comparing sixteen of them at a time beats both a loop over the characters and `memchr` for each
+    /// character wanted: in the runs and the count that `BitsSet` gives, `ReadDataFile/20000` took 17.4 to 17.8 ms and
+    /// 222 million instructions a read with the loop, and 18.3 ms and 225 million with `memchr`. The sixteen may reach
+    /// past `before`, within the text, so that a short stretch takes one step too.
     template <char... Wanted>
     Index FindAny(Index from, Index before) const {
         return FindAnyIn<Wanted...>(text.data(), from, before, BlocksBefore(before));
