@@ -6,24 +6,9 @@
 # Usage: tests/games/grid_battle.sh PLAYER
 set -euo pipefail
 
-player=${1:?usage: $0 PLAYER}
-game=$(dirname "$0")/../../examples/grid-battle
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "grid battle: $1" >&2
-    cat "$work"/*.log >&2 2>/dev/null || true
-    exit 1
-}
-
-play() {
-    local name=$1
-    shift
-    "$player" "$game" --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
-        fail "the $name run failed"
-    ! grep -qE '^\[(warning|error)\]' "$work/$name.log" || fail "the $name run warned or logged an error"
-}
+label="grid battle"
+example=grid-battle
+source "$(dirname "$0")/support/example_play.bash"
 
 traced() {
     local log=$work/$1.log

@@ -6,28 +6,13 @@
 # Usage: tests/games/herb_errand.sh PLAYER
 set -euo pipefail
 
-player=${1:?usage: $0 PLAYER}
-game=$(dirname "$0")/../../examples/herb-errand
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "herb errand: $1" >&2
-    cat "$work"/*.log >&2 2>/dev/null || true
-    exit 1
-}
+label="herb errand"
+example=herb-errand
+source "$(dirname "$0")/support/example_play.bash"
 
 # The save without what differs from run to run, and its checksum, which covers that too.
 steady() {
     sed -E -e 's/(savetimestamp|timestamp|checksum)="-?[0-9]+"/\1=""/g' -e 's/<!\[CDATA\[[0-9a-f]{32}\]\]>/GUID/g' "$1"
-}
-
-play() {
-    local name=$1
-    shift
-    "$player" "$game" --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
-        fail "the $name run failed"
-    ! grep -qE '^\[(warning|error)\]' "$work/$name.log" || fail "the $name run warned or logged an error"
 }
 
 saved() {
