@@ -316,7 +316,7 @@ void SceneHandler::ClearQuestMarkers() {
     questMarkers.Clear();
 }
 
-void SceneHandler::SetQuestMarkers(int questID, const List<Ref<NavigationMarker>>& list) {
+void SceneHandler::SetQuestMarkers(int questID, Ref<SharedList<Ref<NavigationMarker>>> list) {
     questMarkers.Set(questID, list);
     recalculateMarkerPaths = true;
 }
@@ -338,8 +338,8 @@ List<Ref<NavigationMarker>> SceneHandler::GetNavigationMarkers(const std::string
     for (auto marker : markers.Values()) {
         collect(marker);
     }
-    for (const auto& list : questMarkers.Values()) {
-        for (auto marker : list) {
+    for (auto list : questMarkers.Values()) {
+        for (auto marker : *list) {
             collect(marker);
         }
     }

@@ -62,7 +62,8 @@ public:
     void SetNavigationMarker(const std::string& name, Ref<NavigationMarker> marker);
     void RemoveNavigationMarker(const std::string& name);
     void ClearQuestMarkers();
-    void SetQuestMarkers(int questID, const List<Ref<NavigationMarker>>& list);
+    /// Keeps the list itself: markers that its giver adds to it or removes from it later are the quest's markers here.
+    void SetQuestMarkers(int questID, Ref<SharedList<Ref<NavigationMarker>>> list);
     void RemoveQuestMarkers(int questID);
     void MarkNavigationMarkerRecalculation() { recalculateMarkerPaths = true; }
     List<Ref<NavigationMarker>> GetNavigationMarkers(const std::string& markerType);
@@ -115,7 +116,7 @@ private:
     OrderedMap<std::string, Ref<SelectedDataHandler>> objectSelectedData;
 
     OrderedMap<std::string, Ref<NavigationMarker>> markers;
-    OrderedMap<int, List<Ref<NavigationMarker>>> questMarkers;
+    OrderedMap<int, Ref<SharedList<Ref<NavigationMarker>>>> questMarkers;
     bool recalculateMarkerPaths = true;
 
     List<Ref<LevelZone>> levelZones;

@@ -65,7 +65,7 @@ void QuestHandler::ResetNavigationMarkers() {
     for (auto quest : quests.Values()) {
         if (quest->IsActive()) {
             if (auto markers = quest->GetNavigationMarkers(); !markers.IsEmpty()) {
-                scene->SetQuestMarkers(quest->ID(), markers);
+                scene->SetQuestMarkers(quest->ID(), Make<SharedList<Ref<NavigationMarker>>>(std::move(markers)));
             }
         }
     }

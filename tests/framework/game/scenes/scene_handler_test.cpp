@@ -192,6 +192,24 @@ TEST_F(SceneHandlerTest, SavedObjectVariablesKeepEveryKeyWhateverTheGameVariable
     }
 }
 
+TEST_F(SceneHandlerTest, AQuestsMarkersAreTheListItsGiverKeepsChanging) {
+    StartWorld();
+    auto first = Marker("Town");
+    auto quest = Make<SharedList<Ref<NavigationMarker>>>(List<Ref<NavigationMarker>>{first});
+    scenes->SetQuestMarkers(4, quest);
+    EXPECT_EQ(scenes->GetNavigationMarkers("quest"), List<Ref<NavigationMarker>>({first}));
+
+    auto second = Marker("Town");
+    quest->Add(second);
+    quest->Remove(first);
+    scenes->MarkNavigationMarkerRecalculation();
+    EXPECT_EQ(scenes->GetNavigationMarkers("quest"), List<Ref<NavigationMarker>>({second}));
+
+    scenes->RemoveQuestMarkers(4);
+    EXPECT_TRUE(scenes->GetNavigationMarkers("quest").IsEmpty());
+    EXPECT_EQ(quest->Count(), 1);
+}
+
 TEST_F(SceneHandlerTest, WithNothingKeptASaveHoldsOnlyTheMarkers) {
     StartWorld();
     scenes->ItemCollected("Cave", 7, true);
