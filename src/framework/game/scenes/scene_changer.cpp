@@ -31,7 +31,7 @@ namespace QarnFramework {
 QARN_CLASS(SceneChanger, BaseInteraction) {
     QARN_STORED(target, audioClip, volume, waitForAudio, clear, clearDrops, clearCollects, clearBattles, clearPosition,
                 clearSpawner, useFadeOut, fadeOut, waitFaidIn, useFadeIn, fadeIn, delayLoaded);
-    QARN_HOLDS(saveGameData, eventStarter);
+    QARN_HOLDS(saveGameData, eventStarter, targetsOwner);
     QARN_MEANS(target,
                "Where the change leads: a scene and where the player appears in it; with several, one is "
                "drawn at random each time it starts.");
@@ -102,8 +102,13 @@ void SceneChanger::StartEvent(Ref<WorldObject> /*startingObject*/) {
     StartRoutine(ChangeScene());
 }
 
+void SceneChanger::UseTargetsOf(Ref<Managed> owner, List<Ref<SceneTarget>>& targets) {
+    targetsOwner = owner;
+    ownerTargets = &targets;
+}
+
 Ref<SceneTarget> SceneChanger::Chosen() {
-    return target.GetOr(randomIndex);
+    return Targets().GetOr(randomIndex);
 }
 
 SceneLoadType SceneChanger::LoadType() {
@@ -161,7 +166,7 @@ void SceneChanger::EndWithoutChange() {
 }
 
 Routine SceneChanger::ChangeScene() {
-    randomIndex = EngineWrapper::Range(0, target.Count());
+    randomIndex = EngineWrapper::Range(0, Targets().Count());
     if (!ChosenExists()) {
         EndWithoutChange();
         co_return;
@@ -229,12 +234,13 @@ Routine SceneChanger::AfterLoad() {
     const auto loadType = LoadType();
     CompleteGame(loadType);
 
+    // The owner of the targets may have taken the chosen one out of its list meanwhile: nobody is placed then.
     auto chosen = Chosen();
     auto battleStart = As<BattleStartEvent>(eventStarter);
     auto startObject = battleStart ? eventStarter->WorldObject() : Ref<WorldObject>();
-    if (startObject) {
+    if (chosen && startObject) {
         chosen->Spawn(startObject);
-    } else {
+    } else if (chosen) {
         chosen->SpawnPlayer();
     }
     if (eventStarter) {

@@ -40,6 +40,9 @@ public:
     void StartEvent(Ref<WorldObject> startingObject) override;
     /// Who is told when the change has ended.
     void SetStarter(Ref<IEventStarter> starter) { eventStarter = starter; }
+    /// Leads to one of `owner`'s own targets in place of `target`: the list itself, not a copy, so that what the owner
+    /// changes in it before the new scene is there is what the change goes by.
+    void UseTargetsOf(Ref<Managed> owner, List<Ref<SceneTarget>>& targets);
     /// Sets it up for the start of a new game.
     void NewGameScene();
     /// Sets it up to complete the loading of a save game.
@@ -50,6 +53,8 @@ private:
     void OnSceneLoaded();
     Routine AfterLoad();
     SceneLoadType LoadType();
+    /// `target`, or the owner's list that `UseTargetsOf` gave.
+    List<Ref<SceneTarget>>& Targets() { return ownerTargets ? *ownerTargets : target; }
     Ref<SceneTarget> Chosen();
     bool ChosenExists();
     /// Completes a new game or a load where there is no scene to go to.
@@ -64,6 +69,8 @@ private:
     bool newGame = false;
     int randomIndex = 0;
     Ref<IEventStarter> eventStarter;
+    Ref<Managed> targetsOwner;  ///< Keeps `ownerTargets` alive.
+    List<Ref<SceneTarget>>* ownerTargets = nullptr;
 };
 
 }  // namespace QarnFramework

@@ -37,7 +37,7 @@ bool Teleport::Available() {
 
 void Teleport::Use() {
     auto changer = Make<WorldObject>()->AddComponent<SceneChanger>();
-    changer->target = target;
+    changer->UseTargetsOf(Ref<Teleport>(this), target);
     changer->useFadeOut = useFadeOut;
     changer->fadeOut = fadeOut;
     changer->useFadeIn = useFadeIn;

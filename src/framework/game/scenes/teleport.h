@@ -28,6 +28,7 @@ public:
     Teleport();
 
     bool Available();
+    /// Changes the scene by `target` itself, the list that the teleport keeps.
     void Use();
 
     int TypeID() override { return typeID; }

@@ -7,6 +7,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "framework/battle/actions/battle_flow_events.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
@@ -19,6 +22,7 @@
 #include "framework/game/scenes/spawn_point.h"
 #include "framework/game/scenes/teleport.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 
@@ -317,6 +321,35 @@ TEST_F(SceneChangerTest, ATeleportChangesTheSceneWithItsOwnTargetsAndFades) {
     Step(2);
     EXPECT_FALSE(Blocked());
     EXPECT_EQ(infos.Count(), 4);
+}
+
+TEST_F(SceneChangerTest, ATeleportsChangeGoesByTheTeleportsOwnListOfTargets) {
+    StartInTown();
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+    }
+    auto leader = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+    auto player = NewObject("Player");
+    player->KeepAcrossLoads();
+    leader->Object()->SetWorldObjectSimple(player);
+    ASSERT_EQ(Qarn::Game()->GetPlayer(), player);
+    const auto at = [](Vector3 position) {
+        auto target = Make<SceneTarget>("Cave", 0);
+        target->type = SceneTargetType::Position;
+        target->position = position;
+        return target;
+    };
+    auto teleport = Make<Teleport>();
+    teleport->target = {at({1, 0, 0})};
+    teleport->useFadeIn = false;
+    teleport->Use();
+
+    teleport->target[0] = at({5, 0, 0});
+    StepUntilIn("Cave");
+    Step(3);
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(player->GetTransform()->Position(), Vector3(5, 0, 0)) << "the target that the teleport holds now";
+    TestLog::TakeWarnings();
 }
 
 TEST_F(SceneChangerTest, ADoorWaitsForItsSoundOnlyWhenItCouldPlayIt) {
