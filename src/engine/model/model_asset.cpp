@@ -15,6 +15,12 @@ std::size_t ModelFileBytes() {
     return static_cast<std::size_t>(std::max<std::int64_t>(ModelLimits::Current().maxBytes, 0));
 }
 
+/// A `.gltf` is all text, so the limit of a model's text holds it too, before it is read.
+std::size_t ModelTextFileBytes() {
+    const ModelLimits& limits = ModelLimits::Current();
+    return static_cast<std::size_t>(std::max<std::int64_t>(std::min(limits.maxBytes, limits.maxTextBytes), 0));
+}
+
 /// A default clip that the file does not have leaves the object that places the file standing still.
 void WarnOfMissingDefaultClip(const AssetFile& file, const ModelAsset& model) {
     List<std::string> clips;
@@ -36,7 +42,7 @@ void WarnOfMissingDefaultClip(const AssetFile& file, const ModelAsset& model) {
                " (its clips: " + (clips.IsEmpty() ? "none" : Text::Join(clips, ", ")) + ")");
 }
 
-const AssetLoader kModelLoader({".gltf", ".glb"}, ModelFileBytes, [](const AssetFile& file) -> Ref<EngineObject> {
+Ref<EngineObject> LoadModel(const AssetFile& file) {
     const std::string folder = file.Path().substr(0, file.Path().rfind('/') + 1);
     const ModelSources sources{
         .readFile = [&](const std::string& path) { return file.ReadFile(folder + path, ModelFileBytes()); },
@@ -55,7 +61,10 @@ const AssetLoader kModelLoader({".gltf", ".glb"}, ModelFileBytes, [](const Asset
         clip->wrap = model->loopingClips.Contains(clip->Name()) ? ClipWrap::Loop : ClipWrap::Once;
     }
     return model;
-});
+}
+
+const AssetLoader kModelLoader({".glb"}, ModelFileBytes, LoadModel);
+const AssetLoader kTextModelLoader({".gltf"}, ModelTextFileBytes, LoadModel);
 
 /// A cubic spline's keys come as tangent in, value, tangent out.
 Ref<AnimationTrack> MakeTrack(const ModelChannel& channel, const std::string& path) {

@@ -6,6 +6,11 @@ namespace Engine {
 struct ModelLimits {
     /// Of the file, and of its buffers together.
     std::int64_t maxBytes = 256 << 20;
+    /// Of the file's text: all of a `.gltf`, with the buffers and images that it embeds, or a `.glb`'s JSON chunk.
+    /// Parsing costs many times the text's size, so it is measured first. A scene of as many nodes as `maxNodes`
+    /// allows, each with a mesh of its own, has some 21 MB of text as a modelling tool writes it, or 45 MB indented;
+    /// a file of more is mostly `extras`, which nothing reads.
+    std::int64_t maxTextBytes = 64 << 20;
     /// Of all meshes together.
     std::int64_t maxVertices = 4 << 20;
     std::int64_t maxIndices = 12 << 20;

@@ -51,8 +51,13 @@ struct Container {
     std::optional<std::string_view> binary;
 };
 
-Container OpenContainer(std::string_view bytes) {
+/// Refuses a text longer than `maxTextBytes` before any of it is parsed.
+Container OpenContainer(std::string_view bytes, std::int64_t maxTextBytes) {
     if (bytes.size() < 4 || ReadWord(bytes, 0) != kBinaryMagic) {
+        if (static_cast<std::int64_t>(bytes.size()) > maxTextBytes) {
+            throw Error("the file's text has " + Count(bytes.size(), "bytes") + ", more than the limit of " +
+                        Count(maxTextBytes, "bytes"));
+        }
         return {bytes, std::nullopt};
     }
     if (bytes.size() < 12) {
@@ -73,6 +78,10 @@ Container OpenContainer(std::string_view bytes) {
         }
         const std::uint64_t chunkLength = ReadWord(bytes, at);
         const std::uint32_t type = ReadWord(bytes, at + 4);
+        if (!hasText && type == kJsonChunk && static_cast<std::int64_t>(chunkLength) > maxTextBytes) {
+            throw Error("the file says that its text has " + Count(chunkLength, "bytes") + ", more than the limit of " +
+                        Count(maxTextBytes, "bytes"));
+        }
         if (chunkLength > length - at - 8) {
             throw Error("a chunk at byte " + std::to_string(at) + " runs past the end of the file");
         }
@@ -364,7 +373,7 @@ public:
             throw Error("the file has " + Count(bytes.size(), "bytes") + ", more than the limit of " +
                         Count(limits.maxBytes, "bytes"));
         }
-        const Container container = OpenContainer(bytes);
+        const Container container = OpenContainer(bytes, limits.maxTextBytes);
         binary = container.binary;
         // Nothing reads what a file keeps in its extras, which may come to more than the rest of its text: parsed,
         // the text of an 80 MB file of extras took 1.5 GB.

@@ -126,9 +126,11 @@ void ReadLimit(const Json& json, const char* key, T& target) {
 }
 
 ModelLimits ReadModelLimits(const Json& json) {
-    json.AllowOnly({"maxBytes", "maxVertices", "maxIndices", "maxNodes", "maxDepth", "maxJoints", "maxKeys"});
+    json.AllowOnly(
+        {"maxBytes", "maxTextBytes", "maxVertices", "maxIndices", "maxNodes", "maxDepth", "maxJoints", "maxKeys"});
     ModelLimits limits;
     ReadLimit(json, "maxBytes", limits.maxBytes);
+    ReadLimit(json, "maxTextBytes", limits.maxTextBytes);
     ReadLimit(json, "maxVertices", limits.maxVertices);
     ReadLimit(json, "maxIndices", limits.maxIndices);
     ReadLimit(json, "maxKeys", limits.maxKeys);

@@ -196,6 +196,47 @@ TEST_F(ModelReaderTest, AFileThatAsksForMoreThanTheLimitsIsRefusedBeforeItIsUnpa
     EXPECT_EQ(ErrorOf([&] { Read(bytes, {.maxDepth = 2}); }), "");
 }
 
+TEST_F(ModelReaderTest, AFileWhoseTextIsLongerThanTheLimitIsRefusedBeforeTheTextIsParsed) {
+    const std::string text = ModelTestFile().Embedded();
+    const std::string binary = ModelTestFile().Binary();
+    const std::int64_t chunk = static_cast<unsigned char>(binary[12]) | static_cast<unsigned char>(binary[13]) << 8;
+    ASSERT_EQ(binary.substr(16, 4), "JSON");
+    // The same length of what is no text at all: refused by its length alone, it is never parsed.
+    std::string garbled = binary;
+    garbled.replace(20, static_cast<std::size_t>(chunk), static_cast<std::size_t>(chunk), '\x01');
+    // A chunk that says it is four gigabytes, in a file of a few hundred bytes.
+    std::string boasting = binary;
+    boasting.replace(12, 4, "\xF0\xFF\xFF\xFF");
+    const auto count = [](std::int64_t bytes) { return ToString(bytes) + " bytes"; };
+    const auto size = [](const std::string& bytes) { return static_cast<std::int64_t>(bytes.size()); };
+    struct Case {
+        std::string bytes;
+        std::int64_t maxTextBytes;
+        std::string error;
+    };
+    const Case cases[] = {
+        {text, size(text), ""},
+        {text, size(text) - 1,
+         "the file's text has " + count(size(text)) + ", more than the limit of " + count(size(text) - 1)},
+        {binary, chunk, ""},
+        {binary, chunk - 1,
+         "the file says that its text has " + count(chunk) + ", more than the limit of " + count(chunk - 1)},
+        {garbled, chunk - 1, "the file says that its text has " + count(chunk)},
+        {garbled, chunk, "parse error at line 1, column 1"},
+        {boasting, ModelLimits().maxTextBytes,
+         "the file says that its text has 4294967280 bytes, more than the limit of 67108864 bytes"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.error);
+        const std::string error = ErrorOf([&] { Read(test.bytes, {.maxTextBytes = test.maxTextBytes}); });
+        if (test.error.empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_THAT(error, testing::StartsWith(test.error));
+        }
+    }
+}
+
 TEST_F(ModelReaderTest, AnExtensionThatTheFileNeedsIsReadOrRefusesTheFileByItsName) {
     const ModelPrimitive& quantized = Read(MadeModelFile("quantized.glb"))->Contents().meshes.at(0).primitives.at(0);
     EXPECT_EQ(quantized.positions, (std::vector<Vector3>{{0, 0, 0}, {-2, 0, 0}, {0, 3, 0}}))

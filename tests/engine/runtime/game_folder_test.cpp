@@ -25,7 +25,7 @@ protected:
 TEST_F(GameFolderTest, TheGameFileSetsTheEngineUpUntilItIsReset) {
     Start(R"("scenes": ["scenes/town.scene"], "screen": {"width": 640, "height": 480},
              "axes": [{"name": "Lean", "positive": ["E"], "negative": ["Q"]}],
-             "quality": [{"name": "Plain", "shadowResolution": "medium"}], "models": {"maxNodes": 12},
+             "quality": [{"name": "Plain", "shadowResolution": "medium"}], "models": {"maxNodes": 12, "maxTextBytes": 4096},
              "advertising": {"gameID": "42", "testMode": true})");
     Input::Press(KeyCode::Q);
     Step();
@@ -35,6 +35,7 @@ TEST_F(GameFolderTest, TheGameFileSetsTheEngineUpUntilItIsReset) {
     EXPECT_EQ(Quality::Current().shadowResolution, ShadowResolution::Medium);
     EXPECT_EQ(Application::Setting("advertising.gameID") + Application::Setting("advertising.testMode"), "42true");
     EXPECT_EQ(ModelLimits::Current().maxNodes, 12);
+    EXPECT_EQ(ModelLimits::Current().maxTextBytes, 4096);
 
     runtime.Reset();
     EXPECT_TRUE(Scenes::Count() == 0 && Scenes::Roots().IsEmpty() && Time::FrameCount() == 0);
