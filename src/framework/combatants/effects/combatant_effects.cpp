@@ -681,7 +681,7 @@ void CombatantEffects::GetStatusChanges(Ref<StatusPreviewInformation> info) {
         auto setting = effect[index]->Setting();
         setting->bonus->GetBonus(info);
         setting->autoEffects->GetBonus(info);
-        setting->GetDefenceAttributeIDs(info->defIDs);
+        setting->GetDefenceAttributeIDs(*info->defIDs);
     }
 }
 

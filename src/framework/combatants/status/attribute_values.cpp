@@ -212,7 +212,7 @@ Ref<AttackAttributeSetting> AttackAttribute::BaseAttribute() {
 
 List<float> AttackAttribute::GetPreviewValues() {
     auto status = owner->Status();
-    return status->PreviewAvailable() ? status->Preview()->atkAttr[realID]->bonus : currentValue;
+    return status->PreviewAvailable() ? (*status->Preview()->atkAttr)[realID]->bonus : currentValue;
 }
 
 float AttackAttribute::GetStartValue(int index) {
@@ -228,7 +228,7 @@ Ref<DefenceAttributeSetting> DefenceAttribute::BaseAttribute() {
 
 List<float> DefenceAttribute::GetPreviewValues() {
     auto status = owner->Status();
-    return status->PreviewAvailable() ? status->Preview()->defAttr[realID]->bonus : currentValue;
+    return status->PreviewAvailable() ? (*status->Preview()->defAttr)[realID]->bonus : currentValue;
 }
 
 float DefenceAttribute::GetStartValue(int index) {

@@ -170,7 +170,7 @@ std::string AttributeBonusDisplay::GetAttackText(Ref<StatusPreviewInformation> i
     for (int id = 0; id < attributes->Count(); ++id) {
         settings.Add(attributes->Get(id));
     }
-    return AttributeText(settings, info->atkAttr, /*zeroShown=*/true);
+    return AttributeText(settings, *info->atkAttr, /*zeroShown=*/true);
 }
 
 std::string AttributeBonusDisplay::GetDefenceText(Ref<StatusPreviewInformation> info) {
@@ -179,7 +179,7 @@ std::string AttributeBonusDisplay::GetDefenceText(Ref<StatusPreviewInformation> 
     for (int id = 0; id < attributes->Count(); ++id) {
         settings.Add(attributes->Get(id));
     }
-    return AttributeText(settings, info->defAttr, /*zeroShown=*/false);
+    return AttributeText(settings, *info->defAttr, /*zeroShown=*/false);
 }
 
 std::string AttributeBonusDisplay::AttributeText(const List<Ref<BaseAttributeSetting>>& settings,

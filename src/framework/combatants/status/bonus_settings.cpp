@@ -152,8 +152,8 @@ void StatusBonusSetting::GetStatusBonus(Ref<StatusPreviewInformation> info) {
         }
     }
     GetChanceBonus(info->chanceBonus);
-    GetAttackAttributeBonus(info->atkAttr);
-    GetDefenceAttributeBonus(info->defAttr);
+    GetAttackAttributeBonus(*info->atkAttr);
+    GetDefenceAttributeBonus(*info->defAttr);
     GetConsumableChangeModifiers(info->positiveChange, info->negativeChange);
 }
 

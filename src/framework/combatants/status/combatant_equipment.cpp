@@ -571,7 +571,7 @@ void CombatantEquipment::GetStatusChanges(Ref<StatusPreviewInformation> info) {
 void CombatantEquipment::GetStatusChanges(const List<Ref<EquipPartSlot>>& equips, Ref<StatusPreviewInformation> info) {
     for (auto item : CountingItems(equips)) {
         item->GetBonus(info);
-        item->GetDefenceAttributeIDs(info->defIDs);
+        item->GetDefenceAttributeIDs(*info->defIDs);
     }
 }
 

@@ -350,16 +350,16 @@ void CombatantStatus::RecalculateValues(bool checkDeath) {
 void CombatantStatus::ResetAttributes() {
     attackAttributeTraits->Clear();
     for (int id = 0; id < attackAttribute.Count(); ++id) {
-        attackAttribute[id]->ResetValues(resetInfo->atkAttr[id]->bonus);
+        attackAttribute[id]->ResetValues((*resetInfo->atkAttr)[id]->bonus);
         attackAttribute[id]->GetTraits(attackAttributeTraits);
     }
     defenceAttributeTraits->Clear();
     for (int id = 0; id < defenceAttribute.Count(); ++id) {
-        defenceAttribute[id]->ResetValues(resetInfo->defAttr[id]->bonus);
+        defenceAttribute[id]->ResetValues((*resetInfo->defAttr)[id]->bonus);
         defenceAttribute[id]->GetTraits(defenceAttributeTraits);
     }
     for (int id = 0; id < defAttrID.Count(); ++id) {
-        const int collected = resetInfo->defIDs.GetOr(id, defAttrID[id]->GetID());
+        const int collected = resetInfo->defIDs->GetOr(id, defAttrID[id]->GetID());
         if (defAttrID[id]->GetID() != collected) {
             defAttrID[id]->SetID(collected);
         }
@@ -448,8 +448,8 @@ Ref<StatusPreview> CombatantStatus::GetPreviewChanges(Ref<StatusPreviewInformati
     auto former = preview;
     auto changes = Make<StatusPreview>(info);
     preview = changes;
-    AddBasesToPreview(changes->atkAttr, attackAttribute);
-    AddBasesToPreview(changes->defAttr, defenceAttribute);
+    AddBasesToPreview(*changes->atkAttr, attackAttribute);
+    AddBasesToPreview(*changes->defAttr, defenceAttribute);
     auto& minimum = changes->statusValue->minValue;
     for (int id = 0; id < values.Count(); ++id) {
         auto value = values[id];

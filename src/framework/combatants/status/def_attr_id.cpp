@@ -13,7 +13,7 @@ QARN_CLASS(DefAttrID, Managed) {
 
 int DefAttrID::GetPreviewID() {
     auto status = owner->Status();
-    return status->PreviewAvailable() ? status->Preview()->defIDs.GetOr(realID, currentID) : currentID;
+    return status->PreviewAvailable() ? status->Preview()->defIDs->GetOr(realID, currentID) : currentID;
 }
 
 void DefAttrID::InitID(int id) {

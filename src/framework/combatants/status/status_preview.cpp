@@ -25,7 +25,7 @@ namespace QarnFramework {
 QARN_CLASS(StatusValueChangeInformation, Managed) {}
 
 QARN_CLASS(StatusPreview, Managed) {
-    QARN_HOLDS(statusValue, atkAttr, defAttr);
+    QARN_HOLDS(statusValue, atkAttr, defAttr, defIDs);
 }
 
 QARN_CLASS(StatusChangeInformation, Managed) {
@@ -81,15 +81,15 @@ StatusPreview::StatusPreview(Ref<Combatant> combatant, Ref<PreviewSelection> sel
         statusValue->minValue[id] = start;
         statusValue->maxValue[id] = start;
     }
-    atkAttr = AttributeChange::CreateAttackAttribute();
-    for (int id = 0; id < atkAttr.Count(); ++id) {
-        atkAttr[id]->bonus = status->GetAttackAttribute(id)->GetValues();
+    atkAttr = Make<SharedList<Ref<AttributeChange>>>(AttributeChange::CreateAttackAttribute());
+    for (int id = 0; id < atkAttr->Count(); ++id) {
+        (*atkAttr)[id]->bonus = status->GetAttackAttribute(id)->GetValues();
     }
-    defAttr = AttributeChange::CreateDefenceAttribute();
-    for (int id = 0; id < defAttr.Count(); ++id) {
-        defAttr[id]->bonus = status->GetDefenceAttribute(id)->GetValues();
+    defAttr = Make<SharedList<Ref<AttributeChange>>>(AttributeChange::CreateDefenceAttribute());
+    for (int id = 0; id < defAttr->Count(); ++id) {
+        (*defAttr)[id]->bonus = status->GetDefenceAttribute(id)->GetValues();
     }
-    defIDs = status->GetDefenceAttributeIDs();
+    defIDs = Make<SharedList<int>>(status->GetDefenceAttributeIDs());
     usedActionBar = combatant->Battle()->UsedActionBar();
     gridMoveRange = combatant->Battle()->GridMoveRange();
     if (!selection.IsNull() && !selection->UserValues().IsNull() && selection->User() == combatant) {

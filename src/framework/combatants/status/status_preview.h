@@ -33,9 +33,10 @@ class StatusPreview : public Managed {
 
 public:
     Ref<StatusValueChangeInformation> statusValue = MakeDefault();
-    List<Ref<AttributeChange>> atkAttr;
-    List<Ref<AttributeChange>> defAttr;
-    List<int> defIDs;
+    /// Shared with the bonus sheet that the preview was made from, if any.
+    Ref<SharedList<Ref<AttributeChange>>> atkAttr;
+    Ref<SharedList<Ref<AttributeChange>>> defAttr;
+    Ref<SharedList<int>> defIDs;
     bool isChanceAvailable = false;
     bool useHitChance = false;
     float hitChance = 100.0f;
@@ -48,6 +49,7 @@ public:
 
     /// Starts from the combatant's present state.
     StatusPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selection);
+    /// Zeros for the status values, and the sheet's own attribute lists, shared.
     explicit StatusPreview(Ref<StatusPreviewInformation> info);
 };
 

@@ -16,7 +16,7 @@ namespace QarnFramework {
 QARN_CLASS(AttributeChange, Managed) {}
 
 QARN_CLASS(StatusPreviewInformation, Managed) {
-    QARN_HOLDS(combatant, equipment, atkAttr, defAttr);
+    QARN_HOLDS(combatant, equipment, atkAttr, defAttr, defIDs);
 }
 
 // One attribute's numbers
@@ -74,17 +74,17 @@ StatusPreviewInformation::StatusPreviewInformation(Ref<Combatant> combatant) : c
     statusValuePercentAdd = List<float>::Filled(count, 0.0f);
     statusValuePercentMultiply = List<float>::Filled(count, 1.0f);
     chanceBonus = List<float>::Filled(kChanceBonusCount, 0.0f);
-    atkAttr = AttributeChange::CreateAttackAttribute();
-    defAttr = AttributeChange::CreateDefenceAttribute();
-    defIDs = List<int>::Filled(Qarn::DefenceAttributes()->Count(), -1);
+    atkAttr = Make<SharedList<Ref<AttributeChange>>>(AttributeChange::CreateAttackAttribute());
+    defAttr = Make<SharedList<Ref<AttributeChange>>>(AttributeChange::CreateDefenceAttribute());
+    defIDs = Make<SharedList<int>>(List<int>::Filled(Qarn::DefenceAttributes()->Count(), -1));
     positiveChange = List<float>::Filled(count, 100.0f);
     negativeChange = List<float>::Filled(count, 100.0f);
     ResetDefenceIDs();
 }
 
 void StatusPreviewInformation::ResetDefenceIDs() {
-    for (int index = 0; index < defIDs.Count(); ++index) {
-        defIDs[index] = combatant.IsNull() ? -1 : combatant->Status()->GetDefenceAttributeID(index)->GetBaseID();
+    for (int index = 0; index < defIDs->Count(); ++index) {
+        (*defIDs)[index] = combatant.IsNull() ? -1 : combatant->Status()->GetDefenceAttributeID(index)->GetBaseID();
     }
 }
 
@@ -101,10 +101,10 @@ void Refill(List<T>& values, T value) {
 }  // namespace
 
 void StatusPreviewInformation::Clear() {
-    for (auto attribute : atkAttr) {
+    for (auto attribute : *atkAttr) {
         Refill(attribute->bonus, 0.0f);
     }
-    for (auto attribute : defAttr) {
+    for (auto attribute : *defAttr) {
         Refill(attribute->bonus, 0.0f);
     }
     ResetDefenceIDs();

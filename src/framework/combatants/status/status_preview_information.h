@@ -35,9 +35,10 @@ public:
     List<float> statusValuePercentAdd;
     List<float> statusValuePercentMultiply;
     List<float> chanceBonus;
-    List<Ref<AttributeChange>> atkAttr;
-    List<Ref<AttributeChange>> defAttr;
-    List<int> defIDs;
+    /// The attribute sheets and the defence sub-attributes, which a preview made from this sheet shares.
+    Ref<SharedList<Ref<AttributeChange>>> atkAttr;
+    Ref<SharedList<Ref<AttributeChange>>> defAttr;
+    Ref<SharedList<int>> defIDs;
     List<float> positiveChange;
     List<float> negativeChange;
     List<int> effectAuto;

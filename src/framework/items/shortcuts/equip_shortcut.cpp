@@ -871,8 +871,8 @@ void EquipShortcut::GetBonus(Ref<StatusPreviewInformation> info) {
     for (int i = 0; i < info->statusValue.Count() && i < statusValue.Count(); ++i) {
         info->statusValue[i] += statusValue[i];
     }
-    AddAttributes(info->atkAttr, atkAttr);
-    AddAttributes(info->defAttr, defAttr);
+    AddAttributes(*info->atkAttr, atkAttr);
+    AddAttributes(*info->defAttr, defAttr);
     levelSettings->bonus->GetBonus(info);
     levelSettings->autoEffects->GetBonus(info);
 }

@@ -488,6 +488,26 @@ TEST_F(ChangePipelineTest, BonusTextsListTheVisibleValuesThatHaveABonus) {
     EXPECT_EQ(display->GetPercentText(sheet), "Bonus: Strength +200");
 }
 
+TEST_F(ChangePipelineTest, APreviewMadeFromABonusSheetWorksOnTheSheetsOwnAttributeLists) {
+    StartProject();
+    auto combatant = Spawn();
+    auto sheet = Make<StatusPreviewInformation>(combatant);
+    combatant->Status()->GetStatusChanges(sheet);
+    auto preview = combatant->Status()->GetPreviewChanges(sheet);
+    ASSERT_TRUE(preview);
+
+    auto fire = Make<AttributeChange>(2);
+    fire->bonus[0] = 25.0f;
+    (*sheet->atkAttr)[0] = fire;
+    sheet->defIDs->Add(1);
+    EXPECT_EQ((*preview->atkAttr)[0], fire) << "an entry set on the sheet is the preview's";
+    EXPECT_EQ(preview->defIDs->Count(), sheet->defIDs->Count());
+    EXPECT_EQ(preview->defIDs->Last(), 1);
+
+    preview->defAttr->Add(Make<AttributeChange>(1));
+    EXPECT_EQ(sheet->defAttr->Count(), preview->defAttr->Count()) << "and what the preview adds is the sheet's";
+}
+
 TEST_F(ChangePipelineTest, ChangeTextsShowTheDifferenceThatTheBoundsLeave) {
     StartProject();
     auto user = Spawn();
