@@ -137,7 +137,7 @@ bool CraftingInventory::AddCraftingItemDelegate(Ref<IShortcut> item, bool /*show
 Ref<CraftingRecipeShortcut> CraftingInventory::GetFirstCraftableShortcut(Ref<Combatant> combatant,
                                                                          CraftingListCreationType creationType) {
     auto list = craftingItemList->Items();
-    for (auto entry : GetAll()) {
+    for (auto entry : Typed(GetAll())) {
         auto recipe = entry->Setting();
         if (recipe && recipe->CanCreate(combatant, list, creationType)) {
             return entry;

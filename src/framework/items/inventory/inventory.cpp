@@ -765,7 +765,7 @@ Ref<EquipShortcut> Inventory::GetEquipment(Ref<EquipShortcut> equip) {
         return {};
     }
     for (Ref<EquipmentInventory> collection : {Ref<EquipmentInventory>(Weapons()), Ref<EquipmentInventory>(Armors())}) {
-        for (auto entry : collection->GetAll()) {
+        for (auto entry : collection->Typed(collection->GetAll())) {
             if (entry->IsEqual(equip)) {
                 return entry;
             }

@@ -144,7 +144,7 @@ void BaseInventoryCollection::Set(const List<Ref<IInventoryShortcut>>& list) {
     dataChanged = true;
 }
 
-List<Ref<IInventoryShortcut>> BaseInventoryCollection::Entries() {
+const List<Ref<IInventoryShortcut>>& BaseInventoryCollection::Entries() {
     return itemList.Values();
 }
 

@@ -97,7 +97,8 @@ public:
     /// -1 when the limit is below 1.
     int GetAllowedCount(int id, int quantityLimit);
 
-    List<Ref<IInventoryShortcut>> Entries();
+    /// The entries themselves, in order, as long as nothing is added or removed.
+    const List<Ref<IInventoryShortcut>>& Entries();
     Ref<IInventoryShortcut> Find(int id);
     Ref<IInventoryShortcut> Find(int id, Ref<VariableCondition> condition);
     Ref<IInventoryShortcut> Find(Ref<IShortcut> equalTo);
@@ -163,19 +164,22 @@ private:
 template <class T, class Base = BaseInventoryCollection>
 class InventoryCollection : public Base {
 public:
-    List<Ref<T>> GetAll() { return Typed(this->Entries()); }
+    /// The collection's own list of entries, live: read it at once, and keep a copy to walk while the collection
+    /// changes. `Typed` makes such a copy with the entries as `T`.
+    const List<Ref<IInventoryShortcut>>& GetAll() { return this->Entries(); }
     Ref<T> Get(int id) { return As<T>(this->Find(id)); }
     Ref<T> Get(int id, Ref<VariableCondition> condition) { return As<T>(this->Find(id, condition)); }
     Ref<T> Get(Ref<IShortcut> equalTo) { return As<T>(this->Find(equalTo)); }
     Ref<T> Get(const std::string& guid) { return As<T>(this->Find(guid)); }
     void Get(int id, int quantity, List<Ref<IShortcut>>& list) { this->Collect(id, quantity, list); }
 
-protected:
-    explicit InventoryCollection(Ref<Inventory> parent) : Base(parent) {}
-
+    /// A copy of the entries, each as `T`.
     static List<Ref<T>> Typed(const List<Ref<IInventoryShortcut>>& entries) {
         return entries.Map([](Ref<IInventoryShortcut> entry) { return As<T>(entry); });
     }
+
+protected:
+    explicit InventoryCollection(Ref<Inventory> parent) : Base(parent) {}
 };
 
 }  // namespace QarnFramework

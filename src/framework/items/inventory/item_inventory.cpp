@@ -90,7 +90,7 @@ void ItemInventory::RemoveNotification(Ref<IInventoryShortcut> shortcut, int qua
 
 List<Ref<ItemShortcut>> ItemInventory::GetUseableItems(UseableIn useIn) {
     UpdateLists();
-    return GetAll().Filter([&](Ref<ItemShortcut> item) { return item->IsUseable(useIn); });
+    return Typed(GetAll()).Filter([&](Ref<ItemShortcut> item) { return item->IsUseable(useIn); });
 }
 
 List<Ref<ItemShortcut>> ItemInventory::GetUseableItemsByType(int typeID, UseableIn useIn, bool checkParent) {
@@ -98,7 +98,7 @@ List<Ref<ItemShortcut>> ItemInventory::GetUseableItemsByType(int typeID, Useable
         return GetUseableItems(useIn);
     }
     UpdateLists();
-    return GetAll().Filter([&](Ref<ItemShortcut> item) {
+    return Typed(GetAll()).Filter([&](Ref<ItemShortcut> item) {
         if (!item->IsUseable(useIn)) {
             return false;
         }
@@ -156,7 +156,7 @@ void EquipmentInventory::RemoveNotification(Ref<IInventoryShortcut> shortcut, in
 bool EquipmentInventory::HasEquip(int id, int level, int quantity) {
     UpdateLists();
     int sum = 0;
-    for (auto entry : GetAll()) {
+    for (auto entry : Typed(GetAll())) {
         if (ResolvedID(entry) == id && (level == -1 || entry->Level() == level)) {
             sum += entry->Quantity();
             if (sum >= quantity) {
@@ -170,7 +170,7 @@ bool EquipmentInventory::HasEquip(int id, int level, int quantity) {
 int EquipmentInventory::GetCount(int id, int level) {
     UpdateLists();
     int sum = 0;
-    for (auto entry : GetAll()) {
+    for (auto entry : Typed(GetAll())) {
         if (ResolvedID(entry) == id && (level == -1 || entry->Level() == level)) {
             sum += entry->Quantity();
         }
@@ -180,12 +180,12 @@ int EquipmentInventory::GetCount(int id, int level) {
 
 Ref<EquipShortcut> EquipmentInventory::Get(int id, int level) {
     UpdateLists();
-    return GetAll().Find([&](Ref<EquipShortcut> entry) { return IsOf(entry, id, level); });
+    return Typed(GetAll()).Find([&](Ref<EquipShortcut> entry) { return IsOf(entry, id, level); });
 }
 
 Ref<EquipShortcut> EquipmentInventory::Get(int id, int level, Ref<VariableCondition> condition) {
     UpdateLists();
-    return GetAll().Find([&](Ref<EquipShortcut> entry) {
+    return Typed(GetAll()).Find([&](Ref<EquipShortcut> entry) {
         return IsOf(entry, id, level) && (!condition || condition->CheckVariables(entry->Variables()));
     });
 }
@@ -193,7 +193,7 @@ Ref<EquipShortcut> EquipmentInventory::Get(int id, int level, Ref<VariableCondit
 void EquipmentInventory::Get(int id, int level, int quantity, List<Ref<IShortcut>>& list) {
     UpdateLists();
     List<Ref<IInventoryShortcut>> candidates;
-    for (auto entry : GetAll()) {
+    for (auto entry : Typed(GetAll())) {
         if (IsOf(entry, id, level)) {
             candidates.Add(entry);
         }
@@ -203,7 +203,7 @@ void EquipmentInventory::Get(int id, int level, int quantity, List<Ref<IShortcut
 
 void EquipmentInventory::GetByEquipmentPart(int partID, List<Ref<EquipShortcut>>& list) {
     UpdateLists();
-    for (auto entry : GetAll()) {
+    for (auto entry : Typed(GetAll())) {
         auto setting = entry->Setting();
         if (setting && (partID == -1 || setting->IsEquipableOn(partID))) {
             list.Add(entry);

@@ -52,7 +52,7 @@ public:
 QARN_CLASS(LimitedBox, Managed) {}
 
 List<int> Quantities(Ref<Inventory> inventory) {
-    return inventory->Items()->GetAll().Map([](Ref<ItemShortcut> entry) { return entry->Quantity(); });
+    return inventory->Items()->GetAll().Map([](Ref<IInventoryShortcut> entry) { return entry->Quantity(); });
 }
 
 /// Keeps the texts of the boxes that it makes.
@@ -138,6 +138,21 @@ TEST_F(InventoryTest, RemovalTakesTheEntryItselfThenEqualOnesAndReportsWhatWasTh
     inventory->Remove(Potions(1), 9, false, false);
     EXPECT_EQ(Quantities(inventory), List<int>{});
     EXPECT_EQ(changes, (List<int>{-5, -4}));
+}
+
+TEST_F(InventoryTest, TheEntriesHandedOutAreTheCollectionsOwnList) {
+    StartWith(Type::Add, -1);
+    const auto& entries = inventory->Items()->GetAll();
+    auto own = Potions(2);
+    inventory->Add(own, false, false, false);
+    inventory->Add(Potions(3), false, false, false);
+    ASSERT_EQ(entries.Count(), 2) << "what the collection takes in joins the list handed out before";
+    EXPECT_EQ(entries[0], Ref<IInventoryShortcut>(own));
+
+    inventory->Remove(own, 2, false, false);
+    ASSERT_EQ(entries.Count(), 1) << "and what it lets go leaves it";
+    EXPECT_EQ(entries[0]->Quantity(), 3);
+    EXPECT_EQ(&entries, &inventory->Items()->GetAll());
 }
 
 TEST_F(InventoryTest, AShownNoticeNamesTheEntryAndItsTakerInItsTextAndTitle) {
@@ -461,7 +476,7 @@ TEST_F(InventoryTest, ACollectionKnowsTheIDsThatItHoldsAndEverHeldThroughEveryCh
         }
         const auto entries = inventory->Items()->GetAll();
         for (int item = 0; item < kItems; ++item) {
-            const auto ofItem = entries.Filter([&](Ref<ItemShortcut> entry) { return entry->ID() == item; });
+            const auto ofItem = entries.Filter([&](Ref<IInventoryShortcut> entry) { return entry->ID() == item; });
             ASSERT_EQ(inventory->Items()->Contains(item), !ofItem.IsEmpty()) << "step " << step << ", item " << item;
             int units = 0;
             for (auto entry : ofItem) {
