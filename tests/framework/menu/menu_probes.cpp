@@ -13,8 +13,8 @@ QARN_CLASS(UseRecordingAccessHandler, AccessHandler) {
     QARN_HOLDS(recording);
 }
 
-bool UseRecordingActionAccess::UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user,
-                                           const List<Ref<Combatant>>& targets, bool useAction) {
+bool UseRecordingActionAccess::UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, List<Ref<Combatant>>& targets,
+                                           bool useAction) {
     std::string names = (user ? user->GetName() : std::string("nobody")) + ">";
     for (auto target : targets) {
         names += target->GetName();

@@ -37,7 +37,7 @@ public:
     static inline List<std::string> uses;
     static inline bool carryOut = false;
 
-    bool UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+    bool UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, List<Ref<Combatant>>& targets,
                      bool useAction) override;
     void SpendExperience(Ref<Combatant> user, Ref<ILevelUpSpend> levelUp) override;
 };

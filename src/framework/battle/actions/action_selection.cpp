@@ -325,7 +325,8 @@ bool ActionSelection::UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant,
         }
     }
     if (SelectionUsedDirectly(shortcut)) {
-        return Qarn::Access()->Action()->UseShortcut(shortcut, owner, {combatant}, /*useAction=*/true);
+        List<Ref<Combatant>> used = {combatant};
+        return Qarn::Access()->Action()->UseShortcut(shortcut, owner, used, /*useAction=*/true);
     }
     auto item = As<ItemShortcut>(shortcut);
     auto ability = As<AbilityShortcut>(shortcut);

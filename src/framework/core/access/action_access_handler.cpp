@@ -43,7 +43,7 @@ void ActionAccessHandler::UnshiftActionToBattle(Ref<BaseAction> action) {
     Qarn::Battle()->Actions()->Unshift(action);
 }
 
-bool ActionAccessHandler::UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+bool ActionAccessHandler::UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, List<Ref<Combatant>>& targets,
                                       bool useAction) {
     return shortcut ? shortcut->Use(user, targets, useAction) : false;
 }

@@ -25,7 +25,8 @@ public:
     virtual void AddActionToBattle(Ref<BaseAction> action);
     virtual void UnshiftActionToBattle(Ref<BaseAction> action);
 
-    virtual bool UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+    /// The shortcut's use works on the caller's own list: the targets it cannot reach leave it.
+    virtual bool UseShortcut(Ref<IShortcut> shortcut, Ref<Combatant> user, List<Ref<Combatant>>& targets,
                              bool useAction);
     virtual void SpendExperience(Ref<Combatant> user, Ref<ILevelUpSpend> levelUp);
     virtual void UseItem(Ref<ItemShortcut> item, Ref<Combatant> user, const List<Ref<Combatant>>& targets,

@@ -91,7 +91,7 @@ bool AbilityLinkShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool check
     return shortcut && shortcut->CanUse(user, checkTime, checkUseCosts);
 }
 
-bool AbilityLinkShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
+bool AbilityLinkShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) {
     return shortcut && shortcut->Use(user, targets, useAction);
 }
 

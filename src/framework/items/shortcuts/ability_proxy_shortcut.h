@@ -46,7 +46,7 @@ public:
     Ref<ShortcutHUDWrapper> GetDrag(Ref<Combatant> user) override;
     bool IsUseable(UseableIn useIn) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                             const std::optional<List<Ref<Combatant>>>& available) override;
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;

@@ -504,7 +504,7 @@ bool AbilityShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseC
     return active->CanUse(user, checkTime, checkUseCosts, Ref<AbilityShortcut>(this), {}, GetSelectedData());
 }
 
-bool AbilityShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
+bool AbilityShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) {
     auto active = GetActiveLevel();
     if (!active) {
         return false;

@@ -39,7 +39,7 @@ public:
     bool IsUseable(UseableIn /*useIn*/) override { return false; }
     bool CanUse(Ref<Combatant> /*user*/, bool /*checkTime*/, bool /*checkUseCosts*/) override { return false; }
     bool IsDropable() override { return false; }
-    bool Use(Ref<Combatant> /*user*/, List<Ref<Combatant>> /*targets*/, bool /*useAction*/) override { return false; }
+    bool Use(Ref<Combatant> /*user*/, List<Ref<Combatant>>& /*targets*/, bool /*useAction*/) override { return false; }
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> /*user*/,
                                             const std::optional<List<Ref<Combatant>>>& /*available*/) override {
         return {};

@@ -129,7 +129,7 @@ bool DefendShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool /*checkUse
     return !checkTime || user->Battle()->CanUse(Qarn::Battle()->GetDefendActionCost(user));
 }
 
-bool DefendShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
+bool DefendShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) {
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !TargetsOnlyUser(user, targets)) {
         return false;
     }
@@ -163,7 +163,7 @@ bool EscapeShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool /*checkUse
     return !checkTime || user->Battle()->CanUse(Qarn::Battle()->GetEscapeActionCost(user));
 }
 
-bool EscapeShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
+bool EscapeShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) {
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !TargetsOnlyUser(user, targets)) {
         return false;
     }
@@ -197,7 +197,7 @@ bool NoneShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool /*checkUseCo
     return !checkTime || user->Battle()->CanUse(Qarn::Battle()->GetNoneActionCost(user));
 }
 
-bool NoneShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool /*useAction*/) {
+bool NoneShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool /*useAction*/) {
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !TargetsOnlyUser(user, targets)) {
         return false;
     }

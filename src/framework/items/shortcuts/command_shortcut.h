@@ -54,7 +54,7 @@ class DefendShortcut : public ActionCommandShortcut {
 
 public:
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
     float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
 
@@ -68,7 +68,7 @@ class EscapeShortcut : public ActionCommandShortcut {
 
 public:
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
     float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
 
@@ -82,7 +82,7 @@ class NoneShortcut : public ActionCommandShortcut {
 
 public:
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
     float GetActionCost(Ref<Combatant> user, BattleSystemType type) override;
 

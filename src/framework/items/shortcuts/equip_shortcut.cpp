@@ -956,7 +956,7 @@ List<Ref<Combatant>> EquipShortcut::GetPossibleTargets(Ref<Combatant> user,
     return targets;
 }
 
-bool EquipShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool /*useAction*/) {
+bool EquipShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool /*useAction*/) {
     if (targets.IsEmpty() || !targets[0] || !CanEquip(targets[0])) {
         return false;
     }

@@ -124,7 +124,7 @@ public:
     bool CanTarget(Ref<Combatant> /*user*/, Ref<Combatant> target) override { return CanEquip(target); }
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                             const std::optional<List<Ref<Combatant>>>& available) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     void CallCombatantSelection(Ref<BaseMenuPart> parent, bool useAction) override;
     Ref<StatusPreview> GetPreview(Ref<Combatant> combatant, Ref<PreviewSelection> selectedPreview) override;
 

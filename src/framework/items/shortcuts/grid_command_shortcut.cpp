@@ -102,7 +102,7 @@ bool GridMoveShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool /*checkU
     return !checkTime || user->Battle()->CanUse(Qarn::Battle()->GetGridMoveActionCost(user));
 }
 
-bool GridMoveShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool /*useAction*/) {
+bool GridMoveShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool /*useAction*/) {
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true)) {
         return false;
     }
@@ -182,7 +182,7 @@ bool GridOrientationShortcut::CanUse(Ref<Combatant> user, bool /*checkTime*/, bo
            GridCommandMenuFree(user, BattleMenuMode::GridOrientation);
 }
 
-bool GridOrientationShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool /*useAction*/) {
+bool GridOrientationShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool /*useAction*/) {
     if (!CanUse(user, /*checkTime=*/false, /*checkUseCosts=*/false)) {
         return false;
     }
@@ -240,7 +240,7 @@ bool GridExamineShortcut::CanUse(Ref<Combatant> user, bool /*checkTime*/, bool /
            GridCommandMenuFree(user, BattleMenuMode::GridExamine);
 }
 
-bool GridExamineShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool /*useAction*/) {
+bool GridExamineShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool /*useAction*/) {
     if (!CanUse(user, /*checkTime=*/false, /*checkUseCosts=*/false)) {
         return false;
     }

@@ -18,7 +18,7 @@ public:
     Ref<IShortcut> GetCopy(int quantity) override;
     bool IsEqual(Ref<IShortcut> other) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                             const std::optional<List<Ref<Combatant>>>& available) override;
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
@@ -45,7 +45,7 @@ public:
     Ref<IShortcut> GetCopy(int quantity) override;
     bool IsEqual(Ref<IShortcut> other) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                             const std::optional<List<Ref<Combatant>>>& available) override;
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
@@ -65,7 +65,7 @@ class GridExamineShortcut : public CommandShortcut {
 
 public:
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                             const std::optional<List<Ref<Combatant>>>& available) override;
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;

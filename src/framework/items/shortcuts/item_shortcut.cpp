@@ -194,7 +194,7 @@ bool ItemShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCost
     return setting && setting->CanUse(user, checkTime, checkUseCosts, Ref<ItemShortcut>(this), {}, GetSelectedData());
 }
 
-bool ItemShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) {
+bool ItemShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) {
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true)) {
         return false;
     }

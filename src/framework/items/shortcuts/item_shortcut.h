@@ -48,7 +48,7 @@ public:
 
     bool IsUseable(UseableIn useIn) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     /// Queues an action that picks its own targets.
     bool AutoUse(Ref<Combatant> user);
     void CallCombatantSelection(Ref<BaseMenuPart> parent, bool useAction) override;

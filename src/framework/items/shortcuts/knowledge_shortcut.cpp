@@ -219,7 +219,7 @@ bool AIBehaviourShortcut::CanTarget(Ref<Combatant> /*user*/, Ref<Combatant> targ
 }
 
 // The user and the other targets play no part: the first target equips it, taking it from its inventory.
-bool AIBehaviourShortcut::Use(Ref<Combatant> /*user*/, List<Ref<Combatant>> targets, bool /*useAction*/) {
+bool AIBehaviourShortcut::Use(Ref<Combatant> /*user*/, List<Ref<Combatant>>& targets, bool /*useAction*/) {
     if (targets.IsEmpty() || !targets[0] || !Setting()->CanEquip(targets[0])) {
         return false;
     }
@@ -253,7 +253,7 @@ bool AIRulesetShortcut::CanTarget(Ref<Combatant> /*user*/, Ref<Combatant> target
     return target && Setting()->CanEquip(target);
 }
 
-bool AIRulesetShortcut::Use(Ref<Combatant> /*user*/, List<Ref<Combatant>> targets, bool /*useAction*/) {
+bool AIRulesetShortcut::Use(Ref<Combatant> /*user*/, List<Ref<Combatant>>& targets, bool /*useAction*/) {
     if (targets.IsEmpty() || !targets[0] || !Setting()->CanEquip(targets[0])) {
         return false;
     }
@@ -289,7 +289,7 @@ bool CraftingRecipeShortcut::CanTarget(Ref<Combatant> /*user*/, Ref<Combatant> t
 }
 
 // Crafts for the user; the targets play no part.
-bool CraftingRecipeShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>> /*targets*/, bool /*useAction*/) {
+bool CraftingRecipeShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& /*targets*/, bool /*useAction*/) {
     if (!user || !Setting()->CanCreate(user)) {
         return false;
     }

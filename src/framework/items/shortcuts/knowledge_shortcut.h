@@ -74,7 +74,7 @@ public:
     std::optional<ItemDropType> DropType() override { return ItemDropType::AIBehaviour; }
     std::string GetInfo(Ref<Combatant> combatant) override;
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
 
 private:
     Ref<AIBehaviour> aiBehaviour;
@@ -93,7 +93,7 @@ public:
     std::optional<ItemDropType> DropType() override { return ItemDropType::AIRuleset; }
     std::string GetInfo(Ref<Combatant> combatant) override;
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
 
 private:
     Ref<AIRuleset> aiRuleset;
@@ -112,7 +112,7 @@ public:
     std::optional<ItemDropType> DropType() override { return ItemDropType::CraftingRecipe; }
     std::string GetInfo(Ref<Combatant> combatant) override;
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
-    bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) override;
+    bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     void CallCombatantSelection(Ref<BaseMenuPart> parent, bool useAction) override;
 
 private:

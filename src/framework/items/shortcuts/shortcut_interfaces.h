@@ -73,8 +73,9 @@ public:
     virtual bool IsUseable(UseableIn useIn) = 0;
     virtual bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) = 0;
     virtual bool IsDropable() = 0;
-    /// Uses it at once, or queues a battle action for the user.
-    virtual bool Use(Ref<Combatant> user, List<Ref<Combatant>> targets, bool useAction) = 0;
+    /// Uses it at once, or queues a battle action for the user. A kind that checks its targets drops those it cannot
+    /// target or reach from the caller's own list, which then holds the targets used.
+    virtual bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) = 0;
     /// Without a list of available combatants, each kind looks for candidates itself.
     virtual List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                                     const std::optional<List<Ref<Combatant>>>& available) = 0;

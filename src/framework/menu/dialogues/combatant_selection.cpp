@@ -377,7 +377,8 @@ void CombatantSelection::ChoiceSelected(int index, Ref<GUIBox> origin) {
     if (IsUseMode() && keepOpen && current >= 0) {
         chosenInBox = true;
         const int before = shortcut->Quantity();
-        Qarn::Access()->Action()->UseShortcut(shortcut, SelectionMenuUser(menuOrigin), UseTargets(), useAction);
+        auto used = UseTargets();
+        Qarn::Access()->Action()->UseShortcut(shortcut, SelectionMenuUser(menuOrigin), used, useAction);
         if (before > 1) {
             return;
         }
@@ -405,7 +406,7 @@ void CombatantSelection::Closed(Ref<GUIBox> origin) {
 // Carrying out what was chosen
 
 void CombatantSelection::DoCloseSelection(bool closed) {
-    const auto chosenTargets = UseTargets();
+    auto chosenTargets = UseTargets();
     auto chosen = chosenTargets.IsEmpty() ? Ref<Combatant>() : chosenTargets.First();
     auto part = menuOrigin;
     auto notify = callback;

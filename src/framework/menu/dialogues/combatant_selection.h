@@ -56,6 +56,8 @@ public:
     void ShowGive(Ref<IShortcut> given, Ref<BaseMenuPart> part, Ref<QuantityCall> quantity);
     void ShowMenu(Ref<ButtonListMenuItem> item, Ref<BaseMenuPart> part);
     void ShowSelect(Ref<Combatant> user, NotifyCombatant onChosen, bool cancellable);
+    /// `offered` is only read: building the choices keeps a copy without empty or hidden entries, so the caller's list
+    /// never changes and a later change to it does not reach an open selection.
     void ShowSelect(const List<Ref<Combatant>>& offered, NotifyCombatant onChosen, bool cancellable);
     void ShowSelect(const List<Ref<Combatant>>& offered, NotifyCombatant onChosen, NotifyCombatant onSelected,
                     bool cancellable);

@@ -8,7 +8,13 @@
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/action_access_handler.h"
 #include "framework/core/helpers/local_space.h"
+#include "framework/core/qarn.h"
+#include "framework/items/definitions/item.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/requirements/requirement_types.h"
 #include "framework/values/requirements/status_requirement.h"
@@ -299,6 +305,30 @@ TEST_F(TargetSettingsTest, TheNearestAndRandomChoicesKeepListOrder) {
     Kill(twin);
     EXPECT_EQ(TargetHelper::GetAutoTarget({twin, wolf}, {}, Consider::No), wolf);
     EXPECT_EQ(TargetHelper::GetNearestTargetObject(user, {twin, wolf}, Consider::Ignore), twin->WorldObject());
+}
+
+class ShortcutUseTargetsTest : public TargetSettingsTest {
+protected:
+    void SetUp() override {
+        auto items = Make<ItemsSettings>();
+        items->data = {Make<Item>()};
+        items->data[0]->targetSettings->targetType = TargetType::Ally;
+        SetData(SettingsKind::ItemsSettings, items);
+        TargetSettingsTest::SetUp();
+    }
+};
+
+// A use through the access handler works on the caller's own list: whom the item cannot target leaves it, with the
+// empty entries, and what is left is whom the use reached.
+TEST_F(ShortcutUseTargetsTest, AUseDropsWhomItCannotTargetFromTheCallersOwnList) {
+    auto potion = Make<ItemShortcut>(0, 1);
+    List<Ref<Combatant>> targets = {wolf, Ref<Combatant>(), friend_, stranger};
+    EXPECT_TRUE(Qarn::Access()->Action()->UseShortcut(potion, user, targets, /*useAction=*/false));
+    EXPECT_EQ(targets, List<Ref<Combatant>>({friend_, stranger}));
+
+    targets = {wolf, Ref<Combatant>()};
+    EXPECT_FALSE(Qarn::Access()->Action()->UseShortcut(potion, user, targets, /*useAction=*/false));
+    EXPECT_TRUE(targets.IsEmpty()) << "nobody left to use it on";
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ TEST_F(CommandShortcutTest, CommandsBelongToBattleAndSaveOnlyTheirKind) {
         EXPECT_EQ(command->Quantity(), 0);
         EXPECT_EQ(command->GetPossibleTargets(hero, std::nullopt), List<Ref<Combatant>>{hero});
         EXPECT_FALSE(command->CanUse(hero, /*checkTime=*/false, /*checkUseCosts=*/false)) << "outside a battle";
-        EXPECT_FALSE(command->Use(hero, {hero}, /*useAction=*/false));
+        List<Ref<Combatant>> self = {hero};
+        EXPECT_FALSE(command->Use(hero, self, /*useAction=*/false));
 
         auto saved = command->SaveGame();
         EXPECT_EQ(saved->Keys(DataKind::String), List<std::string>{"_type"});

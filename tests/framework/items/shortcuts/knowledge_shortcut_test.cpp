@@ -132,8 +132,10 @@ TEST_F(KnowledgeShortcutTest, AnAIBehaviourIsUsedOnlyOnAFirstTarget) {
     EXPECT_TRUE(behaviour->IsUseable(UseableIn::None));
     EXPECT_FALSE(behaviour->IsDropable());
     EXPECT_FALSE(behaviour->Stealable());
-    EXPECT_FALSE(behaviour->Use({}, {}, false));
-    EXPECT_FALSE(behaviour->Use({}, {Ref<Combatant>()}, false));
+    List<Ref<Combatant>> nobody;
+    List<Ref<Combatant>> empty = {Ref<Combatant>()};
+    EXPECT_FALSE(behaviour->Use({}, nobody, false));
+    EXPECT_FALSE(behaviour->Use({}, empty, false));
 }
 
 class DisplayShortcutTest : public KnowledgeShortcutTest {};
