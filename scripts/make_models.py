@@ -12,10 +12,11 @@ import json
 import math
 import struct
 import sys
-import zlib
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
+from model_writer import INDICES, VERTICES, Writer, png, write_files
+
+MADE_BY = "scripts/make_models.py"
 
 # A joint: name, parent, place relative to the parent. A box: joint, centre relative to the joint, size, colour.
 HUMAN_JOINTS = [
@@ -76,9 +77,6 @@ def turn(axis, degrees):
 
 X, Y, Z = (1, 0, 0), (0, 1, 0), (0, 0, 1)
 
-# What a buffer view holds, for a reader that uploads views as they are.
-VERTICES, INDICES = 34962, 34963
-
 
 def swing(joint, axis, angles, length):
     """Rotation keys spread evenly over the clip, the last at its end."""
@@ -124,55 +122,6 @@ def cubic(values):
     return keys
 
 
-class Writer:
-    """Collects the binary buffer and the JSON of one file."""
-
-    def __init__(self):
-        self.buffer = bytearray()
-        self.gltf = {"asset": {"version": "2.0", "generator": "scripts/make_models.py"}, "buffers": [],
-                     "bufferViews": [], "accessors": [], "meshes": [], "nodes": [], "materials": []}
-
-    def view(self, data, target=None):
-        while len(self.buffer) % 4:
-            self.buffer.append(0)
-        entry = {"buffer": 0, "byteOffset": len(self.buffer), "byteLength": len(data)}
-        if target:
-            entry["target"] = target
-        self.gltf["bufferViews"].append(entry)
-        self.buffer += data
-        return len(self.gltf["bufferViews"]) - 1
-
-    def accessor(self, kind, component, rows, bounds=False, target=None):
-        """`target` is VERTICES or INDICES for what a mesh draws; the clips' times carry their bounds, as glTF asks."""
-        formats = {5126: "f", 5123: "H", 5121: "B", 5125: "I"}
-        flat = [x for row in rows for x in (row if isinstance(row, (list, tuple)) else [row])]
-        data = struct.pack("<%d%s" % (len(flat), formats[component]), *flat)
-        entry = {"bufferView": self.view(data, target), "componentType": component, "count": len(rows), "type": kind}
-        if bounds and kind == "SCALAR":
-            # As stored: the bounds are compared with the file's 32-bit numbers.
-            stored = struct.unpack("<%d%s" % (len(flat), formats[component]), data)
-            entry["min"] = [min(stored)]
-            entry["max"] = [max(stored)]
-        elif bounds:
-            entry["min"] = [min(r[i] for r in rows) for i in range(3)]
-            entry["max"] = [max(r[i] for r in rows) for i in range(3)]
-        self.gltf["accessors"].append(entry)
-        return len(self.gltf["accessors"]) - 1
-
-    def image(self, png):
-        self.gltf.setdefault("images", []).append({"bufferView": self.view(png), "mimeType": "image/png"})
-        self.gltf.setdefault("textures", []).append({"source": len(self.gltf["images"]) - 1})
-        return len(self.gltf["textures"]) - 1
-
-    def glb(self):
-        self.gltf["buffers"] = [{"byteLength": len(self.buffer)}]
-        text = json.dumps(self.gltf, separators=(",", ":")).encode()
-        text += b" " * (-len(text) % 4)
-        data = bytes(self.buffer) + b"\0" * (-len(self.buffer) % 4)
-        return (b"glTF" + struct.pack("<II", 2, 12 + 8 + len(text) + 8 + len(data)) + struct.pack("<I", len(text))
-                + b"JSON" + text + struct.pack("<I", len(data)) + b"BIN\0" + data)
-
-
 def box(center, size, steps=1, faces=((0, -1), (0, 1), (1, -1), (1, 1), (2, -1), (2, 1))):
     """The faces of a box, each a grid of steps by steps squares: positions, normals, uvs, tangents and triangles
     whose corners run counter-clockwise seen from outside. A face is an axis and a side of it."""
@@ -214,7 +163,7 @@ def world_places(joints):
 
 def character(parts, clips, steps=1):
     joints, boxes = parts
-    writer = Writer()
+    writer = Writer(MADE_BY)
     places = world_places(joints)
     index = {name: i for i, (name, _, _) in enumerate(joints)}
     positions, normals, uvs, colors, joint_ids, weights, triangles = [], [], [], [], [], [], []
@@ -230,7 +179,7 @@ def character(parts, clips, steps=1):
         weights += [[1.0, 0, 0, 0]] * len(p)
     writer.gltf["materials"].append({"name": "Body", "pbrMetallicRoughness": {"metallicFactor": 0,
                                                                              "roughnessFactor": 0.7}})
-    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True, target=VERTICES),
+    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds="given", target=VERTICES),
                   "NORMAL": writer.accessor("VEC3", 5126, normals, target=VERTICES),
                   "TEXCOORD_0": writer.accessor("VEC2", 5126, uvs, target=VERTICES),
                   "COLOR_0": writer.accessor("VEC4", 5126, colors, target=VERTICES),
@@ -258,28 +207,20 @@ def character(parts, clips, steps=1):
         samplers, targets = [], []
         for joint, path, interpolation, times, values in channels:
             kind = "VEC4" if path == "rotation" else "VEC3"
-            samplers.append({"input": writer.accessor("SCALAR", 5126, times, bounds=True),
+            samplers.append({"input": writer.accessor("SCALAR", 5126, times, bounds="stored"),
                              "output": writer.accessor(kind, 5126, values), "interpolation": interpolation})
             targets.append({"sampler": len(samplers) - 1, "target": {"node": 1 + index[joint], "path": path}})
         writer.gltf["animations"].append({"name": clip, "samplers": samplers, "channels": targets})
     return writer.glb()
 
 
-def png(width, height, pixel):
-    """An RGBA picture; `pixel(x, y)` gives four bytes, the top row first."""
-    rows = b"".join(b"\0" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-    chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data
-                                + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-
-
 def samples():
     """Five upright panels in a row along x, one for each kind of material."""
-    writer = Writer()
-    checker = writer.image(png(8, 8, lambda x, y: (230, 200, 120, 255) if (x + y) % 2 else (150, 90, 50, 255)))
-    leaves = writer.image(png(16, 16, lambda x, y: (70, 150, 60, 255 if (x // 2 + y // 2) % 3 else 0)))
-    bumps = writer.image(png(16, 16, lambda x, y: bump(x, y)))
+    writer = Writer(MADE_BY)
+    picture = lambda side, pixel: writer.texture(writer.image(png(side, side, pixel)))
+    checker = picture(8, lambda x, y: (230, 200, 120, 255) if (x + y) % 2 else (150, 90, 50, 255))
+    leaves = picture(16, lambda x, y: (70, 150, 60, 255 if (x // 2 + y // 2) % 3 else 0))
+    bumps = picture(16, bump)
     materials = [
         {"name": "Opaque", "pbrMetallicRoughness": {"baseColorTexture": {"index": checker}, "metallicFactor": 0}},
         {"name": "Masked", "alphaMode": "MASK", "alphaCutoff": 0.5, "doubleSided": True,
@@ -300,7 +241,7 @@ def samples():
         colors = [[1, 1, 1, 1]] * len(p)
         if material["name"] == "Opaque":
             colors = [[1, 0.85 + 0.15 * (q[1] / 1.2), 0.85, 1] for q in p]  # vertex colours tint it
-        attributes = {"POSITION": writer.accessor("VEC3", 5126, p, bounds=True, target=VERTICES),
+        attributes = {"POSITION": writer.accessor("VEC3", 5126, p, bounds="given", target=VERTICES),
                       "NORMAL": writer.accessor("VEC3", 5126, n, target=VERTICES),
                       "TEXCOORD_0": writer.accessor("VEC2", 5126, uv, target=VERTICES),
                       "TANGENT": writer.accessor("VEC4", 5126, t, target=VERTICES),
@@ -326,7 +267,7 @@ def square(writer, center, size, joint=None):
     """A square facing -z, the engine's camera, as a primitive's attributes and indices; moved by one joint if given."""
     (x, y), half = center, size / 2
     positions = [[x - half, y - half, 0], [x + half, y - half, 0], [x + half, y + half, 0], [x - half, y + half, 0]]
-    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True),
+    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds="given"),
                   "NORMAL": writer.accessor("VEC3", 5126, [[0, 0, -1]] * 4)}
     if joint is not None:
         attributes["JOINTS_0"] = writer.accessor("VEC4", 5123, [[joint, 0, 0, 0]] * 4)
@@ -345,7 +286,7 @@ def one_mesh(writer, primitives, **node):
 
 def required_extension(name):
     """A triangle whose positions are small whole numbers, which the extension named lets a file hold."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     writer.gltf["extensionsUsed"] = writer.gltf["extensionsRequired"] = [name]
     # Three numbers of two bytes each, padded to eight so that each vertex starts on four.
     data = b"".join(struct.pack("<3hxx", *p) for p in [(0, 0, 0), (2, 0, 0), (0, 3, 0)])
@@ -359,7 +300,7 @@ def required_extension(name):
 
 def compressed():
     """A triangle whose data lies only in an extension, which the file needs; its accessor has no data of its own."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     name = "KHR_draco_mesh_compression"
     writer.gltf["extensionsUsed"] = writer.gltf["extensionsRequired"] = [name]
     view = writer.view(bytes(16))
@@ -372,7 +313,7 @@ def compressed():
 
 def sparse():
     """Two triangles: the first's positions change its third corner sparsely, the second's are zeros but for two."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     base = writer.accessor("VEC3", 5126, [[0, 0, 0], [1, 0, 0], [0, 1, 0]])
     # Each with the bounds of its positions once changed.
     changes = [(base, [2], [[0, 5, 0]], [1, 5, 0]), (None, [0, 2], [[7, 0, 0], [0, 0, 9]], [7, 0, 9])]
@@ -396,13 +337,13 @@ def morphing_cube():
     """A cube of two units whose first morph target pulls its +x face out by 2 and whose second lifts its top by 1,
     drawn with the weights 0 and 0.5 until its clip "Morph" plays them: the first to 1 by a second, then the second
     to 1 and the first back to 0 by two seconds."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     positions, normals, _, _, triangles = box((0, 0, 0), (2, 2, 2))
     pull = [[2, 0, 0] if p[0] > 0 else [0, 0, 0] for p in positions]
     lift = [[0, 1, 0] if p[1] > 0 else [0, 0, 0] for p in positions]
-    targets = [{"POSITION": writer.accessor("VEC3", 5126, pull, bounds=True)},
-               {"POSITION": writer.accessor("VEC3", 5126, lift, bounds=True)}]
-    primitive = {"attributes": {"POSITION": writer.accessor("VEC3", 5126, positions, bounds=True),
+    targets = [{"POSITION": writer.accessor("VEC3", 5126, pull, bounds="given")},
+               {"POSITION": writer.accessor("VEC3", 5126, lift, bounds="given")}]
+    primitive = {"attributes": {"POSITION": writer.accessor("VEC3", 5126, positions, bounds="given"),
                                 "NORMAL": writer.accessor("VEC3", 5126, normals)},
                  "indices": writer.accessor("SCALAR", 5123, triangles), "targets": targets}
     one_mesh(writer, [primitive], weights=[0, 0.5])
@@ -435,7 +376,7 @@ def skin(writer, joint_count, primitives):
 
 def eight_weights():
     """A square whose corners each name eight joints of its skin, in two sets of four."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     primitive = square(writer, (0, 0), 2)
     primitive["attributes"].update({
         "JOINTS_0": writer.accessor("VEC4", 5121, [[0, 1, 2, 3]] * 4),
@@ -449,7 +390,7 @@ def eight_weights():
 def many_joints():
     """A skin of 200 joints; four squares of a unit along x, at -3, -1, 1 and 3, move with the joints 0, 63, 64 and
     199."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     skin(writer, 200, [square(writer, (x, 0), 1, joint) for x, joint in ((-3, 0), (-1, 63), (1, 64), (3, 199))])
     return writer.glb()
 
@@ -500,18 +441,7 @@ def main():
         parts = human((0.25, 0.44, 0.71), (0.3, 0.25, 0.2), (0.95, 0.86, 0.72), (0.35, 0.22, 0.1))
         Path(options.large).write_bytes(character(parts, human_clips(), steps=48))
         return 0
-    stale = []
-    for path, content in outputs().items():
-        target = ROOT / path
-        if options.check:
-            if not target.exists() or target.read_bytes() != content:
-                stale.append(path)
-        else:
-            target.write_bytes(content)
-    for path in stale:
-        print(f"{path} is not what scripts/make_models.py writes")
-    return 1 if stale else 0
-
+    return write_files(outputs(), options.check, MADE_BY)
 
 if __name__ == "__main__":
     sys.exit(main())

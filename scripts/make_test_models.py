@@ -11,89 +11,17 @@ usage: scripts/make_test_models.py [--check]   writes them into tests/engine/mod
 """
 
 import argparse
-import base64
-import json
-import struct
 import sys
-from pathlib import Path
 
-from make_models import png
+from model_writer import Writer, png, write_files
 
-ROOT = Path(__file__).resolve().parent.parent
+MADE_BY = "scripts/make_test_models.py"
 FOLDER = "tests/engine/model"
 
 # Red, green at the top, blue, yellow at the bottom.
 QUARTERS = ((255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0))
 NEAREST, LINEAR, NEAREST_MIPMAP_NEAREST, LINEAR_MIPMAP_LINEAR = 9728, 9729, 9984, 9987
 REPEAT, CLAMP, MIRROR = 10497, 33071, 33648
-
-
-class Writer:
-    """Collects one file's buffer and text."""
-
-    def __init__(self):
-        self.buffer = bytearray()
-        self.gltf = {"asset": {"version": "2.0", "generator": "scripts/make_test_models.py"}, "buffers": [],
-                     "bufferViews": [], "accessors": [], "meshes": [], "nodes": [], "materials": []}
-
-    def view(self, data):
-        while len(self.buffer) % 4:
-            self.buffer.append(0)
-        self.gltf["bufferViews"].append({"buffer": 0, "byteOffset": len(self.buffer), "byteLength": len(data)})
-        self.buffer += data
-        return len(self.gltf["bufferViews"]) - 1
-
-    def accessor(self, kind, component, rows):
-        formats = {5126: "f", 5123: "H"}
-        flat = [x for row in rows for x in (row if isinstance(row, (list, tuple)) else [row])]
-        entry = {"bufferView": self.view(struct.pack("<%d%s" % (len(flat), formats[component]), *flat)),
-                 "componentType": component, "count": len(rows), "type": kind}
-        if component == 5126 and kind in ("VEC3", "SCALAR"):
-            # Bounds of the numbers as stored, which positions and the times of keys need.
-            width = 3 if kind == "VEC3" else 1
-            stored = [struct.unpack("<%df" % width, struct.pack("<%df" % width, *(r if width > 1 else [r])))
-                      for r in rows]
-            entry["min"] = [min(r[i] for r in stored) for i in range(width)]
-            entry["max"] = [max(r[i] for r in stored) for i in range(width)]
-        self.gltf["accessors"].append(entry)
-        return len(self.gltf["accessors"]) - 1
-
-    def image(self, picture=None, uri=None):
-        entry = {"uri": uri} if uri else {"bufferView": self.view(picture), "mimeType": "image/png"}
-        self.gltf.setdefault("images", []).append(entry)
-        return len(self.gltf["images"]) - 1
-
-    def texture(self, image, sampler=None):
-        entry = {"source": image}
-        if sampler is not None:
-            self.gltf.setdefault("samplers", []).append(sampler)
-            entry["sampler"] = len(self.gltf["samplers"]) - 1
-        self.gltf.setdefault("textures", []).append(entry)
-        return len(self.gltf["textures"]) - 1
-
-    def material(self, entry):
-        self.gltf["materials"].append(entry)
-        return len(self.gltf["materials"]) - 1
-
-    def mesh(self, attributes, indices, material, name=None):
-        entry = {"primitives": [{"attributes": attributes, "indices": self.accessor("SCALAR", 5123, indices),
-                                 "material": material}]}
-        if name is not None:
-            entry["name"] = name
-        self.gltf["meshes"].append(entry)
-        return len(self.gltf["meshes"]) - 1
-
-    def node(self, entry):
-        self.gltf["nodes"].append(entry)
-        return len(self.gltf["nodes"]) - 1
-
-    def text(self):
-        if not self.gltf["materials"]:
-            del self.gltf["materials"]
-        data = base64.b64encode(bytes(self.buffer)).decode()
-        self.gltf["buffers"] = [{"byteLength": len(self.buffer),
-                                 "uri": "data:application/octet-stream;base64," + data}]
-        return (json.dumps(self.gltf, indent=1) + "\n").encode()
 
 
 def panel(writer, size, uv_range=(0, 1), second_uvs=None, first_uvs=None, tangents=False):
@@ -103,8 +31,8 @@ def panel(writer, size, uv_range=(0, 1), second_uvs=None, first_uvs=None, tangen
     low, high = uv_range
     positions = [[-h, -h, 0], [h, -h, 0], [h, h, 0], [-h, h, 0]]
     uvs = [[low, high], [high, high], [high, low], [low, low]]
-    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions),
-                  "NORMAL": writer.accessor("VEC3", 5126, [[0, 0, 1]] * 4),
+    attributes = {"POSITION": writer.accessor("VEC3", 5126, positions, bounds="stored"),
+                  "NORMAL": writer.accessor("VEC3", 5126, [[0, 0, 1]] * 4, bounds="stored"),
                   "TEXCOORD_0": writer.accessor("VEC2", 5126, first_uvs or uvs)}
     if second_uvs:
         attributes["TEXCOORD_1"] = writer.accessor("VEC2", 5126, second_uvs)
@@ -118,16 +46,16 @@ def scale_keys():
     """An arm one unit along x, with a hand one unit up it that shows a small square. "Unit" keys every scale at
     (1, 1, 1); "Grow" scales the arm from (1, 1, 1) to (2, 3, 0.5) and the hand, on a cubic spline that leaves and
     enters its keys at rest, from (1, 1, 1) to (1, 2, 1), over one second."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     writer.material({"name": "Plain"})
     square = writer.mesh(*panel(writer, 0.5), material=0, name="Square")
     writer.node({"name": "Arm", "translation": [1, 0, 0], "children": [1]})
     writer.node({"name": "Hand", "translation": [0, 1, 0], "mesh": square})
-    times = writer.accessor("SCALAR", 5126, [0, 1])
-    unit = writer.accessor("VEC3", 5126, [[1, 1, 1], [1, 1, 1]])
-    grow = writer.accessor("VEC3", 5126, [[1, 1, 1], [2, 3, 0.5]])
+    times = writer.accessor("SCALAR", 5126, [0, 1], bounds="stored")
+    unit = writer.accessor("VEC3", 5126, [[1, 1, 1], [1, 1, 1]], bounds="stored")
+    grow = writer.accessor("VEC3", 5126, [[1, 1, 1], [2, 3, 0.5]], bounds="stored")
     rest = [0, 0, 0]
-    cubic = writer.accessor("VEC3", 5126, [rest, [1, 1, 1], rest, rest, [1, 2, 1], rest])
+    cubic = writer.accessor("VEC3", 5126, [rest, [1, 1, 1], rest, rest, [1, 2, 1], rest], bounds="stored")
     clip = lambda name, keys: {"name": name, "samplers": [
         {"input": times, "output": output, "interpolation": interpolation} for output, interpolation in keys],
         "channels": [{"sampler": i, "target": {"node": i, "path": "scale"}} for i in range(len(keys))]}
@@ -141,7 +69,7 @@ def scale_keys():
 def meshes():
     """Three squares in a row along x: mesh 0 without a name, in red; meshes 1 and 2, both "Sphere", in green and
     blue. Each colour is the material's emission, on black."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     for i, (name, colour) in enumerate(((None, [1, 0, 0]), ("Sphere", [0, 1, 0]), ("Sphere", [0, 0, 1]))):
         material = writer.material({"emissiveFactor": colour, "pbrMetallicRoughness": {
             "baseColorFactor": [0, 0, 0, 1], "metallicFactor": 0}})
@@ -158,7 +86,7 @@ def shown(linear):
 
 def looks():
     """Panels ten units apart along x, each with the node's name of what it shows."""
-    writer = Writer()
+    writer = Writer(MADE_BY)
     grey = shown(0.2)
     one = lambda rgb: png(1, 1, lambda x, y: rgb + (255,))
     grey_image = writer.image(one((grey, grey, grey)))
@@ -242,19 +170,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--check", action="store_true", help="fail if a written file differs")
     options = parser.parse_args()
-    stale = []
-    for path, content in outputs().items():
-        target = ROOT / path
-        if options.check:
-            if not target.exists() or target.read_bytes() != content:
-                stale.append(path)
-        else:
-            target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_bytes(content)
-    for path in stale:
-        print(f"{path} is not what scripts/make_test_models.py writes")
-    return 1 if stale else 0
-
+    return write_files(outputs(), options.check, MADE_BY)
 
 if __name__ == "__main__":
     sys.exit(main())
