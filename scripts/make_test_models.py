@@ -7,7 +7,12 @@
                     metallic-roughness textures, normal maps with and without tangents, samplers and a second
                     set of texture coordinates; with quarters.png beside it, an image that is a file of its own
 
-usage: scripts/make_test_models.py [--check]   writes them into tests/engine/model, or checks them
+and, for the model loader's fuzzer, the start of its corpus:
+
+  long_text.glb     the three meshes in a binary container whose text is longer than the fuzzer allows a text
+
+usage: scripts/make_test_models.py [--check]   writes them into tests/engine/model and fuzz/corpus/model_reader,
+                                               or checks them
 """
 
 import argparse
@@ -17,6 +22,9 @@ from model_writer import Writer, png, write_files
 
 MADE_BY = "scripts/make_test_models.py"
 FOLDER = "tests/engine/model"
+CORPUS = "fuzz/corpus/model_reader"
+# The most text that the model loader's fuzzer lets a file have, as fuzz/model_reader_fuzz.cpp sets it.
+FUZZED_TEXT_BYTES = 1 << 16
 
 # Red, green at the top, blue, yellow at the bottom.
 QUARTERS = ((255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0))
@@ -68,7 +76,7 @@ def scale_keys():
 
 def meshes():
     """Three squares in a row along x: mesh 0 without a name, in red; meshes 1 and 2, both "Sphere", in green and
-    blue. Each colour is the material's emission, on black."""
+    blue. Each colour is the material's emission, on black. The writer, to be written either way."""
     writer = Writer(MADE_BY)
     for i, (name, colour) in enumerate(((None, [1, 0, 0]), ("Sphere", [0, 1, 0]), ("Sphere", [0, 0, 1]))):
         material = writer.material({"emissiveFactor": colour, "pbrMetallicRoughness": {
@@ -76,7 +84,14 @@ def meshes():
         writer.mesh(*panel(writer, 1), material=material, name=name)
         writer.node({"name": "Square%d" % i, "mesh": i, "translation": [2 * (i - 1), 0, 0]})
     writer.gltf["scenes"] = [{"nodes": [0, 1, 2]}]
-    return writer.text()
+    return writer
+
+
+def long_text():
+    """The meshes as a `.glb` whose text is longer than the fuzzer's limit by all but a string in its extras."""
+    writer = meshes()
+    writer.gltf["extras"] = {"note": "." * FUZZED_TEXT_BYTES}
+    return writer.glb()
 
 
 def shown(linear):
@@ -162,8 +177,9 @@ def looks():
 
 def outputs():
     looks_text, quarters = looks()
-    return {f"{FOLDER}/scale_keys.gltf": scale_keys(), f"{FOLDER}/meshes.gltf": meshes(),
-            f"{FOLDER}/looks.gltf": looks_text, f"{FOLDER}/quarters.png": quarters}
+    return {f"{FOLDER}/scale_keys.gltf": scale_keys(), f"{FOLDER}/meshes.gltf": meshes().text(),
+            f"{FOLDER}/looks.gltf": looks_text, f"{FOLDER}/quarters.png": quarters,
+            f"{CORPUS}/long_text.glb": long_text()}
 
 
 def main():
