@@ -185,7 +185,8 @@ void CombatantClass::GiveClassValues(Ref<Class> newClass, Ref<StatusDevelopment>
     auto status = owner->Status();
     const int level = Level();
     const int percentPoints = development->GetValueAtLevel(owner, -1, level, /*isBaseLevel=*/false);
-    auto given = List<int>::Filled(Qarn::StatusValues()->Count(), 0);
+    auto givenList = Make<SharedList<int>>(List<int>::Filled(Qarn::StatusValues()->Count(), 0));
+    auto& given = givenList->Items();
     for (int id = 0; id < given.Count(); ++id) {
         auto value = status->Get(id);
         if (value->IsClassLevel()) {
@@ -199,7 +200,7 @@ void CombatantClass::GiveClassValues(Ref<Class> newClass, Ref<StatusDevelopment>
             }
         }
     }
-    status->SetClassDevelopmentAtLevel(currentClassID, level, percentPoints, given);
+    status->SetClassDevelopmentAtLevel(currentClassID, level, percentPoints, givenList);
 }
 
 // Class levels

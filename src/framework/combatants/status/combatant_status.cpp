@@ -76,8 +76,11 @@ void CombatantStatus::Init(int level) {
     auto classDevelopment = currentClass.IsNull() ? Ref<StatusDevelopment>() : currentClass->Development();
     auto multipliers = Multipliers();
     const int count = values.Count();
-    auto baseValues = List<int>::Filled(count, 0);
-    auto classValues = List<int>::Filled(count, 0);
+    // The records keep these arrays themselves.
+    auto baseList = Make<SharedList<int>>(List<int>::Filled(count, 0));
+    auto classList = Make<SharedList<int>>(List<int>::Filled(count, 0));
+    auto& baseValues = baseList->Items();
+    auto& classValues = classList->Items();
     for (int id = 0; id < count; ++id) {
         if (!values[id]->IsConsumable()) {
             StartValue(id, classDevelopment, baseValues, classValues);
@@ -91,8 +94,8 @@ void CombatantStatus::Init(int level) {
     for (int id = 0; id < count; ++id) {
         startValues[id] = SaturatingAdd(baseValues[id], classValues[id]);
     }
-    SetBaseDevelopmentAtLevel(currentLevel, basePercent, baseValues);
-    SetClassDevelopmentAtLevel(classPart->ID(), classPart->Level(), classPercent, classValues);
+    SetBaseDevelopmentAtLevel(currentLevel, basePercent, baseList);
+    SetClassDevelopmentAtLevel(classPart->ID(), classPart->Level(), classPercent, classList);
     owner->Setting()->GetRandomStatusValueBonus(startValues);
     for (int id = 0; id < count; ++id) {
         if (values[id]->IsConsumable()) {
@@ -162,12 +165,21 @@ void CombatantStatus::CreateAttributes(Ref<DifficultyFaction> multipliers) {
 
 // Development records
 
-void CombatantStatus::SetBaseDevelopmentAtLevel(int lvl, int percentPoints, const List<int>& statusValues) {
+void CombatantStatus::SetBaseDevelopmentAtLevel(int lvl, int percentPoints, Ref<SharedList<int>> statusValues) {
     AddRecord(baseDevSV, lvl, percentPoints, statusValues);
+}
+
+void CombatantStatus::SetBaseDevelopmentAtLevel(int lvl, int percentPoints, const List<int>& statusValues) {
+    SetBaseDevelopmentAtLevel(lvl, percentPoints, Make<SharedList<int>>(statusValues));
 }
 
 void CombatantStatus::SetClassDevelopmentAtLevel(int classID, int lvl, int percentPoints,
                                                  const List<int>& statusValues) {
+    SetClassDevelopmentAtLevel(classID, lvl, percentPoints, Make<SharedList<int>>(statusValues));
+}
+
+void CombatantStatus::SetClassDevelopmentAtLevel(int classID, int lvl, int percentPoints,
+                                                 Ref<SharedList<int>> statusValues) {
     // The class's records gain the level where they stand, rather than being copied out and back.
     const RecordsByLevel* records = classDevSV.Find(classID);
     if (records && records->Contains(lvl)) {
@@ -208,13 +220,14 @@ bool CombatantStatus::GetClassDevelopmentBonus(int& value, int classID, int lvl,
 
 void CombatantStatus::AddBonusUpTo(const RecordsByLevel& records, int& value, int lvl, int statusID) {
     for (const auto& [level, record] : records) {
-        if (level <= lvl && record->statusValue.HasIndex(statusID)) {
-            value = SaturatingAdd(value, record->statusValue[statusID]);
+        if (level <= lvl && record->statusValue->HasIndex(statusID)) {
+            value = SaturatingAdd(value, (*record->statusValue)[statusID]);
         }
     }
 }
 
-void CombatantStatus::AddRecord(RecordsByLevel& records, int lvl, int percentPoints, const List<int>& statusValues) {
+void CombatantStatus::AddRecord(RecordsByLevel& records, int lvl, int percentPoints,
+                                Ref<SharedList<int>> statusValues) {
     if (records.Contains(lvl)) {
         return;
     }
@@ -637,7 +650,7 @@ OrderedMap<int, Ref<StatusDevelopmentRecord>> LoadRecords(Ref<DataObject> data) 
     }
     for (const auto& [key, values] : data->GetArrayDataCopy<int>()) {
         if (auto level = ParseInt(key)) {
-            records.Set(*level, Make<StatusDevelopmentRecord>(0, values));
+            records.Set(*level, Make<StatusDevelopmentRecord>(0, Make<SharedList<int>>(values)));
         }
     }
     return records;

@@ -93,7 +93,11 @@ public:
     // The ledger of what each level gave. Status ID -1 stands for the percent points.
     Ref<StatusDevelopment> Development();
     int GetValueAtLevel(int statusID, int lvl);
+    /// A new record keeps the shared array itself, so a later change through the caller's holder is the record's;
+    /// nothing changes when the level has a record. The plain-list forms store a shared copy of the list.
+    void SetBaseDevelopmentAtLevel(int lvl, int percentPoints, Ref<SharedList<int>> statusValues);
     void SetBaseDevelopmentAtLevel(int lvl, int percentPoints, const List<int>& statusValues);
+    void SetClassDevelopmentAtLevel(int classID, int lvl, int percentPoints, Ref<SharedList<int>> statusValues);
     void SetClassDevelopmentAtLevel(int classID, int lvl, int percentPoints, const List<int>& statusValues);
     bool GetBaseDevelopmentAtLevel(int& value, int lvl, int statusID);
     bool GetBaseDevelopmentBonus(int& value, int lvl, int statusID);
@@ -141,7 +145,7 @@ private:
     Ref<DifficultyFaction> Multipliers();
     void StartValue(int id, Ref<StatusDevelopment> classDevelopment, List<int>& baseValues, List<int>& classValues);
     void CreateAttributes(Ref<DifficultyFaction> multipliers);
-    static void AddRecord(RecordsByLevel& records, int lvl, int percentPoints, const List<int>& statusValues);
+    static void AddRecord(RecordsByLevel& records, int lvl, int percentPoints, Ref<SharedList<int>> statusValues);
     void RecalculateValues(bool checkDeath);
     static void AddBonusUpTo(const RecordsByLevel& records, int& value, int lvl, int statusID);
     void LoadClassRecords(Ref<DataObject> data);

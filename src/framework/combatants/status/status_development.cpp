@@ -61,7 +61,9 @@ QARN_CLASS(StatusDevelopment, BaseIndexData) {
         "Raises of status values that a combatant can buy in the upgrade menu, each with its costs and requirements.");
 }
 
-QARN_CLASS(StatusDevelopmentRecord, Managed) {}
+QARN_CLASS(StatusDevelopmentRecord, Managed) {
+    QARN_HOLDS(statusValue);
+}
 
 namespace {
 
@@ -243,7 +245,8 @@ std::string StatusDevelopment::IncreaseStatus(Ref<Combatant> user, int lvl, bool
     const int points = GetValueAtLevel(user, -1, lvl, isBaseLevelUp);
     const int pointsBefore = GetValueAtLevel(user, -1, lvl - 1, isBaseLevelUp);
     const int count = Qarn::StatusValues()->Count();
-    auto increases = List<int>::Filled(count, 0);
+    auto increasesList = Make<SharedList<int>>(List<int>::Filled(count, 0));
+    auto& increases = increasesList->Items();
     for (int id = 0; id < count; ++id) {
         increases[id] = Increase(user, id, lvl, isBaseLevelUp, SaturatingSubtract(points, pointsBefore));
     }
@@ -261,9 +264,9 @@ std::string StatusDevelopment::IncreaseStatus(Ref<Combatant> user, int lvl, bool
         }
     }
     if (isBaseLevelUp) {
-        status->SetBaseDevelopmentAtLevel(lvl, points, increases);
+        status->SetBaseDevelopmentAtLevel(lvl, points, increasesList);
     } else {
-        status->SetClassDevelopmentAtLevel(user->Class()->ID(), lvl, points, increases);
+        status->SetClassDevelopmentAtLevel(user->Class()->ID(), lvl, points, increasesList);
     }
     return text;
 }
@@ -396,17 +399,17 @@ bool StatusDevelopmentRecord::GetValue(int statusID, int& value) {
         value = percentPoints;
         return true;
     }
-    if (!statusValue.HasIndex(statusID)) {
+    if (!statusValue->HasIndex(statusID)) {
         return false;
     }
-    value = statusValue[statusID];
+    value = (*statusValue)[statusID];
     return true;
 }
 
 Ref<DataObject> StatusDevelopmentRecord::SaveGame() {
     auto data = Make<DataObject>();
     data->Set("percentPoints", percentPoints);
-    data->Set("statusValue", statusValue);
+    data->Set("statusValue", statusValue->Items());
     return data;
 }
 
@@ -415,7 +418,7 @@ void StatusDevelopmentRecord::LoadGame(Ref<DataObject> data) {
         return;
     }
     data->Get("percentPoints", percentPoints);
-    data->Get("statusValue", statusValue);
+    data->Get("statusValue", statusValue->Items());
 }
 
 }  // namespace QarnFramework

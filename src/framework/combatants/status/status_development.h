@@ -75,9 +75,10 @@ class StatusDevelopmentRecord : public Managed, public virtual ISaveData {
 
 public:
     int percentPoints = -1;
-    List<int> statusValue;
+    /// The array that the record was made with, itself: whoever handed it over and changes it changes the record.
+    Ref<SharedList<int>> statusValue = Make<SharedList<int>>();
 
-    StatusDevelopmentRecord(int percentPoints, const List<int>& statusValue)
+    StatusDevelopmentRecord(int percentPoints, Ref<SharedList<int>> statusValue)
         : percentPoints(percentPoints), statusValue(statusValue) {}
     explicit StatusDevelopmentRecord(Ref<DataObject> data);
 

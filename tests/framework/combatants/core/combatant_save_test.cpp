@@ -80,6 +80,36 @@ TEST_F(CombatantSaveTest, AClassGainsADevelopmentLevelOnceAndKeepsTheOrderOfItsC
     EXPECT_EQ(classes->GetFile("2")->Keys(DataKind::Object), List<std::string>{"4"});
 }
 
+TEST_F(CombatantSaveTest, ADevelopmentRecordKeepsTheArrayItWasGivenAndALevelKeepsItsFirstArray) {
+    const auto status = Create(Make<Group>())->Status();
+    const auto base = Make<SharedList<int>>(List<int>{4, 5});
+    const auto classArray = Make<SharedList<int>>(List<int>{6, 7});
+    status->SetBaseDevelopmentAtLevel(7, 10, base);
+    status->SetClassDevelopmentAtLevel(2, 3, 10, classArray);
+    const auto later = Make<SharedList<int>>(List<int>{1, 1});
+    status->SetBaseDevelopmentAtLevel(7, 20, later);
+    status->SetClassDevelopmentAtLevel(2, 3, 20, later);
+
+    base->Items()[1] = 9;
+    classArray->Items()[0] = 8;
+    later->Items()[0] = 100;
+
+    int value = 0;
+    EXPECT_TRUE(status->GetBaseDevelopmentAtLevel(value, 7, 1));
+    EXPECT_EQ(value, 9);
+    EXPECT_TRUE(status->GetBaseDevelopmentAtLevel(value, 7, 0));
+    EXPECT_EQ(value, 4);
+    EXPECT_TRUE(status->GetClassDevelopmentAtLevel(value, 2, 3, 0));
+    EXPECT_EQ(value, 8);
+    value = 0;
+    EXPECT_TRUE(status->GetClassDevelopmentBonus(value, 2, 3, 0));
+    EXPECT_EQ(value, 8);
+    const auto saved = status->SaveGame();
+    List<int> written;
+    ASSERT_TRUE(saved->GetFile("baseDevSV")->GetFile("7")->Get("statusValue", written));
+    EXPECT_EQ(written, (List<int>{4, 9}));
+}
+
 TEST_F(CombatantSaveTest, EmptyNamesAreNotWritten) {
     const auto saved = Create(Make<Group>())->SaveGame();
     for (const char* key : {"newName", "newDescription", "nameCount"}) {
