@@ -135,14 +135,15 @@ List<Ref<Combatant>> BattleAI::GetTargetList(BattleAITargetType type, bool exclu
     return list;
 }
 
-List<Ref<Combatant>> BattleAI::GetPreferredTargets(Ref<Combatant> user, const List<Ref<Combatant>>& foundTargets) {
-    if (!foundTargets.IsEmpty()) {
+Ref<SharedList<Ref<Combatant>>> BattleAI::GetPreferredTargets(Ref<Combatant> user,
+                                                              Ref<SharedList<Ref<Combatant>>> foundTargets) {
+    if (foundTargets && !foundTargets->IsEmpty()) {
         return foundTargets;
     }
     if (user->Setting()->attackLastTarget) {
-        return user->Battle()->LastTargets();
+        return Make<SharedList<Ref<Combatant>>>(user->Battle()->LastTargets());
     }
-    return {};
+    return Make<SharedList<Ref<Combatant>>>();
 }
 
 bool BattleAISelection::CanUse(Ref<Combatant> user) {

@@ -27,8 +27,10 @@ public:
     Ref<BaseAction> GetAction(Ref<BattleAICall> call);
     static List<Ref<Combatant>> GetTargetList(BattleAITargetType type, bool excludeSelf, bool excludeFoundTargets,
                                               Ref<BattleAICall> call);
-    /// The found targets, or else the user's last targets if it likes to stay with those.
-    static List<Ref<Combatant>> GetPreferredTargets(Ref<Combatant> user, const List<Ref<Combatant>>& foundTargets);
+    /// The found targets themselves where there are any; else a list of its own, holding the user's last targets if
+    /// it likes to stay with those.
+    static Ref<SharedList<Ref<Combatant>>> GetPreferredTargets(Ref<Combatant> user,
+                                                               Ref<SharedList<Ref<Combatant>>> foundTargets);
 
     bool IsRemovable() override { return false; }
     std::string GetNodeName() override { return "Battle AI Settings"; }

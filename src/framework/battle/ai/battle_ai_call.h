@@ -17,7 +17,10 @@ public:
     Ref<Combatant> User() const { return user; }
     const List<Ref<Combatant>>& Allies() const { return allies; }
     const List<Ref<Combatant>>& Enemies() const { return enemies; }
-    List<Ref<Combatant>>& FoundTargets() { return foundTargets; }
+    /// The found targets themselves, which every graph and step of the decision works on in place.
+    List<Ref<Combatant>>& FoundTargets() { return *foundTargets; }
+    /// The same list, to keep or hand on, as `BattleAI::GetPreferredTargets` does.
+    Ref<SharedList<Ref<Combatant>>> SharedFoundTargets() const { return foundTargets; }
     bool CheckTime() const { return checkTime; }
     bool CheckUseCosts() const { return checkUseCosts; }
     Ref<VariableHandler> Variables();
@@ -34,7 +37,7 @@ private:
     Ref<Combatant> user;
     List<Ref<Combatant>> allies;
     List<Ref<Combatant>> enemies;
-    List<Ref<Combatant>> foundTargets;
+    Ref<SharedList<Ref<Combatant>>> foundTargets = Make<SharedList<Ref<Combatant>>>();
     Ref<VariableHandler> localVariables;
     Ref<SelectedDataHandler> selectedData;
     bool checkTime = false;

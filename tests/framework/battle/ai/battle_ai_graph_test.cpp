@@ -1,6 +1,8 @@
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/ai/steps/flow_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
+#include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant_setting.h"
 
 namespace QarnFramework {
 namespace {
@@ -130,6 +132,30 @@ TEST_F(BattleAIGraphTest, TargetListsFollowTheirSideAndExclusions) {
         EXPECT_EQ(BattleAI::GetTargetList(type, excludeSelf, excludeFound, call), expected)
             << EnumName(type) << excludeSelf << excludeFound;
     }
+}
+
+TEST_F(BattleAIGraphTest, ThePreferredTargetsAreTheFoundTargetsThemselvesWhereThereAreAny) {
+    StartAI();
+    auto user = Fighter();
+    auto found = Fighter();
+    auto last = Fighter();
+    auto other = Fighter();
+    user->Setting()->attackLastTarget = true;
+    user->Battle()->SetLastTargets({last});
+    auto call = Call(user, {user, found}, {});
+
+    auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
+    EXPECT_EQ(preferred->Items(), List<Ref<Combatant>>{last}) << "none found: the last targets";
+    preferred->Add(other);
+    EXPECT_TRUE(call->FoundTargets().IsEmpty()) << "a list of its own";
+    EXPECT_EQ(user->Battle()->LastTargets(), List<Ref<Combatant>>{last}) << "a copy of the last targets";
+
+    call->FoundTargets().Add(found);
+    preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
+    preferred->Add(other);
+    EXPECT_EQ(call->FoundTargets(), (List<Ref<Combatant>>{found, other})) << "the found targets themselves";
+    call->FoundTargets().Remove(found);
+    EXPECT_EQ(preferred->Items(), List<Ref<Combatant>>{other});
 }
 
 }  // namespace

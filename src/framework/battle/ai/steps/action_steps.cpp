@@ -172,8 +172,8 @@ Ref<BaseAction> BaseAITargetedActionStep::Finish(Ref<BaseAction> action, int& cu
     }
     if (action && targeted) {
         action->forceFoundTargets = forceFoundTargets;
-        auto preferred = BattleAI::GetPreferredTargets(user, call->FoundTargets());
-        if (!user->AI()->SetActionTargets(action, preferred, call->Allies(), call->Enemies()) && needTargets) {
+        auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
+        if (!user->AI()->SetActionTargets(action, *preferred, call->Allies(), call->Enemies()) && needTargets) {
             action = {};
         }
     }
@@ -216,17 +216,17 @@ Ref<BaseAction> BaseAITargetedActionStep::ShortcutAction(Ref<IShortcut> shortcut
     if (Is<NoneShortcut>(shortcut)) {
         return Make<NoneAction>(user, /*isSilent=*/false);
     }
-    auto preferred = BattleAI::GetPreferredTargets(user, call->FoundTargets());
+    auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
     if (auto move = As<GridMoveShortcut>(shortcut)) {
         Ref<GridMoveAction> action;
         if (move->GridMove() &&
-            move->GridMove()->GetMoveAction(user, preferred, call->Allies(), call->Enemies(), action, move)) {
+            move->GridMove()->GetMoveAction(user, *preferred, call->Allies(), call->Enemies(), action, move)) {
             return action;
         }
         return {};
     }
     if (auto orientation = As<GridOrientationShortcut>(shortcut)) {
-        orientation->Use(user, preferred, /*useAction=*/false);
+        orientation->Use(user, *preferred, /*useAction=*/false);
     }
     return {};
 }

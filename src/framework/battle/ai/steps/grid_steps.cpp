@@ -484,7 +484,8 @@ Ref<BaseAction> GridRotateToTargetStep::Execute(int& currentStep, Ref<BattleAICa
     if (!GridStepHasGrid() || !GridStepCell(user)) {
         return {};
     }
-    const auto targets = BattleAI::GetPreferredTargets(user, call->FoundTargets());
+    const auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
+    const auto& targets = preferred->Items();
     if (targets.IsEmpty()) {
         return {};
     }
@@ -509,7 +510,8 @@ void GridMoveStep::SetData(Ref<DataObject> data) {
 Ref<BaseAction> GridMoveStep::Execute(int& currentStep, Ref<BattleAICall> call) {
     currentStep = next;
     auto user = call->User();
-    const auto targets = BattleAI::GetPreferredTargets(user, call->FoundTargets());
+    const auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
+    const auto& targets = preferred->Items();
     Ref<GridMoveAction> move;
     gridMove->GetMoveAction(user, targets, call->Allies(), call->Enemies(), move, nullptr);
     Ref<BaseAction> action = move;

@@ -380,7 +380,8 @@ Ref<BaseAction> RotateToTargetStep::Execute(int& currentStep, Ref<BattleAICall> 
     if (!PositionStepObject(user)) {
         return {};
     }
-    const auto targets = BattleAI::GetPreferredTargets(user, call->FoundTargets());
+    const auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
+    const auto& targets = preferred->Items();
     if (targets.IsEmpty()) {
         return {};
     }
