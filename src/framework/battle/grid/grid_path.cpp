@@ -16,15 +16,15 @@ QARN_CLASS(GridPath, Managed) {
     QARN_HOLDS(user, path, targetCell);
 }
 
-GridPath::GridPath(Ref<Combatant> user, const List<Ref<BattleGridCellComponent>>& path, float moveCost)
-    : user(user), path(path), moveCost(moveCost) {
+GridPath::GridPath(Ref<Combatant> user, const List<Ref<BattleGridCellComponent>>& cells, float moveCost)
+    : user(user), path(Make<SharedList<Ref<BattleGridCellComponent>>>(cells)), moveCost(moveCost) {
     // The move ends on the last cell that the user can stand on.
-    while (!this->path.IsEmpty() &&
-           (this->path.Last()->IsBlocked() || !user->Grid()->CanMoveTo(this->path.Last(), /*checkSize=*/false, -1))) {
-        this->path.RemoveAt(this->path.Count() - 1);
+    while (!path->IsEmpty() &&
+           (path->Last()->IsBlocked() || !user->Grid()->CanMoveTo(path->Last(), /*checkSize=*/false, -1))) {
+        path->RemoveAt(path->Count() - 1);
     }
-    if (!this->path.IsEmpty()) {
-        targetCell = this->path.Last();
+    if (!path->IsEmpty()) {
+        targetCell = path->Last();
         if (BattleGridHelper::MoveCommand()->markTargetCell) {
             targetCell->SetMarkedForCombatant(user);
         }
@@ -32,7 +32,7 @@ GridPath::GridPath(Ref<Combatant> user, const List<Ref<BattleGridCellComponent>>
 }
 
 void GridPath::Clear() {
-    path.Clear();
+    path = {};
     moveCost = 0;
     if (targetCell) {
         if (BattleGridHelper::MoveCommand()->markTargetCell && targetCell->MarkedForCombatant() == user) {
@@ -66,34 +66,34 @@ void GridPath::End() {
 
 bool GridPath::CheckValidStart() {
     const bool diagonal = BattleGridHelper::MoveCommand()->squareDiagonalMove;
-    while (!path.IsEmpty()) {
-        if (BattleGridHelper::IsNeighbourCell(user->Grid()->Cell(), path.First(), diagonal, {})) {
+    while (path && !path->IsEmpty()) {
+        if (BattleGridHelper::IsNeighbourCell(user->Grid()->Cell(), path->First(), diagonal, {})) {
             return true;
         }
-        path.RemoveAt(0);
+        path->RemoveAt(0);
     }
     Clear();
     return false;
 }
 
 Ref<BattleGridCellComponent> GridPath::GetNextPathCell(bool remove) {
-    if (path.IsEmpty()) {
+    if (!path || path->IsEmpty()) {
         return {};
     }
-    return remove ? path.TakeFirst() : path.First();
+    return remove ? path->TakeFirst() : path->First();
 }
 
 Ref<BattleGridCellComponent> GridPath::GetLastPathCell(bool remove) {
-    if (path.IsEmpty()) {
+    if (!path || path->IsEmpty()) {
         return {};
     }
-    return remove ? path.TakeLast() : path.Last();
+    return remove ? path->TakeLast() : path->Last();
 }
 
-List<Ref<BattleGridCellComponent>> GridPath::GetRemainingPath(bool remove) {
+Ref<SharedList<Ref<BattleGridCellComponent>>> GridPath::GetRemainingPath(bool remove) {
     auto remaining = path;
     if (remove) {
-        path.Clear();
+        path = {};
     }
     return remaining;
 }
@@ -118,22 +118,23 @@ List<Ref<Combatant>> GridPath::GetLastPathCellCombatants(bool ignoreUser, bool r
 }
 
 List<Ref<Combatant>> GridPath::GetRemainingPathCombatants(bool ignoreUser, bool remove) {
-    return CombatantsOn(GetRemainingPath(remove), ignoreUser);
+    const auto remaining = GetRemainingPath(remove);
+    return remaining ? CombatantsOn(*remaining, ignoreUser) : List<Ref<Combatant>>{};
 }
 
 void GridPath::RemoveCell(GridPathCellSelection selection) {
-    if (path.IsEmpty()) {
+    if (!path || path->IsEmpty()) {
         return;
     }
     switch (selection) {
         case GridPathCellSelection::Next:
-            path.RemoveAt(0);
+            path->RemoveAt(0);
             break;
         case GridPathCellSelection::Last:
-            path.RemoveAt(path.Count() - 1);
+            path->RemoveAt(path->Count() - 1);
             break;
         case GridPathCellSelection::All:
-            path.Clear();
+            path = {};
             break;
     }
 }

@@ -93,6 +93,29 @@ TEST_F(GridMovesTest, APathEndsOnTheLastCellItsUserCanStandOn) {
     EXPECT_FALSE(gone->TargetCell());
 }
 
+TEST_F(GridMovesTest, TheRemainingPathIsThePathsOwnListUntilThePathLetsGoOfIt) {
+    auto path = Foundation::Make<GridPath>(heroes[0], List<Cell>{At(0, 1), At(0, 2), At(0, 3)}, 3.0f);
+    auto remaining = path->GetRemainingPath(/*remove=*/false);
+    ASSERT_TRUE(remaining);
+    remaining->RemoveAt(0);
+    EXPECT_EQ(path->GetNextPathCell(/*remove=*/false), At(0, 2)) << "a cell taken off the list is off the path";
+    path->GetLastPathCell(/*remove=*/true);
+    EXPECT_EQ(remaining->Items(), List<Cell>{At(0, 2)}) << "a cell the path takes off is off the list";
+
+    auto taken = path->GetRemainingPath(/*remove=*/true);
+    EXPECT_EQ(taken, remaining);
+    EXPECT_FALSE(path->GetRemainingPath(/*remove=*/false)) << "the path has let go of it";
+    EXPECT_EQ(path->GetRemainingPathLength(), 0);
+    EXPECT_FALSE(path->GetNextPathCell(/*remove=*/false));
+    EXPECT_EQ(taken->Items(), List<Cell>{At(0, 2)}) << "whoever took it keeps the cells";
+
+    auto cleared = Foundation::Make<GridPath>(heroes[0], List<Cell>{At(0, 1), At(0, 2)}, 2.0f);
+    auto held = cleared->GetRemainingPath(/*remove=*/false);
+    cleared->RemoveCell(GridPathCellSelection::All);
+    EXPECT_FALSE(cleared->GetRemainingPath(/*remove=*/false));
+    EXPECT_EQ(held->Count(), 2) << "dropping the list leaves it to its other holder";
+}
+
 TEST_F(GridMovesTest, AStoredCellComesBackThroughASaveGame) {
     MoveTo(heroes[0], At(2, 3))->PerformAction();
     heroes[0]->Grid()->Stored()->Store(heroes[0]);

@@ -153,7 +153,9 @@ List<Ref<WorldObject>> StoreGridPathStep::CellObjects(Ref<GridPath> path) {
             cells.Add(path->GetLastPathCell(removeFromPath));
             break;
         case GridPathCellSelection::All:
-            cells = path->GetRemainingPath(removeFromPath);
+            if (const auto remaining = path->GetRemainingPath(removeFromPath)) {
+                cells = remaining->Items();
+            }
             break;
     }
     List<Ref<WorldObject>> objects;
@@ -240,8 +242,10 @@ List<Ref<Combatant>> GridMoveOutOfRangeStep::MovedPast(Ref<BaseEvent> event, Ref
             CheckCell(path->GetLastPathCell(false), watchers, found);
             break;
         case GridPathCellSelection::All:
-            for (auto cell : path->GetRemainingPath(false)) {
-                CheckCell(cell, watchers, found);
+            if (const auto remaining = path->GetRemainingPath(false)) {
+                for (auto cell : *remaining) {
+                    CheckCell(cell, watchers, found);
+                }
             }
             break;
     }
