@@ -187,10 +187,16 @@ void RuntimeLineGridHighlight::Update() {
         currentCount = 0;
         return;
     }
+    // Filling the holes adds them to copies of the cells; without it the edges are read from the cells themselves.
     const bool fill = settings->enclosedCells && !settings->IsPath();
-    auto workCells = cells;
-    auto workSet = cellHash;
-    auto edges = GetEdges(workCells, workSet, fill);
+    List<Ref<Edge>> edges;
+    if (fill) {
+        auto workCells = cells;
+        auto workSet = cellHash;
+        edges = GetEdges(workCells, workSet, /*fill=*/true);
+    } else {
+        edges = GetEdges(cells, cellHash, /*fill=*/false);
+    }
     const int directionCount = LineGridSettings()->IsSquare() ? 8 : 6;
     int count = 0;
     while (!edges.IsEmpty()) {
