@@ -188,28 +188,30 @@ void TargetStepSortByDistance(List<Ref<Combatant>>& list, Ref<Combatant> user, b
 
 Ref<BaseAction> BaseAIHistoryStep::Execute(int& currentStep, Ref<BattleAICall> call) {
     auto user = call->User();
-    List<Ref<Combatant>> origins;
+    // The group's battle members are walked in its own list; the found targets as they stand before any is added.
+    List<Ref<Combatant>> own;
+    const List<Ref<Combatant>>* origins = &own;
     switch (targetOrigin) {
         case BattleAITargetOrigin::User:
-            origins.Add(user);
+            own.Add(user);
             break;
         case BattleAITargetOrigin::Leader:
-            origins.Add(user->Group()->Leader());
+            own.Add(user->Group()->Leader());
             break;
         case BattleAITargetOrigin::Group:
-            origins = user->Group()->GetBattle();
+            origins = &user->Group()->GetBattle();
             break;
         case BattleAITargetOrigin::Allies:
-            origins = call->Allies();
+            origins = &call->Allies();
             break;
         case BattleAITargetOrigin::Enemies:
-            origins = call->Enemies();
+            origins = &call->Enemies();
             break;
         case BattleAITargetOrigin::FoundTargets:
-            origins = call->FoundTargets();
+            own = call->FoundTargets();
             break;
     }
-    for (auto origin : origins) {
+    for (auto origin : *origins) {
         if (origin) {
             AddFrom(origin, call->FoundTargets());
         }
