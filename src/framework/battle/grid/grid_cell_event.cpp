@@ -126,6 +126,7 @@ void GridCellEvent::StartAbility(Ref<BattleGridCellComponent> cell, const List<R
         action->PerformAction();
         return;
     }
+    // Those out of reach are dropped from a copy: the cell's next event runs on all the targets this one was given.
     auto reached = targets;
     active->targetSettings->CheckTargets(caster, reached, shortcut);
     active->UseAccess(shortcut, caster, reached, {}, /*fromAction=*/false, /*animate=*/true, /*doCounter=*/false,
@@ -151,6 +152,8 @@ void GridCellEvent::StartGameEvent(const List<Ref<Combatant>>& targets, Notify f
         finished();
         return;
     }
+    // The game event's starting objects are a list of its own, for the same reason: whatever it does with them, the
+    // cell's next event runs on the targets this one was given.
     auto startingObjects = Make<SharedList<Ref<Combatant>>>(targets);
     Qarn::GameEventTicker()->StartEvent(asset, startingObjects, {}, /*inPause=*/false, finished);
 }
