@@ -68,7 +68,8 @@ public:
     /// The combatant whose planned path ends here.
     Ref<QarnFramework::Combatant> MarkedForCombatant() const { return markedForCombatant; }
     void SetMarkedForCombatant(Ref<QarnFramework::Combatant> value);
-    /// None before the first guest.
+    /// The cell's own guest list, none before the first guest; guests come and go through `AddGuest` and
+    /// `RemoveGuest`.
     const std::optional<List<Ref<QarnFramework::Combatant>>>& GetGuests() const { return guestCombatants; }
     bool IsGuest(Ref<QarnFramework::Combatant> guest);
     void AddGuest(Ref<QarnFramework::Combatant> guest);

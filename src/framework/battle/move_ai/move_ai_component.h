@@ -42,7 +42,7 @@ public:
     void SetTarget(Ref<Engine::WorldObject> target, MoveAIMode newMode);
     void ClearTarget(bool remember);
     bool IsTargetLost();
-    /// Nearest first.
+    /// The component's own list of what it detected last, nearest first.
     List<Ref<QarnFramework::Combatant>>& DetectedTargets() { return detectedTargets; }
     void GetDetectedTargets(List<Ref<QarnFramework::Combatant>>& list);
     Ref<QarnFramework::Combatant> ProtectedCombatant() const { return protectedCombatant; }

@@ -77,6 +77,7 @@ public:
     void GetEntriesByType(bool checkParent, int typeID, List<Ref<BestiaryEntry>>& list);
     List<int> GetCombatantTypes(int parentType);
     List<int> GetAreaTypes(int parentType);
+    /// A copy of the areas met.
     List<int> GetAreas();
     List<Ref<Area>> GetAreasByType(bool checkParent, int typeID);
     void GetAreasByType(bool checkParent, int typeID, List<Ref<Area>>& list);

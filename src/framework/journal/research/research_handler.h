@@ -66,6 +66,7 @@ public:
     bool IsNewType(bool checkParent, int typeID);
     List<int> GetTypes(int parentType, ResearchStateFilter filter);
     bool HasType(bool checkParent, int researchTypeID, ResearchStateFilter filter);
+    /// A copy of the trees.
     List<Ref<ResearchTree>> GetAllTrees() const { return trees; }
     List<Ref<ResearchTree>> GetTree(int researchTreeID) const;
     List<Ref<ResearchTree>> GetTreesByType(int researchTypeID, bool checkParent) const;

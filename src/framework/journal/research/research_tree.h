@@ -22,6 +22,7 @@ public:
     int InResearch() const { return inResearchCount; }
     int ItemCount() const { return items.Count(); }
     Ref<ResearchItem> GetItem(int index) const { return items.GetOr(index); }
+    /// A copy of the items.
     List<Ref<ResearchItem>> GetItems() const { return items; }
     void GetItems(List<Ref<ResearchItem>>& list, ResearchStateFilter filter) const;
     bool ContainsItemState(ResearchStateFilter filter) const;
