@@ -43,7 +43,8 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantAbilities, Managed) {
     QARN_HOLDS(owner, abilityList, attack, counter, equipAttack, equipCounter, classAbility, passive, both, field,
-               battle, abilitiesChangedHandler, addedHandler, removedHandler, treeAddedHandler, treeRemovedHandler);
+               battle, abilitiesChangedHandler, addedHandler, removedHandler, abilityTree, treeAddedHandler,
+               treeRemovedHandler);
 }
 
 namespace {
@@ -417,7 +418,7 @@ void CombatantAbilities::AddDevelopmentTypes(int parentType, List<int>& types, U
     }
     if (development->findTypesAbilityTree) {
         auto trees = Qarn::AbilityTrees();
-        for (int treeID : abilityTree) {
+        for (int treeID : *abilityTree) {
             if (treeID >= 0 && treeID < trees->Count()) {
                 trees->Get(treeID)->GetAbilityTypes(parentType, types, useIn);
             }
@@ -794,7 +795,7 @@ void CombatantAbilities::SetAbilities(const List<Ref<AbilityShortcut>>& list) {
 void CombatantAbilities::Clear() {
     abilityList.Clear();
     classAbility.Clear();
-    abilityTree.Clear();
+    abilityTree->Clear();
     addedAbilities.Clear();
     newAbilityTypes.Clear();
     addedAbilityTrees.Clear();

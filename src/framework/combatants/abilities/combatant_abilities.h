@@ -36,6 +36,7 @@ public:
     NotifyCombatantAbilityShortcut& Removed() { return removedHandler; }
 
     // Finding abilities
+    /// The live list of every instance held.
     const List<Ref<AbilityShortcut>>& GetAll();
     List<Ref<AbilityShortcut>> GetAbilities(UseableIn useIn, IncludeCheckType addTemporary);
     List<Ref<AbilityShortcut>> GetByType(int typeID, UseableIn useIn, IncludeCheckType addTemporary, bool checkParent);
@@ -113,11 +114,13 @@ public:
     bool LearnTreeAccess(int abilityTreeID, bool showConsole);
     void ForgetTree(int abilityTreeID, bool showConsole);
     void ForgetTreeAccess(int abilityTreeID, bool showConsole);
-    bool HasTrees() const { return !abilityTree.IsEmpty(); }
+    bool HasTrees() const { return !abilityTree->IsEmpty(); }
     bool HasTree(bool checkParent, int abilityTreeID, bool checkNewContent);
     List<int> GetTrees(int parentTree);
-    List<int>& GetAbilityTrees() { return abilityTree; }
-    void SetAbilityTrees(const List<int>& treeIDs) { abilityTree = treeIDs; }
+    /// The live list of the known trees.
+    List<int>& GetAbilityTrees() { return *abilityTree; }
+    /// The given list becomes the live list of the known trees, shared with whoever gave it.
+    void SetAbilityTrees(Ref<SharedList<int>> treeIDs) { abilityTree = treeIDs ? treeIDs : Make<SharedList<int>>(); }
     bool UnmarkNewTree(int treeID);
     NotifyCombatantInt& TreeAdded() { return treeAddedHandler; }
     NotifyCombatantInt& TreeRemoved() { return treeRemovedHandler; }
@@ -193,7 +196,7 @@ private:
     bool dataChanged = false;
     bool treeDataChanged = false;
     int lastAbilityID = -1;
-    List<int> abilityTree;
+    Ref<SharedList<int>> abilityTree = Make<SharedList<int>>();
     NotifyCombatantInt treeAddedHandler;
     NotifyCombatantInt treeRemovedHandler;
     int attackIndex = 0;

@@ -19,7 +19,7 @@ Ref<DataObject> CombatantAbilities::SaveGame() {
     if (abilityList.Count() > 0) {
         SaveCollection(data);
     }
-    data->Set("abilityTree", abilityTree);
+    data->Set("abilityTree", abilityTree->Items());
     for (const auto& [key, list] :
          {std::pair{"addedAbilities", &addedAbilities}, std::pair{"addedAbilityTrees", &addedAbilityTrees},
           std::pair{"newAbilityTrees", &newAbilityTrees}}) {
@@ -112,7 +112,7 @@ void CombatantAbilities::LoadGame(Ref<DataObject> data) {
     List<int> trees;
     data->Get(keys.abilityTree, trees);
     const int treeCount = Qarn::AbilityTrees()->Count();
-    abilityTree = trees.Filter([treeCount](int id) { return id >= 0 && id < treeCount; });
+    abilityTree->Items() = trees.Filter([treeCount](int id) { return id >= 0 && id < treeCount; });
     dataChanged = true;
     MarkAbilitiesChanged();
 }

@@ -26,10 +26,10 @@ Ref<AbilityTree> AbilityTreeOf(int treeID) {
 }  // namespace
 
 bool CombatantAbilities::LearnTree(int abilityTreeID, bool showConsole) {
-    if (abilityTree.Contains(abilityTreeID)) {
+    if (abilityTree->Contains(abilityTreeID)) {
         return false;
     }
-    abilityTree.Add(abilityTreeID);
+    abilityTree->Add(abilityTreeID);
     auto rule = MarkNewContent::AbilityTree();
     const bool learnedBefore = addedAbilityTrees.Contains(abilityTreeID);
     if (!learnedBefore) {
@@ -55,10 +55,10 @@ bool CombatantAbilities::LearnTree(int abilityTreeID, bool showConsole) {
 }
 
 void CombatantAbilities::ForgetTree(int abilityTreeID, bool showConsole) {
-    if (!abilityTree.Contains(abilityTreeID)) {
+    if (!abilityTree->Contains(abilityTreeID)) {
         return;
     }
-    abilityTree.Remove(abilityTreeID);
+    abilityTree->Remove(abilityTreeID);
     if (newAbilityTrees.Remove(abilityTreeID)) {
         treeDataChanged = true;
     }
@@ -78,7 +78,7 @@ bool CombatantAbilities::HasTree(bool checkParent, int abilityTreeID, bool check
     if (checkNewContent) {
         treeDataChanged = false;
     }
-    const auto& listed = checkNewContent ? newAbilityTrees : abilityTree;
+    const auto& listed = checkNewContent ? newAbilityTrees : *abilityTree;
     return listed.Any([&](int treeID) {
         if (treeID == abilityTreeID) {
             return true;
@@ -90,7 +90,7 @@ bool CombatantAbilities::HasTree(bool checkParent, int abilityTreeID, bool check
 
 List<int> CombatantAbilities::GetTrees(int parentTree) {
     List<int> trees;
-    for (int treeID : abilityTree) {
+    for (int treeID : *abilityTree) {
         if (auto tree = AbilityTreeOf(treeID)) {
             tree->AddTreeToList(parentTree, trees);
         }

@@ -147,6 +147,21 @@ TEST_F(CombatantAbilitiesTest, TreesAreLearnedOnceAndFoundThroughTheirParents) {
     EXPECT_FALSE(Of(hero)->HasTrees());
 }
 
+TEST_F(CombatantAbilitiesTest, ATreeListThatIsSetIsTheCombatantsOwnListOfKnownTrees) {
+    StartProject();
+    auto hero = Hero();
+    auto trees = Make<SharedList<int>>();
+    Of(hero)->SetAbilityTrees(trees);
+    EXPECT_TRUE(Of(hero)->LearnTree(1, false));
+    EXPECT_EQ(trees->Items(), (List<int>{1})) << "what the combatant learns joins the list it was given";
+
+    trees->Add(0);
+    EXPECT_TRUE(Of(hero)->HasTree(/*checkParent=*/false, 0, false)) << "and what the giver adds, it knows";
+    Of(hero)->ForgetTree(1, false);
+    EXPECT_EQ(trees->Items(), (List<int>{0}));
+    EXPECT_EQ(&Of(hero)->GetAbilityTrees(), &trees->Items());
+}
+
 TEST_F(CombatantAbilitiesTest, ASavedAndLoadedCombatantKeepsEveryAbilityLevelAndTree) {
     StartProject();
     auto hero = Hero();
