@@ -210,18 +210,32 @@ void SceneHandler::RemoveFromItemBox(const std::string& id, const List<Ref<IShor
     }
 }
 
+namespace {
+
+// The list is emptied where it stands: a collector that stands for the box works on the same list, and would
+// otherwise go on with the old stock and write it back.
+void EmptyBox(Ref<ItemBoxData> box) {
+    if (auto items = box->Items()) {
+        items->Clear();
+    } else {
+        box->SetItems(Make<SharedList<Ref<IShortcut>>>());
+    }
+}
+
+}  // namespace
+
 void SceneHandler::ClearBox(const std::string& id, bool empty) {
     if (id.empty()) {
         if (empty) {
             for (auto box : itemBoxes.Values()) {
-                box->SetItems(Make<SharedList<Ref<IShortcut>>>());
+                EmptyBox(box);
             }
         } else {
             itemBoxes.Clear();
         }
     } else if (auto box = itemBoxes.GetOr(id)) {
         if (empty) {
-            box->SetItems(Make<SharedList<Ref<IShortcut>>>());
+            EmptyBox(box);
         } else {
             itemBoxes.Remove(id);
         }

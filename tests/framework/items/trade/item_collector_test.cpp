@@ -313,6 +313,25 @@ TEST_F(ItemCollectorTest, ABoxWritesItsStockBackMoneyFirstAndKeepsItInTheSave) {
     EXPECT_EQ(Units(stored->Items()->Items()), 12);
 }
 
+TEST_F(ItemCollectorTest, AStoredBoxEmptiedByIDOrAllAtOnceIsEmptyForTheCollectorThatStandsForIt) {
+    StartInTown();
+    auto chest = Box({Gain(0, 3), Gain(0, 10, ItemDropType::Currency)}, "chest");
+    auto crate = Box({Gain(1, 1)}, "crate");
+    Step();
+    ASSERT_EQ(chest->ItemList().Count(), 2);
+    ASSERT_EQ(crate->ItemList().Count(), 1);
+
+    Qarn::Game()->Scene()->ClearBox("chest", /*empty=*/true);
+    EXPECT_TRUE(chest->ItemList().IsEmpty()) << "the collector of the emptied box holds nothing";
+    EXPECT_EQ(crate->ItemList().Count(), 1);
+    Qarn::Game()->Scene()->ClearBox("", /*empty=*/true);
+    EXPECT_TRUE(crate->ItemList().IsEmpty()) << "nor does that of a box emptied with all the others";
+
+    chest->AddItem(Make<ItemShortcut>(0, 1));
+    EXPECT_EQ(Units(Qarn::Game()->Scene()->GetItemBox("chest")->Items()->Items()), 1)
+        << "the box and its collector still share one list";
+}
+
 // The box's list used to be rebuilt from the whole stock after each entry that left it.
 TEST_F(ItemCollectorTest, TakingAllTellsOfTheBoxsChangeOnceAndLeavesWhatDoesNotFitInOrder) {
     StartInTown(/*spaceLimit=*/4);
