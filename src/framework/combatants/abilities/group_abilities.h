@@ -30,6 +30,7 @@ public:
     bool HasLearned(int id, int lvl);
     Ref<AbilityShortcut> GetLearned(int id);
     Ref<AbilityShortcut> Get(const std::string& guid);
+    /// The collection's own list.
     const List<Ref<AbilityShortcut>>& GetAbilities();
 
     /// Each stamp is later than the one before, even within a frame.

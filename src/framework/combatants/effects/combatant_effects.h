@@ -29,7 +29,9 @@ public:
 
     int Count();
     Ref<StatusEffect> At(int index);
+    /// The list itself.
     const List<Ref<StatusEffect>>& GetEffects();
+    /// Puts the given instances in place of the list's contents.
     void SetEffects(const List<Ref<StatusEffect>>& list);
     Ref<StatusEffect> Get(const std::string& guid);
     /// Whether the instance is still applied.

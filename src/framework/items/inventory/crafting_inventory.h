@@ -39,6 +39,7 @@ public:
     void AddToCraftingList(Ref<IShortcut> item, bool removeFromInventory);
     void RemoveFromCraftingList(Ref<IShortcut> item, bool addToInventory);
     void ClearCraftingList(bool addToInventory);
+    /// A new list of the crafting list's entries.
     List<Ref<IShortcut>> GetCraftingItemList();
     Ref<IShortcut> GetFromCraftingItemList(const std::string& guid);
     /// The add step of quantity dialogues.

@@ -60,7 +60,9 @@ public:
     /// Starts with one default entry.
     ItemCollector();
 
+    /// The content list itself, which a stored box shares.
     List<Ref<IShortcut>>& ItemList();
+    /// Empties the content list and fills it with the entries.
     void SetItemList(const List<Ref<IShortcut>>& list);
     void AddItem(Ref<IShortcut> shortcut);
     bool HasItems();
