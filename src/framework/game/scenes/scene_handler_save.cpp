@@ -75,7 +75,7 @@ Ref<ShopData> OlderShop(const List<Ref<DataObject>>& content) {
         auto wrapped = As<ShopWrapperShortcut>(shortcut);
         items.Add(wrapped ? wrapped : Make<ShopWrapperShortcut>(shortcut, -1));
     }
-    return Make<ShopData>(0.0f, items);
+    return Make<ShopData>(0.0f, Make<SharedList<Ref<ShopWrapperShortcut>>>(items));
 }
 
 /// Where a save keeps a kind of keyed record: today's list, and the two older layouts.

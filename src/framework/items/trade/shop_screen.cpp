@@ -112,7 +112,7 @@ void ShopScreen::OnConstructed() {
         if (setting->useSpaceLimit && !setting->recalculateLimit && setting->spaceLimit) {
             limit = setting->spaceLimit->GetValue(combatant, combatant);
         }
-        shopData = Make<ShopData>(limit, stock);
+        shopData = Make<ShopData>(limit, Make<SharedList<Ref<ShopWrapperShortcut>>>(stock));
     }
     if (setting->useSpaceLimit) {
         totalSpace = shopData->SpaceLimit();
@@ -234,7 +234,7 @@ void ShopScreen::SetTimestamp(Ref<ShopWrapperShortcut> entry) {
 
 void ShopScreen::MarkNewContent(Ref<ShopWrapperShortcut> entry) {
     auto content = entry->Shortcut();
-    const bool held = content && itemList.Any([&](Ref<ShopWrapperShortcut> other) {
+    const bool held = content && itemList->Any([&](Ref<ShopWrapperShortcut> other) {
         auto theirs = other->Shortcut();
         return theirs && other->IsSameType(entry) && theirs->ID() == content->ID();
     });
@@ -254,9 +254,9 @@ bool ShopScreen::AddToList(Ref<ShopWrapperShortcut> entry) {
         return false;
     }
     entry->SetShop(this);
-    ShortcutHelper::Add(itemList, entry, setting->useInventoryAddType);
+    ShortcutHelper::Add(itemList->Items(), entry, setting->useInventoryAddType);
     // An offer that splits into units stands in the stock as copies, which sell at the shop's prices as well.
-    SetItemShop(itemList);
+    SetItemShop(*itemList);
     itemListSorted = false;
     return true;
 }
@@ -513,7 +513,7 @@ bool ShopScreen::MatchesType(Ref<ShopWrapperShortcut> entry, int typeID, bool ch
 }
 
 void ShopScreen::GetItemTypes(int parentType, List<int>& list, bool /*onlySellable*/, ContentKinds kinds) {
-    for (auto entry : itemList) {
+    for (auto entry : *itemList) {
         if (!IsIncluded(entry, kinds)) {
             continue;
         }
@@ -529,14 +529,14 @@ bool ShopScreen::HasNewItemTypes(bool checkParent, const List<int>& types, bool 
 
 bool ShopScreen::HasItemType(bool checkParent, int typeID, bool /*onlySellable*/, ContentKinds kinds,
                              bool checkNewContent) {
-    return itemList.Any([&](Ref<ShopWrapperShortcut> entry) {
+    return itemList->Any([&](Ref<ShopWrapperShortcut> entry) {
         return IsIncluded(entry, kinds) && (!checkNewContent || entry->IsNewContent()) &&
                MatchesType(entry, typeID, checkParent);
     });
 }
 
 void ShopScreen::GetAll(ContentKinds kinds, int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list) {
-    for (auto entry : itemList) {
+    for (auto entry : *itemList) {
         if (IsIncluded(entry, kinds) && MatchesType(entry, typeID, checkParent)) {
             list.Add(entry);
         }
@@ -578,7 +578,7 @@ void ShopScreen::RemoveAccess(Ref<IShortcut> shortcut, int quantity, bool /*show
     entry->SetQuantity(entry->Quantity() - quantity);
     if (entry->Quantity() < 1) {
         entry->SetShop({});
-        itemList.Remove(entry);
+        itemList->Remove(entry);
         changed();
     }
 }
@@ -629,7 +629,7 @@ void ShopScreen::CloseShop() {
     if (const auto menus = Qarn::Menu()) {
         menus->RemoveShop(this);
     }
-    for (auto entry : itemList) {
+    for (auto entry : *itemList) {
         entry->SetShop({});
     }
     if (setting->ownMusic && setting->playStored) {

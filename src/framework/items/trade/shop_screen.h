@@ -48,7 +48,7 @@ public:
     void SetItemShop(const List<Ref<ShopWrapperShortcut>>& list);
     List<Ref<ShopWrapperShortcut>> GetSellable();
     bool HasSellable();
-    bool HasBuyable() const { return !itemList.IsEmpty(); }
+    bool HasBuyable() const { return !itemList->IsEmpty(); }
     bool AddToList(Ref<ShopWrapperShortcut> entry);
     bool CheckSpace(float space, bool add);
     void MarkNewContent(Ref<ShopWrapperShortcut> entry);
@@ -72,7 +72,7 @@ public:
     void CheckDataChanged(ContentKinds /*kinds*/) override {}
     float Space() override { return occupiedSpace; }
     float TotalSpace() override { return totalSpace; }
-    bool IsEmpty() override { return itemList.IsEmpty(); }
+    bool IsEmpty() override { return itemList->IsEmpty(); }
     Notify& Changed() override { return changed; }
     void GetItemTypes(int parentType, List<int>& list, bool onlySellable, ContentKinds kinds) override;
     bool HasNewItemTypes(bool checkParent, const List<int>& types, bool onlySellable, ContentKinds kinds) override;
@@ -97,7 +97,7 @@ public:
     Ref<Engine::WorldObject> WorldObject() override;
 
     ShopMode Mode() const { return mode; }
-    const List<Ref<ShopWrapperShortcut>>& Stock() const { return itemList; }
+    const List<Ref<ShopWrapperShortcut>>& Stock() const { return *itemList; }
     bool TransactionHappened() const { return transactionHappened; }
 
     // Boxes
@@ -182,7 +182,8 @@ private:
     float buyMod = 1;
     float sellMod = 1;
     Ref<ShopData> shopData;
-    List<Ref<ShopWrapperShortcut>> itemList;
+    /// The stock; on closing it becomes the stored shop's list itself.
+    Ref<SharedList<Ref<ShopWrapperShortcut>>> itemList = Make<SharedList<Ref<ShopWrapperShortcut>>>();
     bool itemListSorted = false;
     ShopMode mode = ShopMode::Buy;
     std::optional<List<int>> sellItemTypes;  ///< Nothing when the shop buys every type.

@@ -285,7 +285,7 @@ void ShopScreen::ShowTypes() {
     if (mode == ShopMode::Sell) {
         CreateTypeChoices(GetSellable());
     } else {
-        CreateTypeChoices(itemList);
+        CreateTypeChoices(*itemList);
     }
     currentType = Clamped(currentType, typeChoice.Count());
     const bool opening = !GUIBox::IsActive(typeBox);
@@ -390,7 +390,7 @@ void ShopScreen::ShowItems() {
         auto sellable = GetSellable();
         CreateItemChoices(sellable, /*sort=*/true);
     } else {
-        CreateItemChoices(itemList, /*sort=*/!itemListSorted);
+        CreateItemChoices(*itemList, /*sort=*/!itemListSorted);
         itemListSorted = true;
     }
     currentItem = Clamped(currentItem, itemChoice.Count());
@@ -769,7 +769,7 @@ void ShopScreen::QuantityCallback(Ref<IShortcut> /*shortcut*/, int quantity, Qua
     if (closeFlag) {
         return;
     }
-    if ((selectionMode == QuantitySelectionMode::Buy && layout->buyAutoClose && itemList.IsEmpty()) ||
+    if ((selectionMode == QuantitySelectionMode::Buy && layout->buyAutoClose && itemList->IsEmpty()) ||
         (selectionMode == QuantitySelectionMode::Sell && layout->sellAutoClose && !HasSellable())) {
         CloseItemSelection();
         return;

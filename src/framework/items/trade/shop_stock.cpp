@@ -203,12 +203,12 @@ Ref<IShortcut> ShopQuest::CreateContent(int quantity) {
 Ref<DataObject> ShopData::SaveGame() {
     auto data = Make<DataObject>();
     data->Set("spaceLimit", spaceLimit);
-    data->Set("items", items.Map([](const Ref<ShopWrapperShortcut>& entry) { return entry->SaveGame(); }));
+    data->Set("items", items->Map([](const Ref<ShopWrapperShortcut>& entry) { return entry->SaveGame(); }));
     return data;
 }
 
 void ShopData::LoadGame(Ref<DataObject> data) {
-    items = {};
+    items = Make<SharedList<Ref<ShopWrapperShortcut>>>();
     if (!data) {
         return;
     }
@@ -216,9 +216,9 @@ void ShopData::LoadGame(Ref<DataObject> data) {
     for (const auto& stored : data->GetFileArray("items")) {
         auto loaded = ShortcutHelper::Load(stored);
         if (auto entry = As<ShopWrapperShortcut>(loaded)) {
-            items.Add(entry);
+            items->Add(entry);
         } else if (loaded) {
-            items.Add(Make<ShopWrapperShortcut>(loaded, -1));
+            items->Add(Make<ShopWrapperShortcut>(loaded, -1));
         }
     }
 }

@@ -143,19 +143,25 @@ class ShopData : public Managed, public virtual ISaveData {
 
 public:
     ShopData() = default;
-    ShopData(float spaceLimit, const List<Ref<ShopWrapperShortcut>>& items) : spaceLimit(spaceLimit), items(items) {}
+    /// Takes the list itself, not a copy.
+    ShopData(float spaceLimit, Ref<SharedList<Ref<ShopWrapperShortcut>>> items)
+        : spaceLimit(spaceLimit), items(items ? items : Make<SharedList<Ref<ShopWrapperShortcut>>>()) {}
 
     float SpaceLimit() const { return spaceLimit; }
     void SetSpaceLimit(float value) { spaceLimit = value; }
-    List<Ref<ShopWrapperShortcut>>& Items() { return items; }
-    void SetItems(const List<Ref<ShopWrapperShortcut>>& value) { items = value; }
+    /// The stored list itself.
+    List<Ref<ShopWrapperShortcut>>& Items() { return *items; }
+    /// The given list becomes the stored list itself.
+    void SetItems(Ref<SharedList<Ref<ShopWrapperShortcut>>> value) {
+        items = value ? value : Make<SharedList<Ref<ShopWrapperShortcut>>>();
+    }
 
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
 private:
     float spaceLimit = 0;
-    List<Ref<ShopWrapperShortcut>> items;
+    Ref<SharedList<Ref<ShopWrapperShortcut>>> items = Make<SharedList<Ref<ShopWrapperShortcut>>>();
 };
 
 }  // namespace QarnFramework

@@ -278,15 +278,37 @@ TEST_F(ShopTradingTest, AStoredStockLosesWhatNoLongerFitsARecalculatedLimitInSto
     shop->spaceLimit = Make<FloatValue>(3.0f);
     StartShop();
     Qarn::Game()->Scene()->SetShop(
-        "market",
-        Make<ShopData>(0, List<Ref<ShopWrapperShortcut>>{Make<ShopWrapperShortcut>(Make<ItemShortcut>(0, 2), -1),
-                                                         Make<ShopWrapperShortcut>(Make<ItemShortcut>(1, 2), -1),
-                                                         Make<ShopWrapperShortcut>(Make<ItemShortcut>(2, 1), -1)}));
+        "market", Make<ShopData>(0, Make<SharedList<Ref<ShopWrapperShortcut>>>(List<Ref<ShopWrapperShortcut>>{
+                                        Make<ShopWrapperShortcut>(Make<ItemShortcut>(0, 2), -1),
+                                        Make<ShopWrapperShortcut>(Make<ItemShortcut>(1, 2), -1),
+                                        Make<ShopWrapperShortcut>(Make<ItemShortcut>(2, 1), -1)})));
     auto open = Open("market");
     EXPECT_EQ(open->Stock().Map([](Ref<ShopWrapperShortcut> entry) { return entry->ID(); }), (List<int>{0, 2}));
     EXPECT_EQ(open->Space(), 3);
     open->Close();
     Step(30);
+}
+
+TEST_F(ShopTradingTest, AStoredStockIsTheListItWasGivenAndOnClosingTheShopsOwnStock) {
+    shop->saveShop = true;
+    StartShop();
+    auto given = Make<SharedList<Ref<ShopWrapperShortcut>>>();
+    auto stored = Make<ShopData>(0, given);
+    given->Add(Make<ShopWrapperShortcut>(Make<ItemShortcut>(0, 2), -1));
+    EXPECT_EQ(stored->Items().Count(), 1) << "a stock made from a list takes that list";
+    auto later = Make<SharedList<Ref<ShopWrapperShortcut>>>();
+    stored->SetItems(later);
+    later->Add(Make<ShopWrapperShortcut>(Make<ItemShortcut>(1, 1), -1));
+    ASSERT_EQ(stored->Items().Count(), 1) << "and so does one given a list later";
+    EXPECT_EQ(stored->Items()[0]->ID(), 1);
+
+    Qarn::Game()->Scene()->SetShop("market", stored);
+    auto open = Open("market");
+    ASSERT_EQ(open->Stock().Count(), 1);
+    open->Close();
+    Step(30);
+    EXPECT_EQ(&Qarn::Game()->Scene()->GetShop("market")->Items(), &open->Stock())
+        << "the closed shop's stock becomes the stored list itself";
 }
 
 TEST_F(ShopTradingTest, AShopOpenedByAnEventGoesOnByWhetherAnythingWasBoughtOrSold) {

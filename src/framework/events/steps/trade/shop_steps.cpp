@@ -224,9 +224,10 @@ void AddToShopStep::Apply(Ref<BaseEvent> event) {
     const std::string key = sceneID->GetValue(event);
     auto shop = scenes->GetShop(key);
     if (!shop) {
-        shop = Make<ShopData>(0.0F, List<Ref<ShopWrapperShortcut>>());
+        shop = Make<ShopData>();
     }
-    List<Ref<ShopWrapperShortcut>> stock = shop->Items();
+    // The stored list itself grows.
+    auto& stock = shop->Items();
     const int before = stock.Count();
     if (addFromShop) {
         Qarn::Shops()->Get(shopID)->GetItemList(stock);
@@ -238,7 +239,6 @@ void AddToShopStep::Apply(Ref<BaseEvent> event) {
         stock[index]->SetIsNewContent(true);
         stock[index]->SetTimestamp(now + 0.01F * static_cast<float>(index - before));
     }
-    shop->SetItems(stock);
     scenes->SetShop(key, shop);
 }
 
