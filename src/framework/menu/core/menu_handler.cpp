@@ -106,6 +106,7 @@ void MenuHandler::Clear() {
     if (auto waiting = std::exchange(callAfterClose, {})) {
         waiting->Clear();
     }
+    // A copy: a screen leaves the open screens while it closes, and each is closed once.
     const auto open = calledScreens;
     if (Engine::Application::IsPlaying()) {
         for (auto screen : open) {
@@ -157,6 +158,7 @@ bool MenuHandler::CheckSingleScreen(Ref<MenuScreen> screen) {
 }
 
 void MenuHandler::CloseAllMenus(bool clear) {
+    // A copy: a closing screen leaves the open screens, and each open one is closed once.
     for (auto screen : List<Ref<MenuScreen>>(calledScreens)) {
         if (clear) {
             screen->Clear();

@@ -96,6 +96,7 @@ public:
     /// Moves one entry from one side to the other.
     void Transfer(Ref<InventoryExchangeItemBox> from, Ref<InventoryExchangeItemBox> to, Ref<IShortcut> shortcut);
     /// Moves every listed entry of `from` to the other side at once.
+    /// `items` is a copy of what `from` listed when the transfer began; a later listing of the box does not change it.
     void TransferAll(Ref<InventoryExchangeItemBox> from, List<Ref<IInventoryShortcut>> items);
 
     // The add steps of shop entries that do not go into an inventory
