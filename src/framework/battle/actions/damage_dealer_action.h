@@ -11,6 +11,7 @@ class DamageDealerAction : public BaseAction {
     QARN_DECLARE(DamageDealerAction);
 
 public:
+    /// Takes copies of the targets and of the hit's events (the reason is beside the constructor).
     DamageDealerAction(Ref<BaseAction> action, const List<Ref<Combatant>>& targets,
                        Ref<Engine::WorldObject> flyingTextTargetObject, const List<Ref<BattleEvent>>& hitEvents,
                        float zoneDamageFactor);

@@ -192,10 +192,10 @@ void BattleComponent::StartEvent(Ref<Engine::WorldObject> startingObject) {
 }
 
 void BattleComponent::StartGroup(Ref<Group> group, Ref<IEventStarter> eventStarter) {
-    StartGroups({group}, eventStarter);
+    StartGroups(Make<SharedList<Ref<Group>>>(List<Ref<Group>>{group}), eventStarter);
 }
 
-void BattleComponent::StartGroups(const List<Ref<Group>>& groups, Ref<IEventStarter> eventStarter) {
+void BattleComponent::StartGroups(Ref<SharedList<Ref<Group>>> groups, Ref<IEventStarter> eventStarter) {
     // A refused start tells the one who asked, and leaves the groups and the starter of a running sequence alone.
     if (StartRefused()) {
         if (ArenaStarterAlive(eventStarter)) {
@@ -292,9 +292,9 @@ void BattleComponent::JoinEnemyGroups() {
         }
         battle->Join(List<Ref<Combatant>>(group->GetBattle()));
     };
-    if (!startGroup.IsEmpty()) {
+    if (startGroup && !startGroup->IsEmpty()) {
         bool first = true;
-        for (auto group : List<Ref<Group>>(startGroup)) {
+        for (auto group : List<Ref<Group>>(*startGroup)) {
             join(group, first);
             first = false;
         }
@@ -470,9 +470,11 @@ void BattleComponent::DontDestroy() {
     sceneChangedDestroy = false;
     GetTransform()->SetParent({});
     Object()->KeepAcrossLoads();
-    for (auto group : startGroup) {
-        if (auto origin = group->SpawnOrigin()) {
-            origin->CheckRespawn(true);
+    if (startGroup) {
+        for (auto group : *startGroup) {
+            if (auto origin = group->SpawnOrigin()) {
+                origin->CheckRespawn(true);
+            }
         }
     }
     for (auto joiner : joined) {

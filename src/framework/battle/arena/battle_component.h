@@ -82,7 +82,9 @@ public:
     // Starting. A start that is refused tells its starter at once.
     void StartEvent(Ref<Engine::WorldObject> startingObject) override;
     void StartGroup(Ref<Group> group, Ref<IEventStarter> eventStarter);
-    void StartGroups(const List<Ref<Group>>& groups, Ref<IEventStarter> eventStarter);
+    /// The arena keeps the caller's list itself as its start groups: a group that the caller adds to it or takes out
+    /// of it later is among the enemies of the arena's next start, or no longer.
+    void StartGroups(Ref<SharedList<Ref<Group>>> groups, Ref<IEventStarter> eventStarter);
     /// Starts without asking whether a battle may start now.
     void StartEvent(Ref<IEventStarter> eventStarter);
     void JoinOnStart(Ref<Combatant> joiner);
@@ -144,7 +146,8 @@ private:
     SpotList enemySpotList;
     /// The spot objects that this arena made for its current battle, its own scene spots aside.
     List<Ref<Engine::WorldObject>> madeSpots;
-    List<Ref<Group>> startGroup;
+    /// Enemy groups handed in from outside, shared with whoever handed them in; none until then.
+    Ref<SharedList<Ref<Group>>> startGroup;
     List<Ref<Combatant>> joined;
     List<int> additionalSceneIDs;
 };

@@ -189,7 +189,7 @@ Ref<BattleComponent> BattleComponent::CreateBattle(const List<Ref<Combatant>>& e
         arena->useSceneID = false;
         arena->DontDestroy();
     }
-    arena->startGroup = groups;
+    arena->startGroup = Make<SharedList<Ref<Group>>>(groups);
     return arena;
 }
 

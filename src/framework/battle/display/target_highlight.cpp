@@ -229,7 +229,7 @@ void TargetHighlight::TooltipAction(Ref<IShortcut> action) {
 void TargetHighlight::AcceptAction(Ref<IShortcut> action) {
     if (action == shortcut) {
         // Targets may have died or moved away while the cursor rested on the action: list only those left.
-        if (selectedTargets.IsEmpty()) {
+        if (selectedTargets->IsEmpty()) {
             RefreshData();
         }
         return;
@@ -279,7 +279,7 @@ void TargetHighlight::SelectTarget(Ref<Combatant> target, Ref<IShortcut> action)
     ClearSelectedTargets(false);
     shortcut = action;
     if (target) {
-        selectedTargets.Add(target);
+        selectedTargets->Add(target);
     }
     HighlightSelectedTargets();
 }
@@ -287,11 +287,11 @@ void TargetHighlight::SelectTarget(Ref<Combatant> target, Ref<IShortcut> action)
 void TargetHighlight::SelectTargets(const List<Ref<Combatant>>& targets, Ref<IShortcut> action) {
     ClearSelectedTargets(false);
     shortcut = action;
-    selectedTargets = targets;
+    selectedTargets->Items() = targets;
     auto preview = HighlightPreview();
     if (shortcut && preview->targetSelectionPreview) {
         HighlightTooltips()->SetSelectionPreview(
-            HighlightPreviewOf(owner, availableTargets, selectedTargets, shortcut));
+            HighlightPreviewOf(owner, availableTargets, *selectedTargets, shortcut));
         if (preview->actionSelectionPreview) {
             HighlightTooltips()->SetForcedPreview({});
         }
@@ -304,7 +304,7 @@ void TargetHighlight::HighlightSelectedTargets() {
     settings->ShowTargetInformation(owner, selectedTargets, shortcut);
     if (!settings->rotateToTargetCursorOver) {
         RotateToTarget(false);
-    } else if (selectedTargets.Contains(Qarn::Battle()->CursorOverCombatant())) {
+    } else if (selectedTargets->Contains(Qarn::Battle()->CursorOverCombatant())) {
         RotateToTarget(false);
     }
     const bool inGrid = HighlightInGrid();
@@ -320,7 +320,7 @@ void TargetHighlight::HighlightSelectedTargets() {
         }
         auto examine = Qarn::BattleSystem()->gridSettings->examine;
         if (examine->ExamineTarget()) {
-            for (auto target : selectedTargets) {
+            for (auto target : *selectedTargets) {
                 if (auto cell = target ? target->Grid()->Cell() : Ref<BattleGridCellComponent>()) {
                     Qarn::BattleSystem()->gridSettings->SetSelectedCell(cell);
                     examine->ExternalExamine(cell, examine->targetExamineCell, examine->targetExamineCellCombatant);
@@ -331,7 +331,7 @@ void TargetHighlight::HighlightSelectedTargets() {
     }
     auto camera = Qarn::BattleCamera();
     bool cameraSet = false;
-    for (auto target : selectedTargets) {
+    for (auto target : *selectedTargets) {
         if (!target) {
             continue;
         }
@@ -361,11 +361,11 @@ void TargetHighlight::HighlightSelectedTargets() {
 
 void TargetHighlight::RotateToTarget(bool updateHighlight) {
     auto settings = Qarn::TargetSettings();
-    if (!settings->rotateToTarget || rotatedToTarget || !owner->WorldObject() || selectedTargets.IsEmpty()) {
+    if (!settings->rotateToTarget || rotatedToTarget || !owner->WorldObject() || selectedTargets->IsEmpty()) {
         return;
     }
     rotatedToTarget = true;
-    owner->Object()->LookAt(TransformHelper::GetCenterPosition(selectedTargets));
+    owner->Object()->LookAt(TransformHelper::GetCenterPosition(*selectedTargets));
     if (HighlightInGrid() && settings->rotateToTargetGridRotation) {
         auto transform = owner->WorldObject()->GetTransform();
         const float yaw =
@@ -391,7 +391,7 @@ void TargetHighlight::ClearSelectedTargets(bool resetBattleCamera) {
     if (!availableTargets.IsEmpty()) {
         HighlightAvailableTargetCells(false);
     }
-    if (selectedTargets.IsEmpty()) {
+    if (selectedTargets->IsEmpty()) {
         return;
     }
     auto camera = Qarn::BattleCamera();
@@ -402,10 +402,10 @@ void TargetHighlight::ClearSelectedTargets(bool resetBattleCamera) {
             camera->SetMenuUser(owner->WorldObject() ? owner->WorldObject()->GetTransform() : Ref<Transform>(), {});
         }
     }
-    for (auto target : selectedTargets) {
+    for (auto target : *selectedTargets) {
         TargetHelper::Blink(target, false);
     }
-    selectedTargets.Clear();
+    selectedTargets->Clear();
 }
 
 void TargetHighlight::Clear() {

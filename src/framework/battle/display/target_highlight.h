@@ -13,11 +13,13 @@ class TargetHighlight : public Managed {
     QARN_DECLARE(TargetHighlight);
 
 public:
-    explicit TargetHighlight(Ref<Combatant> owner) : owner(owner) {}
+    explicit TargetHighlight(Ref<Combatant> owner)
+        : owner(owner), selectedTargets(Make<SharedList<Ref<Combatant>>>()) {}
 
     Ref<IShortcut> Shortcut() const { return shortcut; }
     List<Ref<Combatant>>& AvailableTargets() { return availableTargets; }
-    List<Ref<Combatant>>& SelectedTargets() { return selectedTargets; }
+    /// The highlight's own list, which the target information boxes keep while they show it.
+    List<Ref<Combatant>>& SelectedTargets() { return *selectedTargets; }
     bool IsSingleTarget() const;
 
     void SelectAction(Ref<IShortcut> action);
@@ -54,7 +56,8 @@ private:
     Ref<Combatant> owner;
     Ref<IShortcut> shortcut;
     List<Ref<Combatant>> availableTargets;
-    List<Ref<Combatant>> selectedTargets;
+    /// One list for the highlight's life: a selection fills and empties it in place.
+    Ref<SharedList<Ref<Combatant>>> selectedTargets;
     bool rotatedToTarget = false;
     RangeCells useRange;
     RangeCells affectRange;

@@ -196,7 +196,7 @@ void TargetInformationChoice::FillTargetBox(int index, const std::string& title,
     box->InitIn();
 }
 
-void TargetInformationChoice::Show(Ref<Combatant> actor, const List<Ref<Combatant>>& selected,
+void TargetInformationChoice::Show(Ref<Combatant> actor, Ref<SharedList<Ref<Combatant>>> selected,
                                    Ref<IShortcut> shortcut) {
     if (!battleSystemCheck->Check()) {
         return;
@@ -231,13 +231,13 @@ void TargetInformationChoice::Show(Ref<Combatant> actor, const List<Ref<Combatan
             userBox->InitIn();
         }
     }
-    if (showTargetChanges && !targets.IsEmpty()) {
+    if (showTargetChanges && targets && !targets->IsEmpty()) {
         auto display = TargetInformationDisplayOf(ownTargetInfo, targetInfo);
         if (targetUseOneBox) {
             const std::string separation = targetSeparation.GetOr(CurrentLanguage(), std::string());
             std::string text;
-            for (int i = 0; i < targets.Count(); ++i) {
-                auto target = targets[i];
+            for (int i = 0; i < targets->Count(); ++i) {
+                auto target = (*targets)[i];
                 if (!target) {
                     continue;
                 }
@@ -252,7 +252,7 @@ void TargetInformationChoice::Show(Ref<Combatant> actor, const List<Ref<Combatan
             }
             FillTargetBox(next++, display->GetTitle({}, {}, shortcut), text, {}, {}, /*hidden=*/false);
         } else {
-            for (auto target : targets) {
+            for (auto target : *targets) {
                 if (!target) {
                     continue;
                 }
@@ -294,7 +294,7 @@ void TargetInformationChoice::CombatantCursorOver(Ref<Combatant> combatant, bool
     }
     const int first = UserBoxInTargets() && showUserChanges ? 1 : 0;
     for (int k = first; k < targetBox->Count(); ++k) {
-        auto target = targets.GetOr(k - first);
+        auto target = targets ? targets->GetOr(k - first) : Ref<Combatant>();
         (*targetBox)[k]->SetHidden(!(combatant && combatant == target));
     }
 }

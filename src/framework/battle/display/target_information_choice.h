@@ -52,7 +52,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     void Show() override {}
-    void Show(Ref<Combatant> actor, const List<Ref<Combatant>>& selected, Ref<IShortcut> shortcut);
+    /// Keeps the selection list itself, not a copy: until the next `Show` or `Close`, the boxes' cursor-over rule
+    /// reads whatever the selection holds now.
+    void Show(Ref<Combatant> actor, Ref<SharedList<Ref<Combatant>>> selected, Ref<IShortcut> shortcut);
     void CombatantCursorOver(Ref<Combatant> combatant, bool changed);
     void Close();
     Ref<GUIBox> UserBox() const;
@@ -69,7 +71,7 @@ private:
                        Ref<Combatant> combatant, bool hidden);
 
     Ref<Combatant> user;
-    List<Ref<Combatant>> targets;
+    Ref<SharedList<Ref<Combatant>>> targets;
     Ref<GUIBox> userBox;
     std::optional<List<Ref<GUIBox>>> targetBox;  ///< Made on first use.
     int current = -1;

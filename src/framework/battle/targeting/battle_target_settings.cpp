@@ -119,7 +119,7 @@ void BattleTargetSettings::SetData(Ref<DataObject> data) {
     }
 }
 
-void BattleTargetSettings::ShowTargetInformation(Ref<Combatant> user, const List<Ref<Combatant>>& targets,
+void BattleTargetSettings::ShowTargetInformation(Ref<Combatant> user, Ref<SharedList<Ref<Combatant>>> targets,
                                                  Ref<IShortcut> shortcut) {
     for (auto choice : targetInformation) {
         choice->Show(user, targets, shortcut);

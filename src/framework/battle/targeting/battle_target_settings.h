@@ -54,7 +54,8 @@ public:
 
     std::string FILENAME() override { return "battleTargetSettings"; }
     void SetData(Ref<DataObject> data) override;
-    void ShowTargetInformation(Ref<Combatant> user, const List<Ref<Combatant>>& targets, Ref<IShortcut> shortcut);
+    /// Every box keeps the target list itself (`TargetInformationChoice::Show`).
+    void ShowTargetInformation(Ref<Combatant> user, Ref<SharedList<Ref<Combatant>>> targets, Ref<IShortcut> shortcut);
     void CursorOverTargetInformation(Ref<Combatant> combatant, bool changed);
     void CloseTargetInformation();
 };

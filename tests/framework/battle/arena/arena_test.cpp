@@ -101,6 +101,33 @@ TEST_F(ArenaTest, ABusyArenaTellsTheRefusedStarterAndKeepsItsOwn) {
     EXPECT_EQ(second->ended, 1);
 }
 
+// The groups handed to StartGroups stay the caller's list: what the caller adds to it or takes out of it after a
+// battle is what the arena's next start fights.
+TEST_F(ArenaTest, TheStartGroupsAreTheCallersListForEveryLaterStart) {
+    auto battle = TheBattle();
+    battle->SystemSettings()->turnBased->endImmediately = true;
+    auto arena = Arena();
+    auto groups = Make<SharedList<Ref<Group>>>(List<Ref<Group>>{wolfPack});
+    arena->StartGroups(groups, Make<StarterProbe>());
+    ASSERT_TRUE(battle->IsBattleRunning());
+    EXPECT_TRUE(wolves[0]->Battle()->InBattle());
+    KillAll(wolves);
+    Step(3);
+    ASSERT_FALSE(battle->InBattle());
+
+    for (auto wolf : wolves) {
+        wolf->Status()->SetDeathState(CombatantDeathState::Alive);
+    }
+    auto otherPack = NewGroup(kWolves);
+    auto other = At(otherPack, {30, 0, 0});
+    groups->Remove(wolfPack);
+    groups->Add(otherPack);
+    arena->StartEvent(Make<StarterProbe>());
+    ASSERT_TRUE(battle->IsBattleRunning());
+    EXPECT_TRUE(other->Battle()->InBattle()) << "the group added to the caller's list fights";
+    EXPECT_FALSE(wolves[0]->Battle()->InBattle()) << "the group taken out of it does not";
+}
+
 TEST_F(ArenaTest, ACombatantJoiningARunningBattleIsSpawnedOnItsSpot) {
     auto arena = Arena();
     arena->StartGroup(wolfPack, {});

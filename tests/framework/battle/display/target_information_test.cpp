@@ -2,8 +2,10 @@
 #include "framework/battle/core/battle.h"
 #include "framework/battle/display/battle_texts_settings.h"
 #include "framework/battle/display/look_at_settings.h"
+#include "framework/battle/display/target_highlight.h"
 #include "framework/battle/display/target_information_choice.h"
 #include "framework/battle/display/target_information_display.h"
+#include "framework/battle/targeting/battle_target_settings.h"
 #include "framework/battle/targeting/targeting_test.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/game/state/game_handler.h"
@@ -34,6 +36,18 @@ protected:
     int OpenBoxes() {
         Step(30);
         return LiveCount<GUIBox>();
+    }
+
+    int ShownBoxes() {
+        Step(30);
+        return LiveCount([](Managed* object) {
+            auto box = As<GUIBox>(Ref<Managed>(object));
+            return box && !box->Hidden();
+        });
+    }
+
+    static Ref<SharedList<Ref<Combatant>>> Selection(const List<Ref<Combatant>>& targets) {
+        return Make<SharedList<Ref<Combatant>>>(targets);
     }
 
     Ref<Combatant> hero;
@@ -84,21 +98,51 @@ TEST_F(TargetInformationTest, BoxesFollowTheSelectionAndCloseTogether) {
     boxes->showTargetChanges = true;
     const int before = OpenBoxes();
     ASSERT_TRUE(Qarn::Battle()->IsBattleRunning()) << "the boxes show in battles only";
-    boxes->Show(hero, wolves, bite);
+    boxes->Show(hero, Selection(wolves), bite);
     EXPECT_EQ(OpenBoxes(), before + 2) << "one box for each target";
-    boxes->Show(hero, {wolves[1]}, bite);
+    boxes->Show(hero, Selection({wolves[1]}), bite);
     EXPECT_EQ(OpenBoxes(), before + 1) << "the surplus box is closed";
     boxes->showUserChanges = true;
-    boxes->Show(hero, wolves, bite);
+    boxes->Show(hero, Selection(wolves), bite);
     ASSERT_TRUE(boxes->UserBox()) << "the user box is the first of the target boxes, which share its setting";
     auto shared = boxes->UserBox();
     boxes->targetUseOneBox = true;
-    boxes->Show(hero, wolves, bite);
+    boxes->Show(hero, Selection(wolves), bite);
     EXPECT_NE(boxes->UserBox(), shared) << "with one box for all targets the user gets a box of its own";
     shared = {};
     boxes->Close();
     EXPECT_EQ(OpenBoxes(), before);
     EXPECT_FALSE(boxes->UserBox());
+}
+
+// The boxes keep the target highlight's selection list itself: once the highlight empties it, the cursor over a
+// combatant that was selected shows no box any more, though the boxes stay open until they are closed.
+TEST_F(TargetInformationTest, TheBoxesReadTheHighlightsOwnSelection) {
+    auto boxes = Make<TargetInformationChoice>();
+    boxes->showTargetChanges = true;
+    boxes->targetCursorOver = true;
+    auto settings = Qarn::TargetSettings();
+    settings->targetInformation = {boxes};
+    const int shown = ShownBoxes();
+    const int open = OpenBoxes();
+    auto highlight = Make<TargetHighlight>(hero);
+    highlight->SelectTargets(wolves, bite);
+    EXPECT_EQ(OpenBoxes(), open + 2);
+    EXPECT_EQ(ShownBoxes(), shown) << "no cursor rests on a target yet";
+    settings->CursorOverTargetInformation(wolves[1], /*changed=*/true);
+    EXPECT_EQ(ShownBoxes(), shown + 1) << "the second target's box";
+
+    highlight->ClearSelectedTargets(/*resetBattleCamera=*/false);
+    settings->CursorOverTargetInformation(wolves[1], /*changed=*/true);
+    EXPECT_EQ(OpenBoxes(), open + 2);
+    EXPECT_EQ(ShownBoxes(), shown) << "the emptied selection is the boxes' own";
+
+    highlight->SelectTargets({wolves[1]}, bite);
+    settings->CursorOverTargetInformation(wolves[1], /*changed=*/true);
+    EXPECT_EQ(OpenBoxes(), open + 1) << "the surplus box is closed";
+    EXPECT_EQ(ShownBoxes(), shown + 1);
+    settings->CloseTargetInformation();
+    settings->targetInformation = {};
 }
 
 TEST_F(TargetInformationTest, AConfirmationCallsBackOnceWithItsAnswer) {

@@ -171,7 +171,7 @@ void GridTargetCellSelectionSettings::SelectCell(Ref<BattleGridCellComponent> ce
     StopAffectRange();
     StopSelectedCellHighlights(grid->SelectedCell());
     grid->SetSelectedCell(cell);
-    availableTargets.Clear();
+    availableTargets->Clear();
     if (cell) {
         CameraToCell(cell, isHover);
         if (rotateToCell) {
@@ -215,15 +215,15 @@ void GridTargetCellSelectionSettings::ShowAffectRange(Ref<BattleGridCellComponen
     CheckCombatant targetable = Bind(this, [this](Ref<Combatant> target) { return CanTarget(target); });
     for (auto affected : affectRangeCells) {
         if (affected && !affected->IsEmpty()) {
-            affected->GetCombatants(availableTargets, targetable);
+            affected->GetCombatants(*availableTargets, targetable);
         }
     }
 }
 
 void GridTargetCellSelectionSettings::ShowPreview() {
     auto user = User();
-    Qarn::GUI()->Tooltip()->SetSelectionPreview(
-        Make<PreviewSelection>(user, std::optional(availableTargets), As<IPreviewable>(shortcut), /*isTooltip=*/false));
+    Qarn::GUI()->Tooltip()->SetSelectionPreview(Make<PreviewSelection>(
+        user, std::optional(availableTargets->Items()), As<IPreviewable>(shortcut), /*isTooltip=*/false));
     Qarn::Battle()->TargetSettings()->ShowTargetInformation(user, availableTargets, shortcut);
 }
 
@@ -322,7 +322,7 @@ void GridTargetCellSelectionSettings::Clear() {
     }
     useRangeCells.reset();
     affectRangeCells.Clear();
-    availableTargets.Clear();
+    availableTargets->Clear();
     shortcut = {};
     targetSettings = {};
     notify = {};

@@ -42,7 +42,8 @@ private:
     bool isSelecting = false;
     std::optional<List<Ref<BattleGridCellComponent>>> useRangeCells;
     List<Ref<BattleGridCellComponent>> affectRangeCells;
-    List<Ref<Combatant>> availableTargets;
+    /// One list for the selection's life, which the target information boxes keep while they show it.
+    Ref<SharedList<Ref<Combatant>>> availableTargets = Make<SharedList<Ref<Combatant>>>();
 
     Ref<Combatant> User();
     Ref<BattleGridCellComponent> UserCell();
