@@ -25,6 +25,7 @@ public:
     virtual void SetTargetRange(Ref<ITargetRange> source);
 
     void SetTarget(Ref<Combatant> combatant) override;
+    /// The action keeps a copy of the list, on purpose (the reason is beside the definition).
     void SetTargets(const List<Ref<Combatant>>& list) override;
     bool AutoTarget(const List<Ref<Combatant>>& preferredTargets, const List<Ref<Combatant>>& allies,
                     const List<Ref<Combatant>>& enemies) override;

@@ -63,6 +63,7 @@ List<Ref<Combatant>> MoveEvent::GetActorCombatant(int /*index*/) {
 }
 
 BaseEvent::Objects MoveEvent::GetWaypoint(int /*index*/) {
+    // A copy, for the same reason as the actors'.
     return movingObject;
 }
 

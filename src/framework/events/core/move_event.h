@@ -19,6 +19,7 @@ public:
     std::string GetActorShortName(int index) override;
     void ReplaceActorTextCodes(std::string& text, int index) override;
     Ref<IPortrait> GetActorPortrait(int index, int typeID) override;
+    /// Each gives a copy of the moving objects, kept apart on purpose (the reason is beside it).
     Objects GetActorObject(int index) override;
     List<Ref<Combatant>> GetActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
