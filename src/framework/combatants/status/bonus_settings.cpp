@@ -151,10 +151,10 @@ void StatusBonusSetting::GetStatusBonus(Ref<StatusPreviewInformation> info) {
             info->statusValuePercentAdd[entry->statusID] += entry->bonusPercent;
         }
     }
-    GetChanceBonus(info->chanceBonus);
+    GetChanceBonus(info->chanceBonus->Items());
     GetAttackAttributeBonus(*info->atkAttr);
     GetDefenceAttributeBonus(*info->defAttr);
-    GetConsumableChangeModifiers(info->positiveChange, info->negativeChange);
+    GetConsumableChangeModifiers(info->positiveChange->Items(), info->negativeChange->Items());
 }
 
 void StatusBonusSetting::GetChanceBonus(List<float>& chance) {

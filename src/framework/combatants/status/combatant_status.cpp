@@ -48,18 +48,21 @@ namespace QarnFramework {
 
 QARN_CLASS(CombatantStatus, Managed) {
     QARN_HOLDS(owner, resetInfo, currentDevelopment, values, attackAttribute, defenceAttribute, defAttrID, baseDevSV,
-               classDevSV, recalculatedHandler, effects, attackAttributeTraits, defenceAttributeTraits,
-               levelChangedHandler, deathStateChangedHandler, preview, timeChangeProgress);
+               classDevSV, recalculatedHandler, effects, attackAttributeTraits, defenceAttributeTraits, chanceBonus,
+               positiveChangeModifier, negativeChangeModifier, levelChangedHandler, deathStateChangedHandler, preview,
+               timeChangeProgress);
 }
 
 CombatantStatus::CombatantStatus(Ref<Combatant> owner)
-    : effects(Make<CombatantEffects>(owner)), owner(owner), chanceBonus(List<float>::Filled(kChanceBonusCount, 0.0f)) {
+    : effects(Make<CombatantEffects>(owner)),
+      owner(owner),
+      chanceBonus(Make<SharedList<float>>(List<float>::Filled(kChanceBonusCount, 0.0f))) {
     auto statusValues = Qarn::StatusValues();
     for (int id = 0; id < statusValues->Count(); ++id) {
         values.Add(statusValues->Create(id, owner));
     }
-    positiveChangeModifier = List<float>::Filled(values.Count(), 100.0f);
-    negativeChangeModifier = List<float>::Filled(values.Count(), 100.0f);
+    positiveChangeModifier = Make<SharedList<float>>(List<float>::Filled(values.Count(), 100.0f));
+    negativeChangeModifier = Make<SharedList<float>>(List<float>::Filled(values.Count(), 100.0f));
     for (int id = 0; id < Qarn::DefenceAttributes()->Count(); ++id) {
         defAttrID.Add(Make<DefAttrID>(id, owner));
     }
@@ -317,19 +320,6 @@ void CombatantStatus::ResetStatus(bool checkDeath) {
     recalculatedHandler(owner);
 }
 
-namespace {
-
-/// The collected modifiers, taken into lists that keep their room: every recalculation has as many as the last.
-void CopyModifiers(List<float>& to, const List<float>& from) {
-    if (to.Count() != from.Count()) {
-        to = from;
-        return;
-    }
-    std::ranges::copy(from.Span(), to.Span().begin());
-}
-
-}  // namespace
-
 void CombatantStatus::RecalculateValues(bool checkDeath) {
     if (resetInfo.IsNull()) {
         resetInfo = Make<StatusPreviewInformation>(owner);
@@ -337,12 +327,15 @@ void CombatantStatus::RecalculateValues(bool checkDeath) {
         resetInfo->Clear();
     }
     GetStatusChanges(resetInfo);
-    CopyModifiers(chanceBonus, resetInfo->chanceBonus);
-    CopyModifiers(positiveChangeModifier, resetInfo->positiveChange);
-    CopyModifiers(negativeChangeModifier, resetInfo->negativeChange);
-    for (int id = 0; id < positiveChangeModifier.Count(); ++id) {
-        positiveChangeModifier[id] = std::clamp(positiveChangeModifier[id], 0.0f, 100.0f);
-        negativeChangeModifier[id] = std::clamp(negativeChangeModifier[id], 0.0f, 100.0f);
+    // The collected lists themselves become the status's, and the limits are set on them in place.
+    chanceBonus = resetInfo->chanceBonus;
+    positiveChangeModifier = resetInfo->positiveChange;
+    negativeChangeModifier = resetInfo->negativeChange;
+    for (float& modifier : positiveChangeModifier->Span()) {
+        modifier = std::clamp(modifier, 0.0f, 100.0f);
+    }
+    for (float& modifier : negativeChangeModifier->Span()) {
+        modifier = std::clamp(modifier, 0.0f, 100.0f);
     }
     ResetAttributes();
     for (int id = 0; id < values.Count(); ++id) {
@@ -520,11 +513,11 @@ List<int> CombatantStatus::GetAttackAttributes() {
 // Chances and change modifiers
 
 float CombatantStatus::GetPositiveChangeModifier(int statusID) {
-    return positiveChangeModifier.GetOr(statusID, 100.0f);
+    return positiveChangeModifier->GetOr(statusID, 100.0f);
 }
 
 float CombatantStatus::GetNegativeChangeModifier(int statusID) {
-    return negativeChangeModifier.GetOr(statusID, 100.0f);
+    return negativeChangeModifier->GetOr(statusID, 100.0f);
 }
 
 float CombatantStatus::GetCounterChance(Ref<Combatant> target) {

@@ -52,9 +52,11 @@ public:
     Ref<AttributeTraits> DefenceAttributeTraits() const { return defenceAttributeTraits; }
 
     // Bonuses and chances
-    List<float>& ChanceBonuses() { return chanceBonus; }
-    List<float>& PositiveChangeModifiers() { return positiveChangeModifier; }
-    List<float>& NegativeChangeModifiers() { return negativeChangeModifier; }
+    // The status's own lists, for the length of the call. After a recalculation they are the lists on which it
+    // collected the bonuses, themselves: the next recalculation empties and refills them as it collects.
+    List<float>& ChanceBonuses() { return chanceBonus->Items(); }
+    List<float>& PositiveChangeModifiers() { return positiveChangeModifier->Items(); }
+    List<float>& NegativeChangeModifiers() { return negativeChangeModifier->Items(); }
     float GetPositiveChangeModifier(int statusID);
     float GetNegativeChangeModifier(int statusID);
     float GetHitBonus() const { return Bonus(ChanceBonus::Hit); }
@@ -140,7 +142,7 @@ private:
 
     using RecordsByLevel = OrderedMap<int, Ref<StatusDevelopmentRecord>>;
 
-    float Bonus(ChanceBonus slot) const { return chanceBonus[static_cast<int>(slot)]; }
+    float Bonus(ChanceBonus slot) const { return (*chanceBonus)[static_cast<int>(slot)]; }
     /// The current difficulty's scaling of the owner's faction, if it has one.
     Ref<DifficultyFaction> Multipliers();
     void StartValue(int id, Ref<StatusDevelopment> classDevelopment, List<int>& baseValues, List<int>& classValues);
@@ -176,9 +178,9 @@ private:
     NotifyCombatant recalculatedHandler;
     Ref<AttributeTraits> attackAttributeTraits = MakeDefault();
     Ref<AttributeTraits> defenceAttributeTraits = MakeDefault();
-    List<float> chanceBonus;
-    List<float> positiveChangeModifier;
-    List<float> negativeChangeModifier;
+    Ref<SharedList<float>> chanceBonus;
+    Ref<SharedList<float>> positiveChangeModifier;
+    Ref<SharedList<float>> negativeChangeModifier;
     int currentLevel = 1;
     NotifyCombatantInt levelChangedHandler;
     NotifyCombatant deathStateChangedHandler;

@@ -16,7 +16,7 @@ namespace QarnFramework {
 QARN_CLASS(AttributeChange, Managed) {}
 
 QARN_CLASS(StatusPreviewInformation, Managed) {
-    QARN_HOLDS(combatant, equipment, atkAttr, defAttr, defIDs);
+    QARN_HOLDS(combatant, equipment, chanceBonus, atkAttr, defAttr, defIDs, positiveChange, negativeChange);
 }
 
 // One attribute's numbers
@@ -73,12 +73,12 @@ StatusPreviewInformation::StatusPreviewInformation(Ref<Combatant> combatant) : c
     statusValue = List<int>::Filled(count, 0);
     statusValuePercentAdd = List<float>::Filled(count, 0.0f);
     statusValuePercentMultiply = List<float>::Filled(count, 1.0f);
-    chanceBonus = List<float>::Filled(kChanceBonusCount, 0.0f);
+    chanceBonus = Make<SharedList<float>>(List<float>::Filled(kChanceBonusCount, 0.0f));
     atkAttr = Make<SharedList<Ref<AttributeChange>>>(AttributeChange::CreateAttackAttribute());
     defAttr = Make<SharedList<Ref<AttributeChange>>>(AttributeChange::CreateDefenceAttribute());
     defIDs = Make<SharedList<int>>(List<int>::Filled(Qarn::DefenceAttributes()->Count(), -1));
-    positiveChange = List<float>::Filled(count, 100.0f);
-    negativeChange = List<float>::Filled(count, 100.0f);
+    positiveChange = Make<SharedList<float>>(List<float>::Filled(count, 100.0f));
+    negativeChange = Make<SharedList<float>>(List<float>::Filled(count, 100.0f));
     ResetDefenceIDs();
 }
 
@@ -108,12 +108,12 @@ void StatusPreviewInformation::Clear() {
         Refill(attribute->bonus, 0.0f);
     }
     ResetDefenceIDs();
-    Refill(chanceBonus, 0.0f);
+    Refill(chanceBonus->Items(), 0.0f);
     Refill(statusValue, 0);
     Refill(statusValuePercentAdd, 0.0f);
     Refill(statusValuePercentMultiply, 1.0f);
-    Refill(positiveChange, 100.0f);
-    Refill(negativeChange, 100.0f);
+    Refill(positiveChange->Items(), 100.0f);
+    Refill(negativeChange->Items(), 100.0f);
 }
 
 float StatusPreviewInformation::GetTotalStatusValueModifier(int index) {

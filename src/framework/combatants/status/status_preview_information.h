@@ -34,13 +34,15 @@ public:
     List<int> statusValue;
     List<float> statusValuePercentAdd;
     List<float> statusValuePercentMultiply;
-    List<float> chanceBonus;
+    /// The chance bonuses and change modifiers are shared: a combatant's status takes these very lists as its own when
+    /// it recalculates, so `Clear` empties the status's lists as well.
+    Ref<SharedList<float>> chanceBonus;
     /// The attribute sheets and the defence sub-attributes, which a preview made from this sheet shares.
     Ref<SharedList<Ref<AttributeChange>>> atkAttr;
     Ref<SharedList<Ref<AttributeChange>>> defAttr;
     Ref<SharedList<int>> defIDs;
-    List<float> positiveChange;
-    List<float> negativeChange;
+    Ref<SharedList<float>> positiveChange;
+    Ref<SharedList<float>> negativeChange;
     List<int> effectAuto;
     List<int> effectImmunity;
 
