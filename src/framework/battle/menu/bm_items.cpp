@@ -578,7 +578,8 @@ bool ChangeMemberBMItem::Accepted(Ref<Combatant> owner) {
         return true;
     }
     List<Ref<BMItem>> list;
-    for (auto member : owner->Group()->GetBattleReserve()) {
+    const auto reserve = owner->Group()->GetBattleReserve();
+    for (auto member : *reserve) {
         if (member != owner) {
             list.Add(Make<ChangeMemberBMItem>(
                 CombatantEntryContent(menu, parent->ownCombatantChoice, parent->combatantChoice, member), member,

@@ -133,7 +133,9 @@ public:
     List<Ref<Combatant>>& GetInactiveGroup() { return inactiveMembers; }
     List<Ref<Combatant>>& GetHiddenGroup() { return hiddenMembers; }
     List<Ref<Combatant>> GetGroupWithoutHidden();
-    List<Ref<Combatant>> GetBattleReserve();
+    /// A player group with the reserve in use: the reserve itself, made empty on first use, which a holder keeps and
+    /// sees whoever joins or leaves it. Otherwise a new list of the members who do not fight.
+    Ref<SharedList<Ref<Combatant>>> GetBattleReserve();
     List<Ref<Combatant>> GetNonBattle();
     List<Ref<Combatant>> GetNonBattleReserve();
     List<Ref<Combatant>> GetBattleSorted();
@@ -263,7 +265,7 @@ private:
     Ref<QarnFramework::SelectedTargets> selectedTargets;
     Ref<GroupGridFormation> gridFormation;
     Ref<Combatant> lockedLeader;
-    std::optional<List<Ref<Combatant>>> battleReserve;
+    Ref<SharedList<Ref<Combatant>>> battleReserve;  ///< None until made.
     std::optional<List<Ref<Combatant>>> visualSorting;
     int battleLeaderIndex = 0;
     float battleGroupSizeChanges = 0.0f;

@@ -263,7 +263,7 @@ void Group::JoinBattleReserve(Ref<Combatant> combatant) {
         return;
     }
     if (!battleReserve) {
-        battleReserve.emplace();
+        battleReserve = Make<SharedList<Ref<Combatant>>>();
     }
     if (battleReserve->Contains(combatant) || battleReserve->Count() >= Qarn::Battle()->PlayerMaxBattleReserveSize()) {
         return;

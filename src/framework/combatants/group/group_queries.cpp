@@ -78,14 +78,14 @@ List<Ref<Combatant>> Group::GetGroupWithoutHidden() {
     return members.Filter([this](const Ref<Combatant>& member) { return !hiddenMembers.Contains(member); });
 }
 
-List<Ref<Combatant>> Group::GetBattleReserve() {
+Ref<SharedList<Ref<Combatant>>> Group::GetBattleReserve() {
     if (ReserveInUse()) {
         if (!battleReserve) {
-            battleReserve.emplace();
+            battleReserve = Make<SharedList<Ref<Combatant>>>();
         }
-        return *battleReserve;
+        return battleReserve;
     }
-    return GetNonBattle();
+    return Make<SharedList<Ref<Combatant>>>(GetNonBattle());
 }
 
 List<Ref<Combatant>> Group::GetNonBattle() {
@@ -191,7 +191,7 @@ Ref<Combatant> Group::BattleMemberAt(int index) {
 }
 
 Ref<Combatant> Group::BattleReserveMemberAt(int index) {
-    return EntryAt(GetBattleReserve(), index);
+    return EntryAt(GetBattleReserve()->Items(), index);
 }
 
 Ref<Combatant> Group::NonBattleMemberAt(int index) {

@@ -123,7 +123,7 @@ void Group::LoadMembers(Ref<DataObject> data, bool loadPositions) {
     LoadPositions(data, "battleMembers", battleMembers);
     LoadPositions(data, "lockedBattleMembers", lockedBattleMembers);
     if (data->ContainsArray<int>("battleReserve")) {
-        battleReserve.emplace();
+        battleReserve = Make<SharedList<Ref<Combatant>>>();
         LoadPositions(data, "battleReserve", *battleReserve);
     }
     LoadPositions(data, "hiddenMembers", hiddenMembers);

@@ -130,7 +130,7 @@ List<Ref<Combatant>> GroupMenuItem::GetGroup1(Ref<Combatant> combatant) {
         return showHiddenMembers ? group->GetGroup() : group->GetGroupWithoutHidden();
     }
     if (IsReserve() && UsesBattleReserve(group)) {
-        return group->GetBattleReserve();
+        return group->GetBattleReserve()->Items();
     }
     return group->GetBattle();
 }

@@ -4,10 +4,12 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
+#include "framework/combatants/group/player_group_settings.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/settings/game_settings.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
@@ -51,6 +53,35 @@ TEST_F(GroupMembershipTest, LeadersAndMemberOrder) {
     group->SetLockedLeader(a);
     group->SetLeader(b, false);
     EXPECT_EQ(group->FieldLeader(), a);
+}
+
+// A player group with the reserve in use hands out its reserve itself; any other group answers with a new list of
+// the members who do not fight.
+TEST_F(GroupMembershipTest, APlayerGroupsReserveIsTheListItHandsOut) {
+    Qarn::GameSettings()->playerGroup->useBattleReserve = true;
+    auto group = Qarn::Game()->ActiveGroup();
+    const auto a = Member(group);
+    const auto b = Member(group);
+    const auto c = Member(group);
+    group->SetBattleGroup({a}, /*enterBattle=*/false);
+    const auto reserve = group->GetBattleReserve();
+    group->JoinBattleReserve(b);
+    group->JoinBattleReserve(c);
+    EXPECT_EQ(reserve->Items(), (List<Ref<Combatant>>{b, c}));
+    reserve->Remove(b);
+    EXPECT_FALSE(group->IsBattleReserveMember(b));
+    EXPECT_EQ(group->BattleReserveMemberAt(0), c);
+    EXPECT_EQ(group->GetBattleReserve(), reserve);
+
+    auto other = Make<Group>();
+    const auto d = Member(other);
+    const auto e = Member(other);
+    other->SetBattleGroup({d}, /*enterBattle=*/false);
+    const auto waiting = other->GetBattleReserve();
+    EXPECT_EQ(waiting->Items(), List<Ref<Combatant>>{e});
+    waiting->Clear();
+    EXPECT_EQ(other->GetBattleReserve()->Items(), List<Ref<Combatant>>{e});
+    EXPECT_NE(other->GetBattleReserve(), waiting);
 }
 
 TEST_F(GroupMembershipTest, DroppedCombatantsAndGroupsAreCollected) {

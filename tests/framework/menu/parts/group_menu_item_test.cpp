@@ -147,13 +147,13 @@ TEST_F(GroupMenuItemTest, ReserveButtonsJoinChangeAndLeaveTheReserve) {
     UseReserve(true);
     auto join = Button(GroupMenuAction::ChangeReserve);
     join->Use(parent, {}, cara);
-    EXPECT_EQ(group->GetBattleReserve(), List<Ref<Combatant>>{cara});
+    EXPECT_EQ(group->GetBattleReserve()->Items(), List<Ref<Combatant>>{cara});
     EXPECT_TRUE(join->CanUseGroup1(cara));
     auto dan = Member("Dan");
     join->Use(parent, cara, dan);
-    EXPECT_EQ(group->GetBattleReserve(), List<Ref<Combatant>>{dan});
+    EXPECT_EQ(group->GetBattleReserve()->Items(), List<Ref<Combatant>>{dan});
     Button(GroupMenuAction::RemoveReserve)->Use(parent, dan, {});
-    EXPECT_TRUE(group->GetBattleReserve().IsEmpty());
+    EXPECT_TRUE(group->GetBattleReserve()->IsEmpty());
 }
 
 // The value names player group 2 even as 2.7; the user who left hands the screen to the group's leader.

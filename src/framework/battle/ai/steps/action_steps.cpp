@@ -373,10 +373,10 @@ std::string EscapeStep::GetNodeDetails() {
 // An index past the reserve takes its first member.
 Ref<BaseAction> ChangeMemberStep::Execute(int& currentStep, Ref<BattleAICall> call) {
     auto user = call->User();
-    auto reserve = user->Group()->GetBattleReserve();
+    const auto reserve = user->Group()->GetBattleReserve();
     Ref<BaseAction> action;
-    if (!reserve.IsEmpty()) {
-        auto member = memberIndex >= 0 && memberIndex < reserve.Count() ? reserve[memberIndex] : reserve[0];
+    if (!reserve->IsEmpty()) {
+        auto member = memberIndex >= 0 && memberIndex < reserve->Count() ? (*reserve)[memberIndex] : (*reserve)[0];
         action = Make<ChangeMemberAction>(user, member);
     }
     ActionStepFlags(action, endPhase, blockBattleCamera);

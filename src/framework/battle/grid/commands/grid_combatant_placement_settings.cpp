@@ -199,7 +199,7 @@ void GridCombatantPlacementSettings::Start(NotifyBool onEnd, bool cancellable, b
             candidates = group->GetGroup();
         } else {
             AddNonPlacedCombatants(group->GetBattle(), availableCombatants);
-            candidates = group->GetBattleReserve();
+            candidates = group->GetBattleReserve()->Items();
         }
     } else {
         candidates = group->GetBattle();

@@ -368,7 +368,7 @@ List<Ref<Combatant>> CombatantSelectionDialogueStep::Offered(Ref<BaseEvent> even
                 offered.AddRange(group->GetHiddenGroup());
                 break;
             case CombatantSelectionDialogueType::BattleReserve:
-                offered.AddRange(group->GetBattleReserve());
+                offered.AddRange(group->GetBattleReserve()->Items());
                 break;
         }
     }
