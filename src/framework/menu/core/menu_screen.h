@@ -127,6 +127,7 @@ public:
     bool IsFocused() const;
     void FocusFirst();
     void ChangeActivePart(int change);
+    /// A new list of the members the user change runs through; the group's own lists are not changed.
     List<Ref<QarnFramework::Combatant>> GetChangeUsers() const;
     void ShowDescription(const std::string& description, const std::string& title, Ref<IContentSimple> content);
     bool CombatantPartSelection(Ref<ButtonListMenuItem> menuItem, Ref<BaseMenuPart> menuOrigin);

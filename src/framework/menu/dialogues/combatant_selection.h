@@ -66,7 +66,7 @@ public:
     void Show() override;
     Ref<GUIBox> Box() const { return box; }
     void Clear();
-    /// The members of the combatant's group that are offered.
+    /// The members of the combatant's group that are offered, in a new list: the group's own lists never change.
     List<Ref<Combatant>> GetGroup(Ref<Combatant> combatant) const;
     /// The box text; writes the title.
     std::string Message();

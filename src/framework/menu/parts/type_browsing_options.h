@@ -82,7 +82,8 @@ struct TypeBrowsingOptions {
     };
 
     /// The types listed on the level below `parent`, sorted, without the all-types entry. `grouped` lists them level
-    /// by level, each type counting its sub types.
+    /// by level, each type counting its sub types. A new list: `availableTypeID` and the override types are never
+    /// reordered or cut.
     List<int> TypesOfLevel(int parent, bool grouped, const TypeSource& source) const;
     /// Keeps of `types` only the level right below `parent`; the parent itself stays while `holdsExactly` says that
     /// there is content of exactly that type.
