@@ -35,6 +35,7 @@ public:
     void Clear(bool clearLoot, bool clearExp, bool clearNormalSV);
     bool Has() const;
 
+    /// The store's own containers, which the loot dialogues read and clear.
     List<Ref<IShortcut>>& Loot() { return loot; }
     /// By status value.
     OrderedMap<int, List<Ref<ExperienceLoot>>>& Experience() { return expGains; }

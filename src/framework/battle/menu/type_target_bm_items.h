@@ -43,7 +43,7 @@ class TargetBMItem : public BMItem {
     QARN_DECLARE(TargetBMItem);
 
 public:
-    List<Ref<Combatant>> targets;
+    List<Ref<Combatant>> targets;  ///< The entry's own copy of the targets it stands for.
     Ref<IShortcut> shortcut;
     bool blockBattleCamera = false;
 

@@ -103,7 +103,7 @@ public:
     virtual void SetDecisionTime(Ref<Combatant> combatant);
     /// True when the system ticks a control map itself, in place of the player's.
     virtual bool UseControlMap() { return false; }
-    /// Lets the rest of the combatant's battle group choose automatically, once each.
+    /// Lets the rest of the combatant's battle group choose automatically, once each: a copy of its battle members.
     void SetGroupAuto(Ref<Combatant> combatant);
     bool IsGroupAuto(Ref<Combatant> combatant);
 

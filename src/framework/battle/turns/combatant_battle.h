@@ -109,6 +109,7 @@ public:
     List<Ref<Combatant>>& LastTargets() { return lastTargets; }
     /// Copies the members of the list; none leaves the targets empty.
     void SetLastTargets(const List<Ref<Combatant>>& targets) { lastTargets = targets; }
+    /// The part's own list of attackers.
     List<Ref<Combatant>>& AttackedBy() { return attackedByCombatant; }
     void SetAttackedBy(Ref<Combatant> attacker, bool addFaction);
     void RemoveAttackedBy(Ref<Combatant> attacker, bool removeFaction);

@@ -24,6 +24,7 @@ public:
 
     void SetData(Ref<DataObject> data) override;
 
+    /// New lists; an actor's own live list (`BaseEvent::SharedActorCombatant`) loses its empty entries itself.
     List<Ref<WorldObject>> GetObject(Ref<BaseEvent> event);
     Ref<WorldObject> GetFirstObject(Ref<BaseEvent> event);
     List<Ref<Combatant>> GetCombatant(Ref<BaseEvent> event);

@@ -131,6 +131,7 @@ public:
     Ref<FoundObjectLists> FoundObjects() const { return foundObjects; }
     void SetFoundObjects(Ref<FoundObjectLists> map) { foundObjects = map; }
     virtual void ChangeFoundObjects(const std::string& key, const Objects& objects, ListChangeType changeType);
+    /// A copy of the key's list.
     virtual Objects GetFoundObjects(const std::string& key);
     /// Appends those that still exist.
     virtual void GetFoundObjects(const std::string& key, Objects& objects);
