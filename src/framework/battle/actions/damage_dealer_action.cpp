@@ -22,10 +22,10 @@ DamageDealerAction::DamageDealerAction(Ref<BaseAction> action, const List<Ref<Co
       baseAction(action),
       zoneDamageFactor(zoneDamageFactor),
       flyingTextTargetObject(flyingTextTargetObject) {
-    // The hit keeps a copy of the targets it is given. They become the action's own targets, which the battle action
-    // handler takes a leaving combatant out of and the owning action's affect range adds the combatants around a cell
-    // to while the hit's events run; shared, the first hit's range would change the targets of a second hit handed
-    // the same list. The events are only walked, in order, and a copy of them is what the hit plays.
+    // The hit keeps a copy of the targets it is given. They become the action's own targets, which the steps of the
+    // hit's events may change and to which the owning action's affect range adds the combatants around a cell; shared,
+    // one hit would change the targets of another hit handed the same list. The events are only taken one by one from
+    // the hit's own copy.
     target = targets;
     events = hitEvents;
 }
