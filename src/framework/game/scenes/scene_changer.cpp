@@ -31,7 +31,7 @@ namespace QarnFramework {
 QARN_CLASS(SceneChanger, BaseInteraction) {
     QARN_STORED(target, audioClip, volume, waitForAudio, clear, clearDrops, clearCollects, clearBattles, clearPosition,
                 clearSpawner, useFadeOut, fadeOut, waitFaidIn, useFadeIn, fadeIn, delayLoaded);
-    QARN_HOLDS(saveGameData, eventStarter, targetsOwner);
+    QARN_HOLDS(saveGameData, eventStarter, targetsOwner, loading);
     QARN_MEANS(target,
                "Where the change leads: a scene and where the player appears in it; with several, one is "
                "drawn at random each time it starts.");
@@ -205,6 +205,7 @@ Routine SceneChanger::ChangeScene() {
     auto assets = Qarn::GameSettings()->assetSettings;
     AssetSourceCache::Instance()->Clear(assets->unloadResourcesOnSceneChange, assets->unloadAssetBundlesOnSceneChange);
 
+    loading = chosen;
     if (chosen->LoadScene()) {
         delayLoaded = true;
         StartRoutine(AfterLoad());
@@ -214,9 +215,10 @@ Routine SceneChanger::ChangeScene() {
     }
 }
 
+// It waits for the scene that it loads, whatever the owner of the targets has done to its list since: a target
+// taken out of that list, or put in place of the chosen one, would otherwise keep it waiting, and the game blocked.
 void SceneChanger::OnSceneLoaded() {
-    auto chosen = Chosen();
-    if (!chosen || !chosen->IsLoaded()) {
+    if (!loading || !loading->IsLoaded()) {
         return;
     }
     Qarn::Core()->SceneLoaded() -= QARN_BIND(this, OnSceneLoaded);

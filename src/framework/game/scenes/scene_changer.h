@@ -40,8 +40,9 @@ public:
     void StartEvent(Ref<WorldObject> startingObject) override;
     /// Who is told when the change has ended.
     void SetStarter(Ref<IEventStarter> starter) { eventStarter = starter; }
-    /// Leads to one of `owner`'s own targets in place of `target`: the list itself, not a copy, so that what the owner
-    /// changes in it before the new scene is there is what the change goes by.
+    /// Leads to one of `owner`'s own targets in place of `target`: the list itself, not a copy. The change picks from
+    /// it and places the player by what it holds at the chosen place once the new scene is there, while the scene that
+    /// it loads and waits for stays the one chosen.
     void UseTargetsOf(Ref<Managed> owner, List<Ref<SceneTarget>>& targets);
     /// Sets it up for the start of a new game.
     void NewGameScene();
@@ -68,6 +69,7 @@ private:
     Ref<DataObject> saveGameData;
     bool newGame = false;
     int randomIndex = 0;
+    Ref<SceneTarget> loading;  ///< The chosen target, whose scene is loading.
     Ref<IEventStarter> eventStarter;
     Ref<Managed> targetsOwner;  ///< Keeps `ownerTargets` alive.
     List<Ref<SceneTarget>>* ownerTargets = nullptr;

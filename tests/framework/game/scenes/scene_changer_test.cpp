@@ -352,6 +352,35 @@ TEST_F(SceneChangerTest, ATeleportsChangeGoesByTheTeleportsOwnListOfTargets) {
     TestLog::TakeWarnings();
 }
 
+TEST_F(SceneChangerTest, ATeleportsChangeEndsWhateverItsOwnerDoesToItsTargetsDuringTheFade) {
+    StartInTown();
+    struct Case {
+        const char* what;
+        void (*change)(List<Ref<SceneTarget>>& targets);
+    };
+    const Case cases[] = {
+        {"emptied", [](List<Ref<SceneTarget>>& targets) { targets.Clear(); }},
+        {"another scene in its place",
+         [](List<Ref<SceneTarget>>& targets) { targets[0] = Make<SceneTarget>("Overlay", -1); }},
+    };
+    for (const auto& each : cases) {
+        Scenes::LoadNow("Town");
+        infos.Clear();
+        auto teleport = Make<Teleport>();
+        teleport->target = {Make<SceneTarget>("Cave", -1)};
+        teleport->useFadeIn = false;
+        teleport->Use();
+        ASSERT_TRUE(Blocked()) << each.what;
+
+        each.change(teleport->target);
+        StepUntilIn("Cave");
+        Step(3);
+        EXPECT_FALSE(Blocked()) << each.what << ": the player has control again";
+        EXPECT_EQ(infos.Count(), 4) << each.what << ": every stage of the change was told";
+        EXPECT_EQ(Scenes::Active().name, "Cave") << each.what;
+    }
+}
+
 TEST_F(SceneChangerTest, ADoorWaitsForItsSoundOnlyWhenItCouldPlayIt) {
     StartInTown();
     for (bool withSource : {true, false}) {
