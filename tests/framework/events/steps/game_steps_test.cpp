@@ -1,6 +1,8 @@
 #include "framework/events/steps/game/game_steps.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/move_event.h"
@@ -58,6 +60,40 @@ TEST_F(GameStepsTest, AnEventChangesTheSceneAndGoesOnWhenTheChangeIsOver) {
     for (int frame = 0; frame < 300 && starter->ended == 0; ++frame) {
         Step();
     }
+    EXPECT_EQ(arrived->runs, 1);
+    EXPECT_FALSE(Qarn::Control()->ChangingScene());
+}
+
+TEST_F(GameStepsTest, TheSceneChangeGoesByTheStepsOwnListOfTargetsAsItStandsWhenTheNewSceneIsThere) {
+    Scenes::Define("Town");
+    Scenes::Define("Cave");
+    StartGame();
+    Scenes::LoadNow("Town");
+    auto player = NewObject("Player");
+    player->KeepAcrossLoads();
+    Hero()->Object()->SetWorldObjectSimple(player);
+    ASSERT_EQ(Qarn::Game()->GetPlayer(), player);
+    const auto at = [](Vector3 position) {
+        auto target = Make<SceneTarget>("Cave", 0);
+        target->type = SceneTargetType::Position;
+        target->position = position;
+        return target;
+    };
+    auto load = Next<LoadSceneStep>(1);
+    load->target = {at({1, 0, 0})};
+    load->useFadeIn = false;
+    auto arrived = Next<ProbeCountStep>(-1);
+    auto starter = Make<ProbeStarter>();
+    auto event = Graph({load, arrived});
+    event->StartEvent(starter, nullptr);
+    ASSERT_TRUE(Qarn::Control()->ChangingScene());
+
+    load->target[0] = at({5, 0, 0});
+    for (int frame = 0; frame < 300 && starter->ended == 0; ++frame) {
+        Step();
+    }
+    EXPECT_EQ(Scenes::Active().name, "Cave");
+    EXPECT_EQ(player->GetTransform()->Position(), Vector3(5, 0, 0)) << "the target that the step holds now";
     EXPECT_EQ(arrived->runs, 1);
     EXPECT_FALSE(Qarn::Control()->ChangingScene());
 }

@@ -160,7 +160,11 @@ void LoadSceneStep::Execute(Ref<BaseEvent> event) {
 
 Ref<SceneChanger> LoadSceneStep::MakeChanger(Ref<SceneTarget> storedTarget) {
     auto changer = Make<WorldObject>()->AddComponent<SceneChanger>();
-    changer->target = storedTarget ? List<Ref<SceneTarget>>{storedTarget} : target;
+    if (storedTarget) {
+        changer->target = {storedTarget};
+    } else {
+        changer->UseTargetsOf(Ref<LoadSceneStep>(this), target);
+    }
     changer->useFadeOut = useFadeOut;
     changer->fadeOut = fadeOut;
     changer->useFadeIn = useFadeIn;

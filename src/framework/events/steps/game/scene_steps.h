@@ -95,6 +95,8 @@ public:
     EventStepInfo Info() override;
 
 private:
+    /// A changer to the stored target, or else to one of `target`: the step's own list, which the change goes by while
+    /// it runs.
     Ref<SceneChanger> MakeChanger(Ref<SceneTarget> storedTarget);
 };
 
