@@ -20,6 +20,9 @@ public:
     List<Ref<IInventoryShortcut>> GetByCraftingType(int typeID, bool checkParent) {
         return GetByType(typeID, checkParent);
     }
+    void GetByCraftingType(int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list) {
+        GetByType(typeID, checkParent, list);
+    }
     bool CheckCraftingType(bool checkParent, int typeID, const List<int>& list) {
         return CheckType(checkParent, typeID, list);
     }

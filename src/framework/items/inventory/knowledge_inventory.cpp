@@ -148,10 +148,18 @@ bool KnowledgeInventory::IsTypeOrBelow(int type, int typeID, bool checkParent) {
 }
 
 List<Ref<IInventoryShortcut>> KnowledgeInventory::GetByType(int typeID, bool checkParent) {
+    List<Ref<IInventoryShortcut>> list;
+    GetByType(typeID, checkParent, list);
+    return list;
+}
+
+void KnowledgeInventory::GetByType(int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list) {
     UpdateLists();
-    return itemList.Values().Filter([&](Ref<IInventoryShortcut> entry) {
-        return IsAllTypes(typeID) || IsTypeOrBelow(entry->TypeID(), typeID, checkParent);
-    });
+    for (auto entry : itemList.Values()) {
+        if (IsAllTypes(typeID) || IsTypeOrBelow(entry->TypeID(), typeID, checkParent)) {
+            list.Add(entry);
+        }
+    }
 }
 
 bool KnowledgeInventory::CheckType(bool checkParent, int typeID, const List<int>& list) {

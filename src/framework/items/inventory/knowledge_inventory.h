@@ -21,8 +21,10 @@ public:
     void Collect(int id, int quantity, List<Ref<IShortcut>>& list) override;
 
     // These types are crafting types or AI types, not item types.
-    /// Every entry for type -1.
+    /// The held entries of the type, every entry for type -1, in a new list.
     List<Ref<IInventoryShortcut>> GetByType(int typeID, bool checkParent);
+    /// Adds the same entries, in order, to the caller's own `list`.
+    void GetByType(int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list);
     List<int> GetTypes(int parentType);
     bool HasType(bool checkParent, int typeID, bool checkNewContent);
     bool HasNewTypes(bool checkParent, const List<int>& typeIDs);
@@ -62,6 +64,9 @@ public:
 
     // The type queries in the words of AI types.
     List<Ref<IInventoryShortcut>> GetByAIType(int typeID, bool checkParent) { return GetByType(typeID, checkParent); }
+    void GetByAIType(int typeID, bool checkParent, List<Ref<IInventoryShortcut>>& list) {
+        GetByType(typeID, checkParent, list);
+    }
     bool CheckAIType(bool checkParent, int typeID, const List<int>& list) {
         return CheckType(checkParent, typeID, list);
     }

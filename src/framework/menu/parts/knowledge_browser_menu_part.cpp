@@ -75,7 +75,7 @@ List<Ref<IInventoryShortcut>> KnowledgeBrowserMenuPart::CollectEntries() {
         return list;
     }
     for (int type : TypesToGather(typeList, typeAction, current, tmpTypeID)) {
-        list.AddRange(owned->GetByType(type, mergeSubTypes));
+        owned->GetByType(type, mergeSubTypes, list);
     }
     if (!list.IsEmpty()) {
         SortingFor(contentSorter)->Sort(MenuUser(), list);

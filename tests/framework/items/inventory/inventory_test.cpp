@@ -730,6 +730,10 @@ TEST_F(CraftingInventoryTest, RecipesAreFoundAndForgottenByTypeAndItsSubTypes) {
     EXPECT_EQ(Known()->GetByCraftingType(0, false).Count(), 2);
     EXPECT_EQ(Known()->GetByCraftingType(0, true).Count(), 3);
     EXPECT_EQ(Known()->GetByCraftingType(-2, false).Count(), 3);
+    auto list = Known()->GetByCraftingType(1, false);
+    Known()->GetByCraftingType(0, /*checkParent=*/true, list);
+    ASSERT_EQ(list.Count(), 4) << "added after what the list held";
+    EXPECT_EQ(list.Slice(1, 3), Known()->GetAll()) << "the held entries themselves, in order";
     EXPECT_EQ(Known()->GetCraftingTypes(-1), List<int>{0});
     EXPECT_EQ(Known()->GetCraftingTypes(-2), (List<int>{0, 1}));
     EXPECT_EQ(Known()->GetCraftingTypes(0), (List<int>{0, 1}));  // The type itself stands at its own level too.
@@ -790,6 +794,13 @@ TEST_F(AIInventoryTest, OnlyMinusOneListsEveryTypeAndOnlyAListedTypeMatches) {
     EXPECT_EQ(Held()->GetByAIType(-1, false).Count(), 2);
     EXPECT_EQ(Held()->GetByAIType(-2, false).Count(), 0);
     EXPECT_EQ(Held()->GetByAIType(0, false).Count(), 2);
+    List<Ref<IInventoryShortcut>> list;
+    Held()->GetByAIType(-2, false, list);
+    Held()->GetByAIType(0, false, list);
+    Held()->GetByAIType(-1, false, list);
+    auto twice = Held()->GetAll();
+    twice.AddRange(Held()->GetAll());
+    EXPECT_EQ(list, twice) << "the held entries themselves, added in order";
     EXPECT_FALSE(Held()->CheckAIType(false, -1, {0}));
     EXPECT_TRUE(Held()->CheckAIType(false, 0, {0}));
     Held()->RemoveAIType(0, /*checkParent=*/false, -1, false, false);
