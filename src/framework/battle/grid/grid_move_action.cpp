@@ -41,6 +41,12 @@ void PrintGridMoveLine(Ref<Combatant> user, bool own, Ref<ConsoleTextActionSimpl
 GridMoveAction::GridMoveAction(Ref<Combatant> user, Ref<Combatant> target,
                                const List<Ref<BattleGridCellComponent>>& path, float moveCost, float actionCost,
                                Ref<GridMoveShortcut> gridMoveShortcut)
+    : GridMoveAction(user, target, Make<SharedList<Ref<BattleGridCellComponent>>>(path), moveCost, actionCost,
+                     gridMoveShortcut) {}
+
+GridMoveAction::GridMoveAction(Ref<Combatant> user, Ref<Combatant> target,
+                               Ref<SharedList<Ref<BattleGridCellComponent>>> path, float moveCost, float actionCost,
+                               Ref<GridMoveShortcut> gridMoveShortcut)
     : BaseAction(user), gridMoveShortcut(gridMoveShortcut) {
     this->target = {target ? target : user};
     if (!this->gridMoveShortcut && user) {

@@ -13,8 +13,11 @@ class GridMoveAction : public BaseAction {
     QARN_DECLARE(GridMoveAction);
 
 public:
-    /// The target is the combatant on the last cell, if any.
+    /// The target is the combatant on the last cell, if any. The grid path keeps a list of its own with the cells.
     GridMoveAction(Ref<Combatant> user, Ref<Combatant> target, const List<Ref<BattleGridCellComponent>>& path,
+                   float moveCost, float actionCost, Ref<GridMoveShortcut> gridMoveShortcut);
+    /// The same, with a grid path that keeps the list itself (see `GridPath`).
+    GridMoveAction(Ref<Combatant> user, Ref<Combatant> target, Ref<SharedList<Ref<BattleGridCellComponent>>> path,
                    float moveCost, float actionCost, Ref<GridMoveShortcut> gridMoveShortcut);
 
     bool IsType(ActionType type) override;

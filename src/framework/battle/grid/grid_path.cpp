@@ -17,13 +17,16 @@ QARN_CLASS(GridPath, Managed) {
 }
 
 GridPath::GridPath(Ref<Combatant> user, const List<Ref<BattleGridCellComponent>>& cells, float moveCost)
-    : user(user), path(Make<SharedList<Ref<BattleGridCellComponent>>>(cells)), moveCost(moveCost) {
+    : GridPath(user, Make<SharedList<Ref<BattleGridCellComponent>>>(cells), moveCost) {}
+
+GridPath::GridPath(Ref<Combatant> user, Ref<SharedList<Ref<BattleGridCellComponent>>> cells, float moveCost)
+    : user(user), path(cells), moveCost(moveCost) {
     // The move ends on the last cell that the user can stand on.
-    while (!path->IsEmpty() &&
+    while (path && !path->IsEmpty() &&
            (path->Last()->IsBlocked() || !user->Grid()->CanMoveTo(path->Last(), /*checkSize=*/false, -1))) {
         path->RemoveAt(path->Count() - 1);
     }
-    if (!path->IsEmpty()) {
+    if (path && !path->IsEmpty()) {
         targetCell = path->Last();
         if (BattleGridHelper::MoveCommand()->markTargetCell) {
             targetCell->SetMarkedForCombatant(user);

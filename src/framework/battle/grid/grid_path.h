@@ -12,6 +12,9 @@ class GridPath : public Managed {
 public:
     /// The path keeps a list of its own with the cells given.
     GridPath(Ref<Combatant> user, const List<Ref<BattleGridCellComponent>>& path, float moveCost);
+    /// The path keeps the list itself, or none: the cells it trims from the end, and those taken off it later, are
+    /// gone from the list for every holder.
+    GridPath(Ref<Combatant> user, Ref<SharedList<Ref<BattleGridCellComponent>>> path, float moveCost);
 
     Ref<Combatant> User() const { return user; }
     bool IsNotUser(Ref<Combatant> combatant) { return combatant != user; }

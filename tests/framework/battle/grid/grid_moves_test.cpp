@@ -93,6 +93,25 @@ TEST_F(GridMovesTest, APathEndsOnTheLastCellItsUserCanStandOn) {
     EXPECT_FALSE(gone->TargetCell());
 }
 
+TEST_F(GridMovesTest, APathGivenASharedListKeepsThatListItself) {
+    wolves[0]->Grid()->SetCell(At(0, 3));
+    auto cells = Foundation::Make<SharedList<Cell>>(List<Cell>{At(0, 1), At(0, 2), At(0, 3)});
+    auto path = Foundation::Make<GridPath>(heroes[0], cells, 3.0f);
+    EXPECT_EQ(cells->Items(), (List<Cell>{At(0, 1), At(0, 2)}))
+        << "the cell it cannot stand on is trimmed off the list";
+    EXPECT_EQ(path->GetRemainingPath(/*remove=*/false), cells);
+    path->GetNextPathCell(/*remove=*/true);
+    EXPECT_EQ(cells->Items(), List<Cell>{At(0, 2)}) << "a cell the path takes off is off the list";
+
+    auto action = Foundation::Make<GridMoveAction>(heroes[0], nullptr, cells, 1.0f, 1.0f, nullptr);
+    EXPECT_EQ(action->GridPath()->GetRemainingPath(/*remove=*/false), cells) << "the move's path keeps it too";
+
+    auto none = Foundation::Make<GridPath>(heroes[0], Ref<SharedList<Cell>>{}, 1.0f);
+    EXPECT_FALSE(none->TargetCell());
+    EXPECT_EQ(none->GetRemainingPathLength(), 0);
+    EXPECT_FALSE(none->CheckValidStart());
+}
+
 TEST_F(GridMovesTest, TheRemainingPathIsThePathsOwnListUntilThePathLetsGoOfIt) {
     auto path = Foundation::Make<GridPath>(heroes[0], List<Cell>{At(0, 1), At(0, 2), At(0, 3)}, 3.0f);
     auto remaining = path->GetRemainingPath(/*remove=*/false);
