@@ -13,8 +13,8 @@ const ModelSources kSources{
     .warn = [](const std::string&) {},
 };
 
-// Small enough that a refused file is quick, large enough for the corpus, but for the file of a long text that
-// scripts/make_test_models.py writes into it to be refused.
+// Small enough that a refused file is quick, large enough for the corpus, but for the files of a long text that
+// scripts/make_test_models.py writes into it, as a `.glb` and as a `.gltf`, to be refused.
 const ModelLimits kLimits{.maxBytes = 1 << 20,
                           .maxTextBytes = 1 << 16,
                           .maxVertices = 1 << 16,

@@ -10,6 +10,7 @@
 and, for the model loader's fuzzer, the start of its corpus:
 
   long_text.glb     the three meshes in a binary container whose text is longer than the fuzzer allows a text
+  long_text.gltf    the same as a `.gltf` text, all of which is longer than the fuzzer allows a text
 
 usage: scripts/make_test_models.py [--check]   writes them into tests/engine/model and fuzz/corpus/model_reader,
                                                or checks them
@@ -87,11 +88,12 @@ def meshes():
     return writer
 
 
-def long_text():
-    """The meshes as a `.glb` whose text is longer than the fuzzer's limit by all but a string in its extras."""
+def long_text(binary):
+    """The meshes as a `.glb`, or as a `.gltf`, whose text is longer than the fuzzer's limit by all but a string in
+    its extras."""
     writer = meshes()
     writer.gltf["extras"] = {"note": "." * FUZZED_TEXT_BYTES}
-    return writer.glb()
+    return writer.glb() if binary else writer.text()
 
 
 def shown(linear):
@@ -179,7 +181,7 @@ def outputs():
     looks_text, quarters = looks()
     return {f"{FOLDER}/scale_keys.gltf": scale_keys(), f"{FOLDER}/meshes.gltf": meshes().text(),
             f"{FOLDER}/looks.gltf": looks_text, f"{FOLDER}/quarters.png": quarters,
-            f"{CORPUS}/long_text.glb": long_text()}
+            f"{CORPUS}/long_text.glb": long_text(binary=True), f"{CORPUS}/long_text.gltf": long_text(binary=False)}
 
 
 def main():
