@@ -19,5 +19,5 @@ struct ModelTestFile {
     ModelTestFile With(const std::string& from, const std::string& to) const;
 };
 
-/// One of the small files that scripts/make_models.py writes for the tests, beside this header.
+/// One of the small files that the model scripts write for the tests, beside this header.
 std::string MadeModelFile(const std::string& name);
