@@ -76,6 +76,8 @@ void MenuHandler::Tick() {
             screen->Tick();
         }
     };
+    // The open screens are walked as a copy: a screen that finishes closing in its tick leaves the list, and the
+    // screen behind it is still ticked this frame.
     if (game && game->Running()) {
         game->Bestiary()->FireChanged();
         game->Quests()->FireChanged();

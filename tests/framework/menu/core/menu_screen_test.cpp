@@ -320,6 +320,26 @@ TEST_F(MenuScreenTest, AnEventWhoseRequestIsDroppedOrDisplacedIsTold) {
     EXPECT_EQ(first->ended, 1);
 }
 
+// While only the open screens tick, a screen that finishes closing leaves their list in the middle of the walk; the
+// screens behind it still tick in that frame, so screens that close together are all closed in the same frame.
+TEST_F(MenuScreenTest, ScreensThatCloseTogetherLeaveInTheSameFrame) {
+    for (int id : {0, 1, 2}) {
+        Screen(id)->singleScreen = false;
+        Screen(id)->Show();
+    }
+    Step(2);
+    Qarn::Game()->SetRunning(false);
+    for (int id : {0, 1, 2}) {
+        ASSERT_EQ(Screen(id)->Status(), MenuStatus::Opened) << id;
+        Screen(id)->Close();
+    }
+    ASSERT_TRUE(StepUntil([] { return Screen(0)->Status() == MenuStatus::Closed; }, 5));
+    for (int id : {1, 2}) {
+        EXPECT_EQ(Screen(id)->Status(), MenuStatus::Closed) << id;
+    }
+    EXPECT_FALSE(Menus()->AnyMenu());
+}
+
 TEST_F(MenuScreenTest, ClearingTheGameDropsAWaitingScreenAndClosesEveryScreenAtOnce) {
     auto event = Make<WaitingCaller>();
     for (int id : {0, 1, 2}) {
