@@ -131,8 +131,9 @@ std::string ManyNodes(int count) {
 }  // namespace
 
 /// The first frame of a model file of N nodes, each with a mesh, placed whole and in view: the nodes are placed, and in
-/// the frame each node's renderer finds its place in the file, and the heap collects where its objects have doubled.
-/// Reading the file is not timed, nor is taking the nodes away.
+/// the frame each node's renderer is bounded and drawn, and the heap collects where its objects have doubled.
+/// Each frame starts from the same heap, as the first frame after the runtime starts does. Reading the file is not
+/// timed, nor is taking the nodes away.
 void PlacedNodesFirstFrame(benchmark::State& state) {
     Runtime runtime;
     CountingDevice device;
@@ -152,20 +153,25 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
     int collections = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // Read anew, since a model keeps what its first frame works out: its meshes' geometry and its nodes' paths.
-        const Ref<ModelAsset> model = ReadModel(file, sources, ModelLimits());
-        const auto object = Make<WorldObject>("Props");
-        const auto renderer = Make<MeshRenderer>();
-        renderer->model = model;
-        const int collectionsBefore = Heap::CollectionCount();
-        state.ResumeTiming();
-        object->Attach(renderer);
-        runtime.Step();
-        state.PauseTiming();
-        collections += Heap::CollectionCount() - collectionsBefore;
-        surfaces = device.surfaces;
-        DestroyNow(object);
-        runtime.Step();
+        {
+            // Read anew, since a model keeps what its first frame works out, such as its meshes' geometry.
+            const Ref<ModelAsset> model = ReadModel(file, sources, ModelLimits());
+            const auto object = Make<WorldObject>("Props");
+            const auto renderer = Make<MeshRenderer>();
+            renderer->model = model;
+            const int collectionsBefore = Heap::CollectionCount();
+            state.ResumeTiming();
+            object->Attach(renderer);
+            runtime.Step();
+            state.PauseTiming();
+            collections += Heap::CollectionCount() - collectionsBefore;
+            surfaces = device.surfaces;
+            DestroyNow(object);
+            runtime.Step();
+        }
+        // A placed tree's objects hold each other, so the last one waits for a collection. Left, it doubled the heap
+        // of every other frame, whose collection then freed it, and that frame's time was more than its own.
+        Heap::CollectCycles();
         state.ResumeTiming();
     }
     Graphics::SetDevice(nullptr);
