@@ -41,7 +41,7 @@ List<float> ListOf(const std::vector<float>& numbers) {
 
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh, meshIndex, weights);
-    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, plain, morphed, morphedOf);
+    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, morphed, morphedOf);
     QARN_MEANS(
         model,
         "The model file drawn. Without a `mesh` or `meshIndex`, the whole model is placed under the object as child "
@@ -144,6 +144,11 @@ const List<Ref<Transform>>& MeshRenderer::Joints() {
     poseSteps.clear();
     outerParents.Clear();
     posedAs = 0;
+    skin = -1;
+    // A file without skins has nothing to find: its props draw without a search for their placer or their node.
+    if (model->Contents().skins.empty()) {
+        return joints;
+    }
     const Ref<MeshRenderer> placer = Placer();
     const int node = placer ? model->NodeAt(PathBelow(placer->GetTransform(), GetTransform())) : -1;
     skin = node >= 0 ? model->Contents().nodes[node].skin : -1;
@@ -246,10 +251,7 @@ Ref<Material> MeshRenderer::FileMaterial(int index) {
     if (index >= 0) {
         return model->Contents().materials[index];
     }
-    if (!plain) {
-        plain = CreateDefaultMaterial();
-    }
-    return plain;
+    return model->PlainMaterial();
 }
 
 void MeshRenderer::AddAllSurfaces(View& view) {

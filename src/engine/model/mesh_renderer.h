@@ -84,7 +84,6 @@ private:
     List<Ref<Transform>> outerParents;
     /// The file's skin that the joints are of, once they are found.
     int skin = -1;
-    Ref<Material> plain;
     /// The primitives of the mesh `morphedMesh` of `morphedOf` moved by its morph targets at the weights `morphedWith`.
     List<Ref<Geometry>> morphed;
     Ref<ModelAsset> morphedOf;

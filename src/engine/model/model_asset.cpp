@@ -3,6 +3,7 @@
 #include "engine/assets/asset_file.h"
 #include "engine/model/model_reader.h"
 #include "engine/render/geometry.h"
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/storage/json_place.h"
 #include "foundation/spelling.h"
@@ -156,7 +157,7 @@ void Morph(std::vector<GeometryVertex>& vertices, const ModelPrimitive& primitiv
 
 QARN_CLASS(ModelAsset, Asset) {
     QARN_STORED(loopingClips, defaultClip);
-    QARN_HOLDS(contents, geometries);
+    QARN_HOLDS(contents, geometries, plain);
 }
 
 ModelLimits& ModelLimits::Current() {
@@ -237,6 +238,13 @@ Ref<Geometry> ModelAsset::GeometryOf(int mesh, int primitive) {
         }
     }
     return geometries[firstGeometry[mesh] + primitive];
+}
+
+Ref<Material> ModelAsset::PlainMaterial() {
+    if (!plain) {
+        plain = Make<Material>();
+    }
+    return plain;
 }
 
 Ref<Geometry> ModelAsset::MorphedGeometryOf(int mesh, int primitive, const List<float>& weights) const {

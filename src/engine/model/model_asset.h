@@ -136,6 +136,9 @@ public:
     /// A primitive of a mesh moved by its morph targets at the weights given, one for each target; a weight that is
     /// missing counts as 0.
     Ref<Geometry> MorphedGeometryOf(int mesh, int primitive, const List<float>& weights) const;
+    /// What a primitive that names no material is drawn with, made when first asked for and shared by the renderers
+    /// of the model's meshes: a placed file of thousands of nodes gives each no material of its own.
+    Ref<Material> PlainMaterial();
 
 private:
     void MakeClips();
@@ -148,6 +151,7 @@ private:
     /// Where each mesh's geometries begin, once they are made.
     std::vector<int> firstGeometry;
     List<Ref<Geometry>> geometries;
+    Ref<Material> plain;
 };
 
 }  // namespace Engine
