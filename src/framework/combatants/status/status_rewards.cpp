@@ -79,6 +79,8 @@ void NormalStatusValueReward::AddValue(Ref<Combatant> combatant) {
         return;
     }
     auto group = combatant->Group();
+    // A copy: the reward goes to the members when it is given, among whom the share is counted, whoever a level-up
+    // on the way brings into the group or takes out of it.
     const List<Ref<Combatant>> members = onlyBattleGroup ? group->GetBattle() : group->GetGroup();
     if (members.IsEmpty()) {
         return;
