@@ -68,34 +68,47 @@ TEST_F(GameStepsTest, TheSceneChangeGoesByTheStepsOwnListOfTargetsAsItStandsWhen
     Scenes::Define("Town");
     Scenes::Define("Cave");
     StartGame();
-    Scenes::LoadNow("Town");
-    auto player = NewObject("Player");
-    player->KeepAcrossLoads();
-    Hero()->Object()->SetWorldObjectSimple(player);
-    ASSERT_EQ(Qarn::Game()->GetPlayer(), player);
+    auto leader = Hero();
     const auto at = [](Vector3 position) {
         auto target = Make<SceneTarget>("Cave", 0);
         target->type = SceneTargetType::Position;
         target->position = position;
         return target;
     };
-    auto load = Next<LoadSceneStep>(1);
-    load->target = {at({1, 0, 0})};
-    load->useFadeIn = false;
-    auto arrived = Next<ProbeCountStep>(-1);
-    auto starter = Make<ProbeStarter>();
-    auto event = Graph({load, arrived});
-    event->StartEvent(starter, nullptr);
-    ASSERT_TRUE(Qarn::Control()->ChangingScene());
+    struct Case {
+        const char* what;
+        List<Ref<SceneTarget>> during;  // What the step's list becomes while the old scene fades out.
+        Vector3 placed;
+    };
+    const Case cases[] = {
+        {"another place in the same scene", {at({5, 0, 0})}, {5, 0, 0}},
+        {"emptied: nobody is placed", {}, {2, 0, 0}},
+    };
+    for (const auto& each : cases) {
+        Scenes::LoadNow("Town");
+        // A spawn goes by the leader's model, so each case has a player of its own.
+        auto player = NewObject("Player", {2, 0, 0});
+        player->KeepAcrossLoads();
+        leader->Object()->SetWorldObjectSimple(player);
+        ASSERT_EQ(Qarn::Game()->GetPlayer(), player);
+        auto load = Next<LoadSceneStep>(1);
+        load->target = {at({1, 0, 0})};
+        load->useFadeIn = false;
+        auto arrived = Next<ProbeCountStep>(-1);
+        auto starter = Make<ProbeStarter>();
+        auto event = Graph({load, arrived});
+        event->StartEvent(starter, nullptr);
+        ASSERT_TRUE(Qarn::Control()->ChangingScene()) << each.what;
 
-    load->target[0] = at({5, 0, 0});
-    for (int frame = 0; frame < 300 && starter->ended == 0; ++frame) {
-        Step();
+        load->target = each.during;
+        for (int frame = 0; frame < 300 && starter->ended == 0; ++frame) {
+            Step();
+        }
+        EXPECT_EQ(Scenes::Active().name, "Cave") << each.what;
+        EXPECT_EQ(player->GetTransform()->Position(), each.placed) << each.what;
+        EXPECT_EQ(arrived->runs, 1) << each.what << ": the event goes on";
+        EXPECT_FALSE(Qarn::Control()->ChangingScene()) << each.what << ": the player has control again";
     }
-    EXPECT_EQ(Scenes::Active().name, "Cave");
-    EXPECT_EQ(player->GetTransform()->Position(), Vector3(5, 0, 0)) << "the target that the step holds now";
-    EXPECT_EQ(arrived->runs, 1);
-    EXPECT_FALSE(Qarn::Control()->ChangingScene());
 }
 
 TEST_F(GameStepsTest, ASceneChangeInAnEventThatCannotChangeScenesGoesOnAtOnce) {
