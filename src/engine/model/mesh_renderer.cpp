@@ -279,6 +279,19 @@ void MeshRenderer::AddAllSurfaces(View& view) {
     }
 }
 
+int MeshRenderer::DrawnMaterialCount() {
+    const int index = MeshIndex();
+    return index < 0 ? 1 : Math::Max(static_cast<int>(model->Contents().meshes[index].primitives.size()), 1);
+}
+
+Ref<Material> MeshRenderer::DrawnMaterial(int primitive) {
+    const int index = MeshIndex();
+    if (index < 0 || primitive >= static_cast<int>(model->Contents().meshes[index].primitives.size())) {
+        return CreateDefaultMaterial();
+    }
+    return FileMaterial(model->Contents().meshes[index].primitives[primitive].material);
+}
+
 Bounds MeshRenderer::WorldBounds() {
     const int index = MeshIndex();
     if (index < 0) {

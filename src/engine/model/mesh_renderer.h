@@ -41,6 +41,9 @@ public:
 
 protected:
     void AddAllSurfaces(View& view) override;
+    /// One for each primitive of the mesh, each the file's material of that primitive.
+    int DrawnMaterialCount() override;
+    Ref<Material> DrawnMaterial(int primitive) override;
 
 private:
     int MeshIndex() const;

@@ -39,12 +39,10 @@ void Renderer::OnDisabled() {
 }
 
 const List<Ref<Material>>& Renderer::SharedMaterials() {
-    if (materials.IsEmpty()) {
-        materials.Add({});
-    }
+    materials.Resize(Math::Max(materials.Count(), DrawnMaterialCount()));
     for (int i = 0; i < materials.Count(); ++i) {
         if (!materials[i]) {
-            materials[i] = CreateDefaultMaterial();
+            materials[i] = DrawnMaterial(i);
         }
     }
     return materials;

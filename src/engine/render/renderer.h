@@ -47,6 +47,10 @@ public:
 protected:
     /// Used when `materials` is empty.
     virtual Ref<Material> CreateDefaultMaterial();
+    /// How many materials the renderer draws with at least, and what it draws with in a place of `materials` that is
+    /// empty or missing; the shared materials are these, so that changing them changes what is drawn.
+    virtual int DrawnMaterialCount() { return 1; }
+    virtual Ref<Material> DrawnMaterial(int) { return CreateDefaultMaterial(); }
     /// Adds the surfaces to `view`: those of each material, one over the other, unless a renderer says otherwise.
     virtual void AddAllSurfaces(View& view);
     /// Adds one material's surfaces to `view`.

@@ -422,6 +422,54 @@ TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCo
     }
 }
 
+TEST_F(MeshRendererTest, AMeshsSharedMaterialsAreThoseThatItDrawsAndItsOwnAreCopiesThatOnlyItDraws) {
+    // Two parts, the first in the file's red and the second in no material of the file's.
+    ModelPrimitive part;
+    part.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    part.normals.assign(3, {0, 0, -1});
+    part.uvs.resize(3);
+    part.indices = {0, 1, 2};
+    part.material = 0;
+    ModelPrimitive plainPart = part;
+    plainPart.material = -1;
+    ModelContents contents;
+    const auto red = Make<Material>();
+    red->color = Color::Red();
+    contents.materials.Add(red);
+    contents.meshes.push_back({.name = "Sign", .primitives = {part, plainPart}});
+    const auto model = Make<ModelAsset>(std::move(contents));
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    const auto place = [&] {
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = model;
+        renderer->mesh = "Sign";
+        NewObject("Sign")->Attach(renderer);
+        return renderer;
+    };
+    const auto drawn = [&](Ref<MeshRenderer> renderer) {
+        View view(camera, /*wantsSurfaces=*/true);
+        renderer->Submit(view);
+        return view.surfaces.Map([](const Surface& surface) { return surface.material; });
+    };
+    const Ref<MeshRenderer> sign = place(), other = place();
+    const List<Ref<Material>> before = drawn(sign);
+    ASSERT_EQ(before.Count(), 2);
+    EXPECT_EQ(before[0], red);
+
+    const List<Ref<Material>> shared = sign->SharedMaterials();
+    EXPECT_EQ(shared, before) << "asking for them changes nothing that is drawn";
+    EXPECT_EQ(drawn(sign), before);
+    const List<Ref<Material>> own = sign->OwnMaterials();
+    ASSERT_EQ(own.Count(), 2);
+    EXPECT_NE(own[0], red);
+    EXPECT_EQ(own[0]->color, Color::Red()) << "a copy of the file's";
+    own[0]->color = Color::Blue();
+    EXPECT_EQ(drawn(sign), own);
+    EXPECT_EQ(drawn(other)[0], red) << "the other sign draws the file's material still";
+    EXPECT_EQ(red->color, Color::Red());
+}
+
 TEST_F(MeshRendererTest, MorphTargetsTurnTheNormalsAndTangentsThatTheyChangeWhichStayWhole) {
     ModelPrimitive corner;
     corner.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
