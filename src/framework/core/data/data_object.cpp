@@ -348,7 +348,7 @@ DataObjectArray DataObject::GetFileArray(std::string_view key) const {
     const Ref<DataObject> self(const_cast<DataObject*>(this));
     const auto* entry = table.Find(DataKind::ObjectArray, key);
     if (entry) {
-        return {self, entry->value.start, entry->value.length};
+        return {self, std::string(key), entry->value.start, entry->value.length};
     }
     if (SharedHas(DataKind::ObjectArray, key)) {
         return {self, std::string(key)};
@@ -638,12 +638,16 @@ List<Ref<DataObject>>* DataObjectArray::SharedList() const {
     return list;
 }
 
+bool DataObjectArray::InMap() const {
+    return inMap || (!owner.IsNull() && owner->SharedMap(DataKind::ObjectArray));
+}
+
 int DataObjectArray::Count() const {
-    return inMap ? SharedList()->Count() : static_cast<int>(length);
+    return InMap() ? SharedList()->Count() : static_cast<int>(length);
 }
 
 const Ref<DataObject> DataObjectArray::operator[](int index) const {
-    if (inMap) {
+    if (InMap()) {
         return (*SharedList())[index];
     }
     if (!HasIndex(index)) {
@@ -653,7 +657,7 @@ const Ref<DataObject> DataObjectArray::operator[](int index) const {
 }
 
 void DataObjectArray::Set(int index, Ref<DataObject> value) {
-    if (inMap) {
+    if (InMap()) {
         (*SharedList())[index] = value;
         return;
     }

@@ -545,11 +545,14 @@ private:
     friend class DataObject;
 
     /// A run of the object's children, or, where the object shares its lists of sub objects, the list of a key there.
-    DataObjectArray(Ref<DataObject> owner, std::uint32_t start, std::uint32_t length)
-        : owner(std::move(owner)), start(start), length(length) {}
+    DataObjectArray(Ref<DataObject> owner, std::string key, std::uint32_t start, std::uint32_t length)
+        : owner(std::move(owner)), start(start), length(length), key(std::move(key)) {}
     DataObjectArray(Ref<DataObject> owner, std::string key)
         : owner(std::move(owner)), key(std::move(key)), inMap(true) {}
 
+    /// Once the object has moved its lists of sub objects into a shared map, a run taken before goes by the key's list
+    /// there, which the map made from that run: what is set through either is set in both.
+    bool InMap() const;
     List<Ref<DataObject>>* SharedList() const;
 
     Ref<DataObject> owner;

@@ -610,6 +610,35 @@ TEST(DataObjectTest, AnEntrySetInAListOfSubObjectsIsSetInTheObject) {
     }
 }
 
+// A list of sub objects handed out before its kind moves into a shared map goes on being the object's: the map's list
+// and the list held before are one, both ways, and the key's removal from the map is seen through the list held.
+TEST(DataObjectTest, AListOfSubObjectsHeldBeforeItsKindIsSharedStaysTheObjects) {
+    for (const bool read : {true, false}) {
+        SCOPED_TRACE(read ? "read from text" : "made");
+        auto data = Make<DataObject>();
+        data->Set("parts", List<Ref<DataObject>>{Make<DataObject>(), Make<DataObject>()});
+        if (read) {
+            data = XMLParser(data->ToXML("data")).Parse();
+        }
+        auto held = data->GetFileArray("parts");
+        const auto lists = data->GetArrayData<Ref<DataObject>>();
+        ASSERT_FALSE(lists.IsNull());
+
+        const auto first = Make<DataObject>();
+        held.Set(0, first);
+        EXPECT_EQ(lists->GetOr("parts")[0], first);
+        EXPECT_EQ(data->GetFileArray("parts")[0], first);
+        const auto second = Make<DataObject>();
+        (*lists)["parts"][1] = second;
+        EXPECT_EQ(held[1], second);
+        (*lists)["parts"].Add(Make<DataObject>());
+        EXPECT_EQ(held.Count(), 3);
+
+        lists->Remove("parts");
+        EXPECT_THROW((void)held[0], Error) << "the key's list is gone";
+    }
+}
+
 /// A tree of every kind, whose tables outgrow their own room and index their keys, with its keys added as text or
 /// hashed beforehand. The stats are made in a batch of their own when `nested`.
 Ref<DataObject> Gathered(bool hashedKeys, bool nested) {
