@@ -30,6 +30,8 @@ public:
     virtual bool Contains(Ref<Combatant> combatant);
     /// -1 for a combatant that is not inside.
     virtual float GetTime(Ref<Combatant> combatant);
+    /// A new list of the combatants inside, in the order they came in: the component keeps them with their times, so
+    /// what a caller adds to or takes from the list changes nothing here.
     virtual List<Ref<Combatant>> InTrigger();
     virtual void GetInTrigger(List<Ref<Combatant>>& list);
     virtual void GetInTrigger(List<Ref<Combatant>>& list, float checkFor, float checkFor2, ValueCheckType check);
