@@ -52,6 +52,9 @@ void QuestExperienceReward::AddExperience(Ref<Combatant> combatant) const {
         return;
     }
     auto group = combatant->Group();
+    // A copy of the group's list: the experience goes to those who are members when the reward is paid, the split is
+    // counted among them, and a level-up on the way that brings a combatant into the group or takes one out of it
+    // changes neither.
     const List<Ref<Combatant>> receivers = onlyBattleGroup ? group->GetBattle() : group->GetGroup();
     if (receivers.IsEmpty()) {
         return;
