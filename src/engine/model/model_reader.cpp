@@ -30,6 +30,8 @@ enum PrimitiveMode : int { kTriangles = 4, kTriangleStrip = 5, kTriangleFan = 6 
 constexpr std::string_view kQuantization = "KHR_mesh_quantization";
 /// The extensions that the reader reads; what any other adds to a file is passed over.
 constexpr std::string_view kReadExtensions[] = {kQuantization};
+/// The members that the reader passes over wherever they stand, which are left out of the parsed text.
+constexpr std::string_view kUnreadMembers[] = {"extras", "extensions"};
 /// The sets of texture coordinates that a material's textures may be drawn with, from TEXCOORD_0 on.
 constexpr int kReadUvSets = 2;
 
@@ -375,9 +377,10 @@ public:
         }
         const Container container = OpenContainer(bytes, limits.maxTextBytes);
         binary = container.binary;
-        // Nothing reads what a file keeps in its extras, which may come to more than the rest of its text: parsed,
-        // the text of an 80 MB file of extras took 1.5 GB.
-        root = std::make_unique<Json>(Json::Parse(container.text, "extras"));
+        // Nothing reads what a file keeps in its extras, nor what an extension adds where it stands (the extensions
+        // read need nothing but their names in the lists of extensions), and either may come to more than the rest of
+        // the text: parsed, the text of an 80 MB file of extras took 1.5 GB.
+        root = std::make_unique<Json>(Json::Parse(container.text, kUnreadMembers));
     }
 
     Ref<ModelAsset> Read() {

@@ -22,8 +22,8 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
 /// object, so that a scene of many objects took time in the square of their number.
 class DepthLimitedBuilder {
 public:
-    DepthLimitedBuilder(Node& root, std::string_view skippedKey)
-        : builder(root, /*allow_exceptions_=*/true), skippedKey(skippedKey) {}
+    DepthLimitedBuilder(Node& root, std::span<const std::string_view> skippedKeys)
+        : builder(root, /*allow_exceptions_=*/true), skippedKeys(skippedKeys) {}
 
     bool null() { return Within() && (Skips() || builder.null()); }
     bool boolean(bool value) { return Within() && (Skips() || builder.boolean(value)); }
@@ -40,7 +40,7 @@ public:
         if (!Within() || skipping) {
             return true;
         }
-        if (!skippedKey.empty() && value == skippedKey) {
+        if (std::ranges::find(skippedKeys, value) != skippedKeys.end()) {
             skipping = true;
             return true;
         }
@@ -94,7 +94,7 @@ private:
 
     nlohmann::detail::json_sax_dom_parser<Node> builder;
     int open = 0;
-    std::string_view skippedKey;
+    std::span<const std::string_view> skippedKeys;
     bool skipping = false;
     /// The lists and objects open within the value being skipped.
     int skippedOpen = 0;
@@ -110,7 +110,7 @@ JsonError::JsonError(std::string location, std::string reason)
 Json::Json(std::shared_ptr<const void> node, std::string location)
     : node(std::move(node)), location(std::move(location)) {}
 
-Json Json::Parse(std::string_view text, std::string_view skippedKey) {
+Json Json::Parse(std::string_view text, std::span<const std::string_view> skippedKeys) {
     // The parser takes a zero byte for the end of the text, so that whatever follows one would go unread.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
         const std::string_view before = text.substr(0, zero);
@@ -121,7 +121,7 @@ Json Json::Parse(std::string_view text, std::string_view skippedKey) {
     }
     try {
         Node root;
-        DepthLimitedBuilder builder(root, skippedKey);
+        DepthLimitedBuilder builder(root, skippedKeys);
         Node::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                         /*ignore_comments=*/true);
         return {std::make_shared<Node>(std::move(root)), ""};

@@ -19,8 +19,8 @@ private:
 /// "objects[2].layer: expected a whole number".
 class Json {
 public:
-    /// Comments are allowed. The members named `skippedKey`, wherever they stand, are read past and left out.
-    static Json Parse(std::string_view text, std::string_view skippedKey = {});
+    /// Comments are allowed. The members named by `skippedKeys`, wherever they stand, are read past and left out.
+    static Json Parse(std::string_view text, std::span<const std::string_view> skippedKeys = {});
 
     bool IsNull() const;
     bool IsText() const;

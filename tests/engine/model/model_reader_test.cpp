@@ -77,9 +77,11 @@ TEST_F(ModelReaderTest, AFileIsReadIntoTheEnginesAxesWhereverItsBufferLies) {
     }
 }
 
-TEST_F(ModelReaderTest, WhatAFileKeepsInItsExtrasIsPassedOver) {
+TEST_F(ModelReaderTest, WhatAFileKeepsInItsExtrasAndItsExtensionsAddIsPassedOver) {
     const ModelTestFile file = ModelTestFile()
                                    .With(R"("asset": {)", R"("extras": {"notes": ["a", {"b": 1}]}, "asset": {)")
+                                   .With(R"("asset": {)", R"("extensions": {"X_notes": {"n": [1, 2]}}, "asset": {)")
+                                   .With(R"({"name": "Hips", )", R"({"name": "Hips", "extensions": {"X_a": 5}, )")
                                    .With(R"({"name": "Hips", )", R"({"name": "Hips", "extras": [[], {}], )")
                                    .With(R"("name": "Nod", )", R"("name": "Nod", "extras": "nodding", )");
     ExpectTheTestModel(Read(file.Embedded())->Contents());

@@ -367,19 +367,22 @@ TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastT
 }
 
 TEST_F(StorageTest, AJsonTextIsReadWithoutTheMembersOfASkippedKeyWhereverTheyStandAndWhateverTheyHold) {
+    constexpr std::string_view kSkipped[] = {"extras", "extensions"};
     const std::pair<std::string, std::string> cases[] = {
         {R"({"a": 1, "extras": {"b": [1, {"extras": 2}], "c": "x"}, "d": [{"extras": [[]], "e": 2}]})",
          R"({"a": 1, "d": [{"e": 2}]})"},
         {R"({"extras": 5})", "{}"},
         {R"([{"extras": null, "f": true}, {"g": {"extras": {}}, "extras": "t"}])", R"([{"f": true}, {"g": {}}])"},
         {R"({"h": ["extras", {"x": "extras"}]})", R"({"h": ["extras", {"x": "extras"}]})"},
+        {R"({"extensions": {"A": {"extras": 1}}, "i": {"extensions": [], "j": 3}, "k": "extensions"})",
+         R"({"i": {"j": 3}, "k": "extensions"})"},
     };
     for (const auto& [text, without] : cases) {
-        EXPECT_EQ(Json::Parse(text, "extras").Spelling(), Json::Parse(without).Spelling()) << text;
+        EXPECT_EQ(Json::Parse(text, kSkipped).Spelling(), Json::Parse(without).Spelling()) << text;
     }
     EXPECT_EQ(Json::Parse(R"({"extras": 1})").At("extras").Int(), 1) << "nothing is skipped unless asked";
     EXPECT_THAT(
-        ErrorOf([] { Json::Parse(R"({"extras": )" + std::string(101, '[') + std::string(101, ']') + "}", "extras"); }),
+        ErrorOf([&] { Json::Parse(R"({"extras": )" + std::string(101, '[') + std::string(101, ']') + "}", kSkipped); }),
         HasSubstr("nested too deeply"));
 }
 
