@@ -57,6 +57,11 @@ public:
     List<float>& ChanceBonuses() { return chanceBonus->Items(); }
     List<float>& PositiveChangeModifiers() { return positiveChangeModifier->Items(); }
     List<float>& NegativeChangeModifiers() { return negativeChangeModifier->Items(); }
+    // The setters keep the very list given, which its giver goes on seeing and changing, until the next recalculation
+    // takes its own lists again. None is an empty list: every bonus is 0, every modifier 100.
+    void SetChanceBonuses(Ref<SharedList<float>> value) { chanceBonus = OrEmpty(value); }
+    void SetPositiveChangeModifiers(Ref<SharedList<float>> value) { positiveChangeModifier = OrEmpty(value); }
+    void SetNegativeChangeModifiers(Ref<SharedList<float>> value) { negativeChangeModifier = OrEmpty(value); }
     float GetPositiveChangeModifier(int statusID);
     float GetNegativeChangeModifier(int statusID);
     float GetHitBonus() const { return Bonus(ChanceBonus::Hit); }
@@ -142,7 +147,11 @@ private:
 
     using RecordsByLevel = OrderedMap<int, Ref<StatusDevelopmentRecord>>;
 
-    float Bonus(ChanceBonus slot) const { return (*chanceBonus)[static_cast<int>(slot)]; }
+    /// A list set from outside may be shorter than the slots; a slot beyond it has no bonus.
+    float Bonus(ChanceBonus slot) const { return chanceBonus->GetOr(static_cast<int>(slot), 0.0f); }
+    static Ref<SharedList<float>> OrEmpty(Ref<SharedList<float>> list) {
+        return list ? list : Make<SharedList<float>>();
+    }
     /// The current difficulty's scaling of the owner's faction, if it has one.
     Ref<DifficultyFaction> Multipliers();
     void StartValue(int id, Ref<StatusDevelopment> classDevelopment, List<int>& baseValues, List<int>& classValues);

@@ -53,7 +53,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(EquipShortcut, GoodsShortcut) {
-    QARN_HOLDS(viewerModelInstance, atkAttr, defAttr, equipment);
+    QARN_HOLDS(viewerModelInstance, statusValue, abilityLearnPoints, atkAttr, defAttr, equipment);
 }
 
 namespace {
@@ -79,11 +79,11 @@ void StartGameEvent(Ref<AssetSource<QarnGameEvent>> source, Ref<Managed> startin
     }
 }
 
-/// Copies what was saved into a zeroed list of the size that the project has now.
-List<int> Resized(const List<int>& saved, int count) {
-    auto values = List<int>::Filled(count, 0);
+/// Copies what was saved into a new zeroed list of the size that the project has now.
+Ref<SharedList<int>> Resized(const List<int>& saved, int count) {
+    auto values = Make<SharedList<int>>(List<int>::Filled(count, 0));
     for (int i = 0; i < count && i < saved.Count(); ++i) {
-        values[i] = saved[i];
+        (*values)[i] = saved[i];
     }
     return values;
 }
@@ -108,33 +108,35 @@ void TakeBonus(AttributeChange& attribute, const List<float>& bonus) {
 }
 
 /// A fresh layout of the project's attributes, each filled from the entry saved at its place.
-List<Ref<AttributeChange>> LoadAttributes(Ref<DataObject> data, const char* key,
-                                          List<Ref<AttributeChange>> (*createLayout)()) {
+Ref<SharedList<Ref<AttributeChange>>> LoadAttributes(Ref<DataObject> data, const char* key,
+                                                     List<Ref<AttributeChange>> (*createLayout)()) {
+    auto attributes = Make<SharedList<Ref<AttributeChange>>>();
     if (!data->Contains(DataKind::ObjectArray, key)) {
-        return {};
+        return attributes;
     }
-    auto attributes = createLayout();
+    attributes->Items() = createLayout();
     auto saved = data->GetFileArray(key);
-    for (int i = 0; i < attributes.Count() && i < saved.Count(); ++i) {
+    for (int i = 0; i < attributes->Count() && i < saved.Count(); ++i) {
         if (!saved[i]) {
             continue;
         }
         List<float> bonus;
         saved[i]->Get("bonus", bonus);
-        TakeBonus(*attributes[i], bonus);
+        TakeBonus(*(*attributes)[i], bonus);
     }
     return attributes;
 }
 
 /// What `LoadAttributes` makes of the save of these attributes: nothing for none, else a fresh layout filled from them.
-List<Ref<AttributeChange>> CopyAttributes(const List<Ref<AttributeChange>>& attributes,
-                                          List<Ref<AttributeChange>> (*createLayout)()) {
+Ref<SharedList<Ref<AttributeChange>>> CopyAttributes(const List<Ref<AttributeChange>>& attributes,
+                                                     List<Ref<AttributeChange>> (*createLayout)()) {
+    auto copied = Make<SharedList<Ref<AttributeChange>>>();
     if (attributes.IsEmpty()) {
-        return {};
+        return copied;
     }
-    auto copied = createLayout();
-    for (int i = 0; i < copied.Count() && i < attributes.Count(); ++i) {
-        TakeBonus(*copied[i], attributes[i]->bonus);
+    copied->Items() = createLayout();
+    for (int i = 0; i < copied->Count() && i < attributes.Count(); ++i) {
+        TakeBonus(*(*copied)[i], attributes[i]->bonus);
     }
     return copied;
 }
@@ -153,11 +155,11 @@ void EquipShortcut::OnConstructed() {
     if (isBlank) {
         return;
     }
-    statusValue = List<int>::Filled(Qarn::Count(QarnDataType::StatusValue), 0);
+    statusValue = Make<SharedList<int>>(List<int>::Filled(Qarn::Count(QarnDataType::StatusValue), 0));
     auto levelSettings = GetEquipmentLevel();
     if (levelSettings) {
         lvlPoints = levelSettings->lvlPoints;
-        abilityLearnPoints = List<int>::Filled(levelSettings->equipmentAbility.Count(), 0);
+        abilityLearnPoints = Make<SharedList<int>>(List<int>::Filled(levelSettings->equipmentAbility.Count(), 0));
     }
     auto setting = Setting();
     if (!setting || !levelSettings) {
@@ -182,13 +184,13 @@ void EquipShortcut::RollBonuses(Ref<Equipment> setting, Ref<EquipmentLevel> curr
         return rolled;
     };
     for (auto roll : levels(current->svBonusAddPrevious)) {
-        roll->GetRandomStatusValueBonus(statusValue);
+        roll->GetRandomStatusValueBonus(*statusValue);
     }
     for (auto roll : levels(current->atkAttrBonusAddPrevious)) {
-        roll->GetRandomAttackAttributeBonus(atkAttr);
+        roll->GetRandomAttackAttributeBonus(*atkAttr);
     }
     for (auto roll : levels(current->defAttrBonusAddPrevious)) {
-        roll->GetRandomDefenceAttributeBonus(defAttr);
+        roll->GetRandomDefenceAttributeBonus(*defAttr);
     }
 }
 
@@ -402,12 +404,12 @@ std::string EquipShortcut::FormatLevelPoints(int value) {
 bool EquipShortcut::IsEqual(Ref<IShortcut> shortcut) {
     auto other = As<EquipShortcut>(shortcut);
     if (!other || other->id != id || other->type != type || other->level != level || other->lvlPoints != lvlPoints ||
-        other->durability != durability || other->abilityLearnPoints != abilityLearnPoints || other->name != name ||
-        other->description != description) {
+        other->durability != durability || other->abilityLearnPoints->Items() != abilityLearnPoints->Items() ||
+        other->name != name || other->description != description) {
         return false;
     }
-    for (int i = 0; i < statusValue.Count(); ++i) {
-        if (other->statusValue.GetOr(i, 0) != statusValue[i]) {
+    for (int i = 0; i < statusValue->Count(); ++i) {
+        if (other->statusValue->GetOr(i, 0) != (*statusValue)[i]) {
             return false;
         }
     }
@@ -510,12 +512,12 @@ void EquipShortcut::LevelUp(Ref<Combatant> combatant, Ref<Equipment> setting) {
         }
     }
     auto reached = GetEquipmentLevel();
-    if (!statusValue.IsEmpty()) {
-        reached->GetRandomStatusValueBonus(statusValue);
+    if (!statusValue->IsEmpty()) {
+        reached->GetRandomStatusValueBonus(*statusValue);
     }
-    reached->GetRandomAttackAttributeBonus(atkAttr);
-    reached->GetRandomDefenceAttributeBonus(defAttr);
-    abilityLearnPoints = List<int>::Filled(reached->equipmentAbility.Count(), 0);
+    reached->GetRandomAttackAttributeBonus(*atkAttr);
+    reached->GetRandomDefenceAttributeBonus(*defAttr);
+    abilityLearnPoints = Make<SharedList<int>>(List<int>::Filled(reached->equipmentAbility.Count(), 0));
     if (level == setting->level.Count()) {
         lvlPoints = reached->lvlPoints;
     }
@@ -562,8 +564,8 @@ void EquipShortcut::StatusValueChanged(Ref<Combatant> combatant, int /*id*/, int
 }
 
 void EquipShortcut::ChangeStatusValueBonus(int statusValueID, int value, FormulaOperator op) {
-    if (statusValue.HasIndex(statusValueID)) {
-        ValueHelper::UseOperator(statusValue[statusValueID], value, op);
+    if (statusValue->HasIndex(statusValueID)) {
+        ValueHelper::UseOperator((*statusValue)[statusValueID], value, op);
     }
 }
 
@@ -803,7 +805,7 @@ void EquipShortcut::CheckAbilities(Ref<Combatant> combatant) {
     auto abilities = combatant->Abilities();
     for (int i = 0; i < levelSettings->equipmentAbility.Count(); ++i) {
         auto entry = levelSettings->equipmentAbility[i];
-        const bool lent = entry->learnType == LevelUpType::None || abilityLearnPoints.GetOr(i, 0) < entry->learnPoints;
+        const bool lent = entry->learnType == LevelUpType::None || abilityLearnPoints->GetOr(i, 0) < entry->learnPoints;
         if (lent && entry->CanUseSkill(combatant)) {
             abilities->AddEquipmentAbility(Ref<EquipShortcut>(this), entry, i);
         } else {
@@ -868,17 +870,17 @@ void EquipShortcut::GetBonus(Ref<StatusPreviewInformation> info) {
     if (!levelSettings || !IsDurable()) {
         return;
     }
-    for (int i = 0; i < info->statusValue.Count() && i < statusValue.Count(); ++i) {
-        info->statusValue[i] += statusValue[i];
+    for (int i = 0; i < info->statusValue.Count() && i < statusValue->Count(); ++i) {
+        info->statusValue[i] += (*statusValue)[i];
     }
-    AddAttributes(*info->atkAttr, atkAttr);
-    AddAttributes(*info->defAttr, defAttr);
+    AddAttributes(*info->atkAttr, *atkAttr);
+    AddAttributes(*info->defAttr, *defAttr);
     levelSettings->bonus->GetBonus(info);
     levelSettings->autoEffects->GetBonus(info);
 }
 
 int EquipShortcut::GetStatusValueBonus(Ref<Combatant> user, int statusValueID) {
-    int value = statusValue.GetOr(statusValueID, 0);
+    int value = statusValue->GetOr(statusValueID, 0);
     auto levelSettings = GetEquipmentLevel();
     if (levelSettings && IsDurable()) {
         levelSettings->bonus->GetStatusValueBonus(user, statusValueID, value);
@@ -1011,11 +1013,11 @@ Ref<IShortcut> EquipShortcut::GetCopy(int newQuantity) {
     copy->lvlPoints = lvlPoints;
     copy->durability = durability;
     copy->maxDurability = maxDurability;
-    copy->statusValue = Resized(statusValue, Qarn::Count(QarnDataType::StatusValue));
-    copy->atkAttr = CopyAttributes(atkAttr, &AttributeChange::CreateAttackAttribute);
-    copy->defAttr = CopyAttributes(defAttr, &AttributeChange::CreateDefenceAttribute);
+    copy->statusValue = Resized(*statusValue, Qarn::Count(QarnDataType::StatusValue));
+    copy->atkAttr = CopyAttributes(*atkAttr, &AttributeChange::CreateAttackAttribute);
+    copy->defAttr = CopyAttributes(*defAttr, &AttributeChange::CreateDefenceAttribute);
     if (auto levelSettings = copy->GetEquipmentLevel()) {
-        copy->abilityLearnPoints = Resized(abilityLearnPoints, levelSettings->equipmentAbility.Count());
+        copy->abilityLearnPoints = Resized(*abilityLearnPoints, levelSettings->equipmentAbility.Count());
     }
     EndCopy(*copy, newQuantity);
     return copy;
@@ -1034,13 +1036,13 @@ Ref<DataObject> EquipShortcut::SaveGame() {
     data->Set("name", name);
     data->Set("description", description);
     data->Set("timestamp", timestamp);
-    if (!statusValue.IsEmpty()) {
-        data->Set("statusValue", statusValue);
+    if (!statusValue->IsEmpty()) {
+        data->Set("statusValue", statusValue->Items());
     }
-    SaveAttributes(data, "atkAttr", atkAttr);
-    SaveAttributes(data, "defAttr", defAttr);
-    if (!abilityLearnPoints.IsEmpty()) {
-        data->Set("abilityLearnPoints", abilityLearnPoints);
+    SaveAttributes(data, "atkAttr", *atkAttr);
+    SaveAttributes(data, "defAttr", *defAttr);
+    if (!abilityLearnPoints->IsEmpty()) {
+        data->Set("abilityLearnPoints", abilityLearnPoints->Items());
     }
     data->Set("isNewContent", isNewContent);
     WriteTypeName(data);
@@ -1075,7 +1077,7 @@ void EquipShortcut::LoadGame(Ref<DataObject> data) {
     defAttr = LoadAttributes(data, "defAttr", &AttributeChange::CreateDefenceAttribute);
     auto levelSettings = GetEquipmentLevel();
     if (!levelSettings) {
-        abilityLearnPoints = {};
+        abilityLearnPoints = Make<SharedList<int>>();
         return;
     }
     saved = {};

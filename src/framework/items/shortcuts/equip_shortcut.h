@@ -74,11 +74,18 @@ public:
     void SpendExperience(Ref<Combatant> combatant) override;
     std::string GetLevelUpCostString(Ref<Combatant> combatant) override;
 
-    // Random bonuses, and the progress in learning each ability of the current level
-    List<int>& StatusValue() { return statusValue; }
-    List<Ref<AttributeChange>>& AttackAttribute() { return atkAttr; }
-    List<Ref<AttributeChange>>& DefenceAttribute() { return defAttr; }
-    List<int>& AbilityLearnPoints() { return abilityLearnPoints; }
+    // Random bonuses, and the progress in learning each ability of the current level.
+    // The getters give the piece's own lists, for the length of the call. The setters keep the very list given, which
+    // its giver goes on seeing and changing; none is an empty list, as a piece has before anything is rolled. Making,
+    // loading and a level-up give the piece new lists of its own, as a copy does.
+    List<int>& StatusValue() { return *statusValue; }
+    void SetStatusValue(Ref<SharedList<int>> value) { statusValue = OrEmpty(value); }
+    List<Ref<AttributeChange>>& AttackAttribute() { return *atkAttr; }
+    void SetAttackAttribute(Ref<SharedList<Ref<AttributeChange>>> value) { atkAttr = OrEmpty(value); }
+    List<Ref<AttributeChange>>& DefenceAttribute() { return *defAttr; }
+    void SetDefenceAttribute(Ref<SharedList<Ref<AttributeChange>>> value) { defAttr = OrEmpty(value); }
+    List<int>& AbilityLearnPoints() { return *abilityLearnPoints; }
+    void SetAbilityLearnPoints(Ref<SharedList<int>> value) { abilityLearnPoints = OrEmpty(value); }
     void ChangeStatusValueBonus(int statusValueID, int value, FormulaOperator op);
 
     // Durability
@@ -140,6 +147,11 @@ protected:
 private:
     static constexpr float kNoDurability = -1;
 
+    template <class T>
+    static Ref<SharedList<T>> OrEmpty(Ref<SharedList<T>> list) {
+        return list ? list : Make<SharedList<T>>();
+    }
+
     void RollBonuses(Ref<Equipment> setting, Ref<EquipmentLevel> current);
     /// The level as the definition writes it, for the "%" of names.
     std::string FormattedLevel();
@@ -163,10 +175,11 @@ private:
     bool contribute = true;
     Ref<WorldObject> viewerModelInstance;
     int lvlPoints = 0;
-    List<int> statusValue;
-    List<int> abilityLearnPoints;
-    List<Ref<AttributeChange>> atkAttr;  ///< Empty until a bonus is rolled.
-    List<Ref<AttributeChange>> defAttr;  ///< Empty until a bonus is rolled.
+    Ref<SharedList<int>> statusValue = Make<SharedList<int>>();
+    Ref<SharedList<int>> abilityLearnPoints = Make<SharedList<int>>();
+    /// Empty until a bonus is rolled, and saved only when it is not.
+    Ref<SharedList<Ref<AttributeChange>>> atkAttr = Make<SharedList<Ref<AttributeChange>>>();
+    Ref<SharedList<Ref<AttributeChange>>> defAttr = Make<SharedList<Ref<AttributeChange>>>();
     float durability = kNoDurability;
     float maxDurability = 0;
     Ref<Equipment> equipment;

@@ -104,5 +104,53 @@ TEST_F(RecalculationListsTest, TheStatusHoldsTheListsOnWhichItsLastRecalculation
     EXPECT_EQ(status->GetNegativeChangeModifier(0), 100.0f);
 }
 
+// The lists set on a status are their giver's own, both ways, until a recalculation takes the collected lists again.
+// A list that is shorter than the slots, or none, gives no bonus and full changes.
+TEST_F(RecalculationListsTest, SetListsAreTheGiversOwnUntilTheNextRecalculation) {
+    auto hero = Qarn::Combatants()->Create(0, Make<Group>(), /*showNotification=*/false, /*showConsole=*/false);
+    auto status = hero->Status();
+    const int values = Qarn::StatusValues()->Count();
+    ASSERT_GT(values, 0);
+    const float collectedHit = status->GetHitBonus();
+    const int hit = static_cast<int>(ChanceBonus::Hit);
+    const int escape = static_cast<int>(ChanceBonus::Escape);
+
+    auto chances = Make<SharedList<float>>(List<float>::Filled(kChanceBonusCount, 0.0f));
+    auto positive = Make<SharedList<float>>(List<float>::Filled(values, 100.0f));
+    auto negative = Make<SharedList<float>>(List<float>::Filled(values, 100.0f));
+    status->SetChanceBonuses(chances);
+    status->SetPositiveChangeModifiers(positive);
+    status->SetNegativeChangeModifiers(negative);
+    (*chances)[hit] = collectedHit + 12.0f;
+    (*positive)[0] = 40.0f;
+    (*negative)[0] = 25.0f;
+    EXPECT_EQ(status->GetHitBonus(), collectedHit + 12.0f);
+    EXPECT_EQ(status->GetPositiveChangeModifier(0), 40.0f);
+    EXPECT_EQ(status->GetNegativeChangeModifier(0), 25.0f);
+
+    status->ChanceBonuses()[escape] = 7.0f;
+    status->PositiveChangeModifiers()[0] = 60.0f;
+    status->NegativeChangeModifiers()[0] = 80.0f;
+    EXPECT_EQ((*chances)[escape], 7.0f);
+    EXPECT_EQ((*positive)[0], 60.0f);
+    EXPECT_EQ((*negative)[0], 80.0f);
+
+    status->ResetStatus(/*checkDeath=*/false);
+    EXPECT_EQ(status->GetHitBonus(), collectedHit);
+    EXPECT_EQ(status->GetPositiveChangeModifier(0), 100.0f);
+    (*chances)[hit] = 99.0f;
+    (*positive)[0] = 1.0f;
+    EXPECT_EQ(status->GetHitBonus(), collectedHit) << "the recalculation holds the lists it collected on";
+    EXPECT_EQ(status->GetPositiveChangeModifier(0), 100.0f);
+    EXPECT_EQ((*chances)[escape], 7.0f) << "and leaves the giver's list as it was";
+
+    status->SetChanceBonuses(Make<SharedList<float>>(List<float>{3.0f}));
+    status->SetPositiveChangeModifiers({});
+    EXPECT_EQ(status->GetHitBonus(), 3.0f);
+    EXPECT_EQ(status->GetGridMoveRangeBonus(), 0.0f);
+    EXPECT_EQ(status->GetPositiveChangeModifier(0), 100.0f);
+    EXPECT_TRUE(status->PositiveChangeModifiers().IsEmpty());
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -435,6 +435,58 @@ TEST_F(EquipShortcutTest, APiecesCopyIsWhatItsSaveAndLoadGive) {
     }
 }
 
+// The bonus and learning lists set on a piece are their giver's own, both ways, until a load gives the piece new lists
+// of its own. An attribute list that is empty, or none, is not saved, as before any bonus is rolled.
+TEST_F(EquipShortcutTest, ASetBonusOrLearningListIsTheGiversOwnUntilALoad) {
+    sword->level[0]->equipmentAbility = {Make<EquipmentAbility>()};
+    StartProject();
+    auto hero = Spawn();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    auto strength = Make<SharedList<int>>(List<int>{2});
+    auto attack = Make<SharedList<Ref<AttributeChange>>>();
+    auto defence = Make<SharedList<Ref<AttributeChange>>>();
+    auto learning = Make<SharedList<int>>(List<int>{0});
+    piece->SetStatusValue(strength);
+    piece->SetAttackAttribute(attack);
+    piece->SetDefenceAttribute(defence);
+    piece->SetAbilityLearnPoints(learning);
+    EXPECT_FALSE(piece->SaveGame()->Contains(DataKind::ObjectArray, "atkAttr"));
+
+    (*strength)[kStrength] = 9;
+    auto edge = Make<AttributeChange>(1);
+    edge->bonus = {1.5f};
+    attack->Add(edge);
+    (*learning)[0] = 4;
+    EXPECT_EQ(piece->GetStatusValueBonus(hero, kStrength), 9);
+    EXPECT_EQ(piece->AttackAttribute().Count(), 1);
+    auto saved = piece->SaveGame();
+    EXPECT_TRUE(saved->Contains(DataKind::ObjectArray, "atkAttr"));
+    EXPECT_FALSE(saved->Contains(DataKind::ObjectArray, "defAttr"));
+    List<int> points;
+    saved->Get("abilityLearnPoints", points);
+    EXPECT_EQ(points, List<int>{4});
+
+    piece->ChangeStatusValueBonus(kStrength, 3, FormulaOperator::Add);
+    piece->DefenceAttribute().Add(Make<AttributeChange>(1));
+    piece->AbilityLearnPoints()[0] = 6;
+    EXPECT_EQ(strength->Items(), List<int>{12});
+    EXPECT_EQ(defence->Count(), 1);
+    EXPECT_EQ(learning->Items(), List<int>{6});
+
+    piece->LoadGame(piece->SaveGame());
+    (*strength)[kStrength] = 100;
+    attack->Clear();
+    (*learning)[0] = 0;
+    EXPECT_EQ(piece->GetStatusValueBonus(hero, kStrength), 12) << "a load gives the piece lists of its own";
+    EXPECT_EQ(piece->AttackAttribute().Count(), 1);
+    EXPECT_EQ(piece->AbilityLearnPoints(), List<int>{6});
+
+    piece->SetAttackAttribute({});
+    piece->SetStatusValue({});
+    EXPECT_FALSE(piece->SaveGame()->Contains(DataKind::ObjectArray, "atkAttr"));
+    EXPECT_EQ(piece->GetStatusValueBonus(hero, kStrength), 0);
+}
+
 TEST_F(EquipShortcutTest, ADescriptionShowsDurabilityAndTheLevel) {
     sword->languageInfo[0]->description = "Lv % %ed/%md (%ed1, %md2)";
     StartProject();
