@@ -22,10 +22,10 @@ DamageDealerAction::DamageDealerAction(Ref<BaseAction> action, const List<Ref<Co
       baseAction(action),
       zoneDamageFactor(zoneDamageFactor),
       flyingTextTargetObject(flyingTextTargetObject) {
-    // The hit keeps a copy of the targets it is given. They become the action's own targets, which the steps of the
-    // hit's events may change and to which the owning action's affect range adds the combatants around a cell; shared,
-    // one hit would change the targets of another hit handed the same list. The events are only taken one by one from
-    // the hit's own copy.
+    // The hit keeps copies of the lists it is given. Its targets are `target`, the plain list that every action owns
+    // and that its events' steps and the owning action's affect range change in place; holding the maker's list
+    // instead would take that field of every kind of action. The one maker, a damage zone, builds both lists for
+    // this hit and keeps neither, so nobody can tell the copies from the lists they were made from.
     target = targets;
     events = hitEvents;
 }

@@ -95,6 +95,9 @@ void Write(Managed* instance, const ClassInfo& type, const Member& member, const
             NamedMemberSet(*info, instance, value);
             return;
         }
+        // A member's value comes out boxed, as a copy of its list, so the element is written into the copy and the
+        // whole list goes back: a list field then holds the new element in its own list, and a list property gets it
+        // through its setter, which a property without one refuses.
         List<Value> written;
         if (NamedElementWritten(*info, NamedMemberGet(*info, instance), value, index(), increaseArraySize, written)) {
             NamedMemberSet(*info, instance, Value::OfList(std::move(written)));
