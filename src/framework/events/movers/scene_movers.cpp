@@ -122,6 +122,8 @@ void CameraEventMover::RotateAround(float delta) {
 // The centre of a group
 
 void CenterEventMover::SetCenter(const List<Ref<WorldObject>>& objects, bool local, Vector3 moved, float duration) {
+    // A copy: the camera step puts this mover's own object in place of the objects in its list at once, and a walk
+    // empties its targets while a centre it made still lives out its delay, and the mover goes on following them.
     targets = objects;
     offset = moved;
     localSpace = local;

@@ -55,6 +55,7 @@ class CenterEventMover : public TimedMover {
     QARN_DECLARE(CenterEventMover);
 
 public:
+    /// Keeps a copy of the objects (the reason is beside the definition).
     void SetCenter(const List<Ref<WorldObject>>& objects, bool localSpace, Vector3 offset, float duration);
 
 protected:
