@@ -84,6 +84,7 @@ Ref<GUIBaseLayout> ConsoleHUDSetting::GetLayout() {
 }
 
 List<int> ConsoleHUDSetting::ShownTypes() const {
+    // A list of its own: the entry of the all tab goes into it at every recreation, never into the setting's.
     List<int> types;
     if (allConsoleTypes) {
         for (int i = 0; i < Qarn::ConsoleTypes()->Count(); i++) {

@@ -15,7 +15,9 @@ public:
     HUDWrapperPlacement placement = HUDWrapperPlacement::IgnoreContent;
     List<Ref<MultiHUDContent>> hudContent;  ///< The elements that had something to show at the last layout.
 
+    /// The wrapper's own list of elements, for the length of the call.
     List<Ref<HUDElement>>& Elements() { return hudElement; }
+    /// Keeps a copy of the list; the elements themselves are the caller's.
     void SetElements(const List<Ref<HUDElement>>& value) { hudElement = value; }
     virtual Ref<Combatant> User() { return {}; }
     virtual Ref<HUDWrapper> GetCopy() = 0;

@@ -93,6 +93,14 @@ TEST_F(ConsoleHUDTest, TheAllTabComesFirstAndEachTypesTabShowsOnlyItsLines) {
     EXPECT_TRUE(content->NewContent());
     Step(2);
     EXPECT_EQ(Shown(content), "hit|missed|");
+
+    Qarn::GUI()->RecreateHUDs();
+    Step(3);
+    auto again = As<ConsoleHUDContent>(Qarn::GUI()->HUDInstances()[0]->Box()->Content());
+    EXPECT_EQ(again->ConsoleTypes(), (List<int>{-1, 0, 1}))
+        << "a recreation, as at a language change, adds no second all tab";
+    EXPECT_EQ(As<UI::ConsoleHUDSetting>(Qarn::HUDs()->Get(0)->settings)->consoleTypeID, (List<int>{0, 1}))
+        << "the all tab goes into the content's list, not the setting's";
 }
 
 TEST_F(ConsoleHUDTest, ANewLineScrollsToTheEndWhenTheViewWasThereOrAlways) {
