@@ -165,7 +165,9 @@ void Group::PlayerChangeCheck(Ref<Combatant> combatant) {
     }
 }
 
-void Group::SetBattleGroup(const List<Ref<Combatant>>& list, bool enterBattle) {
+void Group::SetBattleGroup(const List<Ref<Combatant>>& given, bool enterBattle) {
+    // A copy: the caller may hand over the group's own battle list, which is emptied below.
+    const List<Ref<Combatant>> list = given;
     const Ref<Combatant> leader = BattleLeader();
     const Ref<CombatantHandler> registry = Qarn::Game()->Combatants();
     const Ref<QarnFramework::Battle> battle = Qarn::Battle();

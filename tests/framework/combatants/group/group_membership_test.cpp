@@ -335,6 +335,8 @@ TEST_F(GroupMembershipTest, BattleOrderLocksAndReplacements) {
     group->SetBattleGroup({b, a}, /*enterBattle=*/false);
     EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({b, a}));
     EXPECT_EQ(group->BattleLeader(), a) << "the battle leader keeps its place at its new position";
+    group->SetBattleGroup(group->GetBattle(), /*enterBattle=*/false);
+    EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({b, a})) << "its own battle list handed back is kept";
 
     group->LockBattleMember(a, true);
     group->LeaveBattle(a, false);
