@@ -43,7 +43,9 @@ void SelectedDataHandler::Change(const std::string& key, Ref<Managed> object, Li
     Change(key, ElementsOf(object), type);
 }
 
-void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>>& objects, ListChangeType type) {
+void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>>& given, ListChangeType type) {
+    // A copy: the caller may hand over the key's own list, which a set empties and a removal walks.
+    const List<Ref<Managed>> objects = given;
     KeepFirstInMap();
     if (type == ListChangeType::Clear) {
         selectedData.Remove(key);

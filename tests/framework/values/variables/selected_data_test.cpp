@@ -23,6 +23,14 @@ TEST(SelectedDataTest, ListsStandForTheirElementsAndRemovalTakesOneOccurrence) {
     EXPECT_FALSE(data->ContainsKey("other"));
     EXPECT_TRUE(data->Get("other").IsNull());
 
+    // The key's own list handed back: set keeps it, remove takes every element.
+    auto own = Make<SelectedDataHandler>();
+    own->Change("key", List<Ref<Managed>>{a, b}, ListChangeType::Set);
+    own->Change("key", own->Get("key")->Items(), ListChangeType::Set);
+    EXPECT_EQ(own->Get("key")->Items(), (List<Ref<Managed>>{a, b}));
+    own->Change("key", own->Get("key")->Items(), ListChangeType::Remove);
+    EXPECT_EQ(own->GetCount("key"), 0);
+
     auto fresh = Make<SelectedDataHandler>();
     fresh->Change("key", Ref<Managed>(a), ListChangeType::Remove);
     EXPECT_FALSE(fresh->ContainsKey("key"));
