@@ -111,6 +111,7 @@ void GridCommand::HighlightRange(Ref<GridPathFinder> finder, bool start, bool en
     };
     if (highlights->IsEnabled(range)) {
         if (enclosing) {
+            // A list of its own: the finder's available targets are what can be reached and stay as they are.
             auto outline = finder->availableTargets;
             outline.AddRange(finder->blockedCells);
             outline.AddRange(finder->passableCells);
