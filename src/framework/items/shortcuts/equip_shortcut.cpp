@@ -79,13 +79,19 @@ void StartGameEvent(Ref<AssetSource<QarnGameEvent>> source, Ref<Managed> startin
     }
 }
 
-/// Copies what was saved into a new zeroed list of the size that the project has now.
-Ref<SharedList<int>> Resized(const List<int>& saved, int count) {
-    auto values = Make<SharedList<int>>(List<int>::Filled(count, 0));
+/// Copies what was saved into a zeroed list of the size that the project has now.
+List<int> Resized(const List<int>& saved, int count) {
+    auto values = List<int>::Filled(count, 0);
     for (int i = 0; i < count && i < saved.Count(); ++i) {
-        (*values)[i] = saved[i];
+        values[i] = saved[i];
     }
     return values;
+}
+
+/// A list of the piece's own that nobody else holds yet, such as a piece being made or copied has.
+template <class T>
+void Fill(Ref<SharedList<T>>& own, List<T> values) {
+    own->Items() = std::move(values);
 }
 
 void SaveAttributes(Ref<DataObject> data, const char* key, const List<Ref<AttributeChange>>& attributes) {
@@ -108,35 +114,33 @@ void TakeBonus(AttributeChange& attribute, const List<float>& bonus) {
 }
 
 /// A fresh layout of the project's attributes, each filled from the entry saved at its place.
-Ref<SharedList<Ref<AttributeChange>>> LoadAttributes(Ref<DataObject> data, const char* key,
-                                                     List<Ref<AttributeChange>> (*createLayout)()) {
-    auto attributes = Make<SharedList<Ref<AttributeChange>>>();
+List<Ref<AttributeChange>> LoadAttributes(Ref<DataObject> data, const char* key,
+                                          List<Ref<AttributeChange>> (*createLayout)()) {
     if (!data->Contains(DataKind::ObjectArray, key)) {
-        return attributes;
+        return {};
     }
-    attributes->Items() = createLayout();
+    auto attributes = createLayout();
     auto saved = data->GetFileArray(key);
-    for (int i = 0; i < attributes->Count() && i < saved.Count(); ++i) {
+    for (int i = 0; i < attributes.Count() && i < saved.Count(); ++i) {
         if (!saved[i]) {
             continue;
         }
         List<float> bonus;
         saved[i]->Get("bonus", bonus);
-        TakeBonus(*(*attributes)[i], bonus);
+        TakeBonus(*attributes[i], bonus);
     }
     return attributes;
 }
 
 /// What `LoadAttributes` makes of the save of these attributes: nothing for none, else a fresh layout filled from them.
-Ref<SharedList<Ref<AttributeChange>>> CopyAttributes(const List<Ref<AttributeChange>>& attributes,
-                                                     List<Ref<AttributeChange>> (*createLayout)()) {
-    auto copied = Make<SharedList<Ref<AttributeChange>>>();
+List<Ref<AttributeChange>> CopyAttributes(const List<Ref<AttributeChange>>& attributes,
+                                          List<Ref<AttributeChange>> (*createLayout)()) {
     if (attributes.IsEmpty()) {
-        return copied;
+        return {};
     }
-    copied->Items() = createLayout();
-    for (int i = 0; i < copied->Count() && i < attributes.Count(); ++i) {
-        TakeBonus(*(*copied)[i], attributes[i]->bonus);
+    auto copied = createLayout();
+    for (int i = 0; i < copied.Count() && i < attributes.Count(); ++i) {
+        TakeBonus(*copied[i], attributes[i]->bonus);
     }
     return copied;
 }
@@ -155,11 +159,11 @@ void EquipShortcut::OnConstructed() {
     if (isBlank) {
         return;
     }
-    statusValue = Make<SharedList<int>>(List<int>::Filled(Qarn::Count(QarnDataType::StatusValue), 0));
+    Fill(statusValue, List<int>::Filled(Qarn::Count(QarnDataType::StatusValue), 0));
     auto levelSettings = GetEquipmentLevel();
     if (levelSettings) {
         lvlPoints = levelSettings->lvlPoints;
-        abilityLearnPoints = Make<SharedList<int>>(List<int>::Filled(levelSettings->equipmentAbility.Count(), 0));
+        Fill(abilityLearnPoints, List<int>::Filled(levelSettings->equipmentAbility.Count(), 0));
     }
     auto setting = Setting();
     if (!setting || !levelSettings) {
@@ -1013,11 +1017,11 @@ Ref<IShortcut> EquipShortcut::GetCopy(int newQuantity) {
     copy->lvlPoints = lvlPoints;
     copy->durability = durability;
     copy->maxDurability = maxDurability;
-    copy->statusValue = Resized(*statusValue, Qarn::Count(QarnDataType::StatusValue));
-    copy->atkAttr = CopyAttributes(*atkAttr, &AttributeChange::CreateAttackAttribute);
-    copy->defAttr = CopyAttributes(*defAttr, &AttributeChange::CreateDefenceAttribute);
+    Fill(copy->statusValue, Resized(*statusValue, Qarn::Count(QarnDataType::StatusValue)));
+    Fill(copy->atkAttr, CopyAttributes(*atkAttr, &AttributeChange::CreateAttackAttribute));
+    Fill(copy->defAttr, CopyAttributes(*defAttr, &AttributeChange::CreateDefenceAttribute));
     if (auto levelSettings = copy->GetEquipmentLevel()) {
-        copy->abilityLearnPoints = Resized(*abilityLearnPoints, levelSettings->equipmentAbility.Count());
+        Fill(copy->abilityLearnPoints, Resized(*abilityLearnPoints, levelSettings->equipmentAbility.Count()));
     }
     EndCopy(*copy, newQuantity);
     return copy;
@@ -1072,9 +1076,11 @@ void EquipShortcut::LoadGame(Ref<DataObject> data) {
     equipment = {};
     List<int> saved;
     data->Get("statusValue", saved);
-    statusValue = Resized(saved, Qarn::Count(QarnDataType::StatusValue));
-    atkAttr = LoadAttributes(data, "atkAttr", &AttributeChange::CreateAttackAttribute);
-    defAttr = LoadAttributes(data, "defAttr", &AttributeChange::CreateDefenceAttribute);
+    statusValue = Make<SharedList<int>>(Resized(saved, Qarn::Count(QarnDataType::StatusValue)));
+    atkAttr = Make<SharedList<Ref<AttributeChange>>>(
+        LoadAttributes(data, "atkAttr", &AttributeChange::CreateAttackAttribute));
+    defAttr = Make<SharedList<Ref<AttributeChange>>>(
+        LoadAttributes(data, "defAttr", &AttributeChange::CreateDefenceAttribute));
     auto levelSettings = GetEquipmentLevel();
     if (!levelSettings) {
         abilityLearnPoints = Make<SharedList<int>>();
@@ -1082,7 +1088,7 @@ void EquipShortcut::LoadGame(Ref<DataObject> data) {
     }
     saved = {};
     data->Get("abilityLearnPoints", saved);
-    abilityLearnPoints = Resized(saved, levelSettings->equipmentAbility.Count());
+    abilityLearnPoints = Make<SharedList<int>>(Resized(saved, levelSettings->equipmentAbility.Count()));
     auto settings = levelSettings->variableSettings;
     auto savedVariables = data->GetFile("variables");
     if (settings && settings->variableSave && savedVariables) {
