@@ -410,7 +410,7 @@ Routine PhaseBattle::GetNextActionNextFrame() {
         NextPhase();
         co_return;
     }
-    playerControlled.Clear();
+    playerControlled->Clear();
     int canChoose = 0;
     int aiIndex = -1;
     const bool useChoice = combatantChoice->useCombatantChoice;
@@ -420,7 +420,7 @@ Routine PhaseBattle::GetNextActionNextFrame() {
             ++canChoose;
         }
         if (combatant->IsPlayerControlled()) {
-            playerControlled.Add(combatant);
+            playerControlled->Add(combatant);
             if (useChoice && combatantChoice->forceAICombatants && aiIndex < 0 && combatant->IsAIControlled()) {
                 aiIndex = i;
             }
@@ -430,7 +430,7 @@ Routine PhaseBattle::GetNextActionNextFrame() {
         NextPhase();
         co_return;
     }
-    if (aiIndex < 0 && !playerControlled.IsEmpty() && groupAuto.IsEmpty() && useChoice) {
+    if (aiIndex < 0 && !playerControlled->IsEmpty() && groupAuto.IsEmpty() && useChoice) {
         inPlayerSelection = true;
         combatantChoice->Show(playerControlled);
         co_return;
@@ -508,7 +508,7 @@ void PhaseBattle::BattleMenuCanceled(Ref<Combatant> combatant) {
 }
 
 void PhaseBattle::ClearPlayerChoice(bool close) {
-    playerControlled.Clear();
+    playerControlled->Clear();
     if (close) {
         combatantChoice->Close();
     }
@@ -521,7 +521,7 @@ bool PhaseBattle::CombatantClicked(Ref<Combatant> combatant) {
         !combatant->Actions()->CanChoose() || !currentFaction || !currentFaction->Contains(combatant)) {
         return false;
     }
-    if (!playerControlled.Contains(combatant)) {
+    if (!playerControlled->Contains(combatant)) {
         auto selecting = selectingCombatant;
         auto menu = selecting ? selecting->Battle()->BattleMenu() : Ref<ActiveBattleMenu>();
         if (!choice->allowClickingWhileSelected || !selecting || selecting == combatant ||
@@ -545,7 +545,7 @@ void PhaseBattle::Tick() {
 void PhaseBattle::ChoiceKeys() {
     auto choice = combatantChoice;
     if (!choice->useCombatantChoice || !choice->useKeys || !inPlayerSelection || !currentFaction ||
-        !((selectingCombatant && selectingCombatant->IsPlayerControlled()) || !playerControlled.IsEmpty())) {
+        !((selectingCombatant && selectingCombatant->IsPlayerControlled()) || !playerControlled->IsEmpty())) {
         return;
     }
     const int count = currentFaction->Count();
@@ -676,9 +676,9 @@ void PhaseBattle::CombatantChanged(Ref<Combatant> oldCombatant, Ref<Combatant> n
         PhaseReplace(performedOrder, oldCombatant, newCombatant);
     }
     if (newCombatant->IsPlayerControlled()) {
-        PhaseReplace(playerControlled, oldCombatant, newCombatant);
+        PhaseReplace(playerControlled->Items(), oldCombatant, newCombatant);
     } else {
-        playerControlled.Remove(oldCombatant);
+        playerControlled->Remove(oldCombatant);
     }
     if (currentFaction) {
         PhaseReplace(*currentFaction, oldCombatant, newCombatant);

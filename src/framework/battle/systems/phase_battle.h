@@ -99,7 +99,8 @@ private:
     Ref<PhaseChangeEvent> phaseEvent;
     PhasePart phaseEventFlag = PhasePart::None;
     bool inPlayerSelection = false;
-    List<Ref<Combatant>> playerControlled;
+    /// Offered in the combatant choice, which is handed this very list: it lists the members as they stand here.
+    Ref<SharedList<Ref<Combatant>>> playerControlled = Make<SharedList<Ref<Combatant>>>();
     int selectingCombatantIndex = -1;
     int firstPhaseRounds = 1;
 };

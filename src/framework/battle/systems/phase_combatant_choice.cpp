@@ -104,20 +104,20 @@ void PhaseCombatantChoice::SetData(Ref<DataObject> data) {
 
 // Showing
 
-void PhaseCombatantChoice::Show(const List<Ref<Combatant>>& list) {
+void PhaseCombatantChoice::Show(Ref<SharedList<Ref<Combatant>>> list) {
     if (box && box->IsClosing()) {
         waitList = list;
         return;
     }
     Clear();
-    if ((autoSelect && !list.IsEmpty()) || (autoSelectOne && list.Count() == 1)) {
-        ChoicePhaseSystem()->CombatantSelected(list[0]);
+    if ((autoSelect && !list->IsEmpty()) || (autoSelectOne && list->Count() == 1)) {
+        ChoicePhaseSystem()->CombatantSelected((*list)[0]);
         return;
     }
-    if (!showSelectionBox || list.IsEmpty()) {
+    if (!showSelectionBox || list->IsEmpty()) {
         return;
     }
-    factionID = list[0]->Group()->FactionID();
+    factionID = (*list)[0]->Group()->FactionID();
     combatants = list;
     Show();
 }
@@ -151,7 +151,7 @@ std::string PhaseCombatantChoice::Message() {
 }
 
 void PhaseCombatantChoice::CreateChoices() {
-    if (combatants.IsEmpty()) {
+    if (!combatants || combatants->IsEmpty()) {
         return;
     }
     choice.Clear();
@@ -168,7 +168,7 @@ void PhaseCombatantChoice::CreateChoices() {
     }
     auto layout =
         ownCombatantChoice && combatantChoice ? combatantChoice : Qarn::TextDisplaySettings()->combatantChoice;
-    for (auto combatant : combatants) {
+    for (auto combatant : *combatants) {
         if (!combatant) {
             continue;
         }
@@ -226,16 +226,16 @@ void PhaseCombatantChoice::Closed(Ref<GUIBox>) {
     const bool picked = current >= 0 && current < choiceCombatants.Count();
     auto pick = picked ? choiceCombatants[current] : Ref<Combatant>();
     current = -1;
-    combatants.Clear();
+    // The listed members are the phase battle's: they are let go, not emptied.
+    combatants = {};
     choice.Clear();
     choiceCombatants.Clear();
     box = {};
     if (picked) {
         ChoicePhaseSystem()->CombatantSelected(pick);
     }
-    if (waitList) {
-        auto list = *waitList;
-        waitList.reset();
+    if (auto list = waitList) {
+        waitList = {};
         Show(list);
     }
 }
@@ -260,10 +260,10 @@ void PhaseCombatantChoice::Close() {
 }
 
 void PhaseCombatantChoice::Clear() {
-    combatants.Clear();
+    combatants = {};
     choice.Clear();
     choiceCombatants.Clear();
-    waitList.reset();
+    waitList = {};
     tmpTitle.clear();
 }
 

@@ -42,10 +42,14 @@ public:
 
     void SetData(Ref<DataObject> data) override;
 
-    void Show(const List<Ref<Combatant>>& list);
+    /// Lists the very list handed in, which its giver (the phase battle, its player-controlled members) goes on
+    /// changing: the entries are built from it as it stands when the box opens. One handed in while the last box is
+    /// still closing waits, and is read once that box has closed and its pick has been made.
+    void Show(Ref<SharedList<Ref<Combatant>>> list);
     void Show() override;
     /// Closes without a pick.
     void Close();
+    /// Lets go of the lists handed in, which stay as their giver has them, and forgets the entries and the title.
     void Clear();
     void PlayEndPhaseClip();
     void PlayChangeCombatantClip();
@@ -66,10 +70,10 @@ private:
     int current = -1;
     std::string tmpTitle;
     int factionID = 0;
-    List<Ref<Combatant>> combatants;
+    Ref<SharedList<Ref<Combatant>>> combatants;  ///< The list handed to `Show`; none when none is listed.
     List<Ref<ChoiceContent>> choice;
-    List<Ref<Combatant>> choiceCombatants;         ///< One for each entry; none for the one that ends the phase.
-    std::optional<List<Ref<Combatant>>> waitList;  ///< To be shown once the last box has closed.
+    List<Ref<Combatant>> choiceCombatants;     ///< One for each entry; none for the one that ends the phase.
+    Ref<SharedList<Ref<Combatant>>> waitList;  ///< The list handed in while the last box closed, shown once it has.
 };
 
 }  // namespace QarnFramework

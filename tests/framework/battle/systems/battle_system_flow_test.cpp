@@ -9,10 +9,13 @@
 #include "framework/events/steps/status/combatant_status_steps.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_fade.h"
+#include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/menu/core/content_sorters.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/interface_registries.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -501,6 +504,85 @@ TEST_F(BattleSystemFlowTest, ThePlayerPicksWhoActsNextInThePhaseChoice) {
     EXPECT_EQ(Joined(order->names), "B A X Y");
     EXPECT_EQ(shown, 2);
 }
+
+struct WaitingChoiceCase {
+    std::string name;
+    /// What happens after the next pick was asked for, while the last box is still closing: `listed` is the hero
+    /// left to pick, `other` a hero out of the battle, `monster` the first to act in the monsters' phase.
+    void (*meanwhile)(Ref<PhaseBattle> phase, Ref<Combatant> listed, Ref<Combatant> other, Ref<Combatant> monster);
+    std::string offered;  ///< Whom the first entry of the dialogue that opens next picks; "none" without one.
+};
+
+class WaitingPhaseChoiceTest : public BattleSystemFlowTest, public testing::WithParamInterface<WaitingChoiceCase> {};
+
+/// The focused dialogue that lists combatants, if one is open.
+Ref<GUIBox> OpenCombatantDialogue() {
+    auto box = Qarn::GUI()->Focus();
+    auto content = box ? As<DialogueContent>(box->Content()) : Ref<DialogueContent>();
+    return content && content->Choice() && !box->IsClosing() && !box->IsClosed() ? box : Ref<GUIBox>();
+}
+
+// The pick that is asked for while the last box still closes waits for it, and then lists the heroes of the phase as
+// the battle holds them by now: a member who has come in for a listed one is offered in its place, and a phase that
+// the player has ended offers nobody.
+TEST_P(WaitingPhaseChoiceTest, APickAskedForWhileTheLastBoxClosesOffersThePhasesHeroesAsTheyAreOnceItHasClosed) {
+    auto boxes = Make<GUIBoxesSettings>();
+    auto slow = Make<GUIBoxSetting>();
+    slow->closeBoxBehaviour->useFade = true;
+    slow->closeBoxBehaviour->fade->time = 1;
+    boxes->data = {slow};
+    SetData(SettingsKind::GUIBoxesSettings, boxes);
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::Phase);
+    auto phase = Qarn::Battle()->SystemSettings()->phase;
+    // C waits out of the battle, with the action bar of those in it.
+    auto c = Fighter("C", 1);
+    c->Battle()->SetActionBar(b->Battle()->ActionBar());
+    ASSERT_TRUE(StepUntil([&] {
+        KeepDefending();
+        return !OpenCombatantDialogue().IsNull();
+    }));
+    auto first = OpenCombatantDialogue();
+    // Clicking A closes the box; A takes its action, and the battle asks for the pick of the next hero.
+    ASSERT_TRUE(phase->CombatantClicked(a));
+    for (int frame = 0; frame < 5; ++frame) {
+        KeepDefending();
+        Step();
+    }
+    ASSERT_TRUE(phase->SelectingCombatant().IsNull()) << "A has chosen";
+    ASSERT_TRUE(first->IsClosing()) << "the box still fades out";
+    GetParam().meanwhile(phase, b, c, x);
+    ASSERT_TRUE(StepUntil([&] { return first->IsClosed() || !first->Registered(); }));
+    auto next = OpenCombatantDialogue();
+    std::string offered = "none";
+    if (next) {
+        As<DialogueContent>(next->Content())->ControlInterface()->ChoiceSelected(0, next);
+        EXPECT_TRUE(StepUntil([&] { return next->IsClosed() || !next->Registered(); }));
+        auto picked = phase->SelectingCombatant();
+        offered = picked ? picked->GetName() : "nobody";
+    }
+    EXPECT_EQ(offered, GetParam().offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meanwhile, WaitingPhaseChoiceTest,
+    testing::Values(WaitingChoiceCase{"NothingChanges",
+                                      [](Ref<PhaseBattle>, Ref<Combatant>, Ref<Combatant>, Ref<Combatant>) {}, "B"},
+                    WaitingChoiceCase{"AnotherMemberComesIn",
+                                      [](Ref<PhaseBattle>, Ref<Combatant> listed, Ref<Combatant> other,
+                                         Ref<Combatant>) { Qarn::Battle()->CombatantChanged(listed, other); },
+                                      "C"},
+                    // The monsters' phase outlasts the fade, as X's cast never ends.
+                    WaitingChoiceCase{
+                        "ThePlayerEndsThePhase",
+                        [](Ref<PhaseBattle> phase, Ref<Combatant>, Ref<Combatant>, Ref<Combatant> monster) {
+                            monster->Actions()->AddNextAction(Make<EndlessCastAction>(monster),
+                                                              NextBattleActionChange::Set);
+                            phase->CombatantSelected({});
+                        },
+                        "none"}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(BattleSystemFlowTest, AnOpenBattleMenuStopsActiveTimeAndItsCastsOnlyWhereAsked) {
     auto activeTime = systems->activeTime;
