@@ -436,7 +436,8 @@ TEST_F(EquipShortcutTest, APiecesCopyIsWhatItsSaveAndLoadGive) {
 }
 
 // The bonus and learning lists set on a piece are their giver's own, both ways, until a load gives the piece new lists
-// of its own. An attribute list that is empty, or none, is not saved, as before any bonus is rolled.
+// of its own; a copy of the piece has lists of its own from the start. An attribute list that is empty, or none, is
+// not saved, as before any bonus is rolled.
 TEST_F(EquipShortcutTest, ASetBonusOrLearningListIsTheGiversOwnUntilALoad) {
     sword->level[0]->equipmentAbility = {Make<EquipmentAbility>()};
     StartProject();
@@ -472,6 +473,18 @@ TEST_F(EquipShortcutTest, ASetBonusOrLearningListIsTheGiversOwnUntilALoad) {
     EXPECT_EQ(strength->Items(), List<int>{12});
     EXPECT_EQ(defence->Count(), 1);
     EXPECT_EQ(learning->Items(), List<int>{6});
+
+    auto copy = As<EquipShortcut>(piece->GetCopy(1));
+    ASSERT_TRUE(copy);
+    copy->StatusValue()[kStrength] = 50;
+    copy->AttackAttribute().Clear();
+    copy->DefenceAttribute().Clear();
+    copy->AbilityLearnPoints()[0] = 1;
+    EXPECT_EQ(strength->Items(), List<int>{12}) << "a copy's lists are its own";
+    EXPECT_EQ(attack->Count(), 1);
+    EXPECT_EQ(defence->Count(), 1);
+    EXPECT_EQ(learning->Items(), List<int>{6});
+    EXPECT_EQ(piece->GetStatusValueBonus(hero, kStrength), 12);
 
     piece->LoadGame(piece->SaveGame());
     (*strength)[kStrength] = 100;
