@@ -53,12 +53,14 @@ Ref<EngineObject> AssetLibrary::Load(const std::string& path) {
             loaded.Set(key, asset);
         });
     } catch (const Error&) {
+        failed.Set(key, true);
         // What was loaded on the way may refer back to the half-read asset.
         for (auto tainted : loaded.Keys().Slice(countBefore, loaded.Count() - countBefore)) {
             loaded.Remove(tainted);
         }
         throw;
     }
+    failed.Remove(key);
     return loaded.Get(key);
 }
 
@@ -109,6 +111,9 @@ bool AssetLibrary::Contains(const std::string& path) const {
 }
 bool AssetLibrary::IsOpen(const std::string& path) const {
     return openFiles.Contains(TidyPath(path));
+}
+bool AssetLibrary::Failed(const std::string& path) const {
+    return failed.Contains(TidyPath(path));
 }
 void AssetLibrary::Announce(const AssetFile& file, Ref<EngineObject> asset) {
     loaded.Set(file.Path(), asset);

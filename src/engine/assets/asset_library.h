@@ -26,6 +26,8 @@ public:
     bool Contains(const std::string& path) const;
     /// Whether the file is being read right now.
     bool IsOpen(const std::string& path) const;
+    /// Whether the last load of the file failed, which threw its error to the caller of that load.
+    bool Failed(const std::string& path) const;
 
     /// Makes the asset that is being loaded from `file` known early, so that what it refers to may refer back to it.
     void Announce(const AssetFile& file, Ref<EngineObject> asset);
@@ -38,6 +40,7 @@ public:
 private:
     std::unique_ptr<FileSource> source;
     OrderedMap<std::string, Ref<EngineObject>> loaded;
+    OrderedMap<std::string, bool> failed;
     List<std::string> openFiles;
 };
 

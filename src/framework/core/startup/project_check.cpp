@@ -50,19 +50,15 @@ void LoadModels(ClipNamesCheck& clipNames, QuietMistakesCheck& quiet) {
     }
 }
 
-/// Each model file of the folder is read too, so that what one that no scene or model places holds that is not drawn
-/// as the file says is told; one that cannot be read is told where it is placed, and not twice.
+/// Each model file of the folder is read too, so that one that no scene or model places is told of as a placed one is:
+/// an error where it cannot be read, and a warning for each thing it holds that is not drawn as the file says. A file
+/// whose load failed already was told of where it is placed, and is not read again.
 void ReadModelFiles() {
-    for (const std::string& path : Engine::Assets::Library()->FilesBelow("")) {
+    const auto library = Engine::Assets::Library();
+    library->LoadAll("", [&](const std::string& path) {
         const std::string lower = Text::ToLower(path);
-        if (lower.ends_with(".gltf") || lower.ends_with(".glb")) {
-            try {
-                Engine::Assets::Load(path);
-            } catch (const std::exception&) {
-                // Nothing places it, or its error is told already.
-            }
-        }
-    }
+        return (lower.ends_with(".gltf") || lower.ends_with(".glb")) && !library->Failed(path);
+    });
 }
 
 /// Each event asset of the folder, wherever it lies, is read as the event that would play it.

@@ -167,7 +167,8 @@ TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysW
     WriteGame("<items>\n</items>\n");
     WriteGameFile("models/hero.glb", ModelTestFile().Binary());
     WriteGameFile("models/hero.glb.json", "{\n  \"loopingClips\": [\"Nod\"],\n  \"defaultClip\": \"Nods\"\n}\n");
-    // No scene or model places it.
+    // No scene or model places these.
+    WriteGameFile("models/props/eight.glb", MadeModelFile("eight_weights.glb"));
     WriteGameFile("models/props/lines.gltf",
                   ModelTestFile()
                       .With(R"("asset": {"version": "2.0"})",
@@ -181,10 +182,44 @@ TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysW
               (List<std::string>{
                   "[warning] models/hero.glb.json:3:18: defaultClip: models/hero.glb has no clip called \"Nods\", so "
                   "the object that places it starts with no clip; did you mean \"Nod\"? (its clips: Nod)",
+                  "[warning] models/props/eight.glb: meshes[0].primitives[0].attributes.JOINTS_1: a vertex has 8 "
+                  "weights; each vertex is moved by its four largest, which are scaled to add up to 1",
                   "[warning] models/props/lines.gltf: extensionsUsed[0]: the extension KHR_materials_sheen is not "
                   "read, so what it adds is not drawn",
                   "[warning] models/props/lines.gltf: meshes[0].primitives[1].mode: the primitive is drawn as a line "
                   "strip in the file, and not at all here: only triangles are drawn",
+              }));
+}
+
+// A file that nothing places is read by the check alone, which tells of it as the loading of a placed one would; one
+// that a model places and cannot be read is told of there, by way of that model, and not read again.
+TEST_F(FilePlacesTest, TheCheckNamesEachModelFileThatCannotBeReadOnceWhetherOrNotAnythingPlacesIt) {
+    WriteGame("<items>\n</items>\n");
+    const std::string binary = ModelTestFile().Binary();
+    WriteGameFile("models/cut.glb", binary.substr(0, binary.size() / 2));
+    WriteGameFile("models/props/unclosed.gltf", ModelTestFile().With(R"("scene": 0,)", R"("scene": 0,,)").Embedded());
+    WriteGameFile("models/props/squeezed.gltf",
+                  ModelTestFile()
+                      .With(R"("asset": {"version": "2.0"})",
+                            R"("asset": {"version": "2.0"}, "extensionsRequired": ["KHR_draco_mesh_compression"])")
+                      .Embedded());
+    WriteGameFile("models/placed.glb", MadeModelFile("compressed.glb"));
+    WriteGameFile("models/placed.model",
+                  R"({"components": [{"class": "MeshRenderer", "model": "models/placed.glb"}]})");
+    runtime.Reset();
+    runtime.OpenGame(GameFolder(), UserFolder());
+    const List<std::string> findings = ProjectCheck::Run();
+    ASSERT_EQ(findings.Count(), 4) << testing::PrintToString(findings);
+    EXPECT_EQ(findings[0],
+              "[error] models/placed.glb: extensionsRequired[0]: the file needs the extension "
+              "KHR_draco_mesh_compression, which is not read (by way of models/placed.model)");
+    EXPECT_EQ(findings.Slice(1, 3),
+              (List<std::string>{
+                  "[error] models/cut.glb: the file says it has 2264 bytes but has 1132 bytes",
+                  "[error] models/props/squeezed.gltf:1:54: extensionsRequired[0]: the file needs the extension "
+                  "KHR_draco_mesh_compression, which is not read",
+                  "[error] models/props/unclosed.gltf: parse error at line 27, column 12: syntax error while parsing "
+                  "object key - unexpected ','; expected string literal",
               }));
 }
 
