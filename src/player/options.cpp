@@ -33,8 +33,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
         ->check(CLI::IsMember({"events", "ai"}))
         ->type_name("WHAT");
     app.add_flag("--check", options.check,
-                 "Load the project, every scene and every event asset without playing, list what is wrong with them "
-                 "one a line, and exit with 1 if anything is")
+                 "Load the project, every scene, and every model, model file and event asset of the folder without "
+                 "playing, list what is wrong with them one a line, and exit with 1 if anything is")
         ->excludes("--headless", "--frames", "--input", "--random-input", "--screenshot", "--stats", "--trace");
     // Hidden: the pages of the data reference are written by scripts/reference.
     app.add_option("--write-reference", options.referenceFolder)->group("");
