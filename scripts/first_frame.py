@@ -4,7 +4,8 @@ triangle in the camera's view: the player loads the copy, places the file's node
 frame, which is timed two ways. Drawn, the player has a window, which SDL keeps off screen, and the frame draws the
 nodes as a designer's window would (what the driver still has to do when the frame is shown is not in it). Headless,
 the frame does all that it does for each node but draw it: a headless run draws only the picture that it saves, after
-its last frame and outside the figures, as the issue's figures were taken.
+its last frame and outside the figures. What drawing costs whatever N is (compiling the shaders, filling the picture's
+pixels) weighs on the first way, so the second shows better how the engine's work grows with N.
 
 For each N it makes a copy of examples/engine-tour in a folder of its own, runs the player on it with `--frames 1
 --stats --screenshot`, both ways, as many times as asked, and prints the medians of the first frame and of the time
