@@ -30,11 +30,11 @@ int CheckGame(const std::string& game) {
     const auto findings = QarnFramework::ProjectCheck::Run();
     // A file that several others read tells of its mistake once, by the first way that reached it; a failure to
     // parse is told with its place where the file is said to be damaged.
-    List<std::string> told;
+    OrderedMap<std::string, bool> told;
     for (const std::string& finding : findings) {
         const std::string mistake = finding.substr(0, finding.find(" (by way of "));
         if (!told.Contains(mistake) && !IsToldWithItsPlace(finding, findings)) {
-            told.Add(mistake);
+            told.Set(mistake, true);
             std::puts(finding.c_str());
         }
     }

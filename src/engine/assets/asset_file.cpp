@@ -22,8 +22,9 @@ std::vector<Registration>& Registrations() {
 
 Registration RegistrationFor(const std::string& path) {
     Registration best{};
+    const std::string lower = Text::ToLower(path);
     for (const Registration& candidate : Registrations()) {
-        if (Text::ToLower(path).ends_with(candidate.extension) && candidate.extension.size() > best.extension.size()) {
+        if (lower.ends_with(candidate.extension) && candidate.extension.size() > best.extension.size()) {
             best = candidate;
         }
     }

@@ -41,8 +41,9 @@ Ref<EngineObject> AssetLibrary::Load(const std::string& path) {
     if (const auto known = loaded.GetOr(key)) {
         return known;
     }
-    loaded.Remove(key);
-    const int countBefore = loaded.Count();
+    Forget(key);
+    const int addedBefore = added.Count();
+    ++loadsUnderWay;
     try {
         Open(key, [&](const AssetFile& file) {
             const AssetLoader::Load load = AssetLoader::For(key);
@@ -50,15 +51,23 @@ Ref<EngineObject> AssetLibrary::Load(const std::string& path) {
             if (asset->Name().empty()) {
                 asset->SetName(file.Name());
             }
-            loaded.Set(key, asset);
+            Keep(key, asset);
         });
     } catch (const Error&) {
+        --loadsUnderWay;
         failed.Set(key, true);
         // What was loaded on the way may refer back to the half-read asset.
-        for (auto tainted : loaded.Keys().Slice(countBefore, loaded.Count() - countBefore)) {
-            loaded.Remove(tainted);
+        for (const std::string& tainted : added.Slice(addedBefore, added.Count() - addedBefore)) {
+            Forget(tainted);
         }
+        added.RemoveRange(addedBefore, added.Count() - addedBefore);
         throw;
+    } catch (...) {
+        --loadsUnderWay;
+        throw;
+    }
+    if (--loadsUnderWay == 0) {
+        added.Clear();
     }
     failed.Remove(key);
     return loaded.Get(key);
@@ -116,11 +125,15 @@ bool AssetLibrary::Failed(const std::string& path) const {
     return failed.Contains(TidyPath(path));
 }
 void AssetLibrary::Announce(const AssetFile& file, Ref<EngineObject> asset) {
-    loaded.Set(file.Path(), asset);
+    Keep(file.Path(), asset);
 }
 
 std::string AssetLibrary::PathOf(const Ref<EngineObject>& asset) const {
-    for (const auto& [path, loadedAsset] : loaded) {
+    const std::string* known = pathOf.Find(asset.Owner());
+    if (!known || !known->empty()) {
+        return known ? *known : "";
+    }
+    for (const auto& [path, loadedAsset] : loaded.Entries()) {
         if (loadedAsset == asset) {
             return path;
         }
@@ -128,12 +141,37 @@ std::string AssetLibrary::PathOf(const Ref<EngineObject>& asset) const {
     return "";
 }
 
+void AssetLibrary::Keep(const std::string& key, Ref<EngineObject> asset) {
+    if (const Ref<EngineObject> before = loaded.GetOr(key); before && before != asset) {
+        Unindex(key, before);
+    }
+    if (loadsUnderWay > 0 && !loaded.Contains(key)) {
+        added.Add(key);
+    }
+    loaded.Set(key, asset);
+    const std::string* known = pathOf.Find(asset.Owner());
+    pathOf.Set(asset.Owner(), known && *known != key ? std::string() : key);
+}
+
+void AssetLibrary::Forget(const std::string& key) {
+    if (const Ref<EngineObject> asset = loaded.GetOr(key)) {
+        Unindex(key, asset);
+    }
+    loaded.Remove(key);
+}
+
+void AssetLibrary::Unindex(const std::string& key, const Ref<EngineObject>& asset) {
+    if (const std::string* known = pathOf.Find(asset.Owner()); known && *known == key) {
+        pathOf.Remove(asset.Owner());
+    }
+}
+
 void AssetLibrary::UnloadUnused() {
     for (auto path : loaded.Keys()) {
         const Ref<EngineObject>& asset = *loaded.Find(path);
         const int fromItself = OwnReferences(asset);
         if (asset->ReferenceCount() <= fromItself + 1) {
-            loaded.Remove(path);
+            Forget(path);
         }
     }
     Heap::RequestCollection();

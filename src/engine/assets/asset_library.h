@@ -38,9 +38,20 @@ public:
     std::string PathOf(const Ref<EngineObject>& asset) const;
 
 private:
+    /// Every change of `loaded` goes through these, which keep `pathOf` beside it.
+    void Keep(const std::string& key, Ref<EngineObject> asset);
+    void Forget(const std::string& key);
+    void Unindex(const std::string& key, const Ref<EngineObject>& asset);
+
     std::unique_ptr<FileSource> source;
     OrderedMap<std::string, Ref<EngineObject>> loaded;
+    /// The path of each loaded asset, so that asking for it takes no walk of `loaded`; "" for an asset kept under
+    /// several paths, whose first `PathOf` finds by that walk. It is only looked up, so no order depends on an address.
+    OrderedMap<const Managed*, std::string> pathOf;
     OrderedMap<std::string, bool> failed;
+    /// The paths that the loads under way have added to `loaded`, in order: a load that fails forgets what it added.
+    List<std::string> added;
+    int loadsUnderWay = 0;
     List<std::string> openFiles;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
+#include "support/growth.h"
 
 namespace AssetTests {
 
@@ -215,6 +216,55 @@ TEST_F(AssetsTest, ResourcesAreFoundByPathAndKindAndUnloadedWhenUnused) {
     Assets::UnloadUnused();
     EXPECT_EQ(Assets::LoadResource<Ledger>("bank/gold"), held);
     EXPECT_FALSE(Assets::LoadResource<WorldObject>("bank/gold")->HasTag("Changed"));
+}
+
+// What a failing load loaded on the way may hold the half-read asset, so it goes too; what was loaded before stays.
+TEST_F(AssetsTest, ALoadThatFailsForgetsWhatItLoadedOnTheWayAndNothingElse) {
+    WriteGameFile("kept.ledger", R"({"balance": 1})");
+    WriteGameFile("back.ledger", R"({"model": "broken.model"})");
+    WriteGameFile("broken.model",
+                  R"({"components": [{"class": "Coffer", "ledger": "back.ledger", "lid": "#Nobody"}]})");
+    const auto kept = Assets::Load("kept.ledger");
+    const auto library = Assets::Library();
+    EXPECT_THAT(ErrorOf([] { Assets::Load("broken.model"); }), HasSubstr("no object here is called \"Nobody\""));
+    EXPECT_TRUE(library->Failed("broken.model") && !library->Failed("back.ledger"));
+    EXPECT_THAT(ErrorOf([] { Assets::Load("back.ledger"); }), HasSubstr("no object here is called \"Nobody\""))
+        << "the ledger that held the half-read model was forgotten, so it is read again";
+    EXPECT_EQ(Assets::Load("kept.ledger"), kept);
+    EXPECT_EQ(Assets::PathOf(kept), "kept.ledger");
+
+    WriteGameFile("broken.model", R"({"components": [{"class": "Coffer", "ledger": "back.ledger"}]})");
+    const auto model = Assets::Load("broken.model");
+    EXPECT_FALSE(library->Failed("broken.model"));
+    EXPECT_EQ(As<Ledger>(Assets::Load("back.ledger"))->model, model);
+    EXPECT_EQ(Assets::PathOf(model), "broken.model");
+}
+
+// A check of a game asks for the path of each model that it reads, which used to walk every asset loaded.
+TEST_F(AssetsTest, FindingThePathsOfManyAssetsTakesTimeInProportionToThem) {
+    List<Ref<EngineObject>> held;
+    const double growth = Growth(
+        300, 8,
+        [&](int size) {
+            held.Clear();
+            for (int i = 0; i < size; ++i) {
+                const std::string path = "ledgers/" + ToString(i) + ".ledger";
+                if (!Assets::Library()->Contains(path)) {
+                    WriteGameFile(path, "{}");
+                }
+                held.Add(Assets::Load(path));
+            }
+        },
+        [&] {
+            for (int i = 0; i < held.Count(); ++i) {
+                ASSERT_EQ(Assets::PathOf(held[i]), "ledgers/" + ToString(i) + ".ledger");
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the assets";
+
+    const auto library = Assets::Library();
+    library->Announce(AssetFile(*library, "copies/0.ledger", "{}"), held[0]);
+    EXPECT_EQ(Assets::PathOf(held[0]), "ledgers/0.ledger") << "an asset kept under two paths has the first";
 }
 
 TEST_F(AssetsTest, ABundleServesItsOwnFiles) {
