@@ -196,6 +196,15 @@ void Stage::Sync(const List<Ref<Component>>& components) {
     }
 }
 
+void Stage::Sync(Component& component) {
+    Revise();
+    if (state.held) {
+        state.held->Add(&component);
+        return;
+    }
+    component.SyncWithObject();
+}
+
 std::uint64_t Stage::Revision() {
     return revision;
 }

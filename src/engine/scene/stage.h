@@ -16,6 +16,8 @@ public:
 
     /// Lets each component wake, or become enabled or disabled, to match its object.
     static void Sync(const List<Ref<Component>>& components);
+    /// The same for one component, such as one just attached.
+    static void Sync(Component& component);
     /// Grows with every change after which a search may find an enabled component on an active object where it found
     /// none before: a component attached or enabled, objects activated, placed in a scene or given another parent.
     /// While it stays the same, a search that found no such component would find none again. It never goes back, and

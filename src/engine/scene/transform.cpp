@@ -183,7 +183,8 @@ void Transform::SetParent(Ref<Transform> value, bool keepWorldPose) {
         LogWarning("\"" + Name() + "\" cannot become a child of \"" + value->Name() + "\"");
         return;
     }
-    const WorldPose before = Pose();
+    // The world pose is worked out only where it is kept: a model's nodes are placed by the thousand.
+    const std::optional<WorldPose> before = keepWorldPose ? std::optional(Pose()) : std::nullopt;
     Detach();
     parent = value;
     if (auto* siblings = Siblings()) {
@@ -193,9 +194,9 @@ void Transform::SetParent(Ref<Transform> value, bool keepWorldPose) {
     if (isJoint) {
         skeleton->Reshaped();
     }
-    if (keepWorldPose) {
-        SetPositionAndRotation(before.position, before.rotation);
-        SetLocalScale(value ? Unscale(before.scale, value->WorldScale()) : before.scale);
+    if (before) {
+        SetPositionAndRotation(before->position, before->rotation);
+        SetLocalScale(value ? Unscale(before->scale, value->WorldScale()) : before->scale);
     }
     Object()->OnReparented();
 }

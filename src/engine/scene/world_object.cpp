@@ -64,7 +64,7 @@ void WorldObject::Attach(Ref<Component> component) {
     component->SearchFrom(this);
     components.Add(component);
     if (activeInHierarchy) {
-        Stage::Sync({component});
+        Stage::Sync(*component);
     }
 }
 
@@ -93,9 +93,16 @@ bool WorldObject::BroadcastMessage(const std::string& method, const std::optiona
 }
 
 void WorldObject::Notify(FunctionRef<void(Component&)> callback) {
-    for (auto component : List(components)) {
+    const auto receives = [this](const Ref<Component>& component) {
         const auto stage = component->lifeStage;
-        if (activeInHierarchy && (stage == Component::LifeStage::Awake || stage == Component::LifeStage::Started)) {
+        return activeInHierarchy && (stage == Component::LifeStage::Awake || stage == Component::LifeStage::Started);
+    };
+    // Until a callback runs nothing changes, so an object none of whose components would be called now is not copied.
+    if (!std::ranges::any_of(components.Span(), receives)) {
+        return;
+    }
+    for (auto component : List(components)) {
+        if (receives(component)) {
             Guarded(component.Get(), [&] { callback(*component); });
         }
     }
@@ -135,10 +142,17 @@ void WorldObject::RefreshActivity() {
 
 void WorldObject::OnReparented() {
     RefreshActivity();
-    if (activeInHierarchy) {
-        for (auto object : Subtree()) {
-            object->Notify([](Component& component) { component.OnParentChanged(); });
-        }
+    if (!activeInHierarchy) {
+        return;
+    }
+    const auto tell = [](Component& component) { component.OnParentChanged(); };
+    // An object without children, as each one is that a model's nodes are placed as, is its whole subtree.
+    if (transform->ChildCount() == 0) {
+        Notify(tell);
+        return;
+    }
+    for (auto object : Subtree()) {
+        object->Notify(tell);
     }
 }
 
