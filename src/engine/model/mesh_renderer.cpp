@@ -101,9 +101,8 @@ void MeshRenderer::OnWake() {
 
 void MeshRenderer::PlaceNode(int index, Ref<Transform> parent) {
     const ModelNode& node = model->Contents().nodes[index];
-    const Ref<WorldObject> object = Make<WorldObject>(model->NodeName(index));
+    const Ref<WorldObject> object = WorldObject::MakeChild(model->NodeName(index), parent);
     const Ref<Transform> place = object->GetTransform();
-    place->SetParent(parent, /*keepWorldPose=*/false);
     place->SetLocalPosition(node.position);
     place->SetLocalRotation(node.rotation);
     place->SetLocalScale(node.scale);

@@ -1,5 +1,8 @@
 #include "engine/scene/stage.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/scene/leaving_list.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_object.h"
@@ -73,6 +76,27 @@ struct CallChain {
 };
 
 CallChain chain;
+
+/// The per-frame calls that a class of component has no callback of its own for, one bit each, by the exact class of
+/// the components that reached the empty bodies: the components of such a class made later are left out of them from
+/// the first, rather than each called once to find that out. Outside the state, since a class keeps its callbacks.
+struct ClassSkips {
+    std::unordered_map<std::type_index, std::uint8_t> calls;
+    /// The class looked up last, since components of one class come in runs, as the nodes of a model do.
+    const std::type_info* lastClass = nullptr;
+    std::uint8_t* lastCalls = nullptr;
+};
+
+ClassSkips classSkips;
+
+std::uint8_t& SkippedByClass(const Component& component) {
+    const std::type_info& type = typeid(component);
+    if (&type != classSkips.lastClass) {
+        classSkips.lastCalls = &classSkips.calls[std::type_index(type)];
+        classSkips.lastClass = &type;
+    }
+    return *classSkips.lastCalls;
+}
 
 constexpr std::array<void (Component::*)(), kFrameCallCount> kCallbacks{&Component::OnPhysicsStep, &Component::OnFrame,
                                                                         &Component::OnFrameEnd, &Component::OnDrawGUI};
@@ -251,6 +275,7 @@ void Stage::TidyCallList(int call) {
 void Stage::Enlist(Component& component) {
     static_assert(std::tuple_size_v<decltype(component.callSlots)> == kFrameCallCount);
     const bool started = component.lifeStage == Component::LifeStage::Started;
+    component.skippedCalls |= SkippedByClass(component);
     component.stageSlot = state.enabled.Count();
     state.enabled.Add({&component, started});
     for (int call = 0; call < kFrameCallCount; ++call) {
@@ -275,6 +300,7 @@ void Stage::Delist(Component& component) {
 
 void Stage::Skip(Component& component, FrameCall call) {
     component.skippedCalls |= Bit(static_cast<int>(call));
+    SkippedByClass(component) |= Bit(static_cast<int>(call));
     TakeOut(component, static_cast<int>(call));
 }
 

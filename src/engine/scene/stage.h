@@ -36,7 +36,8 @@ public:
     /// Calls the components that are enabled and past their first frame, in the order in which they were enabled.
     /// Those whose class has no such callback of its own are left out.
     static void CallEach(FrameCall call);
-    /// Leaves the component out of that call from now on: its class does not override it.
+    /// Leaves the component out of that call from now on, and the other components of its class from their enabling
+    /// on: its class does not override it.
     static void Skip(Component& component, FrameCall call);
     /// Leaves the component out of that call until it rejoins it or is enabled again.
     static void Leave(Component& component, FrameCall call);

@@ -21,7 +21,26 @@ Ref<WorldObject> WorldObject::CreateModel(const std::string& name) {
     return Make<WorldObject>(name, Placement::Model);
 }
 
+Ref<WorldObject> WorldObject::MakeChild(const std::string& name, Ref<Transform> parent) {
+    if (!parent || parent->Object()->isModel || parent->Object()->ending) {
+        // As a new parent is given in any other case: refused with a warning, or as the root that a lost one leaves.
+        const auto object = Make<WorldObject>(name);
+        object->transform->SetParent(parent, /*keepWorldPose=*/false);
+        return object;
+    }
+    // Made as a model, so that it stands in no list, and then placed where a new parent puts it.
+    const auto object = Make<WorldObject>(name, Placement::Model);
+    object->isModel = false;
+    object->transform->parent = parent;
+    parent->children.Add(object->transform);
+    object->activeInHierarchy = parent->Object()->activeInHierarchy;
+    Stage::Revise();
+    return object;
+}
+
 void WorldObject::OnConstructed() {
+    // The transform and, mostly, one more: both fit the storage that the first one takes.
+    components.Reserve(2);
     transform = Make<Transform>();
     Attach(transform);
     if (!isModel) {

@@ -17,6 +17,10 @@ public:
 
     explicit WorldObject(const std::string& name = "New Object", Placement placement = Placement::Scene);
     static Ref<WorldObject> CreateModel(const std::string& name);
+    /// A new object as the last child of `parent`, with its local pose the identity: as one made and then given that
+    /// parent without keeping its world pose, but without passing through the roots, so that a model's nodes placed by
+    /// the thousand leave no gaps there.
+    static Ref<WorldObject> MakeChild(const std::string& name, Ref<Transform> parent);
     bool IsModel() const { return isModel; }
 
     const Ref<Transform>& GetTransform() const { return transform; }

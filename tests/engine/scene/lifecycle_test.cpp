@@ -5,6 +5,13 @@ namespace {
 
 using LifecycleTest = ProbeTest;
 
+/// Has a frame end of its own, where the class it comes from has none; unregistered, so that only its C++ class tells
+/// it apart.
+class EndingFrameProbe : public FrameProbe {
+public:
+    void OnFrameEnd() override { Probe::journal += Name() + ":end "; }
+};
+
 TEST_F(LifecycleTest, AnAddedComponentWakesAtOnceAndStartsBeforeItsFirstFrame) {
     NewObject("a")->AddComponent<Probe>();
     NewObject("b")->AddComponent<Probe>();
@@ -60,6 +67,64 @@ TEST_F(LifecycleTest, ComponentsFollowTheActivityOfTheirAncestors) {
     EXPECT_TRUE(child->IsActiveSelf() && !child->IsActiveInHierarchy());
     child->GetTransform()->SetParent(nullptr);
     EXPECT_EQ(Probe::TakeJournal(), "c:on c:off c:on");
+}
+
+TEST_F(LifecycleTest, AChildMadeInPlaceIsAsOneMadeAndThenGivenItsParent) {
+    const struct {
+        const char* parent;
+        std::function<Ref<Transform>()> make;
+    } cases[] = {
+        {"active", [] { return NewObject("p")->GetTransform(); }},
+        {"inactive",
+         [] {
+             const auto parent = NewObject("p");
+             parent->SetActive(false);
+             return parent->GetTransform();
+         }},
+        {"a model", [] { return WorldObject::CreateModel("p")->GetTransform(); }},
+        {"destroyed",
+         [] {
+             const auto parent = NewObject("p");
+             DestroyNow(parent);
+             return parent->GetTransform();
+         }},
+        {"none", [] { return Ref<Transform>(); }},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.parent);
+        const Ref<Transform> parent = each.make();
+        struct Made {
+            Ref<Transform> place;
+            Ref<Probe> probe;
+            std::string journal;
+            int warnings = 0;
+        };
+        const auto make = [&](bool inPlace) {
+            const auto object = inPlace ? WorldObject::MakeChild("x", parent) : Make<WorldObject>("x");
+            if (!inPlace) {
+                object->GetTransform()->SetParent(parent, /*keepWorldPose=*/false);
+            }
+            object->GetTransform()->SetLocalPosition({1, 2, 3});
+            const auto probe = object->AddComponent<Probe>();
+            return Made{object->GetTransform(), probe, Probe::TakeJournal(), TestLog::TakeWarnings().Count()};
+        };
+        const Made given = make(false);
+        const Made placed = make(true);
+        EXPECT_EQ(placed.place->Parent(), given.place->Parent());
+        EXPECT_EQ(placed.place->SiblingIndex(), given.place->SiblingIndex() + 1);
+        EXPECT_EQ(placed.place->Object()->IsActiveInHierarchy(), given.place->Object()->IsActiveInHierarchy());
+        EXPECT_EQ(placed.place->Object()->IsModel(), given.place->Object()->IsModel());
+        EXPECT_EQ(placed.place->Position(), given.place->Position());
+        EXPECT_EQ(placed.journal, given.journal);
+        EXPECT_EQ(placed.warnings, given.warnings);
+        Step();
+        EXPECT_EQ(placed.probe->IsActiveAndEnabled(), given.probe->IsActiveAndEnabled());
+        EXPECT_EQ(Probe::TakeJournal(),
+                  given.probe->IsActiveAndEnabled() ? "x:first x:first x:frame x:frame x:end x:end" : "");
+        DestroyNow(given.place->Object());
+        DestroyNow(placed.place->Object());
+        Probe::TakeJournal();
+    }
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheFrameEndAndTakesTheChildren) {
@@ -129,6 +194,25 @@ TEST_F(LifecycleTest, EachPerFrameCallReachesTheClassesThatHaveItInTheOrderOfEna
     EXPECT_EQ(Probe::TakeJournal(), "c:frame a:frame c:end a:end");
     Step();
     EXPECT_EQ(Probe::TakeJournal(), "c:frame a:frame b:frame c:end a:end");
+}
+
+TEST_F(LifecycleTest, AComponentWhoseClassHasNoCallbackIsLeftOutOfItFromItsEnabling) {
+    const auto first = NewObject("a")->AddComponent<FrameProbe>();
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:frame");
+    EXPECT_FALSE(first->InCall(FrameCall::FrameEnd));
+
+    const auto later = NewObject("b")->AddComponent<FrameProbe>();
+    const auto derived = NewObject("c")->AddComponent<EndingFrameProbe>();
+    EXPECT_TRUE(later->InCall(FrameCall::Frame));
+    EXPECT_FALSE(later->InCall(FrameCall::FrameEnd) || later->InCall(FrameCall::DrawGUI));
+    EXPECT_TRUE(derived->InCall(FrameCall::FrameEnd));
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:frame b:frame c:frame c:end");
+    later->SetEnabled(false);
+    later->SetEnabled(true);
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:frame c:frame b:frame c:end");
 }
 
 TEST_F(LifecycleTest, NothingOutlivesAnObjectByJoiningItWhileItIsDestroyed) {
