@@ -142,8 +142,9 @@ std::string AssetLibrary::PathOf(const Ref<EngineObject>& asset) const {
 }
 
 void AssetLibrary::Keep(const std::string& key, Ref<EngineObject> asset) {
-    if (const Ref<EngineObject> before = loaded.GetOr(key); before && before != asset) {
-        Unindex(key, before);
+    // A destroyed asset tests false, but its path goes as any other's.
+    if (const Ref<EngineObject>* before = loaded.Find(key); before && *before != asset) {
+        Unindex(key, *before);
     }
     if (loadsUnderWay > 0 && !loaded.Contains(key)) {
         added.Add(key);
@@ -154,10 +155,10 @@ void AssetLibrary::Keep(const std::string& key, Ref<EngineObject> asset) {
 }
 
 void AssetLibrary::Forget(const std::string& key) {
-    if (const Ref<EngineObject> asset = loaded.GetOr(key)) {
-        Unindex(key, asset);
+    if (const Ref<EngineObject>* asset = loaded.Find(key)) {
+        Unindex(key, *asset);
+        loaded.Remove(key);
     }
-    loaded.Remove(key);
 }
 
 void AssetLibrary::Unindex(const std::string& key, const Ref<EngineObject>& asset) {

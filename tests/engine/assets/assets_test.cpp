@@ -70,6 +70,23 @@ private:
     std::string goldAtWake = "asleep";
 };
 
+/// Tries a file whose load may fail, and goes on to load another once it is read.
+class Cellar : public Component, public virtual IStorageHooks {
+    QARN_DECLARE(Cellar);
+
+public:
+    std::string tried;
+    std::string afterwards;
+
+    void OnLoaded() override {
+        try {
+            Assets::Load(tried);
+        } catch (const Error&) {
+        }
+        Assets::Load(afterwards);
+    }
+};
+
 QARN_CLASS(Letter, Managed) {
     QARN_STORED(text, copies);
 }
@@ -79,6 +96,9 @@ QARN_CLASS(Ledger, Asset) {
 }
 QARN_CLASS(Coffer, Component) {
     QARN_STORED(packed, color, turn, mask, curve, points, letters, ledger, lid, twin);
+}
+QARN_CLASS(Cellar, Component) {
+    QARN_STORED(tried, afterwards);
 }
 
 namespace {
@@ -238,6 +258,87 @@ TEST_F(AssetsTest, ALoadThatFailsForgetsWhatItLoadedOnTheWayAndNothingElse) {
     EXPECT_FALSE(library->Failed("broken.model"));
     EXPECT_EQ(As<Ledger>(Assets::Load("back.ledger"))->model, model);
     EXPECT_EQ(Assets::PathOf(model), "broken.model");
+}
+
+// A failed load that its caller caught forgets what it loaded itself, and neither what the caller loaded before it nor
+// after it; if the caller fails afterwards, what it loaded goes as well.
+TEST_F(AssetsTest, ALoadThatFailedAndWasCaughtInsideAnotherForgetsWhatItLoadedAlone) {
+    const struct {
+        std::string folder;
+        std::string lastComponent;
+        bool outerFails;
+    } cases[] = {
+        {"goes_on", "", false},
+        {"fails_later", R"(, {"class": "Coffer", "lid": "#Nobody"})", true},
+    };
+    for (const auto& [folder, lastComponent, outerFails] : cases) {
+        const std::string at = folder + "/";
+        for (const char* ledger : {"kept", "side", "early", "late"}) {
+            WriteGameFile(at + ledger + ".ledger", R"({"balance": 1})");
+        }
+        WriteGameFile(at + "inner.model", R"({"components": [{"class": "Coffer", "ledger": ")" + at +
+                                              R"(side.ledger", "lid": "#Nobody"}]})");
+        WriteGameFile(at + "outer.model", R"({"components": [{"class": "Coffer", "ledger": ")" + at +
+                                              R"(early.ledger"}, {"class": "Cellar", "tried": ")" + at +
+                                              R"(inner.model", "afterwards": ")" + at + R"(late.ledger"})" +
+                                              lastComponent + "]}");
+        Assets::Load(at + "kept.ledger");
+        EXPECT_EQ(ErrorOf([&] { Assets::Load(at + "outer.model"); }).empty(), !outerFails) << folder;
+        EXPECT_TRUE(Assets::Library()->Failed(at + "inner.model")) << folder;
+
+        // A ledger that is read again shows the balance written since.
+        const auto balance = [&](const std::string& ledger) {
+            WriteGameFile(at + ledger + ".ledger", R"({"balance": 2})");
+            return As<Ledger>(Assets::Load(at + ledger + ".ledger"))->balance;
+        };
+        EXPECT_EQ(balance("kept"), 1) << folder;
+        EXPECT_EQ(balance("side"), 2) << folder << ": it held the half-read inner model";
+        EXPECT_EQ(balance("early"), outerFails ? 2 : 1) << folder;
+        EXPECT_EQ(balance("late"), outerFails ? 2 : 1) << folder;
+    }
+}
+
+// A destroyed asset tests false; once the library lets it go, neither it nor an object made later in its storage has
+// its path.
+TEST_F(AssetsTest, ADestroyedAssetHasNoPathOnceTheLibraryLetsItGo) {
+    WriteGameFile("gold.ledger", R"({"balance": 5})");
+    const auto library = Assets::Library();
+    const struct {
+        const char* way;
+        std::function<void(Ref<EngineObject>& held)> letGo;
+    } ways[] = {
+        {"loaded again", [](Ref<EngineObject>&) { Assets::Load("gold.ledger"); }},
+        {"another announced under its path",
+         [&](Ref<EngineObject>&) { library->Announce(AssetFile(*library, "gold.ledger", "{}"), Make<Ledger>()); }},
+        {"unloaded unused",
+         [](Ref<EngineObject>& held) {
+             held = nullptr;
+             Assets::UnloadUnused();
+         }},
+    };
+    // Held to the end, so that no case's storage goes back to the pool before the next case's.
+    List<Ref<Ledger>> made;
+    for (const auto& [way, letGo] : ways) {
+        Ref<EngineObject> old = Assets::Load("gold.ledger");
+        EXPECT_EQ(Assets::PathOf(old), "gold.ledger") << way;
+        DestroyNow(old);
+        const Managed* place = old.Owner();
+        letGo(old);
+        if (!old.IsNull()) {
+            EXPECT_EQ(Assets::PathOf(old), "") << way;
+        }
+        old = nullptr;
+        Step();
+        // Storage of its size is given out again from the last freed, save under the address sanitizer.
+        for (int i = 0; i < 8; ++i) {
+            made.Add(Make<Ledger>());
+            if (made.Last().Owner() == place) {
+                EXPECT_EQ(Assets::PathOf(made.Last()), "") << way << ", made where it was";
+            }
+        }
+        EXPECT_FALSE(Assets::Library()->Failed("gold.ledger"));
+    }
+    EXPECT_EQ(Assets::PathOf(Assets::Load("gold.ledger")), "gold.ledger");
 }
 
 // A check of a game asks for the path of each model that it reads, which used to walk every asset loaded.
