@@ -357,8 +357,12 @@ TEST_F(AssetsTest, FindingThePathsOfManyAssetsTakesTimeInProportionToThem) {
             }
         },
         [&] {
-            for (int i = 0; i < held.Count(); ++i) {
-                ASSERT_EQ(Assets::PathOf(held[i]), "ledgers/" + ToString(i) + ".ledger");
+            // Ten rounds make each try long enough that a busy machine disturbs it little; with one round, the growth
+            // ranged from 4 to 15 in thirty runs under the sanitizers.
+            for (int round = 0; round < 10; ++round) {
+                for (int i = 0; i < held.Count(); ++i) {
+                    ASSERT_EQ(Assets::PathOf(held[i]), "ledgers/" + ToString(i) + ".ledger");
+                }
             }
         });
     EXPECT_LT(growth, 24) << "8 times the assets";
