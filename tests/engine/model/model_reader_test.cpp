@@ -1,5 +1,7 @@
 #include "engine/model/model_reader.h"
 
+#include <random>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
 #include "engine/model/model_tangents.h"
@@ -105,6 +107,10 @@ TEST_F(ModelReaderTest, AFileThatDoesNotHoldTogetherIsRefusedWithItsPlace) {
          "accessors[0]: the accessor runs past"},
         {{{R"("TEXCOORD_0": 1)", R"("TEXCOORD_0": 0)"}}, "accessors[0].type: expected VEC2"},
         {{{R"("indices": 4)", R"("indices": 8)"}}, "meshes[0].primitives[0].indices: there is no accessor 8"},
+        // The weights' bytes as corners: 0, 0, 0, 63, then 63 again and 64; the first that is past is blamed.
+        {{{R"("bufferView": 4, "componentType": 5123, "count": 3)",
+           R"("bufferView": 3, "componentType": 5121, "count": 48)"}},
+         "meshes[0].primitives[0].indices: index 63 is past the 3 vertices"},
         {{{R"("children": [1, 2])", R"("children": [1])"}, {R"(0.8]})", R"(0.8], "children": [2]})"}},
          "nodes: node 2 lies on a loop of nodes"},
         {{{R"("children": [3])", R"("children": [1])"}}, "nodes[2].children: node 1 has two parents"},
@@ -413,6 +419,59 @@ TEST_F(ModelReaderTest, ASkinMayHave256Joints) {
     EXPECT_THAT(ErrorOf([&] { Read(bytes, {.maxJoints = 199}); }),
                 testing::HasSubstr("skins[0].joints: expected from 1 to 199 joints"));
     EXPECT_EQ(ModelLimits().maxJoints, 256);
+}
+
+TEST_F(ModelReaderTest, APrimitivesBoundsAreThoseThatEncapsulatingEachOfItsPositionsInTurnMakes) {
+    // Encapsulating a position works the bounds out anew from their corners, with its own rounding, so that one
+    // within them may still move them: whatever the order, the scale or the sign of the positions, the bounds are as
+    // encapsulating every one of them makes them, to the bit.
+    std::mt19937 random(60);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    std::vector<std::vector<Vector3>> cases;
+    std::vector<Vector3> grid;  // A box's surface, where many positions lie on the bounds.
+    for (int i = 0; i <= 8; ++i) {
+        for (int j = 0; j <= 8; ++j) {
+            for (const float side : {-0.35f, 0.7f}) {
+                grid.insert(grid.end(),
+                            {{side, i * 0.1f, j * 0.3f}, {i * 0.1f, side, j * 0.3f}, {i * 0.1f, j * 0.3f, side}});
+            }
+        }
+    }
+    cases.push_back(grid);
+    std::vector<Vector3> scattered, rising, huge, tiny, zeros;
+    for (int i = 0; i < 300; ++i) {
+        scattered.emplace_back(uniform(-1e4f, 1e4f), uniform(-0.01f, 3), uniform(100, 100.5f));
+        rising.emplace_back(i * 0.37f, -i * 1.1f, std::ldexp(1.0f, i % 40));
+        huge.emplace_back(uniform(-1, 1) * 3.3e38f, uniform(1e38f, 3.4e38f), uniform(-3.4e38f, -1e38f));
+        tiny.emplace_back(uniform(-1e-38f, 1e-38f), std::ldexp(uniform(-1, 1), -140), uniform(0, 1e-44f));
+        zeros.emplace_back(i % 3 == 0 ? -0.0f : 0.0f, i % 2 == 0 ? 0.0f : -0.0f, i % 5 == 0 ? -0.0f : 1.0f);
+    }
+    cases.insert(cases.end(), {scattered, rising, huge, tiny, zeros, {{1, 2, 3}}});
+
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        std::vector<Vector3>& positions = cases[c];
+        positions.resize(std::max<std::size_t>(positions.size() / 3 * 3, 3), positions.back());
+        ModelTestFile file;
+        file.buffer.assign(reinterpret_cast<const char*>(positions.data()), positions.size() * sizeof(Vector3));
+        file.text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" +
+                    std::to_string(file.buffer.size()) +
+                    R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" +
+                    std::to_string(file.buffer.size()) +
+                    R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" +
+                    std::to_string(positions.size()) +
+                    R"(, "type": "VEC3"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}]})";
+        const ModelPrimitive& primitive = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
+        Bounds expected(primitive.positions.at(0), Vector3::Zero());
+        for (const Vector3& position : primitive.positions) {
+            expected.Encapsulate(position);
+        }
+        EXPECT_EQ(std::memcmp(&primitive.bounds, &expected, sizeof expected), 0)
+            << "case " << c << ": " << testing::PrintToString(primitive.bounds.center) << " "
+            << testing::PrintToString(primitive.bounds.extents) << " rather than "
+            << testing::PrintToString(expected.center) << " " << testing::PrintToString(expected.extents);
+    }
 }
 
 TEST_F(ModelReaderTest, EveryCutOfABinaryFileIsRefused) {
