@@ -312,8 +312,15 @@ struct Accessor {
     template <class Use>
     void EachWhole(Use&& use) const {
         const auto each = [&]<class T>(T) {
-            for (std::int64_t i = 0; i < count; ++i) {
-                use(i, static_cast<std::uint32_t>(Load<T>(data + i * stride)));
+            if (stride == sizeof(T)) {
+                // Side by side, as indices mostly are, the loop is worked on several at once.
+                for (std::int64_t i = 0; i < count; ++i) {
+                    use(i, static_cast<std::uint32_t>(Load<T>(data + i * sizeof(T))));
+                }
+            } else {
+                for (std::int64_t i = 0; i < count; ++i) {
+                    use(i, static_cast<std::uint32_t>(Load<T>(data + i * stride)));
+                }
             }
         };
         if (!data) {
@@ -542,7 +549,7 @@ private:
     }
 
     void ReadBuffers() {
-        const std::vector<Json> list = ListAt("buffers");
+        const std::vector<Json>& list = ListAt("buffers");
         for (std::size_t i = 0; i < list.size(); ++i) {
             const Json& buffer = list[i];
             const std::int64_t length = NonNegative(buffer, "byteLength");
@@ -595,7 +602,7 @@ private:
     /// Checks that the accessor's elements lie within its view and are of one of the kinds given.
     Accessor Access(const Json& reference, std::initializer_list<const char*> types,
                     std::initializer_list<int> componentTypes, std::int64_t maxCount) {
-        const std::vector<Json> accessors = ListAt("accessors");
+        const std::vector<Json>& accessors = ListAt("accessors");
         const Json& json = accessors[IndexIn(reference, accessors.size(), "accessor")];
         Accessor accessor;
         const Json type = json.At("type");
@@ -721,7 +728,7 @@ private:
     /// the image's own, where nothing else reads it otherwise, or a copy of its pixels. An image of a file of its own
     /// is shared with whatever else uses that file, so it is read as its file says unless a sampler says otherwise.
     Ref<Texture> TextureAt(const Json& reference) {
-        const std::vector<Json> textures = ListAt("textures");
+        const std::vector<Json>& textures = ListAt("textures");
         const int index = IndexIn(reference, textures.size(), "texture");
         const Json& texture = textures[index];
         if (readTextures.empty()) {
@@ -771,7 +778,7 @@ private:
     };
 
     Image& ImageAt(const Json& reference) {
-        const std::vector<Json> list = ListAt("images");
+        const std::vector<Json>& list = ListAt("images");
         const int index = IndexIn(reference, list.size(), "image");
         if (images.empty()) {
             images.resize(list.size());
@@ -1249,19 +1256,21 @@ private:
 
     /// The bounds that encapsulating each position in turn makes. That works the centre and the extents out anew
     /// from the corners each time, and rounds each time, so that a position within the bounds may still change them;
-    /// but once working them out from their own corners leaves them as they are, a position that lies between those
-    /// corners, or on one of them to the bit, leaves them so too and is passed over. Each of the others is
-    /// encapsulated, so the bounds come out to the bit as they do from encapsulating every position, in a fifth of the
-    /// time for a mesh of many vertices.
+    /// but once working them out from their own corners leaves them as they are, a position that leaves the corners
+    /// as they are leaves the bounds so too, and is passed over. The others are encapsulated, so that the bounds come
+    /// out to the bit as they do from encapsulating every position.
     static Bounds BoundsOf(const std::vector<Vector3>& positions) {
         if (positions.empty()) {
             return {};
         }
         Bounds bounds(positions.front(), Vector3::Zero());
+        Vector3 low = bounds.Min(), high = bounds.Max();
         bool settled = false;
-        Vector3 low, high;
         for (const Vector3& position : positions) {
-            if (settled && Between(low, position, high)) {
+            // The corners that encapsulating the position would work the bounds out from.
+            const Bounds point(position, Vector3::Zero());
+            if (settled && SameBits(Vector3::Min(low, point.Min()), low) &&
+                SameBits(Vector3::Max(high, point.Max()), high)) {
                 continue;
             }
             bounds.Encapsulate(position);
@@ -1272,25 +1281,13 @@ private:
         return bounds;
     }
 
-    /// Whether encapsulating the position would take the corners `low` and `high` as they are.
-    static bool Between(Vector3 low, Vector3 position, Vector3 high) {
-        // The corners of a point's bounds, which are what it is encapsulated as: its own, but for -0 above, which is 0.
-        const Bounds point(position, Vector3::Zero());
-        const Vector3 below = point.Min(), above = point.Max();
-        const auto between = [](float low, float below, float above, float high) {
-            return (low < below || SameBits(low, below)) && (above < high || SameBits(above, high));
-        };
-        return between(low.x, below.x, above.x, high.x) && between(low.y, below.y, above.y, high.y) &&
-               between(low.z, below.z, above.z, high.z);
-    }
-
     template <class T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof a) == 0;
     }
 
     void ReadNodes() {
-        const std::vector<Json> list = ListAt("nodes");
+        const std::vector<Json>& list = ListAt("nodes");
         if (static_cast<std::int64_t>(list.size()) > limits.maxNodes) {
             root->At("nodes").Fail("the file has " + Count(list.size(), "nodes") + ", more than the limit of " +
                                    std::to_string(limits.maxNodes));
@@ -1357,7 +1354,7 @@ private:
     }
 
     void ReadRoots(const std::vector<int>& parents) {
-        const std::vector<Json> scenes = ListAt("scenes");
+        const std::vector<Json>& scenes = ListAt("scenes");
         if (scenes.empty()) {
             for (std::size_t i = 0; i < parents.size(); ++i) {
                 if (parents[i] < 0) {
@@ -1436,7 +1433,7 @@ private:
             int most = 0;
             for (const ModelPrimitive& primitive : mesh.primitives) {
                 for (const auto& four : primitive.joints) {
-                    most = std::max<int>(most, *std::ranges::max_element(four) + 1);
+                    most = std::max<int>(most, std::max({four[0], four[1], four[2], four[3]}) + 1);
                 }
             }
             jointsNamed.push_back(most);
@@ -1457,7 +1454,7 @@ private:
     }
 
     void ReadAnimations() {
-        const std::vector<Json> list = ListAt("animations");
+        const std::vector<Json>& list = ListAt("animations");
         for (std::size_t i = 0; i < list.size(); ++i) {
             ModelAnimation& animation = model.animations.emplace_back();
             animation.name = "Animation " + std::to_string(i);
@@ -1567,6 +1564,7 @@ private:
     const ModelLimits& limits;
     std::optional<std::string_view> binary;
     std::unique_ptr<Json> root;
+    /// A deque, so that a list handed out stays where it is while others are split.
     std::deque<std::pair<std::string, std::vector<Json>>> lists;
     std::deque<std::string> owned;
     std::vector<std::string_view> buffers;
