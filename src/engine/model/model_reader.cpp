@@ -178,6 +178,22 @@ std::string DecodePath(const std::string& uri) {
     return path;
 }
 
+/// Fills `list` with `count` elements a block at a time, where `fill(first, end, to)` writes those from `first` to
+/// before `end` at `to`, so that each element is written to the list once and the loop that makes them does nothing
+/// else: a list sized first is filled with zeros before, which took a sixth of the read of a large mesh, and one that
+/// grows element by element looks at its room for each.
+template <class T, class Fill>
+void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
+    constexpr std::int64_t kBlock = 256;
+    std::array<T, kBlock> block;
+    list.reserve(list.size() + count);
+    for (std::int64_t first = 0; first < count; first += kBlock) {
+        const std::int64_t end = std::min(count, first + kBlock);
+        fill(first, end, block.data());
+        list.insert(list.end(), block.begin(), block.begin() + (end - first));
+    }
+}
+
 /// Where an accessor's elements lie. Without a view, they are all zero.
 struct Accessor {
     const char* data = nullptr;
@@ -268,28 +284,29 @@ struct Accessor {
         return values;
     }
 
-    /// Each element's first N components, as `Floats` reads them, handed to `use(element, values)`. The kind of number
-    /// is looked at once for the whole accessor, rather than for each element.
+    /// The first N components of each element from `first` to before `end`, as `Floats` reads them, handed to
+    /// `use(element, values)`. The kind of number is looked at once for them all, rather than for each element.
     template <int N, class Use>
-    void EachFloats(Use&& use) const {
+    void EachFloats(std::int64_t first, std::int64_t end, Use&& use) const {
         if (componentType == kFloat && data) {
-            for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t i = first; i < end; ++i) {
                 std::array<float, N> values;
                 std::memcpy(values.data(), data + i * stride, sizeof values);
                 use(i, values);
             }
         } else {
-            for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t i = first; i < end; ++i) {
                 use(i, Floats<N>(i));
             }
         }
     }
 
-    /// Each element's first N components, as `Wholes` reads them, handed to `use(element, values)`.
+    /// The first N components of each element from `first` to before `end`, as `Wholes` reads them, handed to
+    /// `use(element, values)`.
     template <int N, class Use>
-    void EachWholes(Use&& use) const {
+    void EachWholes(std::int64_t first, std::int64_t end, Use&& use) const {
         const auto each = [&]<class T>(T) {
-            for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t i = first; i < end; ++i) {
                 std::array<std::uint16_t, N> values;
                 for (int c = 0; c < N; ++c) {
                     values[c] = Load<T>(data + i * stride + sizeof(T) * c);
@@ -302,29 +319,31 @@ struct Accessor {
         } else if (data && componentType == kUnsignedShort) {
             each(std::uint16_t{});
         } else {
-            for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t i = first; i < end; ++i) {
                 use(i, Wholes<N>(i));
             }
         }
     }
 
-    /// Each element's first component as a whole number, as `Raw` reads it, handed to `use(element, number)`.
+    /// The first component of each element from `first` to before `end` as a whole number, as `Raw` reads it, handed to
+    /// `use(element, number)`.
     template <class Use>
-    void EachWhole(Use&& use) const {
+    void EachWhole(std::int64_t first, std::int64_t end, Use&& use) const {
         const auto each = [&]<class T>(T) {
             if (stride == sizeof(T)) {
-                // Side by side, as indices mostly are, the loop is worked on several at once.
-                for (std::int64_t i = 0; i < count; ++i) {
+                // Side by side, as indices mostly are, the loop's step is known, and the compiler works it on several
+                // at once.
+                for (std::int64_t i = first; i < end; ++i) {
                     use(i, static_cast<std::uint32_t>(Load<T>(data + i * sizeof(T))));
                 }
             } else {
-                for (std::int64_t i = 0; i < count; ++i) {
+                for (std::int64_t i = first; i < end; ++i) {
                     use(i, static_cast<std::uint32_t>(Load<T>(data + i * stride)));
                 }
             }
         };
         if (!data) {
-            for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t i = first; i < end; ++i) {
                 use(i, std::uint32_t{0});
             }
         } else if (componentType == kUnsignedByte) {
@@ -334,7 +353,7 @@ struct Accessor {
         } else if (componentType == kUnsignedInt) {
             each(std::uint32_t{});
         } else {
-            for (std::int64_t i = 0; i < count; ++i) {
+            for (std::int64_t i = first; i < end; ++i) {
                 use(i, static_cast<std::uint32_t>(Raw(i, 0)));
             }
         }
@@ -991,20 +1010,23 @@ private:
                                    std::initializer_list<int> componentTypes) {
             return VertexAttribute(attributes, name, types, componentTypes, count);
         };
-        // Each list is sized once and filled in place, which takes a third less time than adding to it one by one.
-        primitive.positions.resize(count);
-        positions.EachFloats<3>([&, to = primitive.positions.data()](std::int64_t i, std::array<float, 3> xyz) {
-            const Vector3 position = Mirrored(Vector3(xyz[0], xyz[1], xyz[2]));
-            if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
-                attributes.At("POSITION").Fail("a position is not a finite number");
-            }
-            to[i] = position;
-        });
-        primitive.uvs.resize(count);
-        if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
-            uvs->EachFloats<2>([to = primitive.uvs.data()](std::int64_t i, std::array<float, 2> uv) {
-                to[i] = Vector2(uv[0], 1 - uv[1]);
+        FillInBlocks(primitive.positions, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
+            positions.EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> xyz) {
+                const Vector3 position = Mirrored(Vector3(xyz[0], xyz[1], xyz[2]));
+                if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
+                    attributes.At("POSITION").Fail("a position is not a finite number");
+                }
+                to[i - first] = position;
             });
+        });
+        if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
+            FillInBlocks(primitive.uvs, count, [&](std::int64_t first, std::int64_t end, Vector2* to) {
+                uvs->EachFloats<2>(first, end, [&](std::int64_t i, std::array<float, 2> uv) {
+                    to[i - first] = Vector2(uv[0], 1 - uv[1]);
+                });
+            });
+        } else {
+            primitive.uvs.resize(count);
         }
         if (const auto uvs = attribute("TEXCOORD_1", {"VEC2"}, TexCoordNumbers())) {
             for (std::int64_t i = 0; i < count; ++i) {
@@ -1012,28 +1034,32 @@ private:
             }
         }
         if (const auto colors = attribute("COLOR_0", {"VEC3", "VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
-            primitive.colors.resize(count);
-            Color* const to = primitive.colors.data();
-            if (colors->components == 4) {
-                colors->EachFloats<4>(
-                    [to](std::int64_t i, std::array<float, 4> c) { to[i] = Color(c[0], c[1], c[2], c[3]); });
-            } else {
-                colors->EachFloats<3>(
-                    [to](std::int64_t i, std::array<float, 3> c) { to[i] = Color(c[0], c[1], c[2], 1); });
-            }
+            FillInBlocks(primitive.colors, count, [&](std::int64_t first, std::int64_t end, Color* to) {
+                if (colors->components == 4) {
+                    colors->EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> c) {
+                        to[i - first] = Color(c[0], c[1], c[2], c[3]);
+                    });
+                } else {
+                    colors->EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> c) {
+                        to[i - first] = Color(c[0], c[1], c[2], 1);
+                    });
+                }
+            });
         }
         if (const auto tangents = attribute("TANGENT", {"VEC4"}, DirectionNumbers())) {
-            primitive.tangents.resize(count);
-            tangents->EachFloats<4>([to = primitive.tangents.data()](std::int64_t i, std::array<float, 4> t) {
-                to[i] = Vector4(-t[0], t[1], t[2], t[3] < 0 ? 1 : -1);
+            FillInBlocks(primitive.tangents, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
+                tangents->EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> t) {
+                    to[i - first] = Vector4(-t[0], t[1], t[2], t[3] < 0 ? 1 : -1);
+                });
             });
         }
         ReadWeights(attributes, primitive);
         ReadIndices(json, primitive, mode);
         if (const auto normals = attribute("NORMAL", {"VEC3"}, DirectionNumbers())) {
-            primitive.normals.resize(count);
-            normals->EachFloats<3>([to = primitive.normals.data()](std::int64_t i, std::array<float, 3> n) {
-                to[i] = Mirrored(Vector3(n[0], n[1], n[2])).Normalized();
+            FillInBlocks(primitive.normals, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
+                normals->EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> n) {
+                    to[i - first] = Mirrored(Vector3(n[0], n[1], n[2])).Normalized();
+                });
             });
         } else {
             primitive.normals = SmoothNormals(primitive);
@@ -1111,31 +1137,35 @@ private:
             return;
         }
         int mostWeights = 0;
-        primitive.joints.resize(primitive.VertexCount());
-        primitive.weights.resize(primitive.VertexCount());
-        std::array<std::uint16_t, 4>* const joints = primitive.joints.data();
-        Vector4* const weights = primitive.weights.data();
+        const std::int64_t count = primitive.VertexCount();
         if (sets.size() == 1) {
             // The joints and the weights of a single set are read apart, each in a loop of its own kind of number.
-            sets[0].first.EachWholes<4>(
-                [joints](std::int64_t i, std::array<std::uint16_t, 4> four) { joints[i] = four; });
-            sets[0].second.EachFloats<4>([weights](std::int64_t i, std::array<float, 4> weight) {
-                for (float& w : weight) {
-                    w = UsableWeight(w);
-                }
-                weights[i] = AddingUpTo1(weight);
+            FillInBlocks(
+                primitive.joints, count, [&](std::int64_t first, std::int64_t end, std::array<std::uint16_t, 4>* to) {
+                    sets[0].first.EachWholes<4>(
+                        first, end, [&](std::int64_t i, std::array<std::uint16_t, 4> four) { to[i - first] = four; });
+                });
+            FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
+                sets[0].second.EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> weight) {
+                    for (float& w : weight) {
+                        w = UsableWeight(w);
+                    }
+                    to[i - first] = AddingUpTo1(weight);
+                });
             });
         } else {
+            primitive.joints.resize(count);
+            primitive.weights.resize(count);
             std::vector<std::pair<float, std::uint16_t>> named;
-            for (std::int64_t i = 0; i < primitive.VertexCount(); ++i) {
+            for (std::int64_t i = 0; i < count; ++i) {
                 std::array<float, 4> weight = sets[0].second.Floats<4>(i);
                 std::array<std::uint16_t, 4> four = sets[0].first.Wholes<4>(i);
                 for (float& w : weight) {
                     w = UsableWeight(w);
                 }
                 mostWeights = std::max(mostWeights, KeepFourHeaviest(sets, i, four, weight, named));
-                joints[i] = four;
-                weights[i] = AddingUpTo1(weight);
+                primitive.joints[i] = four;
+                primitive.weights[i] = AddingUpTo1(weight);
             }
         }
         if (mostWeights > 4) {
@@ -1193,11 +1223,12 @@ private:
             if (totalIndices > limits.maxIndices) {
                 json.Fail("the meshes have more than the limit of " + Count(limits.maxIndices, "indices"));
             }
-            corners.resize(indices.count);
             std::uint32_t most = 0;
-            indices.EachWhole([&most, to = corners.data()](std::int64_t i, std::uint32_t index) {
-                most = std::max(most, index);
-                to[i] = index;
+            FillInBlocks(corners, indices.count, [&](std::int64_t first, std::int64_t end, std::uint32_t* to) {
+                indices.EachWhole(first, end, [&](std::int64_t i, std::uint32_t index) {
+                    most = std::max(most, index);
+                    to[i - first] = index;
+                });
             });
             if (most >= vertices) {
                 const std::uint32_t past =
