@@ -112,7 +112,9 @@ void MeshRenderer::PlaceNode(int index, Ref<Transform> parent) {
         renderer->model = model;
         renderer->meshIndex = node.mesh;
         renderer->mesh = model->Contents().meshes[node.mesh].name;
-        renderer->weights = ListOf(node.weights);
+        if (!node.weights.empty()) {
+            renderer->weights = ListOf(node.weights);
+        }
         renderer->castShadows = castShadows;
         renderer->sortingOrder = sortingOrder;
     }
@@ -136,14 +138,16 @@ const List<Ref<Transform>>& MeshRenderer::Joints() {
     if (!model || jointsOf == model) {
         return joints;
     }
-    // A renderer given another model finds its joints again: the last model's skin need not fit this one's.
-    jointsOf = model;
-    joints.Clear();
-    skeleton = nullptr;
-    poseSteps.clear();
-    outerParents.Clear();
-    posedAs = 0;
-    skin = -1;
+    // A renderer given another model finds its joints again: the last model's skin need not fit this one's. Before the
+    // first model all is as it would be left, and is not touched: each of a placed file's props comes here once.
+    if (!std::exchange(jointsOf, model).IsNull()) {
+        joints.Clear();
+        skeleton = nullptr;
+        poseSteps.clear();
+        outerParents.Clear();
+        posedAs = 0;
+        skin = -1;
+    }
     // A file without skins has nothing to find: its props draw without a search for their placer or their node.
     if (model->Contents().skins.empty()) {
         return joints;
