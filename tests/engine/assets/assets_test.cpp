@@ -370,6 +370,8 @@ TEST_F(AssetsTest, FindingThePathsOfManyAssetsTakesTimeInProportionToThem) {
     const auto library = Assets::Library();
     library->Announce(AssetFile(*library, "copies/0.ledger", "{}"), held[0]);
     EXPECT_EQ(Assets::PathOf(held[0]), "ledgers/0.ledger") << "an asset kept under two paths has the first";
+    library->Announce(AssetFile(*library, "ledgers/0.ledger", "{}"), Make<Ledger>());
+    EXPECT_EQ(Assets::PathOf(held[0]), "copies/0.ledger") << "another took its first path";
 }
 
 TEST_F(AssetsTest, ABundleServesItsOwnFiles) {
