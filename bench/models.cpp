@@ -182,4 +182,42 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
 
 BENCHMARK(PlacedNodesFirstFrame)->Arg(80)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
 
+/// One collection of cycles over the heap that a placed model of N nodes leaves after its first frame: every node's
+/// world object, transform and renderer, the model's own objects and the runtime's, all of them held, so that each
+/// collection finds what the one before it found and frees nothing.
+void HeapCollection(benchmark::State& state) {
+    Runtime runtime;
+    CountingDevice device;
+    Graphics::SetDevice(&device);
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({-50, 200, 40});
+    camera->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    const float triangle[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const ModelSources sources{
+        .readFile = [&](const std::string&) { return std::string(reinterpret_cast<const char*>(triangle), 36); },
+        .loadTexture = [](const std::string& path) -> Ref<Texture> { throw Error("there is no " + path); },
+    };
+    const int count = static_cast<int>(state.range(0));
+    ModelLimits limits;
+    limits.maxNodes = std::max(limits.maxNodes, count + 1);
+    const auto object = Make<WorldObject>("Props");
+    const auto renderer = Make<MeshRenderer>();
+    renderer->model = ReadModel(ManyNodes(count), sources, limits);
+    object->Attach(renderer);
+    runtime.Step();
+    Heap::CollectCycles();
+    int found = 0;
+    for (auto _ : state) {
+        found = Heap::CollectCycles();
+    }
+    state.counters["objects"] = Heap::LiveCount();
+    state.counters["found"] = found;
+    DestroyNow(object);
+    runtime.Step();
+    Heap::CollectCycles();
+    Graphics::SetDevice(nullptr);
+}
+
+BENCHMARK(HeapCollection)->Arg(800)->Arg(8000)->Arg(80000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace Benchmarks
