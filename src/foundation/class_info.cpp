@@ -256,13 +256,28 @@ const MethodInfo* ClassInfo::FindMethod(std::string_view name, const List<Value>
 }
 
 void ClassInfo::Trace(Managed& object, Tracer& tracer) const {
-    const Members& members = GetMembers();
+    // The collector asks every object, so the members built already are read without a call, and the references
+    // alone and in lists, which most classes hold, are shown here rather than through their type. An empty reference
+    // is passed over, as every tracer would pass it.
+    const Members& members = members_ ? *members_ : GetMembers();
     auto* bytes = reinterpret_cast<std::byte*>(&object);
+    const auto show = [&tracer](RefBase& reference) {
+        if (!reference.IsNull()) {
+            tracer.Visit(reference);
+        }
+    };
     for (size_t offset : members.references) {
-        tracer.Visit(*reinterpret_cast<RefBase*>(bytes + offset));
+        show(*reinterpret_cast<RefBase*>(bytes + offset));
     }
     for (const Members::Listed& container : members.containers) {
-        container.trace(tracer, bytes + container.offset);
+        if (container.trace == Detail::kTraceOf<List<Ref<Managed>>>) {
+            const auto& list = *reinterpret_cast<Detail::Sequence<RefBase>*>(bytes + container.offset);
+            for (RefBase& reference : std::span(list.Data(), static_cast<size_t>(list.Count()))) {
+                show(reference);
+            }
+        } else {
+            container.trace(tracer, bytes + container.offset);
+        }
     }
 }
 

@@ -96,7 +96,8 @@ public:
 ///
 /// The objects are asked for their references once. Nothing changes them until they are dropped, and each is held by
 /// one object alone, so the marking follows that record and the dropping clears the references where they lie, in the
-/// order the objects showed them.
+/// order the objects showed them. The record keeps the slot of each reference's object beside the reference, so that
+/// the marking reads that compact list alone and never goes back to the references or their objects.
 class Heap::Collector {
 public:
     int Run() {
@@ -122,26 +123,39 @@ private:
         return {held_.get() + first_[slot], held_.get() + first_[slot + 1]};
     }
 
-    void Keep(RefBase& reference) {
+    /// The slots of the objects that those references point at.
+    std::span<const std::uint32_t> TargetsOf(size_t slot) const {
+        return {targets_.get() + first_[slot], targets_.get() + first_[slot + 1]};
+    }
+
+    void Keep(RefBase& reference, std::uint32_t target) {
         if (heldCount_ == heldRoom_) {
             MakeRoom();
         }
-        held_[heldCount_++] = &reference;
+        const size_t at = heldCount_++;
+        held_[at] = &reference;
+        targets_[at] = target;
     }
 
     void MakeRoom() {
         const size_t room = std::max<size_t>(2 * heldRoom_, 3 * heap.live.size() + 64);
-        auto larger = std::make_unique_for_overwrite<RefBase*[]>(room);
-        std::copy_n(held_.get(), heldCount_, larger.get());
-        held_ = std::move(larger);
+        auto held = std::make_unique_for_overwrite<RefBase*[]>(room);
+        auto targets = std::make_unique_for_overwrite<std::uint32_t[]>(room);
+        std::copy_n(held_.get(), heldCount_, held.get());
+        std::copy_n(targets_.get(), heldCount_, targets.get());
+        held_ = std::move(held);
+        targets_ = std::move(targets);
         heldRoom_ = room;
     }
 
     void RecordReferences() {
         Visitor record([this](RefBase& reference) {
-            --outside_[reference.Owner()->slot_];
-            Keep(reference);
+            const std::uint32_t target = reference.Owner()->slot_;
+            --outside_[target];
+            Keep(reference, target);
         });
+        // Room for a heap of the usual make-up, so that the record seldom grows.
+        MakeRoom();
         for (size_t slot = 0; slot < heap.live.size(); ++slot) {
             Managed* object = heap.live[slot];
             outside_[slot] += object->references_;
@@ -166,8 +180,8 @@ private:
                 reach(root);
             }
             while (waiting != 0) {
-                for (RefBase* reference : HeldBy(pending[--waiting])) {
-                    reach(reference->Owner()->slot_);
+                for (std::uint32_t target : TargetsOf(pending[--waiting])) {
+                    reach(target);
                 }
             }
         }
@@ -190,6 +204,7 @@ private:
     std::vector<char> reachable_ = std::vector<char>(heap.live.size());
     std::vector<std::uint32_t> first_ = std::vector<std::uint32_t>(heap.live.size() + 1);
     std::unique_ptr<RefBase*[]> held_;
+    std::unique_ptr<std::uint32_t[]> targets_;
     size_t heldCount_ = 0;
     size_t heldRoom_ = 0;
 };
