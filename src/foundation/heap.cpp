@@ -149,11 +149,7 @@ private:
     }
 
     void RecordReferences() {
-        Visitor record([this](RefBase& reference) {
-            const std::uint32_t target = reference.Owner()->slot_;
-            --outside_[target];
-            Keep(reference, target);
-        });
+        Visitor record([this](RefBase& reference) { Keep(reference, reference.Owner()->slot_); });
         // Room for a heap of the usual make-up, so that the record seldom grows.
         MakeRoom();
         for (size_t slot = 0; slot < heap.live.size(); ++slot) {
@@ -163,6 +159,10 @@ private:
             object->TraceReferences(record);
         }
         first_.back() = static_cast<std::uint32_t>(heldCount_);
+        // Counted here rather than as each reference is shown, where every count waited for the read of its object.
+        for (const std::uint32_t target : std::span(targets_.get(), heldCount_)) {
+            --outside_[target];
+        }
     }
 
     void MarkReachable() {

@@ -238,6 +238,30 @@ TEST_F(HeapTest, ACollectionFreesInTheOrderItsHoldersLetGoAndSparesWhatTheyPoint
     EXPECT_EQ(Alive(), 1);
 }
 
+/// The collector's record starts with room for a few references per object; one object that holds far more makes it
+/// grow in the middle of the walk, and what comes before and after that point is still followed.
+TEST_F(HeapTest, AnObjectThatHoldsMoreReferencesThanTheHeapHasObjectsIsFollowedWhole) {
+    auto hub = Make<HeapNode>();
+    hub->next = Make<HeapNode>();
+    hub->next->next = hub;
+    auto last = Make<HeapNode>();
+    last->next = hub;
+    const int count = 4 * Heap::LiveCount() + 100;
+    for (int i = 0; i < count; ++i) {
+        hub->list.Add(i % 2 == 0 ? hub->next : last);
+    }
+    hub->named = last;
+    last = nullptr;
+    Heap::FreeUnreferenced();
+    EXPECT_EQ(Heap::CollectCycles(), 0);
+    EXPECT_EQ(Alive(), 3);
+    EXPECT_EQ(hub->list.Count(), count);
+    EXPECT_EQ(hub->next->next, hub);
+    hub = nullptr;
+    EXPECT_EQ(Heap::CollectCycles(), 3);
+    EXPECT_EQ(Alive(), 0);
+}
+
 TEST_F(HeapTest, GrowthAloneBringsACollection) {
     for (int frame = 0; frame < 50'000; ++frame) {
         auto node = Make<HeapNode>();
