@@ -231,6 +231,9 @@ TEST_F(FrameCallsTest, AMoveOfTheTransformOrAnAncestorBringsTheComponentBack) {
          },
          false},
         {"a new parent", [](auto parent, auto object, auto) { object->GetTransform()->SetParent(nullptr); }, true},
+        {"a new parent that keeps no world pose",
+         [](auto parent, auto object, auto) { object->GetTransform()->SetParent(nullptr, /*keepWorldPose=*/false); },
+         true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

@@ -12,6 +12,18 @@ public:
     void OnFrameEnd() override { Probe::journal += Name() + ":end "; }
 };
 
+/// Notes each new parent of its object or of an ancestor, and runs what it is given the first time.
+class ParentProbe : public Component {
+public:
+    std::function<void()> onFirst;
+    void OnParentChanged() override {
+        Probe::journal += Name() + ":parent ";
+        if (auto action = std::exchange(onFirst, nullptr)) {
+            action();
+        }
+    }
+};
+
 TEST_F(LifecycleTest, AnAddedComponentWakesAtOnceAndStartsBeforeItsFirstFrame) {
     NewObject("a")->AddComponent<Probe>();
     NewObject("b")->AddComponent<Probe>();
@@ -194,6 +206,44 @@ TEST_F(LifecycleTest, EachPerFrameCallReachesTheClassesThatHaveItInTheOrderOfEna
     EXPECT_EQ(Probe::TakeJournal(), "c:frame a:frame c:end a:end");
     Step();
     EXPECT_EQ(Probe::TakeJournal(), "c:frame a:frame b:frame c:end a:end");
+}
+
+TEST_F(LifecycleTest, ANewParentIsToldToTheSubtreeAsItStoodWhenTheParentChanged) {
+    const struct {
+        const char* what;
+        bool withChild;
+        bool addsChild;
+        bool activeParent;
+        const char* told;
+    } cases[] = {
+        {"a childless object", false, false, true, "x:parent"},
+        {"an object with a child", true, false, true, "x:parent c:parent"},
+        // The child that a callback adds is told of its own new parent, and not again of the one its parent had.
+        {"a childless object that gains a child", false, true, true, "x:parent y:parent"},
+        {"an object with a child that gains another", true, true, true, "x:parent y:parent c:parent"},
+        {"an object under an inactive parent", true, false, false, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto parent = NewObject("p");
+        parent->SetActive(each.activeParent);
+        const auto object = NewObject("x");
+        const auto probe = object->AddComponent<ParentProbe>();
+        if (each.withChild) {
+            NewChild(object, "c")->AddComponent<ParentProbe>();
+        }
+        if (each.addsChild) {
+            probe->onFirst = [&] {
+                const auto added = NewObject("y");
+                added->AddComponent<ParentProbe>();
+                added->GetTransform()->SetParent(object->GetTransform());
+            };
+        }
+        Probe::TakeJournal();
+        object->GetTransform()->SetParent(parent->GetTransform(), /*keepWorldPose=*/false);
+        EXPECT_EQ(Probe::TakeJournal(), each.told);
+        DestroyNow(parent);
+    }
 }
 
 TEST_F(LifecycleTest, AComponentWhoseClassHasNoCallbackIsLeftOutOfItFromItsEnabling) {
