@@ -1,4 +1,5 @@
 #include "engine/scene/probe.h"
+#include "engine/scene/stage.h"
 
 namespace SceneTests {
 namespace {
@@ -137,6 +138,19 @@ TEST_F(LifecycleTest, AChildMadeInPlaceIsAsOneMadeAndThenGivenItsParent) {
         DestroyNow(placed.place->Object());
         Probe::TakeJournal();
     }
+}
+
+TEST_F(LifecycleTest, ComponentsAttachedWhileWakesAreHeldWakeTogetherOnceTheBuildIsDone) {
+    std::string during;
+    Stage::WakeTogether([&] {
+        const auto first = NewObject("a")->AddComponent<Probe>();
+        NewObject("b")->AddComponent<Probe>();
+        // Attached in a callback once the wakes are no longer held, so it wakes at once, inside it.
+        first->On("wake", [] { NewObject("c")->AddComponent<Probe>(); });
+        during = Probe::TakeJournal();
+    });
+    EXPECT_EQ(during, "");
+    EXPECT_EQ(Probe::TakeJournal(), "a:wake c:wake c:on a:on b:wake b:on");
 }
 
 TEST_F(LifecycleTest, DestructionWaitsForTheFrameEndAndTakesTheChildren) {
