@@ -238,6 +238,34 @@ TEST_F(HeapTest, ACollectionFreesInTheOrderItsHoldersLetGoAndSparesWhatTheyPoint
     EXPECT_EQ(Alive(), 1);
 }
 
+TEST_F(HeapTest, EmptyReferencesAmongAClasssMembersAreSkippedAndTheRestLetGoInMemberOrder) {
+    // References alone are let go before those in lists and the like; empty ones leave no mark on the order.
+    struct Logged : HeapNode {
+        explicit Logged(std::string label, std::vector<std::string>& log) : log(log) { name = std::move(label); }
+        ~Logged() override { log.push_back(name); }
+        std::vector<std::string>& log;
+    };
+    std::vector<std::string> freed;
+    auto hub = Make<Logged>("hub", freed);
+    const auto leaf = [&](const char* label) {
+        Ref<HeapNode> made = Make<Logged>(label, freed);
+        made->next = hub;
+        return made;
+    };
+    hub->value = leaf("value");
+    hub->maybe = List<Ref<INamed>>{nullptr, leaf("maybe")};
+    hub->links = {{nullptr}, {leaf("link")}};
+    hub->list = {nullptr, leaf("first in list"), nullptr, nullptr, leaf("second in list"), nullptr};
+    hub->named = leaf("named");
+    hub->next = leaf("next");
+    hub = nullptr;
+    Heap::FreeUnreferenced();
+    EXPECT_EQ(Heap::CollectCycles(), 8);
+    EXPECT_EQ(freed, (std::vector<std::string>{"hub", "value", "maybe", "link", "second in list", "first in list",
+                                               "named", "next"}));
+    EXPECT_EQ(Alive(), 0);
+}
+
 /// The collector's record starts with room for a few references per object; one object that holds far more makes it
 /// grow in the middle of the walk, and what comes before and after that point is still followed.
 TEST_F(HeapTest, AnObjectThatHoldsMoreReferencesThanTheHeapHasObjectsIsFollowedWhole) {
