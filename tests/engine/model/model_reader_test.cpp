@@ -1,5 +1,7 @@
 #include "engine/model/model_reader.h"
 
+#include <functional>
+#include <limits>
 #include <random>
 
 #include "engine/animation/animation_clip.h"
@@ -474,6 +476,152 @@ TEST_F(ModelReaderTest, APrimitivesBoundsAreThoseThatEncapsulatingEachOfItsPosit
     }
 }
 
+/// A primitive of 600 vertices, more than two of the blocks in which the reader fills its lists: positions and normals
+/// side by side in one view, six positions on either side of the blocks' edges changed by a sparse accessor, and every
+/// other attribute in a kind of number of its own.
+struct ManyVertices {
+    static constexpr int kVertices = 600, kCorners = 900;
+    static constexpr int kChanged[] = {0, 255, 256, 511, 512, 599};
+    std::vector<float> positionsAndNormals, tangents;
+    std::vector<std::uint16_t> uvs, changedPlaces;
+    std::vector<std::uint8_t> colors, joints, weights;
+    std::vector<std::uint32_t> corners;
+    std::vector<float> changedPositions;
+
+    ManyVertices() {
+        for (int i = 0; i < kVertices; ++i) {
+            const auto f = static_cast<float>(i);
+            positionsAndNormals.insert(positionsAndNormals.end(), {f * 0.5f, -f, 3 - f, 1, f, -2});
+            tangents.insert(tangents.end(), {f, 1, -f, i % 3 == 0 ? -1.0f : 1.0f});
+            uvs.insert(uvs.end(), {static_cast<std::uint16_t>(i * 100), static_cast<std::uint16_t>(65535 - i)});
+            colors.insert(colors.end(), {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 3), 7, 255});
+            joints.insert(joints.end(), {static_cast<std::uint8_t>(i % 7), static_cast<std::uint8_t>(i % 5), 3, 200});
+            weights.insert(weights.end(),
+                           {static_cast<std::uint8_t>(i % 200 + 1), 50, 0, static_cast<std::uint8_t>(i % 2)});
+        }
+        for (int k = 0; k < kCorners; ++k) {
+            corners.push_back(static_cast<std::uint32_t>(k * 7 % kVertices));
+        }
+        for (const int place : kChanged) {
+            changedPlaces.push_back(static_cast<std::uint16_t>(place));
+            changedPositions.insert(changedPositions.end(), {-100.0f - place, 50, static_cast<float>(place)});
+        }
+        changedPlaces.insert(changedPlaces.end(), {0, 0});  // which keeps the views that follow on whole floats
+    }
+
+    ModelTestFile File() const {
+        ModelTestFile file;
+        file.buffer.clear();
+        std::string views;
+        const auto view = [&](const auto& list, int stride = 0) {
+            const std::size_t bytes = list.size() * sizeof list[0];
+            views += std::string(views.empty() ? "" : ", ") + R"({"buffer": 0, "byteOffset": )" +
+                     std::to_string(file.buffer.size()) + R"(, "byteLength": )" + std::to_string(bytes) +
+                     (stride ? R"(, "byteStride": )" + std::to_string(stride) : "") + "}";
+            file.buffer.append(reinterpret_cast<const char*>(list.data()), bytes);
+        };
+        view(positionsAndNormals, 24);
+        view(tangents);
+        view(uvs);
+        view(colors);
+        view(joints);
+        view(weights);
+        view(corners);
+        view(changedPlaces);
+        view(changedPositions);
+        std::string accessors;
+        const auto accessor = [&](int view, int componentType, int count, const char* type, const std::string& more) {
+            accessors += std::string(accessors.empty() ? "" : ", ") + R"({"bufferView": )" + std::to_string(view) +
+                         R"(, "componentType": )" + std::to_string(componentType) + R"(, "count": )" +
+                         std::to_string(count) + R"(, "type": ")" + type + "\"" + more + "}";
+        };
+        accessor(0, 5126, kVertices, "VEC3",
+                 R"(, "sparse": {"count": 6, "indices": {"bufferView": 7, "componentType": 5123}, )"
+                 R"("values": {"bufferView": 8}})");
+        accessor(0, 5126, kVertices, "VEC3", R"(, "byteOffset": 12)");
+        accessor(1, 5126, kVertices, "VEC4", "");
+        accessor(2, 5123, kVertices, "VEC2", R"(, "normalized": true)");
+        accessor(3, 5121, kVertices, "VEC4", R"(, "normalized": true)");
+        accessor(4, 5121, kVertices, "VEC4", "");
+        accessor(5, 5121, kVertices, "VEC4", R"(, "normalized": true)");
+        accessor(6, 5125, kCorners, "SCALAR", "");
+        file.text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" +
+                    std::to_string(file.buffer.size()) + R"(, "uri": "BUFFER"}], "bufferViews": [)" + views +
+                    R"(], "accessors": [)" + accessors +
+                    R"(], "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1, "TANGENT": 2, )"
+                    R"("TEXCOORD_0": 3, "COLOR_0": 4, "JOINTS_0": 5, "WEIGHTS_0": 6}, "indices": 7}]}]})";
+        return file;
+    }
+};
+
+TEST_F(ModelReaderTest, EveryVertexOfALargePrimitiveIsReadInItsPlace) {
+    const ManyVertices made;
+    const ModelPrimitive& primitive = Read(made.File().Binary())->Contents().meshes.at(0).primitives.at(0);
+    ASSERT_EQ(primitive.positions.size(), std::size_t{ManyVertices::kVertices});
+    for (const auto& list : {primitive.normals.size(), primitive.tangents.size(), primitive.uvs.size(),
+                             primitive.colors.size(), primitive.joints.size(), primitive.weights.size()}) {
+        ASSERT_EQ(list, primitive.positions.size());
+    }
+    const auto normalized = [](std::uint32_t raw, double most) { return static_cast<float>(raw / most); };
+    int changed = 0;
+    for (int i = 0; i < ManyVertices::kVertices; ++i) {
+        SCOPED_TRACE("vertex " + std::to_string(i));
+        const float* p = &made.positionsAndNormals[i * 6];
+        if (std::ranges::find(ManyVertices::kChanged, i) != std::end(ManyVertices::kChanged)) {
+            p = &made.changedPositions[changed++ * 3];
+        }
+        EXPECT_EQ(primitive.positions[i], Vector3(-p[0], p[1], p[2]));
+        const float* n = &made.positionsAndNormals[i * 6 + 3];
+        EXPECT_EQ(primitive.normals[i], Vector3(-n[0], n[1], n[2]).Normalized());
+        const float* t = &made.tangents[i * 4];
+        EXPECT_EQ(primitive.tangents[i], Vector4(-t[0], t[1], t[2], t[3] < 0 ? 1 : -1));
+        EXPECT_EQ(primitive.uvs[i],
+                  Vector2(normalized(made.uvs[i * 2], 65535), 1 - normalized(made.uvs[i * 2 + 1], 65535)));
+        const std::uint8_t* c = &made.colors[i * 4];
+        EXPECT_EQ(primitive.colors[i],
+                  Color(normalized(c[0], 255), normalized(c[1], 255), normalized(c[2], 255), normalized(c[3], 255)));
+        const std::uint8_t* j = &made.joints[i * 4];
+        EXPECT_EQ(primitive.joints[i], (std::array<std::uint16_t, 4>{j[0], j[1], j[2], j[3]}));
+        const std::uint8_t* w = &made.weights[i * 4];
+        const Vector4 weight(normalized(w[0], 255), normalized(w[1], 255), normalized(w[2], 255),
+                             normalized(w[3], 255));
+        EXPECT_EQ(primitive.weights[i], weight / (weight.x + weight.y + weight.z + weight.w));
+    }
+    ASSERT_EQ(primitive.indices.size(), made.corners.size());
+    for (std::size_t k = 0; k < made.corners.size(); k += 3) {
+        // Mirrored, each triangle's last two corners change places.
+        EXPECT_EQ(primitive.indices[k], made.corners[k]) << k;
+        EXPECT_EQ(primitive.indices[k + 1], made.corners[k + 2]) << k;
+        EXPECT_EQ(primitive.indices[k + 2], made.corners[k + 1]) << k;
+    }
+}
+
+TEST_F(ModelReaderTest, TheFirstFaultInALargePrimitiveIsBlamedWhereverItLies) {
+    struct Case {
+        std::function<void(ManyVertices&)> change;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {[](ManyVertices& m) { m.positionsAndNormals[300 * 6 + 1] = std::numeric_limits<float>::infinity(); },
+         "meshes[0].primitives[0].attributes.POSITION: a position is not a finite number"},
+        {[](ManyVertices& m) { m.changedPositions[5 * 3] = std::numeric_limits<float>::quiet_NaN(); },
+         "meshes[0].primitives[0].attributes.POSITION: a position is not a finite number"},
+        // Past the first block of corners, the first past the vertices is blamed, not the largest.
+        {[](ManyVertices& m) {
+             m.corners[700] = 650;
+             m.corners[800] = 9000;
+             m.corners[899] = 600;
+         },
+         "meshes[0].primitives[0].indices: index 650 is past the 600 vertices"},
+        {[](ManyVertices& m) { m.corners[899] = 600; },
+         "meshes[0].primitives[0].indices: index 600 is past the 600 vertices"},
+    };
+    for (const auto& [change, reason] : cases) {
+        ManyVertices made;
+        change(made);
+        EXPECT_THAT(ErrorOf([&] { Read(made.File().Binary()); }), testing::HasSubstr(reason)) << reason;
+    }
+}
 TEST_F(ModelReaderTest, EveryCutOfABinaryFileIsRefused) {
     const std::string bytes = ModelTestFile().Binary();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
