@@ -128,6 +128,37 @@ std::string ManyNodes(int count) {
            nodes + R"(], "scenes": [{"nodes": [0]}]})";
 }
 
+/// A runtime that draws to a counting device, with a camera above the props of `ManyNodes`, each of whose files is
+/// the one triangle.
+class PropsInView {
+public:
+    PropsInView() {
+        Graphics::SetDevice(&device);
+        camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+        // The file's x is mirrored, so the props stand at x from -99 to 0.
+        camera->GetTransform()->SetPosition({-50, 200, 40});
+        camera->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));
+    }
+    PropsInView(const PropsInView&) = delete;
+    PropsInView& operator=(const PropsInView&) = delete;
+    ~PropsInView() { Graphics::SetDevice(nullptr); }
+
+    Ref<ModelAsset> Read(const std::string& file, const ModelLimits& limits) const {
+        return ReadModel(file, sources, limits);
+    }
+
+    Runtime runtime;
+    CountingDevice device;
+
+private:
+    static constexpr float kTriangle[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    Ref<Camera> camera;
+    ModelSources sources{
+        .readFile = [](const std::string&) { return std::string(reinterpret_cast<const char*>(kTriangle), 36); },
+        .loadTexture = [](const std::string& path) -> Ref<Texture> { throw Error("there is no " + path); },
+    };
+};
+
 }  // namespace
 
 /// The first frame of a model file of N nodes, each with a mesh, placed whole and in view: the nodes are placed, and in
@@ -135,18 +166,7 @@ std::string ManyNodes(int count) {
 /// Each frame starts from the same heap, as the first frame after the runtime starts does. Reading the file is not
 /// timed, nor is taking the nodes away.
 void PlacedNodesFirstFrame(benchmark::State& state) {
-    Runtime runtime;
-    CountingDevice device;
-    Graphics::SetDevice(&device);
-    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
-    // The file's x is mirrored, so the props stand at x from -99 to 0.
-    camera->GetTransform()->SetPosition({-50, 200, 40});
-    camera->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));
-    const float triangle[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-    const ModelSources sources{
-        .readFile = [&](const std::string&) { return std::string(reinterpret_cast<const char*>(triangle), 36); },
-        .loadTexture = [](const std::string& path) -> Ref<Texture> { throw Error("there is no " + path); },
-    };
+    PropsInView scene;
     const int count = static_cast<int>(state.range(0));
     const std::string file = ManyNodes(count);
     int surfaces = 0;
@@ -155,26 +175,25 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
         state.PauseTiming();
         {
             // Read anew, since a model keeps what its first frame works out, such as its meshes' geometry.
-            const Ref<ModelAsset> model = ReadModel(file, sources, ModelLimits());
+            const Ref<ModelAsset> model = scene.Read(file, ModelLimits());
             const auto object = Make<WorldObject>("Props");
             const auto renderer = Make<MeshRenderer>();
             renderer->model = model;
             const int collectionsBefore = Heap::CollectionCount();
             state.ResumeTiming();
             object->Attach(renderer);
-            runtime.Step();
+            scene.runtime.Step();
             state.PauseTiming();
             collections += Heap::CollectionCount() - collectionsBefore;
-            surfaces = device.surfaces;
+            surfaces = scene.device.surfaces;
             DestroyNow(object);
-            runtime.Step();
+            scene.runtime.Step();
         }
         // A placed tree's objects hold each other, so the last one waits for a collection. Left, it doubled the heap
         // of every other frame, whose collection then freed it, and that frame's time was more than its own.
         Heap::CollectCycles();
         state.ResumeTiming();
     }
-    Graphics::SetDevice(nullptr);
     state.counters["surfaces"] = static_cast<double>(surfaces);
     // The heap's collections of cycles in each first frame, which it makes once its objects have doubled.
     state.counters["collections"] = static_cast<double>(collections) / static_cast<double>(state.iterations());
@@ -186,25 +205,15 @@ BENCHMARK(PlacedNodesFirstFrame)->Arg(80)->Arg(800)->Arg(8000)->Unit(benchmark::
 /// world object, transform and renderer, the model's own objects and the runtime's, all of them held, so that each
 /// collection finds what the one before it found and frees nothing.
 void HeapCollection(benchmark::State& state) {
-    Runtime runtime;
-    CountingDevice device;
-    Graphics::SetDevice(&device);
-    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
-    camera->GetTransform()->SetPosition({-50, 200, 40});
-    camera->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));
-    const float triangle[] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
-    const ModelSources sources{
-        .readFile = [&](const std::string&) { return std::string(reinterpret_cast<const char*>(triangle), 36); },
-        .loadTexture = [](const std::string& path) -> Ref<Texture> { throw Error("there is no " + path); },
-    };
+    PropsInView scene;
     const int count = static_cast<int>(state.range(0));
     ModelLimits limits;
     limits.maxNodes = std::max(limits.maxNodes, count + 1);
     const auto object = Make<WorldObject>("Props");
     const auto renderer = Make<MeshRenderer>();
-    renderer->model = ReadModel(ManyNodes(count), sources, limits);
+    renderer->model = scene.Read(ManyNodes(count), limits);
     object->Attach(renderer);
-    runtime.Step();
+    scene.runtime.Step();
     Heap::CollectCycles();
     int found = 0;
     for (auto _ : state) {
@@ -213,9 +222,8 @@ void HeapCollection(benchmark::State& state) {
     state.counters["objects"] = Heap::LiveCount();
     state.counters["found"] = found;
     DestroyNow(object);
-    runtime.Step();
+    scene.runtime.Step();
     Heap::CollectCycles();
-    Graphics::SetDevice(nullptr);
 }
 
 BENCHMARK(HeapCollection)->Arg(800)->Arg(8000)->Arg(80000)->Unit(benchmark::kMicrosecond);
