@@ -66,7 +66,7 @@ endmacro()
 function(qarn_sources)
     list(TRANSFORM ARGN PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" OUTPUT_VARIABLE sources)
     # The engine's files include libraries whose macros do not get along, and are few enough to compile one by one.
-    if(QARN_FOLDER_UNITS AND QARN_TARGET MATCHES "framework|unbuilt|game_scripts")
+    if(QARN_FOLDER_UNITS AND QARN_TARGET MATCHES "framework|game_scripts")
         list(TRANSFORM sources REPLACE "(.+)" "#include \"\\1\"\n")
         string(REPLACE "${PROJECT_SOURCE_DIR}/src/" "" sources "${sources}")
         list(JOIN sources "" content)

@@ -14,7 +14,6 @@ BELOW = {
     "desktop": {"foundation", "engine"},
     "framework": {"foundation", "engine"},
     "game_scripts": {"foundation", "engine"},
-    "unbuilt": {"foundation", "engine", "framework"},
     "player": {"foundation", "engine", "desktop", "framework", "game_scripts"},
 }
 DESKTOP_LIBRARY = re.compile(r"SDL|GLES|EGL")
@@ -29,7 +28,7 @@ def include_problems(file):
                 yield f"{layer} may not include {name}"
         elif DESKTOP_LIBRARY.match(name) and layer != "desktop":
             yield f"only desktop may include <{name}>"
-        elif LIBRARY.match(name) and layer in ("framework", "game_scripts", "unbuilt"):
+        elif LIBRARY.match(name) and layer in ("framework", "game_scripts"):
             yield f"{layer} may not use the library of <{name}>"
         elif LIBRARY.match(name) and file.suffix == ".h" and file.parent.name != "internal":
             yield f"a header outside an internal/ folder may not include <{name}>"
