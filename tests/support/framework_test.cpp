@@ -22,6 +22,12 @@ FrameworkTest::~FrameworkTest() {
     Qarn::Reset();
 }
 
+void FrameworkTest::OpenGameAnew() {
+    Qarn::Reset();
+    runtime.Reset();
+    runtime.OpenGame(GameFolder(), UserFolder());
+}
+
 void FrameworkTest::SetData(SettingsKind kind, const std::string& xml) {
     const std::string key = FileKey(kind);
     auto file = Make<QarnDataFile>(key, /*encrypted=*/false);

@@ -33,6 +33,9 @@ protected:
     void Edit();
     /// Brings the framework up over the files set so far.
     void Start();
+    /// Opens the game folder as the player opens it when it starts: the framework, its project and the engine of
+    /// whatever ran before are forgotten first, so that a test that opens several games in turn sees each anew.
+    void OpenGameAnew();
     /// The project that `Start` handed over.
     Ref<QarnFramework::QarnProjectAsset> Project() const { return project; }
 

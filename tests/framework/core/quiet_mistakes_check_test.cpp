@@ -77,8 +77,7 @@ protected:
         WriteGameFile("data/formulas.xml", game.formulas);
         WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
         WriteGameFile("events/talk.xml", game.event);
-        runtime.Reset();
-        runtime.OpenGame(GameFolder(), UserFolder());
+        OpenGameAnew();
         return ProjectCheck::Run();
     }
 };

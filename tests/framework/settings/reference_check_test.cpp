@@ -28,8 +28,7 @@ protected:
         }
         WriteGameFile("data/project.asset",
                       R"({"class": "QarnProjectAsset", "keys": [)" + keys + R"(], "data": [)" + paths + "]}");
-        runtime.Reset();
-        runtime.OpenGame(GameFolder(), UserFolder());
+        OpenGameAnew();
         runtime.Start();
         Step();
     }

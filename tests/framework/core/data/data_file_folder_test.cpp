@@ -19,8 +19,7 @@ protected:
         WriteGameFile("data/project.asset", R"({"class": "QarnProjectAsset",
             "keys": ["combatants"], "data": ["data/combatants.xml"]})");
         WriteGameFile("models/body.model", R"({"name": "Body"})");
-        runtime.Reset();
-        runtime.OpenGame(GameFolder(), UserFolder());
+        OpenGameAnew();
         runtime.Start();
         Step();
     }

@@ -26,8 +26,7 @@ protected:
 
     void OpenGame(std::string_view items, std::string_view kind = "items") {
         WriteGame(items, kind);
-        runtime.Reset();
-        runtime.OpenGame(GameFolder(), UserFolder());
+        OpenGameAnew();
         runtime.Start();
         Step();
     }
@@ -176,8 +175,7 @@ TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysW
                       .With(R"("indices": 4, "material": 0})",
                             R"("indices": 4, "material": 0}, {"attributes": {"POSITION": 0}, "mode": 3})")
                       .Embedded());
-    runtime.Reset();
-    runtime.OpenGame(GameFolder(), UserFolder());
+    OpenGameAnew();
     EXPECT_EQ(ProjectCheck::Run(),
               (List<std::string>{
                   "[warning] models/hero.glb.json:3:18: defaultClip: models/hero.glb has no clip called \"Nods\", so "
@@ -206,8 +204,7 @@ TEST_F(FilePlacesTest, TheCheckNamesEachModelFileThatCannotBeReadOnceWhetherOrNo
     WriteGameFile("models/placed.glb", MadeModelFile("compressed.glb"));
     WriteGameFile("models/placed.model",
                   R"({"components": [{"class": "MeshRenderer", "model": "models/placed.glb"}]})");
-    runtime.Reset();
-    runtime.OpenGame(GameFolder(), UserFolder());
+    OpenGameAnew();
     const List<std::string> findings = ProjectCheck::Run();
     ASSERT_EQ(findings.Count(), 4) << testing::PrintToString(findings);
     EXPECT_EQ(findings[0],
@@ -230,8 +227,7 @@ TEST_F(FilePlacesTest, TheCheckListsWhatLoadingTellsOfAndIdsOutsideTheirRegistry
         "\t\t\t\t\t\t\t\t\t<0 statusID=\"7\" valu=\"30\" >\n\t\t\t\t\t\t\t\t\t</0>\n"
         "\t\t\t\t\t\t\t\t</consume>\n\t\t\t\t\t\t\t</_subarrays>\n\t\t\t\t\t\t</0>\n"
         "\t\t\t\t\t</targetChange>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</items>\n");
-    runtime.Reset();
-    runtime.OpenGame(GameFolder(), UserFolder());
+    OpenGameAnew();
     EXPECT_EQ(
         ProjectCheck::Run(),
         (List<std::string>{
@@ -249,8 +245,7 @@ TEST_F(FilePlacesTest, TheCheckNamesAModelThatNeedsAnExtensionThatIsNotReadAndOn
         WriteGameFile("models/" + name + ".model",
                       R"({"components": [{"class": "MeshRenderer", "model": "models/)" + name + R"(.glb"}]})");
     }
-    runtime.Reset();
-    runtime.OpenGame(GameFolder(), UserFolder());
+    OpenGameAnew();
     const List<std::string> findings = ProjectCheck::Run();
     ASSERT_EQ(findings.Count(), 2) << testing::PrintToString(findings);
     EXPECT_THAT(findings[0],
