@@ -19,6 +19,7 @@
 #include "framework/combatants/core/combatant_event_settings.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/core/combatant_tick.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_animations.h"
@@ -60,8 +61,12 @@ QARN_CLASS(Combatant, Managed) {
                inventoryChangedHandler, variablesChangedHandler, aggressionStateChangedHandler);
 }
 
+Combatant::Combatant() : tick(std::make_unique<CombatantTick>()) {}
+
 Combatant::Combatant(Ref<DataObject> data, bool loadPosition, Ref<QarnFramework::Group> group)
-    : group(group), pendingLoad(data), pendingLoadPosition(loadPosition) {}
+    : group(group), tick(std::make_unique<CombatantTick>()), pendingLoad(data), pendingLoadPosition(loadPosition) {}
+
+Combatant::~Combatant() = default;
 
 void Combatant::OnConstructed() {
     if (pendingLoad.IsNull() && group.IsNull()) {
@@ -230,7 +235,7 @@ void Combatant::SetGUID(const std::string& value) {
 Ref<ResearchHandler> Combatant::Research() {
     if (research.IsNull()) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
-        hasHelpers.Set(*this, true);
+        tick->hasHelpers.Set(*this, true);
     }
     return research;
 }
@@ -258,7 +263,7 @@ void Combatant::ClearTargets() {
 Ref<ConsoleHandler> Combatant::Console() {
     if (console.IsNull() && Qarn::ConsoleSettings()->useCombatantConsoles) {
         console = Make<ConsoleHandler>(/*isCombatantConsole=*/true);
-        hasHelpers.Set(*this, true);
+        tick->hasHelpers.Set(*this, true);
     }
     return console;
 }
@@ -395,7 +400,7 @@ void Combatant::ClearGroup() {
     group = {};
     FollowSpawnOrigin();
     // The battle part's next tick founds a group for the combatant again, as it asks whether the group is the player's.
-    partsWithWork |= static_cast<std::uint8_t>(TickPart::Battle);
+    tick->reached |= PartBit(TickPart::Battle);
     abilities->GroupAbilitiesChanged(group);
     FireChanged(true);
     FireGroupChanged();
@@ -426,7 +431,7 @@ void Combatant::Tick(float time, float battleTime) {
 
 void Combatant::TickInventoryChange(float time, float battleTime) {
     FireInventoryChangeOfFrame();
-    if (isTicked) {
+    if (tick->isTicked) {
         TickParts(time, battleTime);
     }
 }
@@ -438,7 +443,7 @@ void Combatant::TickParts(float time, float battleTime) {
     if (HasWork(TickPart::Status)) {
         status->Tick(QarnCore::Instance()->GUITimeDelta());
     }
-    if (hasHelpers && console) {
+    if (tick->hasHelpers && console) {
         console->Tick();
     }
     ui->Tick();
@@ -446,10 +451,10 @@ void Combatant::TickParts(float time, float battleTime) {
         animations->Tick();
     }
     const Ref<GameHandler> game = Qarn::Game();
-    if (hasHelpers && research && !game->Paused()) {
+    if (tick->hasHelpers && research && !game->Paused()) {
         research->Tick(time);
     }
-    if (!game->Paused() && !isDead && (!Qarn::Control()->Blocked() || InBattle())) {
+    if (!game->Paused() && !tick->isDead && (!Qarn::Control()->Blocked() || InBattle())) {
         TickActive(time, battleTime);
     }
     // Left out, the battle part has no menu, and one that it would make now starts without a special tick.
@@ -469,62 +474,46 @@ void Combatant::TickParts(float time, float battleTime) {
             origin->DespawnTick(time);
         }
     }
-    LeaveOutIdleParts();
+    tick->LeaveOutIdleParts();
 }
 
-namespace {
-
-/// A part's place among a combatant's counts of timed work: what every tick reaches first, then each part by its bit.
-int PartIndex(TickPart part) {
-    return part == TickPart::Always ? 0 : std::countr_zero(static_cast<unsigned>(part)) + 1;
+bool Combatant::IsTicked() const {
+    return tick->isTicked;
 }
 
-}  // namespace
+bool Combatant::HasWork(TickPart part) const {
+    return tick->Reaches(part);
+}
 
 void CountTimedWork(Combatant& owner, TickPart part, bool holds) {
-    std::uint8_t& ofPart = owner.partWork[PartIndex(part)];
+    std::uint8_t& ofPart = owner.tick->work[static_cast<int>(part)];
     if (holds) {
-        ++owner.timedWork;
         ++ofPart;
-        owner.partsWithWork |= static_cast<std::uint8_t>(part);
+        owner.tick->reached |= PartBit(part);
         owner.WakeTick();
     } else {
-        --owner.timedWork;
         --ofPart;
     }
 }
 
 void Combatant::WakeTick() {
-    if (!isTicked && tickOrder >= 0) {
+    if (!tick->isTicked && tick->order >= 0) {
         Wake();
     }
 }
 
 void Combatant::WakePart(TickPart part) {
-    partsWithWork |= static_cast<std::uint8_t>(part);
+    tick->reached |= PartBit(part);
     WakeTick();
 }
 
 void Combatant::FollowSpawnOrigin() {
-    followsSpawnOrigin.Set(*this, group && group->SpawnOrigin());
+    tick->followsSpawnOrigin.Set(*this, group && group->SpawnOrigin());
 }
 
 void Combatant::TickEveryPart(float time, float battleTime) {
-    for (const TickPart part : {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
-                                TickPart::Despawn, TickPart::Status}) {
-        partsWithWork |= static_cast<std::uint8_t>(part);
-    }
+    tick->reached = kEveryTickPart;
     Tick(time, battleTime);
-}
-
-// After the tick: a part none of whose timed work holds is left out of the next, until work of its starts.
-void Combatant::LeaveOutIdleParts() {
-    for (const TickPart part : {TickPart::Abilities, TickPart::Equipment, TickPart::Animations, TickPart::Battle,
-                                TickPart::Despawn, TickPart::Status}) {
-        if (partWork[PartIndex(part)] == 0) {
-            partsWithWork &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(part));
-        }
-    }
 }
 
 bool Combatant::InBattle() const {
@@ -549,7 +538,7 @@ std::optional<float> Combatant::IdleUntil() {
 // Timed work counts itself; what the combatant's setting gives it to do every frame is read from the setting, which the
 // editor may change.
 bool Combatant::PartsIdle() {
-    if (timedWork > 0 || !setting->fieldStatusChange.IsEmpty() || !setting->battleStatusChange.IsEmpty()) {
+    if (tick->AnyWork() || !setting->fieldStatusChange.IsEmpty() || !setting->battleStatusChange.IsEmpty()) {
         return false;
     }
     return Qarn::InventorySettings()->IsIndividual() ? !inventory.IsNull() : !group.IsNull();

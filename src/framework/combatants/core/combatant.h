@@ -2,7 +2,6 @@
 
 #include "framework/battle/fwd.h"
 #include "framework/combatants/core/combatant_enums.h"
-#include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/core/content.h"
@@ -22,6 +21,8 @@
 
 namespace QarnFramework {
 
+struct CombatantTick;
+
 /// A fighter. It is no scene component: it owns the parts that hold its state, and they reach each other through it.
 class Combatant : public Managed,
                   public virtual IGUID,
@@ -35,9 +36,10 @@ class Combatant : public Managed,
 
 public:
     /// An empty combatant, for the registry's factory, which follows up with `BaseInit`.
-    Combatant() = default;
+    Combatant();
     /// Restores a saved combatant. It points at `group` without joining it.
     Combatant(Ref<DataObject> data, bool loadPosition, Ref<QarnFramework::Group> group);
+    ~Combatant() override;
 
     void BaseInit(Ref<CombatantSetting> setting, int id, Ref<QarnFramework::Group> group, bool showNotification,
                   bool showConsole, bool loadGame);
@@ -50,7 +52,7 @@ public:
     /// gave it work.
     void TickInventoryChange(float time, float battleTime);
     /// Whether the handler ticks it each frame: it is registered, and has or may have timed work.
-    bool IsTicked() const { return isTicked; }
+    bool IsTicked() const;
     /// Ticks every part, also those that have nothing due and would be left out: the frame as it was before any part
     /// slept, which the frames of one that sleeps must match.
     void TickEveryPart(float time, float battleTime);
@@ -199,14 +201,13 @@ private:
     /// What runs only while the combatant may act: alive, the game running and control free or a battle on.
     void TickActive(float time, float battleTime);
     void TickParts(float time, float battleTime);
-    bool HasWork(TickPart part) const { return (partsWithWork & static_cast<std::uint8_t>(part)) != 0; }
+    bool HasWork(TickPart part) const;
     friend void CountTimedWork(Combatant& owner, TickPart part, bool holds);
     /// Puts a registered combatant back among those that are ticked, in its place in the order of registration.
     void WakeTick();
     /// Gives the part one tick, from now, even if none of its timed work holds: a change of group, which its checks
     /// follow.
     void WakePart(TickPart part);
-    void LeaveOutIdleParts();
     void Wake();
     bool PartsIdle();
     void FireInventoryChangeOfFrame();
@@ -232,24 +233,8 @@ private:
     Ref<CombatantSetting> setting;
     Ref<CombatantUI> ui;
     Ref<QarnFramework::Group> group;
-    /// Kept by the combatants' handler; a part that starts timed work reads them.
-    bool isTicked = false;
-    /// The parts of `TickPart` that may have work: one whose bit is clear exists and has none, so a frame skips it.
-    std::uint8_t partsWithWork =
-        static_cast<std::uint8_t>(TickPart::Abilities) | static_cast<std::uint8_t>(TickPart::Equipment) |
-        static_cast<std::uint8_t>(TickPart::Animations) | static_cast<std::uint8_t>(TickPart::Battle) |
-        static_cast<std::uint8_t>(TickPart::Despawn) | static_cast<std::uint8_t>(TickPart::Status);
-    /// How many of its `TimedWork` hold: none, all told, and of each part, by `PartIndex`.
-    std::uint8_t timedWork = 0;
-    std::array<std::uint8_t, 7> partWork{};
-    /// Set with the console or the research handler, which few combatants have: a tick looks at them only then.
-    TimedWork<TickPart::Always, bool> hasHelpers;
-    /// Whether the group has a spawn origin, whose despawn check its leader's tick makes.
-    TimedWork<TickPart::Despawn, bool> followsSpawnOrigin;
-    /// Whether the status's death state is other than alive, as the status keeps it here, so that a tick asks without
-    /// reading the status.
-    bool isDead = false;
-    int tickOrder = -1;
+    /// Whether it is ticked, which parts the tick reaches and the timed work that they hold (`combatant_tick.h`).
+    std::unique_ptr<CombatantTick> tick;
     /// The status's effects part, which the status makes with itself and never replaces.
     CombatantEffects* effects = nullptr;
     // Read by a frame only where it has work: the status while it has a reset, bounds check or fading display waiting,

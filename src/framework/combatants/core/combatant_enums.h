@@ -4,17 +4,20 @@
 
 namespace QarnFramework {
 
-/// The parts whose tick a combatant leaves out while none of their `TimedWork` holds; `Always` names what every tick
-/// reaches. `Battle` is the battle and actions parts together, `Despawn` the group's despawn check and `Status` the
-/// status's own tick.
+/// The parts of a combatant's tick. Each but `Always` is left out while none of its `TimedWork` holds; `Always` names
+/// what every tick reaches: the effects, the interface and the combatant's own. `Battle` is the battle and actions
+/// parts together, `Despawn` the group's despawn check and `Status` the status's own tick. A new part goes before
+/// `Count`: its bit, its count of timed work and the lists of every part all come from its place here
+/// (`combatant_tick.h`).
 enum class TickPart : std::uint8_t {
-    Always = 0,
-    Abilities = 1,
-    Equipment = 2,
-    Animations = 4,
-    Battle = 8,
-    Despawn = 16,
-    Status = 32,
+    Always,
+    Abilities,
+    Equipment,
+    Animations,
+    Battle,
+    Despawn,
+    Status,
+    Count,
 };
 
 /// What makes a combatant aggressive.

@@ -11,6 +11,7 @@
 #include "framework/battle/core/battle.h"
 #include "framework/battle/grid/group_grid_formation.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/core/combatant_tick.h"
 #include "framework/combatants/scene/combatant_animations.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -59,14 +60,14 @@ void CombatantHandler::Remove(Ref<Combatant> combatant) {
         return;
     }
     RemoveInBattle(combatant);
-    const int index = IndexOfTickOrder(combatant->tickOrder);
+    const int index = IndexOfTickOrder(combatant->tick->order);
     combatants.Remove(combatant);
     if (index >= 0) {
         tickOrders.erase(tickOrders.begin() + index);
         ticked.erase(ticked.begin() + index);
     }
-    combatant->tickOrder = -1;
-    combatant->isTicked = false;
+    combatant->tick->order = -1;
+    combatant->tick->isTicked = false;
     // Asking a combatant without a group for its group would make one.
     if (combatant->HasGroup()) {
         RemoveGroup(combatant->Group());
@@ -164,8 +165,8 @@ void CombatantHandler::Clear(bool clearLocked) {
     // Whoever is dropped stops listening to the game's variables, or it would stay alive and react for ever.
     for (auto combatant : combatants) {
         StopListeningToGameVariables(combatant);
-        combatant->tickOrder = -1;
-        combatant->isTicked = false;
+        combatant->tick->order = -1;
+        combatant->tick->isTicked = false;
     }
     combatants.Clear();
     tickOrders.clear();
@@ -222,10 +223,10 @@ void CombatantHandler::Tick() {
 }
 
 void CombatantHandler::Wake(Ref<Combatant> combatant) {
-    if (combatant.IsNull() || combatant->isTicked) {
+    if (combatant.IsNull() || combatant->tick->isTicked) {
         return;
     }
-    const int index = IndexOfTickOrder(combatant->tickOrder);
+    const int index = IndexOfTickOrder(combatant->tick->order);
     if (index >= 0 && combatants[index] == combatant) {
         SetTicked(index, true);
     }
@@ -243,15 +244,15 @@ int CombatantHandler::IndexOfTickOrder(int order) const {
 
 // A newcomer is ticked at least once, and so shows in its first tick whatever it has to do.
 void CombatantHandler::RegisterTick(Ref<Combatant> combatant) {
-    combatant->tickOrder = nextTickOrder++;
-    combatant->isTicked = true;
-    tickOrders.push_back(combatant->tickOrder);
+    combatant->tick->order = nextTickOrder++;
+    combatant->tick->isTicked = true;
+    tickOrders.push_back(combatant->tick->order);
     ticked.push_back(1);
 }
 
 void CombatantHandler::SetTicked(int index, bool value) {
     ticked[index] = value ? 1 : 0;
-    combatants[index]->isTicked = value;
+    combatants[index]->tick->isTicked = value;
 }
 
 // Which of those due wakes first does not matter: all of them are ticked in this frame, in the order of the tick. Those

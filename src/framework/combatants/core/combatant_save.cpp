@@ -4,6 +4,7 @@
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_tick.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/scene/combatant_animations.h"
 #include "framework/combatants/scene/combatant_object.h"
@@ -149,7 +150,7 @@ void Combatant::LoadOwnHelpers(Ref<DataObject> data) {
     ui->SetPortraitIndex(data->GetOr(keys.portraitIndex, 0));
     if (const auto saved = data->GetFile(keys.research)) {
         research = Make<ResearchHandler>(Ref<Combatant>(this));
-        hasHelpers.Set(*this, true);
+        tick->hasHelpers.Set(*this, true);
         research->LoadGame(saved);
     }
     if (const auto saved = data->GetFile(keys.storedCell)) {

@@ -41,7 +41,17 @@ bool HoldsWork(const List<T>& value) {
 /// A value of a combatant's that its tick counts down or waits on: while it holds work (`HoldsWork`), the combatant
 /// is ticked every frame, and its `part` with it. It changes only through the owner, so a change that starts the work
 /// wakes the combatant and one that ends it lets it sleep: nothing else needs to know of it. `TickPart::Always` is
-/// work of what every tick reaches: the effects, the interface and the combatant's own.
+/// work of what every tick reaches: the effects, the interface and the combatant's own. A plain flag is timed work
+/// too where its being set gives the tick something to do, as a mark that a check is due.
+///
+/// Nothing of the count is saved. The value is saved or not as its part saves its other fields, and a load gives it
+/// back through `Set`, like any other change, so the counts of a loaded combatant come from its loaded values.
+///
+/// Work holds until the value itself says it is done, whatever else the combatant's state is. A tick counts some work
+/// down only in some states (the active tick runs only for a living combatant while the game runs and control is free
+/// or a battle is on): a value left holding outside them keeps the combatant awake, ticked every frame to no effect,
+/// until the state returns or the part ends the work. So a part whose work would otherwise wait so, as a dead
+/// combatant's battle times would, ends it where that state begins, or takes the frames knowingly.
 template <TickPart part, class T>
 class TimedWork {
 public:

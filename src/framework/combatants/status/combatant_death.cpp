@@ -15,6 +15,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_links.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/core/combatant_tick.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_animations.h"
@@ -44,7 +45,7 @@ namespace QarnFramework {
 void CombatantStatus::StoreDeathState(CombatantDeathState value) {
     deathState = value;
     if (Combatant* carrier = owner.Get()) {
-        carrier->isDead = value != CombatantDeathState::Alive;
+        carrier->tick->isDead = value != CombatantDeathState::Alive;
     }
 }
 

@@ -152,7 +152,13 @@ protected:
              },
              true},
             {"a change of equipment", [](Ref<Combatant> c) { c->Equipment()->FireChanged(); }, false},
-            {"a status reset", [](Ref<Combatant> c) { c->Status()->MarkResetStatus(); }, false},
+            {"a status reset",
+             [](Ref<Combatant> c) {
+                 // The maximum below its base until the reset works it out again.
+                 c->Status()->Get(0)->Set(500, 400);
+                 c->Status()->MarkResetStatus();
+             },
+             false},
             {"a check of the values' bounds",
              [](Ref<Combatant> c) {
                  // Above its maximum until the check brings it back.
@@ -217,14 +223,20 @@ TEST_F(CombatantTickTest, ASleepingCombatantWokenByItsPartsTicksAsIfEveryoneWere
         byHand->Equipment()->CollectedChange() += Bind(byHand, [this](Ref<Combatant>) { ++notices[1]; });
         start(inPlay);
         start(byHand);
+        const std::string started = Left(byHand);
         EXPECT_TRUE(inPlay->IsTicked()) << path;
         // Compared after every frame: a part that wakes for its work but does not tell of it sleeps again after one
         // frame, and so falls behind at once, even where its work would end the same way later.
+        bool showed = false;
         for (int frame = 0; frame < static_cast<int>(2.5f / kFrameTime); ++frame) {
             StepBoth(byHand, 1);
             ASSERT_EQ(Left(inPlay), Left(byHand)) << path << ", frame " << frame;
             ASSERT_EQ(notices[0], notices[1]) << path << ", frame " << frame;
+            showed = showed || Left(byHand) != started || notices[1] > 0;
         }
+        // A case whose work leaves nothing that is compared from where it started would pass whether or not the part
+        // slept through it.
+        EXPECT_TRUE(showed) << path << ": its work changes nothing that the twins compare";
         ASSERT_GT(Health(byHand), 0) << path;
         EXPECT_EQ(inPlay->IsTicked(), tickedAfter) << path;
     }
