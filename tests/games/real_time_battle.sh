@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Plays examples/real-time-battle from its title menu: Aila researches Old runes and then Fire spark, fights the wolf
+# and the witch in real time, reads the bestiary, saves from the camp menu, goes back to the title and loads the save.
+# The play is traced: the wolf must have bitten, the witch must have hexed Aila, held off while the Hex lasted and hexed
+# her again once it had worn off, and the victory event must have run, with no warning or error. The save must hold
+# both researches complete, the spark learned, both foes killed and in the bestiary. Twice headless, whose traces and
+# saves must agree, and drawn twice: in the fight, and after the load, where the ring must still lie round Aila.
+# Usage: tests/games/real_time_battle.sh PLAYER
+set -euo pipefail
+
+label="real-time battle"
+example=real-time-battle
+source "$(dirname "$0")/support/example_play.bash"
+
+traced() {
+    local log=$work/$1.log
+    grep -q 'for "Wolf": step 1 (AttackStep) gives the action AbilityAction' "$log" || fail "the wolf of the $1 run never bit"
+    # The witch's decisions in order: H for a Hex cast, W for a wait while Aila is hexed. A Hex, a wait and a Hex
+    # again show that the Hex wore off with time.
+    local witch
+    witch=$(sed -n -e 's/.*for "Witch": step 1 (AbilityStep) gives the action.*/H/p' \
+        -e 's/.*for "Witch": step 0 (CheckStatusStep) gives no action and goes on to step -1$/W/p' "$log" | tr -d '\n')
+    [[ $witch =~ HW+H ]] || fail "the witch of the $1 run did not hex, wait and hex again once the Hex wore off ($witch)"
+    grep -q 'trace event "victory" (events/victory.xml): the event ends' "$log" || fail "the $1 run was not won"
+    local save=$work/$1/savegame0.save
+    [[ -f $save ]] || fail "the $1 run did not save"
+    grep -q '<scenename><!\[CDATA\[clearing\]\]></scenename>' "$save" || fail "the $1 run saved elsewhere"
+    tr -d '\t\n' <"$save" | grep -q '<items><0 researchCount="1" state="3" >.*</0><1 researchCount="1" state="3" >' ||
+        fail "the $1 run did not complete both researches"
+    grep -q '<addedAbilities 1 />' "$save" || fail "Aila of the $1 run did not learn Fire spark"
+    grep -q '<statistic killedEnemies="2" ' "$save" || fail "the $1 run did not kill the wolf and the witch"
+    for foe in 1 2; do
+        tr -d '\t\n' <"$save" | grep -q "<bestiary>.*<$foe><_bool isNewContent=.*</bestiary>" ||
+            fail "the $1 run has no bestiary entry for combatant $foe"
+    done
+}
+
+# docs/real-time-battle.md builds the game file by file: each block under a file's name must be that file as it stands,
+# and every file of the game but its README must have one; the settings that the page lists by file must be in them.
+python3 - "$game" "$(dirname "$0")/../../docs/real-time-battle.md" <<'PY' || fail "docs/real-time-battle.md and the game differ"
+import os, re, sys
+game, page = sys.argv[1], open(sys.argv[2]).read()
+shown = dict(re.findall(r"\*\*`([^`]+)`\*\*\n\n```[a-z]*\n(.*?)```", page, re.S))
+files = {os.path.relpath(os.path.join(folder, name), game) for folder, _, names in os.walk(game) for name in names}
+files.discard("README.md")
+wrong = sorted(path for path in files | shown.keys() if path not in shown or path not in files or
+               open(os.path.join(game, path)).read() != shown[path])
+for path in wrong:
+    print("real-time battle: " + path + (" is not on the page" if path not in shown else
+                                         " is not in the game" if path not in files else " differs"), file=sys.stderr)
+# The table of settings: each row names a file of the game and a key that must be written in it.
+table = re.findall(r"^\| `([^`]+)` \| `([^`]+)` \|", page, re.M)
+for path, key in table:
+    if path not in files or not re.search(r'\b' + re.escape(key) + r'\b', open(os.path.join(game, path)).read()):
+        print("real-time battle: the page lists " + key + " in " + path + ", which does not set it", file=sys.stderr)
+        wrong.append(path)
+if not table:
+    print("real-time battle: the page lists no settings", file=sys.stderr)
+sys.exit(1 if wrong or not table else 0)
+PY
+
+play first --headless --trace events,ai
+traced first
+play second --headless --trace events,ai
+traced second
+cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs played differently"
+# The saves without what differs from run to run: their time stamps, their checksums, which cover those, and GUIDs.
+steady() {
+    sed -E -e 's/(savetimestamp|timestamp|checksum)="-?[0-9]+"//g' -e 's/<!\[CDATA\[[0-9a-f]{32}\]\]>/GUID/g' "$1"
+}
+cmp -s <(steady "$work/first/savegame0.save") <(steady "$work/second/savegame0.save") ||
+    fail "two headless runs saved different games"
+
+# Drawn in the fight, at 25 s, and after the load, at 88 s: the loaded game shows Aila in the middle of the ring.
+play fight --headless --frames 1500 --screenshot "$work/fight.png"
+[[ $(wc -c <"$work/fight.png") -gt 50000 ]] || fail "the screenshot of the fight is blank"
+play loaded --headless --frames 5280 --screenshot "$work/loaded.png"
+python3 - "$work/loaded.png" <<'PY' || fail "after the load the ring or Aila is not where the save left them"
+import struct, sys, zlib
+
+def pixels(path):
+    data = open(path, "rb").read()
+    at, chunks, width, height, kind = 8, b"", 0, 0, 0
+    while at < len(data):
+        length, name = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if name == b"IHDR":
+            width, height, _, kind = struct.unpack(">IIBB", body[:10])
+        elif name == b"IDAT":
+            chunks += body
+        at += 12 + length
+    step = {2: 3, 6: 4}[kind]
+    raw, rows, previous = zlib.decompress(chunks), [], bytearray(width * step)
+    for y in range(height):
+        line = raw[y * (width * step + 1):(y + 1) * (width * step + 1)]
+        kind_of_filter, row = line[0], bytearray(line[1:])
+        for x in range(len(row)):
+            left = row[x - step] if x >= step else 0
+            up, corner = previous[x], previous[x - step] if x >= step else 0
+            guess = {0: 0, 1: left, 2: up, 3: (left + up) // 2}.get(kind_of_filter)
+            if guess is None:
+                p = left + up - corner
+                guess = min((abs(p - left), left), (abs(p - up), up), (abs(p - corner), corner))[1]
+            row[x] = (row[x] + guess) & 0xFF
+        rows.append(row)
+        previous = row
+    return width, height, step, rows
+
+width, height, step, rows = pixels(sys.argv[1])
+def colour(x, y):
+    return tuple(rows[y][x * step:x * step + 3])
+# The ring's pale grass, round the middle of the screen, and Aila's blue in the middle itself.
+pale = sum(1 for y in range(height // 4, height * 3 // 5, 4) for x in range(width // 3, width * 2 // 3, 4)
+           if colour(x, y)[1] > 185 and colour(x, y)[2] < 150)
+blue = sum(1 for y in range(height // 3, height // 2, 2) for x in range(width * 2 // 5, width * 3 // 5, 2)
+           if colour(x, y)[2] > colour(x, y)[0] + 40)
+print(f"pale {pale} blue {blue}")
+sys.exit(0 if pale > 1000 and blue > 100 else 1)
+PY
+
+echo "real-time battle: passed"
