@@ -3,7 +3,7 @@
 # Bren's stall, the meadow's three battles in active time, phases and real time, and the save crystal to a lost second
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
 # twice headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
-# first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained one
+# first battle; and once to the game over, where the title menu leads to a new game. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained one
 # is played headless too, and so is a copy whose project is read from a bundle in the background. `once` plays a
 # single headless run, as for a player built with the sanitizers; `against` plays one headless run with each of two
 # players, built by different compilers, whose saves must agree.
@@ -61,6 +61,22 @@ play() {
     steady "$save" >"$work/$name.steady"
     ! grep -q '^\[error\]' "$work/$name.log" || fail "the $name run logged an error"
     ! grep -q '^\[warning\]' "$work/$name.log" || fail "the $name run warned"
+}
+
+# The playthrough up to its game over, where the player takes "Title menu" instead, and a new game from the title
+# menu: the hero must stand in the village again, on the spot where a new game puts her.
+title_after_game_over() {
+    local name=title
+    mkdir -p "$work/$name"
+    {
+        sed -n '/# game over: continue/q; p' "$game/playthrough.txt"
+        printf '%s\n' '100s press Down' '+30 press Return' '103s press Return' '106s where'
+    } >"$work/$name.txt"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 6400 \
+        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    grep -qE '^frame 6360: Hero stands at 0 [0-9.]+ -3 in the scene village$' "$work/$name.log" ||
+        fail "a new game from the title menu after the game over has no hero at the start"
+    ! grep -qE '^\[(error|warning)\]' "$work/$name.log" || fail "the $name run logged an error or warned"
 }
 
 # A copy of the game that shows its boxes on the retained interface.
@@ -137,12 +153,14 @@ fi
 
 if [[ $mode == once ]]; then
     play once 0 --headless
+    title_after_game_over
     drawn 60
     echo "village: passed once"
     exit 0
 fi
 
 play first 0 --headless
+title_after_game_over
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
 cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"

@@ -214,6 +214,10 @@ void GameHandler::LoadMainMenuScene() {
     exitGameHandler();
     const auto mainMenu = Qarn::MainMenu();
     if (mainMenu->mainMenuScene.empty()) {
+        // With no scene of its own to go to, the main menu opens where the game was left, rather than leave the
+        // player before a stopped game with nothing to choose.
+        gameRunning = false;
+        mainMenu->menu->Show();
         return;
     }
     loadingMainMenuScene = true;

@@ -112,6 +112,7 @@ public:
     void GameOver();
     void CheckGameOver();
     void CallGameOverChoice();
+    /// Ends the game and goes to the main menu: to its scene, or where the game was when the settings name none.
     void LoadMainMenuScene();
 
     Notify& NewGameCalled() { return newGameHandler; }

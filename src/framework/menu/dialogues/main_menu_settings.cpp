@@ -13,7 +13,7 @@ QARN_CLASS(MainMenuSettings, BaseSettings) {
                 startEvent, setStartGroup, useFadeOut, fadeOut, useFadeIn, fadeIn, menu, exitChoice);
     QARN_MEANS(mainMenuScene,
                "The scene the main menu is shown in; going back to the main menu loads it, and in it the game is not "
-               "running.");
+               "running. Without one, going back opens the main menu where the game was.");
     QARN_MEANS(mainMenuLoadSceneMode, "Whether `mainMenuScene` replaces the open scenes or is loaded beside them.");
     QARN_MEANS(mainMenuLoadAsync, "`mainMenuScene` loads in the background while the current frame goes on.");
     QARN_MEANS(autoCall, "The main menu opens by itself once `mainMenuScene` is the active scene.");

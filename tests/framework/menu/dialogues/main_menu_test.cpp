@@ -485,6 +485,37 @@ TEST_F(MainMenuTest, GameOverWithoutDialogueOrMainMenuLeavesTheGameStopped) {
     EXPECT_TRUE(Qarn::Control()->Blocked());
 }
 
+TEST_F(ExitChoiceTest, WithoutAMainMenuSceneLeavingTheGameOpensTheMainMenuWhereTheGameWas) {
+    settings->mainMenuScene = "";
+    gameOver->showChoice = true;
+    gameOver->waitTime = 0;
+    StartMenu();
+    struct Case {
+        const char* how;
+        bool fromGameOver;
+    };
+    for (auto [how, fromGameOver] : {Case{"game over, exit", true}, Case{"the exit question, yes", false}}) {
+        Qarn::Game()->NewGame(/*loadScene=*/false);
+        if (fromGameOver) {
+            Qarn::Game()->GameOver();
+            StepSeconds(1);
+            ASSERT_EQ(Choices(), (List<std::string>{"(Retry)", "(Load)", "Exit"})) << how;
+            Choose(2);
+        } else {
+            Ask(/*quitApplication=*/false, nullptr, nullptr);
+            Choose(0);
+        }
+        StepSeconds(1);
+        EXPECT_TRUE(menu->IsOpen()) << how;
+        EXPECT_EQ(Dialogue()->Message(), "Welcome") << how;
+        EXPECT_EQ(Scenes::Active().name, "Field") << how;
+        EXPECT_FALSE(Qarn::Game()->Running()) << how;
+        EXPECT_FALSE(Qarn::Control()->Blocked()) << how;
+        Choose(0);
+        EXPECT_TRUE(Qarn::Game()->Running()) << how << ": a new game from the menu";
+    }
+}
+
 TEST_F(MainMenuTest, AGameOverSceneIsLoadedBeforeTheWait) {
     gameOver->scene = "Menu";
     gameOver->useFadeIn = gameOver->useFadeOut = false;
