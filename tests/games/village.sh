@@ -2,11 +2,13 @@
 # Plays examples/village from the title menu through Mara's battle, which the hero wins with a level-up, the chest,
 # Bren's stall, the meadow's three battles in active time, phases and real time, and the save crystal to a lost second
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
-# twice headless, whose saves must agree but for their time stamps and GUIDs, and once in German; and drawn through the
-# first battle; and once to the game over, where the title menu leads to a new game. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained one
-# is played headless too, and so is a copy whose project is read from a bundle in the background. `once` plays a
-# single headless run, as for a player built with the sanitizers; `against` plays one headless run with each of two
-# players, built by different compilers, whose saves must agree.
+# twice headless, whose saves must agree but for their time stamps and GUIDs, once more with M pressed at the first
+# battle's menu, which must change nothing, and once in German; once to the game over, where the title menu leads to a
+# new game; and drawn through the first battle. The village draws its boxes through the immediate-mode interface; a
+# copy that asks for the retained one is played headless too, and so is a copy whose project is read from a bundle in
+# the background. `once` plays a single headless run and the way back to the title, as for a player built with the
+# sanitizers; `against` plays one headless run with each of two players, built by different compilers, whose saves
+# must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -34,7 +36,7 @@ play() {
     shift 2
     mkdir -p "$work/$name"
     printf 'qarn-preferences-1\nint "languageID" "%s"\nend\n' "$language" >"$work/$name/preferences.txt"
-    "$player" "$game" --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
+    "$player" "$game" --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
     local save=$work/$name/savegame0.save
     [[ -f $save ]] || fail "the $name run did not save"
@@ -169,6 +171,10 @@ game=$work/bundled-game play bundled 0 --headless
 cmp -s "$work/first.steady" "$work/bundled.steady" || fail "the game read from its bundle saved differently"
 play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
+# The party menu's key pressed at the first battle's menu opens nothing: the battle blocks the player's control.
+awk '{ print } /^6s / { print "7.5s press M" }' "$game/playthrough.txt" >"$work/menu-key.txt"
+input=$work/menu-key.txt play menu-key 0 --headless
+cmp -s "$work/first.steady" "$work/menu-key.steady" || fail "M at the battle menu changed the game"
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
 # graphics card.
