@@ -44,6 +44,8 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/game_statistic.h"
 #include "framework/game/state/player_handler.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/messages/base_notification.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/journal/bestiary/bestiary_handler.h"
 #include "framework/journal/bestiary/bestiary_settings.h"
@@ -436,6 +438,11 @@ void Battle::DoEndBattle(BattleOutcome result) {
         currentSystem->EndBattle();
     }
     battleEnd = true;
+    // The info boxes still shown or waiting in their queue tell of a battle that is over, and would stand over what
+    // its end shows.
+    if (const auto gui = Qarn::GUI()) {
+        gui->CloseNotifications(NotificationKeys::BattleInfo);
+    }
     cameraSettings->EndBattle();
     inBattle = false;
     ClearChoosingCombatants();

@@ -5,6 +5,11 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_statistic.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/boxes/probe_content.h"
+#include "framework/gui/messages/base_notification.h"
+#include "framework/settings/registries/interface_registries.h"
 
 namespace QarnFramework {
 
@@ -43,6 +48,40 @@ TEST_F(BattleCoreTest, EachOutcomeIsCountedOnceExceptInARealTimeBattle) {
             << static_cast<int>(type) << static_cast<int>(outcome);
         TheBattle()->EndBattle(BattleOutcome::Victory);
         EXPECT_EQ(TheBattle()->Outcome(), outcome) << "an ended battle takes no second outcome";
+        TheBattle()->ClearBattle();
+    }
+}
+
+// The battle's info boxes, the one shown and those still queued, close as it ends, whatever the outcome, and would
+// otherwise go on telling of the last blows over what its end shows; other notifications stay.
+TEST_F(BattleCoreTest, TheBattlesInfoBoxesCloseAsItEnds) {
+    auto gui = Qarn::GUI();
+    auto box = [] {
+        auto made = Qarn::GUIBoxes()->Create(0);
+        made->SetContent(Make<ProbeContent>());
+        made->controlable = false;
+        made->CloseAfter(3, false);
+        return made;
+    };
+    TheBattle()->SystemSettings()->turnBased->endImmediately = true;
+    for (auto outcome : {BattleOutcome::Victory, BattleOutcome::Defeat, BattleOutcome::Escape}) {
+        StartFight(BattleSystemType::TurnBased);
+        auto shown = box();
+        auto queued = box();
+        auto area = box();
+        gui->AddNotification(NotificationKeys::BattleInfo, shown, NotificationQueueType::Queue);
+        gui->AddNotification(NotificationKeys::BattleInfo, queued, NotificationQueueType::Queue);
+        gui->AddNotification(NotificationKeys::Area, area, NotificationQueueType::Queue);
+        Step();
+        ASSERT_TRUE(shown->Registered());
+        ASSERT_TRUE(gui->NotificationContains(queued));
+        TheBattle()->EndBattle(outcome);
+        Step();
+        EXPECT_FALSE(shown->Registered()) << static_cast<int>(outcome);
+        EXPECT_FALSE(gui->NotificationContains(queued)) << static_cast<int>(outcome);
+        EXPECT_FALSE(queued->Registered()) << static_cast<int>(outcome);
+        EXPECT_TRUE(area->Registered()) << static_cast<int>(outcome);
+        gui->CloseNotifications(NotificationKeys::Area);
         TheBattle()->ClearBattle();
     }
 }
