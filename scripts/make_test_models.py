@@ -5,7 +5,10 @@
   meshes.gltf       three meshes, one without a name and two that share one, each with its own material
   looks.gltf        panels side by side, ten units apart: colour factors against textures, emission and
                     metallic-roughness textures, normal maps with and without tangents, samplers and a second
-                    set of texture coordinates; with quarters.png beside it, an image that is a file of its own
+                    set of texture coordinates, smooth blends of colour textures against factors, a normal map's
+                    scale and an occlusion map's strength; with quarters.png beside it, an image that is a file of
+                    its own
+  turns.gltf        an arm that turns the short way between keys of opposite signs, linear and cubic
 
 and, for the model loader's fuzzer, the start of its corpus:
 
@@ -17,6 +20,7 @@ usage: scripts/make_test_models.py [--check]   writes them into tests/engine/mod
 """
 
 import argparse
+import math
 import sys
 
 from model_writer import Writer, png, write_files
@@ -97,8 +101,9 @@ def long_text(binary):
 
 
 def shown(linear):
-    """The byte of a texture in sRGB whose linear value is `linear`, by the power of 2.2."""
-    return round(255 * linear ** (1 / 2.2))
+    """The byte of a texture in sRGB whose linear value is `linear`."""
+    encoded = 12.92 * linear if linear <= 0.0031308 else 1.055 * linear ** (1 / 2.4) - 0.055
+    return round(255 * encoded)
 
 
 def looks():
@@ -168,6 +173,28 @@ def looks():
             file_quarters, {"magFilter": NEAREST, "minFilter": NEAREST_MIPMAP_NEAREST, "wrapS": CLAMP,
                             "wrapT": MIRROR})))}, quarters_uvs),
     ]
+    # Black beside green, magnified smoothly across the panel: its middle is half of each in light, as is a factor of
+    # half the green, for the base colour and for the emission.
+    halves = writer.image(png(2, 1, lambda x, y: (0, 255 * x, 0, 255)))
+    smooth = {"magFilter": LINEAR, "minFilter": LINEAR, "wrapS": CLAMP, "wrapT": CLAMP}
+    black = {"baseColorFactor": [0, 0, 0, 1]}
+    occlusion = writer.image(one((64, 64, 64)))  # a quarter of the light from around, as numbers
+    panels += [
+        ("GreenBlend", {"pbrMetallicRoughness": pbr(baseColorTexture=info(texture(halves, smooth)))}, {}),
+        ("HalfGreenFactor", {"pbrMetallicRoughness": pbr(baseColorFactor=[0, 0.5, 0, 1])}, {}),
+        ("GreenBlendEmission", {"emissiveFactor": [1, 1, 1], "emissiveTexture": info(texture(halves, smooth)),
+                                "pbrMetallicRoughness": pbr(**black)}, {}),
+        ("HalfGreenEmission", {"emissiveFactor": [0, 0.5, 0], "pbrMetallicRoughness": pbr(**black)}, {}),
+        # The tilting normal map at a scale of 0, as a tool writes a normal map's strength of 0.
+        ("TiltedByNone", {"normalTexture": info(texture(tilt_image), scale=0),
+                          "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {"tangents": True}),
+        ("TiltedByHalf", {"normalTexture": info(texture(tilt_image), scale=0.5),
+                          "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {"tangents": True}),
+        ("Occluded", {"occlusionTexture": info(texture(occlusion)),
+                      "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {}),
+        ("HalfOccluded", {"occlusionTexture": info(texture(occlusion), strength=0.5),
+                          "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {}),
+    ]
     for i, (name, material, shape) in enumerate(panels):
         shape = dict({"size": 3}, **shape)
         material = dict({"name": name}, **material)
@@ -177,10 +204,48 @@ def looks():
     return writer.text(), quarters_png
 
 
+def quaternion_z(degrees, scale=1.0):
+    half = math.radians(degrees) / 2
+    return [0, 0, scale * math.sin(half), scale * math.cos(half)]
+
+
+def turns():
+    """An arm that turns about z from 170 to 190 degrees in a second, with a square three units out on its hand.
+    "Linear" and "Cubic" write the last key as a tool may, as its negative, the same rotation of opposite sign, and a
+    cubic spline's tangents with it; "LinearContinuous" and "CubicContinuous" write the keys as they turn."""
+    writer = Writer(MADE_BY)
+    writer.material({"name": "Plain"})
+    square = writer.mesh(*panel(writer, 1), material=0, name="Square")
+    writer.node({"name": "Arm", "children": [1], "rotation": quaternion_z(170)})
+    writer.node({"name": "Hand", "translation": [3, 0, 0], "mesh": square})
+    times = writer.accessor("SCALAR", 5126, [0, 1], bounds="stored")
+    speed = math.radians(20)  # radians a second, the tangents' unit times the key's second
+
+    def tangent(degrees, sign):
+        half = math.radians(degrees) / 2
+        return [0, 0, sign * speed * math.cos(half) / 2, -sign * speed * math.sin(half) / 2]
+
+    clips = []
+    for name, sign in (("Linear", -1), ("LinearContinuous", 1)):
+        keys = writer.accessor("VEC4", 5126, [quaternion_z(170), quaternion_z(190, sign)])
+        clips.append((name, keys, "LINEAR"))
+    for name, sign in (("Cubic", -1), ("CubicContinuous", 1)):
+        keys = writer.accessor("VEC4", 5126, [tangent(170, 1), quaternion_z(170), tangent(170, 1),
+                                              tangent(190, sign), quaternion_z(190, sign), tangent(190, sign)])
+        clips.append((name, keys, "CUBICSPLINE"))
+    writer.gltf["animations"] = [
+        {"name": name, "samplers": [{"input": times, "output": keys, "interpolation": interpolation}],
+         "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}]}
+        for name, keys, interpolation in clips]
+    writer.gltf["scenes"] = [{"nodes": [0]}]
+    writer.gltf["scene"] = 0
+    return writer.text()
+
+
 def outputs():
     looks_text, quarters = looks()
     return {f"{FOLDER}/scale_keys.gltf": scale_keys(), f"{FOLDER}/meshes.gltf": meshes().text(),
-            f"{FOLDER}/looks.gltf": looks_text, f"{FOLDER}/quarters.png": quarters,
+            f"{FOLDER}/looks.gltf": looks_text, f"{FOLDER}/quarters.png": quarters, f"{FOLDER}/turns.gltf": turns(),
             f"{CORPUS}/long_text.glb": long_text(binary=True), f"{CORPUS}/long_text.gltf": long_text(binary=False)}
 
 

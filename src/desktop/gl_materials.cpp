@@ -69,8 +69,10 @@ const GlProgram& GlMaterials::Use(Pass pass, Ref<Material> material, Ref<Texture
                 break;
             case Type::Texture: {
                 const bool replaced = mainTexture && name == MaterialProperty::kMainTexture;
-                textures.Bind(unit, replaced ? mainTexture : material->GetTexture(name));
+                const Ref<Texture> texture = replaced ? mainTexture : material->GetTexture(name);
+                textures.Bind(unit, texture);
                 program.SetInt(name, unit++);
+                program.SetInt(Glsl::kDecodedPrefix + name, texture && texture->Srgb());
                 break;
             }
             case Type::Other:

@@ -23,11 +23,13 @@ bool HasExtension(std::string_view name) {
     return all && std::string_view(all).find(name) != std::string_view::npos;
 }
 
-/// A render texture has no pixels of its own, and starts transparent.
+/// A render texture has no pixels of its own, and starts transparent. Colours in sRGB are kept in a format that the
+/// device decodes to linear light before it filters, and makes its mipmaps from.
 void Upload(const Texture& texture) {
     const std::vector<Pixel> blank(texture.Pixels().empty() ? texture.Width() * texture.Height() : 0);
     const Pixel* pixels = blank.empty() ? texture.Pixels().data() : blank.data();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLint format = texture.Srgb() && blank.empty() ? GL_SRGB8_ALPHA8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 }  // namespace
@@ -64,8 +66,9 @@ GlTextures::Copy& GlTextures::BindCopy(Ref<Texture> texture) {
         copy.texture = GlHandle(GlHandle::Kind::Texture);
     }
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (copy.revision != texture->Revision()) {
+    if (copy.revision != texture->Revision() || copy.srgb != texture->Srgb()) {
         copy.revision = texture->Revision();
+        copy.srgb = texture->Srgb();
         copy.mipmapped = texture->mipmaps && !texture->Pixels().empty();
         Upload(*texture);
         if (copy.mipmapped) {

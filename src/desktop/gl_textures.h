@@ -22,6 +22,7 @@ private:
         GlHandle framebuffer;
         int revision = -1;
         bool mipmapped = false;
+        bool srgb = false;
     };
 
     Copy& BindCopy(Ref<Engine::Texture> texture);

@@ -17,11 +17,17 @@ uniform sampler2D _Mask;
 uniform vec4 _Color;
 uniform float _Time;
 uniform vec2 _TargetSize;
+uniform bool uSrgb_MainTex;
+// A texture of colours in sRGB comes decoded to linear light, and so filtered as light adds up; this takes it back to
+// the colour shown for it, as every other colour of a material is given. Another comes as it is.
+vec4 uShown(vec4 sampled, bool decoded) {
+    return decoded ? vec4(pow(sampled.rgb, vec3(1.0 / 2.2)), sampled.a) : sampled;
+}
 #line 1
 )";
 
 const char* const kDefaultShade = R"(
-vec4 Shade(vec2 uv) { return texture(_MainTex, uv) * _Color; }
+vec4 Shade(vec2 uv) { return uShown(texture(_MainTex, uv), uSrgb_MainTex) * _Color; }
 )";
 
 const char* const kSurfaceVertex = R"(
@@ -95,11 +101,16 @@ uniform float _Cutoff;
 uniform sampler2D _NormalMap;
 uniform sampler2D _EmissionMap;
 uniform sampler2D _MetallicMap;  // roughness in green, metalness in blue
+uniform sampler2D _OcclusionMap; // in red, the share of the light from around that reaches the surface
+uniform float _NormalScale;
+uniform float _OcclusionStrength;
+uniform bool uSrgb_EmissionMap;
 // The set of texture coordinates that each texture reads.
 uniform int _MainTexUv;
 uniform int _NormalMapUv;
 uniform int _EmissionMapUv;
 uniform int _MetallicMapUv;
+uniform int _OcclusionMapUv;
 uniform bool uHasNormalMap;
 uniform vec4 uTint;
 uniform vec4 uReflection;
@@ -152,11 +163,18 @@ vec3 uSurfaceNormal() {
     if (!uHasNormalMap || vTangent.w == 0.0) return normal;
     vec3 tangent = normalize(vTangent.xyz - normal * dot(normal, vTangent.xyz));
     vec3 bitangent = cross(normal, tangent) * vTangent.w;
-    vec3 bent = texture(_NormalMap, uUv(_NormalMapUv)).xyz * 2.0 - 1.0;
+    vec3 bent = (texture(_NormalMap, uUv(_NormalMapUv)).xyz * 2.0 - 1.0) * vec3(_NormalScale, _NormalScale, 1.0);
     return normalize(tangent * bent.x + bitangent * bent.y + normal * bent.z);
 }
 
-vec3 uEmission() { return _Emission.rgb * texture(_EmissionMap, uUv(_EmissionMapUv)).rgb; }
+vec3 uEmission() {
+    return _Emission.rgb * uShown(texture(_EmissionMap, uUv(_EmissionMapUv)), uSrgb_EmissionMap).rgb;
+}
+
+// Darkens only the light that comes from around, not that of the lights.
+float uOcclusion() {
+    return 1.0 + _OcclusionStrength * (texture(_OcclusionMap, uUv(_OcclusionMapUv)).r - 1.0);
+}
 
 vec3 uIlluminate(vec3 albedo) {
     vec3 normal = uSurfaceNormal();
@@ -167,9 +185,10 @@ vec3 uIlluminate(vec3 albedo) {
     float gloss = smoothness * smoothness;
     float sharpness = exp2(3.0 + 7.0 * smoothness);
 
-    vec3 diffuse = uToLinear(mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5));
+    float occlusion = uOcclusion();
+    vec3 diffuse = uToLinear(mix(uAmbientBelow.rgb, uAmbientAbove.rgb, normal.y * 0.5 + 0.5)) * occlusion;
     float grazing = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 4.0);
-    vec3 specular = uToLinear(uReflection.rgb) * gloss * mix(0.08, 0.8, grazing);
+    vec3 specular = uToLinear(uReflection.rgb) * gloss * mix(0.08, 0.8, grazing) * occlusion;
 
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight = -uLightAim[i].xyz;

@@ -9,6 +9,9 @@ inline constexpr unsigned kJointsBinding = 0;
 /// Declares what every `Shade` may use.
 extern const char* const kShadePrelude;
 extern const char* const kDefaultShade;
+/// Before a texture's name, the name of the flag that tells a program that the texture's colours come decoded from
+/// sRGB to linear light, which `uShown` takes back to the colours shown for them.
+inline const std::string kDecodedPrefix = "uSrgb";
 
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;

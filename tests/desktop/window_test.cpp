@@ -117,6 +117,18 @@ protected:
                << "the pixel is " << found.r << " " << found.g << " " << found.b;
     }
 
+    /// How many pixels of two pictures differ by more than a tenth in their channels together.
+    static int Differing(Ref<Texture> a, Ref<Texture> b) {
+        int count = 0;
+        for (int y = 0; y < a->Height(); ++y) {
+            for (int x = 0; x < a->Width(); ++x) {
+                const Color d = a->PixelAt(x, y) - b->PixelAt(x, y);
+                count += std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 0.1f;
+            }
+        }
+        return count;
+    }
+
     std::optional<Window> window;
     Ref<Camera> camera;
     Ref<Texture> picture;
@@ -401,8 +413,9 @@ TEST_F(ModelLooksPictureTest, EachTextureOfAModelIsReadAsItsSamplerAndItsCoordin
     }
     // Over the panel's own coordinates, read smoothly, and through a second set where the first stands still.
     DrawPanel("Smooth");
+    // Near half of each in light, which shows at about 0.73 of each.
     const Color between = picture->PixelAt(50, 57);
-    EXPECT_TRUE(between.r > 0.3f && between.r < 0.7f && between.g > 0.3f && between.g < 0.7f)
+    EXPECT_TRUE(between.r > 0.55f && between.r < 0.85f && between.g > 0.55f && between.g < 0.85f)
         << "between red and green: " << between.r << " " << between.g;
     DrawPanel("SecondUvs");
     EXPECT_TRUE(Shows(40, 60, Color::Red()));
@@ -413,6 +426,45 @@ TEST_F(ModelLooksPictureTest, EachTextureOfAModelIsReadAsItsSamplerAndItsCoordin
     const auto grey = [](Color c) { return c.r > 0.25f && c.r < 0.75f; };
     EXPECT_FALSE(grey(Middle("ShrunkNearest"))) << picture->PixelAt(50, 50).r;
     EXPECT_TRUE(grey(Middle("ShrunkSmooth"))) << picture->PixelAt(50, 50).r;
+}
+
+TEST_F(ModelLooksPictureTest, AColourTextureBlendsItsTexelsAsLightAddsUp) {
+    // Black beside green, magnified smoothly: the middle pixel is half of each in light, as the factor of half the
+    // green is. Blended as the bytes stand, the middle would be far darker than the factor.
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    for (const auto& [textured, factor] :
+         {std::pair("GreenBlend", "HalfGreenFactor"), std::pair("GreenBlendEmission", "HalfGreenEmission")}) {
+        const Color expected = Middle(factor);
+        EXPECT_GT(expected.g, 0.3f) << factor;
+        const Color blended = Middle(textured);
+        EXPECT_NEAR(blended.g, expected.g, 0.07f * expected.g) << textured;
+        EXPECT_NEAR(blended.r, expected.r, 0.02f) << textured;
+    }
+}
+
+TEST_F(ModelLooksPictureTest, ANormalMapBendsByItsScaleAndAnOcclusionMapDarkensTheLightFromAroundByItsStrength) {
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    EXPECT_EQ(MaterialOf("TiltedByNone")->normalScale, 0.0f);
+    const Color flat = Middle("Flat");
+    const Color tilted = Middle("TiltedWithTangents");
+    Middle("TiltedByNone");
+    EXPECT_TRUE(Shows(50, 50, flat)) << "a scale of 0 leaves the surface flat";
+    const Color half = Middle("TiltedByHalf");
+    EXPECT_GT(half.g, flat.g + 0.02f) << "half the scale bends it";
+    EXPECT_LT(half.g, tilted.g - 0.02f) << "and bends it less than the whole";
+
+    // The occlusion map keeps a quarter of the light from around; the sun's is left whole.
+    const Color occluded = Middle("Occluded");
+    const Color halfOccluded = Middle("HalfOccluded");
+    EXPECT_LT(occluded.b, halfOccluded.b - 0.03f) << "the whole strength darkens more than half";
+    EXPECT_LT(halfOccluded.b, flat.b - 0.03f) << "and half darkens too";
+    DestroyNow(sun->Object());
+    const Color shade = Middle("Occluded");
+    const Color open = Middle("Flat");
+    // Only the light from around is left: a quarter of it, in light.
+    EXPECT_NEAR(std::pow(shade.b, 2.2f), 0.25f * std::pow(open.b, 2.2f), 0.02f);
 }
 
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
@@ -437,16 +489,6 @@ TEST_F(WalkerPictureTest, ACharacterThatTheModellingToolExportedWalksAsItDoesWit
         std::erase_if(animation.channels, [](const ModelChannel& c) { return c.property == AnimatedProperty::Scale; });
     }
     const auto withoutScales = Make<ModelAsset>(std::move(unscaled));
-    const auto differing = [](Ref<Texture> a, Ref<Texture> b) {
-        int count = 0;
-        for (int y = 0; y < 100; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                const Color d = a->PixelAt(x, y) - b->PixelAt(x, y);
-                count += std::abs(d.r) + std::abs(d.g) + std::abs(d.b) > 0.1f;
-            }
-        }
-        return count;
-    };
     std::vector<Ref<Texture>> pictures[2];
     for (const int twin : {0, 1}) {
         const Ref<WorldObject> placed = PlaceModel(twin == 0 ? walker : withoutScales);
@@ -466,11 +508,37 @@ TEST_F(WalkerPictureTest, ACharacterThatTheModellingToolExportedWalksAsItDoesWit
     EXPECT_FALSE(Shows(50, 50, Color::Blue())) << "the body, whose mesh has no name, is drawn";
     EXPECT_FALSE(Shows(50, 88, Color::Blue())) << "and the hat that the head carries";
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(differing(shown[i], pictures[1][i]), 0) << "picture " << i;
+        EXPECT_EQ(Differing(shown[i], pictures[1][i]), 0) << "picture " << i;
     }
     // A quarter into the clip one leg swings forward and the other back, and three quarters in the other way round.
-    EXPECT_GT(differing(shown[1], shown[0]), 100);
-    EXPECT_GT(differing(shown[1], shown[3]), 100);
+    EXPECT_GT(Differing(shown[1], shown[0]), 100);
+    EXPECT_GT(Differing(shown[1], shown[3]), 100);
+}
+
+TEST_F(WindowTest, AnArmTurnsTheShortWayBetweenKeysOfOppositeSigns) {
+    // The arm turns from 170 to 190 degrees, with its last key written as its negative, as a tool may write it. The
+    // hand three units out stands at 180 degrees halfway, right of the middle as the camera sees it, and the clip
+    // draws as its twin whose keys were written as they turn; the long way round would bring it left, by 0 degrees.
+    const Ref<WorldObject> placed = PlaceMadeModel("turns.gltf");
+    const auto player = placed->GetComponent<ClipPlayer>();
+    for (const std::string clip : {"Linear", "Cubic"}) {
+        std::vector<Ref<Texture>> pictures[2];
+        for (const int twin : {0, 1}) {
+            player->Play(twin == 0 ? clip : clip + "Continuous");
+            for (int step = 1; step <= 3; ++step) {
+                StepSeconds(0.25f);
+                Draw("turns_" + clip + "_" + ToString(twin) + "_" + ToString(step));
+                pictures[twin].push_back(picture);
+            }
+            player->StopAll();
+        }
+        for (std::size_t i = 0; i < pictures[0].size(); ++i) {
+            EXPECT_EQ(Differing(pictures[0][i], pictures[1][i]), 0) << clip << " at " << i;
+        }
+        picture = pictures[0][1];
+        EXPECT_TRUE(Shows(80, 50, Color::White())) << clip;
+        EXPECT_TRUE(Shows(20, 50, Color::Blue())) << clip;
+    }
 }
 
 class ShaderEffect : public ImageEffect {

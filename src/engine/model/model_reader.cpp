@@ -743,18 +743,21 @@ private:
         }
     }
 
-    /// A file's texture is an image read through a sampler. Each way of reading an image gets a texture of its own:
-    /// the image's own, where nothing else reads it otherwise, or a copy of its pixels. An image of a file of its own
-    /// is shared with whatever else uses that file, so it is read as its file says unless a sampler says otherwise.
-    Ref<Texture> TextureAt(const Json& reference) {
+    /// A file's texture is an image read through a sampler, as colours in sRGB (a base colour, an emission) or as
+    /// numbers (normals, roughness, occlusion). Each way of reading an image gets a texture of its own: the image's
+    /// own, where nothing else reads it otherwise, or a copy of its pixels. An image of a file of its own is shared
+    /// with whatever else uses that file, so it is read as its file says unless a sampler or its colours say
+    /// otherwise.
+    Ref<Texture> TextureAt(const Json& reference, bool srgb) {
         const std::vector<Json>& textures = ListAt("textures");
         const int index = IndexIn(reference, textures.size(), "texture");
         const Json& texture = textures[index];
         if (readTextures.empty()) {
             readTextures.resize(textures.size());
         }
-        if (readTextures[index]) {
-            return readTextures[index];
+        Ref<Texture>& known = readTextures[index][srgb ? 1 : 0];
+        if (known) {
+            return known;
         }
         const auto source = texture.Find("source");
         if (!source) {
@@ -767,7 +770,7 @@ private:
             ReadSampler(ListAt("samplers")[*sampler], sampling, mipmaps);
         }
         const auto sameReading = [&](const Ref<Texture>& given) {
-            return given->Sampling() == sampling && given->mipmaps == mipmaps;
+            return given->Sampling() == sampling && given->mipmaps == mipmaps && given->Srgb() == srgb;
         };
         Ref<Texture> read;
         if (const auto given = std::ranges::find_if(image.given, sameReading); given != image.given.end()) {
@@ -780,9 +783,10 @@ private:
             read = image.ours && image.given.empty() ? image.loaded : image.loaded->Copy();
             read->SetSampling(sampling);
             read->mipmaps = mipmaps;
+            read->SetSrgb(srgb);
             image.given.push_back(read);
         }
-        return readTextures[index] = read;
+        return known = read;
     }
 
     /// An image, and how it is read where no sampler says otherwise.
@@ -864,9 +868,9 @@ private:
     /// A material's texture, and the set of texture coordinates that it reads. Two sets are drawn: a texture that
     /// names a later one reads the first.
     void ReadTexture(const Json& info, Ref<Material> material, const std::string& property,
-                     const std::string& uvProperty) {
+                     const std::string& uvProperty, bool srgb = false) {
         CheckUvSet(info);
-        material->SetTexture(property, TextureAt(info.At("index")));
+        material->SetTexture(property, TextureAt(info.At("index"), srgb));
         if (NonNegative(info, "texCoord") == 1) {
             material->SetInt(uvProperty, 1);
         }
@@ -891,7 +895,8 @@ private:
                 const auto [pr, pg, pb, pa] = Floats<4>(*pbr, "baseColorFactor", {r, g, b, a});
                 material->color = AsShown(Color(pr, pg, pb, pa));
                 if (const auto texture = pbr->Find("baseColorTexture")) {
-                    ReadTexture(*texture, material, MaterialProperty::kMainTexture, MaterialProperty::kMainTextureUv);
+                    ReadTexture(*texture, material, MaterialProperty::kMainTexture, MaterialProperty::kMainTextureUv,
+                                /*srgb=*/true);
                 }
                 if (const auto texture = pbr->Find("metallicRoughnessTexture")) {
                     ReadTexture(*texture, material, MaterialProperty::kMetallicMap, MaterialProperty::kMetallicMapUv);
@@ -903,9 +908,17 @@ private:
             material->smoothness = 1 - Math::Clamp01(roughness);
             if (const auto normal = json.Find("normalTexture")) {
                 ReadTexture(*normal, material, MaterialProperty::kNormalMap, MaterialProperty::kNormalMapUv);
+                normal->Read("scale", material->normalScale);
+            }
+            if (const auto occlusion = json.Find("occlusionTexture")) {
+                ReadTexture(*occlusion, material, MaterialProperty::kOcclusionMap, MaterialProperty::kOcclusionMapUv);
+                float strength = 1;
+                occlusion->Read("strength", strength);
+                material->SetFloat(MaterialProperty::kOcclusionStrength, Math::Clamp01(strength));
             }
             if (const auto emissive = json.Find("emissiveTexture")) {
-                ReadTexture(*emissive, material, MaterialProperty::kEmissionMap, MaterialProperty::kEmissionMapUv);
+                ReadTexture(*emissive, material, MaterialProperty::kEmissionMap, MaterialProperty::kEmissionMapUv,
+                            /*srgb=*/true);
             }
             const auto [er, eg, eb] = Floats<3>(json, "emissiveFactor", {0, 0, 0});
             material->emission = AsShown(Color(er, eg, eb));
@@ -1589,6 +1602,23 @@ private:
             }
             channel.values.push_back(MirroredKey(channel.property, v));
         }
+        if (rotation) {
+            MakeTurnsShort(channel.values, perKey);
+        }
+    }
+
+    /// A rotation and its negative are one rotation, and tools write either; between two keys of opposite signs the
+    /// keys would turn the long way round. Each key takes the sign nearer the one before it, and a cubic spline's
+    /// tangents in and out, which lie on either side of its value, take it with it.
+    static void MakeTurnsShort(std::vector<Vector4>& values, int perKey) {
+        const std::size_t value = perKey == 3 ? 1 : 0;
+        for (std::size_t key = perKey; key < values.size(); key += perKey) {
+            if (Vector4::Dot(values[key - perKey + value], values[key + value]) < 0) {
+                for (int i = 0; i < perKey; ++i) {
+                    values[key + i] = -values[key + i];
+                }
+            }
+        }
     }
 
     const ModelSources& sources;
@@ -1601,7 +1631,8 @@ private:
     std::vector<std::string_view> buffers;
     std::vector<View> views;
     std::vector<Image> images;
-    std::vector<Ref<Texture>> readTextures;
+    /// Each of the file's textures, read as numbers and as colours in sRGB.
+    std::vector<std::array<Ref<Texture>, 2>> readTextures;
     std::vector<SparseCopy> sparseCopies;
     /// Whether the file declares that its vertices may be stored as small whole numbers.
     bool quantized = false;

@@ -17,7 +17,7 @@ const AssetLoader kMaterialLoader = AssetLoader::ForFields<Material>(".material"
 
 QARN_CLASS(Material, Asset) {
     QARN_STORED(shader, lit, transparent, tiling, color, texture, mask, emission, smoothness, metallic, normalMap,
-                alphaCutoff, doubleSided, properties);
+                normalScale, alphaCutoff, doubleSided, properties);
 }
 
 Material::Material(Ref<Shader> shader) : shader(shader) {}
@@ -39,6 +39,7 @@ const CommonProperty kCommonProperties[] = {
     {kSmoothness, &Material::smoothness},
     {kMetallic, &Material::metallic},
     {kNormalMap, &Material::normalMap},
+    {kNormalScale, &Material::normalScale},
     {kAlphaCutoff, &Material::alphaCutoff},
 };
 // clang-format on
@@ -98,8 +99,9 @@ Ref<ShaderValue> Material::FindOrAdd(const std::string& name) {
 
 bool Material::HasProperty(const std::string& name) const {
     // A model's textures and sets of coordinates are kept among the other properties; every surface has them.
-    const bool ofModels = name == kEmissionMap || name == kMetallicMap || name == kMainTextureUv ||
-                          name == kNormalMapUv || name == kEmissionMapUv || name == kMetallicMapUv;
+    const bool ofModels = name == kEmissionMap || name == kMetallicMap || name == kOcclusionMap ||
+                          name == kOcclusionStrength || name == kMainTextureUv || name == kNormalMapUv ||
+                          name == kEmissionMapUv || name == kMetallicMapUv || name == kOcclusionMapUv;
     return FindCommon(name) || ofModels || Find(name) || (shader && shader->DeclaresUniform(name));
 }
 

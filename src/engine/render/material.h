@@ -16,17 +16,24 @@ inline const std::string kEmission = "_Emission";
 inline const std::string kSmoothness = "_Smoothness";
 inline const std::string kMetallic = "_Metallic";
 inline const std::string kNormalMap = "_NormalMap";
+/// How far the normal map bends the normal: 0 leaves it flat.
+inline const std::string kNormalScale = "_NormalScale";
 /// The alpha below which a pixel is left out; 0 keeps them all.
 inline const std::string kAlphaCutoff = "_Cutoff";
 /// A texture whose colour multiplies the emission.
 inline const std::string kEmissionMap = "_EmissionMap";
 /// A texture whose green multiplies the roughness, one less the smoothness, and whose blue multiplies the metalness.
 inline const std::string kMetallicMap = "_MetallicMap";
+/// A texture whose red is the share of the light from around that reaches the surface, as a model file gives it.
+inline const std::string kOcclusionMap = "_OcclusionMap";
+/// How much of the occlusion map's darkening shows, from 0 to 1.
+inline const std::string kOcclusionStrength = "_OcclusionStrength";
 /// The set of texture coordinates of a mesh that each texture reads: 0 for the first, 1 for the second.
 inline const std::string kMainTextureUv = "_MainTexUv";
 inline const std::string kNormalMapUv = "_NormalMapUv";
 inline const std::string kEmissionMapUv = "_EmissionMapUv";
 inline const std::string kMetallicMapUv = "_MetallicMapUv";
+inline const std::string kOcclusionMapUv = "_OcclusionMapUv";
 }  // namespace MaterialProperty
 
 /// The value of one of a shader's own uniforms. The uniform's type says which field counts.
@@ -63,6 +70,8 @@ public:
     float metallic = 0;
     /// Bends the surface's normal by a picture of normals in its tangent space.
     Ref<Texture> normalMap;
+    /// Scales the normal map's bend across the surface: 0 leaves the surface flat, 1 bends it as the picture says.
+    float normalScale = 1;
     /// Above 0, leaves out the pixels whose alpha is below it, and the rest is opaque.
     float alphaCutoff = 0;
     /// Shows the back of each triangle too.

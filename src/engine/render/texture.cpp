@@ -119,6 +119,7 @@ Ref<Texture> Texture::Copy() {
     copy->SetName(Name());
     copy->SetBlock(0, 0, width, pixels);
     copy->mipmaps = mipmaps;
+    copy->srgb = srgb;
     copy->wrap = wrap;
     copy->filter = filter;
     copy->wrapV = wrapV;

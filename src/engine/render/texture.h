@@ -64,6 +64,11 @@ public:
     TextureSampling Sampling() const;
     /// As a model file's sampler may say: each axis's wrap, and how it shrinks, apart. Sets `wrap` and `filter` too.
     void SetSampling(const TextureSampling& sampling);
+    /// Its colours are in sRGB, as a model file's colour textures are: the device decodes them to linear light
+    /// before it filters them, so that a blend of texels is the blend of their light, and a surface shows them as it
+    /// shows its other colours.
+    bool Srgb() const { return srgb; }
+    void SetSrgb(bool value) { srgb = value; }
     /// Another texture of the same pixels, to be read in another way.
     Ref<Texture> Copy();
 
@@ -86,6 +91,7 @@ private:
     std::optional<TextureWrap> wrapV;
     std::optional<TextureFilter> minify;
     TextureFilter betweenLevels = TextureFilter::Bilinear;
+    bool srgb = false;
 };
 
 /// An image that cameras and image effects draw into. Its pixels exist only on the device.
