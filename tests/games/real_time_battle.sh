@@ -36,13 +36,14 @@ traced() {
 }
 
 # docs/real-time-battle.md builds the game file by file: each block under a file's name must be that file as it stands,
-# and every file of the game but its README must have one; the settings that the page lists by file must be in them.
+# and every file of the game but its README and the painted frame must have one; the settings that the page lists by
+# file must be in them. The frame must be what the page's script paints.
 python3 - "$game" "$(dirname "$0")/../../docs/real-time-battle.md" <<'PY' || fail "docs/real-time-battle.md and the game differ"
 import os, re, sys
 game, page = sys.argv[1], open(sys.argv[2]).read()
 shown = dict(re.findall(r"\*\*`([^`]+)`\*\*\n\n```[a-z]*\n(.*?)```", page, re.S))
 files = {os.path.relpath(os.path.join(folder, name), game) for folder, _, names in os.walk(game) for name in names}
-files.discard("README.md")
+files -= {"README.md", "skins/chosen.png"}
 wrong = sorted(path for path in files | shown.keys() if path not in shown or path not in files or
                open(os.path.join(game, path)).read() != shown[path])
 for path in wrong:
@@ -58,6 +59,8 @@ if not table:
     print("real-time battle: the page lists no settings", file=sys.stderr)
 sys.exit(1 if wrong or not table else 0)
 PY
+python3 "$game/skins/paint.py" "$work" && cmp -s "$work/chosen.png" "$game/skins/chosen.png" ||
+    fail "skins/chosen.png is not what skins/paint.py paints"
 
 play first --headless --trace events,ai
 traced first
