@@ -1,17 +1,13 @@
 #include "engine/audio/audio_clip.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include <bit>
 
 #include "engine/assets/asset_file.h"
+#include "engine/audio/ogg_vorbis.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
-
-/// About 45 minutes of stereo sound.
-constexpr std::size_t kMaxSamples = std::size_t{1} << 28;
 
 const AssetLoader kLoader({".wav", ".ogg"},
                           [](const AssetFile& file) -> Ref<EngineObject> { return AudioClip::Decode(file.Bytes()); });
@@ -42,7 +38,7 @@ std::string_view FindChunk(std::string_view file, std::string_view name) {
 
 std::int16_t ToSample(std::uint32_t raw, std::size_t width, bool isFloat) {
     if (isFloat) {
-        return static_cast<std::int16_t>(Math::Clamp(RoundToInt(std::bit_cast<float>(raw) * 32768), -32768, 32767));
+        return SampleFromFloat(std::bit_cast<float>(raw));
     }
     // Only 8-bit samples are unsigned.
     return static_cast<std::int16_t>(width == 1 ? (raw - 128) << 8 : raw >> (8 * (width - 2)));
@@ -57,34 +53,13 @@ Ref<AudioClip> DecodeWav(std::string_view file) {
         throw Error("Only WAV files with 8 to 32-bit integer or 32-bit float samples can be read.");
     }
     const std::string_view data = FindChunk(file, "data");
+    CheckSoundLength(data.size() / width);
     std::vector<std::int16_t> samples(data.size() / width);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = ToSample(ReadNumber(data, i * width, width), width, encoding == kFloat);
     }
     return Make<AudioClip>(std::move(samples), static_cast<int>(ReadNumber(format, 2, 2)),
                            static_cast<int>(ReadNumber(format, 4, 4)));
-}
-
-Ref<AudioClip> DecodeOgg(std::string_view file) {
-    const int size = static_cast<int>(std::min<std::size_t>(file.size(), std::numeric_limits<int>::max()));
-    const std::unique_ptr<stb_vorbis, void (*)(stb_vorbis*)> stream(
-        stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(file.data()), size, nullptr, nullptr),
-        stb_vorbis_close);
-    if (!stream) {
-        throw Error("The Ogg file is damaged or holds no Vorbis sound.");
-    }
-    const stb_vorbis_info info = stb_vorbis_get_info(stream.get());
-    const int channels = Math::Min(info.channels, 2);
-    std::vector<std::int16_t> samples;
-    std::array<std::int16_t, 4096> block;
-    while (samples.size() <= kMaxSamples) {
-        const int frames = stb_vorbis_get_samples_short_interleaved(stream.get(), channels, block.data(), block.size());
-        if (frames <= 0) {
-            break;
-        }
-        samples.insert(samples.end(), block.begin(), block.begin() + frames * channels);
-    }
-    return Make<AudioClip>(std::move(samples), channels, static_cast<int>(info.sample_rate));
 }
 
 }  // namespace
@@ -96,9 +71,19 @@ AudioClip::AudioClip(std::vector<std::int16_t> samples, int channels, int freque
     if (channels < 1 || channels > 2 || frequency < 1) {
         throw Error("A sound needs one or two channels and a sample rate.");
     }
-    if (this->samples.size() > kMaxSamples) {
-        throw Error("The sound is too long.");
+    CheckSoundLength(this->samples.size());
+}
+
+void CheckSoundLength(std::uint64_t samples) {
+    if (samples > Limits().soundSamples) {
+        throw Error("The sound is too long: it has " + std::to_string(samples) +
+                    " samples in all its channels, more than the limit of " + std::to_string(Limits().soundSamples) +
+                    ".");
     }
+}
+
+std::int16_t SampleFromFloat(float value) {
+    return static_cast<std::int16_t>(Math::Clamp(RoundToInt(value * 32768), -32768, 32767));
 }
 
 Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
@@ -106,7 +91,7 @@ Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {
         return DecodeWav(bytes);
     }
     if (bytes.starts_with("OggS")) {
-        return DecodeOgg(bytes);
+        return DecodeOggVorbis(bytes);
     }
     throw Error("This is neither a WAV nor an Ogg file.");
 }

@@ -31,4 +31,9 @@ private:
     int frequency = 48000;
 };
 
+/// Throws when a sound of `samples`, counted in each of its channels, would be longer than the limit.
+void CheckSoundLength(std::uint64_t samples);
+/// A sample of -1..1 in 16 bits, rounded and held to their range.
+std::int16_t SampleFromFloat(float value);
+
 }  // namespace Engine

@@ -28,6 +28,13 @@ struct InputLimits {
     int textureSide = 8192;
     /// Scans of a JPEG image, each of which goes over all the image's blocks again.
     int jpegScans = 300;
+    /// Samples of one sound, counted in each of its channels: about 45 minutes of stereo sound at 48 kHz.
+    std::size_t soundSamples = std::size_t{1} << 28;
+    /// Entries of one codebook of an Ogg Vorbis sound; an encoder's largest have some thousands.
+    std::size_t soundCodebookEntries = 65'536;
+    /// Entries of all the codebooks of an Ogg Vorbis sound together, each counted once for each of its dimensions, as
+    /// the decoder unpacks them; an encoder's setups have up to about 90,000.
+    std::size_t soundCodebookValues = std::size_t{1} << 22;
 };
 
 /// The limits in force; a tool or a test may change them.

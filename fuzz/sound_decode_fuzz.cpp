@@ -1,0 +1,21 @@
+// Reads any bytes as a sound file, which may be refused but must not go wrong. A sound that is read has one or two
+// channels, a sample rate and no more samples than the limit allows.
+
+#include "engine/audio/audio_clip.h"
+#include "engine/storage/input_limits.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using namespace Engine;
+    // Small enough that a stream whose last page says the most is quick to read.
+    Limits().soundSamples = std::size_t{1} << 20;
+    try {
+        const Ref<AudioClip> clip = AudioClip::Decode(std::string(reinterpret_cast<const char*>(bytes), size));
+        if (clip->Frequency() < 1 || static_cast<std::size_t>(clip->SampleCount()) > Limits().soundSamples) {
+            __builtin_trap();
+        }
+    } catch (const Error&) {
+        // Refused.
+    }
+    Heap::FreeUnreferenced();
+    return 0;
+}
