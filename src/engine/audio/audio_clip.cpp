@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
 #include <bit>
+#include <cmath>
 
 #include "engine/assets/asset_file.h"
 #include "engine/audio/ogg_vorbis.h"
@@ -83,7 +84,15 @@ void CheckSoundLength(std::uint64_t samples) {
 }
 
 std::int16_t SampleFromFloat(float value) {
-    return static_cast<std::int16_t>(Math::Clamp(RoundToInt(value * 32768), -32768, 32767));
+    const float scaled = value * 32768;
+    if (scaled >= 32767) {
+        return 32767;
+    }
+    if (scaled <= -32768) {
+        return -32768;
+    }
+    // Halves to even; what is no number is silence.
+    return std::isnan(scaled) ? 0 : static_cast<std::int16_t>(std::nearbyint(scaled));
 }
 
 Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {

@@ -246,24 +246,25 @@ constexpr std::array<std::array<std::uint8_t, 6>, 7> kEars{{
     {1, 3, 2, 1, 2, 3},
 }};
 
-/// Appends `frames` of the stream's channels as `channels` of the clip.
-void Mix(float** pcm, int frames, int streamChannels, int channels, std::vector<std::int16_t>& samples) {
-    const bool mixed = channels == 2 && streamChannels > 2 && streamChannels <= 6;
-    for (int frame = 0; frame < frames; ++frame) {
-        std::array<float, 2> ears{};
-        if (mixed) {
+/// Writes `frames` of the stream's channels as `channels` of the clip, one frame after another.
+void Mix(float** pcm, int frames, int streamChannels, int channels, std::int16_t* samples) {
+    if (channels == 2 && streamChannels > 2 && streamChannels <= 6) {
+        for (int frame = 0; frame < frames; ++frame) {
+            float left = 0, right = 0;
             for (int channel = 0; channel < streamChannels; ++channel) {
                 const std::uint8_t heard = kEars[streamChannels][channel];
-                ears[0] += (heard & 1) != 0 ? pcm[channel][frame] : 0;
-                ears[1] += (heard & 2) != 0 ? pcm[channel][frame] : 0;
+                left += (heard & 1) != 0 ? pcm[channel][frame] : 0;
+                right += (heard & 2) != 0 ? pcm[channel][frame] : 0;
             }
-        } else {
-            for (int channel = 0; channel < channels; ++channel) {
-                ears[channel] = pcm[channel][frame];
-            }
+            samples[2 * frame] = SampleFromFloat(left);
+            samples[2 * frame + 1] = SampleFromFloat(right);
         }
-        for (int channel = 0; channel < channels; ++channel) {
-            samples.push_back(SampleFromFloat(ears[channel]));
+        return;
+    }
+    for (int channel = 0; channel < channels; ++channel) {
+        const float* heard = pcm[channel];
+        for (int frame = 0; frame < frames; ++frame) {
+            samples[frame * channels + channel] = SampleFromFloat(heard[frame]);
         }
     }
 }
@@ -305,8 +306,11 @@ Ref<AudioClip> DecodeOggVorbis(std::string_view file) {
         }
         // The sound ends where its last page says, whatever the packets would make.
         const std::uint64_t left = (length - samples.size()) / channels;
-        Mix(pcm, static_cast<int>(std::min<std::uint64_t>(read, left)), info.channels, channels, samples);
-        if (static_cast<std::uint64_t>(read) >= left) {
+        const int kept = static_cast<int>(std::min<std::uint64_t>(read, left));
+        const std::size_t at = samples.size();
+        samples.resize(at + static_cast<std::size_t>(kept) * channels);
+        Mix(pcm, kept, info.channels, channels, samples.data() + at);
+        if (std::cmp_equal(kept, left)) {
             break;
         }
     }
