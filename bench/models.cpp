@@ -169,13 +169,15 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
     PropsInView scene;
     const int count = static_cast<int>(state.range(0));
     const std::string file = ManyNodes(count);
+    ModelLimits limits;
+    limits.maxNodes = std::max(limits.maxNodes, count + 1);
     int surfaces = 0;
     int collections = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             // Read anew, since a model keeps what its first frame works out, such as its meshes' geometry.
-            const Ref<ModelAsset> model = scene.Read(file, ModelLimits());
+            const Ref<ModelAsset> model = scene.Read(file, limits);
             const auto object = Make<WorldObject>("Props");
             const auto renderer = Make<MeshRenderer>();
             renderer->model = model;
@@ -199,7 +201,7 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
     state.counters["collections"] = static_cast<double>(collections) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(PlacedNodesFirstFrame)->Arg(80)->Arg(800)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlacedNodesFirstFrame)->Arg(80)->Arg(800)->Arg(8000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 /// One collection of cycles over the heap that a placed model of N nodes leaves after its first frame: every node's
 /// world object, transform and renderer, the model's own objects and the runtime's, all of them held, so that each

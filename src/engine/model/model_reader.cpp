@@ -30,7 +30,13 @@ enum PrimitiveMode : int { kTriangles = 4, kTriangleStrip = 5, kTriangleFan = 6 
 constexpr std::string_view kQuantization = "KHR_mesh_quantization";
 /// The extensions that the reader reads; what any other adds to a file is passed over.
 constexpr std::string_view kReadExtensions[] = {kQuantization};
-/// The members that the reader passes over wherever they stand, which are left out of the parsed text.
+/// The members that the reader passes over wherever they stand, which are left out of the parsed text. What an
+/// extension adds stands under the name of the extension in an `extensions` member, which is left out whole, since
+/// none that is read adds any. To read one that a material carries: list its name in `kReadExtensions`; where
+/// `Declares` finds it in the file, parse the text again with "extensions" no longer skipped but with the names of the
+/// other extensions that the file declares in its lists (which name every extension that it uses) skipped in its
+/// place, so that the `extensions` members keep the objects of the read extensions alone; then read
+/// `material.Find("extensions")` in `ReadMaterials`, by the extension's name.
 constexpr std::string_view kUnreadMembers[] = {"extras", "extensions"};
 /// The sets of texture coordinates that a material's textures may be drawn with, from TEXCOORD_0 on.
 constexpr int kReadUvSets = 2;
