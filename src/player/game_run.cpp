@@ -13,6 +13,9 @@
 #include "engine/storage/files.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
+#include "framework/gui/boxes/gui_handler.h"
 #include "player/lasting_block.h"
 
 namespace Player {
@@ -131,8 +134,31 @@ void GameRun::RestartGame() {
     StartGame();
 }
 
+namespace {
+
+/// Prints each box on the screen, as it stands in the interface's 1920 by 1080 units, so that a test can tell which
+/// boxes lie over another.
+void PrintBoxes(int frame) {
+    if (!QarnFramework::Qarn::Initialized()) {
+        return;
+    }
+    for (auto box : QarnFramework::Qarn::GUI()->ShownBoxes()) {
+        const Rect at = box->bounds;
+        std::printf("frame %d: box \"%s\" at %s %s %s %s\n", frame, box->Settings()->name.c_str(),
+                    ToString(at.x).c_str(), ToString(at.y).c_str(), ToString(at.width).c_str(),
+                    ToString(at.height).c_str());
+    }
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 void GameRun::RunScriptCommands(int frame) {
     for (const Engine::ScriptCommand& command : script->CommandsAt(frame)) {
+        if (command.name == "boxes") {
+            PrintBoxes(frame);
+            continue;
+        }
         Ref<WorldObject> player;
         if (QarnFramework::Qarn::Initialized()) {
             player = QarnFramework::Qarn::Game()->GetPlayer();

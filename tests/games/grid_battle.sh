@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays examples/grid-battle: Aila and Bo walk up the grid, the wolf closes in, and the two strike it until it falls and
 # the victory's line shows. The play is traced: the wolf's AI must have moved it on the grid and then bitten, and the
-# victory event must have run, with no warning or error. Twice headless, whose traces must agree, and once drawn, at
+# victory event must have run, with no warning or error. Twice headless, whose traces must agree; once with the boxes
+# on the screen listed as Bo moves and at the victory, no two of which may lie over each other; and once drawn, at
 # Bo's choice of a cell with his move range highlighted.
 # Usage: tests/games/grid_battle.sh PLAYER
 set -euo pipefail
@@ -39,6 +40,17 @@ traced first
 play second --headless --trace events,ai
 traced second
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs played differently"
+# As Bo and then the wolf move, the line that tells of it stands apart from the menu that waits; at the victory, its line and
+# Ok stand alone, with no line left of the battle's blows.
+{
+    cat "$game/playthrough.txt"
+    printf '%s\n' '7s boxes' '8s boxes' '24s boxes'
+} >"$work/boxes.txt"
+input=$work/boxes.txt play boxes --headless
+no_box_over_another boxes
+grep -q '^frame 480: box "Battle info"' "$work/boxes.log" || fail "no battle info box is shown as Bo moves"
+[[ $(grep -c '^frame 1440: box ' "$work/boxes.log") == 1 ]] && grep -q '^frame 1440: box "Message"' "$work/boxes.log" ||
+    fail "the victory's line is not alone on the screen"
 # Drawn at frame 880, as Bo chooses his cell: the cells he can reach are pale and the chosen one is yellow.
 play drawn --headless --frames 880 --screenshot "$work/move.png"
 [[ $(wc -c <"$work/move.png") -gt 50000 ]] || fail "the screenshot is blank"

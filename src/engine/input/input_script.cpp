@@ -69,7 +69,7 @@ private:
             const float x = Number();
             const float y = Number();
             commands.emplace(frame, ScriptCommand{command, Vector3(x, y, Number()), place});
-        } else if (command == "where") {
+        } else if (command == "where" || command == "boxes") {
             commands.emplace(frame, ScriptCommand{command, {}, place});
         } else {
             throw Error("unknown command \"" + command + "\"");

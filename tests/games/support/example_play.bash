@@ -1,5 +1,6 @@
 # What a script that plays an example to its end begins with: the player, the game's folder, a work folder that goes at
-# exit, `fail` and `play`, which plays the example's playthrough with seed 1 and fails on any warning or error logged.
+# exit, `fail` and `play`, which plays the example's playthrough (or the script in `input`) with seed 1 and fails on any
+# warning or error logged.
 # The script sets `label` (its name in messages) and `example` (the folder under examples/) before sourcing this.
 player=${1:?usage: $0 PLAYER}
 game=$(dirname "$0")/../../examples/$example
@@ -15,7 +16,27 @@ fail() {
 play() {
     local name=$1
     shift
-    "$player" "$game" --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
+    "$player" "$game" --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
     ! grep -qE '^\[(warning|error)\]' "$work/$name.log" || fail "the $name run warned or logged an error"
+}
+
+# Fails when two of the boxes that the `boxes` lines of an input printed into the log of the run NAME lie over each
+# other in one frame, or when the log holds no such line.
+no_box_over_another() {
+    python3 - "$work/$1.log" "$label" <<'PY' || fail "boxes of the $1 run lie over each other"
+import itertools, re, sys
+frames = {}
+for line in open(sys.argv[1]):
+    found = re.match(r'frame (\d+): box "(.*)" at (\S+) (\S+) (\S+) (\S+)$', line)
+    if found:
+        frames.setdefault(int(found[1]), []).append((found[2], *map(float, found.groups()[2:])))
+over = False
+for frame, boxes in sorted(frames.items()):
+    for (a, ax, ay, aw, ah), (b, bx, by, bw, bh) in itertools.combinations(boxes, 2):
+        if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
+            print(f"{sys.argv[2]}: frame {frame}: the box \"{b}\" lies over \"{a}\"", file=sys.stderr)
+            over = True
+sys.exit(1 if over or not frames else 0)
+PY
 }

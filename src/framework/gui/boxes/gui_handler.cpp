@@ -130,6 +130,18 @@ void GUIHandler::AddBox(Ref<GUIBox> box) {
     CreateBoxObject(box);
 }
 
+List<Ref<GUIBox>> GUIHandler::ShownBoxes() const {
+    List<Ref<GUIBox>> shown;
+    for (const Layer& layer : layers) {
+        for (auto box : layer.boxes) {
+            if (GUIBox::IsActive(box)) {
+                shown.Add(box);
+            }
+        }
+    }
+    return shown;
+}
+
 void GUIHandler::AppendBelowFocus(Ref<GUIBox> box, Layer& layer) {
     const int focusIndex = focusedBox ? layer.boxes.IndexOf(focusedBox) : -1;
     if (focusIndex >= 0) {

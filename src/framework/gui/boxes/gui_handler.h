@@ -68,6 +68,8 @@ public:
     Ref<Transform> CursorTransform() const { return cursorTransform; }
     Ref<IContentSimple> CursorContent() const { return cursorContent; }
     void ClearCursor();
+    /// The boxes that are open and not closing, layer by layer, each layer's from the bottom up.
+    List<Ref<GUIBox>> ShownBoxes() const;
 
     // Images.
     void AddImage(int layer, int id, Ref<ImageFader> fader);
