@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
@@ -151,6 +153,21 @@ void PrintBoxes(int frame) {
     std::fflush(stdout);
 }
 
+/// Where the main camera shows a point, in pixels from the top left as the input's positions are, or "" without a
+/// camera or behind it.
+std::string OnTheScreen(const Vector3& point) {
+    const auto camera = QarnFramework::Qarn::Game()->Camera();
+    if (!camera) {
+        return "";
+    }
+    const Vector3 shown = camera->WorldToScreen(point);
+    if (shown.z <= 0) {
+        return "";
+    }
+    return ", on the screen at " + ToString(RoundToInt(shown.x)) + " " +
+           ToString(RoundToInt(static_cast<float>(Screen::Height()) - shown.y));
+}
+
 }  // namespace
 
 void GameRun::RunScriptCommands(int frame) {
@@ -169,9 +186,9 @@ void GameRun::RunScriptCommands(int frame) {
             player->GetTransform()->SetPosition(command.position);
         } else {
             const Vector3 at = player->GetTransform()->Position();
-            std::printf("frame %d: %s stands at %s %s %s in the scene %s\n", frame, player->Name().c_str(),
+            std::printf("frame %d: %s stands at %s %s %s in the scene %s%s\n", frame, player->Name().c_str(),
                         ToString(at.x).c_str(), ToString(at.y).c_str(), ToString(at.z).c_str(),
-                        Scenes::Active().name.c_str());
+                        Scenes::Active().name.c_str(), OnTheScreen(at).c_str());
             std::fflush(stdout);
         }
     }

@@ -4,11 +4,11 @@
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
 # twice headless, whose saves must agree but for their time stamps and GUIDs, once more with M pressed at the first
 # battle's menu, which must change nothing, and once in German; once to the game over, where the title menu leads to a
-# new game; and drawn through the first battle. The village draws its boxes through the immediate-mode interface; a
-# copy that asks for the retained one is played headless too, and so is a copy whose project is read from a bundle in
-# the background. `once` plays a single headless run and the way back to the title, as for a player built with the
-# sanitizers; `against` plays one headless run with each of two players, built by different compilers, whose saves
-# must agree.
+# new game; once asking where the hero stands in the picture; and drawn through the first battle. The village draws
+# its boxes through the immediate-mode interface; a copy that asks for the retained one is played headless too, and so
+# is a copy whose project is read from a bundle in the background. `once` plays a single headless run and the way back
+# to the title, as for a player built with the sanitizers; `against` plays one headless run with each of two players,
+# built by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -76,9 +76,35 @@ title_after_game_over() {
     } >"$work/$name.txt"
     "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 6400 \
         >"$work/$name.log" 2>&1 || fail "the $name run failed"
-    grep -qE '^frame 6360: Hero stands at 0 [0-9.]+ -3 in the scene village$' "$work/$name.log" ||
+    grep -qE '^frame 6360: Hero stands at 0 [0-9.]+ -3 in the scene village,' "$work/$name.log" ||
         fail "a new game from the title menu after the game over has no hero at the start"
     ! grep -qE '^\[(error|warning)\]' "$work/$name.log" || fail "the $name run logged an error or warned"
+}
+
+# The playthrough with the hero's place asked for twice a second: wherever she walks, in the village, in the meadow, in
+# its real-time battle and back from it, the camera keeps her in the middle of the picture, clear of the party's box
+# and the key bar.
+camera_keeps_hero() {
+    local name=camera
+    {
+        cat "$game/playthrough.txt"
+        seq 150 30 6600 | sed 's/$/ where/'
+    } >"$work/$name.txt"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
+        fail "the $name run failed"
+    python3 - "$work/$name.log" <<'PY' || fail "the camera lost the hero"
+import re, sys
+seen = 0
+for line in open(sys.argv[1]):
+    found = re.match(r"frame (\d+): Hero stands at .* in the scene (\w+), on the screen at (-?\d+) (-?\d+)$", line)
+    if found:
+        seen += 1
+        x, y = int(found[3]), int(found[4])
+        if not (320 <= x <= 960 and 180 <= y <= 540):
+            print(f"village: frame {found[1]}: the hero stands at {x} {y} in the picture of {found[2]}", file=sys.stderr)
+            sys.exit(1)
+sys.exit(0 if seen > 150 else 1)
+PY
 }
 
 # A copy of the game that shows its boxes on the retained interface.
@@ -163,6 +189,7 @@ fi
 
 play first 0 --headless
 title_after_game_over
+camera_keeps_hero
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
 cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"
