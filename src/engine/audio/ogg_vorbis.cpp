@@ -100,10 +100,10 @@ private:
     bool ended = false;
 };
 
-/// Bits from the lowest of each byte up, as Vorbis packs them.
+/// Bits from the lowest of each byte up, as Vorbis packs them, of the header that `name` says.
 class BitReader {
 public:
-    explicit BitReader(std::string_view bytes) : bytes(bytes) {}
+    BitReader(std::string_view bytes, std::string_view name) : bytes(bytes), name(name) {}
 
     std::uint32_t Read(int count) {
         Skip(0, count);
@@ -116,13 +116,14 @@ public:
 
     void Skip(std::uint64_t count, int more = 0) {
         if (count + more > bytes.size() * 8 - at) {
-            Damaged("its setup is cut short");
+            Damaged("its " + std::string(name) + " is cut short");
         }
         at += count;
     }
 
 private:
     std::string_view bytes;
+    std::string_view name;
     std::uint64_t at = 0;
 };
 
@@ -182,7 +183,7 @@ void CheckCodebooks(std::string_view setup) {
     if (!setup.starts_with("\x05vorbis")) {
         Damaged("its third header is not a Vorbis setup");
     }
-    BitReader bits(setup.substr(7));
+    BitReader bits(setup.substr(7), "setup");
     const std::uint32_t books = bits.Read(8) + 1;
     std::uint64_t values = 0;
     for (std::uint32_t book = 0; book < books; ++book) {
@@ -205,6 +206,20 @@ void CheckCodebooks(std::string_view setup) {
         }
         SkipCodeLengths(bits, entries);
         SkipValues(bits, entries, dimensions);
+    }
+}
+
+/// Holds the comments that the comment header says it has to the limit: the decoder makes room for each at once.
+void CheckComments(std::string_view header) {
+    if (!header.starts_with("\x03vorbis")) {
+        Damaged("its second header is not a Vorbis comment header");
+    }
+    BitReader bits(header.substr(7), "comment header");
+    bits.Skip(std::uint64_t{bits.Read(32)} * 8);
+    const std::uint32_t comments = bits.Read(32);
+    if (comments > Limits().soundComments) {
+        throw Error("The Ogg file is refused: its comment header says " + std::to_string(comments) +
+                    " comments, more than the limit of " + std::to_string(Limits().soundComments) + ".");
     }
 }
 
@@ -273,6 +288,7 @@ void Mix(float** pcm, int frames, int streamChannels, int channels, std::int16_t
 
 Ref<AudioClip> DecodeOggVorbis(std::string_view file) {
     VorbisStream stream = StreamFinder().Find(file);
+    CheckComments(stream.headers[1]);
     CheckCodebooks(stream.headers[2]);
     MemoryFile pages{stream.pages};
     OggVorbis_File decoder;

@@ -30,6 +30,8 @@ struct InputLimits {
     int jpegScans = 300;
     /// Samples of one sound, counted in each of its channels: about 45 minutes of stereo sound at 48 kHz.
     std::size_t soundSamples = std::size_t{1} << 28;
+    /// Comments of an Ogg Vorbis sound, as its comment header counts them; a file has some tens.
+    std::size_t soundComments = 65'536;
     /// Entries of one codebook of an Ogg Vorbis sound; an encoder's largest have some thousands.
     std::size_t soundCodebookEntries = 65'536;
     /// Entries of all the codebooks of an Ogg Vorbis sound together, each counted once for each of its dimensions, as

@@ -27,8 +27,8 @@ protected:
 TEST_F(OggVorbisTest, DamagedAndBoastingStreamsAreRefusedWithTheirReason) {
     const std::pair<std::string, std::string> cases[] = {
         // The comment header says 2^29 + 1 comments, and the vendor's name 2 GB, in a file of 228 bytes.
-        {Corpus("many_comments.ogg"), "The Ogg file is damaged or holds no Vorbis sound."},
-        {Corpus("long_vendor.ogg"), "The Ogg file is damaged or holds no Vorbis sound."},
+        {Corpus("many_comments.ogg"), "its comment header says 536870913 comments, more than the limit of 65536"},
+        {Corpus("long_vendor.ogg"), "The Ogg file is damaged: its comment header is cut short."},
         // Mutations of silence.ogg that crashed the decoder before.
         {Corpus("mutated_silence.ogg"), "The Ogg file is damaged: its Vorbis headers end before all three do."},
         {Corpus("mutated_silence_2.ogg"), "The Ogg file is damaged: its Vorbis headers end before all three do."},
@@ -47,10 +47,12 @@ TEST_F(OggVorbisTest, DamagedAndBoastingStreamsAreRefusedWithTheirReason) {
 }
 
 TEST_F(OggVorbisTest, EachLimitLetsThroughAStreamThatMeetsItExactly) {
-    // The encoder's tone has 2,000 samples and 19 codebooks, the largest of 625 entries, of 9,059 values in all.
+    // The encoder's tone has 2,000 samples, one comment and 19 codebooks, the largest of 625 entries, of 9,059 values
+    // in all.
     const std::string tone = Test("tone.ogg");
     const std::pair<std::size_t InputLimits::*, std::size_t> edges[] = {
         {&InputLimits::soundSamples, 2000},
+        {&InputLimits::soundComments, 1},
         {&InputLimits::soundCodebookEntries, 625},
         {&InputLimits::soundCodebookValues, 9059},
     };
