@@ -72,12 +72,15 @@ title_after_game_over() {
     mkdir -p "$work/$name"
     {
         sed -n '/# game over: continue/q; p' "$game/playthrough.txt"
-        printf '%s\n' '100s press Down' '+30 press Return' '103s press Return' '106s where'
+        printf '%s\n' '100s press Down' '+30 press Return' '103s press Return' '106s where' '0.8s boxes'
     } >"$work/$name.txt"
     "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 6400 \
         >"$work/$name.log" 2>&1 || fail "the $name run failed"
     grep -qE '^frame 6360: Hero stands at 0 [0-9.]+ -3 in the scene village,' "$work/$name.log" ||
         fail "a new game from the title menu after the game over has no hero at the start"
+    # The title menu's box is as tall as its four entries, not the height of its bounds.
+    grep -qE '^frame 48: box "Title menu" at [0-9.]+ [0-9.]+ [0-9.]+ (1|2)[0-9]{2}$' "$work/$name.log" ||
+        fail "the title menu's box is not as tall as its entries"
     ! grep -qE '^\[(error|warning)\]' "$work/$name.log" || fail "the $name run logged an error or warned"
 }
 
