@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(UNICODE REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
-pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET bullet box2d freetype2 stb libzip zlib libdeflate ogg vorbis vorbisfile)
+pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET bullet box2d freetype2 stb libzip zlib libdeflate ogg vorbis vorbisfile libjpeg spng)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 # The player loads SDL when it opens a window or the sound (src/desktop/internal/sdl.h): it is built with SDL's
 # headers alone.

@@ -17,7 +17,7 @@ BELOW = {
     "player": {"foundation", "engine", "desktop", "framework", "game_scripts"},
 }
 DESKTOP_LIBRARY = re.compile(r"SDL|GLES|EGL")
-LIBRARY = re.compile(r"SDL|GLES|EGL|bt[A-Z]|Bullet|LinearMath|box2d|[Rr]ecast|Detour|ft2build|freetype|stb|nlohmann|zip\.h|zlib\.h|libdeflate\.h|glm|unicode|CLI|pugixml|expat|tiny_gltf|ogg/|vorbis/")
+LIBRARY = re.compile(r"SDL|GLES|EGL|bt[A-Z]|Bullet|LinearMath|box2d|[Rr]ecast|Detour|ft2build|freetype|stb|nlohmann|zip\.h|zlib\.h|libdeflate\.h|glm|unicode|CLI|pugixml|expat|tiny_gltf|ogg/|vorbis/|jpeglib|jerror|spng")
 
 
 def include_problems(file):

@@ -1,11 +1,11 @@
 #include "engine/render/image_file.h"
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include "engine/assets/asset_file.h"
-#include "engine/render/jpeg_scans.h"
+#include "engine/render/jpeg_image.h"
 #include "engine/render/png_image.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -21,31 +21,38 @@ const AssetLoader kImageLoader({".png", ".jpg", ".jpeg"}, [](const AssetFile& fi
 }  // namespace
 
 Ref<Texture> DecodeImage(const std::string& bytes) {
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) {
-        throw Error("not a PNG or JPEG image");
-    }
     if (bytes.starts_with(kPngSignature)) {
         return DecodePng(bytes);
     }
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(std::min<std::size_t>(bytes.size(), std::numeric_limits<int>::max()));
-    int width = 0, height = 0;
-    if (!stbi_info_from_memory(data, size, &width, &height, nullptr)) {
+    if (bytes.starts_with("\xFF\xD8")) {
+        return DecodeJpeg(bytes);
+    }
+    if (bytes.starts_with("\x89PNG")) {
         throw Error("the image is damaged");
     }
-    CheckJpegScans(bytes);
-    Ref<Texture> texture = Make<Texture>(width, height);  // Refuses a huge image before it is unpacked.
+    throw Error("not a PNG or JPEG image");
+}
 
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, size, &width, &height, nullptr, kChannels), stbi_image_free);
-    if (!decoded) {
-        throw Error("the image is damaged");
+void CheckImageSize(std::uint32_t width, std::uint32_t height) {
+    const std::string size =
+        ToString(static_cast<std::int64_t>(width)) + " by " + ToString(static_cast<std::int64_t>(height)) + " pixels";
+    if (const auto side = static_cast<std::uint32_t>(Limits().textureSide); width > side || height > side) {
+        throw Error("the image is too large: it is " + size + ", and a texture is at most " +
+                    ToString(Limits().textureSide) + " a side");
     }
-    const std::span topDown(reinterpret_cast<const Pixel*>(decoded.get()), static_cast<std::size_t>(width) * height);
-    for (int row = 0; row < height; ++row) {
-        texture->SetBlock(0, height - 1 - row, width, topDown.subspan(row * width, width));
+    if (std::int64_t{width} * height > Limits().imagePixels) {
+        throw Error("the image is too large: it is " + size + ", and an image is at most " +
+                    ToString(Limits().imagePixels) + " pixels");
     }
-    return texture;
+}
+
+void FlipRows(std::span<Pixel> pixels, int width) {
+    const auto rowWidth = static_cast<std::size_t>(width);
+    const std::size_t rows = pixels.size() / rowWidth;
+    for (std::size_t top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(pixels.begin() + top * rowWidth, pixels.begin() + (top + 1) * rowWidth,
+                         pixels.begin() + bottom * rowWidth);
+    }
 }
 
 std::string EncodePng(int width, std::span<const Pixel> pixels) {

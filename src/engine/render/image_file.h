@@ -9,4 +9,10 @@ Ref<Texture> DecodeImage(const std::string& bytes);
 /// Rows of `width` pixels, the bottom one first, as a PNG file.
 std::string EncodePng(int width, std::span<const Pixel> pixels);
 
+/// Throws unless an image of this size, as a file's header gives it, is within the limits on a texture's side and on
+/// an image's pixels.
+void CheckImageSize(std::uint32_t width, std::uint32_t height);
+/// Turns rows of `width` pixels upside down in place: a file's rows run from the top, a texture's from the bottom.
+void FlipRows(std::span<Pixel> pixels, int width);
+
 }  // namespace Engine

@@ -57,6 +57,13 @@ Texture::Texture(int width, int height, const Color& fill) : Texture(WithoutPixe
     pixels.assign(width * height, Pixel::From(fill));
 }
 
+Texture::Texture(int width, int height, std::vector<Pixel>&& pixels) : Texture(WithoutPixels(), width, height) {
+    if (pixels.size() != static_cast<std::size_t>(width) * height) {
+        throw Error("The block of pixels does not fit into the texture.");
+    }
+    this->pixels = std::move(pixels);
+}
+
 Texture::~Texture() {
     FreeDeviceCopy();
 }

@@ -26,6 +26,9 @@ struct InputLimits {
     /// Pixels of a side of a texture: of an image that a game's file holds, of one that is made while the game runs,
     /// and of the screen that its settings ask for.
     int textureSide = 8192;
+    /// Pixels of an image that a game's file holds, as its header gives them: an image of more is refused before any is
+    /// decoded. 8192 by 8192 of them make a texture of 256 MB.
+    std::int64_t imagePixels = std::int64_t{8192} * 8192;
     /// Scans of a JPEG image, each of which goes over all the image's blocks again.
     int jpegScans = 300;
     /// Samples of one sound, counted in each of its channels: about 45 minutes of stereo sound at 48 kHz.

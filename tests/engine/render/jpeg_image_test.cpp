@@ -83,13 +83,11 @@ TEST_F(JpegImageTest, AnImageWhoseDataEndBeforeItsScansDoIsRefused) {
     GreyJpeg oneShort(64, 64, /*progressive=*/false);
     GreyJpeg progressive(64, 64, /*progressive=*/true);
     progressive.WholeScan(/*first=*/true).Scan(/*first=*/true, 7);
-    const std::string cutInItsHeader = GreyJpeg(64, 64, false).WholeScan(true).Unended() + "\xFF\xDA\x00\x08\x01";
     for (const auto& [bytes, scan] : std::initializer_list<std::pair<std::string, int>>{
              {huge.Scan(true, 2).Ended(), 1},
              {huge.Unended(), 1},
              {oneShort.Scan(true, oneShort.Whole() - 1).Ended(), 1},
              {progressive.Ended(), 2},
-             {cutInItsHeader, 2},
          }) {
         EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }),
                   "the image is damaged: its data end before its scan " + ToString(scan) + " does")

@@ -81,6 +81,14 @@ std::string Chunk(std::string_view type, std::string_view data) {
     return chunk;
 }
 
+std::size_t ReadBigEndianOf(std::string_view bytes, std::size_t at) {
+    std::size_t value = 0;
+    for (std::size_t index = at; index < at + 4; ++index) {
+        value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+    }
+    return value;
+}
+
 std::string Packed(const std::string& rows) {
     uLongf size = compressBound(static_cast<uLong>(rows.size()));
     std::string packed(size, '\0');
@@ -309,7 +317,8 @@ TEST_F(PngImageTest, ATransparentColourClearsOnlyThePixelsThatMatchItInEverySamp
     }
 }
 
-/// A stream of fixed codes: the literal bytes, then a copy of three bytes from `distanceCode`'s distance, then the end.
+/// A stream of fixed codes: the literal bytes, then a copy of three bytes from `distanceCode`'s distance, then the end,
+/// and the check value of what a copy from one of the first four distance codes unpacks to.
 std::string FixedCodes(std::string_view literals, int distanceCode) {
     std::string bytes;
     int bits = 0;
@@ -331,60 +340,127 @@ std::string FixedCodes(std::string_view literals, int distanceCode) {
     put(1, 7, true);             // Length code 257: three bytes,
     put(distanceCode, 5, true);  // from this distance code,
     put(0, 7, true);             // and the end of the block.
-    return std::string("\x78\x01", 2) + bytes + std::string(4, '\0');
+    std::string unpacked(literals);
+    for (int copied = 0; copied < 3 && distanceCode < 4; ++copied) {
+        unpacked += unpacked[unpacked.size() - 1 - distanceCode];
+    }
+    const auto check = static_cast<std::uint32_t>(
+        adler32(1, reinterpret_cast<const Bytef*>(unpacked.data()), static_cast<uInt>(unpacked.size())));
+    bytes.insert(0, "\x78\x01", 2);
+    for (const int shift : {24, 16, 8, 0}) {
+        bytes += static_cast<char>(check >> shift);
+    }
+    return bytes;
 }
 
-TEST_F(PngImageTest, PixelDataThatDoNotFillTheRowsExactlyOrThatBreakTheFormatAreRefused) {
+/// A file with one byte of it changed, the check value of the chunk it stands in left as it was.
+std::string WithByte(std::string file, std::size_t at, char value) {
+    file[at] = value;
+    return file;
+}
+
+/// A file whose chunk of this type has the check value of other data.
+std::string WithWrongCheck(std::string file, std::string_view type) {
+    const std::size_t at = file.find(type);
+    const std::size_t length = ReadBigEndianOf(file, at - 4);
+    file[at + 4 + length] = static_cast<char>(file[at + 4 + length] ^ 1);
+    return file;
+}
+
+TEST_F(PngImageTest, FilesThatBreakTheFormatOrWhoseCheckValuesDoNotMatchAreRefused) {
     const PngPicture grey{.width = 2, .height = 2, .bitDepth = 8, .colorType = 0, .samples = {1, 2, 3, 4}};
     const std::string rows = Rows(grey);
+    const std::string packed = Packed(rows);
+    const std::string file = Written(grey);
     PngPicture badFilter = grey;
     badFilter.filter = 5;
     PngPicture noPalette = grey;
     noPalette.colorType = 3;
-    PngPicture clearAlpha = grey;
-    clearAlpha.colorType = 4;
-    clearAlpha.samples = {1, 2, 3, 4, 5, 6, 7, 8};
-    clearAlpha.transparency = std::string("\0\1\0\2", 4);
-    std::string unknownCritical = Written(grey);
+    std::string unknownCritical = file;
     unknownCritical.insert(33, Chunk("ABCD", "x"));
-    std::string cutChunk = Written(grey);
+    std::string cutChunk = file;
     cutChunk.resize(cutChunk.size() - 12 - 2);  // Into the check value of the data chunk: the end chunk is gone.
+    std::string textAfterTheData = file;
+    textAfterTheData.insert(textAfterTheData.size() - 12, Chunk("tEXt", std::string("Title\0Grey", 10)));
+    std::string wrongAdler = packed;
+    wrongAdler.back() = static_cast<char>(wrongAdler.back() ^ 1);
+    // The pairs of colour type and bit depth that the format forbids, each with samples that its rows can hold.
+    const auto pair = [&](int colorType, int bitDepth) {
+        PngPicture picture = grey;
+        picture.colorType = colorType;
+        picture.bitDepth = bitDepth;
+        picture.samples.assign(4 * Samples(colorType), 0);
+        picture.palette = colorType == 3 ? PaletteOf(2) : "";
+        return Written(picture);
+    };
+    const std::string signature(kPngSignature);
+    const std::string afterSignature = file.substr(signature.size());
 
-    const std::string damaged = "the image is damaged";
-    const std::string tooMuch = "the image is damaged: its pixel data unpack to more than its 2 by 2 pixels";
+    const std::string badCheck = "the image is damaged: invalid chunk checksum",
+                      badDepth = "the image is damaged: invalid bit depth",
+                      tooShort = "the image is damaged: IDAT stream too short";
     struct Case {
         const char* what;
         std::string file;
         std::string message;
     };
-    for (const auto& [what, file, message] : {
-             Case{"a byte short", Written(grey, Packed(rows.substr(1))), damaged},
-             Case{"a byte more", Written(grey, Packed(rows + '\0')), tooMuch},
-             Case{"a stream cut short", Written(grey, Packed(rows).substr(0, 8)), damaged},
-             Case{"a filter that is not one of the five", Written(badFilter), damaged},
+    // After the corrupt files of the public suite of test images, and the faults that a decoder of its own must catch.
+    for (const auto& [what, bytes, message] : {
+             Case{"a signature of another first byte", WithByte(file, 0, '\x09'), "not a PNG or JPEG image"},
+             Case{"a signature of another second byte", WithByte(file, 1, 'Q'), "not a PNG or JPEG image"},
+             Case{"a signature of another fifth byte", WithByte(file, 4, '\x0A'), "the image is damaged"},
+             Case{"a signature of another eighth byte", WithByte(file, 7, '\x0D'), "the image is damaged"},
+             Case{"a signature whose line ends were turned into two bytes", "\x89PNG\r\r\n\x1A\r\n" + afterSignature,
+                  "the image is damaged"},
+             Case{"a signature whose carriage returns were turned into line ends", "\x89PNG\n\n\x1A\n" + afterSignature,
+                  "the image is damaged"},
+             Case{"a header of another check value", WithWrongCheck(file, "IHDR"), badCheck},
+             Case{"a data chunk of another check value", WithWrongCheck(file, "IDAT"), badCheck},
+             Case{"an end chunk of another check value", WithWrongCheck(file, "IEND"), badCheck},
+             Case{"a text after the data of another check value", WithWrongCheck(textAfterTheData, "tEXt"), badCheck},
+             Case{"pixel data of another check value", Written(grey, wrongAdler),
+                  "the image is damaged: IDAT stream error"},
+             Case{"colour type 1", WithByte(pair(0, 8), 8 + 8 + 9, '\1'), "the image is damaged: invalid color type"},
+             Case{"colour type 9", WithByte(pair(2, 8), 8 + 8 + 9, '\x09'), "the image is damaged: invalid color type"},
+             Case{"bit depth 0", WithByte(pair(2, 8), 8 + 8 + 8, '\0'), badDepth},
+             Case{"bit depth 3", WithByte(pair(2, 8), 8 + 8 + 8, '\3'), badDepth},
+             Case{"bit depth 99", WithByte(pair(2, 8), 8 + 8 + 8, '\x63'), badDepth},
+             Case{"colour of 2 bits", pair(2, 2), badDepth},
+             Case{"grey and alpha of 4 bits", pair(4, 4), badDepth},
+             Case{"colour and alpha of 1 bit", pair(6, 1), badDepth},
+             Case{"a palette of 16 bits", pair(3, 16), badDepth},
+             Case{"no data chunk", file.substr(0, 33) + Chunk("IEND", ""),
+                  "the image is damaged: invalid chunk position"},
+             Case{"a byte short", Written(grey, Packed(rows.substr(1))), tooShort},
+             Case{"a stream cut short", Written(grey, packed.substr(0, 8)), tooShort},
+             Case{"a filter that is not one of the five", Written(badFilter),
+                  "the image is damaged: invalid scanline filter"},
              // Distance codes 30 and 31 never occur in a valid stream.
-             Case{"a copy from distance code 30", Written(grey, FixedCodes(std::string("\0\1\2", 3), 30)), damaged},
-             Case{"a palette image without its palette", Written(noPalette), damaged},
-             Case{"a transparent colour in an image with alpha", Written(clearAlpha), damaged},
-             Case{"a critical chunk that is not known", unknownCritical, damaged},
-             Case{"a chunk cut short", cutChunk, damaged},
+             Case{"a copy from distance code 30", Written(grey, FixedCodes(std::string("\0\1\2", 3), 30)),
+                  "the image is damaged: IDAT stream error"},
+             Case{"a palette image without its palette", Written(noPalette),
+                  "the image is damaged: missing PLTE for indexed image"},
+             Case{"a critical chunk that is not known", unknownCritical,
+                  "the image is damaged: unknown critical chunk"},
+             Case{"a chunk cut short", cutChunk, "the image is damaged: end of stream"},
          }) {
-        EXPECT_EQ(ErrorOf([&] { DecodePng(file); }), message) << what;
+        EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }), message) << what;
     }
     // What decodes, in the same neighbourhood: the rows exactly, a copy from a valid distance, an ancillary chunk that
-    // is not known, and a stream whose check value is cut off.
-    std::string unknownAncillary = Written(grey);
+    // is not known and one after the data, a stream that holds more than the rows, read up to them, and one whose check
+    // value is cut off.
+    std::string unknownAncillary = file;
     unknownAncillary.insert(33, Chunk("abCD", "x"));
-    const std::string packed = Packed(rows);
     // 0 1 2, then three bytes from two back, 1 2 1: the second row is filtered by its left, and reads 2 3.
     const std::string copied = FixedCodes(std::string("\0\1\2", 3), 1);
-    for (const auto& [file, pixels] :
-         {std::pair{Written(grey, packed), std::vector<std::uint8_t>{3, 4, 1, 2}},
+    for (const auto& [bytes, pixels] :
+         {std::pair{file, std::vector<std::uint8_t>{3, 4, 1, 2}},
           std::pair{unknownAncillary, std::vector<std::uint8_t>{3, 4, 1, 2}},
-          std::pair{Written(grey, packed.substr(0, packed.size() - 4)), std::vector<std::uint8_t>{3, 4, 1, 2}},
+          std::pair{textAfterTheData, std::vector<std::uint8_t>{3, 4, 1, 2}},
+          std::pair{Written(grey, Packed(rows + '\0')), std::vector<std::uint8_t>{3, 4, 1, 2}},
           std::pair{Written(grey, copied), std::vector<std::uint8_t>{2, 3, 1, 2}}}) {
         std::vector<std::uint8_t> seen;
-        for (const Pixel& pixel : DecodePng(file)->Pixels()) {
+        for (const Pixel& pixel : DecodePng(bytes)->Pixels()) {
             seen.push_back(pixel.r);
         }
         EXPECT_EQ(seen, pixels);

@@ -1,0 +1,150 @@
+#include "engine/render/jpeg_image.h"
+
+// The library's header needs the size type and the file type declared before it.
+#include <csetjmp>
+#include <cstdio>
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+#include "engine/render/image_file.h"
+#include "engine/storage/input_limits.h"
+
+namespace Engine {
+namespace {
+
+/// Why the library stopped reading a file.
+enum class JpegFailure { Damaged, CutShort, TooManyScans };
+
+/// One reading of a file: the library's state, and where it goes back to when it gives up. The library is written in
+/// C, so it leaves a failure by a jump back into `ReadPixels`, never by an exception through its own frames.
+struct JpegReading {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
+    std::jmp_buf failed{};
+    JpegFailure failure = JpegFailure::Damaged;
+    int scanLimit = 0;
+
+    JpegReading() {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = Fail;
+        errors.emit_message = Warn;
+        progress.progress_monitor = CountScans;
+        info.client_data = this;
+        jpeg_create_decompress(&info);
+        info.progress = &progress;
+    }
+    ~JpegReading() { jpeg_destroy_decompress(&info); }
+    JpegReading(const JpegReading&) = delete;
+    JpegReading& operator=(const JpegReading&) = delete;
+
+    static JpegReading& Of(j_common_ptr info) { return *static_cast<JpegReading*>(info->client_data); }
+
+    [[noreturn]] static void Stop(j_common_ptr info, JpegFailure failure) {
+        JpegReading& reading = Of(info);
+        reading.failure = failure;
+        std::longjmp(reading.failed, 1);
+    }
+
+    [[noreturn]] static void Fail(j_common_ptr info) { Stop(info, JpegFailure::Damaged); }
+
+    /// A warning is a damaged file, but for bytes between its segments and metadata that the pixels do not depend on;
+    /// a file whose data end early is told apart.
+    static void Warn(j_common_ptr info, int level) {
+        if (level >= 0) {
+            return;  // A trace message.
+        }
+        switch (info->err->msg_code) {
+            case JWRN_EXTRANEOUS_DATA:
+            case JWRN_JFIF_MAJOR:
+            case JWRN_ADOBE_XFORM:
+            case JWRN_BOGUS_ICC:
+                return;
+            case JWRN_HIT_MARKER:
+            case JWRN_JPEG_EOF:
+                Stop(info, JpegFailure::CutShort);
+            default:
+                Stop(info, JpegFailure::Damaged);
+        }
+    }
+
+    /// Called at each scan that begins and at each row of blocks that the library reads.
+    static void CountScans(j_common_ptr info) {
+        const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+        if (decompress->input_scan_number > Of(info).scanLimit) {
+            Stop(info, JpegFailure::TooManyScans);
+        }
+    }
+};
+
+/// Turns a row of inverted CMYK, as the library gives such an image, into colours.
+void ReadCmykRow(Pixel* row, std::size_t width, bool inverted) {
+    for (Pixel& pixel : std::span(row, width)) {
+        const auto channel = [&](std::uint8_t value) {
+            const int ink = inverted ? value : 255 - value, black = inverted ? pixel.a : 255 - pixel.a;
+            return static_cast<std::uint8_t>((ink * black + 127) / 255);
+        };
+        pixel = {channel(pixel.r), channel(pixel.g), channel(pixel.b), 255};
+    }
+}
+
+/// Reads the header, checks the image's size and decodes its rows, the top one first, into `pixels`. Returns false
+/// when the library gave up, with its reason in `reading.failure`. Nothing here lives past a jump but `pixels`, which
+/// the caller holds.
+bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>& pixels) {
+    jpeg_decompress_struct& info = reading.info;
+    if (setjmp(reading.failed) != 0) {
+        return false;
+    }
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    CheckImageSize(info.image_width, info.image_height);
+    if (info.arith_code) {
+        throw Error("the image is refused: its data are coded arithmetically, which the player does not read");
+    }
+    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+    const std::size_t width = info.output_width;
+    pixels.reserve(width * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        pixels.resize(pixels.size() + width);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&pixels[pixels.size() - width]);
+        jpeg_read_scanlines(&info, &row, 1);
+        if (cmyk) {
+            ReadCmykRow(&pixels[pixels.size() - width], width, info.saw_Adobe_marker);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Ref<Texture> DecodeJpeg(std::string_view bytes) {
+    static_assert(sizeof(Pixel) == 4);
+    JpegReading reading;
+    reading.scanLimit = Limits().jpegScans;
+    std::vector<Pixel> pixels;
+    if (!ReadPixels(reading, bytes, pixels)) {
+        const int scan = reading.info.input_scan_number;
+        switch (reading.failure) {
+            case JpegFailure::TooManyScans:
+                throw Error("the image is refused: it has more than " + ToString(reading.scanLimit) +
+                            " scans, the most that an image may be read in");
+            case JpegFailure::CutShort:
+                throw Error(scan == 0
+                                ? std::string("the image is damaged: its data end before its first scan")
+                                : "the image is damaged: its data end before its scan " + ToString(scan) + " does");
+            case JpegFailure::Damaged:
+                throw Error("the image is damaged");
+        }
+    }
+    const auto width = static_cast<int>(reading.info.output_width),
+               height = static_cast<int>(reading.info.output_height);
+    FlipRows(pixels, width);
+    return Make<Texture>(width, height, std::move(pixels));
+}
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace Engine {
+
+/// Reads a baseline or progressive JPEG file of Huffman codes. Its size is checked against the limits from its frame
+/// header before any pixel is decoded, its scans are counted as they are read and refused past
+/// `InputLimits::jpegScans`, and data that end before its scans do, or that the decoder finds damaged, are refused at
+/// once rather than filled with nothing. Throws the reason for a refusal.
+Ref<Texture> DecodeJpeg(std::string_view bytes);
+
+}  // namespace Engine
