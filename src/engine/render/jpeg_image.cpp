@@ -15,26 +15,22 @@ namespace Engine {
 namespace {
 
 /// Why the library stopped reading a file.
-enum class JpegFailure { Damaged, CutShort, TooManyScans };
+enum class JpegFailure { Damaged, CutShort };
 
 /// One reading of a file: the library's state, and where it goes back to when it gives up. The library is written in
 /// C, so it leaves a failure by a jump back into `ReadPixels`, never by an exception through its own frames.
 struct JpegReading {
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
-    jpeg_progress_mgr progress{};
     std::jmp_buf failed{};
     JpegFailure failure = JpegFailure::Damaged;
-    int scanLimit = 0;
 
     JpegReading() {
         info.err = jpeg_std_error(&errors);
         errors.error_exit = Fail;
         errors.emit_message = Warn;
-        progress.progress_monitor = CountScans;
         info.client_data = this;
         jpeg_create_decompress(&info);
-        info.progress = &progress;
     }
     ~JpegReading() { jpeg_destroy_decompress(&info); }
     JpegReading(const JpegReading&) = delete;
@@ -69,17 +65,9 @@ struct JpegReading {
                 Stop(info, JpegFailure::Damaged);
         }
     }
-
-    /// Called at each scan that begins and at each row of blocks that the library reads.
-    static void CountScans(j_common_ptr info) {
-        const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-        if (decompress->input_scan_number > Of(info).scanLimit) {
-            Stop(info, JpegFailure::TooManyScans);
-        }
-    }
 };
 
-/// Turns a row of inverted CMYK, as the library gives such an image, into colours.
+/// Turns a row of CMYK into colours. A file with the APP14 marker keeps its inks inverted.
 void ReadCmykRow(Pixel* row, std::size_t width, bool inverted) {
     for (Pixel& pixel : std::span(row, width)) {
         const auto channel = [&](std::uint8_t value) {
@@ -120,19 +108,30 @@ bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>
     return true;
 }
 
+/// The most scans that the decoder can find: each begins with a byte 0xFF and the marker 0xDA, and nothing else that it
+/// reads, between segments, within them or in coded data, is counted as one, so the pairs of those bytes anywhere in
+/// the file bound them.
+std::size_t MostScans(std::string_view bytes) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find("\xFF\xDA"); at != std::string_view::npos; at = bytes.find("\xFF\xDA", at + 2)) {
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 Ref<Texture> DecodeJpeg(std::string_view bytes) {
     static_assert(sizeof(Pixel) == 4);
+    if (const int limit = Limits().jpegScans; MostScans(bytes) > static_cast<std::size_t>(limit)) {
+        throw Error("the image is refused: it has more than " + ToString(limit) +
+                    " scans, the most that an image may be read in");
+    }
     JpegReading reading;
-    reading.scanLimit = Limits().jpegScans;
     std::vector<Pixel> pixels;
     if (!ReadPixels(reading, bytes, pixels)) {
         const int scan = reading.info.input_scan_number;
         switch (reading.failure) {
-            case JpegFailure::TooManyScans:
-                throw Error("the image is refused: it has more than " + ToString(reading.scanLimit) +
-                            " scans, the most that an image may be read in");
             case JpegFailure::CutShort:
                 throw Error(scan == 0
                                 ? std::string("the image is damaged: its data end before its first scan")

@@ -29,6 +29,45 @@ void DecodeRows(spng_ctx* png, std::vector<Pixel>& pixels, std::size_t width, st
     }
 }
 
+/// Bytes of the pixel data of the chunks after the header, up to the end chunk or the file's end.
+std::uint64_t PixelDataBytes(std::string_view bytes) {
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index) {
+            value = value << 8 | static_cast<std::uint8_t>(bytes[index]);
+        }
+        return value;
+    };
+    std::uint64_t total = 0;
+    for (std::size_t at = kPngSignature.size(); bytes.size() - at >= 12;) {
+        const std::uint32_t length = word(at);
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IEND" || length > bytes.size() - at - 12) {
+            break;
+        }
+        total += type == "IDAT" ? length : 0;
+        at += std::size_t{12} + length;
+    }
+    return total;
+}
+
+/// Refuses pixel data longer than any stream of the rows that the header gives could be, however it packs them: a file
+/// that says it is small and holds far more is not read as its first rows. Twice the rows, each with its filter byte
+/// and every pass's rows again for an interlaced image, is more than the longest such stream, whose blocks are stored.
+void CheckPixelDataBytes(std::string_view bytes, const spng_ihdr& header) {
+    const int samples = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR         ? 3
+                        : header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
+                        : header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
+                                                                               : 1;
+    const std::uint64_t rowBytes = (std::uint64_t{header.width} * samples * header.bit_depth + 7) / 8 + 1;
+    const std::uint64_t rows = std::uint64_t{header.height} * (header.interlace_method == SPNG_INTERLACE_NONE ? 1 : 2);
+    if (PixelDataBytes(bytes) > 2 * rows * rowBytes + 1024) {
+        throw Error("the image is damaged: its pixel data are longer than its " +
+                    ToString(static_cast<std::int64_t>(header.width)) + " by " +
+                    ToString(static_cast<std::int64_t>(header.height)) + " pixels could take");
+    }
+}
+
 }  // namespace
 
 Ref<Texture> DecodePng(std::string_view bytes) {
@@ -46,6 +85,7 @@ Ref<Texture> DecodePng(std::string_view bytes) {
     spng_ihdr header{};
     Check(spng_get_ihdr(png, &header));
     CheckImageSize(header.width, header.height);
+    CheckPixelDataBytes(bytes, header);
     const std::size_t width = header.width, height = header.height;
     std::vector<Pixel> pixels;
     if (header.interlace_method == SPNG_INTERLACE_NONE) {

@@ -1,4 +1,5 @@
 #include "engine/render/image_file.h"
+#include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
 
@@ -32,6 +33,12 @@ public:
     std::size_t Whole() const { return (blocks * (progressive ? 1 : 2) + 7) / 8; }
     GreyJpeg& WholeScan(bool first) { return Scan(first, Whole()); }
 
+    /// A zero byte between the tables and the frame, which the decoder passes over.
+    GreyJpeg& Padded() {
+        bytes.insert(kAfterTables, 1, '\0');
+        return *this;
+    }
+
     std::string Ended() const { return bytes + "\xFF\xD9"; }
     std::string Unended() const { return bytes; }
 
@@ -49,6 +56,9 @@ private:
             Bytes({0xFF, marker, static_cast<int>((body.size() + 2) >> 8), static_cast<int>((body.size() + 2) & 255)});
         bytes += body;
     }
+
+    /// The start of the image and the table of 64 values.
+    static constexpr std::size_t kAfterTables = 2 + 4 + 65;
 
     bool progressive;
     std::size_t blocks = 0;
@@ -77,20 +87,63 @@ TEST_F(JpegImageTest, SequentialAndProgressiveImagesDecodeWhole) {
     }
 }
 
+/// The picture that the encoded files in tests/engine/render/jpeg/ were made from, 40 by 24 pixels, its top row first.
+Pixel Encoded(int x, int y) {
+    return {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 10), static_cast<std::uint8_t>((x ^ y) * 8),
+            255};
+}
+
+TEST_F(JpegImageTest, FilesThatAnEncoderWroteDecodeToTheirPictureTheRightWayUp) {
+    // Each file, with how far from the picture its pixels may be on average in any channel (turned upside down, they
+    // are 120 from it in green alone): every way of sampling the colours, progressive and sequential, restart markers,
+    // optimised tables, colours unconverted, and a grey image.
+    for (const auto& [file, grey, most] :
+         {std::tuple{"baseline", false, 8.0}, std::tuple{"progressive", false, 8.0},
+          std::tuple{"restarts444", false, 5.0}, std::tuple{"optimized422", false, 7.0}, std::tuple{"rgb", false, 4.0},
+          std::tuple{"grey", true, 4.0}}) {
+        const auto texture =
+            DecodeImage(Files::Read(SourcePath("tests/engine/render/jpeg/" + std::string(file) + ".jpg")));
+        ASSERT_EQ(texture->Size(), Vector2(40, 24)) << file;
+        double off = 0;
+        for (int y = 0; y < 24; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Pixel seen = texture->Pixels()[(23 - y) * 40 + x];
+                Pixel wanted = Encoded(x, y);
+                if (grey) {
+                    const auto luma =
+                        static_cast<std::uint8_t>(std::lround(0.299 * wanted.r + 0.587 * wanted.g + 0.114 * wanted.b));
+                    wanted = {luma, luma, luma, 255};
+                }
+                EXPECT_EQ(seen.a, 255);
+                off += std::abs(seen.r - wanted.r) + std::abs(seen.g - wanted.g) + std::abs(seen.b - wanted.b);
+            }
+        }
+        EXPECT_LT(off / (40 * 24 * 3), most) << file;
+    }
+    // Arithmetic codes can hold a huge image in a few bytes, and are not read.
+    EXPECT_EQ(ErrorOf([] { DecodeImage(Files::Read(SourcePath("tests/engine/render/jpeg/arithmetic.jpg"))); }),
+              "the image is refused: its data are coded arithmetically, which the player does not read");
+}
+
 TEST_F(JpegImageTest, AnImageWhoseDataEndBeforeItsScansDoIsRefused) {
     // 8192 by 8192 pixels in 150 bytes, where its one scan takes 262,144.
     GreyJpeg huge(8192, 8192, /*progressive=*/false);
+    GreyJpeg paddedHuge(8192, 8192, /*progressive=*/false);
+    paddedHuge.Padded();
     GreyJpeg oneShort(64, 64, /*progressive=*/false);
     GreyJpeg progressive(64, 64, /*progressive=*/true);
     progressive.WholeScan(/*first=*/true).Scan(/*first=*/true, 7);
     for (const auto& [bytes, scan] : std::initializer_list<std::pair<std::string, int>>{
              {huge.Scan(true, 2).Ended(), 1},
              {huge.Unended(), 1},
+             {paddedHuge.Scan(true, 2).Ended(), 1},
+             {GreyJpeg(64, 64, false).Unended(), 0},
              {oneShort.Scan(true, oneShort.Whole() - 1).Ended(), 1},
              {progressive.Ended(), 2},
          }) {
         EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }),
-                  "the image is damaged: its data end before its scan " + ToString(scan) + " does")
+                  scan == 0 ? "the image is damaged: its data end before its first scan"
+                            : "the image is damaged: its data end before its scan " + ToString(scan) + " does")
             << bytes.size();
     }
 }
@@ -106,6 +159,14 @@ TEST_F(JpegImageTest, AnImageOfMoreScansThanTheLimitIsRefusedBeforeItIsDecoded) 
     EXPECT_EQ(DecodeImage(image.Ended())->Width(), 32);
     const std::string fifth = image.WholeScan(/*first=*/false).Ended();
     EXPECT_EQ(ErrorOf([&] { DecodeImage(fifth); }),
+              "the image is refused: it has more than 4 scans, the most that an image may be read in");
+    // A byte between two segments, which the decoder passes over, does not let the scans past it unread.
+    GreyJpeg padded(32, 32, /*progressive=*/true);
+    padded.Padded().WholeScan(/*first=*/true);
+    for (int scan = 1; scan < 5; ++scan) {
+        padded.WholeScan(/*first=*/false);
+    }
+    EXPECT_EQ(ErrorOf([&] { DecodeImage(padded.Ended()); }),
               "the image is refused: it has more than 4 scans, the most that an image may be read in");
     Limits() = before;
     EXPECT_EQ(DecodeImage(fifth)->Width(), 32);

@@ -58,21 +58,27 @@ TEST_F(RenderAssetsTest, ImagesOfEveryRowLayoutDecodeWithinTheBytesTheirHeaderAl
     EXPECT_TRUE(std::ranges::equal(texture->Pixels(), pixels));
 }
 
-TEST_F(RenderAssetsTest, AnImageTooLargeOrCutShortIsRefusedAndOneOfMorePixelDataIsReadToTheRowsItsHeaderGives) {
+TEST_F(RenderAssetsTest, AnImageTooLargeCutShortOrOfFarMorePixelDataThanItsHeaderSaysIsRefused) {
     std::string cut = EncodePng(64, Make<Texture>(64, 64)->Pixels());
     cut.erase(cut.size() - 12 - 8, 4);  // The stream's last bytes, with the chunk's length left as it was.
     std::string wide = EncodePng(3, Make<Texture>(3, 2)->Pixels());
     wide.replace(16, 4, std::string("\0\0\x23\x28", 4));  // 9000
-    EXPECT_EQ(ErrorOf([&] { DecodeImage(cut); }), "the image is damaged: IDAT stream error");
-    EXPECT_EQ(ErrorOf([&] { DecodeImage(wide); }),
-              "the image is too large: it is 9000 by 2 pixels, and a texture is at most 8192 a side");
-    // 1024 by 1024 pixels under a header that says 1 by 1: what follows the 5 bytes of its rows is not unpacked.
-    std::string lying = EncodePng(1024, Make<Texture>(1024, 1024, Color::Red())->Pixels());
+    // 1024 by 1024 pixels under a header that says 1 by 1: 4 MB of rows where 5 bytes are allowed, in a stream longer
+    // than 5 bytes could be.
+    std::string lying = EncodePng(1024, Make<Texture>(1024, 1024)->Pixels());
     lying.replace(16, 8, std::string("\0\0\0\1\0\0\0\1", 8));
     lying.replace(29, 4, std::string("\x1f\x15\xc4\x89", 4));  // The header's check value.
-    const Ref<Texture> one = DecodeImage(lying);
-    EXPECT_EQ(one->Size(), Vector2(1, 1));
-    EXPECT_EQ(one->PixelAt(0, 0), Color::Red());
+    struct Case {
+        std::string bytes;
+        std::string message;
+    };
+    for (const auto& [bytes, message] :
+         {Case{lying, "the image is damaged: its pixel data are longer than its 1 by 1 pixels could take"},
+          Case{cut, "the image is damaged: IDAT stream error"},
+          Case{wide, "the image is too large: it is 9000 by 2 pixels, and a texture is at most 8192 a side"}}) {
+        EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }), message);
+    }
+    // A byte more than the rows is not unpacked.
     EXPECT_EQ(DecodeImage(ImageFixture("interlaced_rgb_one_more.png"))->Size(), Vector2(5, 3));
 }
 
