@@ -45,8 +45,8 @@ public:
     Texture() : Texture(1, 1) {}
     /// Throws unless both sides are within 1 and the limit on a texture's side, `Limits().textureSide`.
     Texture(int width, int height, const Color& fill = Color::White());
-    /// Keeps `pixels`, rows of `width` the bottom one first, without copying them. Throws as the constructor above does,
-    /// or when there are not `width` times `height` of them.
+    /// Keeps `pixels`, rows of `width` the bottom one first, without copying them. Throws as the one above does, or
+    /// when there are not `width` times `height` of them.
     Texture(int width, int height, std::vector<Pixel>&& pixels);
     ~Texture() override;
 
