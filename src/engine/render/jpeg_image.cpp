@@ -67,11 +67,11 @@ struct JpegReading {
     }
 };
 
-/// Turns a row of CMYK into colours. A file with the APP14 marker keeps its inks inverted.
-void ReadCmykRow(Pixel* row, std::size_t width, bool inverted) {
+/// Turns a row of four inks into colours. A file keeps them inverted, 255 for none, as the tools that write such files
+/// do, so a colour is its ink's value times its black's.
+void ReadInkRow(Pixel* row, std::size_t width) {
     for (Pixel& pixel : std::span(row, width)) {
-        const auto channel = [&](std::uint8_t value) {
-            const int ink = inverted ? value : 255 - value, black = inverted ? pixel.a : 255 - pixel.a;
+        const auto channel = [black = pixel.a](std::uint8_t ink) {
             return static_cast<std::uint8_t>((ink * black + 127) / 255);
         };
         pixel = {channel(pixel.r), channel(pixel.g), channel(pixel.b), 255};
@@ -92,8 +92,8 @@ bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>
     if (info.arith_code) {
         throw Error("the image is refused: its data are coded arithmetically, which the player does not read");
     }
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const std::size_t width = info.output_width;
     pixels.reserve(width * info.output_height);
@@ -101,8 +101,8 @@ bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>
         pixels.resize(pixels.size() + width);
         JSAMPROW row = reinterpret_cast<JSAMPROW>(&pixels[pixels.size() - width]);
         jpeg_read_scanlines(&info, &row, 1);
-        if (cmyk) {
-            ReadCmykRow(&pixels[pixels.size() - width], width, info.saw_Adobe_marker);
+        if (inks) {
+            ReadInkRow(&pixels[pixels.size() - width], width);
         }
     }
     return true;

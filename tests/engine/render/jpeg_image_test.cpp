@@ -120,6 +120,18 @@ TEST_F(JpegImageTest, FilesThatAnEncoderWroteDecodeToTheirPictureTheRightWayUp) 
         }
         EXPECT_LT(off / (40 * 24 * 3), most) << file;
     }
+    // Four inks, cyan across and black down, kept inverted: each colour is its ink times the black, as the library's
+    // own tools show them.
+    const auto inks = DecodeImage(Files::Read(SourcePath("tests/engine/render/jpeg/cmyk.jpg")));
+    ASSERT_EQ(inks->Size(), Vector2(16, 8));
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const Pixel seen = inks->Pixels()[(7 - y) * 16 + x];
+            EXPECT_NEAR(seen.r, x * 16 * y * 32 / 255, 3) << x << ", " << y;
+            EXPECT_LE(seen.g + seen.b, 4) << x << ", " << y;
+            EXPECT_EQ(seen.a, 255);
+        }
+    }
     // Arithmetic codes can hold a huge image in a few bytes, and are not read.
     EXPECT_EQ(ErrorOf([] { DecodeImage(Files::Read(SourcePath("tests/engine/render/jpeg/arithmetic.jpg"))); }),
               "the image is refused: its data are coded arithmetically, which the player does not read");
