@@ -84,15 +84,8 @@ void CheckSoundLength(std::uint64_t samples) {
 }
 
 std::int16_t SampleFromFloat(float value) {
-    const float scaled = value * 32768;
-    if (scaled >= 32767) {
-        return 32767;
-    }
-    if (scaled <= -32768) {
-        return -32768;
-    }
-    // Halves to even; what is no number is silence.
-    return std::isnan(scaled) ? 0 : static_cast<std::int16_t>(std::nearbyint(scaled));
+    // Halves to even, in float as the sample is; what is no number is silence.
+    return static_cast<std::int16_t>(Math::Clamp(ToInt(std::nearbyint(value * 32768)), -32768, 32767));
 }
 
 Ref<AudioClip> AudioClip::Decode(std::string_view bytes) {

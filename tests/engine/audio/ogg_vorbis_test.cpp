@@ -91,5 +91,23 @@ TEST_F(OggVorbisTest, SixChannelsAreHeardInTheEarsOfTheirPlaces) {
     EXPECT_NEAR(loudest.y, 0.75f, 0.05f);
 }
 
+TEST_F(OggVorbisTest, DecodedSamplesAreRoundedHalvesToEvenAndHeldToSixteenBits) {
+    const std::pair<float, std::int16_t> cases[] = {
+        {0.5f / 32768, 0},
+        {1.5f / 32768, 2},
+        {-2.5f / 32768, -2},
+        {0.5f, 16384},
+        {1.0f, 32767},
+        {-1.0f, -32768},
+        {-1.5f, -32768},
+        {Math::kInfinity, 32767},
+        {-Math::kInfinity, -32768},
+        {std::nanf(""), 0},
+    };
+    for (const auto& [value, sample] : cases) {
+        EXPECT_EQ(SampleFromFloat(value), sample) << value;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
