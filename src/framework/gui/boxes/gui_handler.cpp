@@ -32,6 +32,7 @@
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/gui/layouts/gui_layouts_settings.h"
 #include "framework/gui/pointer/drag_handler.h"
+#include "framework/gui/pointer/flying_text.h"
 #include "framework/gui/retained/gui_box_component.h"
 #include "framework/gui/retained/new_ui_pool.h"
 #include "framework/gui/retained/ui_helper.h"
@@ -45,7 +46,7 @@ namespace QarnFramework {
 QARN_CLASS(GUIHandler, Managed) {
     QARN_HOLDS(settings, screenFader, tooltipHandler, dragHandler, layers, layout, hud, focusedBox, cursorOverBox,
                dragBox, cursorTransform, cursorContent, notifications, newUIPool, canvas, eventSystem,
-               notificationObject);
+               notificationObject, flyingTexts);
 }
 
 namespace {
@@ -128,6 +129,16 @@ void GUIHandler::AddBox(Ref<GUIBox> box) {
         AppendBelowFocus(box, layer);
     }
     CreateBoxObject(box);
+}
+
+void GUIHandler::AddFlyingText(Ref<FlyingText> text) {
+    if (!flyingTexts.Contains(text)) {
+        flyingTexts.Add(text);
+    }
+}
+
+void GUIHandler::RemoveFlyingText(Ref<FlyingText> text) {
+    flyingTexts.Remove(text);
 }
 
 List<Ref<GUIBox>> GUIHandler::ShownBoxes() const {
@@ -733,6 +744,11 @@ void GUIHandler::ShowGUI() {
         CheckUnfocusedClick();
     }
     const Matrix4 saved = Engine::ImmediateGUI::Matrix();
+    for (auto text : flyingTexts) {
+        if (text && text->IsActiveAndEnabled()) {
+            text->ShowGUI();
+        }
+    }
     for (int l = 0; l < layers.Count(); l++) {
         ShowLayer(l);
         if (l == screenFaderLayerID) {

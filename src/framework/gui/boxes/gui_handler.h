@@ -76,6 +76,10 @@ public:
     Ref<ImageFader> GetImage(int layer, int id) const;
     void RemoveImage(int layer, int id);
 
+    // The flying texts of the immediate-mode interface, drawn beneath the boxes.
+    void AddFlyingText(Ref<FlyingText> text);
+    void RemoveFlyingText(Ref<FlyingText> text);
+
     // Notifications. Adding no box advances the queue.
     void AddNotification(const std::string& key, Ref<GUIBox> box, NotificationQueueType queueType);
     void AddNotification(List<Ref<GUIBox>>& queue, Ref<GUIBox> box, NotificationQueueType queueType);
@@ -142,6 +146,7 @@ private:
     Ref<IContentSimple> cursorContent;
 
     OrderedMap<std::string, List<Ref<GUIBox>>> notifications;
+    List<Ref<FlyingText>> flyingTexts;
     int pauseNotifications = 0;
     int blockNotifications = 0;
     int blockFlyingTexts = 0;

@@ -110,6 +110,9 @@ void FlyingText::SetUp(const std::string& shown, Ref<Engine::WorldObject> target
         shadowColor = textFormat.GetShadowColor();
     }
     UpdateScreenPosition();
+    if (auto handler = Qarn::GUI(); handler && !handler->IsNewUI()) {
+        handler->AddFlyingText(this);
+    }
 
     if (settings->useFlash && settings->flash && targetObject) {
         targetObject->GetOrAddComponent<EventFader>()->Flash(settings->flash, settings->flashChildren, settings->shared,
@@ -236,7 +239,7 @@ void FlyingText::EventEnded() {
 
 // Immediate-mode interface
 
-void FlyingText::OnDrawGUI() {
+void FlyingText::ShowGUI() {
     if (IsNewUI() || !settings) {
         return;
     }
@@ -277,6 +280,9 @@ void FlyingText::OnDrawGUI() {
 }
 
 void FlyingText::OnDestroyed() {
+    if (auto handler = Qarn::GUI()) {
+        handler->RemoveFlyingText(this);
+    }
     if (!widget) {
         return;
     }

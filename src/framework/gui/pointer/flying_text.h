@@ -28,8 +28,11 @@ public:
     /// The retained interface's widget, while there is one.
     Ref<TextWidget> Widget() const { return widget; }
 
+    /// Draws the text on the immediate-mode interface. The GUI handler calls it before it draws the boxes, so that a
+    /// box stands over the texts of the scene as the scene's picture lies beneath it.
+    void ShowGUI();
+
     void OnFrame() override;
-    void OnDrawGUI() override;
     void OnDestroyed() override;
 
     void EventEnded() override;

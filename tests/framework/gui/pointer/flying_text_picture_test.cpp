@@ -1,9 +1,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
 #include "framework/battle/display/flying_text_settings.h"
+#include "framework/core/qarn.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/gui/boxes/menu_settings.h"
+#include "framework/gui/boxes/probe_content.h"
 #include "framework/gui/pointer/flying_text.h"
 #include "framework/gui/pointer/flying_text_position.h"
+#include "framework/settings/registries/interface_registries.h"
 #include "support/picture_test.h"
 
 namespace QarnFramework {
@@ -54,6 +59,34 @@ TEST_P(FlyingTextPictureTest, TheNumberStandsOverItsObjectAndFadesAway) {
     text->SetColor(Color(1, 1, 1, 0));
     const auto faded = Picture(side + "-faded");
     EXPECT_EQ(Changed(faded, empty, 320, 180), 0);
+}
+
+// A box opened over the scene stands over its flying texts too, as over the rest of the scene's picture: the text
+// beneath the box's translucent face is seen through it, dimmed, not drawn over it.
+TEST_P(FlyingTextPictureTest, ABoxStandsOverTheFlyingTextsBeneathIt) {
+    if (GetParam() == GUISystemType::NewUI) {
+        GTEST_SKIP() << "the retained interface keeps its texts among its widgets";
+    }
+    auto settings = Make<FlyingTextSettings>();
+    settings->destroyTime = 10;
+    auto target = Make<WorldObject>("Target");
+    const auto empty = Picture("immediate-no-box");
+    auto text = Make<FlyingTextPositionSettings>()->CreateFlyingText(target);
+    text->ShowNumber(1234, "%", target, settings, TextFormat::Default(), "0");
+    const int textAlone = Changed(Picture("immediate-text-alone"), empty, 40, 12);
+    ASSERT_GT(textAlone, 20);
+
+    auto setting = Qarn::GUIBoxes()->Get(0);
+    setting->boxAnchor = AnchorPoint::MiddleCenter;
+    setting->boxBounds = Rect(960, 540, 600, 300);
+    auto box = Qarn::GUIBoxes()->Create(0);
+    box->SetContent(Make<ProbeContent>());
+    box->InitIn();
+    Step(2);
+    const auto boxOverText = Picture("immediate-box-over-text");
+    text->SetColor(Color(1, 1, 1, 0));
+    const auto boxAlone = Picture("immediate-box-alone");
+    EXPECT_LT(Changed(boxOverText, boxAlone, 40, 12) * 2, textAlone) << "the number is dimmed behind the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInterfaces, FlyingTextPictureTest,
