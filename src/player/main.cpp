@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         const auto traces = [&](const char* what) {
             return std::ranges::find(options.trace, what) != options.trace.end();
         };
-        QarnFramework::PlayTrace::Set(traces("events"), traces("ai"));
+        QarnFramework::PlayTrace::Set(traces("events"), traces("ai"), traces("controls"), traces("research"));
         if (!Player::GameRun(options, started).Play()) {
             return EXIT_FAILURE;
         }

@@ -28,9 +28,11 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
                  "and memory at the end");
     app.add_option("--trace", options.trace,
                    "Log what the game does as it plays: each event step that runs and where it goes on (events), each "
-                   "battle AI step and what came of it (ai); one or both, parted by a comma")
+                   "battle AI step and what came of it (ai), each key that a control map takes and what it did or why "
+                   "not (controls), each research started, paused, finished or refused and the requirements it tested "
+                   "(research); any of them, parted by commas")
         ->delimiter(',')
-        ->check(CLI::IsMember({"events", "ai"}))
+        ->check(CLI::IsMember({"events", "ai", "controls", "research"}))
         ->type_name("WHAT");
     app.add_flag("--check", options.check,
                  "Load the project, every scene, and every model, model file and event asset of the folder without "

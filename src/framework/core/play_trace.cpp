@@ -2,9 +2,11 @@
 
 namespace QarnFramework {
 
-void PlayTrace::Set(bool tracesEvents, bool tracesAI) {
+void PlayTrace::Set(bool tracesEvents, bool tracesAI, bool tracesControls, bool tracesResearch) {
     events = tracesEvents;
     ai = tracesAI;
+    controls = tracesControls;
+    research = tracesResearch;
 }
 
 void PlayTrace::Write(const std::string& line) {

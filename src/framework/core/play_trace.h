@@ -3,19 +3,25 @@
 namespace QarnFramework {
 
 /// What the game writes to the log as it plays, when the player asks for it, for a designer who wants to see why
-/// nothing happened: each event step that runs and the step it goes on to, and each battle AI step and what came of
-/// it. Each line begins "trace event" or "trace ai". Off, which it is unless asked, it costs the test of a flag.
+/// nothing happened: each event step that runs and the step it goes on to, each battle AI step and what came of it,
+/// each key that a control map takes and what it did or why not, and each research started, paused, finished or
+/// refused with the requirements it tested. Each line begins "trace event", "trace ai", "trace controls" or "trace
+/// research". Off, which it is unless asked, it costs the test of a flag.
 class PlayTrace {
 public:
     static bool Events() { return events; }
     static bool AI() { return ai; }
-    static void Set(bool tracesEvents, bool tracesAI);
+    static bool Controls() { return controls; }
+    static bool Research() { return research; }
+    static void Set(bool tracesEvents, bool tracesAI, bool tracesControls = false, bool tracesResearch = false);
     /// Logs "trace " and the line.
     static void Write(const std::string& line);
 
 private:
     static inline bool events = false;
     static inline bool ai = false;
+    static inline bool controls = false;
+    static inline bool research = false;
 };
 
 }  // namespace QarnFramework

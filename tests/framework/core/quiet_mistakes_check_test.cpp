@@ -14,6 +14,8 @@ protected:
         std::string battleAIs = "<battleAIs>\n</battleAIs>\n";
         std::string formulas = "<formulas>\n</formulas>\n";
         std::string objects = "";
+        /// Further kinds of settings, each by its key, read from "data/KEY.xml".
+        List<std::pair<std::string, std::string>> kinds;
     };
 
     static std::string Wait(int index, int next) {
@@ -70,9 +72,15 @@ protected:
         WriteGameFile("scenes/first.scene", R"({"objects": [{"name": "Game", "components": [
             {"class": "GameStarter", "project": "data/project.asset"}]})" +
                                                 game.objects + "]}");
+        std::string keys = R"("battleAIs", "formulas")";
+        std::string files = R"("data/battle_ais.xml", "data/formulas.xml")";
+        for (const auto& [key, text] : game.kinds) {
+            keys += ", \"" + key + "\"";
+            files += ", \"data/" + key + ".xml\"";
+            WriteGameFile("data/" + key + ".xml", text);
+        }
         WriteGameFile("data/project.asset",
-                      R"({"class": "QarnProjectAsset", "keys": ["battleAIs", "formulas"],
-                         "data": ["data/battle_ais.xml", "data/formulas.xml"]})");
+                      R"({"class": "QarnProjectAsset", "keys": [)" + keys + R"(], "data": [)" + files + "]}");
         WriteGameFile("data/battle_ais.xml", game.battleAIs);
         WriteGameFile("data/formulas.xml", game.formulas);
         WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
@@ -188,6 +196,98 @@ TEST_F(QuietMistakesCheckTest, AGridCellOutsideItsGridIsTold) {
                   "\"Wide\" stands at row 0, column 4, outside its grid \"Grid\" of 3 rows and 4 columns: it has no "
                   "neighbours there, and nobody reaches it",
               }));
+}
+
+TEST_F(QuietMistakesCheckTest, AGridGivenByItsCellListsTakesItsExtentFromThem) {
+    Game game;
+    // Made with the default 10 rows and columns, the grid holds the 2 x 3 cells of its lists.
+    const std::string row = R"({"cell": ["#Grid/A", "#Grid/B", "#Grid/C"]})";
+    game.objects = R"(, {"name": "Grid", "components": [{"class": "BattleGridComponent", "cellRow": [)" + row + ", " +
+                   row + R"(]}],
+        "children": [{"name": "A", "components": [{"class": "BattleGridCellComponent", "row": 9, "column": 0}]},
+                     {"name": "B", "components": [{"class": "BattleGridCellComponent", "row": 1, "column": 2}]},
+                     {"name": "C", "components": [{"class": "BattleGridCellComponent", "row": 0, "column": 1}]}]})";
+    EXPECT_EQ(Check(game),
+              List<std::string>{
+                  "[warning] scenes/first.scene:3:95: \"Grid/A\", BattleGridCellComponent.row: the grid cell \"A\" "
+                  "stands at row 9, column 0, outside its grid \"Grid\" of 2 rows and 3 columns: it has no neighbours "
+                  "there, and nobody reaches it"});
+}
+
+/// Each setting whose absence or value leaves what it is for with nothing to do is told at its place, once.
+TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) {
+    const auto controlMap = [](const std::string& key) {
+        return "<controlMaps>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<controlKey>\n" +
+               key +
+               "\t\t\t\t\t</controlKey>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n"
+               "</controlMaps>\n";
+    };
+    const std::string exitButton =
+        "<menuScreens>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<part>\n"
+        "\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<_type><![CDATA[ButtonListMenuPart]]></_type>\n"
+        "\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t\t\t<item>\n"
+        "\t\t\t\t\t\t\t\t\t<0 type=\"3\" >\n\t\t\t\t\t\t\t\t\t</0>\n\t\t\t\t\t\t\t\t</item>\n"
+        "\t\t\t\t\t\t\t</_subarrays>\n\t\t\t\t\t\t</0>\n\t\t\t\t\t</part>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n"
+        "\t\t</data>\n\t</_subarrays>\n</menuScreens>\n";
+    const std::string titleScene =
+        "<mainMenu >\n\t<_string>\n\t\t<mainMenuScene><![CDATA[first]]></mainMenuScene>\n\t</_string>\n</mainMenu>\n";
+    const std::string noScene =
+        "goes back to the main menu, but mainMenu names no mainMenuScene, so there is no scene "
+        "of the title to go back to; name it in mainMenuScene";
+    struct Case {
+        std::string name;
+        Game game;
+        List<std::string> found;
+    };
+    Game attack;
+    attack.kinds = {{"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"1\" >\n\t\t\t\t\t\t\t<actionSettings type=\"0\" >"
+                                               "\n\t\t\t\t\t\t\t</actionSettings>\n\t\t\t\t\t\t</0>\n")}};
+    Game withAttack;
+    withAttack.kinds = {
+        {"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"1\" >\n\t\t\t\t\t\t\t<actionSettings type=\"0\" >"
+                                   "\n\t\t\t\t\t\t\t\t<attack>\n\t\t\t\t\t\t\t\t</attack>\n"
+                                   "\t\t\t\t\t\t\t</actionSettings>\n\t\t\t\t\t\t</0>\n")}};
+    Game action;
+    action.kinds = {{"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"2\" >\n\t\t\t\t\t\t</0>\n")}};
+    Game exit;
+    exit.kinds = {{"menuScreens", exitButton}};
+    Game exitWithScene;
+    exitWithScene.kinds = {{"menuScreens", exitButton}, {"mainMenu", titleScene}};
+    Game starter;
+    starter.objects = R"(, {"name": "Title", "components": [{"class": "GameStarter", "loadMainMenuScene": true}]})";
+    Game group;
+    group.objects = R"(, {"name": "Arena", "components": [{"class": "BattleComponent",
+        "combatant": [{"id": 0}, {"id": 7}]}]})";
+    const List<Case> cases = {
+        {"attack",
+         attack,
+         {"[warning] data/controlMaps.xml:8:8: data[0].controlKey[0].actionSettings.attack: the action of the Attack "
+          "type has no attack record, so it makes no action; an <attack> with nothing in it uses the combatant's "
+          "current base attack"}},
+        {"with attack", withAttack, {}},
+        {"action",
+         action,
+         {"[warning] data/controlMaps.xml:7:7: data[0].controlKey[0].actionSettings: the control key 2 of the Action "
+          "type has no actionSettings, so pressing it does nothing"}},
+        {"exit",
+         exit,
+         {"[warning] data/menuScreens.xml:13:13: data[0].part[0].item[0].type: the ExitGame button's exit choice "
+          "(quitApplication off) " +
+          noScene}},
+        {"exit with scene", exitWithScene, {}},
+        {"starter",
+         starter,
+         {"[warning] scenes/first.scene:2:153: \"Title\", GameStarter.loadMainMenuScene: the game starter, with "
+          "loadMainMenuScene, " +
+          noScene}},
+        {"group",
+         group,
+         {"[warning] scenes/first.scene:3:41: \"Arena\", BattleComponent.combatant[1].id 7 is out of range (1 "
+          "combatant group)"}},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Check(test.game), test.found) << test.name;
+    }
 }
 
 TEST_F(QuietMistakesCheckTest, AGridMoveTowardATargetWithoutTargetCellsIsTold) {

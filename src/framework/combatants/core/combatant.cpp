@@ -32,6 +32,7 @@
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/group_access_handler.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/game/control/control_handler.h"
@@ -451,8 +452,12 @@ void Combatant::TickParts(float time, float battleTime) {
         animations->Tick();
     }
     const Ref<GameHandler> game = Qarn::Game();
-    if (tick->hasHelpers && research && !game->Paused()) {
-        research->Tick(time);
+    if (tick->hasHelpers && research) {
+        if (!game->Paused()) {
+            research->Tick(time);
+        } else if (PlayTrace::Research()) {
+            research->TracePause();
+        }
     }
     if (!game->Paused() && !tick->isDead && (!Qarn::Control()->Blocked() || InBattle())) {
         TickActive(time, battleTime);

@@ -16,10 +16,12 @@
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/scene_text.h"
+#include "framework/core/startup/silent_settings.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/event_step.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/trade/item_collector.h"
+#include "framework/settings/editing/data_helper.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
 
@@ -150,6 +152,18 @@ std::string ExitName(Events::Steps::BaseEventStep& step, int exit) {
     return name;
 }
 
+/// The rows and columns of a grid: those of its cell lists where it is given by them, else what it was made with.
+std::pair<int, int> ExtentOf(const BattleGridComponent& grid) {
+    if (grid.cellRow.IsEmpty()) {
+        return {grid.rows, grid.columns};
+    }
+    int columns = 0;
+    for (const auto& row : grid.cellRow) {
+        columns = std::max(columns, row ? row->cell.Count() : 0);
+    }
+    return {grid.cellRow.Count(), columns};
+}
+
 }  // namespace
 
 QuietMistakesCheck::QuietMistakesCheck() = default;
@@ -167,12 +181,7 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
         if (!grid) {
             continue;
         }
-        // The grid's extent is what it was made with, or what its rows hold where they hold more.
-        const int rows = std::max(grid->rows, grid->cellRow.Count());
-        int columns = grid->columns;
-        for (const auto& row : grid->cellRow) {
-            columns = std::max(columns, row ? row->cell.Count() : 0);
-        }
+        const auto [rows, columns] = ExtentOf(*grid);
         const bool rowOutside = cell->row < 0 || cell->row >= rows;
         if (rowOutside || cell->column < 0 || cell->column >= columns) {
             found.Add("[warning] " + text.Where(cell, rowOutside ? ".row" : ".column") + ": the grid cell \"" +
@@ -191,15 +200,19 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
         }
     }
     for (const auto& component : Engine::Scenes::FindComponents<Engine::Component>()) {
+        const Where where{.scene = &text, .component = component};
         List<DataPathStep> path;
-        Walk(*component, {.scene = &text, .component = component}, path, 0);
+        Walk(*component, where, path, 0);
+        CheckIndices(*component, where);
     }
 }
 
 void QuietMistakesCheck::Model(const Ref<Engine::WorldObject>& model, const std::string& file) {
     for (const auto& component : model->GetComponentsInChildren<Engine::Component>(/*includeInactive=*/true)) {
+        const Where where{.component = component, .what = file + ", \"" + component->Object()->Name() + "\""};
         List<DataPathStep> path;
-        Walk(*component, {.component = component, .what = file + ", \"" + component->Object()->Name() + "\""}, path, 0);
+        Walk(*component, where, path, 0);
+        CheckIndices(*component, where);
     }
 }
 
@@ -231,6 +244,9 @@ void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& even
     }
     List<DataPathStep> path;
     Walk(event, where, path, 0);
+    if (count == event.step.Count()) {
+        CheckIndices(event, where);
+    }
 }
 
 void QuietMistakesCheck::Project() {
@@ -240,8 +256,11 @@ void QuietMistakesCheck::Project() {
         return;
     }
     for (const Ref<CoreSettings>& settings : data->All()) {
+        // Settings that the project has no file for are named by their kind.
+        const auto file = project->GetData(settings->FILENAME());
+        const bool written = file && !file->Origin().empty();
         List<DataPathStep> path;
-        Walk(*settings, {.file = project->GetData(settings->FILENAME())}, path, 0);
+        Walk(*settings, {.file = written ? file : nullptr, .what = written ? "" : settings->FILENAME()}, path, 0);
     }
 }
 
@@ -327,6 +346,11 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
             AddRead(key->value, where, keyPath, "value");
         }
     }
+    for (const SilentSetting& silent : SilentSettingsOf(record)) {
+        List<DataPathStep> at = path;
+        at.AddRange(silent.below);
+        Note(where, at, silent.key, silent.says);
+    }
     if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
         const auto& move = step->gridMove;
         const auto& cells = move ? move->targetCells : nullptr;
@@ -342,6 +366,12 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
                      "give targetCells a maxDistance of 1 or more");
         }
     }
+}
+
+void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {
+    DataHelper::CheckReferencesIn(record, [&](const List<DataPathStep>& path, const std::string& says) {
+        found.Add("[warning] " + PlaceOf(where, path.Slice(0, path.Count() - 1), path.Last().key) + " " + says);
+    });
 }
 
 void QuietMistakesCheck::Mention(const std::string& text, bool namesAKey) {

@@ -13,8 +13,10 @@ class SceneText;
 
 /// What a designer is told of a game that loads without a word and then plays to nothing: an exit of an event's step
 /// past the event's steps, a game variable read under a name that nothing in the game sets, a grid cell outside its
-/// grid, a battle AI's grid move toward a target with no cells to move to, and an item collector of one item given
-/// several. Each finding names the file and, where the text has them, the line and column.
+/// grid, a battle AI's grid move toward a target with no cells to move to, an item collector of one item given
+/// several, an index of a scene's component, a model's or an event's past its registry, and the settings that leave a
+/// feature with nothing to do (`SilentSettingsOf`). Each finding names the file and, where the text has them, the line
+/// and column.
 class QuietMistakesCheck {
 public:
     QuietMistakesCheck();
@@ -57,6 +59,8 @@ private:
     void Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth,
               bool checksGameVariables = true);
     void Look(Managed& record, const Where& where, const List<DataPathStep>& path, bool checksGameVariables);
+    /// Each index in the record, or in what it holds, that refers to no entry of its registry.
+    void CheckIndices(Managed& record, const Where& where);
     void Mention(const std::string& text, bool namesAKey);
     void Note(const Where& where, const List<DataPathStep>& path, const std::string& key, const std::string& says);
     std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key) const;

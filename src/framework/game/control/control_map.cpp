@@ -8,11 +8,14 @@
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/scene/combatant_component.h"
 #include "framework/combatants/scene/combatant_object.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/game/audio/audio_channel.h"
@@ -176,21 +179,37 @@ void ControlMapKey::UpgradeSelection(Ref<DataObject> data, int selection) {
 // A map
 
 bool ControlMap::Tick(Ref<Combatant> combatant) {
-    if (!MayRun(combatant)) {
+    if (const char* hindrance = Hindrance(combatant)) {
+        if (PlayTrace::Controls()) {
+            for (auto key : controlKey) {
+                if (key->HasInput()) {
+                    Trace(combatant, *key, std::string("nothing, since ") + hindrance);
+                }
+            }
+        }
         return false;
     }
     bool failed = false;
     for (auto key : controlKey) {
-        if (!key->KeyValid(combatant)) {
+        if (const char* hindrance = key->Hindrance(combatant)) {
+            if (PlayTrace::Controls() && *hindrance && key->HasInput()) {
+                Trace(combatant, *key, std::string("nothing, since ") + hindrance);
+            }
             continue;
         }
         if (key->PerformAction(combatant)) {
+            if (PlayTrace::Controls()) {
+                Trace(combatant, *key, "its deed");
+            }
             if (key->ownSuccessClip && key->successClip) {
                 PlayOn(channel, key->successClip, key->successVolume);
             } else {
                 PlayOn(channel, successClip, successVolume);
             }
             return true;
+        }
+        if (PlayTrace::Controls()) {
+            Trace(combatant, *key, "nothing, since " + key->WhyNothing(combatant));
         }
         failed = true;
     }
@@ -200,41 +219,130 @@ bool ControlMap::Tick(Ref<Combatant> combatant) {
     return false;
 }
 
-bool ControlMap::MayRun(Ref<Combatant> combatant) {
+const char* ControlMap::Hindrance(Ref<Combatant> combatant) {
     auto actions = combatant->Actions();
     bool autoAttacking = actions->AutoAttacking();
-    if (blocked || controlKey.IsEmpty() ||
-        (actions->ActionState() != CombatantActionState::Available && !(whileAutoAttacking && autoAttacking)) ||
-        (useRequirements && requirement && !requirement->Check(combatant))) {
-        return false;
+    if (blocked) {
+        return "the map is blocked";
+    }
+    if (controlKey.IsEmpty()) {
+        return "the map has no keys";
+    }
+    if (actions->ActionState() != CombatantActionState::Available && !(whileAutoAttacking && autoAttacking)) {
+        return "the combatant is busy with an action";
+    }
+    if (useRequirements && requirement && !requirement->Check(combatant)) {
+        return "the map's requirement fails";
     }
     bool choosing = whileChoosing && actions->IsChoosing();
     bool inBattle = combatant->Battle()->InBattle();
     if (!inBattle && field && (!Qarn::Control()->Blocked() || choosing)) {
-        return true;
+        return nullptr;
     }
-    auto battle = Qarn::Battle();
-    return inBattle && Qarn::Control()->InBattle() && battle->IsBattleRunning() && battleSystemCheck->Check() &&
-           (!autoAttacking || whileAutoAttacking) && (choosing || actions->CanChoose());
+    if (!inBattle) {
+        return field ? "the controls are blocked (a menu, a dialogue or an event holds them)"
+                     : "the combatant is in no battle and the map does not work in the field";
+    }
+    if (!Qarn::Control()->InBattle()) {
+        return "the controls are not in battle";
+    }
+    if (!Qarn::Battle()->IsBattleRunning()) {
+        return "no battle is running";
+    }
+    if (!battleSystemCheck->Check()) {
+        return "the map's battleSystemCheck leaves out the running battle system";
+    }
+    if (autoAttacking && !whileAutoAttacking) {
+        return "the combatant auto attacks";
+    }
+    if (!choosing && !actions->CanChoose()) {
+        return "the combatant cannot choose an action now";
+    }
+    return nullptr;
+}
+
+void ControlMap::Trace(Ref<Combatant> combatant, ControlMapKey& key, const std::string& outcome) {
+    PlayTrace::Write("controls \"" + name + "\" for \"" + combatant->GetName() + "\": " + key.Describe() + " does " +
+                     outcome);
 }
 
 // A key
 
 bool ControlMapKey::KeyValid(Ref<Combatant> combatant) {
+    return Hindrance(combatant) == nullptr;
+}
+
+const char* ControlMapKey::Hindrance(Ref<Combatant> combatant) {
     if (Time::RealNow() < timeout) {
-        return false;
+        return "its axis waits out axisTimeout";
     }
     auto component = combatant->Object() ? combatant->Object()->Component() : Ref<CombatantComponent>();
     if (useAG && (!component || component->InAir() != inAir)) {
-        return false;
+        return inAir ? "the combatant is not in the air" : "the combatant is not on the ground";
     }
     if (useSpeed && (!component || component->HorizontalSpeed() < minSpeed)) {
-        return false;
+        return "the combatant moves slower than minSpeed";
     }
-    if (!ControlAccepted() || !(duringTargetSelection || !Qarn::Battle()->IsTargetSelectionActive())) {
-        return false;
+    if (!ControlAccepted()) {
+        return "";
     }
-    return !useRequirements || !requirement || requirement->Check(combatant);
+    if (!(duringTargetSelection || !Qarn::Battle()->IsTargetSelectionActive())) {
+        return "a target selection is open and duringTargetSelection is off";
+    }
+    if (useRequirements && requirement && !requirement->Check(combatant)) {
+        return "the key's requirement fails";
+    }
+    return nullptr;
+}
+
+bool ControlMapKey::HasInput() {
+    auto input = Qarn::InputKeys()->Get(key);
+    if (!isAxis) {
+        return input->GetButton();
+    }
+    float axis = input->GetAxis();
+    return (triggerAt < 0 && axis < triggerAt) || (triggerAt > 0 && axis > triggerAt);
+}
+
+std::string ControlMapKey::Describe() {
+    std::string kind = EnumName(type);
+    if (type == ControlMapKeyType::Action && actionSettings) {
+        kind += ": " + EnumName(actionSettings->type);
+    }
+    return "input key " + ToString(key) + " \"" + Qarn::InputKeys()->Get(key)->name + "\" (" + kind + ")";
+}
+
+std::string ControlMapKey::WhyNothing(Ref<Combatant> combatant) {
+    if (type == ControlMapKeyType::GameEvent) {
+        return "it names no game event";
+    }
+    if (type != ControlMapKeyType::Action) {
+        return "its deed did not start";
+    }
+    if (!actionSettings) {
+        return "it has no actionSettings";
+    }
+    if (actionSettings->type == ActionSelectType::Attack && !actionSettings->attack) {
+        return "its action of the Attack type has no attack record";
+    }
+    if (actionSettings->type == ActionSelectType::Shortcut && !actionSettings->slot) {
+        return "its action of the Shortcut type has no slot";
+    }
+    if (showTooltip) {
+        return "the action's tooltip did not open";
+    }
+    const auto effects = combatant->Status()->Effects();
+    const ActionSelectType kind = actionSettings->type;
+    if ((kind == ActionSelectType::Attack || kind == ActionSelectType::CounterAttack) && effects->BlockAttack()) {
+        return "a status effect blocks the combatant's attacks";
+    }
+    if (kind == ActionSelectType::Ability && effects->BlockAbilities()) {
+        return "a status effect blocks the combatant's abilities";
+    }
+    if (kind == ActionSelectType::Item && effects->BlockItems()) {
+        return "a status effect blocks the combatant's items";
+    }
+    return "the combatant could not use the action now (not known, its time or costs not met, or no target in reach)";
 }
 
 bool ControlMapKey::ControlAccepted() {

@@ -45,8 +45,17 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool KeyValid(Ref<Combatant> combatant);
+    /// Why the key does not set off its deed now, as `KeyValid` tests it: "" when it has no input, none when valid.
+    const char* Hindrance(Ref<Combatant> combatant);
     bool ControlAccepted();
     bool PerformAction(Ref<Combatant> combatant);
+
+    /// For a trace: whether the key has input now, looked at without locking an axis.
+    bool HasInput();
+    /// For a trace: "input key 6 \"Attack\" (Action: Attack)".
+    std::string Describe();
+    /// For a trace: why `PerformAction` came to nothing, from the key's settings and the combatant's blocks.
+    std::string WhyNothing(Ref<Combatant> combatant);
 
 private:
     /// Reads the key kinds of older data, which chose the action by a number.
@@ -88,8 +97,10 @@ public:
     void SetBlocked(bool value) { blocked = value; }
 
 private:
-    /// Whether the map works for the combatant now, in the field or in a battle.
-    bool MayRun(Ref<Combatant> combatant);
+    /// Why the map does not work for the combatant now, in the field or in a battle; none when it does.
+    const char* Hindrance(Ref<Combatant> combatant);
+    /// Traces a key of the map and what came of it.
+    void Trace(Ref<Combatant> combatant, ControlMapKey& key, const std::string& outcome);
 
     bool blocked = false;
 };

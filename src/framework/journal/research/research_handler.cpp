@@ -2,6 +2,7 @@
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/contents/mark_new_content.h"
 #include "framework/journal/research/research_item.h"
@@ -98,7 +99,19 @@ void ResearchHandler::UpdateDurations() {
     }
 }
 
+void ResearchHandler::TracePause() {
+    if (!tracedPause && inResearchCount > 0) {
+        tracedPause = true;
+        PlayTrace::Write("research for \"" + (owner ? owner->GetName() : std::string()) +
+                         "\": " + ToString(inResearchCount) + " in research, paused while the game is paused");
+    }
+}
+
 void ResearchHandler::Tick(float time) {
+    if (tracedPause) {
+        tracedPause = false;
+        PlayTrace::Write("research for \"" + (owner ? owner->GetName() : std::string()) + "\": goes on");
+    }
     if (inResearchCount > 0) {
         for (auto tree : List<Ref<ResearchTree>>(trees)) {
             tree->TimeProgress(time);
@@ -401,6 +414,7 @@ void ResearchHandler::LoadGame(Ref<DataObject> data) {
             continue;
         }
         trees.Add(Make<ResearchTree>(Ref<ResearchHandler>(this), entry));
+        addedTrees.AddUnique(id);
     }
 }
 

@@ -83,6 +83,10 @@ public:
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;
 
+    /// For `--trace research`, in each tick of the combatant while the game is paused, in which research time stands
+    /// still: says so once, while something is in research.
+    void TracePause();
+
 private:
     void Update(Ref<Combatant> combatant);
     /// Trees of the registry whose type is `researchTypeID`, or with `checkParent` below it.
@@ -98,6 +102,7 @@ private:
     bool dataChanged = false;
     bool markFireChanged = false;
     bool markFireStateChanged = false;
+    bool tracedPause = false;  ///< Whether the trace told of a pause that still lasts.
     NotifyCombatant changedHandler;
     Notify stateChangedHandler;
 };

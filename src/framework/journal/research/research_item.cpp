@@ -5,11 +5,13 @@
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/status_preview.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/gui/contents/mark_new_content.h"
 #include "framework/journal/research/research_handler.h"
 #include "framework/journal/research/research_item_setting.h"
+#include "framework/journal/research/research_trace.h"
 #include "framework/journal/research/research_tree.h"
 #include "framework/journal/research/research_tree_setting.h"
 #include "framework/values/variables/float_value.h"
@@ -75,13 +77,23 @@ ResearchDisplayType ResearchItem::GetResearchDisplayType() const {
             break;
     }
     auto owner = Owner();
+    ResearchDisplayType shown = ResearchDisplayType::Researchable;
     if (!setting->CheckRequirements(owner)) {
-        return ResearchDisplayType::RequirementsFail;
+        shown = ResearchDisplayType::RequirementsFail;
+    } else if (owner && !setting->CheckCosts(owner)) {
+        shown = ResearchDisplayType::CostsFail;
+    } else if (!researchTree->CanResearch()) {
+        shown = ResearchDisplayType::LimitFail;
     }
-    if (owner && !setting->CheckCosts(owner)) {
-        return ResearchDisplayType::CostsFail;
+    if (PlayTrace::Research() && shown != tracedDisplay) {
+        tracedDisplay = shown;
+        Trace("shows as " + EnumName(shown) + " (" + ResearchTrace::Tests(*setting, owner) + ")");
     }
-    return researchTree->CanResearch() ? ResearchDisplayType::Researchable : ResearchDisplayType::LimitFail;
+    return shown;
+}
+
+void ResearchItem::Trace(const std::string& what) const {
+    ResearchTrace::Write(setting->GetName(), researchTree->GetName(), Owner(), what);
 }
 
 // The course of a research.
@@ -89,14 +101,28 @@ ResearchDisplayType ResearchItem::GetResearchDisplayType() const {
 void ResearchItem::StartResearch() {
     if (!researchTree->CanResearch() || state == ResearchItemState::InResearch ||
         state == ResearchItemState::Complete) {
+        if (PlayTrace::Research()) {
+            Trace(!researchTree->CanResearch()           ? "refused: its tree researches no more items at once"
+                  : state == ResearchItemState::Complete ? "refused: it is complete"
+                                                         : "refused: it is in research already");
+        }
         return;
     }
     auto owner = Owner();
+    if (PlayTrace::Research()) {
+        Trace("tested: " + ResearchTrace::Tests(*setting, owner));
+    }
     List<bool> consumed;
     const bool started = setting->StartResearch(owner, consumed);
     costsConsumed = consumed;
     if (!started) {
+        if (PlayTrace::Research()) {
+            Trace("refused: its requirements or costs are not met");
+        }
         return;
+    }
+    if (PlayTrace::Research()) {
+        Trace("started");
     }
     StartEvent(AssetOf(Events()->startGameEvent));
     if (setting->duration == ResearchItemDuration::None) {
@@ -111,6 +137,9 @@ void ResearchItem::StartResearch() {
 }
 
 void ResearchItem::ResearchFinished() {
+    if (PlayTrace::Research()) {
+        Trace("finished");
+    }
     researchCount++;
     if (setting->IsResearchTimeLimited() && researchCount >= setting->ResearchTimes()) {
         state = ResearchItemState::Complete;
@@ -131,6 +160,9 @@ void ResearchItem::ResearchFinished() {
 void ResearchItem::CancelResearch() {
     if (!CanCancel()) {
         return;
+    }
+    if (PlayTrace::Research()) {
+        Trace("cancelled");
     }
     auto owner = Owner();
     StartEvent(AssetOf(Events()->cancelGameEvent));

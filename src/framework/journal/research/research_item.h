@@ -68,6 +68,8 @@ private:
     /// Runs a start or cancel event of the research.
     void StartEvent(Ref<QarnGameEvent> eventAsset);
     void MarkEachChange();
+    /// A line of `--trace research` of this item.
+    void Trace(const std::string& what) const;
 
     int index;
     Ref<QarnFramework::ResearchTree> researchTree;
@@ -78,6 +80,8 @@ private:
     int researchCount = 0;
     ResearchItemState state = ResearchItemState::Unresearched;
     bool isNewContent = false;
+    /// How the item showed when `--trace research` last told it; not saved.
+    mutable ResearchDisplayType tracedDisplay = ResearchDisplayType::Researchable;
 };
 
 }  // namespace QarnFramework

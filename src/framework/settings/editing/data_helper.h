@@ -6,6 +6,8 @@
 
 namespace QarnFramework {
 
+struct DataPathStep;
+
 /// Keeps every reference to a registry's entries right while a tool adds, copies, removes or moves entries.
 ///
 /// A registry changes its own list first and then sends a notice; every settings object then fixes the fields that
@@ -28,6 +30,12 @@ public:
     /// Each of the settings in turn, with its file in the project, as above. The walks are shared among up to that many
     /// threads first, which only read; the heap's thread then walks again only what one of them would warn of.
     static void CheckReferences(const List<Ref<CoreSettings>>& settings, const QarnProjectAsset& project, int threads);
+
+    /// Told the path to an index that refers to no entry, and "7 is out of range (2 combatant groups)".
+    using Found = FunctionRef<void(const List<DataPathStep>& path, const std::string& says)>;
+    /// The same check for a record that no settings object holds, as a scene's component or an event: each index in
+    /// it, or in the records that it holds, is handed to `found` rather than logged.
+    static void CheckReferencesIn(Managed& record, Found found);
 
     // What each settings object does with a notice, to itself and its nested records.
     static void DataLoaded(Ref<Managed> object);

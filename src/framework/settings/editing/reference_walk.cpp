@@ -726,6 +726,9 @@ public:
 
     ReferenceCheck(Place place, Defaults& defaults, RegistryCounts& counts)
         : place_(place), defaults_(defaults), counts_(counts) {}
+    /// Hands each warning to `found`, with the whole path to the index, rather than logging it.
+    ReferenceCheck(const DataHelper::Found& found, Defaults& defaults, RegistryCounts& counts)
+        : place_(kNoPlace), defaults_(defaults), counts_(counts), found_(&found) {}
     /// On any thread, with counts that know every kind: tells `ahead` whether a walk would warn or need more.
     ReferenceCheck(CheckAhead& ahead, Defaults& defaults, RegistryCounts& counts)
         : place_(kNoPlace), defaults_(defaults), counts_(counts), ahead_(&ahead) {}
@@ -856,16 +859,22 @@ private:
         for (const Step& step : std::span(path_).first(pathLength_)) {
             steps.Add({std::string(step.field), step.item});
         }
-        LogWarning(place_(steps) + PathText() + " " + ToString(value) + " is out of range (" +
-                   Counted(Qarn::Count(kind), kind) + ")");
+        const std::string says = ToString(value) + " is out of range (" + Counted(Qarn::Count(kind), kind) + ")";
+        if (found_) {
+            (*found_)(steps, says);
+            return;
+        }
+        LogWarning(place_(steps) + PathText() + " " + says);
     }
 
-    /// Made only for an index out of range, which is rare; none for a class that cannot be made yet.
+    /// Made only for an index out of range, which is rare; none for a class that cannot be made yet, nor for a
+    /// component, which is made only on its object.
     Managed* DefaultOf(const ClassInfo& type) {
         if (!defaults_.Contains(&type)) {
             Ref<Managed> made;
             try {
-                made = type.CanCreate() ? type.Create() : Ref<Managed>();
+                made = type.CanCreate() && (type.IsA<BaseData>() || type.IsA<BaseTypeData>()) ? type.Create()
+                                                                                              : Ref<Managed>();
             } catch (const std::exception&) {
                 // A record that looks at the running game as it is made has no defaults to compare with yet.
             }
@@ -881,6 +890,7 @@ private:
     std::array<Step, kMaxDepth + 2> path_;
     std::size_t pathLength_ = 0;
     CheckAhead* ahead_ = nullptr;
+    const DataHelper::Found* found_ = nullptr;
 };
 
 /// What a settings object's check walks: the object itself, or each entry of a registry.
@@ -1024,6 +1034,12 @@ void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const 
                    flagged.empty() ? std::span<const std::uint8_t>() : std::span(flagged).subspan(at, walks));
         at += walks;
     }
+}
+
+void DataHelper::CheckReferencesIn(Managed& record, Found found) {
+    ReferenceCheck::Defaults defaults;
+    RegistryCounts counts;
+    ReferenceCheck(found, defaults, counts).Walk(&record);
 }
 
 void DataHelper::DataLoaded(Ref<Managed> object) {

@@ -142,7 +142,9 @@ void ListenList(const List<Ref<StatusRequirement>>& list, Ref<Combatant> combata
 
 void StatusRequirement::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
-    if (!data->Contains<int>("requirementType")) {
+    // A `status` record is written only by today's form, which a hand may write without its `requirementType`: that
+    // keeps the default, Status, as the record was read. The older form held the condition's own keys instead.
+    if (!data->Contains<int>("requirementType") && !data->GetFile("status")) {
         ReadSingleRequirement(data);
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/game/control/control_handler.h"
@@ -101,6 +102,54 @@ TEST_F(ControlMapTest, AKeyThatFailsLetsTheNextOneTry) {
     map->controlKey = {failing, AutoAttackKey(false)};
     EXPECT_EQ(Started("0 press D"), List<int>({0}));
     EXPECT_FALSE(hero->Battle()->EnableAutoAttack());
+}
+
+/// Traced, each key that takes input says what it did, or why it did nothing; a key without input says nothing.
+TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
+    struct Case {
+        std::string name;
+        std::function<void(ControlMapKey&)> key;
+        std::function<void()> before;
+        std::string script;
+        std::string outcome;
+    };
+    const auto none = [] {};
+    const auto asAttack = [](ControlMapKey& key) {
+        key.type = ControlMapKeyType::Action;
+        key.actionSettings = Make<ActionSelection>();
+    };
+    const List<Case> cases = {
+        {"started", [](ControlMapKey&) {}, none, "0 press D", "input key 1 \"Pair\" (AutoAttack) does its deed"},
+        {"no input", [](ControlMapKey&) {}, none, "0 press Q", ""},
+        {"blocked map", [](ControlMapKey&) {}, [this] { map->SetBlocked(true); }, "0 press D",
+         "input key 1 \"Pair\" (AutoAttack) does nothing, since the map is blocked"},
+        {"menu open", [](ControlMapKey&) {}, [] { Qarn::Control()->SetMenuBlock(1); }, "0 press D",
+         "input key 1 \"Pair\" (AutoAttack) does nothing, since the controls are blocked (a menu, a dialogue or an "
+         "event holds them)"},
+        {"no action", [](ControlMapKey& key) { key.type = ControlMapKeyType::Action; }, none, "0 press D",
+         "input key 1 \"Pair\" (Action) does nothing, since it has no actionSettings"},
+        {"no attack", asAttack, none, "0 press D",
+         "input key 1 \"Pair\" (Action: Attack) does nothing, since its action of the Attack type has no attack "
+         "record"},
+    };
+    for (const Case& test : cases) {
+        auto key = AutoAttackKey(true);
+        test.key(*key);
+        map->controlKey = {key};
+        test.before();
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
+        Started(test.script);
+        PlayTrace::Set(false, false);
+        map->SetBlocked(false);
+        if (Qarn::Control()->Blocked()) {
+            Qarn::Control()->SetMenuBlock(-1);
+        }
+        const List<std::string> expected =
+            test.outcome.empty()
+                ? List<std::string>{}
+                : List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() + "\": " + test.outcome};
+        EXPECT_EQ(TestLog::TakeInfos(), expected) << test.name;
+    }
 }
 
 TEST_F(ControlMapTest, OlderKeysAreReadIntoTodaysKinds) {

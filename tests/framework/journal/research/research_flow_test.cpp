@@ -79,8 +79,9 @@ TEST_F(ResearchTest, ItemsFinishByTheirDurationAndLimitAndTheLastChangeDecidesTh
     EXPECT_EQ(ItemOf(hero, 0, 0)->GetIconTextCode(), "#researchitem.icon0#0#");
 }
 
-// The trees that were ever added are what the save says they are: a save without them loads without them.
-TEST_F(ResearchTest, AddedTreesComeOnlyFromTheirOwnSaveKey) {
+// The trees that were ever added are what the save says they are, and every tree loaded among them: a save without
+// them loads with the trees it holds.
+TEST_F(ResearchTest, AddedTreesAreThoseOfTheirSaveKeyAndEveryLoadedTree) {
     AddTree("Optics", kOptics, {Topic("Lenses")});
     StartResearchProject();
     auto empty = Hero()->Research()->SaveGame();
@@ -96,7 +97,12 @@ TEST_F(ResearchTest, AddedTreesComeOnlyFromTheirOwnSaveKey) {
     auto loaded = Hero();
     loaded->Research()->LoadGame(saved);
     ASSERT_TRUE(loaded->Research()->HasTree(0));
-    EXPECT_FALSE(loaded->Research()->SaveGame()->Contains(DataKind::IntArray, "addedTrees"));
+    EXPECT_TRUE(loaded->Research()->SaveGame()->GetOr("addedTrees", List<int>()) == List<int>{0});
+
+    saved->Set("addedTrees", List<int>{2, 0});
+    auto both = Hero();
+    both->Research()->LoadGame(saved);
+    EXPECT_TRUE(both->Research()->SaveGame()->GetOr("addedTrees", List<int>()) == (List<int>{2, 0}));
 }
 
 // A type naming itself as parent is a root; below a root the walks up the tree find each level's representative.

@@ -5,6 +5,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_file.h"
+#include "framework/core/play_trace.h"
 #include "framework/gui/contents/mark_new_content.h"
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/journal/research/research_test.h"
@@ -49,6 +50,43 @@ TEST_F(ResearchTest, AnItemThatNeedsAnotherWaitsForItAndBothCostTheirPoints) {
     EXPECT_EQ(Experience(hero), 2);
     EXPECT_TRUE(hero->Research()->IsTreeComplete(0));
     EXPECT_TRUE(hero->Research()->CheckTreeState(0, ResearchTreeStateCheck::Complete));
+}
+
+/// Traced, each research says when it is refused, started, paused, goes on and finishes, with what it tested, and an
+/// item tells each change of how it shows.
+TEST_F(ResearchTest, TheTraceTellsEachResearchAndTheRequirementsItTested) {
+    auto lenses = Topic("Lenses", /*seconds=*/2, /*cost=*/10);
+    auto telescope = Topic("Telescope");
+    Needs(telescope, 0, 0);
+    AddTree("Optics", kOptics, {lenses, telescope});
+    StartResearchProject();
+    auto hero = Researcher({0});
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/false, /*tracesResearch=*/true);
+    ItemOf(hero, 0, 1)->GetResearchDisplayType();
+    ItemOf(hero, 0, 1)->GetResearchDisplayType();
+    ItemOf(hero, 0, 1)->StartResearch();
+    ItemOf(hero, 0, 0)->StartResearch();
+    hero->Research()->TracePause();
+    hero->Research()->TracePause();
+    hero->Research()->Tick(2);
+    PlayTrace::Set(false, false);
+    const std::string of = "trace research \"Telescope\" of \"Optics\" for \"" + hero->GetName() + "\": ";
+    const std::string fails =
+        "requirement[0] (Status: ResearchItemRequirementType) fails; the requirements (All) fails; "
+        "the variable condition holds; the costs are met";
+    const std::string lensesOf = "trace research \"Lenses\" of \"Optics\" for \"" + hero->GetName() + "\": ";
+    const std::string heroOf = "trace research for \"" + hero->GetName() + "\": ";
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  of + "shows as RequirementsFail (" + fails + ")",
+                  of + "tested: " + fails,
+                  of + "refused: its requirements or costs are not met",
+                  lensesOf + "tested: the requirements (All) holds; the variable condition holds; the costs are met",
+                  lensesOf + "started",
+                  heroOf + "1 in research, paused while the game is paused",
+                  heroOf + "goes on",
+                  lensesOf + "finished",
+              }));
 }
 
 TEST_F(ResearchTest, ASaveTakenDuringResearchGoesOnFromTheSameProgress) {

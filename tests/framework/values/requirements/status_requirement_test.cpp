@@ -166,6 +166,24 @@ TEST_F(StatusRequirementTest, OlderDataReadsAsASingleRequirementOfTheNumberedTyp
     }
 }
 
+/// Today's form names its condition in a `status` record, which the older form never held: left without its
+/// `requirementType`, it keeps the default, Status, and its record, whatever else it holds.
+TEST_F(StatusRequirementTest, TodaysFormWithoutItsRequirementTypeKeepsItsStatusRecord) {
+    for (const bool alsoNeeded : {false, true}) {
+        auto status = Make<DataObject>();
+        status->Set("type", std::string("QarnFramework.Requirements.DeathRequirementType"));
+        auto data = Make<DataObject>();
+        data->Set("status", status);
+        if (alsoNeeded) {
+            data->Set("needed", 1);
+        }
+        auto requirement = Make<StatusRequirement>();
+        requirement->SetData(data);
+        EXPECT_EQ(requirement->requirementType, StatusRequirementType::Status) << alsoNeeded;
+        EXPECT_TRUE(Is<DeathRequirementType>(requirement->status->settings)) << alsoNeeded;
+    }
+}
+
 TEST_F(StatusRequirementTest, ASelectionOfAnUnknownTypeFallsBackToAStatusValueRequirement) {
     auto data = Make<DataObject>();
     data->Set("type", std::string("QarnFramework.Requirements.NoSuchType"));

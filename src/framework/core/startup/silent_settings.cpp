@@ -1,0 +1,89 @@
+#include "framework/core/startup/silent_settings.h"
+
+#include "framework/battle/actions/action_selection.h"
+#include "framework/core/qarn.h"
+#include "framework/core/startup/game_starter.h"
+#include "framework/events/steps/game/game_steps.h"
+#include "framework/game/control/control_map.h"
+#include "framework/menu/dialogues/exit_choice.h"
+#include "framework/menu/dialogues/game_over_choice.h"
+#include "framework/menu/dialogues/main_menu_settings.h"
+#include "framework/menu/parts/button_list_menu_item.h"
+#include "framework/settings/game_settings.h"
+
+namespace QarnFramework {
+namespace {
+
+/// Whether going back to the main menu finds a scene to load.
+bool HasMainMenuScene() {
+    const auto mainMenu = Qarn::MainMenu();
+    return !mainMenu || !mainMenu->mainMenuScene.empty();
+}
+
+std::string WithoutMainMenuScene(const std::string& what) {
+    return what +
+           " goes back to the main menu, but mainMenu names no mainMenuScene, so there is no scene of the title "
+           "to go back to; name it in mainMenuScene";
+}
+
+void ControlKey(const ControlMapKey& key, List<SilentSetting>& found) {
+    if (key.type == ControlMapKeyType::Action && !key.actionSettings) {
+        found.Add({.key = "actionSettings",
+                   .says = "the control key " + ToString(key.key) +
+                           " of the Action type has no actionSettings, so pressing it does nothing"});
+    }
+}
+
+void Action(const ActionSelection& selection, List<SilentSetting>& found) {
+    if (selection.type == ActionSelectType::Attack && !selection.attack) {
+        found.Add({.key = "attack",
+                   .says = "the action of the Attack type has no attack record, so it makes no action; an <attack> "
+                           "with nothing in it uses the combatant's current base attack"});
+    } else if (selection.type == ActionSelectType::Shortcut && !selection.slot) {
+        found.Add({.key = "slot", .says = "the action of the Shortcut type has no slot record, so it makes no action"});
+    }
+}
+
+void MenuButton(const ButtonListMenuItem& button, List<SilentSetting>& found) {
+    const auto mainMenu = Qarn::MainMenu();
+    if (button.type == ButtonListMenuItemType::ExitGame && mainMenu && !mainMenu->exitChoice->quitApplication &&
+        !HasMainMenuScene()) {
+        found.Add(
+            {.key = "type", .says = WithoutMainMenuScene("the ExitGame button's exit choice (quitApplication off)")});
+    }
+}
+
+void GameOver(const GameOverChoice& gameOver, List<SilentSetting>& found) {
+    if (HasMainMenuScene()) {
+        return;
+    }
+    // Without a choice, a lost game goes back by itself, which a game without a scene of the title may mean.
+    if (gameOver.showChoice && gameOver.showExit) {
+        found.Add({.key = "showExit", .says = WithoutMainMenuScene("the game over's Exit choice")});
+    }
+}
+
+}  // namespace
+
+List<SilentSetting> SilentSettingsOf(Managed& record) {
+    List<SilentSetting> found;
+    if (const auto* key = dynamic_cast<ControlMapKey*>(&record)) {
+        ControlKey(*key, found);
+    } else if (const auto* selection = dynamic_cast<ActionSelection*>(&record)) {
+        Action(*selection, found);
+    } else if (const auto* button = dynamic_cast<ButtonListMenuItem*>(&record)) {
+        MenuButton(*button, found);
+    } else if (const auto* gameOver = dynamic_cast<GameOverChoice*>(&record)) {
+        GameOver(*gameOver, found);
+    } else if (const auto* starter = dynamic_cast<GameStarter*>(&record); starter && starter->loadMainMenuScene) {
+        if (!HasMainMenuScene()) {
+            found.Add({.key = "loadMainMenuScene",
+                       .says = WithoutMainMenuScene("the game starter, with loadMainMenuScene,")});
+        }
+    } else if (dynamic_cast<Events::Steps::ExitGameStep*>(&record) && !HasMainMenuScene()) {
+        found.Add({.key = "", .says = WithoutMainMenuScene("the Exit Game step")});
+    }
+    return found;
+}
+
+}  // namespace QarnFramework

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "framework/core/data/unread_keys.h"
+
+namespace QarnFramework {
+
+/// A setting whose absence or value makes what its record is for do nothing, without a word at run time: where it
+/// stands below the record, its key, and what a designer is told.
+struct SilentSetting {
+    List<DataPathStep> below;
+    std::string key;
+    std::string says;
+};
+
+/// What the record's own settings leave out or set so that it does nothing: a key of a control map without its action,
+/// an action of the Attack kind without its attack, a way back to the main menu in a game that names no scene for it.
+List<SilentSetting> SilentSettingsOf(Managed& record);
+
+}  // namespace QarnFramework
