@@ -16,7 +16,12 @@
 namespace QarnFramework {
 
 QARN_CLASS(EventObjectSetting, BaseData) {
-    QARN_STORED(type, aID, wID, pID, pID2, objectKey, selectedData, childName);
+    QARN_STORED(type);
+    QARN_STORED_WITH(aID, Plain);
+    QARN_STORED_WITH(wID, Plain);
+    QARN_STORED_WITH(pID, Plain);
+    QARN_STORED_WITH(pID2, Plain);
+    QARN_STORED(objectKey, selectedData, childName);
     QARN_MEANS(type,
                "Where the objects come from: an actor, a waypoint, a spawned model of the event, the event's found "
                "objects or the game's global objects under `objectKey`, or `selectedData`.");

@@ -1,6 +1,7 @@
 #include "framework/events/core/base_steps.h"
 
 #include "framework/battle/actions/battle_event.h"
+#include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/plugins.h"
 #include "framework/core/qarn.h"
@@ -63,7 +64,8 @@ QARN_CLASS(ChangeTimeScaleStep, BaseEventStep) {
 }
 
 QARN_CLASS(CallGlobalEventStep, BaseEventStep) {
-    QARN_STORED(id, shareVariables, shareSelectedData, shareFoundObjects, useStartingObject, startingObject);
+    QARN_STORED_WITH(id, Id(QarnDataType::GlobalEvent));
+    QARN_STORED(shareVariables, shareSelectedData, shareFoundObjects, useStartingObject, startingObject);
     QARN_MEANS(id, "The global event that runs; the event goes on with `next` once it has ended.");
     QARN_MEANS(shareVariables, "The called event works on this event's local variables, not on its own.");
     QARN_MEANS(shareSelectedData, "The called event works on this event's selected data, not on its own.");

@@ -1,5 +1,6 @@
 #include "framework/events/core/next_nodes.h"
 
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/kit/step_upgrades.h"
 #include "framework/events/values/event_origins.h"
@@ -29,13 +30,15 @@ QARN_CLASS(CheckQuestTaskStatusNextNode, CheckQuestTaskStatus) {
 }
 
 QARN_CLASS(InputKeyNextNode, BaseData) {
-    QARN_STORED(inputKeyID, next);
+    QARN_STORED_WITH(inputKeyID, Id(QarnDataType::InputKey));
+    QARN_STORED(next);
     QARN_MEANS(inputKeyID, "The input key that, held down while the step waits, picks this branch.");
     QARN_MEANS(next, "The step that follows when `inputKeyID` is the first of the list held down.");
 }
 
 QARN_CLASS(EquipmentConditionNextNode, BaseData) {
-    QARN_STORED(next, useSelectedData, selectedData, equip, id);
+    QARN_STORED(next, useSelectedData, selectedData, equip);
+    QARN_STORED_WITH(id, IdBy("equip"));
     QARN_MEANS(next, "The step that follows when this is the first condition the equipment part meets.");
     QARN_MEANS(useSelectedData,
                "Met when the part holds one of the equipment in `selectedData`, in place of `equip` and `id`.");

@@ -2,6 +2,7 @@
 
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/values/event_origins.h"
 #include "framework/events/values/event_values.h"
@@ -38,7 +39,15 @@ QARN_CLASS(GameVariableInput, BaseData) {
 }
 
 QARN_CLASS(StatisticSelection, BaseData) {
-    QARN_STORED(type, combatantID, itemID, weaponID, armorID, aiBehaviourID, aiRulesetID, recipeID, customIndex);
+    QARN_STORED(type);
+    QARN_STORED_WITH(combatantID, Id(QarnDataType::Combatant));
+    QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
+    QARN_STORED_WITH(weaponID, Id(QarnDataType::Weapon));
+    QARN_STORED_WITH(armorID, Id(QarnDataType::Armor));
+    QARN_STORED_WITH(aiBehaviourID, Id(QarnDataType::AIBehaviour));
+    QARN_STORED_WITH(aiRulesetID, Id(QarnDataType::AIRuleset));
+    QARN_STORED_WITH(recipeID, Id(QarnDataType::CraftingRecipe));
+    QARN_STORED(customIndex);
     QARN_MEANS(type,
                "Which count of the game's statistics: a total (of killed enemies, used or gained items and so on), the "
                "count for one thing, or a custom one.");

@@ -56,7 +56,9 @@ std::string OnRegistry(ItemDropType type, Visit visit) {
 }  // namespace
 
 QARN_CLASS(EventItemGain, BaseData) {
-    QARN_STORED(type, id, level, quantityValue, chanceValue, next);
+    QARN_STORED(type);
+    QARN_STORED_WITH(id, IdBy("type"));
+    QARN_STORED(level, quantityValue, chanceValue, next);
     QARN_MEANS(
         type,
         "Says what `id` is: an item, weapon or armour, a currency, an AI behaviour or ruleset, or a crafting recipe.");

@@ -7,6 +7,7 @@
 #include "engine/scene/world_object.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
@@ -29,8 +30,9 @@
 namespace QarnFramework {
 
 QARN_CLASS(EventNumber, BaseData) {
-    QARN_STORED(type, variableOrigin, multiVariableUseType, name, isInt, userObject, targetObject, formulaID,
-                initialValue, offset, isUTC, rounding);
+    QARN_STORED(type, variableOrigin, multiVariableUseType, name, isInt, userObject, targetObject);
+    QARN_STORED_WITH(formulaID, Id(QarnDataType::Formula));
+    QARN_STORED(initialValue, offset, isUTC, rounding);
     QARN_MEANS(type,
                "Where the number comes from: the constant `value`, a variable, the preferences, a formula, the game's "
                "time, the time of day, the date, a random draw between `value` and `value2`, or the frame's time.");

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
@@ -26,8 +27,10 @@
 namespace QarnFramework {
 
 QARN_CLASS(QuestChoice, SpeakerBoxSettings) {
-    QARN_STORED(useSelectedData, selectedData, questID, ignoreRequirements, allowCancel, useChoice, cancelButton,
-                cancelNext, defaultSelection, acceptButton, contentLayout, childName, ownLayout, layout);
+    QARN_STORED(useSelectedData, selectedData);
+    QARN_STORED_WITH(questID, Id(QarnDataType::Quest));
+    QARN_STORED(ignoreRequirements, allowCancel, useChoice, cancelButton, cancelNext, defaultSelection, acceptButton,
+                contentLayout, childName, ownLayout, layout);
     QARN_HOLDS(box, choices, playedAt, shownAt, baseEvent);
     QARN_MEANS(useSelectedData,
                "Shows the first quest held in `selectedData`, in place of `questID`; none goes on with `cancelNext`.");

@@ -163,7 +163,8 @@ QARN_CLASS(InventorySpaceStep, BaseFormulaStep) {
 }
 
 QARN_CLASS(InventoryQuantityStep, BaseFormulaStep) {
-    QARN_STORED(formulaOperator, origin, type, itemID);
+    QARN_STORED(formulaOperator, origin, type);
+    QARN_STORED_WITH(itemID, IdBy("type"));
     Meaning::ReadingKeys<Self>(builder);
     QARN_MEANS(type, "The kind of thing counted in the inventory: an item, weapon, armour, currency or the like.");
     QARN_MEANS(itemID, "The id of the thing counted, of the kind `type` gives; for a currency, the money held.");

@@ -9,6 +9,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -38,7 +39,9 @@ QARN_CLASS(LearnAbilityStep, SelectedAbilitiesStep) {
 }
 
 QARN_CLASS(ForgetAbilityStep, SelectedAbilitiesStep) {
-    QARN_STORED(usedObject, abilityID, isGroupAbility, showNotification, showConsole);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
+    QARN_STORED(isGroupAbility, showNotification, showConsole);
     QARN_MEANS(usedObject, "The combatants who forget the ability.");
     QARN_MEANS(abilityID, "Without `useSelectedData`, the ability forgotten.");
     QARN_MEANS(isGroupAbility, "The ability is forgotten by the combatant's group, not by the combatant alone.");
@@ -47,7 +50,9 @@ QARN_CLASS(ForgetAbilityStep, SelectedAbilitiesStep) {
 }
 
 QARN_CLASS(AbilityTreeStep, InstantStep) {
-    QARN_STORED(usedObject, abilityTreeID, showConsole);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(abilityTreeID, Id(QarnDataType::AbilityTree));
+    QARN_STORED(showConsole);
     QARN_MEANS(usedObject, "The combatants who learn or forget the ability tree.");
     QARN_MEANS(abilityTreeID, "The ability tree learned or forgotten.");
     QARN_MEANS(showConsole, "Writes the change into the console.");
@@ -67,7 +72,9 @@ QARN_CLASS(AddTemporaryAbilityStep, SelectedAbilitiesStep) {
 }
 
 QARN_CLASS(RemoveTemporaryAbilityStep, SelectedAbilitiesStep) {
-    QARN_STORED(all, abilityID, useObject);
+    QARN_STORED(all);
+    QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
+    QARN_STORED(useObject);
     QARN_MEANS(all, "Removes every temporary ability of the combatants.");
     QARN_MEANS(abilityID, "Without `all` or `useSelectedData`, the temporary ability removed.");
     QARN_MEANS(useObject, "The combatants who lose the temporary ability.");
@@ -93,7 +100,9 @@ QARN_CLASS(CheckAbilityUseCountStep, ConditionStep) {
 }
 
 QARN_CLASS(ChangeAbilityUseLevelStep, SelectedAbilitiesStep) {
-    QARN_STORED(useLevel, add, loop, abilityID, usedObject);
+    QARN_STORED(useLevel, add, loop);
+    QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
+    QARN_STORED(usedObject);
     QARN_MEANS(useLevel, "The level the ability is used at, or with `add` the change to it.");
     QARN_MEANS(add, "Adds `useLevel` to the use level, kept between 1 and the learned level; off, sets it.");
     QARN_MEANS(loop, "With `add`, going past the learned level starts again at 1, and below 1 at the learned level.");
@@ -103,7 +112,10 @@ QARN_CLASS(ChangeAbilityUseLevelStep, SelectedAbilitiesStep) {
 }
 
 QARN_CLASS(IsCastingAbilityStep, ConditionStep) {
-    QARN_STORED(checkScope, abilityID, abilityTypeID, needed, onObject);
+    QARN_STORED(checkScope);
+    QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
+    QARN_STORED_WITH(abilityTypeID, Id(QarnDataType::AbilityType));
+    QARN_STORED(needed, onObject);
     QARN_MEANS(checkScope,
                "Which cast passes: that of `abilityID`, any of the type `abilityTypeID` or of that root type, or any "
                "ability.");

@@ -3,6 +3,7 @@
 #include "framework/battle/ai/ai_slot.h"
 #include "framework/battle/ai/combatant_ai.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/core/data_type.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
 #include "framework/events/values/event_values.h"
@@ -40,7 +41,9 @@ QARN_CLASS(RemoveAISlotStep, AISlotIndexStep) {
 }
 
 QARN_CLASS(AIInventoryStep, AIKindStep) {
-    QARN_STORED(useType, useSubTypes, typeID, quantityValue, showNotification, showConsole);
+    QARN_STORED(useType, useSubTypes);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::AIType));
+    QARN_STORED(quantityValue, showNotification, showConsole);
     QARN_MEANS(useType, "Adds or removes every entry of the AI type `typeID`, in place of the one step's ID.");
     QARN_MEANS(useSubTypes, "With `useType`, the entries of the type's sub-types count too.");
     QARN_MEANS(typeID, "With `useType`, the AI type whose entries are added or removed.");
@@ -78,17 +81,17 @@ QARN_CLASS(BlockAIBehaviourSlot, BlockAISlotStep) {}
 QARN_CLASS(RemoveAIBehaviourSlot, RemoveAISlotStep) {}
 
 QARN_CLASS(AddAIBehaviourStep, AddAIKnowledgeStep) {
-    QARN_STORED(aiBehaviourID);
+    QARN_STORED_WITH(aiBehaviourID, Id(QarnDataType::AIBehaviour));
     QARN_MEANS(aiBehaviourID, "Without `useType`, the AI behaviour added to the combatants' inventory.");
 }
 
 QARN_CLASS(RemoveAIBehaviourStep, RemoveAIKnowledgeStep) {
-    QARN_STORED(aiBehaviourID);
+    QARN_STORED_WITH(aiBehaviourID, Id(QarnDataType::AIBehaviour));
     QARN_MEANS(aiBehaviourID, "Without `useType`, the AI behaviour removed from the combatants' inventory.");
 }
 
 QARN_CLASS(UnequipAIBehaviourStep, UnequipAIKnowledgeStep) {
-    QARN_STORED(aiBehaviourID);
+    QARN_STORED_WITH(aiBehaviourID, Id(QarnDataType::AIBehaviour));
     QARN_MEANS(aiBehaviourID, "The AI behaviour taken out of the first slot of each combatant that holds it.");
 }
 
@@ -108,17 +111,17 @@ QARN_CLASS(BlockAIRulesetSlot, BlockAISlotStep) {}
 QARN_CLASS(RemoveAIRulesetSlot, RemoveAISlotStep) {}
 
 QARN_CLASS(AddAIRulesetStep, AddAIKnowledgeStep) {
-    QARN_STORED(aiRulesetID);
+    QARN_STORED_WITH(aiRulesetID, Id(QarnDataType::AIRuleset));
     QARN_MEANS(aiRulesetID, "Without `useType`, the AI ruleset added to the combatants' inventory.");
 }
 
 QARN_CLASS(RemoveAIRulesetStep, RemoveAIKnowledgeStep) {
-    QARN_STORED(aiRulesetID);
+    QARN_STORED_WITH(aiRulesetID, Id(QarnDataType::AIRuleset));
     QARN_MEANS(aiRulesetID, "Without `useType`, the AI ruleset removed from the combatants' inventory.");
 }
 
 QARN_CLASS(UnequipAIRulesetStep, UnequipAIKnowledgeStep) {
-    QARN_STORED(aiRulesetID);
+    QARN_STORED_WITH(aiRulesetID, Id(QarnDataType::AIRuleset));
     QARN_MEANS(aiRulesetID, "The AI ruleset taken out of the first slot of each combatant that holds it.");
 }
 

@@ -10,6 +10,7 @@
 #include "framework/combatants/scene/combatant_animations.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -24,8 +25,13 @@ QARN_CLASS(BattleActionInstantStep, InstantStep) {}
 QARN_CLASS(BattleActionConditionStep, ConditionStep) {}
 
 QARN_CLASS(ActivateDamageDealerStep, BattleActionInstantStep) {
-    QARN_STORED(onObject, activate, useActionTags, activationTags, addAudio, useActionAudio, useSoundType, soundTypeID,
-                targetSound, id3, audio, addModel, useActionModel, id4, mountModel, stopParticles, stopAfter, after);
+    QARN_STORED(onObject, activate, useActionTags, activationTags, addAudio, useActionAudio, useSoundType);
+    QARN_STORED_WITH(soundTypeID, Id(QarnDataType::SoundType));
+    QARN_STORED(targetSound);
+    QARN_STORED_WITH(id3, Plain);
+    QARN_STORED(audio, addModel, useActionModel);
+    QARN_STORED_WITH(id4, Plain);
+    QARN_STORED(mountModel, stopParticles, stopAfter, after);
     QARN_MEANS(
         onObject,
         "The objects whose damage dealers (in them or their children) are switched on or off for the event's action.");

@@ -29,6 +29,7 @@
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/kit/step_selection.h"
@@ -43,7 +44,8 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(SpawnBattleCombatantsStep, InstantStep) {
-    QARN_STORED(all, id);
+    QARN_STORED(all);
+    QARN_STORED_WITH(id, Plain);
     QARN_MEANS(all,
                "Spawns the combatants of the event's first three actors (the player's battle members, their allies and "
                "their enemies), in place of actor `id`.");
@@ -63,7 +65,9 @@ QARN_CLASS(PlaceSpotsOnGroundStep, InstantStep) {}
 QARN_CLASS(LookAtEnemiesStep, InstantStep) {}
 
 QARN_CLASS(JoinBattleStep, InstantStep) {
-    QARN_STORED(joinTurnOrder, useSelectedData, selectedData, newGroup, factionID, usedObject, markTemporary, member);
+    QARN_STORED(joinTurnOrder, useSelectedData, selectedData, newGroup);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
+    QARN_STORED(usedObject, markTemporary, member);
     QARN_MEANS(joinTurnOrder, "The joined combatant also takes a place in the battle's turn order at once.");
     QARN_MEANS(useSelectedData,
                "The combatants held in `selectedData` join, in place of a new one made from `member`.");

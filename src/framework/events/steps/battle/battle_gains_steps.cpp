@@ -9,6 +9,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/battle_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
@@ -26,7 +27,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AddLootStep, InstantStep) {
-    QARN_STORED(useSelectedData, selectedData, lootRandom, lootID, item);
+    QARN_STORED(useSelectedData, selectedData, lootRandom);
+    QARN_STORED_WITH(lootID, Id(QarnDataType::Loot));
+    QARN_STORED(item);
     QARN_MEANS(useSelectedData,
                "Adds the things held in `selectedData` to the battle's loot, in place of the loot tables and `item`.");
     QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose things are added.");
@@ -36,7 +39,8 @@ QARN_CLASS(AddLootStep, InstantStep) {
 }
 
 QARN_CLASS(AddExperienceRewardStep, InstantStep) {
-    QARN_STORED(statusID, forCombatant, usedObject, splitExp, experience, level, classLevel);
+    QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
+    QARN_STORED(forCombatant, usedObject, splitExp, experience, level, classLevel);
     QARN_MEANS(statusID, "The experience status value the reward is of.");
     QARN_MEANS(forCombatant, "The reward is for the combatants of `usedObject` alone; off, for the whole group.");
     QARN_MEANS(usedObject, "With `forCombatant`, the combatants who get the reward.");
@@ -49,13 +53,15 @@ QARN_CLASS(AddExperienceRewardStep, InstantStep) {
 }
 
 QARN_CLASS(AddNormalSVRewardStep, InstantStep) {
-    QARN_STORED(statusID, value);
+    QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
+    QARN_STORED(value);
     QARN_MEANS(statusID, "The normal status value rewarded after the battle.");
     QARN_MEANS(value, "The amount added to the reward, cut to a whole number.");
 }
 
 QARN_CLASS(ChangeExperienceRewardsStep, InstantStep) {
-    QARN_STORED(statusID, forCombatant, usedObject, change, floatOperator);
+    QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
+    QARN_STORED(forCombatant, usedObject, change, floatOperator);
     QARN_MEANS(statusID, "The experience status value whose collected rewards change.");
     QARN_MEANS(
         forCombatant,
@@ -66,7 +72,8 @@ QARN_CLASS(ChangeExperienceRewardsStep, InstantStep) {
 }
 
 QARN_CLASS(ChangeNormalSVRewardsStep, InstantStep) {
-    QARN_STORED(statusID, change, floatOperator);
+    QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
+    QARN_STORED(change, floatOperator);
     QARN_MEANS(statusID, "The normal status value whose collected rewards change.");
     QARN_MEANS(change, "The amount that goes into the rewards.");
     QARN_MEANS(floatOperator, "How `change` goes into the rewards: added, multiplied and so on.");

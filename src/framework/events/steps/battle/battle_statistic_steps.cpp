@@ -4,6 +4,7 @@
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -36,7 +37,8 @@ QARN_CLASS(ClearBattleStatisticStep, InstantStep) {
 }
 
 QARN_CLASS(ActionComboStep, InstantStep) {
-    QARN_STORED(comboID, usedObject);
+    QARN_STORED_WITH(comboID, Id(QarnDataType::ActionCombo));
+    QARN_STORED(usedObject);
     QARN_MEANS(comboID, "The action combo the combatants gain or lose.");
     QARN_MEANS(usedObject, "The combatants who gain or lose the action combo.");
 }
@@ -51,7 +53,8 @@ QARN_CLASS(ResetActionCombosStep, InstantStep) {
 }
 
 QARN_CLASS(HasActionComboStep, ConditionStep) {
-    QARN_STORED(comboID, needed, usedObject);
+    QARN_STORED_WITH(comboID, Id(QarnDataType::ActionCombo));
+    QARN_STORED(needed, usedObject);
     QARN_MEANS(comboID, "The action combo the combatants must have.");
     QARN_MEANS(needed, "Whether one combatant or every combatant must have it; with none found the test fails.");
     QARN_MEANS(usedObject, "The combatants tested.");

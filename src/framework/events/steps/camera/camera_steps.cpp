@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
@@ -32,8 +33,9 @@ QARN_CLASS(CameraWalkStep, BaseEventStep) {
 }
 
 QARN_CLASS(ChangeCameraPositionStep, CameraWalkStep) {
-    QARN_STORED(useObject, setPosition, localSpace, pOffset, setRotation, rOffset, setFoV, fov, id, fade,
-                interpolation);
+    QARN_STORED(useObject, setPosition, localSpace, pOffset, setRotation, rOffset, setFoV, fov);
+    QARN_STORED_WITH(id, Id(QarnDataType::CameraPosition));
+    QARN_STORED(fade, interpolation);
     QARN_MEANS(useObject,
                "Places the camera by the object itself, with `pOffset` and `rOffset`; off, at the camera position `id` "
                "seen from the object.");

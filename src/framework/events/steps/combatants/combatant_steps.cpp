@@ -17,6 +17,7 @@
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/base_event.h"
@@ -59,7 +60,9 @@ QARN_CLASS(SpawnCombatantStep, InstantStep) {
 }
 
 QARN_CLASS(AddCombatantStep, InstantStep) {
-    QARN_STORED(usedObject, battleType, factionID, combatantSetting);
+    QARN_STORED(usedObject, battleType);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
+    QARN_STORED(combatantSetting);
     QARN_MEANS(usedObject, "The objects that become combatants; an object that already carries one is left.");
     QARN_MEANS(battleType, "The battle system a fight with the new combatant uses.");
     QARN_MEANS(factionID, "The faction of the new combatant's own group.");
@@ -129,14 +132,18 @@ QARN_CLASS(BlockConditionalModelsStep, InstantStep) {
 }
 
 QARN_CLASS(ChangeFormationStep, InstantStep) {
-    QARN_STORED(stopFormation, formationID, usedObject);
+    QARN_STORED(stopFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::Formation));
+    QARN_STORED(usedObject);
     QARN_MEANS(stopFormation, "Ends the formation of the combatants' groups, in place of setting `formationID`.");
     QARN_MEANS(formationID, "Without `stopFormation`, the formation the combatants' groups walk in.");
     QARN_MEANS(usedObject, "The combatants whose groups' formation changes.");
 }
 
 QARN_CLASS(InFormationStep, ConditionStep) {
-    QARN_STORED(checkCombatant, anyFormation, formationID, usedObject, needed);
+    QARN_STORED(checkCombatant, anyFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::Formation));
+    QARN_STORED(usedObject, needed);
     QARN_MEANS(checkCombatant,
                "Passes when the combatant itself has a place in its group's formation, not only its group.");
     QARN_MEANS(anyFormation, "Without `checkCombatant`, any formation of the group passes, not only `formationID`.");

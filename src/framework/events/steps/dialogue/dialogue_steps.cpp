@@ -2,6 +2,7 @@
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/base_event.h"
@@ -56,7 +57,8 @@ QARN_CLASS(ValueInputDialogueStep, BaseEventStep) {
 }
 
 QARN_CLASS(CombatantSelectionDialogueStep, BaseEventCheckStep) {
-    QARN_STORED(selectionID, canCancel, type, selectedData, changeType, usedObject);
+    QARN_STORED_WITH(selectionID, Id(QarnDataType::CombatantSelection));
+    QARN_STORED(canCancel, type, selectedData, changeType, usedObject);
     QARN_HOLDS(baseEvent);
     QARN_MEANS(selectionID, "The combatant selection box the player chooses in.");
     QARN_MEANS(canCancel, "The player may close the box without choosing, which goes on with `nextFail`.");

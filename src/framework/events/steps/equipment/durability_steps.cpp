@@ -4,6 +4,7 @@
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -26,13 +27,15 @@ QARN_CLASS(DurabilityChangeStep, InstantStep) {
 }
 
 QARN_CLASS(ChangeEquipDurabilityStep, DurabilityChangeStep) {
-    QARN_STORED(allParts, partID);
+    QARN_STORED(allParts);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
     QARN_MEANS(allParts, "Changes the equipment worn on every equipment part, not only on `partID`.");
     QARN_MEANS(partID, "Without `allParts`, the equipment part whose worn piece changes.");
 }
 
 QARN_CLASS(ChangeInventoryDurabilityStep, DurabilityChangeStep) {
-    QARN_STORED(weapons, armors, anyPart, partID);
+    QARN_STORED(weapons, armors, anyPart);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
     QARN_MEANS(weapons, "Weapons in the combatants' inventory change.");
     QARN_MEANS(armors, "Armour in the combatants' inventory changes.");
     QARN_MEANS(anyPart, "Pieces for any equipment part change, not only those for `partID`.");
@@ -60,7 +63,9 @@ QARN_CLASS(CombatantDurabilityCheckStep, DurabilityCheckStep) {
 }
 
 QARN_CLASS(CheckEquipDurabilityStep, CombatantDurabilityCheckStep) {
-    QARN_STORED(allParts, partID, isMax);
+    QARN_STORED(allParts);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(isMax);
     QARN_MEANS(allParts, "Tests the pieces worn on every equipment part, not only on `partID`.");
     QARN_MEANS(partID,
                "Without `allParts`, the equipment part whose worn piece is tested; without a durable piece the "
@@ -69,7 +74,8 @@ QARN_CLASS(CheckEquipDurabilityStep, CombatantDurabilityCheckStep) {
 }
 
 QARN_CLASS(CheckInventoryDurabilityStep, CombatantDurabilityCheckStep) {
-    QARN_STORED(weapons, armors, anyPart, partID);
+    QARN_STORED(weapons, armors, anyPart);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
     QARN_MEANS(weapons, "Weapons in the combatants' inventory are tested.");
     QARN_MEANS(armors, "Armour in the combatants' inventory is tested.");
     QARN_MEANS(anyPart, "Pieces for any equipment part are tested, not only those for `partID`.");

@@ -4,6 +4,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -13,7 +14,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(LockEquipmentPartStep, InstantStep) {
-    QARN_STORED(usedObject, all, partID, lockPart);
+    QARN_STORED(usedObject, all);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(lockPart);
     QARN_MEANS(usedObject, "The combatants whose equipment parts are locked or unlocked.");
     QARN_MEANS(all, "Locks or unlocks every equipment part of the combatants, not only `partID`.");
     QARN_MEANS(partID, "Without `all`, the equipment part locked or unlocked.");
@@ -21,7 +24,8 @@ QARN_CLASS(LockEquipmentPartStep, InstantStep) {
 }
 
 QARN_CLASS(EquipmentPartCheckStep, ConditionStep) {
-    QARN_STORED(usedObject, partID);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
     QARN_MEANS(usedObject, "The combatants tested; `next` follows when any of them passes.");
     QARN_MEANS(
         partID,
@@ -33,7 +37,9 @@ QARN_CLASS(CheckPartLockedStep, EquipmentPartCheckStep) {}
 QARN_CLASS(CheckPartAvailableStep, EquipmentPartCheckStep) {}
 
 QARN_CLASS(EquipmentPartListStep, InstantStep) {
-    QARN_STORED(usedObject, partID, change);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(change);
     QARN_MEANS(usedObject, "The combatants whose equipment changes.");
     QARN_MEANS(partID,
                "The equipment part that goes into or out of the combatant's own list: its added parts, blocked parts "

@@ -4,6 +4,7 @@
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/next_nodes.h"
 #include "framework/events/kit/step_selection.h"
@@ -19,9 +20,12 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeEquipmentStep, InstantStep) {
-    QARN_STORED(usedObject, all, firstAvailablePart, partID, useSelectedData, selectedDataFromInventory,
-                selectedDataOnlyInInventory, selectedDataOnlyInstance, selectedData, equip, equipID, lvl, fromInventory,
-                keepEquipment);
+    QARN_STORED(usedObject, all, firstAvailablePart);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(useSelectedData, selectedDataFromInventory, selectedDataOnlyInInventory, selectedDataOnlyInstance,
+                selectedData, equip);
+    QARN_STORED_WITH(equipID, IdBy("equip"));
+    QARN_STORED(lvl, fromInventory, keepEquipment);
     QARN_MEANS(usedObject,
                "The combatants whose equipment changes; with `useSelectedData`, the first that can take the piece.");
     QARN_MEANS(
@@ -50,7 +54,9 @@ QARN_CLASS(ChangeEquipmentStep, InstantStep) {
 }
 
 QARN_CLASS(EquipmentForkStep, ForkStep) {
-    QARN_STORED(usedObject, partID, checkBlockingPart, condition);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(checkBlockingPart, condition);
     QARN_MEANS(usedObject,
                "The combatants tested in turn; the first whose part meets a condition decides, else `next` follows.");
     QARN_MEANS(partID, "The equipment part whose worn piece is tested; a part linked to another tests that one.");
@@ -61,8 +67,11 @@ QARN_CLASS(EquipmentForkStep, ForkStep) {
 }
 
 QARN_CLASS(CheckEquipmentStep, ConditionStep) {
-    QARN_STORED(usedObject, anyPart, partID, checkBlockingPart, useSelectedData, selectedData, equip, checkPart,
-                equipID, level);
+    QARN_STORED(usedObject, anyPart);
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(checkBlockingPart, useSelectedData, selectedData, equip, checkPart);
+    QARN_STORED_WITH(equipID, IdBy("equip"));
+    QARN_STORED(level);
     QARN_MEANS(usedObject, "The combatants tested; `next` follows when any of them passes.");
     QARN_MEANS(anyPart, "Looks at every equipment part, not only `partID`.");
     QARN_MEANS(partID, "Without `anyPart`, the equipment part looked at; a part linked to another looks at that one.");

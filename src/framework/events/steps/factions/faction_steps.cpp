@@ -3,6 +3,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -14,19 +15,25 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeFactionStep, InstantStep) {
-    QARN_STORED(usedObject, factionID);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_MEANS(usedObject, "The combatants whose groups change faction; a group without a faction keeps none.");
     QARN_MEANS(factionID, "The faction the groups belong to from now on.");
 }
 
 QARN_CLASS(CheckFactionStep, ConditionStep) {
-    QARN_STORED(usedObject, factionID);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_MEANS(usedObject, "The combatants tested, by the first one's group.");
     QARN_MEANS(factionID, "The faction the first combatant's group must belong to.");
 }
 
 QARN_CLASS(ChangeFactionSympathyStep, InstantStep) {
-    QARN_STORED(useActor, usedObject, factionID, useActor2, usedObject2, factionID2, value, op);
+    QARN_STORED(useActor, usedObject);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
+    QARN_STORED(useActor2, usedObject2);
+    QARN_STORED_WITH(factionID2, Id(QarnDataType::Faction));
+    QARN_STORED(value, op);
     QARN_MEANS(useActor, "The first side is the factions of the groups of `usedObject`, in place of `factionID`.");
     QARN_MEANS(usedObject, "With `useActor`, the combatants whose groups' factions make the first side.");
     QARN_MEANS(factionID, "Without `useActor`, the faction of the first side.");
@@ -39,7 +46,11 @@ QARN_CLASS(ChangeFactionSympathyStep, InstantStep) {
 }
 
 QARN_CLASS(CheckFactionSympathyStep, ConditionStep) {
-    QARN_STORED(useActor, usedObject, factionID, useActor2, usedObject2, factionID2, check);
+    QARN_STORED(useActor, usedObject);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
+    QARN_STORED(useActor2, usedObject2);
+    QARN_STORED_WITH(factionID2, Id(QarnDataType::Faction));
+    QARN_STORED(check);
     QARN_MEANS(useActor, "The first faction is that of the first combatant of `usedObject`, in place of `factionID`.");
     QARN_MEANS(usedObject,
                "With `useActor`, the combatant whose group's faction is the first; without a faction the test fails.");

@@ -1,6 +1,7 @@
 #include "framework/events/steps/game/game_steps.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/game/state/difficulty.h"
@@ -10,7 +11,8 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeAreaStep, InstantStep) {
-    QARN_STORED(areaID, show);
+    QARN_STORED_WITH(areaID, Id(QarnDataType::Area));
+    QARN_STORED(show);
     QARN_MEANS(areaID,
                "The area the player is in from now on, for the journal, the areas visited and the area's own events.");
     QARN_MEANS(show, "Shows the area's notification, unless the game shows each area only once and it was visited.");
@@ -22,7 +24,7 @@ QARN_CLASS(CheckDifficultyStep, ConditionStep) {
 }
 
 QARN_CLASS(CheckLanguageStep, ConditionStep) {
-    QARN_STORED(id);
+    QARN_STORED_WITH(id, Id(QarnDataType::Language));
     QARN_MEANS(id, "`next` follows when the game's language is this one.");
 }
 

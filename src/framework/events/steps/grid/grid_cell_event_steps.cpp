@@ -8,6 +8,7 @@
 #include "framework/battle/grid/group_grid_formation.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/base_event.h"
@@ -58,14 +59,17 @@ QARN_CLASS(RemoveTemporaryCellEventStep, InstantStep) {
 QARN_CLASS(GridFormationChangeStep, InstantStep) {}
 
 QARN_CLASS(UseGridFormationStep, GridFormationChangeStep) {
-    QARN_STORED(formationID, usedObject);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_STORED(usedObject);
     QARN_MEANS(formationID,
                "The grid formation the combatants' groups take up, led by the combatant; only in a grid battle.");
     QARN_MEANS(usedObject, "The combatants who lead their groups into the formation.");
 }
 
 QARN_CLASS(BreakGridFormationStep, GridFormationChangeStep) {
-    QARN_STORED(any, formationID, usedObject);
+    QARN_STORED(any);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
+    QARN_STORED(usedObject);
     QARN_MEANS(any, "Ends whatever grid formation the group is in, not only `formationID`.");
     QARN_MEANS(formationID, "Without `any`, the grid formation ended; a group in another stays in it.");
     QARN_MEANS(usedObject, "The combatants whose groups' grid formation ends.");
@@ -102,14 +106,16 @@ QARN_CLASS(GridFormationFinishedStep, GridFormationCheckStep) {
 }
 
 QARN_CLASS(GridFormationPossibleStep, GridFormationCheckStep) {
-    QARN_STORED(useCurrentFormation, formationID);
+    QARN_STORED(useCurrentFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
     QARN_MEANS(useCurrentFormation, "Tests the formation the group is in now, in place of `formationID`.");
     QARN_MEANS(formationID,
                "Without `useCurrentFormation`, the grid formation tested for fitting around the combatant.");
 }
 
 QARN_CLASS(InGridFormationStep, GridFormationCheckStep) {
-    QARN_STORED(checkCombatant, anyFormation, formationID);
+    QARN_STORED(checkCombatant, anyFormation);
+    QARN_STORED_WITH(formationID, Id(QarnDataType::BattleGridFormation));
     QARN_MEANS(checkCombatant,
                "Passes when the combatant itself leads or holds a position of the formation, not only its group.");
     QARN_MEANS(anyFormation,

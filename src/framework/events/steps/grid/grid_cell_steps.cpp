@@ -13,6 +13,7 @@
 #include "framework/battle/targeting/use_range.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/combatant_sorters.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/base_event.h"
@@ -74,8 +75,9 @@ QARN_CLASS(StoreCombatantCellStep, InstantStep) {
 }
 
 QARN_CLASS(StoreGridCellsStep, InstantStep) {
-    QARN_STORED(storeCombatants, foundObject, usedObject, useSeparateUser, userObject, type, templateID, gridRange,
-                pathObject);
+    QARN_STORED(storeCombatants, foundObject, usedObject, useSeparateUser, userObject, type);
+    QARN_STORED_WITH(templateID, Id(QarnDataType::BattleRangeTemplate));
+    QARN_STORED(gridRange, pathObject);
     QARN_MEANS(storeCombatants,
                "Stores the objects of the combatants on the cells, nearest first, in place of the cells.");
     QARN_MEANS(foundObject, "Where the cells or combatants are stored.");

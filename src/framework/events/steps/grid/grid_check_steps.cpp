@@ -7,6 +7,7 @@
 #include "framework/battle/grid/combatant_grid.h"
 #include "framework/battle/systems/battle_system_settings.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/kit/step_selection.h"
 #include "framework/events/steps/grid/grid_battle_steps.h"
@@ -27,7 +28,8 @@ QARN_CLASS(IsGridCellEmptyStep, OwnGridCellCheckStep) {}
 QARN_CLASS(IsGridCellBlockedStep, OwnGridCellCheckStep) {}
 
 QARN_CLASS(CheckGridCellTypeStep, ConditionStep) {
-    QARN_STORED(cellObject, needed, gridCellTypeID);
+    QARN_STORED(cellObject, needed);
+    QARN_STORED_WITH(gridCellTypeID, Id(QarnDataType::BattleGridCellType));
     QARN_MEANS(cellObject,
                "The objects whose grid cells are tested: a cell itself, or the cell a combatant stands on; an object "
                "without one fails.");

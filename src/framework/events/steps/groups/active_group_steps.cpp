@@ -9,6 +9,7 @@
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/kit/step_upgrades.h"
@@ -75,8 +76,10 @@ QARN_CLASS(IsMemberStep, GroupMemberCheckStep) {
 }
 
 QARN_CLASS(JoinActiveGroupStep, GroupMemberStep) {
-    QARN_STORED(showNotification, showConsole, useCombatantGroup, groupID, otherGroup, useInactive, learnAbilities,
-                useStartInventory, useStartEquipment, useInitEvent, level, classLevel);
+    QARN_STORED(showNotification, showConsole, useCombatantGroup);
+    QARN_STORED_WITH(groupID, Id(QarnDataType::CombatantGroup));
+    QARN_STORED(otherGroup, useInactive, learnAbilities, useStartInventory, useStartEquipment, useInitEvent, level,
+                classLevel);
     QARN_MEANS(showNotification, "Shows the notification that a member joined.");
     QARN_MEANS(showConsole, "Writes the joining into the console.");
     QARN_MEANS(useCombatantGroup,

@@ -14,7 +14,7 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeActiveGroupStep, InstantStep) {
-    QARN_STORED(id);
+    QARN_STORED_WITH(id, Plain);
     QARN_MEANS(
         id, "The player group that becomes the active one, the group the player plays; a group not made yet is made.");
 }
@@ -46,7 +46,8 @@ QARN_CLASS(CheckGroupSizeLimitStep, ConditionStep) {
 }
 
 QARN_CLASS(CheckGroupStep, ConditionStep) {
-    QARN_STORED(id, isActive);
+    QARN_STORED_WITH(id, Plain);
+    QARN_STORED(isActive);
     QARN_MEANS(id, "The player group tested.");
     QARN_MEANS(isActive, "Passes when that group is the active one; off, when it exists.");
 }
@@ -65,12 +66,12 @@ QARN_CLASS(CheckMaxBattleReserveStep, ConditionStep) {
 }
 
 QARN_CLASS(CreateGroupStep, InstantStep) {
-    QARN_STORED(id);
+    QARN_STORED_WITH(id, Plain);
     QARN_MEANS(id, "The number of the player group made, when there is none with it yet.");
 }
 
 QARN_CLASS(RemoveGroupStep, InstantStep) {
-    QARN_STORED(id);
+    QARN_STORED_WITH(id, Plain);
     QARN_MEANS(
         id, "The player group removed with its members; group 0 cannot be, and takes over when the active group goes.");
 }

@@ -7,6 +7,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
@@ -42,7 +43,8 @@ QARN_CLASS(DestroyPlayerStep, InstantStep) {
 }
 
 QARN_CLASS(SetPlayerStep, InstantStep) {
-    QARN_STORED(actor, usedObject, combatantID);
+    QARN_STORED(actor, usedObject);
+    QARN_STORED_WITH(combatantID, Id(QarnDataType::Combatant));
     QARN_MEANS(
         actor,
         "The player becomes the last combatant of `usedObject`, in place of the active group's member `combatantID`.");
@@ -53,8 +55,9 @@ QARN_CLASS(SetPlayerStep, InstantStep) {
 }
 
 QARN_CLASS(SpawnPlayerStep, InstantStep) {
-    QARN_STORED(useMember, memberIndex, onlyBattle, target, id, position, setYRotation, yRotation, setScale, scale,
-                useObject);
+    QARN_STORED(useMember, memberIndex, onlyBattle, target);
+    QARN_STORED_WITH(id, Plain);
+    QARN_STORED(position, setYRotation, yRotation, setScale, scale, useObject);
     QARN_MEANS(useMember, "Places one member of the player's group, `memberIndex`, in place of the player.");
     QARN_MEANS(memberIndex, "With `useMember`, the member's place in the group.");
     QARN_MEANS(onlyBattle, "With `useMember`, counts only the members who fight.");

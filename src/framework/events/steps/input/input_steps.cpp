@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/next_nodes.h"
@@ -43,21 +44,25 @@ QARN_CLASS(BlockControlMapsStep, InstantStep) {
 }
 
 QARN_CLASS(BlockInputKeyStep, InstantStep) {
-    QARN_STORED(block, all, id);
+    QARN_STORED(block, all);
+    QARN_STORED_WITH(id, Id(QarnDataType::InputKey));
     QARN_MEANS(block, "Blocks the input key, so it reads as not pressed; off, frees it.");
     QARN_MEANS(all, "Blocks or frees every input key, in place of `id`.");
     QARN_MEANS(id, "Without `all`, the input key blocked or freed.");
 }
 
 QARN_CLASS(SetInputKeyAxisStep, InstantStep) {
-    QARN_STORED(id, value);
+    QARN_STORED_WITH(id, Id(QarnDataType::InputKey));
+    QARN_STORED(value);
     QARN_MEANS(id, "The input key whose axis is set.");
     QARN_MEANS(value,
                "The axis value, -1 to 1, the input key reads as until it is set to 0, as if a stick were held there.");
 }
 
 QARN_CLASS(WaitForInputStep, BaseEventStep) {
-    QARN_STORED(any, id, wait, time, nextFail, storeInputTime, variableOrigin, key, floatOperator);
+    QARN_STORED(any);
+    QARN_STORED_WITH(id, Id(QarnDataType::InputKey));
+    QARN_STORED(wait, time, nextFail, storeInputTime, variableOrigin, key, floatOperator);
     QARN_MEANS(any, "Any key on the keyboard, mouse or pad goes on to `next`; off, only the input key `id`.");
     QARN_MEANS(id, "Without `any`, the input key that goes on to `next` when it is pressed.");
     QARN_MEANS(wait, "The wait ends after `time` seconds, going on to `nextFail`; off, it waits for ever.");

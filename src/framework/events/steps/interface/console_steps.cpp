@@ -3,6 +3,7 @@
 #include "framework/battle/display/flying_text_settings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -25,14 +26,16 @@ QARN_CLASS(ConsoleStep, BaseEventStep) {
 }
 
 QARN_CLASS(AddConsoleLineStep, ConsoleStep) {
-    QARN_STORED(typeID, variableOrigin, text);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::ConsoleType));
+    QARN_STORED(variableOrigin, text);
     QARN_MEANS(typeID, "The console type the line is filed under.");
     QARN_MEANS(variableOrigin, "Whose variables the text's variable codes are read from.");
     QARN_MEANS(text, "The line added, in each language, its actor and variable codes replaced first.");
 }
 
 QARN_CLASS(ClearConsoleStep, ConsoleStep) {
-    QARN_STORED(all, typeID);
+    QARN_STORED(all);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::ConsoleType));
     QARN_MEANS(all, "Clears every line of the console; off, only those of the type `typeID`.");
     QARN_MEANS(typeID, "Without `all`, the console type whose lines are cleared.");
 }

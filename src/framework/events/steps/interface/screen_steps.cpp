@@ -1,5 +1,6 @@
 #include "framework/events/steps/interface/screen_steps.h"
 
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_upgrades.h"
@@ -16,7 +17,8 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(BlockHUDStep, InstantStep) {
-    QARN_STORED(block, all, id);
+    QARN_STORED(block, all);
+    QARN_STORED_WITH(id, Id(QarnDataType::HUD));
     QARN_MEANS(block, "Blocks the HUD, which is then not shown; off, frees it.");
     QARN_MEANS(all, "Blocks or frees every HUD, in place of `id`.");
     QARN_MEANS(id, "Without `all`, the HUD blocked or freed.");
@@ -31,7 +33,8 @@ QARN_CLASS(NavigationMarkerStep, InstantStep) {
 }
 
 QARN_CLASS(ImageStep, BaseEventStep) {
-    QARN_STORED(layerID, id);
+    QARN_STORED_WITH(layerID, Id(QarnDataType::GUILayer));
+    QARN_STORED_WITH(id, Plain);
     QARN_MEANS(layerID, "The GUI layer the image is drawn on.");
     QARN_MEANS(id, "The image's number on its layer, which the other image steps name it by.");
 }

@@ -8,6 +8,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/inventory_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
@@ -86,7 +87,10 @@ QARN_CLASS(IsInventoryFullStep, ConditionStep) {
 }
 
 QARN_CLASS(IsCastingItemStep, ConditionStep) {
-    QARN_STORED(checkScope, itemID, itemTypeID, needed, onObject);
+    QARN_STORED(checkScope);
+    QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
+    QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED(needed, onObject);
     QARN_MEANS(checkScope,
                "Which cast passes: that of `itemID`, any of the type `itemTypeID` or of that root type, or any item.");
     QARN_MEANS(itemID, "With the Single `checkScope`, the item that must be cast.");
@@ -101,8 +105,9 @@ QARN_CLASS(ClearInventoryStep, InstantStep) {
 }
 
 QARN_CLASS(RemoveItemTypeStep, InstantStep) {
-    QARN_STORED(typeID, removeSubTypes, showNotification, showConsole, removeMoney, removeItems, removeWeapons,
-                removeArmors, useObject);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::ItemType));
+    QARN_STORED(removeSubTypes, showNotification, showConsole, removeMoney, removeItems, removeWeapons, removeArmors,
+                useObject);
     QARN_MEANS(typeID, "The item type whose things are removed.");
     QARN_MEANS(removeSubTypes, "The things of the type's sub-types go too.");
     QARN_MEANS(showNotification, "Shows the notification of what was removed.");
@@ -115,7 +120,9 @@ QARN_CLASS(RemoveItemTypeStep, InstantStep) {
 }
 
 QARN_CLASS(SetInventoryMoneyStep, InstantStep) {
-    QARN_STORED(usedObject, currencyID, amount, showNotification, showConsole);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(currencyID, Id(QarnDataType::Currency));
+    QARN_STORED(amount, showNotification, showConsole);
     QARN_MEANS(usedObject, "The combatants whose inventories' money is set, each shared inventory once.");
     QARN_MEANS(currencyID, "The currency set.");
     QARN_MEANS(amount, "The amount of the currency the inventory holds from now on.");
@@ -124,7 +131,11 @@ QARN_CLASS(SetInventoryMoneyStep, InstantStep) {
 }
 
 QARN_CLASS(ExchangeInventoryMoneyStep, InstantStep) {
-    QARN_STORED(usedObject, fromCurrencyID, all, amount, toCurrencyID, showNotification, showConsole);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(fromCurrencyID, Id(QarnDataType::Currency));
+    QARN_STORED(all, amount);
+    QARN_STORED_WITH(toCurrencyID, Id(QarnDataType::Currency));
+    QARN_STORED(showNotification, showConsole);
     QARN_MEANS(usedObject, "The combatants whose inventories exchange money, each shared inventory once.");
     QARN_MEANS(fromCurrencyID, "The currency paid; the same currency as `toCurrencyID` exchanges nothing.");
     QARN_MEANS(all, "Exchanges all of `fromCurrencyID` the inventory holds.");
@@ -140,7 +151,8 @@ QARN_CLASS(CapMoneyQuantityLimitStep, InstantStep) {
 }
 
 QARN_CLASS(SetExchangeRateStep, InstantStep) {
-    QARN_STORED(currencyID, exchangeRate);
+    QARN_STORED_WITH(currencyID, Id(QarnDataType::Currency));
+    QARN_STORED(exchangeRate);
     QARN_MEANS(currencyID, "The currency whose exchange rate is set for the rest of the game.");
     QARN_MEANS(exchangeRate, "The currency's new exchange rate.");
 }

@@ -2,6 +2,7 @@
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -15,7 +16,8 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AddToBestiaryStep, InstantStep) {
-    QARN_STORED(complete, ignoreNotScanable, ignoreNoEntry, useObject, usedObject, entry, currentArea, areaID);
+    QARN_STORED(complete, ignoreNotScanable, ignoreNoEntry, useObject, usedObject, entry, currentArea);
+    QARN_STORED_WITH(areaID, Id(QarnDataType::Area));
     QARN_MEANS(complete,
                "The entry is added complete, with all it tells; off, as a blank entry that tells only that the "
                "combatant was met.");

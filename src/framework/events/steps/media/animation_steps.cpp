@@ -7,6 +7,7 @@
 #include "framework/combatants/scene/combatant_animations.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/animation_helper.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
@@ -25,7 +26,8 @@ QARN_CLASS(AnimationWalkStep, ObjectWalkStep) {
 }
 
 QARN_CLASS(CombatantAnimationStep, AnimationWalkStep) {
-    QARN_STORED(typeID, stop);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::AnimationType));
+    QARN_STORED(stop);
     QARN_MEANS(typeID, "The animation type each combatant plays from its own animations.");
     QARN_MEANS(stop, "Stops the combatants' animation of that type in place of playing it.");
 }

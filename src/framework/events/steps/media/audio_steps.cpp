@@ -6,6 +6,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/scene/combatant_animations.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
@@ -17,7 +18,10 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(PlaySoundStep, ObjectWalkStep) {
-    QARN_STORED(onObject, useSoundType, soundTypeID, id, wait, audio);
+    QARN_STORED(onObject, useSoundType);
+    QARN_STORED_WITH(soundTypeID, Id(QarnDataType::SoundType));
+    QARN_STORED_WITH(id, Plain);
+    QARN_STORED(wait, audio);
     QARN_MEANS(onObject, "The objects the sound plays on, each from its own audio source.");
     QARN_MEANS(useSoundType,
                "Each object's combatant plays its own sound of type `soundTypeID`; off, the event's sound `id`.");
@@ -34,7 +38,8 @@ QARN_CLASS(StopSoundStep, ObjectWalkStep) {
 }
 
 QARN_CLASS(PlaySoundChannelStep, BaseEventStep) {
-    QARN_STORED(id, channel, wait, audio);
+    QARN_STORED_WITH(id, Plain);
+    QARN_STORED(channel, wait, audio);
     QARN_MEANS(id, "The index of the sound among the event's sounds.");
     QARN_MEANS(channel, "The game's sound channel that plays it.");
     QARN_MEANS(wait, "The event waits until the sound has played before `next`.");
@@ -75,7 +80,8 @@ QARN_CLASS(ChangeMusicVolumeStep, VolumeStep) {
 }
 
 QARN_CLASS(StoreMusicStep, InstantStep) {
-    QARN_STORED(channel, storedID);
+    QARN_STORED(channel);
+    QARN_STORED_WITH(storedID, Plain);
     QARN_MEANS(channel, "The music channel whose playing clip and place in it are kept.");
     QARN_MEANS(storedID, "The number the music is kept under, which a music change can play on from again.");
 }

@@ -11,7 +11,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(FadeObjectStep, ObjectWalkStep) {
-    QARN_STORED(onObject, wait, fadeChildren, flash, setProp, prop, isFloat, color, shared, useAudio, id2, audio);
+    QARN_STORED(onObject, wait, fadeChildren, flash, setProp, prop, isFloat, color, shared, useAudio);
+    QARN_STORED_WITH(id2, Plain);
+    QARN_STORED(audio);
     QARN_MEANS(onObject, "The objects whose colour fades.");
     QARN_MEANS(wait, "The event waits for the fade's time before `next`.");
     QARN_MEANS(fadeChildren, "Fades the renderers of the objects' children too; off, only the object's own.");

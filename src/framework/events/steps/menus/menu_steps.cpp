@@ -4,6 +4,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -32,9 +33,13 @@ QARN_CLASS(CallMainMenuStep, InstantStep) {}
 QARN_CLASS(CloseMainMenuStep, InstantStep) {}
 
 QARN_CLASS(CallMenuScreenStep, BaseEventStep) {
-    QARN_STORED(screenID, wait, isInventoryExchange, setUser, selectCombatant, canCancelSelection, ownSelection,
-                selectionID, userObject, inventorySource, inventoryObject, boxID, sceneObjectID, inventorySource2,
-                inventoryObject2, boxID2, sceneObjectID2);
+    QARN_STORED_WITH(screenID, Id(QarnDataType::MenuScreen));
+    QARN_STORED(wait, isInventoryExchange, setUser, selectCombatant, canCancelSelection, ownSelection);
+    QARN_STORED_WITH(selectionID, Id(QarnDataType::CombatantSelection));
+    QARN_STORED(userObject, inventorySource, inventoryObject, boxID);
+    QARN_STORED_WITH(sceneObjectID, Id(QarnDataType::SceneObject));
+    QARN_STORED(inventorySource2, inventoryObject2, boxID2);
+    QARN_STORED_WITH(sceneObjectID2, Id(QarnDataType::SceneObject));
     QARN_HOLDS(selectingEvent);
     QARN_MEANS(screenID, "The menu screen opened.");
     QARN_MEANS(wait, "The event waits until the menu screen has closed before `next`; off, it goes on at once.");
@@ -77,7 +82,9 @@ QARN_CLASS(ChangeMenuUserStep, InstantStep) {
 }
 
 QARN_CLASS(CloseMenuScreenStep, InstantStep) {
-    QARN_STORED(all, screenID, clear);
+    QARN_STORED(all);
+    QARN_STORED_WITH(screenID, Id(QarnDataType::MenuScreen));
+    QARN_STORED(clear);
     QARN_MEANS(all, "Closes every open menu screen, in place of `screenID`.");
     QARN_MEANS(screenID, "Without `all`, the menu screen closed.");
     QARN_MEANS(clear,
@@ -86,7 +93,8 @@ QARN_CLASS(CloseMenuScreenStep, InstantStep) {
 }
 
 QARN_CLASS(IsMenuOpenStep, ConditionStep) {
-    QARN_STORED(any, screenID);
+    QARN_STORED(any);
+    QARN_STORED_WITH(screenID, Id(QarnDataType::MenuScreen));
     QARN_MEANS(any, "`next` follows when any menu screen is open, in place of `screenID`.");
     QARN_MEANS(screenID, "Without `any`, `next` follows when this menu screen is open.");
 }

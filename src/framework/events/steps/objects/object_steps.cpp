@@ -6,6 +6,7 @@
 #include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/helpers/transform_helper.h"
@@ -59,8 +60,9 @@ QARN_CLASS(SearchObjectsStep, InstantStep) {
 }
 
 QARN_CLASS(ChangeFoundObjectsStep, InstantStep) {
-    QARN_STORED(foundObject, usedObject, useChanceFilter, useFormula, formulaID, initialValue, formulaUseSameTarget,
-                formulaTargetObject, chanceValue);
+    QARN_STORED(foundObject, usedObject, useChanceFilter, useFormula);
+    QARN_STORED_WITH(formulaID, Id(QarnDataType::Formula));
+    QARN_STORED(initialValue, formulaUseSameTarget, formulaTargetObject, chanceValue);
     QARN_MEANS(foundObject,
                "The found objects changed by the objects of `usedObject`: added, removed, set, or the key cleared.");
     QARN_MEANS(usedObject, "The objects that go into or out of the found objects.");
@@ -126,8 +128,10 @@ QARN_CLASS(RaycastObjectStep, BaseEventCheckStep) {
 }
 
 QARN_CLASS(SpawnModelStep, ObjectWalkStep) {
-    QARN_STORED(id, usePosition, position, useObject, useCenter, setScale, scale, place, mount, setName, name, useAudio,
-                id2, audio, addToObjectList, foundObject);
+    QARN_STORED_WITH(id, Plain);
+    QARN_STORED(usePosition, position, useObject, useCenter, setScale, scale, place, mount, setName, name, useAudio);
+    QARN_STORED_WITH(id2, Plain);
+    QARN_STORED(audio, addToObjectList, foundObject);
     QARN_MEANS(id, "The index of the event's model that is spawned.");
     QARN_MEANS(usePosition, "Spawns one model at `position`, in place of at each object.");
     QARN_MEANS(position, "With `usePosition`, where the model is spawned.");
@@ -149,7 +153,9 @@ QARN_CLASS(SpawnModelStep, ObjectWalkStep) {
 }
 
 QARN_CLASS(DestroyModelStep, BaseEventStep) {
-    QARN_STORED(id, id2, destroyAfter, time, wait);
+    QARN_STORED_WITH(id, Plain);
+    QARN_STORED_WITH(id2, Plain);
+    QARN_STORED(destroyAfter, time, wait);
     QARN_MEANS(id, "The index of the event's model whose spawned copies are destroyed.");
     QARN_MEANS(id2, "Which spawned copy is destroyed; -1 destroys all of them.");
     QARN_MEANS(destroyAfter,

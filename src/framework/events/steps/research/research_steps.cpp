@@ -1,6 +1,7 @@
 #include "framework/events/steps/research/research_steps.h"
 
 #include "framework/combatants/core/combatant.h"
+#include "framework/core/data_type.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
 #include "framework/events/values/event_values.h"
@@ -11,7 +12,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ResearchTreesStep, InstantStep) {
-    QARN_STORED(useType, useSubTypes, researchTypeID, researchTreeID);
+    QARN_STORED(useType, useSubTypes);
+    QARN_STORED_WITH(researchTypeID, Id(QarnDataType::ResearchType));
+    QARN_STORED_WITH(researchTreeID, Id(QarnDataType::ResearchTree));
     QARN_MEANS(useType,
                "Works on every research tree of the research type `researchTypeID`, in place of `researchTreeID`.");
     QARN_MEANS(useSubTypes, "With `useType`, the trees of the type's sub-types too.");
@@ -37,7 +40,9 @@ QARN_CLASS(RemoveResearchTreeStep, ResearchTreesStep) {
 
 QARN_CLASS(HasResearchStep, ConditionStep) {
     QARN_STORED(addResearchable, addNotResearchableLimit, addNotResearchableCosts, addNotResearchableRequirements,
-                addInResearch, addComplete, checkResearchType, researchTypeID, usedObject);
+                addInResearch, addComplete, checkResearchType);
+    QARN_STORED_WITH(researchTypeID, Id(QarnDataType::ResearchType));
+    QARN_STORED(usedObject);
     QARN_MEANS(addResearchable, "Research items that can be researched now count.");
     QARN_MEANS(addNotResearchableLimit,
                "Also counts research items that the tree's limit keeps from being researched.");
@@ -52,8 +57,10 @@ QARN_CLASS(HasResearchStep, ConditionStep) {
 }
 
 QARN_CLASS(ProgressResearchStep, InstantStep) {
-    QARN_STORED(scope, useSubTypes, researchTypeID, researchTreeID, researchItem, duration, resetProgress, progress,
-                usedObject);
+    QARN_STORED(scope, useSubTypes);
+    QARN_STORED_WITH(researchTypeID, Id(QarnDataType::ResearchType));
+    QARN_STORED_WITH(researchTreeID, Id(QarnDataType::ResearchTree));
+    QARN_STORED(researchItem, duration, resetProgress, progress, usedObject);
     QARN_MEANS(scope, "Which research progresses: every tree, the trees of a type, one tree, or one item of a tree.");
     QARN_MEANS(useSubTypes, "With the type `scope`, the trees of the type's sub-types too.");
     QARN_MEANS(researchTypeID, "With the type `scope`, the research type whose trees progress.");

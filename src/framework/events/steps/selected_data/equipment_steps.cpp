@@ -1,6 +1,7 @@
 #include "framework/events/steps/selected_data/equipment_steps.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/base_event.h"
@@ -18,7 +19,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeEquipStatusValueStep, BaseEventStep) {
-    QARN_STORED(selectedData, statusValueID, changeOP, value);
+    QARN_STORED(selectedData);
+    QARN_STORED_WITH(statusValueID, Id(QarnDataType::StatusValue));
+    QARN_STORED(changeOP, value);
     QARN_MEANS(selectedData, "The selected data whose weapons and armour get the changed bonus.");
     QARN_MEANS(statusValueID, "The status value whose bonus on each piece changes.");
     QARN_MEANS(changeOP, "How `value` goes into the bonus: added, set and so on.");
@@ -26,7 +29,9 @@ QARN_CLASS(ChangeEquipStatusValueStep, BaseEventStep) {
 }
 
 QARN_CLASS(CheckEquipStatusValueStep, BaseEventCheckStep) {
-    QARN_STORED(selectedData, needed, statusValueID, check, storeMatching, storeSelectedData, changeType);
+    QARN_STORED(selectedData, needed);
+    QARN_STORED_WITH(statusValueID, Id(QarnDataType::StatusValue));
+    QARN_STORED(check, storeMatching, storeSelectedData, changeType);
     QARN_MEANS(selectedData, "The selected data whose weapons and armour are tested.");
     QARN_MEANS(needed, "Whether one piece or every piece must pass; with no pieces, all passes and one fails.");
     QARN_MEANS(statusValueID, "The status value whose bonus on each piece is tested.");
@@ -38,7 +43,9 @@ QARN_CLASS(CheckEquipStatusValueStep, BaseEventCheckStep) {
 }
 
 QARN_CLASS(StoreEquipStatusValueStep, BaseEventStep) {
-    QARN_STORED(selectedData, statusValueID, variableOrigin, key, floatOperator);
+    QARN_STORED(selectedData);
+    QARN_STORED_WITH(statusValueID, Id(QarnDataType::StatusValue));
+    QARN_STORED(variableOrigin, key, floatOperator);
     QARN_MEANS(selectedData, "The selected data whose first weapon or armour is read.");
     QARN_MEANS(statusValueID, "The status value whose bonus on the piece is stored.");
     QARN_MEANS(variableOrigin, "Whose variables get the bonus.");

@@ -8,6 +8,7 @@
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
@@ -59,8 +60,9 @@ QARN_CLASS(SelectCombatantStep, BaseSelectionStep) {
 }
 
 QARN_CLASS(SelectAbilityStep, BaseSelectionStep) {
-    QARN_STORED(createAbility, allAbilities, useableIn, addTemporary, limitAbilityType, abilityTypeID, useSubTypes,
-                ability, allCombatants, combatantScope, usedObject);
+    QARN_STORED(createAbility, allAbilities, useableIn, addTemporary, limitAbilityType);
+    QARN_STORED_WITH(abilityTypeID, Id(QarnDataType::AbilityType));
+    QARN_STORED(useSubTypes, ability, allCombatants, combatantScope, usedObject);
     QARN_MEANS(createAbility,
                "Stores a new copy of `ability`, learned by nobody, in place of looking at the combatants.");
     QARN_MEANS(allAbilities, "Stores all the combatants' abilities that fit, not only `ability`.");
@@ -108,8 +110,11 @@ QARN_CLASS(SelectCounterAttackStep, BaseSelectionStep) {
 }
 
 QARN_CLASS(SelectEquipmentStep, BaseSelectionStep) {
-    QARN_STORED(fromWorldObject, fromObject, selectViewerObject, allEquipment, equipmentPartID, limitItemType,
-                itemTypeID, useSubTypes, allCombatants, combatantScope, usedObject, useFilter, condition);
+    QARN_STORED(fromWorldObject, fromObject, selectViewerObject, allEquipment);
+    QARN_STORED_WITH(equipmentPartID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(limitItemType);
+    QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED(useSubTypes, allCombatants, combatantScope, usedObject, useFilter, condition);
     QARN_MEANS(fromWorldObject,
                "Stores the equipment that the objects of `fromObject` (or their children) stand for, such as dropped "
                "pieces, in place of what combatants wear.");
@@ -132,8 +137,9 @@ QARN_CLASS(SelectEquipmentStep, BaseSelectionStep) {
 }
 
 QARN_CLASS(SelectItemStep, BaseSelectionStep) {
-    QARN_STORED(createItem, allItems, inventoryAccess, limitItemType, itemTypeID, useSubTypes, item, allCombatants,
-                combatantScope, usedObject, useFilter, condition);
+    QARN_STORED(createItem, allItems, inventoryAccess, limitItemType);
+    QARN_STORED_WITH(itemTypeID, Id(QarnDataType::ItemType));
+    QARN_STORED(useSubTypes, item, allCombatants, combatantScope, usedObject, useFilter, condition);
     QARN_MEANS(createItem, "Stores new things made from `item`, held by nobody, in place of looking in inventories.");
     QARN_MEANS(
         allItems,
@@ -175,7 +181,8 @@ QARN_CLASS(SelectShortcutSlotStep, BaseSelectionStep) {
 }
 
 QARN_CLASS(SelectLootStep, BaseSelectionStep) {
-    QARN_STORED(looterObject, usedObject, useLoot, lootID);
+    QARN_STORED(looterObject, usedObject, useLoot);
+    QARN_STORED_WITH(lootID, Id(QarnDataType::Loot));
     QARN_MEANS(looterObject, "The combatant who would get the loot, the first found; its luck and the like count.");
     QARN_MEANS(usedObject, "The combatant the loot comes from, the first found; with none nothing is stored.");
     QARN_MEANS(useLoot, "Draws the loot table `lootID`, in place of the combatant's own loot.");

@@ -8,6 +8,7 @@
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
@@ -86,8 +87,9 @@ QARN_CLASS(SelectIDStep, BaseSceneSearchStep) {
 }
 
 QARN_CLASS(SelectQuestStep, BaseSelectionStep) {
-    QARN_STORED(useAvailableQuests, ignoreRequirements, addInactive, addActive, addFinished, addFailed, limitQuestType,
-                questTypeID, useSubTypes);
+    QARN_STORED(useAvailableQuests, ignoreRequirements, addInactive, addActive, addFinished, addFailed, limitQuestType);
+    QARN_STORED_WITH(questTypeID, Id(QarnDataType::QuestType));
+    QARN_STORED(useSubTypes);
     QARN_MEANS(useAvailableQuests,
                "Stores the quests the player could take now, not yet in the journal; off, quests in the journal by "
                "their status.");

@@ -13,6 +13,7 @@
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
@@ -86,7 +87,8 @@ QARN_CLASS(BlockReuseStep, InstantStep) {
 }
 
 QARN_CLASS(BlockAbilityReuseStep, BlockReuseStep) {
-    QARN_STORED(abilityID, reuseType, reuseScope, reuseAfter);
+    QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
+    QARN_STORED(reuseType, reuseScope, reuseAfter);
     QARN_MEANS(
         abilityID,
         "Without `useSelectedData`, the ability blocked, or the ability whose type is blocked, as `reuseScope` says.");
@@ -97,7 +99,8 @@ QARN_CLASS(BlockAbilityReuseStep, BlockReuseStep) {
 }
 
 QARN_CLASS(BlockItemReuseStep, BlockReuseStep) {
-    QARN_STORED(itemID, reuseType, reuseScope, reuseAfter);
+    QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
+    QARN_STORED(reuseType, reuseScope, reuseAfter);
     QARN_MEANS(itemID,
                "Without `useSelectedData`, the item blocked, or the item whose type is blocked, as `reuseScope` says.");
     QARN_MEANS(reuseType, "How long the block lasts: a number of turns or a time; none lifts a block of the item.");

@@ -6,6 +6,7 @@
 #include "framework/combatants/effects/status_effect_cast.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
 #include "framework/events/kit/step_upgrades.h"
@@ -24,7 +25,10 @@ QARN_CLASS(ChangeStatusEffectStep, InstantStep) {
 }
 
 QARN_CLASS(ChangeEffectDurationStep, InstantStep) {
-    QARN_STORED(usedObject, all, useType, typeID, effectID, floatOperator, value);
+    QARN_STORED(usedObject, all, useType);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::StatusEffectType));
+    QARN_STORED_WITH(effectID, Id(QarnDataType::StatusEffect));
+    QARN_STORED(floatOperator, value);
     QARN_MEANS(usedObject, "The combatants whose applied status effects' durations change.");
     QARN_MEANS(all, "Every applied effect changes, not only those of `typeID` or `effectID`.");
     QARN_MEANS(useType,

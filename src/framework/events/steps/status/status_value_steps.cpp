@@ -7,6 +7,7 @@
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_change_source.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -21,8 +22,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(ChangeStatusValueStep, InstantStep) {
-    QARN_STORED(usedObject, wholeGroup, onlyBattle, statusValueID, init, ignoreBarrier, notify, notifyCritical, console,
-                setIn, op, value, useSource, sourceObject);
+    QARN_STORED(usedObject, wholeGroup, onlyBattle);
+    QARN_STORED_WITH(statusValueID, Id(QarnDataType::StatusValue));
+    QARN_STORED(init, ignoreBarrier, notify, notifyCritical, console, setIn, op, value, useSource, sourceObject);
     QARN_MEANS(usedObject, "The combatants whose status value changes.");
     QARN_MEANS(wholeGroup, "Every member of each chosen combatant's group changes too.");
     QARN_MEANS(onlyBattle, "With `wholeGroup`, only the group's battle members change.");
@@ -52,8 +54,12 @@ QARN_CLASS(ChangeDefenceAttributeStep, InstantStep) {
 }
 
 QARN_CLASS(CompareStatusValueStep, ConditionStep) {
-    QARN_STORED(userObject, targetObject, statusID, checkType, statusID2, forceKnowledge, needed, checkIn,
-                usePercentValue, percentValue, checkOther, targetStatusID);
+    QARN_STORED(userObject, targetObject);
+    QARN_STORED_WITH(statusID, Id(QarnDataType::StatusValue));
+    QARN_STORED(checkType);
+    QARN_STORED_WITH(statusID2, Id(QarnDataType::StatusValue));
+    QARN_STORED(forceKnowledge, needed, checkIn, usePercentValue, percentValue, checkOther);
+    QARN_STORED_WITH(targetStatusID, Id(QarnDataType::StatusValue));
     QARN_MEANS(userObject, "The combatants whose status values give the bound the target's value is compared with.");
     QARN_MEANS(targetObject, "The combatants whose status value is tested.");
     QARN_MEANS(statusID,
@@ -75,7 +81,8 @@ QARN_CLASS(CompareStatusValueStep, ConditionStep) {
 }
 
 QARN_CLASS(StatusValueToVariableStep, InstantStep) {
-    QARN_STORED(statusValueID, getType, userObject, variableOrigin, key, floatOperator);
+    QARN_STORED_WITH(statusValueID, Id(QarnDataType::StatusValue));
+    QARN_STORED(getType, userObject, variableOrigin, key, floatOperator);
     QARN_MEANS(statusValueID, "The status value read from the first combatant of `userObject`.");
     QARN_MEANS(getType, "Which of its values is read: the current, base, lowest, highest, shown or previewed one.");
     QARN_MEANS(userObject, "The combatant read; with none found nothing is stored.");

@@ -4,6 +4,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/inventory_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -19,13 +20,16 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(RecipeStep, InstantStep) {
-    QARN_STORED(usedObject, recipeID);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(recipeID, Id(QarnDataType::CraftingRecipe));
     QARN_MEANS(usedObject, "The combatants whose inventory the step changes.");
     QARN_MEANS(recipeID, "The crafting recipe the step works with.");
 }
 
 QARN_CLASS(LearnRecipeStep, RecipeStep) {
-    QARN_STORED(allType, useSubTypes, typeID, quantityValue, showNotification, showConsole);
+    QARN_STORED(allType, useSubTypes);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::CraftingType));
+    QARN_STORED(quantityValue, showNotification, showConsole);
     QARN_MEANS(allType, "Learns every recipe of the crafting type `typeID`, in place of `recipeID`.");
     QARN_MEANS(useSubTypes, "With `allType`, the recipes of the type's sub-types too.");
     QARN_MEANS(typeID, "With `allType`, the crafting type whose recipes are learned.");
@@ -35,7 +39,9 @@ QARN_CLASS(LearnRecipeStep, RecipeStep) {
 }
 
 QARN_CLASS(ForgetRecipeStep, RecipeStep) {
-    QARN_STORED(all, allType, useSubTypes, typeID, quantityValue, showNotification, showConsole);
+    QARN_STORED(all, allType, useSubTypes);
+    QARN_STORED_WITH(typeID, Id(QarnDataType::CraftingType));
+    QARN_STORED(quantityValue, showNotification, showConsole);
     QARN_MEANS(all, "Forgets every recipe the combatants' inventory holds, whatever the other keys say.");
     QARN_MEANS(allType, "Forgets every recipe of the crafting type `typeID`, in place of `recipeID`.");
     QARN_MEANS(useSubTypes, "With `allType`, the recipes of the type's sub-types too.");
@@ -66,7 +72,8 @@ QARN_CLASS(AddRecipeOutcomeStep, RecipeStep) {
 }
 
 QARN_CLASS(RecipeCheckStep, ConditionStep) {
-    QARN_STORED(usedObject, recipeID);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(recipeID, Id(QarnDataType::CraftingRecipe));
     QARN_MEANS(usedObject,
                "The combatants tested; a test of knowing the recipe needs all of them, a test of using it one.");
     QARN_MEANS(recipeID, "The crafting recipe tested for.");
@@ -81,7 +88,8 @@ QARN_CLASS(KnowsRecipeStep, RecipeCheckStep) {
 QARN_CLASS(CanUseRecipeStep, RecipeCheckStep) {}
 
 QARN_CLASS(UseRecipeStep, BaseEventCheckStep) {
-    QARN_STORED(usedObject, recipeID);
+    QARN_STORED(usedObject);
+    QARN_STORED_WITH(recipeID, Id(QarnDataType::CraftingRecipe));
     QARN_HOLDS(usingEvent);
     QARN_MEANS(usedObject,
                "The combatants who use the recipe, one after the other; with none found the failing exit follows.");

@@ -1,6 +1,7 @@
 #include "framework/events/steps/trade/shop_steps.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
@@ -22,7 +23,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(OpenShopStep, BaseEventCheckStep) {
-    QARN_STORED(shopID, sceneID, useFaction, factionID);
+    QARN_STORED_WITH(shopID, Id(QarnDataType::Shop));
+    QARN_STORED(sceneID, useFaction);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_MEANS(shopID,
                "The shop opened; `next` follows when the player bought something, the other exit when not or outside a "
                "game event.");
@@ -36,13 +39,15 @@ QARN_CLASS(OpenShopStep, BaseEventCheckStep) {
 }
 
 QARN_CLASS(CloseShopStep, InstantStep) {
-    QARN_STORED(all, shopID);
+    QARN_STORED(all);
+    QARN_STORED_WITH(shopID, Id(QarnDataType::Shop));
     QARN_MEANS(all, "Closes every open shop, not only `shopID`.");
     QARN_MEANS(shopID, "Without `all`, the shop closed.");
 }
 
 QARN_CLASS(IsShopOpenStep, ConditionStep) {
-    QARN_STORED(any, shopID);
+    QARN_STORED(any);
+    QARN_STORED_WITH(shopID, Id(QarnDataType::Shop));
     QARN_MEANS(any, "Passes when any shop is open, not only `shopID`.");
     QARN_MEANS(shopID, "Without `any`, the shop that must be open.");
 }
@@ -89,8 +94,11 @@ QARN_CLASS(CheckShopStockStep, ConditionStep) {
 }
 
 QARN_CLASS(AddToShopStep, InstantStep) {
-    QARN_STORED(sceneID, addFromShop, shopID, lootRandom, lootID, item, weapon, armor, ability, combatant, aiBehaviour,
-                aiRuleset, craftingRecipe);
+    QARN_STORED(sceneID, addFromShop);
+    QARN_STORED_WITH(shopID, Id(QarnDataType::Shop));
+    QARN_STORED(lootRandom);
+    QARN_STORED_WITH(lootID, Id(QarnDataType::Loot));
+    QARN_STORED(item, weapon, armor, ability, combatant, aiBehaviour, aiRuleset, craftingRecipe);
     QARN_MEANS(sceneID, "The key of the kept shop stock the offers are added to; a stock is made when none is kept.");
     QARN_MEANS(addFromShop, "Adds the offers of the shop `shopID` too.");
     QARN_MEANS(shopID, "With `addFromShop`, the shop whose offers are added.");

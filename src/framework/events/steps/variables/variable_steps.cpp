@@ -7,6 +7,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_parser.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/raycast_helper.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
@@ -81,7 +82,8 @@ QARN_CLASS(VariableToVariableStep, InstantStep) {
 }
 
 QARN_CLASS(FormulaToVariableStep, InstantStep) {
-    QARN_STORED(formulaID, initialValue, userObject, targetObject, variableOrigin, key, floatOperator);
+    QARN_STORED_WITH(formulaID, Id(QarnDataType::Formula));
+    QARN_STORED(initialValue, userObject, targetObject, variableOrigin, key, floatOperator);
     QARN_MEANS(formulaID, "The formula worked out; nothing happens without both a user and a target.");
     QARN_MEANS(initialValue, "The value the formula starts from.");
     QARN_MEANS(userObject, "The combatant the formula takes as its user; the first found.");
@@ -92,7 +94,8 @@ QARN_CLASS(FormulaToVariableStep, InstantStep) {
 }
 
 QARN_CLASS(InventoryToVariableStep, InstantStep) {
-    QARN_STORED(usedObject, variableOrigin, key, floatOperator, type, itemID);
+    QARN_STORED(usedObject, variableOrigin, key, floatOperator, type);
+    QARN_STORED_WITH(itemID, IdBy("type"));
     QARN_MEANS(usedObject, "The combatant whose inventory is counted; the first found.");
     QARN_MEANS(variableOrigin, "Whose variables the count is stored in.");
     QARN_MEANS(key, "The variable the count goes to.");

@@ -1,0 +1,76 @@
+#include <set>
+
+#include "framework/events/core/event_step.h"
+#include "framework/values/formulas/base_formula_step.h"
+#include "support/framework_test.h"
+
+namespace QarnFramework {
+namespace {
+
+/// "statusID", "itemId", "id", "otherStatusValueID2": a name that a designer reads as an index into a list.
+bool NamedLikeAnIndex(std::string_view name) {
+    while (!name.empty() && name.back() >= '0' && name.back() <= '9') {
+        name.remove_suffix(1);
+    }
+    return name == "id" || name.ends_with("ID") || name.ends_with("Id");
+}
+
+bool HoldsInts(const TypeInfo& type) {
+    return type.kind == TypeKind::Int || (type.kind == TypeKind::List && type.element->kind == TypeKind::Int);
+}
+
+/// The record classes that a field may hold: its declared class and every registered class derived from it.
+const ClassInfo* HeldRecordClass(const TypeInfo& type) {
+    const TypeInfo* held = type.kind == TypeKind::List ? type.element : &type;
+    if (held->kind != TypeKind::Reference) {
+        return nullptr;
+    }
+    const ClassInfo* target = held->TargetClass();
+    return target && target->IsA<BaseData>() ? target : nullptr;
+}
+
+/// Every field named like an index, in the classes of event and formula steps and in the records that they may hold,
+/// that says nothing of what it refers to ("Class.field"). Such a field is neither checked by `--check` nor follows
+/// the entries of its registry when they move.
+std::set<std::string> UnmarkedIndicesOfSteps() {
+    std::set<const ClassInfo*> seen;
+    List<const ClassInfo*> open;
+    for (const ClassInfo* type : ClassRegistry::All()) {
+        if (type->IsA<Events::Steps::BaseEventStep>() || type->IsA<Formulas::Steps::BaseFormulaStep>()) {
+            open.Add(type);
+        }
+    }
+    std::set<std::string> unmarked;
+    while (!open.IsEmpty()) {
+        const ClassInfo* type = open.TakeLast();
+        if (!seen.insert(type).second) {
+            continue;
+        }
+        for (const FieldInfo& field : type->Fields()) {
+            if (HoldsInts(*field.type) && NamedLikeAnIndex(field.name) && field.marks.empty()) {
+                unmarked.insert(type->SimpleName() + "." + std::string(field.name));
+            }
+            if (const ClassInfo* held = HeldRecordClass(*field.type)) {
+                for (const ClassInfo* other : ClassRegistry::All()) {
+                    if (other->IsA(*held) && !seen.contains(other)) {
+                        open.Add(other);
+                    }
+                }
+            }
+        }
+    }
+    return unmarked;
+}
+
+TEST(StepIdMarksTest, EveryIndexThatAStepHoldsSaysWhatItRefersTo) {
+    const std::set<std::string> unmarked = UnmarkedIndicesOfSteps();
+    std::string listed;
+    for (const std::string& field : unmarked) {
+        listed += "\n  " + field;
+    }
+    EXPECT_TRUE(unmarked.empty()) << unmarked.size() << " fields without a mark; give each QARN_STORED_WITH and its "
+                                  << "mark (Id, IdBy, SubId or Plain):" << listed;
+}
+
+}  // namespace
+}  // namespace QarnFramework
