@@ -93,6 +93,10 @@ expect new-marks data/inventory_settings.xml '1s#<inventorySettings>#<inventoryS
 
 expect exit events/villager.xml '59s/next="2"/next="40"/' \
     '^\[warning\] events/villager\.xml:59:7: the event "villager" \(events/villager\.xml\), step\[1\]\.next: step 1 \(Change Music\) goes on by its exit "Next" to step 40, past the event.s 3 steps \(they count from 0\), so the event ends there$' check
+expect group scenes/meadow.scene 's/"factionID": 1, "id": 2\}/"factionID": 1, "id": 7}/' \
+    '^\[warning\] scenes/meadow\.scene:42:123: "Wolf den", BattleComponent\.combatant\[0\]\.id 7 is out of range \(5 combatant groups\)$' check
+expect step-id events/attack.xml '4s/typeID="12"/typeID="99"/' \
+    '^\[warning\] events/attack\.xml:4:16: the event "attack" \(events/attack\.xml\), step\[0\]\.typeID 99 is out of range \(13 animation types\)$' check
 expect collector scenes/village.scene '42s/"collectionType": 2/"collectionType": 0/' \
     '^\[warning\] scenes/village\.scene:43:46: objects\[7\]\.ItemCollector\.item\[1\]: the item collector "Chest" is of the Single kind, which gives only the first of its 2 items' check
 

@@ -249,6 +249,8 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
                                    "\t\t\t\t\t\t\t</actionSettings>\n\t\t\t\t\t\t</0>\n")}};
     Game action;
     action.kinds = {{"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"2\" >\n\t\t\t\t\t\t</0>\n")}};
+    Game eventKey;
+    eventKey.kinds = {{"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"3\" type=\"3\" >\n\t\t\t\t\t\t</0>\n")}};
     Game exit;
     exit.kinds = {{"menuScreens", exitButton}};
     Game exitWithScene;
@@ -269,6 +271,10 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
          action,
          {"[warning] data/controlMaps.xml:7:7: data[0].controlKey[0].actionSettings: the control key 2 of the Action "
           "type has no actionSettings, so pressing it does nothing"}},
+        {"event key",
+         eventKey,
+         {"[warning] data/controlMaps.xml:7:7: data[0].controlKey[0].gameEvent: the control key 3 of the GameEvent "
+          "type names no game event, so pressing it does nothing"}},
         {"exit",
          exit,
          {"[warning] data/menuScreens.xml:13:13: data[0].part[0].item[0].type: the ExitGame button's exit choice "

@@ -26,7 +26,16 @@ std::string WithoutMainMenuScene(const std::string& what) {
            "to go back to; name it in mainMenuScene";
 }
 
+bool NamesNoEvent(const Ref<AssetSource<QarnGameEvent>>& event) {
+    return !event || !event->HasAsset();
+}
+
 void ControlKey(const ControlMapKey& key, List<SilentSetting>& found) {
+    if (key.type == ControlMapKeyType::GameEvent && NamesNoEvent(key.gameEvent)) {
+        found.Add({.key = "gameEvent",
+                   .says = "the control key " + ToString(key.key) +
+                           " of the GameEvent type names no game event, so pressing it does nothing"});
+    }
     if (key.type == ControlMapKeyType::Action && !key.actionSettings) {
         found.Add({.key = "actionSettings",
                    .says = "the control key " + ToString(key.key) +
@@ -45,6 +54,10 @@ void Action(const ActionSelection& selection, List<SilentSetting>& found) {
 }
 
 void MenuButton(const ButtonListMenuItem& button, List<SilentSetting>& found) {
+    if (button.type == ButtonListMenuItemType::GameEvent && NamesNoEvent(button.gameEvent)) {
+        found.Add(
+            {.key = "gameEvent", .says = "the GameEvent button names no game event, so choosing it does nothing"});
+    }
     const auto mainMenu = Qarn::MainMenu();
     if (button.type == ButtonListMenuItemType::ExitGame && mainMenu && !mainMenu->exitChoice->quitApplication &&
         !HasMainMenuScene()) {
