@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Makes copies of examples/village with one designer's mistake each and shows that `--check` lists it in one line and
-# that a headless run logs it, each with the file and the line; the village itself is clean.
+# Makes copies of examples/village, and of examples/real-time-battle, with one designer's mistake each and shows that
+# `--check` lists it in one line and that a headless run logs it, each with the file and the line; both games
+# themselves are clean.
 # Usage: tests/games/check_findings.sh PLAYER
 set -euo pipefail
 
 player=${1:?usage: $0 PLAYER}
 village=$(dirname "$0")/../../examples/village
+realTime=$(dirname "$0")/../../examples/real-time-battle
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,15 +19,20 @@ fail() {
 
 "$player" "$village" --check >"$work/village.log" 2>&1 || fail "the village itself has findings"
 [[ $(<"$work/village.log") == clean ]] || fail "the village's check did not say clean"
+"$player" "$realTime" --check >"$work/real-time.log" 2>&1 || fail "the real-time battle itself has findings"
+[[ $(<"$work/real-time.log") == clean ]] || fail "the real-time battle's check did not say clean"
+
+# The game that `expect` copies.
+game=$village
 
 # A copy named NAME whose FILE has the sed expression EDIT applied, and the line that --check and a headless run must
 # both give for it, as an extended regular expression; neither gives another warning or error. With a fifth argument
 # "check", only --check looks for it.
 expect() {
     local name=$1 file=$2 edit=$3 finding=$4 only=${5:-}
-    cp -r "$village" "$work/$name"
+    cp -r "$game" "$work/$name"
     sed -i -E "$edit" "$work/$name/$file"
-    ! cmp -s "$village/$file" "$work/$name/$file" || fail "$name: the edit changed nothing"
+    ! cmp -s "$game/$file" "$work/$name/$file" || fail "$name: the edit changed nothing"
     local status=0
     "$player" "$work/$name" --check >"$work/$name-check.log" 2>&1 || status=$?
     ((status == 1)) || fail "$name: --check exited with $status"
@@ -60,7 +67,7 @@ expect damage data/shops.xml '7s/itemID="0"/itemID="x"/' \
     "^\[error\] The data file 'shops' is damaged; only what comes before the damage is used\. \(data/shops\.xml:7:7: .+\)$"
 
 expect scene scenes/village.scene 's/"sceneName": "meadow"/"sceneName": "medow"/' \
-    '^\[error\] scenes/village\.scene:105:76: "To the meadow", SceneChanger\.target\[0\]\.sceneName: the game has no scene called "medow"; did you mean "meadow"\? \(its scenes: village, meadow\)$' check
+    '^\[error\] scenes/village\.scene:105:76: "To the meadow", SceneChanger\.target\[0\]\.sceneName: the game has no scene called "medow"; did you mean "meadow"\? \(its scenes: village, meadow, title\)$' check
 expect spawn scenes/meadow.scene 's/"sceneName": "village", "spawnID": 1/"sceneName": "village", "spawnID": 4/' \
     '^\[error\] scenes/meadow\.scene:33:98: "To the village", SceneChanger\.target\[0\]\.spawnID: the scene "village" has no spawn point 4 \(its spawn points: 0 "Start", 1 "From the meadow"\)$' check
 expect door scenes/meadow.scene 's/"From the village", "position": \[-13, 0, 0\]/"From the village", "position": [-16.2, 0, 0]/' \
@@ -99,6 +106,31 @@ expect step-id events/attack.xml '4s/typeID="12"/typeID="99"/' \
     '^\[warning\] events/attack\.xml:4:16: the event "attack" \(events/attack\.xml\), step\[0\]\.typeID 99 is out of range \(13 animation types\)$' check
 expect collector scenes/village.scene '42s/"collectionType": 2/"collectionType": 0/' \
     '^\[warning\] scenes/village\.scene:43:46: objects\[7\]\.ItemCollector\.item\[1\]: the item collector "Chest" is of the Single kind, which gives only the first of its 2 items' check
+
+# A setting left out that leaves a feature of the real-time battle with nothing to do.
+game=$realTime
+expect no-attack data/control_maps.xml '/<attack>/,/<\/attack>/d' \
+    '^\[warning\] data/control_maps\.xml:[0-9]+:[0-9]+: data\[0\]\.controlKey\[0\]\.actionSettings\.attack: the action of the Attack type has no attack record, so it makes no action' check
+expect battle-group scenes/clearing.scene 's/"combatant": \[\{"factionID": 1, "id": 1\}\]/"combatant": [{"factionID": 1, "id": 7}]/' \
+    '^\[warning\] scenes/clearing\.scene:[0-9]+:[0-9]+: "[^"]+", BattleComponent\.combatant\[0\]\.id 7 is out of range \(2 combatant groups\)$' check
+expect no-title data/main_menu.xml '/<mainMenuScene>/d' \
+    '^\[warning\] data/menu_screens\.xml:[0-9]+:[0-9]+: data\[0\]\.part\[0\]\.item\[[0-9]+\]\.type: the ExitGame button.s exit choice \(quitApplication off\) goes back to the main menu, but mainMenu names no mainMenuScene' check
+game=$village
+
+# A research requirement written without its requirementType reads as the default, Status: the copy checks clean, and
+# its research is taken once the one it needs is complete, as the trace shows.
+cp -r "$realTime" "$work/no-type"
+sed -i 's/<0 requirementType="0" >/<0 >/' "$work/no-type/data/research_trees.xml"
+! grep -q requirementType "$work/no-type/data/research_trees.xml" || fail "no-type: the edit left a requirementType"
+[[ $("$player" "$work/no-type" --check 2>&1) == clean ]] || fail "no-type: the copy without requirementType has findings"
+"$player" "$work/no-type" --headless --input "$realTime/playthrough.txt" --trace controls,research >"$work/no-type.log" 2>&1 ||
+    fail "no-type: the playthrough failed"
+for line in 'trace research "Fire spark" of "Hedge lore" for "Aila": tested: requirement\[0\] \(Status: ResearchItemRequirementType\) holds' \
+    'trace research "Fire spark" of "Hedge lore" for "Aila": started' \
+    'trace controls "Fight" for "Aila": input key 6 "Strike" \(Action: Attack\) does its deed'; do
+    grep -qE "$line" "$work/no-type.log" || fail "no-type: the trace has no line $line"
+done
+rm -rf "${work:?}/no-type"
 
 # Each mistake is told once, though several files lead to it.
 cp -r "$village" "$work/once"

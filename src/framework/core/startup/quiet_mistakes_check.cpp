@@ -346,7 +346,7 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
             AddRead(key->value, where, keyPath, "value");
         }
     }
-    for (const SilentSetting& silent : SilentSettingsOf(record)) {
+    for (const SilentSetting& silent : Qarn::Initialized() ? SilentSettingsOf(record) : List<SilentSetting>()) {
         List<DataPathStep> at = path;
         at.AddRange(silent.below);
         Note(where, at, silent.key, silent.says);
@@ -369,6 +369,10 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
 }
 
 void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {
+    // Without its project the game's registries are not the designer's, and every index would seem out of range.
+    if (!Qarn::Initialized()) {
+        return;
+    }
     DataHelper::CheckReferencesIn(record, [&](const List<DataPathStep>& path, const std::string& says) {
         found.Add("[warning] " + PlaceOf(where, path.Slice(0, path.Count() - 1), path.Last().key) + " " + says);
     });
