@@ -1,6 +1,7 @@
 #include "framework/core/startup/silent_settings.h"
 
 #include "framework/battle/actions/action_selection.h"
+#include "framework/battle/ai/ai_rule.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/game_starter.h"
 #include "framework/events/steps/game/game_steps.h"
@@ -30,26 +31,34 @@ bool NamesNoEvent(const Ref<AssetSource<QarnGameEvent>>& event) {
     return !event || !event->HasAsset();
 }
 
+/// The action that its holder keeps as `actionSettings` and always asks for, where it names nothing to act with.
+void Action(const ActionSelection& selection, List<SilentSetting>& found) {
+    const List<DataPathStep> below = {{"actionSettings", -1}};
+    if (selection.type == ActionSelectType::Attack && !selection.attack) {
+        found.Add({.below = below,
+                   .key = "attack",
+                   .says = "the action of the Attack type has no attack record, so it makes no action; an <attack> "
+                           "with nothing in it uses the combatant's current base attack"});
+    } else if (selection.type == ActionSelectType::Shortcut && !selection.slot) {
+        found.Add({.below = below,
+                   .key = "slot",
+                   .says = "the action of the Shortcut type has no slot record, so it makes no action"});
+    }
+}
+
 void ControlKey(const ControlMapKey& key, List<SilentSetting>& found) {
     if (key.type == ControlMapKeyType::GameEvent && NamesNoEvent(key.gameEvent)) {
         found.Add({.key = "gameEvent",
                    .says = "the control key " + ToString(key.key) +
                            " of the GameEvent type names no game event, so pressing it does nothing"});
     }
+    if (key.type == ControlMapKeyType::Action && key.actionSettings) {
+        Action(*key.actionSettings, found);
+    }
     if (key.type == ControlMapKeyType::Action && !key.actionSettings) {
         found.Add({.key = "actionSettings",
                    .says = "the control key " + ToString(key.key) +
                            " of the Action type has no actionSettings, so pressing it does nothing"});
-    }
-}
-
-void Action(const ActionSelection& selection, List<SilentSetting>& found) {
-    if (selection.type == ActionSelectType::Attack && !selection.attack) {
-        found.Add({.key = "attack",
-                   .says = "the action of the Attack type has no attack record, so it makes no action; an <attack> "
-                           "with nothing in it uses the combatant's current base attack"});
-    } else if (selection.type == ActionSelectType::Shortcut && !selection.slot) {
-        found.Add({.key = "slot", .says = "the action of the Shortcut type has no slot record, so it makes no action"});
     }
 }
 
@@ -82,8 +91,9 @@ List<SilentSetting> SilentSettingsOf(Managed& record) {
     List<SilentSetting> found;
     if (const auto* key = dynamic_cast<ControlMapKey*>(&record)) {
         ControlKey(*key, found);
-    } else if (const auto* selection = dynamic_cast<ActionSelection*>(&record)) {
-        Action(*selection, found);
+    } else if (const auto* rule = dynamic_cast<AIRuleAction*>(&record); rule && rule->actionSettings) {
+        // Other holders ask for their action only by some of their settings, as an event step by its source.
+        Action(*rule->actionSettings, found);
     } else if (const auto* button = dynamic_cast<ButtonListMenuItem*>(&record)) {
         MenuButton(*button, found);
     } else if (const auto* gameOver = dynamic_cast<GameOverChoice*>(&record)) {
