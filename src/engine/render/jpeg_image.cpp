@@ -30,8 +30,8 @@ struct JpegReading {
         errors.error_exit = Fail;
         errors.emit_message = Warn;
         info.client_data = this;
-        jpeg_create_decompress(&info);
     }
+    /// Frees what the library made, if it was made at all.
     ~JpegReading() { jpeg_destroy_decompress(&info); }
     JpegReading(const JpegReading&) = delete;
     JpegReading& operator=(const JpegReading&) = delete;
@@ -86,6 +86,7 @@ bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>
     if (setjmp(reading.failed) != 0) {
         return false;
     }
+    jpeg_create_decompress(&info);  // Which may fail too, when memory runs out.
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
     CheckImageSize(info.image_width, info.image_height);
