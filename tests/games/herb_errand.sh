@@ -54,8 +54,38 @@ saved first
 play second --headless
 saved second
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
-# Its last frame drawn, where Oda thanks the hero, a second and a half after she was asked.
-play drawn --headless --frames 1470 --screenshot "$work/thanks.png"
+# Drawn in the shed, by the pots, and at its last frame, where Oda thanks the hero a second and a half after she was
+# asked: neither shows the sky, and the thanks' Ok has its text within the button, clear of the box's lower edge.
+{ cat "$game/playthrough.txt"; echo "600 screenshot $work/shed.png"; } >"$work/drawn.txt"
+input=$work/drawn.txt play drawn --headless --frames 1470 --screenshot "$work/thanks.png"
 [[ $(wc -c <"$work/thanks.png") -gt 50000 ]] || fail "the screenshot is blank"
+python3 - "$work" "$(dirname "$0")/support" <<'PY' || fail "the sky shows, or the Ok's text runs past its box"
+import sys
+sys.path.insert(0, sys.argv[2])
+from picture import Picture
+
+def sky(colour):
+    return colour[0] > 150 and colour[2] > colour[0] + 25 and colour[1] > colour[0] + 10
+
+def light(colour):
+    return min(colour) > 170
+
+wrong = []
+for name in "shed", "thanks":
+    picture = Picture(f"{sys.argv[1]}/{name}.png")
+    if picture.count(0, 0, picture.width, picture.height, sky, 4):
+        wrong.append(f"the {name} shows the sky")
+# The default box is 300 by 200 units at (100, 100) of the 1920 by 1080 interface; the Ok lies in its lower right
+# corner. Its text must be there, and the lowest tenth of the box must hold none of it.
+thanks = Picture(f"{sys.argv[1]}/thanks.png")
+unit = thanks.width / 1920
+left, right, bottom = round(250 * unit), round(395 * unit), round(300 * unit)
+if not thanks.count(left, round(240 * unit), right, round(280 * unit), light):
+    wrong.append("the Ok has no text")
+if thanks.count(left, round(280 * unit), right, bottom, light):
+    wrong.append("the Ok's text runs into the box's lower edge")
+print("herb errand: " + "; ".join(wrong), file=sys.stderr) if wrong else None
+sys.exit(1 if wrong else 0)
+PY
 
 echo "herb errand: passed"

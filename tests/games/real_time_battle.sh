@@ -78,40 +78,13 @@ cmp -s <(steady "$work/first/savegame0.save") <(steady "$work/second/savegame0.s
 play fight --headless --frames 1500 --screenshot "$work/fight.png"
 [[ $(wc -c <"$work/fight.png") -gt 50000 ]] || fail "the screenshot of the fight is blank"
 play loaded --headless --frames 5280 --screenshot "$work/loaded.png"
-python3 - "$work/loaded.png" <<'PY' || fail "after the load the ring or Aila is not where the save left them"
-import struct, sys, zlib
+python3 - "$work/loaded.png" "$(dirname "$0")/support" <<'PY' || fail "after the load the ring or Aila is not where the save left them"
+import sys
+sys.path.insert(0, sys.argv[2])
+from picture import Picture
 
-def pixels(path):
-    data = open(path, "rb").read()
-    at, chunks, width, height, kind = 8, b"", 0, 0, 0
-    while at < len(data):
-        length, name = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if name == b"IHDR":
-            width, height, _, kind = struct.unpack(">IIBB", body[:10])
-        elif name == b"IDAT":
-            chunks += body
-        at += 12 + length
-    step = {2: 3, 6: 4}[kind]
-    raw, rows, previous = zlib.decompress(chunks), [], bytearray(width * step)
-    for y in range(height):
-        line = raw[y * (width * step + 1):(y + 1) * (width * step + 1)]
-        kind_of_filter, row = line[0], bytearray(line[1:])
-        for x in range(len(row)):
-            left = row[x - step] if x >= step else 0
-            up, corner = previous[x], previous[x - step] if x >= step else 0
-            guess = {0: 0, 1: left, 2: up, 3: (left + up) // 2}.get(kind_of_filter)
-            if guess is None:
-                p = left + up - corner
-                guess = min((abs(p - left), left), (abs(p - up), up), (abs(p - corner), corner))[1]
-            row[x] = (row[x] + guess) & 0xFF
-        rows.append(row)
-        previous = row
-    return width, height, step, rows
-
-width, height, step, rows = pixels(sys.argv[1])
-def colour(x, y):
-    return tuple(rows[y][x * step:x * step + 3])
+picture = Picture(sys.argv[1])
+width, height, colour = picture.width, picture.height, picture.colour
 # The ring's pale grass, round the middle of the screen, and Aila's blue in the middle itself.
 pale = sum(1 for y in range(height // 4, height * 3 // 5, 4) for x in range(width // 3, width * 2 // 3, 4)
            if colour(x, y)[1] > 185 and colour(x, y)[2] < 150)
