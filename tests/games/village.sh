@@ -4,11 +4,11 @@
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
 # twice headless, whose saves must agree but for their time stamps and GUIDs, once more with M pressed at the first
 # battle's menu, which must change nothing, and once in German; once to the game over, where the title menu leads to a
-# new game; once asking where the hero stands in the picture; and drawn through the first battle. The village draws
-# its boxes through the immediate-mode interface; a copy that asks for the retained one is played headless too, and so
-# is a copy whose project is read from a bundle in the background. `once` plays a single headless run and the way back
-# to the title, as for a player built with the sanitizers; `against` plays one headless run with each of two players,
-# built by different compilers, whose saves must agree.
+# new game; once asking where the hero stands in the picture and once which boxes are on the screen; and drawn through
+# the first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the
+# retained one is played headless too, and so is a copy whose project is read from a bundle in the background. `once`
+# plays a single headless run and the way back to the title, as for a player built with the sanitizers; `against`
+# plays one headless run with each of two players, built by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -110,6 +110,22 @@ sys.exit(0 if seen > 150 else 1)
 PY
 }
 
+# The boxes on the screen at the title, in the field, in Mara's talk and her battle, at the chest, at Bren's stall, in
+# the meadow's battles and in the party menu: no two may lie over each other, the bar of the keys among them, of which
+# there is one for each of those.
+boxes_apart() {
+    local name=boxes
+    {
+        cat "$game/playthrough.txt"
+        printf '%s boxes\n' 30 205 330 525 1230 1480 2600 3300 3950 6400
+    } >"$work/$name.txt"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
+        fail "the $name run failed"
+    python3 "$(dirname "$0")/support/boxes_apart.py" "$work/$name.log" village || fail "boxes lie over each other"
+    [[ $(grep -c '^frame [0-9]*: box "Controls"' "$work/$name.log") == 10 ]] ||
+        fail "the bar of the keys is not shown once a frame"
+}
+
 # A copy of the game that shows its boxes on the retained interface.
 retained_copy() {
     cp -r "$game" "$1"
@@ -193,6 +209,7 @@ fi
 play first 0 --headless
 title_after_game_over
 camera_keeps_hero
+boxes_apart
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
 cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"

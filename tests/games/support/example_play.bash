@@ -24,19 +24,6 @@ play() {
 # Fails when two of the boxes that the `boxes` lines of an input printed into the log of the run NAME lie over each
 # other in one frame, or when the log holds no such line.
 no_box_over_another() {
-    python3 - "$work/$1.log" "$label" <<'PY' || fail "boxes of the $1 run lie over each other"
-import itertools, re, sys
-frames = {}
-for line in open(sys.argv[1]):
-    found = re.match(r'frame (\d+): box "(.*)" at (\S+) (\S+) (\S+) (\S+)$', line)
-    if found:
-        frames.setdefault(int(found[1]), []).append((found[2], *map(float, found.groups()[2:])))
-over = False
-for frame, boxes in sorted(frames.items()):
-    for (a, ax, ay, aw, ah), (b, bx, by, bw, bh) in itertools.combinations(boxes, 2):
-        if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah:
-            print(f"{sys.argv[2]}: frame {frame}: the box \"{b}\" lies over \"{a}\"", file=sys.stderr)
-            over = True
-sys.exit(1 if over or not frames else 0)
-PY
+    python3 "$(dirname "${BASH_SOURCE[0]}")/boxes_apart.py" "$work/$1.log" "$label" ||
+        fail "boxes of the $1 run lie over each other"
 }
