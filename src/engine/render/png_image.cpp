@@ -51,19 +51,24 @@ std::uint64_t PixelDataBytes(std::string_view bytes) {
     return total;
 }
 
-/// Refuses pixel data longer than any stream of the rows that the header gives could be, however it packs them: a file
-/// that says it is small and holds far more is not read as its first rows. Twice the rows, each with its filter byte
-/// and every pass's rows again for an interlaced image, is more than the longest such stream, whose blocks are stored.
+/// Refuses pixel data longer or shorter than any stream of the rows that the header gives could be, however it packs
+/// them, before the pixels are made: a file that says it is small and holds far more is not read as its first rows, and
+/// one that says it is large and holds next to nothing costs nothing. Twice the rows, each with its filter byte and
+/// every pass's rows again for an interlaced image, is more than the longest such stream, whose blocks are stored; the
+/// shortest copies 258 bytes in two bits.
 void CheckPixelDataBytes(std::string_view bytes, const spng_ihdr& header) {
     const int samples = header.color_type == SPNG_COLOR_TYPE_TRUECOLOR         ? 3
                         : header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ? 2
                         : header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA ? 4
                                                                                : 1;
-    const std::uint64_t rowBytes = (std::uint64_t{header.width} * samples * header.bit_depth + 7) / 8 + 1;
+    const std::uint64_t rowBits = std::uint64_t{header.width} * samples * header.bit_depth;
+    const std::uint64_t rowBytes = (rowBits + 7) / 8 + 1;
     const std::uint64_t rows = std::uint64_t{header.height} * (header.interlace_method == SPNG_INTERLACE_NONE ? 1 : 2);
-    if (PixelDataBytes(bytes) > 2 * rows * rowBytes + 1024) {
-        throw Error("the image is damaged: its pixel data are longer than its " +
-                    ToString(static_cast<std::int64_t>(header.width)) + " by " +
+    const std::uint64_t packed = PixelDataBytes(bytes);
+    const bool longer = packed > 2 * rows * rowBytes + 1024;
+    if (longer || (packed + 16) * 1032 < header.height * (rowBits / 8)) {
+        throw Error(std::string("the image is damaged: its pixel data are ") + (longer ? "longer" : "shorter") +
+                    " than its " + ToString(static_cast<std::int64_t>(header.width)) + " by " +
                     ToString(static_cast<std::int64_t>(header.height)) + " pixels could take");
     }
 }

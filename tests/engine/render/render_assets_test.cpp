@@ -58,7 +58,7 @@ TEST_F(RenderAssetsTest, ImagesOfEveryRowLayoutDecodeWithinTheBytesTheirHeaderAl
     EXPECT_TRUE(std::ranges::equal(texture->Pixels(), pixels));
 }
 
-TEST_F(RenderAssetsTest, AnImageTooLargeCutShortOrOfFarMorePixelDataThanItsHeaderSaysIsRefused) {
+TEST_F(RenderAssetsTest, AnImageTooLargeCutShortOrOfFarMoreOrLessPixelDataThanItsHeaderSaysIsRefused) {
     std::string cut = EncodePng(64, Make<Texture>(64, 64)->Pixels());
     cut.erase(cut.size() - 12 - 8, 4);  // The stream's last bytes, with the chunk's length left as it was.
     std::string wide = EncodePng(3, Make<Texture>(3, 2)->Pixels());
@@ -68,12 +68,19 @@ TEST_F(RenderAssetsTest, AnImageTooLargeCutShortOrOfFarMorePixelDataThanItsHeade
     std::string lying = EncodePng(1024, Make<Texture>(1024, 1024)->Pixels());
     lying.replace(16, 8, std::string("\0\0\0\1\0\0\0\1", 8));
     lying.replace(29, 4, std::string("\x1f\x15\xc4\x89", 4));  // The header's check value.
+    // And the other way: 8192 by 8192 pixels, interlaced, whose rows of 256 MB are made whole before they are decoded,
+    // in a stream of 2 by 2.
+    std::string tiny = EncodePng(2, Make<Texture>(2, 2)->Pixels());
+    tiny.replace(16, 8, std::string("\0\0\x20\0\0\0\x20\0", 8));
+    tiny[28] = '\1';
+    tiny.replace(29, 4, std::string("\x05\xad\xfa\xcf", 4));  // The header's check value.
     struct Case {
         std::string bytes;
         std::string message;
     };
     for (const auto& [bytes, message] :
          {Case{lying, "the image is damaged: its pixel data are longer than its 1 by 1 pixels could take"},
+          Case{tiny, "the image is damaged: its pixel data are shorter than its 8192 by 8192 pixels could take"},
           Case{cut, "the image is damaged: IDAT stream error"},
           Case{wide, "the image is too large: it is 9000 by 2 pixels, and a texture is at most 8192 a side"}}) {
         EXPECT_EQ(ErrorOf([&] { DecodeImage(bytes); }), message);
