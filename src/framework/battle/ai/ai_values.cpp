@@ -1,8 +1,6 @@
 #include "framework/battle/ai/ai_values.h"
 
-#include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/battle_ai_call.h"
@@ -10,13 +8,13 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
-#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_call.h"
+#include "framework/values/variables/number_source.h"
 #include "framework/values/variables/selected_data_handler.h"
 #include "framework/values/variables/selected_data_helper.h"
 #include "framework/values/variables/value_check.h"
@@ -194,64 +192,25 @@ void AIFloat::SetData(Ref<DataObject> data) {
 }
 
 float AIFloat::GetValue(Ref<BattleAICall> call, Ref<Combatant> user, Ref<Combatant> target) {
-    const auto rounded = [this](double number) {
-        return ValueHelper::GetRounded(static_cast<float>(number), rounding);
-    };
-    switch (type) {
-        case NumberValueType::Value:
-            return value;
-        case NumberValueType::GameVariable: {
-            if (!variableOrigin->IsSingle()) {
-                return rounded(
-                    VariableHandler::GetMultiFloat(name, variableOrigin->GetMulti(call), multiVariableUseType));
-            }
-            auto handler = variableOrigin->GetSingle(call);
-            return handler ? rounded(handler->GetFloat(name)) : 0.0f;
+    const auto variable = [&] {
+        if (!variableOrigin->IsSingle()) {
+            return VariableHandler::GetMultiFloat(name, variableOrigin->GetMulti(call), multiVariableUseType);
         }
-        case NumberValueType::PreferenceStore:
-            return rounded(isInt ? static_cast<float>(Engine::Preferences::GetInt(name))
-                                 : Engine::Preferences::GetFloat(name));
-        case NumberValueType::Formula:
-            if (user.IsNull() || target.IsNull()) {
-                return 0.0f;
-            }
-            return rounded(Qarn::Formulas()->Get(id)->Calculate(
-                FormulaCall(initialValue, user, target, call->Variables(), call->SelectedData())));
-        case NumberValueType::GameTime:
-            return rounded(Qarn::Game()->GameTime() + offset);
-        case NumberValueType::TimeOfDay:
-            return rounded(Engine::Clock::LocalSecondsOfDay() + offset);
-        case NumberValueType::DateAndTime:
-            return rounded(Engine::Clock::Seconds(isUTC) + offset);
-        case NumberValueType::Random:
-            return rounded(EngineWrapper::Range(value, value2));
-        case NumberValueType::DeltaTime:
-            return rounded(Engine::Time::Delta() + offset);
-    }
-    return 0.0f;
+        auto handler = variableOrigin->GetSingle(call);
+        return handler ? handler->GetFloat(name) : 0.0f;
+    };
+    const auto formula = [&] {
+        if (user.IsNull() || target.IsNull()) {
+            return 0.0f;
+        }
+        return Qarn::Formulas()->Get(id)->Calculate(
+            FormulaCall(initialValue, user, target, call->Variables(), call->SelectedData()));
+    };
+    return NumberSource::Read(type, *this, {.rounding = rounding}, variable, formula);
 }
 
 std::string AIFloat::GetInfoText() {
-    switch (type) {
-        case NumberValueType::Value:
-            return ToString(value);
-        case NumberValueType::GameVariable:
-        case NumberValueType::PreferenceStore:
-            return name;
-        case NumberValueType::Formula:
-            return Qarn::Formulas()->GetName(id);
-        case NumberValueType::GameTime:
-            return "Game time + " + ToString(offset);
-        case NumberValueType::TimeOfDay:
-            return "Real time since midnight + " + ToString(offset);
-        case NumberValueType::DateAndTime:
-            return "Real date/time + " + ToString(offset);
-        case NumberValueType::Random:
-            return ToString(value) + "~" + ToString(value2);
-        case NumberValueType::DeltaTime:
-            return "Delta time + " + ToString(offset);
-    }
-    return name;
+    return NumberSource::Text(type, *this, [this] { return name; });
 }
 
 // Value checks

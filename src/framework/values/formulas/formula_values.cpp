@@ -1,13 +1,10 @@
 #include "framework/values/formulas/formula_values.h"
 
-#include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
-#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
@@ -15,6 +12,7 @@
 #include "framework/values/formulas/formula.h"
 #include "framework/values/formulas/formula_call.h"
 #include "framework/values/formulas/formula_origins.h"
+#include "framework/values/variables/number_source.h"
 #include "framework/values/variables/selected_data_handler.h"
 #include "framework/values/variables/selected_data_helper.h"
 #include "framework/values/variables/value_check.h"
@@ -93,30 +91,22 @@ void FormulaFloat::UpgradeVariableOrigin(Ref<DataObject> data) {
     }
 }
 
+namespace {
+
+/// The formula's own kinds hold one more source, the result so far, before the frame's time.
+NumberValueType SharedKind(FormulaFloatType type) {
+    return type == FormulaFloatType::DeltaTime ? NumberValueType::DeltaTime : static_cast<NumberValueType>(type);
+}
+
+}  // namespace
+
 float FormulaFloat::GetSourceValue(FormulaCall& call) {
-    switch (type) {
-        case FormulaFloatType::Value:
-            return value;
-        case FormulaFloatType::GameVariable:
-            return GetVariable(call);
-        case FormulaFloatType::PreferenceStore:
-            return isInt ? static_cast<float>(Engine::Preferences::GetInt(name)) : Engine::Preferences::GetFloat(name);
-        case FormulaFloatType::Formula:
-            return GetFormula(call);
-        case FormulaFloatType::GameTime:
-            return Qarn::Game()->GameTime() + offset;
-        case FormulaFloatType::TimeOfDay:
-            return static_cast<float>(Engine::Clock::LocalSecondsOfDay()) + offset;
-        case FormulaFloatType::DateAndTime:
-            return static_cast<float>(Engine::Clock::Seconds(isUTC)) + offset;
-        case FormulaFloatType::Random:
-            return EngineWrapper::Range(value, value2);
-        case FormulaFloatType::CurrentValue:
-            return call.result;
-        case FormulaFloatType::DeltaTime:
-            return Engine::Time::Delta() + offset;
+    if (type == FormulaFloatType::CurrentValue) {
+        return call.result;
     }
-    return 0.0f;
+    return NumberSource::Read(
+        SharedKind(type), *this, {.rounding = Rounding::None, .clockSum = NumberSource::ClockSum::InFloat},
+        [&] { return GetVariable(call); }, [&] { return GetFormula(call); });
 }
 
 float FormulaFloat::GetVariable(FormulaCall& call) {
@@ -133,28 +123,11 @@ float FormulaFloat::GetFormula(FormulaCall& call) {
 }
 
 std::string FormulaFloat::GetInfoText() {
-    switch (type) {
-        case FormulaFloatType::Value:
-            return ToString(value);
-        case FormulaFloatType::GameVariable:
-            return name + "(" + variableOrigin->GetInfoText() + ")";
-        case FormulaFloatType::Formula:
-            return Qarn::Formulas()->GetName(id);
-        case FormulaFloatType::GameTime:
-            return "Game time + " + ToString(offset);
-        case FormulaFloatType::TimeOfDay:
-            return "Real time since midnight + " + ToString(offset);
-        case FormulaFloatType::DateAndTime:
-            return "Real date/time + " + ToString(offset);
-        case FormulaFloatType::DeltaTime:
-            return "Delta time + " + ToString(offset);
-        case FormulaFloatType::Random:
-            return ToString(value) + "~" + ToString(value2);
-        case FormulaFloatType::CurrentValue:
-            return "Current Formula Value";
-        default:
-            return name;
+    if (type == FormulaFloatType::CurrentValue) {
+        return "Current Formula Value";
     }
+    return NumberSource::Text(SharedKind(type), *this,
+                              [this] { return name + "(" + variableOrigin->GetInfoText() + ")"; });
 }
 
 // FormulaString
