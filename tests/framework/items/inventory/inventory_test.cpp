@@ -14,6 +14,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
+#include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/crafting_recipe.h"
 #include "framework/items/definitions/item_type.h"
@@ -805,6 +806,61 @@ TEST_F(AIInventoryTest, OnlyMinusOneListsEveryTypeAndOnlyAListedTypeMatches) {
     EXPECT_TRUE(Held()->CheckAIType(false, 0, {0}));
     Held()->RemoveAIType(0, /*checkParent=*/false, -1, false, false);
     EXPECT_TRUE(Held()->IsEmpty());
+}
+
+/// What a collection holds, as IDs with their quantities, and the IDs it has ever been given, as its save says.
+struct HeldAndAdded {
+    List<std::pair<int, int>> entries;
+    List<int> added;
+
+    bool operator==(const HeldAndAdded&) const = default;
+};
+
+template <class Collection>
+HeldAndAdded ReadBack(Ref<Collection> collection) {
+    HeldAndAdded held;
+    for (auto entry : collection->GetAll()) {
+        held.entries.Add({entry->ID(), entry->Quantity()});
+    }
+    collection->SaveGame()->Get("addedItems", held.added);
+    return held;
+}
+
+TEST_F(AIInventoryTest, BothAIInventoriesReadTheOlderLayoutOfASaveAndTheirOwn) {
+    auto rulesets = Make<AIRulesetsSettings>();
+    rulesets->data = {Make<AIRuleset>(), Make<AIRuleset>()};
+    for (auto ruleset : rulesets->data) {
+        ruleset->useQuantity = true;
+    }
+    SetData(SettingsKind::AIRulesetsSettings, rulesets);
+    StartBehaviours();
+    // The older layout keeps the IDs ever added and the entries under keys of their own; the save settings say
+    // whether the entries were kept, and an entry of no known ID is dropped.
+    auto check = [&]<class Shortcut>(auto collection, const char* addedKey, const char* entriesKey, bool& keepsEntries,
+                                     const char* kind) {
+        auto older = Make<DataObject>();
+        older->Set(addedKey, List<int>{1});
+        older->Set(entriesKey, List<Ref<DataObject>>{Make<Shortcut>(0, 3)->SaveGame(), Make<Shortcut>(1, 1)->SaveGame(),
+                                                     Make<Shortcut>(7, 1)->SaveGame()});
+        collection->LoadGame(older);
+        const HeldAndAdded read = ReadBack(collection);
+        EXPECT_EQ(read, (HeldAndAdded{{{0, 3}, {1, 1}}, {1, 0}})) << kind;
+
+        auto today = collection->SaveGame();
+        collection->Clear();
+        collection->LoadGame(today);
+        EXPECT_EQ(ReadBack(collection), read) << kind << ", read back from its own layout";
+
+        keepsEntries = false;
+        collection->LoadGame(older);
+        EXPECT_EQ(ReadBack(collection), (HeldAndAdded{{}, {1}})) << kind << ", its entries not kept";
+        keepsEntries = true;
+    };
+    auto saves = Qarn::SaveGameMenu();
+    check.operator()<AIBehaviourShortcut>(Held(), "addedAIBehaviours", "aiBehaviours", saves->aiBehaviours,
+                                          "behaviours");
+    check.operator()<AIRulesetShortcut>(inventory->AIRulesets(), "addedAIRulesets", "aiRulesets", saves->aiRulesets,
+                                        "rulesets");
 }
 
 }  // namespace
