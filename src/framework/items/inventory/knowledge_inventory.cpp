@@ -24,9 +24,9 @@ QARN_CLASS(KnowledgeInventory, BaseInventoryCollection) {}
 
 QARN_CLASS(AIInventory, KnowledgeInventory) {}
 
-QARN_CLASS(AIBehaviourInventory, InventoryCollection<AIBehaviourShortcut, AIInventory>) {}
+QARN_CLASS(AIBehaviourInventory, AIKindInventory<AIBehaviourShortcut>) {}
 
-QARN_CLASS(AIRulesetInventory, InventoryCollection<AIRulesetShortcut, AIInventory>) {}
+QARN_CLASS(AIRulesetInventory, AIKindInventory<AIRulesetShortcut>) {}
 
 // Recipes, behaviours and rulesets: one entry for each ID, counted only where the definition says so.
 
@@ -314,50 +314,48 @@ void AIInventory::RemoveNotification(Ref<IInventoryShortcut> shortcut, int quant
 
 namespace {
 
-/// Reads the older layout: the IDs ever added, and the entries where the save settings keep them.
-template <class T>
-List<Ref<IInventoryShortcut>> LoadOlderAI(Ref<DataObject> data, const char* addedKey, const char* entriesKey,
-                                          bool saved, int max, AddedIDs& addedItems) {
-    List<int> added;
-    if (data->Get(addedKey, added)) {
-        addedItems.AddRange(added);
-    }
-    List<Ref<IInventoryShortcut>> entries;
-    if (!saved) {
-        return entries;
-    }
-    for (auto entryData : data->GetFileArray(entriesKey)) {
-        auto entry = Make<T>();
-        entry->LoadGame(entryData);
-        if (entry->ID() >= 0 && entry->ID() < max) {
-            entries.Add(entry);
-            addedItems.AddUnique(entry->ID());
-        }
-    }
-    return entries;
-}
+/// Where a save of the older layout kept a kind's IDs ever added and its entries, and the save setting that said
+/// whether it kept the entries.
+struct OlderAILayout {
+    const char* addedKey;
+    const char* entriesKey;
+    bool SaveGameMenuSettings::*entriesKept;
+};
+
+/// Where a kind's definitions and slots are, and its older layout.
+template <class Shortcut>
+struct AIKind;
+
+template <>
+struct AIKind<AIBehaviourShortcut> {
+    static constexpr OlderAILayout older{"addedAIBehaviours", "aiBehaviours", &SaveGameMenuSettings::aiBehaviours};
+    static int Count() { return Qarn::AIBehaviours()->Count(); }
+    static auto& Slots(Ref<Combatant> member) { return member->AI()->AIBehaviourSlot(); }
+};
+
+template <>
+struct AIKind<AIRulesetShortcut> {
+    static constexpr OlderAILayout older{"addedAIRulesets", "aiRulesets", &SaveGameMenuSettings::aiRulesets};
+    static int Count() { return Qarn::AIRulesets()->Count(); }
+    static auto& Slots(Ref<Combatant> member) { return member->AI()->AIRulesetSlot(); }
+};
 
 }  // namespace
 
-Ref<IInventoryShortcut> AIBehaviourInventory::MakeBlankEntry() {
-    return Make<AIBehaviourShortcut>();
+template <class Shortcut>
+int AIKindInventory<Shortcut>::MaxCount() {
+    return AIKind<Shortcut>::Count();
 }
 
-Ref<KnowledgeShortcut> AIBehaviourInventory::MakeEntry(int id, int quantity) {
-    return Make<AIBehaviourShortcut>(id, quantity);
+template <class Shortcut>
+int AIKindInventory<Shortcut>::CountEquipped(Ref<Combatant> member, int id) {
+    return AIKind<Shortcut>::Slots(member).CountIf(
+        [&](const auto& slot) { return slot->Equipped() && slot->Content()->ID() == id; });
 }
 
-int AIBehaviourInventory::MaxCount() {
-    return Qarn::AIBehaviours()->Count();
-}
-
-int AIBehaviourInventory::CountEquipped(Ref<Combatant> member, int id) {
-    return member->AI()->AIBehaviourSlot().CountIf(
-        [&](Ref<AIBehaviourSlot> slot) { return slot->Equipped() && slot->Content()->ID() == id; });
-}
-
-void AIBehaviourInventory::LoadGame(Ref<DataObject> data) {
-    Clear();
+template <class Shortcut>
+void AIKindInventory<Shortcut>::LoadGame(Ref<DataObject> data) {
+    this->Clear();
     if (!data) {
         return;
     }
@@ -365,44 +363,27 @@ void AIBehaviourInventory::LoadGame(Ref<DataObject> data) {
         BaseInventoryCollection::LoadGame(data);
         return;
     }
-    for (auto entry : LoadOlderAI<AIBehaviourShortcut>(data, "addedAIBehaviours", "aiBehaviours",
-                                                       Qarn::SaveGameMenu()->aiBehaviours, MaxCount(), addedItems)) {
-        itemList.Add(entry);
+    const OlderAILayout& older = AIKind<Shortcut>::older;
+    List<int> added;
+    if (data->Get(older.addedKey, added)) {
+        this->addedItems.AddRange(added);
     }
-    dataChanged = true;
-}
-
-Ref<IInventoryShortcut> AIRulesetInventory::MakeBlankEntry() {
-    return Make<AIRulesetShortcut>();
-}
-
-Ref<KnowledgeShortcut> AIRulesetInventory::MakeEntry(int id, int quantity) {
-    return Make<AIRulesetShortcut>(id, quantity);
-}
-
-int AIRulesetInventory::MaxCount() {
-    return Qarn::AIRulesets()->Count();
-}
-
-int AIRulesetInventory::CountEquipped(Ref<Combatant> member, int id) {
-    return member->AI()->AIRulesetSlot().CountIf(
-        [&](Ref<AIRulesetSlot> slot) { return slot->Equipped() && slot->Content()->ID() == id; });
-}
-
-void AIRulesetInventory::LoadGame(Ref<DataObject> data) {
-    Clear();
-    if (!data) {
-        return;
+    const SaveGameMenuSettings& saves = *Qarn::SaveGameMenu();
+    if (saves.*older.entriesKept) {
+        const int max = MaxCount();
+        for (auto entryData : data->GetFileArray(older.entriesKey)) {
+            auto entry = Make<Shortcut>();
+            entry->LoadGame(entryData);
+            if (entry->ID() >= 0 && entry->ID() < max) {
+                this->itemList.Add(entry);
+                this->addedItems.AddUnique(entry->ID());
+            }
+        }
     }
-    if (data->ContainsArray<Ref<DataObject>>("itemList")) {
-        BaseInventoryCollection::LoadGame(data);
-        return;
-    }
-    for (auto entry : LoadOlderAI<AIRulesetShortcut>(data, "addedAIRulesets", "aiRulesets",
-                                                     Qarn::SaveGameMenu()->aiRulesets, MaxCount(), addedItems)) {
-        itemList.Add(entry);
-    }
-    dataChanged = true;
+    this->dataChanged = true;
 }
+
+template class AIKindInventory<AIBehaviourShortcut>;
+template class AIKindInventory<AIRulesetShortcut>;
 
 }  // namespace QarnFramework

@@ -96,36 +96,36 @@ protected:
                             bool showConsole) override;
 };
 
-/// An inventory's AI behaviours.
-class AIBehaviourInventory : public InventoryCollection<AIBehaviourShortcut, AIInventory> {
-    QARN_DECLARE(AIBehaviourInventory);
-
+/// An inventory of one kind of AI definition, behaviours or rulesets: the entries it makes, where their definitions
+/// and slots are, and the older layout of its saves.
+template <class Shortcut>
+class AIKindInventory : public InventoryCollection<Shortcut, AIInventory> {
 public:
-    explicit AIBehaviourInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
-
     void LoadGame(Ref<DataObject> data) override;
 
 protected:
-    Ref<IInventoryShortcut> MakeBlankEntry() override;
-    Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
+    explicit AIKindInventory(Ref<Inventory> parent) : InventoryCollection<Shortcut, AIInventory>(parent) {}
+
+    Ref<IInventoryShortcut> MakeBlankEntry() override { return Make<Shortcut>(); }
+    Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override { return Make<Shortcut>(id, quantity); }
     int MaxCount() override;
     int CountEquipped(Ref<Combatant> member, int id) override;
 };
 
+/// An inventory's AI behaviours.
+class AIBehaviourInventory : public AIKindInventory<AIBehaviourShortcut> {
+    QARN_DECLARE(AIBehaviourInventory);
+
+public:
+    explicit AIBehaviourInventory(Ref<Inventory> parent) : AIKindInventory(parent) {}
+};
+
 /// An inventory's AI rulesets.
-class AIRulesetInventory : public InventoryCollection<AIRulesetShortcut, AIInventory> {
+class AIRulesetInventory : public AIKindInventory<AIRulesetShortcut> {
     QARN_DECLARE(AIRulesetInventory);
 
 public:
-    explicit AIRulesetInventory(Ref<Inventory> parent) : InventoryCollection(parent) {}
-
-    void LoadGame(Ref<DataObject> data) override;
-
-protected:
-    Ref<IInventoryShortcut> MakeBlankEntry() override;
-    Ref<KnowledgeShortcut> MakeEntry(int id, int quantity) override;
-    int MaxCount() override;
-    int CountEquipped(Ref<Combatant> member, int id) override;
+    explicit AIRulesetInventory(Ref<Inventory> parent) : AIKindInventory(parent) {}
 };
 
 }  // namespace QarnFramework
