@@ -563,24 +563,15 @@ void AbilityShortcut::CallCombatantSelection(Ref<BaseMenuPart> parent, bool useA
 
 List<Ref<Combatant>> AbilityShortcut::GetPossibleTargets(Ref<Combatant> user,
                                                          const std::optional<List<Ref<Combatant>>>& available) {
-    auto active = GetActiveLevel();
-    return active ? active->targetSettings->GetPossibleTargets(user, available, Ref<IVariableSource>(this))
-                  : List<Ref<Combatant>>();
-}
-
-bool AbilityShortcut::HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available) {
-    auto active = GetActiveLevel();
-    return active && active->targetSettings->HasPossibleTargets(user, available, Ref<IVariableSource>(this));
+    return PossibleTargets(user, available);
 }
 
 bool AbilityShortcut::CanTarget(Ref<Combatant> user, Ref<Combatant> target) {
-    auto active = GetActiveLevel();
-    return active && active->targetSettings->CanTarget(user, target);
+    return CanTargetBySettings(user, target);
 }
 
 bool AbilityShortcut::InRange(Ref<Combatant> user, Ref<Combatant> target) {
-    auto active = GetActiveLevel();
-    return active && active->targetSettings->InUseRange(user, target, Ref<IVariableSource>(this));
+    return InUseRange(user, target);
 }
 
 Ref<TargetSettings> AbilityShortcut::Targets() {
@@ -588,24 +579,8 @@ Ref<TargetSettings> AbilityShortcut::Targets() {
     return active ? active->targetSettings : Ref<TargetSettings>();
 }
 
-bool AbilityShortcut::IsNoneTarget() {
-    return TargetRangeToggle::IsNone(Targets());
-}
-
-bool AbilityShortcut::IsNoneTargetSelection() {
-    return TargetRangeToggle::NeedsSelection(Targets());
-}
-
-bool AbilityShortcut::IsSingleTarget() {
-    return rangeToggle.IsSingle(Targets());
-}
-
-bool AbilityShortcut::IsGroupTarget() {
-    return rangeToggle.IsGroup(Targets());
-}
-
-bool AbilityShortcut::ToggleTargetRange() {
-    return rangeToggle.Toggle(Targets());
+Ref<IVariableSource> AbilityShortcut::TargetVariables() {
+    return Ref<IVariableSource>(this);
 }
 
 // Times and costs

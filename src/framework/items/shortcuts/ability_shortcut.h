@@ -19,7 +19,7 @@ namespace QarnFramework {
 
 /// An ability that somebody holds, with its learned level, the level chosen for use, and its use count.
 class AbilityShortcut : public InstanceShortcut,
-                        public virtual ITargetRange,
+                        public TargetSettingsRange,
                         public virtual ICastTime,
                         public virtual IUseCostDisplay,
                         public virtual IReuseTime,
@@ -111,16 +111,8 @@ public:
     // Targets
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                             const std::optional<List<Ref<Combatant>>>& available) override;
-    bool HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available);
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
     bool InRange(Ref<Combatant> user, Ref<Combatant> target);
-    bool IsNoneTarget() override;
-    /// Targets no combatant, but needs a cell or a position to be picked.
-    /// Without targets, whether a use still needs a cell of the grid, or a point that the player clicks.
-    bool IsNoneTargetSelection();
-    bool IsSingleTarget() override;
-    bool IsGroupTarget() override;
-    bool ToggleTargetRange() override;
 
     // Times
     Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
@@ -150,8 +142,8 @@ protected:
     Ref<ConsoleTextActionPreview> CancelCastingText() override;
 
 private:
-    /// The target settings of what is used now; none without.
-    Ref<TargetSettings> Targets();
+    Ref<TargetSettings> Targets() override;
+    Ref<IVariableSource> TargetVariables() override;
     bool CanChangeUseLevel();
     void LevelUp(Ref<Combatant> combatant, Ref<Ability> setting);
     int MissingLevelPoints();
@@ -171,7 +163,6 @@ private:
     int useCount = -1;
     int maxUseCount = -1;
     bool isBlank = true;
-    TargetRangeToggle rangeToggle;
 };
 
 }  // namespace QarnFramework

@@ -237,25 +237,16 @@ bool ItemShortcut::OnScreenCombatant() {
 
 List<Ref<Combatant>> ItemShortcut::GetPossibleTargets(Ref<Combatant> user,
                                                       const std::optional<List<Ref<Combatant>>>& available) {
-    auto setting = Setting();
-    return setting ? setting->targetSettings->GetPossibleTargets(user, available, Ref<IVariableSource>(this))
-                   : List<Ref<Combatant>>();
-}
-
-bool ItemShortcut::HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available) {
-    auto setting = Setting();
-    return setting && setting->targetSettings->HasPossibleTargets(user, available, Ref<IVariableSource>(this));
+    return PossibleTargets(user, available);
 }
 
 bool ItemShortcut::CanTarget(Ref<Combatant> user, Ref<Combatant> target) {
-    auto setting = Setting();
-    return setting && setting->targetSettings->CanTarget(user, target);
+    return CanTargetBySettings(user, target);
 }
 
 bool ItemShortcut::InRange(Ref<Combatant> user, Ref<Combatant> target) {
     auto setting = Setting();
-    return setting && setting->useableIn != UseableIn::None &&
-           setting->targetSettings->InUseRange(user, target, Ref<IVariableSource>(this));
+    return setting && setting->useableIn != UseableIn::None && InUseRange(user, target);
 }
 
 Ref<TargetSettings> ItemShortcut::Targets() {
@@ -263,24 +254,8 @@ Ref<TargetSettings> ItemShortcut::Targets() {
     return setting ? setting->targetSettings : Ref<TargetSettings>();
 }
 
-bool ItemShortcut::IsNoneTarget() {
-    return TargetRangeToggle::IsNone(Targets());
-}
-
-bool ItemShortcut::IsNoneTargetSelection() {
-    return TargetRangeToggle::NeedsSelection(Targets());
-}
-
-bool ItemShortcut::IsSingleTarget() {
-    return rangeToggle.IsSingle(Targets());
-}
-
-bool ItemShortcut::IsGroupTarget() {
-    return rangeToggle.IsGroup(Targets());
-}
-
-bool ItemShortcut::ToggleTargetRange() {
-    return rangeToggle.Toggle(Targets());
+Ref<IVariableSource> ItemShortcut::TargetVariables() {
+    return Ref<IVariableSource>(this);
 }
 
 // Preview: what using the stack would change on one combatant

@@ -13,7 +13,7 @@ namespace QarnFramework {
 
 /// A stack of one item.
 class ItemShortcut : public GoodsShortcut,
-                     public virtual ITargetRange,
+                     public TargetSettingsRange,
                      public virtual ICastTime,
                      public virtual IUseCostDisplay,
                      public virtual IReuseTime,
@@ -57,16 +57,8 @@ public:
 
     List<Ref<Combatant>> GetPossibleTargets(Ref<Combatant> user,
                                             const std::optional<List<Ref<Combatant>>>& available) override;
-    bool HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available);
     bool CanTarget(Ref<Combatant> user, Ref<Combatant> target) override;
     bool InRange(Ref<Combatant> user, Ref<Combatant> target);
-    bool IsNoneTarget() override;
-    /// Targets no combatant, but needs a cell or a position to be picked.
-    /// Without targets, whether a use still needs a cell of the grid, or a point that the player clicks.
-    bool IsNoneTargetSelection();
-    bool IsSingleTarget() override;
-    bool IsGroupTarget() override;
-    bool ToggleTargetRange() override;
 
     Ref<QarnFramework::CastTimeSettings> CastTimeSettings() override;
     float GetActionCost(Ref<Combatant> user);
@@ -90,11 +82,10 @@ protected:
     Ref<ConsoleTextActionPreview> CancelCastingText() override;
 
 private:
-    /// The target settings of what is used now; none without.
-    Ref<TargetSettings> Targets();
+    Ref<TargetSettings> Targets() override;
+    Ref<IVariableSource> TargetVariables() override;
     Ref<Item> item;
     bool isBlank = true;
-    TargetRangeToggle rangeToggle;
 };
 
 }  // namespace QarnFramework

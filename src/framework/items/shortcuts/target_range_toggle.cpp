@@ -44,4 +44,46 @@ bool TargetRangeToggle::Toggle(Ref<TargetSettings> targets) {
     return true;
 }
 
+bool TargetSettingsRange::HasPossibleTargets(Ref<Combatant> user,
+                                             const std::optional<List<Ref<Combatant>>>& available) {
+    auto targets = Targets();
+    return targets && targets->HasPossibleTargets(user, available, TargetVariables());
+}
+
+List<Ref<Combatant>> TargetSettingsRange::PossibleTargets(Ref<Combatant> user,
+                                                          const std::optional<List<Ref<Combatant>>>& available) {
+    auto targets = Targets();
+    return targets ? targets->GetPossibleTargets(user, available, TargetVariables()) : List<Ref<Combatant>>();
+}
+
+bool TargetSettingsRange::CanTargetBySettings(Ref<Combatant> user, Ref<Combatant> target) {
+    auto targets = Targets();
+    return targets && targets->CanTarget(user, target);
+}
+
+bool TargetSettingsRange::InUseRange(Ref<Combatant> user, Ref<Combatant> target) {
+    auto targets = Targets();
+    return targets && targets->InUseRange(user, target, TargetVariables());
+}
+
+bool TargetSettingsRange::IsNoneTarget() {
+    return TargetRangeToggle::IsNone(Targets());
+}
+
+bool TargetSettingsRange::IsNoneTargetSelection() {
+    return TargetRangeToggle::NeedsSelection(Targets());
+}
+
+bool TargetSettingsRange::IsSingleTarget() {
+    return rangeToggle.IsSingle(Targets());
+}
+
+bool TargetSettingsRange::IsGroupTarget() {
+    return rangeToggle.IsGroup(Targets());
+}
+
+bool TargetSettingsRange::ToggleTargetRange() {
+    return rangeToggle.Toggle(Targets());
+}
+
 }  // namespace QarnFramework

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/battle/fwd.h"
+#include "framework/items/shortcuts/shortcut_interfaces.h"
+#include "framework/values/fwd.h"
 
 namespace QarnFramework {
 
@@ -19,6 +23,32 @@ public:
 
 private:
     bool toggled = false;
+};
+
+/// A shortcut whose target settings decide whom it may target, and its range, which the player may switch between
+/// one target and a group. Without target settings it targets nobody.
+class TargetSettingsRange : public virtual ITargetRange {
+public:
+    bool HasPossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available);
+    bool IsNoneTarget() override;
+    /// Targets no combatant, but needs a cell or a position to be picked.
+    bool IsNoneTargetSelection();
+    bool IsSingleTarget() override;
+    bool IsGroupTarget() override;
+    bool ToggleTargetRange() override;
+
+protected:
+    /// The target settings of what is used now; none without.
+    virtual Ref<TargetSettings> Targets() = 0;
+    /// Whose variables the target settings read, the shortcut's own.
+    virtual Ref<IVariableSource> TargetVariables() = 0;
+
+    List<Ref<Combatant>> PossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available);
+    bool CanTargetBySettings(Ref<Combatant> user, Ref<Combatant> target);
+    bool InUseRange(Ref<Combatant> user, Ref<Combatant> target);
+
+private:
+    TargetRangeToggle rangeToggle;
 };
 
 }  // namespace QarnFramework
