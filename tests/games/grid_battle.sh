@@ -2,8 +2,9 @@
 # Plays examples/grid-battle: Aila and Bo walk up the grid, the wolf closes in, and the two strike it until it falls and
 # the victory's line shows. The play is traced: the wolf's AI must have moved it on the grid and then bitten, and the
 # victory event must have run, with no warning or error. Twice headless, whose traces must agree; once with the boxes
-# on the screen listed as Bo moves and at the victory, no two of which may lie over each other; and once drawn, at
-# Bo's choice of a cell with his move range highlighted.
+# on the screen listed as Bo moves and at the victory, no two of which may lie over each other; once to the victory,
+# whose Ok must show its text within the box; and once drawn, at Bo's choice of a cell with his move range
+# highlighted.
 # Usage: tests/games/grid_battle.sh PLAYER
 set -euo pipefail
 
@@ -51,6 +52,30 @@ no_box_over_another boxes
 grep -q '^frame 480: box "Battle info"' "$work/boxes.log" || fail "no battle info box is shown as Bo moves"
 [[ $(grep -c '^frame 1440: box ' "$work/boxes.log") == 1 ]] && grep -q '^frame 1440: box "Message"' "$work/boxes.log" ||
     fail "the victory's line is not alone on the screen"
+# At the victory the line's Ok has its text within the button, clear of the message box's lower edge.
+{ cat "$game/playthrough.txt"; echo "24s screenshot $work/victory.png"; } >"$work/victory.txt"
+input=$work/victory.txt play victory --headless --frames 1460
+python3 - "$work/victory.png" "$(dirname "$0")/support" <<'PY' || fail "the victory's Ok runs past its box"
+import sys
+sys.path.insert(0, sys.argv[2])
+from picture import Picture
+
+def light(colour):
+    return min(colour) > 170
+
+# The message box is 900 by 200 units at (510, 760) of the 1920 by 1080 interface, its Ok 150 by 40 units 160 in
+# from its right edge and 50 up from its lower edge.
+victory = Picture(sys.argv[1])
+unit = victory.width / 1920
+left, right = round(1250 * unit), round(1400 * unit)
+wrong = []
+if not victory.count(left, round(910 * unit), right, round(950 * unit), light):
+    wrong.append("the Ok has no text")
+if victory.count(left, round(950 * unit), right, round(960 * unit), light):
+    wrong.append("the Ok's text runs into the box's lower edge")
+print("grid battle: " + "; ".join(wrong), file=sys.stderr) if wrong else None
+sys.exit(1 if wrong else 0)
+PY
 # Drawn at frame 880, as Bo chooses his cell: the cells he can reach are pale and the chosen one is yellow.
 play drawn --headless --frames 880 --screenshot "$work/move.png"
 [[ $(wc -c <"$work/move.png") -gt 50000 ]] || fail "the screenshot is blank"
