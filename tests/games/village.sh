@@ -6,9 +6,10 @@
 # battle's menu, which must change nothing, and once in German; once to the game over, where the title menu leads to a
 # new game; once asking where the hero stands in the picture and once which boxes are on the screen; and drawn through
 # the first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the
-# retained one is played headless too, and so is a copy whose project is read from a bundle in the background. `once`
-# plays a single headless run and the way back to the title, as for a player built with the sanitizers; `against`
-# plays one headless run with each of two players, built by different compilers, whose saves must agree.
+# retained one is played headless too, and so are a copy whose project is read from a bundle in the background and
+# copies whose data files are spaced as a hand writes them. `once` plays a single headless run and the way back to the
+# title, as for a player built with the sanitizers; `against` plays one headless run with each of two players, built
+# by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -168,6 +169,31 @@ PY
     grep -q '"loadAsync": true' "$1/scenes/village.scene" || fail "the bundled copy's starter does not read the bundle"
 }
 
+# A copy of the game whose data files and events are spaced as a hand writes them: `joined` takes out the space before
+# each '>' and '/>', `lines` also puts each attribute and list element on a line of its own. Texts stay as they are.
+hand_copy() {
+    cp -r "$game" "$1"
+    python3 - "$2" "$1"/data/*.xml "$1"/events/*.xml <<'PY'
+import re, sys
+mode = sys.argv[1]
+def spaced(tag, indent):
+    if tag.startswith("</"):
+        return tag
+    parts = re.sub(r" (/?>)$", r"\1", tag).split(" ")
+    if mode == "joined" or len(parts) == 1:
+        return " ".join(parts)
+    return parts[0] + "".join("\n" + indent + "\t" + part for part in parts[1:])
+for path in sys.argv[2:]:
+    text = open(path, encoding="utf-8").read()
+    def each(match):
+        if match.group(0).startswith("<![CDATA["):
+            return match.group(0)
+        line = text[text.rfind("\n", 0, match.start()) + 1:match.start()]
+        return spaced(match.group(0), re.match(r"\s*", line).group(0))
+    open(path, "w", encoding="utf-8").write(re.sub(r"<!\[CDATA\[.*?\]\]>|<[^<>]*>", each, text, flags=re.S))
+PY
+}
+
 # Draws a few frames and saves the last; a player built with the sanitizers then also checks what the graphics driver
 # left at the end.
 draw_frames() {
@@ -216,6 +242,11 @@ cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interf
 bundled_copy "$work/bundled-game"
 game=$work/bundled-game play bundled 0 --headless
 cmp -s "$work/first.steady" "$work/bundled.steady" || fail "the game read from its bundle saved differently"
+for spacing in joined lines; do
+    hand_copy "$work/$spacing-game" "$spacing"
+    game=$work/$spacing-game play "$spacing" 0 --headless
+    cmp -s "$work/first.steady" "$work/$spacing.steady" || fail "the game spaced by hand ($spacing) saved differently"
+done
 play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 # The party menu's key pressed at the first battle's menu opens nothing: the battle blocks the player's control.

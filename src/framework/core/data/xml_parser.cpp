@@ -7,17 +7,29 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/stored_enums.h"
 #include "framework/core/data/xml_name.h"
+#include "framework/core/data/xml_refusals.h"
 
 namespace QarnFramework {
 namespace {
 
-/// Thrown to end the object being read; the message is what the log shows.
+/// Thrown to end the object being read; the message is what the log shows. A failure that knows its place in the
+/// text gives it; any other is placed at the tag being read.
 struct ParseFailure : Error {
     using Error::Error;
+    ParseFailure(const std::string& message, std::ptrdiff_t at) : Error(message), at(at) {}
+    std::ptrdiff_t at = -1;
 };
+
+/// A value that holds an entity is refused as such: the format reads none.
+void RefuseEntity(std::string_view text) {
+    if (text.find('&') != std::string_view::npos) {
+        throw ParseFailure(XMLRefusal::Entity(text));
+    }
+}
 
 /// Apart from the parsers that call it, whose usual forms then need no setup of a message.
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
+    RefuseEntity(text);
     throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
 }
 
@@ -117,6 +129,7 @@ bool ParsedBool(std::string_view text) {
     if (auto value = ParseBool(text)) {
         return *value;
     }
+    RefuseEntity(text);
     throw ParseFailure("String was not recognized as a valid Boolean: \"" + std::string(text) + "\"");
 }
 
@@ -157,10 +170,22 @@ inline std::ptrdiff_t FirstSet(char __attribute__((vector_size(16))) bytes) {
 #endif
 }
 
+/// Spaces, tabs, line breaks and the other control characters: whatever a hand parts names and values with.
+inline bool IsSpace(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+/// Each of sixteen bytes all set where it is a space, as `IsSpace` tells it.
+inline char __attribute__((vector_size(16))) SpacesIn(char __attribute__((vector_size(16))) bytes) {
+    using Unsigned16 = unsigned char __attribute__((vector_size(16)));
+    return (char __attribute__((vector_size(16))))((Unsigned16)bytes <= ' ');
+}
+
 }  // namespace
 
-/// One forward pass over the text. Tags are found by '<' and '>' alone and split at spaces, so this reads the writer's
-/// layout and little else.
+/// One forward pass over the text. Tags are found by '<' and '>' and split at spaces, tabs and line breaks; a value
+/// ends at its closing quote, a list's element at the space or the tag's end after it. The writer's layout is read
+/// the quick way, anything else the general way, and whatever the format does not read is refused at its place.
 class XMLParser::Scanner {
 public:
     using Index = std::ptrdiff_t;
@@ -181,6 +206,18 @@ public:
     Handover* handover = nullptr;
     /// Where the drafts are made when the reading makes them only for itself.
     Heap::Apart* scratch = nullptr;
+
+    /// After the root object, read whole, only spaces may follow its closing tag.
+    void RefuseWhatFollows() {
+        if (!complete || damage || stopped || end < 0 || end >= Length()) {
+            return;
+        }
+        const Index at = FindNonSpace(end + 1);
+        if (at != kNone) {
+            tagStart = at;
+            Fail(ParseFailure(XMLRefusal::AfterTheObject(Shown(rootName), From(at)), at));
+        }
+    }
 
     /// Where an object's head is: the next tag, or the tag just found, whose name told that it opens an object.
     enum class Head { Next, Current };
@@ -282,8 +319,14 @@ private:
             }
             const Index head = tagStart;
             const std::string_view opened = name;
+            if (depth == 0 && where == Head::Next) {
+                rootName = opened;
+            }
             if (space != kNone) {
                 ReadInts(data);
+            }
+            if (ClosesItself()) {
+                return;
             }
             while (NextTag()) {
                 if (!ReadMember(data, depth)) {
@@ -306,7 +349,8 @@ private:
         if (!quiet && !damage) {
             LogError("Error while parsing XML data: " + std::string(failure.what()));
         }
-        NoteDamage(tagStart, failure.what());
+        const auto* placed = dynamic_cast<const ParseFailure*>(&failure);
+        NoteDamage(placed && placed->at >= 0 ? placed->at : tagStart, failure.what());
     }
 
     /// Only the first damage counts: what follows it is read out of step.
@@ -378,11 +422,21 @@ private:
     /// values keeps both at hand across the calls that take each value.
     template <char... Wanted>
     static Index FindAnyIn(const char* chars, Index from, Index before, Index blocksBefore) {
+        return FindIn<false, Wanted...>(chars, from, before, blocksBefore);
+    }
+
+    /// `FindAnyIn` for the characters `Wanted` and, with `Spaces`, for any space too.
+    template <bool Spaces, char... Wanted>
+    static Index FindIn(const char* chars, Index from, Index before, Index blocksBefore) {
         Index at = from;
         for (; at < blocksBefore; at += 16) {
             Bytes16 block;
             std::memcpy(&block, chars + at, sizeof block);
-            const Index hit = FirstHit(((block == Wanted) | ...));
+            Bytes16 hits = ((block == Wanted) | ...);
+            if constexpr (Spaces) {
+                hits |= SpacesIn(block);
+            }
+            const Index hit = FirstHit(hits);
             if (hit == kNone) {
                 continue;
             }
@@ -390,12 +444,44 @@ private:
         }
         for (; at < before; ++at) {
             const char c = chars[at];
-            if (((c == Wanted) || ...)) {
+            if (((c == Wanted) || ...) || (Spaces && IsSpace(c))) {
                 return at;
             }
         }
         return kNone;
     }
+
+    /// The first of `Wanted` or a space from `from` on.
+    template <char... Wanted>
+    Index FindSpaceOr(Index from, Index before) const {
+        return FindIn<true, Wanted...>(text.data(), from, before, BlocksBefore(before));
+    }
+
+    /// The first character from `from` on that is no space, or none.
+    Index FindNonSpace(Index from) const {
+        Index at = from;
+        for (const Index blocksBefore = BlocksBefore(Length()); at < blocksBefore; at += 16) {
+            const unsigned spaces = BitsSet(SpacesIn(Block(at)));
+            if (spaces != 0xFFFFU) {
+                return at + std::countr_one(spaces);
+            }
+        }
+        for (; at < Length(); ++at) {
+            if (!IsSpace(text[static_cast<std::size_t>(at)])) {
+                return at;
+            }
+        }
+        return kNone;
+    }
+
+    /// The text from `at` on, for a message.
+    std::string_view From(Index at) const { return text.substr(static_cast<std::size_t>(at)); }
+
+    /// Where the values of the current tag end: at its '>', or at the '/' right before it.
+    Index ValuesEnd() const { return text[static_cast<std::size_t>(end - 1)] == '/' ? end - 1 : end; }
+
+    /// Whether the current tag closes itself, as `<name />` does.
+    bool ClosesItself() const { return end > tagStart + 1 && text[static_cast<std::size_t>(end - 1)] == '/'; }
 
     /// The sixteen characters from `at`, which the text must hold.
     Bytes16 Block(Index at) const {
@@ -473,12 +559,13 @@ private:
         return end != kNone;
     }
 
-    /// Finds the next tag and reads its name in the same walk: `name` and `space` as `ReadName` leaves them. The name
-    /// ends at the first space or '>', and only a tag with a space needs a search for its '>' after that. Mostly the
-    /// next '<' and the end of its name lie within the sixteen characters after the last tag, which one look finds.
+    /// Finds the next tag and reads its name in the same walk: `name` and `space` as `ReadTag` leaves them. The name
+    /// ends at the first space, tab, line break or '>', and only a tag with a space needs a search for its '>' after
+    /// that. Mostly the next '<' and the end of its name lie within the sixteen characters after the last tag, which
+    /// one look finds.
     bool NextTag() {
         const Index from = end + 1;
-        if (stopped || end < 0 || from > Length() - 16 || text[static_cast<std::size_t>(end)] == '<') {
+        if (stopped || end < 0 || from > Length() - 16 || text[static_cast<std::size_t>(end)] != '>') {
             return NextTagSearched();
         }
         const Bytes16 block = Block(from);
@@ -487,10 +574,12 @@ private:
         if (marks == 0) {
             return NextTagSearched();
         }
-        const unsigned stops = BitsSet((block == ' ') | closes);
-        // The first mark must be a '<': a '>' before it is stray, which the search tells of.
+        const unsigned stops = BitsSet(SpacesIn(block) | closes);
+        // The first mark must be a '<' after nothing but spaces: a '>' before it is stray, and a text between tags is
+        // refused, which the search tells of.
         const int first = std::countr_zero(marks);
-        if (((stops >> first) & 1U) != 0) {
+        const unsigned before = (1U << first) - 1;
+        if (((stops >> first) & 1U) != 0 || (stops & before) != before) {
             return NextTagSearched();
         }
         const Index open = from + first;
@@ -506,7 +595,7 @@ private:
             return NextTagSearched();
         }
         const Bytes16 rest = Block(next);
-        const unsigned restStops = BitsSet((rest == ' ') | (rest == '>'));
+        const unsigned restStops = BitsSet(SpacesIn(rest) | (rest == '>'));
         if (restStops == 0) {
             return NextTagSearched();
         }
@@ -519,7 +608,7 @@ private:
         if (open == kNone) {
             return false;
         }
-        return ReadTag(open, FindAny<' ', '>'>(open + 1, Length()));
+        return ReadTag(open, FindSpaceOr<'>'>(open + 1, Length()));
     }
 
     /// The tag whose '<' is at `open` and whose name ends at `stop`, the first space or '>' after it, or none.
@@ -529,9 +618,12 @@ private:
             end = kNone;
             return false;
         }
+        Index nameEnd = stop;
         if (text[static_cast<std::size_t>(stop)] == '>') {
             end = stop;
             space = kNone;
+            // `<name/>` closes itself; the '/' is no part of the name.
+            nameEnd -= text[static_cast<std::size_t>(stop - 1)] == '/' && stop - 1 > open + 1 ? 1 : 0;
         } else {
             end = CloseAfter(stop);
             if (end == kNone) {
@@ -540,7 +632,10 @@ private:
             space = stop;
         }
         ++start;
-        name = {text.data() + start, static_cast<std::size_t>(stop - start)};
+        name = {text.data() + start, static_cast<std::size_t>(nameEnd - start)};
+        if (name.starts_with('!') || name.starts_with('?')) {
+            throw ParseFailure(XMLRefusal::Markup(From(open)), open);
+        }
         return true;
     }
 
@@ -560,16 +655,25 @@ private:
     /// The '<' of the next tag, which is where `end` stands after a text's end mark that a closing tag follows. None
     /// when the text has no further tag, or when a '>' comes before the next '<': a '>' after the last tag ends no tag,
     /// so there is none.
+    /// Characters other than spaces before it are refused; so is any at the text's start, where `end` stands first.
     Index NextOpening() {
         if (stopped || end < 0 || end >= Length()) {
             return kNone;
         }
-        const Index at = text[static_cast<std::size_t>(end)] == '<' ? end : FindAny<'<', '>'>(end + 1, Length());
+        const Index at = FindNonSpace(text[static_cast<std::size_t>(end)] == '>' ? end + 1 : end);
         if (at != kNone && text[static_cast<std::size_t>(at)] == '<') {
             return at;
         }
+        if (at != kNone && text[static_cast<std::size_t>(at)] != '>') {
+            RefuseTextBetweenTags(at);
+        }
         NoOpening(at);
         return kNone;
+    }
+
+    [[noreturn]] void RefuseTextBetweenTags(Index at) {
+        start = tagStart = at;
+        throw ParseFailure(XMLRefusal::TextBetweenTags(From(at)), at);
     }
 
     /// Leaves `end` at the stray '>', if there is one, and `start` at the '<' after it.
@@ -579,29 +683,35 @@ private:
         tagStart = start;
     }
 
-    /// Gives `take` each value of the current tag from `from` on: what stands before each space up to the tag's end,
-    /// the last value before the last space. Every space of the tag is found in one walk over it, and each value lies
-    /// between two places that the walk has passed, within the tag.
+    /// Gives `take` each value of the current tag from `from` on: what stands between spaces up to the tag's end or
+    /// its closing '/', however many spaces, tabs and line breaks part them. Every space of the tag is found in one
+    /// walk over it, and each value lies between two places that the walk has passed, within the tag.
     template <class Take>
     void EachValue(Index from, Take take) const {
-        const Index tagEnd = end;
+        const Index valuesEnd = ValuesEnd();
+        const auto upTo = [&](Index found) {
+            if (found > from) {
+                take(Between(from, found));
+            }
+            from = found + 1;
+        };
         Index at = from;
-        for (const Index blocksBefore = BlocksBefore(tagEnd); at < blocksBefore; at += 16) {
-            for (unsigned spaces = BitsSet(Block(at) == ' '); spaces != 0; spaces &= spaces - 1) {
+        for (const Index blocksBefore = BlocksBefore(valuesEnd); at < blocksBefore; at += 16) {
+            for (unsigned spaces = BitsSet(SpacesIn(Block(at))); spaces != 0; spaces &= spaces - 1) {
                 const Index found = at + std::countr_zero(spaces);
-                if (found >= tagEnd) {
+                if (found >= valuesEnd) {
+                    upTo(valuesEnd);
                     return;
                 }
-                take(Between(from, found));
-                from = found + 1;
+                upTo(found);
             }
         }
-        for (; at < tagEnd; ++at) {
-            if (text[static_cast<std::size_t>(at)] == ' ') {
-                take(Between(from, at));
-                from = at + 1;
+        for (; at < valuesEnd; ++at) {
+            if (IsSpace(text[static_cast<std::size_t>(at)])) {
+                upTo(at);
             }
         }
+        upTo(valuesEnd);
     }
 
     /// The characters from `from` to before `to`, which the caller knows to stand in that order within the text.
@@ -609,28 +719,75 @@ private:
         return {text.data() + from, static_cast<std::size_t>(to - from)};
     }
 
-    /// `key="value" ` pairs up to the end of the tag. The quotes are skipped by position, not looked at.
+    /// `key="value"` pairs from `from` up to the end of the tag, parted by any spaces, tabs and line breaks, with
+    /// spaces around the '=' too. Anything else is refused at its place.
     template <class Store>
-    void ReadAttributes(Store store) {
-        for (;;) {
-            start = space + 1;
-            // Each character is looked at once: the key up to its '=', then the value up to the space after it.
-            pos = FindAny<'=', ' '>(start, end);
-            if (pos != kNone && text[static_cast<std::size_t>(pos)] == '=') {
-                space = Find<' '>(pos + 1, end);
-            } else {
-                space = pos;
-                pos = kNone;
+    void ReadAttributes(Index from, Store store) {
+        const Index valuesEnd = ValuesEnd();
+        for (start = SkipSpaces(from, valuesEnd); start < valuesEnd; start = SkipSpaces(space, valuesEnd)) {
+            const Index keyEnd = KeyEnd(start, valuesEnd);
+            const std::string_view key = Between(start, keyEnd);
+            pos = SkipSpaces(keyEnd, valuesEnd);
+            if (pos == valuesEnd || text[static_cast<std::size_t>(pos)] != '=') {
+                throw ParseFailure(XMLRefusal::AttributeWithoutValue(key), start);
             }
-            if (space == kNone) {
-                return;
+            pos2 = SkipSpaces(pos + 1, valuesEnd);
+            const Index close = ClosingQuote(key, valuesEnd);
+            // The value lies between the quotes, within the tag.
+            const std::string_view value = Between(pos2 + 1, close);
+            space = close + 1;
+            if (space < valuesEnd && !IsSpace(text[static_cast<std::size_t>(space)])) {
+                throw ParseFailure(XMLRefusal::NothingAfterValue(key, From(space)), space);
             }
-            if (pos == kNone) {
-                throw ParseFailure("An attribute has no value: " + std::string(Cut(start, space)));
+            try {
+                store(key, value);
+            } catch (const ParseFailure& failure) {
+                throw ParseFailure(failure.what(), failure.at >= 0 ? failure.at : start);
             }
-            pos2 = pos + 2;
-            store(Cut(start, pos), Cut(pos2, space - 1));
         }
+        space = kNone;
+    }
+
+    Index SkipSpaces(Index from, Index before) const {
+        while (from < before && IsSpace(text[static_cast<std::size_t>(from)])) {
+            ++from;
+        }
+        return from;
+    }
+
+    /// The end of the key that starts at `from`, which must have one.
+    Index KeyEnd(Index from, Index before) const {
+        const Index keyEnd = FindSpaceOr<'=', '"', '\'', '<'>(from, before);
+        const Index found = keyEnd == kNone ? before : keyEnd;
+        if (found == from) {
+            RefuseKeyless(from);
+        }
+        return found;
+    }
+
+    [[noreturn]] void RefuseKeyless(Index at) const {
+        const char c = text[static_cast<std::size_t>(at)];
+        if (c == '<') {
+            throw ParseFailure(XMLRefusal::TagRunsOn(Shown(name)), tagStart);
+        }
+        throw ParseFailure(XMLRefusal::AttributeWithoutName(), at);
+    }
+
+    /// The closing quote of the value whose opening quote `pos2` should be at.
+    Index ClosingQuote(std::string_view key, Index valuesEnd) const {
+        const char opening = pos2 < valuesEnd ? text[static_cast<std::size_t>(pos2)] : '\0';
+        if (opening == '\'') {
+            throw ParseFailure(XMLRefusal::SingleQuotes(key), pos2);
+        }
+        if (opening != '"') {
+            throw ParseFailure(XMLRefusal::NoOpeningQuote(key), pos2);
+        }
+        const Index close = Find<'"'>(pos2 + 1, valuesEnd);
+        // A value that runs on over an '=' took the next attribute's opening quote for its closing one.
+        if (close == kNone || Between(pos2 + 1, close).find('=') != std::string_view::npos) {
+            throw ParseFailure(XMLRefusal::NoClosingQuote(key), pos2);
+        }
+        return close;
     }
 
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
@@ -648,32 +805,29 @@ private:
     /// table takes.
     template <class Written, class Store>
     void ReadWritten(DataObject& data, Written written, Store store) {
-        const Index tagEnd = end;
+        const Index valuesEnd = ValuesEnd();
         const char* const chars = text.data();
-        const Index blocksBefore = BlocksBefore(tagEnd);
+        const Index blocksBefore = BlocksBefore(valuesEnd);
         Index from = space + 1;
-        for (;;) {
-            const Index equals = FindAnyIn<'=', ' '>(chars, from, tagEnd, blocksBefore);
-            if (equals == kNone || text[static_cast<std::size_t>(equals)] != '=') {
-                space = equals;
+        while (from < valuesEnd) {
+            const Index equals = FindIn<true, '='>(chars, from, valuesEnd, blocksBefore);
+            if (equals == kNone || equals == from || text[static_cast<std::size_t>(equals)] != '=') {
                 break;
             }
             Index after = kNone;
             const auto quick = written(equals, after);
             if (!quick) {
-                space = Find<' '>(equals + 1, tagEnd);
                 break;
             }
             // The key lies between the last space and the '=' found after it, within the tag.
             data.Set(std::string_view(text.data() + from, static_cast<std::size_t>(equals - from)), *quick);
             from = after + 1;
         }
-        if (space == kNone) {
+        if (from >= valuesEnd) {
             return;
         }
-        // The rest of the head, from the attribute that `from` stands at, the general way.
-        space = from - 1;
-        ReadAttributes(store);
+        // The rest of the tag, from the attribute that `from` stands at, the general way.
+        ReadAttributes(from, store);
     }
 
     /// A value that its parser refuses is told with its key, and a number written as a name with the numbers that it
@@ -695,11 +849,11 @@ private:
                            "\": " + (named.empty() ? failure.what() : named));
     }
 
-    /// The value after the '=' at `equals` when it is up to nine digits, a minus sign before them or not, followed by
-    /// one character and a space within the tag: what `ParsedInt` would read from it, with `after` at that space.
+    /// The value after the '=' at `equals` when it is up to nine digits in quotes, a minus sign before them or not,
+    /// followed by a space within the tag: what `ParsedInt` would read from it, with `after` at that space.
     /// The tag's '>' at `end` is neither a digit nor a sign, so the walk over them stops there at the latest.
     std::optional<int> PlainIntAfter(Index equals, Index& after) const {
-        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
+        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] != '"') {
             return std::nullopt;
         }
         Index at = equals + 2;
@@ -714,7 +868,7 @@ private:
             }
             value = value * 10 + (c - '0');
         }
-        if (at == digits || at + 1 >= end || text[static_cast<std::size_t>(at)] == ' ' ||
+        if (at == digits || at + 1 >= end || text[static_cast<std::size_t>(at)] != '"' ||
             text[static_cast<std::size_t>(at + 1)] != ' ') {
             return std::nullopt;
         }
@@ -741,14 +895,14 @@ private:
             [&](std::string_view key, std::string_view value) { data.Set(key, ParsedFloat(value)); });
     }
 
-    /// The value after the '=' at `equals` when it is written as `PlainFloat` reads it, followed by one character and a
+    /// The value after the '=' at `equals` when it is written as `PlainFloat` reads it, in quotes and followed by a
     /// space within the tag: what `ParsedFloat` would read from it, with `after` at that space. The value is read in
     /// the walk that finds its end, which takes a sign, up to nine digits and a point among them, and stops at the
     /// tag's '>' at `end` at the latest. A value whose digits, signs or points go on after that is left to the general
     /// way, as any that `PlainFloat` refuses.
     std::optional<float> PlainFloatAfter(Index equals, Index& after) const {
         static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
-        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] == ' ') {
+        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] != '"') {
             return std::nullopt;
         }
         const char* const chars = text.data();
@@ -769,9 +923,7 @@ private:
             }
         }
         // The walk must have ended where the characters that `PlainFloat` looks at do, right before the value's end.
-        const char stop = chars[at];
-        if (at == first || (fraction && at == point + 1) || isDigit(stop) || stop == '.' || stop == '-' ||
-            at + 1 >= end || stop == ' ' || chars[at + 1] != ' ') {
+        if (at == first || (fraction && at == point + 1) || chars[at] != '"' || at + 1 >= end || chars[at + 1] != ' ') {
             return std::nullopt;
         }
         if (!fraction) {
@@ -786,19 +938,18 @@ private:
         return negative ? -value : value;
     }
 
-    /// The value after the '=' at `equals` when it is True or False between two characters other than a space, followed
-    /// by a space within the tag: what `ParsedBool` would read from it, with `after` at that space. Most flags are off,
-    /// so False is looked for first.
+    /// The value after the '=' at `equals` when it is True or False in quotes, followed by a space within the tag: what
+    /// `ParsedBool` would read from it, with `after` at that space. Most flags are off, so False is looked for first.
     std::optional<bool> WrittenBoolAfter(Index equals, Index& after) const {
         const char* value = text.data() + equals;
-        if (equals + 8 >= end || value[1] == ' ') {
+        if (equals + 8 >= end || value[1] != '"') {
             return std::nullopt;
         }
-        if (std::memcmp(value + 2, "False", 5) == 0 && value[7] != ' ' && value[8] == ' ') {
+        if (std::memcmp(value + 2, "False", 5) == 0 && value[7] == '"' && value[8] == ' ') {
             after = equals + 8;
             return false;
         }
-        if (std::memcmp(value + 2, "True", 4) == 0 && value[6] != ' ' && value[7] == ' ') {
+        if (std::memcmp(value + 2, "True", 4) == 0 && value[6] == '"' && value[7] == ' ') {
             after = equals + 7;
             return true;
         }
@@ -854,6 +1005,11 @@ private:
     }
 
     void ElementSection(DataObject& data, std::string_view member, int depth) {
+        // A section that closes itself, as `<_intarrays/>`, holds nothing.
+        const bool isSection = member[1] == 's' || member[1] == 'f' || member[1] == 'i' || member[1] == 'b';
+        if (isSection && ClosesItself()) {
+            return;
+        }
         switch (member[1]) {
             case 's':
                 if (member.size() == XMLName::SUB_ARRAYS.size()) {
@@ -876,7 +1032,7 @@ private:
 
     void Assets(DataObject& data, DataKind kind) {
         const std::string_view section = name;
-        ReadAttributes([&](std::string_view key, std::string_view value) {
+        ReadAttributes(space + 1, [&](std::string_view key, std::string_view value) {
             if (lookUp) {
                 const int index = ParsedInt(value);
                 if (index < 0 || index >= lookUp->Count(kind)) {
@@ -945,23 +1101,36 @@ private:
             }
             first.reset();
             std::uint32_t count = 0;
-            if (space != kNone && space < end - 2) {
-                EachValue(space + 1, [&](std::string_view value) {
-                    values[held++] = static_cast<Stored>(parse(value));
-                    ++count;
-                    if (held == values.size()) {
-                        keepHeld();
-                    }
-                });
+            if (space != kNone) {
+                try {
+                    EachValue(space + 1, [&](std::string_view value) {
+                        values[held++] = static_cast<Stored>(parse(value));
+                        ++count;
+                        if (held == values.size()) {
+                            keepHeld();
+                        }
+                    });
+                } catch (const ParseFailure&) {
+                    RefuseIfRunOn(key);
+                    throw;
+                }
             }
             keepHeld();
             table.Add(DataArrayKindOf<T>(), key, {*first, count});
         }
     }
 
+    /// A tag that holds a '<' lost its '>' and ran on into the next tag, which is what is wrong with its values.
+    void RefuseIfRunOn(std::string_view key) const {
+        if (Between(tagStart + 1, end).find('<') != std::string_view::npos) {
+            throw ParseFailure(XMLRefusal::TagRunsOn(Shown(key)), tagStart);
+        }
+    }
+
     /// The text of the CDATA section that follows the current tag, and of any that follow it at once: a text that
     /// held the end mark was written in two. The view lasts until the next call.
-    std::optional<std::string_view> ReadCData() {
+    std::optional<std::string_view> ReadCData(std::string_view key) {
+        RefuseTextWithoutSection(key);
         const Index open = NextOpening();
         if (open == kNone) {
             return std::nullopt;
@@ -983,8 +1152,33 @@ private:
             }
             value = joined;
         }
+        RefuseUnlessClosingAfterText(key);
         NextNode();
         return value;
+    }
+
+    /// What follows the tag of a text, after any spaces, must open its section, or begin to where the text is cut.
+    void RefuseTextWithoutSection(std::string_view key) {
+        constexpr auto kOpen = XMLName::CDATA_OPEN;
+        const Index at = end + 1 < Length() ? FindNonSpace(end + 1) : kNone;
+        if (at == kNone) {
+            return;
+        }
+        const std::string_view rest = text.substr(static_cast<std::size_t>(at), kOpen.size());
+        if (!kOpen.starts_with(rest)) {
+            start = tagStart = at;
+            throw ParseFailure(XMLRefusal::TextWithoutSection(Shown(key), From(at)), at);
+        }
+    }
+
+    /// After a text's end mark, which `end` stands right behind, only spaces may come before its closing tag.
+    void RefuseUnlessClosingAfterText(std::string_view key) {
+        const Index at = FindNonSpace(end);
+        if (at != kNone && (text[static_cast<std::size_t>(at)] != '<' ||
+                            (at + 1 < Length() && text[static_cast<std::size_t>(at + 1)] != '/'))) {
+            start = tagStart = at;
+            throw ParseFailure(XMLRefusal::AfterTextSection(Shown(key), From(at)), at);
+        }
     }
 
     /// A tag without the end mark after it is a text that has no end; without a '>' after it, it is no tag.
@@ -1059,7 +1253,7 @@ private:
                 return value;
             }
         }
-        return ReadCData();
+        return ReadCData(tag);
     }
 
     void Strings(DataObject& data) {
@@ -1165,6 +1359,7 @@ private:
     AssetLookUp* lookUp;
     bool quiet;
     std::string_view name;
+    std::string_view rootName;
     Index start = 0;
     Index end = 0;
     Index pos = 0;
@@ -1183,6 +1378,7 @@ Ref<DataObject> XMLParser::Parse() {
     Scanner scanner(text, lookUp.Get(), quiet);
     scanner.handover = std::exchange(handover, nullptr);
     auto data = scanner.DoParse(0);
+    scanner.RefuseWhatFollows();
     complete = scanner.complete;
     damage = std::move(scanner.damage);
     mismatches = std::move(scanner.mismatches);

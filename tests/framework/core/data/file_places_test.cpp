@@ -68,7 +68,7 @@ TEST_F(FilePlacesTest, WarningsOfManyClosingTagsTakeTimeInProportionToThemAndNam
         [&](int size) {
             std::string text = "<items>\n";
             for (int i = 0; i < size; ++i) {
-                text += "\t<a" + ToString(i) + ">\n\t\xC3\xA9</b" + ToString(i) + ">\n";
+                text += "\t<a" + ToString(i) + ">\n\t<_float \xC3\xA9=\"1\" /></b" + ToString(i) + ">\n";
             }
             file = Make<QarnDataFile>("items", /*encrypted=*/false);
             file->SetXML(text + "</items>\n");
@@ -77,8 +77,8 @@ TEST_F(FilePlacesTest, WarningsOfManyClosingTagsTakeTimeInProportionToThemAndNam
         [&] { file->ToDataObject(); });
     const auto warnings = TestLog::TakeWarnings();
     ASSERT_EQ(warnings.Count(), 3200);
-    EXPECT_EQ(warnings.First(), "items:3:3: the closing tag </b0> ends <a0>") << "a column counts characters";
-    EXPECT_EQ(warnings.Last(), "items:6401:3: the closing tag </b3199> ends <a3199>");
+    EXPECT_EQ(warnings.First(), "items:3:18: the closing tag </b0> ends <a0>") << "a column counts characters";
+    EXPECT_EQ(warnings.Last(), "items:6401:18: the closing tag </b3199> ends <a3199>");
     EXPECT_LT(growth, 24) << "8 times the warnings";
 }
 
@@ -100,7 +100,7 @@ TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedOnceWithTheLineAndTheCause) {
     OpenGame("<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 inventoryAddType=\"x\" >\n");
     EXPECT_EQ(TestLog::TakeErrors(),
               List<std::string>{
-                  "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:4: "
+                  "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:7: "
                   "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of "
                   "(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit))"})
         << "the reader's failure is told with its place, not also without";

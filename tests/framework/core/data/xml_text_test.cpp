@@ -352,11 +352,108 @@ TEST(XMLTextTest, TheReaderAcceptsWhatTheLayoutAllows) {
     EXPECT_EQ(Make<DataObject>()->ToXML("x"), "<x>\n</x>\n");
     EXPECT_TRUE(empty->IsEmpty());
 
-    EXPECT_FALSE(Read("<x a=\"1\">\n</x>\n")->Contains<int>("a")) << "a value must be followed by a space";
+    // Longer numbers and signs are read too.
+    auto head = Read("<x a=\"-20\" b=\"1234567890\" d=\"+5\" e=\"-0\" >\n</x>\n");
+    EXPECT_EQ(head->ToXML("x"), "<x a=\"-20\" b=\"1234567890\" d=\"5\" e=\"0\" >\n</x>\n");
+}
 
-    // The character before the space is skipped by position, whatever it is; longer numbers and signs are read too.
-    auto head = Read("<x a=\"-20\" b=\"1234567890\" c=\"7x d=\"+5\" e=\"-0\" >\n</x>\n");
-    EXPECT_EQ(head->ToXML("x"), "<x a=\"-20\" b=\"1234567890\" c=\"7\" d=\"5\" e=\"0\" >\n</x>\n");
+/// What a hand writes where the writer puts one space, read as the writer's text would be: a value or a list's element
+/// followed by '>', "/>", a tab, a line break or several spaces, attributes on lines of their own, spaces around '=',
+/// and an object or a section that closes itself.
+TEST(XMLTextTest, WhatAHandWritesForTheLayoutReadsAsTheWriterMeansIt) {
+    struct Case {
+        std::string_view text;
+        std::string_view read;  // as the writer puts it
+    };
+    for (auto [text, read] : {
+             Case{"<x>\n<0 statusID=\"1\" value=\"30\">\n</0>\n</x>\n",
+                  "<x>\n\t<0 statusID=\"1\" value=\"30\" >\n\t</0>\n</x>\n"},
+             Case{"<x>\n<_float value=\"25\"/>\n<_bool a=\"True\"/>\n</x>\n",
+                  "<x>\n\t<_float value=\"25\" />\n\t<_bool a=\"True\" />\n</x>\n"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2 3/>\n<none/>\n<more 4>\n</_intarrays>\n</x>\n",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n\t\t<none />\n\t\t<more 4 />\n\t</_intarrays>\n</x>\n"},
+             Case{"<x>\n<_floatarrays>\n<position 3 0 -3>\n</_floatarrays>\n</x>\n",
+                  "<x>\n\t<_floatarrays>\n\t\t<position 3 0 -3 />\n\t</_floatarrays>\n</x>\n"},
+             Case{"<x\ta=\"1\"\tb=\"2\"\t>\n<_intarrays>\n<ids\t1\t2\t/>\n<more 3\n  4\r\n5   6 "
+                  "/>\n</_intarrays>\n</x>\n",
+                  "<x a=\"1\" b=\"2\" >\n\t<_intarrays>\n\t\t<ids 1 2 />\n\t\t<more 3 4 5 6 "
+                  "/>\n\t</_intarrays>\n</x>\n"},
+             Case{"<x>\n\t<_float\n\t\tspeed=\"1.5\"\n\t\tscale = "
+                  "\"2\"\n\t/>\n\t<stats\n\t\thp=\"10\"\n\t>\n\t</stats>\n</x>\n",
+                  "<x>\n\t<_float speed=\"1.5\" scale=\"2\" />\n\t<stats hp=\"10\" >\n\t</stats>\n</x>\n"},
+             Case{"<x>\n<stats/>\n<more n=\"1\" />\n<_intarrays/>\n<_bool b=\"False\" />\n</x>\n",
+                  "<x>\n\t<_bool b=\"False\" />\n\t<stats>\n\t</stats>\n\t<more n=\"1\" >\n\t</more>\n</x>\n"},
+             Case{"<x>\r\n<_string>\r\n<t>\r\n<![CDATA[a b]]>\r\n</t>\r\n</_string>\r\n</x>\r\n",
+                  "<x>\n\t<_string>\n\t\t<t><![CDATA[a b]]></t>\n\t</_string>\n</x>\n"},
+         }) {
+        XMLParser parser(text);
+        const auto data = parser.Parse();
+        EXPECT_TRUE(parser.IsComplete()) << text << (parser.Damage() ? parser.Damage()->cause : "");
+        EXPECT_EQ(data->ToXML("x"), read) << text;
+    }
+}
+
+/// Whatever else departs from the layout is refused at its place, with what the format does not read: the file is
+/// not complete, and the object keeps what came before.
+TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
+    struct Case {
+        std::string_view text;
+        std::string_view at;
+        std::string_view cause;
+    };
+    for (auto [text, at, cause] : {
+             Case{"<x>\n<_string>\n<title>Hello</title>\n<name><![CDATA[Bob]]></name>\n</_string>\n</x>\n", "Hello",
+                  "the text of title is not in a section: \"Hello</title>\" is not read; write "
+                  "<title><![CDATA[text]]></title>"},
+             Case{"<x>\n<_string>\n<title/>\n</_string>\n</x>\n", "</_string>",
+                  "the text of title is not in a section"},
+             Case{"<x>\n<_string>\n<t><![CDATA[a]]>b</t>\n</_string>\n</x>\n", "b</t>",
+                  "after the text of t comes \"b</t>\" where its closing tag </t> belongs"},
+             Case{"<x>\n<_stringarrays>\n<l>\n<0>one</0>\n</l>\n</_stringarrays>\n</x>\n", "one",
+                  "the text of 0 is not in a section"},
+             Case{"<x>\n<_float f=\"1\" />\nloose words\n</x>\n", "loose", "data files hold no text between tags"},
+             Case{"<x>\n</x>\n<x>\n</x>\n", "<x>", "a data file holds one object, which ends at </x>: \"<x>\""},
+             Case{"<x>\n</x>\n<0 id=\"5\" >\n", "<0", "a data file holds one object"},
+             Case{"<x>\n</x>\n>", ">", "a data file holds one object"},
+             Case{"<x a=\"1\" >\n</x> b=\"2\" >\n", "b=", "a data file holds one object"},
+             Case{"<x gold=\"120 >\n</x>\n", "\"120", "the value of gold has no closing quote"},
+             Case{"<x>\n<_float speed=\"1.5 />\n</x>\n", "\"1.5", "the value of speed has no closing quote"},
+             Case{"<x a=\"1 b=\"2\" >\n</x>\n", "\"1", "the value of a has no closing quote"},
+             Case{"<x>\n<_float f=\"1\" g=2 />\n</x>\n", "2 />", "the value of g has no opening quote"},
+             Case{"<x>\n<_bool t=True />\n</x>\n", "True", "the value of t has no opening quote"},
+             Case{"<x a='1' >\n</x>\n", "'1'", "the value of a is in single quotes"},
+             Case{"<x a=\"1\"b=\"2\" >\n</x>\n", "b=", "after the value of a comes \"b=\"2\" >\""},
+             Case{"<x a=\"1\" b >\n</x>\n", "b >", "the attribute b has no value"},
+             Case{"<x =\"1\" >\n</x>\n", "=", "an attribute has no name"},
+             Case{"<x>\n<_float f=\"1 2\" />\n</x>\n", "f=", "\"1 2\""},
+             Case{"<x>\n<!-- a note -->\n<_float f=\"1\" />\n</x>\n", "<!--",
+                  "data files hold no comments: \"<!-- a note -->\" is not read"},
+             Case{"<!-- a note -->\n<x>\n</x>\n", "<!--", "data files hold no comments"},
+             Case{"<?xml version=\"1.0\"?>\n<x>\n</x>\n", "<?xml", "data files hold no declarations"},
+             Case{"<!DOCTYPE doc>\n<x>\n</x>\n", "<!DOCTYPE", "data files hold no DOCTYPE"},
+             Case{"<x>\n<![CDATA[a]]>\n</x>\n", "<![CDATA", "a text section stands only after the tag of its key"},
+             Case{"<x a=\"&#49;\" >\n</x>\n", "a=", "data files hold no entities such as &amp;: \"&#49;\""},
+             Case{"<x>\n<_intarrays>\n<ids 1 &amp; 2 />\n</_intarrays>\n</x>\n", "<ids", "data files hold no entities"},
+             Case{"<x>\n<b\n<_float v=\"1\" />\n</b>\n</x>\n", "<b", "the tag <b has no '>' before the next tag"},
+         }) {
+        XMLParser parser(text);
+        parser.Quiet();
+        parser.Parse();
+        EXPECT_FALSE(parser.IsComplete()) << text;
+        ASSERT_TRUE(parser.Damage()) << text;
+        // What follows the object is looked for after it.
+        const bool follows = cause.starts_with("a data file holds one object");
+        const auto place = text.find(at, follows ? text.find("</x>") + 4 : 0);
+        EXPECT_EQ(parser.Damage()->offset, static_cast<std::ptrdiff_t>(place)) << text;
+        EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr(std::string(cause))) << text;
+    }
+
+    // What came before the place is kept.
+    XMLParser parser("<x a=\"1\" >\n<_float f=\"2\" />\n<!-- note -->\n<_float g=\"3\" />\n</x>\n");
+    parser.Quiet();
+    const auto data = parser.Parse();
+    EXPECT_EQ(data->GetOr("a", 0), 1);
+    EXPECT_EQ(data->GetOr("f", 0.0F), 2);
 }
 
 TEST(XMLTextTest, AnErrorEndsOnlyTheObjectItOccursIn) {
@@ -366,7 +463,7 @@ TEST(XMLTextTest, AnErrorEndsOnlyTheObjectItOccursIn) {
         std::string_view lostKey;
     };
     for (auto [text, kept, lost] : {
-             Case{"<x a=\"1\" >\n<_intarrays>\n<ids 1  2 />\n<more 3 />\n</_intarrays>\n</x>\n", "a", "ids"},
+             Case{"<x a=\"1\" >\n<_intarrays>\n<ids 1 x 2 />\n<more 3 />\n</_intarrays>\n</x>\n", "a", "ids"},
              Case{"<x a=\"1\" >\n<_float a=\"1\" b=\"1\" b=\"2\" />\n<_bool c=\"True\" />\n</x>\n", "a", "c"},
              Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n</x>\n", "a", "c"},
              Case{"<x a=\"1\" >\n<_bool c d=\"True\" />\n</x>\n", "a", "d"},
@@ -406,11 +503,11 @@ TEST(XMLTextTest, TheFirstDamageIsKeptWithItsPlaceAndCause) {
         std::string_view cause;
     };
     for (auto [text, at, cause] : {
-             Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n<_bool d=\"no\" />\n</x>\n", "<_bool c", "\"yes\""},
+             Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n<_bool d=\"no\" />\n</x>\n", "c=\"yes", "\"yes\""},
              Case{"<x>\n<_string>\n<t><![CDATA[open\n</_string>\n</x>\n", "<![CDATA", "A text has no end"},
              Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\" />\n", "<inner", "<inner> is not closed"},
              Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\"", "<_float", "a tag has no '>'"},
-             Case{"not a tag at all", "not", "the text holds no tag"},
+             Case{"not a tag at all", "not", "data files hold no text between tags"},
              Case{"<x a=\"1\" >\n> <_bool c=\"True\" />\n</x>\n", "<x", "<x> is not closed"},
              Case{"<x>\n<_string>\n<t><![CDATA[open>", "<![CDATA", "A text has no end"},
              Case{"<x>\n<_string>\n<t><![CDATA[open", "<![CDATA", "a tag has no '>'"},
@@ -440,7 +537,6 @@ TEST(XMLTextTest, AClosingTagOfAnotherNameIsToldAndReadAsAnyClosingTag) {
                   "<x>\n<b v=\"1\" >\n</b>\n<d w=\"2\" >\n</d>\n</x>\n", "</c>", "the closing tag </c> ends <b>"},
              Case{"<x>\n<b>\n<_float v=\"1\" />\n</d>\n</x>\n", "<x>\n<b>\n<_float v=\"1\" />\n</b>\n</x>\n", "</d>",
                   "the closing tag </d> ends <b>"},
-             Case{"<x>\n<b\n<_float v=\"1\" />\n</b>\n</x>\n", "", "<b", "the tag <b has no '>'"},
              Case{"<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</k>\n</_subarrays>\n</x>\n", "", "</k>",
                   "the closing tag </k> ends <l>"},
          }) {
@@ -561,47 +657,42 @@ TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
                   "<x a=\"1\" b=\"2\" >\n</x>\n"},
              Case{"<x a=\"1\" >\n<_bool t=\"True\" u=\"Fal", "incomplete; damage 11: a tag has no '>'",
                   "<x a=\"1\" >\n</x>\n"},
-             Case{"<x a=\"1 >\n</x>\n", "incomplete; damage 0: a=\"\": Input string was not in a correct format: \"\"",
+             Case{"<x a=\"1 >\n</x>\n", "incomplete; damage 5: the value of a has no closing quote", "<x>\n</x>\n"},
+             Case{"<x a=\"1 b=\"2\" >\n</x>\n", "incomplete; damage 5: the value of a has no closing quote",
                   "<x>\n</x>\n"},
-             Case{"<x a=\"1 b=\"2\" >\n</x>\n",
-                  "incomplete; damage 0: a=\"\": Input string was not in a correct format: \"\"", "<x>\n</x>\n"},
-             Case{"<x>\n<_float f=\"1.5 />\n<_bool t=\"True\" />\n</x>\n", "complete",
-                  "<x>\n\t<_float f=\"1\" />\n\t<_bool t=\"True\" />\n</x>\n"},
+             Case{"<x>\n<_float f=\"1.5 />\n<_bool t=\"True\" />\n</x>\n",
+                  "incomplete; damage 14: the value of f has no closing quote", "<x>\n</x>\n"},
              Case{"<x>\n<_bool t=\"True />\n<_float f=\"2\" />\n</x>\n",
-                  "incomplete; damage 4: t=\"Tru\": String was not recognized as a valid Boolean: \"Tru\"",
-                  "<x>\n</x>\n"},
+                  "incomplete; damage 13: the value of t has no closing quote", "<x>\n</x>\n"},
              Case{"<x>\n<_bool t=\"True u=\"False\" />\n</x>\n",
-                  "incomplete; damage 4: t=\"Tru\": String was not recognized as a valid Boolean: \"Tru\"",
-                  "<x>\n</x>\n"},
+                  "incomplete; damage 13: the value of t has no closing quote", "<x>\n</x>\n"},
              Case{"<x a=\"1\" \n<_float f=\"2\" />\n</x>\n",
-                  "incomplete; damage 0: An attribute has no value: \n<_float", "<x a=\"1\" >\n</x>\n"},
+                  "incomplete; damage 0: the tag <x has no '>' before the next tag", "<x a=\"1\" >\n</x>\n"},
              Case{"<x>\n<_float f=\"2\" \n<_bool t=\"True\" />\n</x>\n",
-                  "incomplete; damage 4: An attribute has no value: \n<_bool", "<x>\n\t<_float f=\"2\" />\n</x>\n"},
+                  "incomplete; damage 4: the tag <_float has no '>' before the next tag",
+                  "<x>\n\t<_float f=\"2\" />\n</x>\n"},
              Case{"<x>\n<_intarrays>\n<ids 1 2 3 \n</_intarrays>\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends",
-                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n\t</_intarrays>\n</x>\n"},
-             Case{"<x>\n<y a=\"1\" \n</y>\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends; mismatch 19: the closing tag "
-                  "</x> ends <y> (opened 4: the closing tag </y> ends <x>)",
+                  "incomplete; damage 17: the tag <ids has no '>' before the next tag", "<x>\n</x>\n"},
+             Case{"<x>\n<y a=\"1\" \n</y>\n</x>\n", "incomplete; damage 4: the tag <y has no '>' before the next tag",
                   "<x>\n\t<y a=\"1\" >\n\t</y>\n</x>\n"},
-             Case{"<x a=\"1>\" b=\"2\" >\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+             Case{"<x a=\"1>\" b=\"2\" >\n</x>\n", "incomplete; damage 5: the value of a has no closing quote",
+                  "<x>\n</x>\n"},
              Case{"<x a=\"1\" >\n> <_float f=\"2\" />\n</x>\n",
                   "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x a=\"1\" >\n</x>\n"},
              Case{"<x>\n<_float f=\"1>5\" g=\"2\" />\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+                  "incomplete; damage 14: the value of f has no closing quote", "<x>\n</x>\n"},
              Case{"<x>\n<_bool t=\"True>\" u=\"False\" />\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+                  "incomplete; damage 13: the value of t has no closing quote", "<x>\n</x>\n"},
              Case{"<x>\n<_intarrays>\n<ids 1 2> 3 />\n</_intarrays>\n</x>\n",
-                  "complete; mismatch 32: the closing tag </_intarrays> ends <x> (opened 0: the closing tag </x> ends "
-                  "<_intarrays>)",
-                  "<x>\n\t<_intarrays>\n\t\t<ids 1 />\n\t</_intarrays>\n</x>\n"},
+                  "incomplete; damage 27: data files hold no text between tags: \"3 />\" is not read; a text is "
+                  "written in a _string section, as <key><![CDATA[text]]></key>",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 />\n\t</_intarrays>\n</x>\n"},
              Case{"<x>\n<_floatarrays>\n<v 1.5 >2 />\n</_floatarrays>\n</x>\n",
-                  "complete; mismatch 32: the closing tag </_floatarrays> ends <x> (opened 0: the closing tag </x> "
-                  "ends <_floatarrays>)",
+                  "incomplete; damage 27: data files hold no text between tags: \"2 />\" is not read; a text is "
+                  "written in a _string section, as <key><![CDATA[text]]></key>",
                   "<x>\n\t<_floatarrays>\n\t\t<v 1.5 />\n\t</_floatarrays>\n</x>\n"},
              Case{"<x>\n<_texture2d icon=\"0>\" />\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x>\n</x>\n"},
+                  "incomplete; damage 21: the value of icon has no closing quote", "<x>\n</x>\n"},
              Case{"<x a=\"1\" >\n<b c=\"2\" >\n</d>\n</x>\n",
                   "complete; mismatch 22: the closing tag </d> ends <b> (opened 11: the closing tag </b> ends <d>)",
                   "<x a=\"1\" >\n\t<b c=\"2\" >\n\t</b>\n</x>\n"},
@@ -615,11 +706,11 @@ TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
                   "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"1\" >\n\t\t\t</0>\n\t\t\t<1 n=\"2\" "
                   ">\n\t\t\t</1>\n\t\t\t<2>\n\t\t\t</2>\n\t\t</l>\n\t</_subarrays>\n</x>\n"},
              Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"1\" >\n</0>\n<1 n=\"2\"\n</l>\n</_subarrays>\n</x>\n",
-                  "incomplete; damage 65 at end: </x> is not closed before the text ends; mismatch 51: the closing tag "
-                  "</_subarrays> ends <1> (opened 37: the closing tag </1> ends <_subarrays>); mismatch 65: the "
-                  "closing tag </x> ends <l> (opened 65: the closing tag </l> ends <x>)",
-                  "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"1\" "
-                  ">\n\t\t\t</0>\n\t\t\t<1>\n\t\t\t</1>\n\t\t\t<2>\n\t\t\t</2>\n\t\t</l>\n\t</_subarrays>\n</x>\n"},
+                  "incomplete; damage 37: the tag <1 has no '>' before the next tag; mismatch 51: the closing tag "
+                  "</_subarrays> ends <l> (opened 51: the closing tag </l> ends <_subarrays>); mismatch 65: the "
+                  "closing tag </x> ends </_subarrays> (opened 51: the closing tag <//_subarrays> ends <x>)",
+                  "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"1\" >\n\t\t\t</0>\n\t\t\t<1 n=\"2\" "
+                  ">\n\t\t\t</1>\n\t\t\t<2>\n\t\t\t</2>\n\t\t</l>\n\t</_subarrays>\n</x>\n"},
              Case{"<x>\n<_string>\n<t><![CDATA[ab", "incomplete; damage 17: a tag has no '>'", "<x>\n</x>\n"},
              Case{"<x>\n<_string>\n<t><![CDATA[ab]]", "incomplete; damage 17: a tag has no '>'", "<x>\n</x>\n"},
              Case{"<x>\n<_string>\n<t><![CDATA[ab]]>",
@@ -638,51 +729,57 @@ TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
              Case{"<x>\n<_stringarrays>\n<l a=\"1\" >\n<0><![CDATA[a]]></0>\n</l>\n</_stringarrays>\n</x>\n",
                   "complete",
                   "<x>\n\t<_stringarrays>\n\t\t<l>\n\t\t\t<0><![CDATA[a]]></0>\n\t\t</l>\n\t</_stringarrays>\n</x>\n"},
-             Case{"<x a=\"1\" b >\n</x>\n", "incomplete; damage 0: An attribute has no value: b",
+             Case{"<x a=\"1\" b >\n</x>\n", "incomplete; damage 9: the attribute b has no value: write b=\"...\"",
                   "<x a=\"1\" >\n</x>\n"},
-             Case{"<x a >\n</x>\n", "incomplete; damage 0: An attribute has no value: a", "<x>\n</x>\n"},
-             Case{"<x a=\"1\" <_float f=\"2\" />\n</x>\n", "incomplete; damage 0: An attribute has no value: <_float",
-                  "<x a=\"1\" >\n</x>\n"},
+             Case{"<x a >\n</x>\n", "incomplete; damage 3: the attribute a has no value: write a=\"...\"",
+                  "<x>\n</x>\n"},
+             Case{"<x a=\"1\" <_float f=\"2\" />\n</x>\n",
+                  "incomplete; damage 0: the tag <x has no '>' before the next tag", "<x a=\"1\" >\n</x>\n"},
              Case{"<x>\n<_float f=\"1.5\" <_bool t=\"True\" />\n</x>\n",
-                  "incomplete; damage 4: An attribute has no value: <_bool", "<x>\n\t<_float f=\"1.5\" />\n</x>\n"},
+                  "incomplete; damage 4: the tag <_float has no '>' before the next tag",
+                  "<x>\n\t<_float f=\"1.5\" />\n</x>\n"},
              Case{"<x>\n<_bool t=True u=\"False\" />\n</x>\n",
-                  "incomplete; damage 4: t=\"ru\": String was not recognized as a valid Boolean: \"ru\"",
-                  "<x>\n</x>\n"},
+                  "incomplete; damage 13: the value of t has no opening quote: write t=\"...\"", "<x>\n</x>\n"},
              Case{"<x>\n<_float f= g=\"2\" />\n</x>\n",
-                  "incomplete; damage 4: Index and length must refer to a location within the string", "<x>\n</x>\n"},
+                  "incomplete; damage 15: the value of f has no opening quote: write f=\"...\"", "<x>\n</x>\n"},
              Case{"<x>\n<_float f=\"2\"/>\n<_float g=\"3\" />\n</x>\n", "complete",
-                  "<x>\n\t<_float g=\"3\" />\n</x>\n"},
+                  "<x>\n\t<_float f=\"2\" g=\"3\" />\n</x>\n"},
              Case{"<x a=\"1\"b=\"2\" >\n</x>\n",
-                  "incomplete; damage 0: a=\"1\"b=\"2\": Input string was not in a correct format: \"1\"b=\"2\"",
+                  "incomplete; damage 8: after the value of a comes \"b=\"2\" >\" where a space, a line break or the "
+                  "tag's end belongs",
                   "<x>\n</x>\n"},
-             Case{"<x  a=\"1\" >\n</x>\n", "incomplete; damage 0: An attribute has no value: ", "<x>\n</x>\n"},
-             Case{"<x a=\"1\"  >\n</x>\n", "incomplete; damage 0: An attribute has no value: ", "<x a=\"1\" >\n</x>\n"},
-             Case{"<x>\n<_intarrays>\n<ids 1 2 3/>\n<more  4 />\n</_intarrays>\n</x>\n",
-                  "incomplete; damage 30: Input string was not in a correct format: \"\"",
-                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 />\n\t</_intarrays>\n</x>\n"},
+             Case{"<x  a=\"1\" >\n</x>\n", "complete", "<x a=\"1\" >\n</x>\n"},
+             Case{"<x a=\"1\"  >\n</x>\n", "complete", "<x a=\"1\" >\n</x>\n"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2 3/>\n<more  4 />\n</_intarrays>\n</x>\n", "complete",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n\t\t<more 4 />\n\t</_intarrays>\n</x>\n"},
              Case{"<x>\n<_intarrays>\n<ids 1 2 3 />\n<more 4 5", "incomplete; damage 31: a tag has no '>'",
                   "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n\t</_intarrays>\n</x>\n"},
              Case{"<x>\n<_boolarrays>\n<f True False />\n</_boolarrays>\n<_intarrays>\n<i 1 2 3 /",
                   "incomplete; damage 63: a tag has no '>'",
                   "<x>\n\t<_boolarrays>\n\t\t<f True False />\n\t</_boolarrays>\n</x>\n"},
              Case{"<x>\n</x a=\"1\" >\n", "complete", "<x>\n</x>\n"},
-             Case{"<x a=\"1\" >\n</x>\n>", "complete", "<x a=\"1\" >\n</x>\n"},
-             Case{"<x a=\"1\" >\n</x> b=\"2\" >\n", "complete", "<x a=\"1\" >\n</x>\n"},
+             Case{"<x a=\"1\" >\n</x>\n>",
+                  "incomplete; damage 16: a data file holds one object, which ends at </x>: \">\" after it is not read",
+                  "<x a=\"1\" >\n</x>\n"},
+             Case{"<x a=\"1\" >\n</x> b=\"2\" >\n",
+                  "incomplete; damage 16: a data file holds one object, which ends at </x>: \"b=\"2\" >\" after it is "
+                  "not read",
+                  "<x a=\"1\" >\n</x>\n"},
              // The same far from the text's end, where a tag's '>' lies further on.
              Case{"<x a=\"1\" b=\"2\" \n<_float f=\"1.5\" g=\"2.5\" h=\"3.5\" i=\"4.5\" j=\"5.5\" />\n<_bool "
                   "t=\"True\" />\n</x>\n",
-                  "incomplete; damage 0: An attribute has no value: \n<_float", "<x a=\"1\" b=\"2\" >\n</x>\n"},
+                  "incomplete; damage 0: the tag <x has no '>' before the next tag", "<x a=\"1\" b=\"2\" >\n</x>\n"},
              Case{"<x>\n<_bool t=\"True\" u=\"False\" \n<_float f=\"1.5\" g=\"2.5\" h=\"3.5\" i=\"4.5\" j=\"5.5\" "
                   "/>\n<_float k=\"2\" />\n</x>\n",
-                  "incomplete; damage 4: An attribute has no value: \n<_float",
+                  "incomplete; damage 4: the tag <_bool has no '>' before the next tag",
                   "<x>\n\t<_bool t=\"True\" u=\"False\" />\n</x>\n"},
              Case{"<x>\n<_intarrays>\n<ids 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 />\n<more 1 2 3 4 5 6 7 "
                   "8 9 10 11 12 13 14 15 16 17 18 19 20 \n</_intarrays>\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends",
-                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 />\n\t\t<more 1 2 "
-                  "3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 />\n\t</_intarrays>\n</x>\n"},
+                  "incomplete; damage 76: the tag <more has no '>' before the next tag",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 "
+                  "/>\n\t</_intarrays>\n</x>\n"},
              Case{"<x a=\"1\" b=\"22\" c=\"333\" d=\"4444\" e=\"55555>\" f=\"6\" >\n<_float g=\"2\" />\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends",
+                  "incomplete; damage 35: the value of e has no closing quote",
                   "<x a=\"1\" b=\"22\" c=\"333\" d=\"4444\" >\n</x>\n"},
              Case{"<x>\n<y a=\"1\" b=\"22\" c=\"333\" d=\"4444\" e=\"55555\" f=\"666666\" g=\"7777777\" h=\"8\" "
                   ">\n</y>\n<z a=\"1\" b=\"22\" c=\"333\" d=\"4444\" e=\"55555\" f=\"666666\" g=\"7777777\" h=\"8\"",
@@ -1180,8 +1277,12 @@ void ExpectReadTheGeneralWay(std::string_view name, std::string_view general, st
     TestLog::TakeErrors();
     ASSERT_EQ(parser.Damage().has_value(), generalParser.Damage().has_value()) << text;
     if (parser.Damage()) {
+        // A place after the section's name lies further on by what was put before the attributes.
+        const std::ptrdiff_t offset = parser.Damage()->offset;
+        const auto shift =
+            static_cast<std::ptrdiff_t>(offset > 5 + static_cast<std::ptrdiff_t>(name.size()) ? general.size() : 0);
         EXPECT_EQ(parser.Damage()->cause, generalParser.Damage()->cause) << text;
-        EXPECT_EQ(parser.Damage()->offset, generalParser.Damage()->offset) << text;
+        EXPECT_EQ(offset + shift, generalParser.Damage()->offset) << text;
     }
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {
         const std::size_t generalCut = cut < 5 + name.size() ? cut : cut + general.size();
@@ -1192,19 +1293,23 @@ void ExpectReadTheGeneralWay(std::string_view name, std::string_view general, st
 
 /// `ExpectReadTheGeneralWay` for each of `cases`, for each of the attributes `refused`, which fail before any value is
 /// read, and for the edges that every section's values share, shown with a `value` as the writer writes it: a value
-/// without a space after it is not read; one with a character after its quote, an empty one, one without its opening
-/// quote and a key without a value fail.
+/// followed by the tag's end or a line break rather than a space is read; one with a character after its quote, an
+/// empty one, one without its opening quote, one without its closing quote and a key without a value fail.
 void ExpectEachReadTheGeneralWay(std::string_view name, std::string_view general, std::string_view generalRead,
                                  const std::string& value, std::vector<SectionCase> cases,
                                  std::vector<std::string> refused) {
     const std::string quoted = "a=\"" + value + "\"";
-    cases.push_back({quoted + "/>", ""});
-    cases.push_back({quoted + ">", ""});
-    cases.push_back({quoted + " b />", "<" + std::string(name) + " " + quoted + " />", true});
+    const std::string alone = "<" + std::string(name) + " " + quoted + " />";
+    cases.push_back({quoted + "/>", alone});
+    cases.push_back({quoted + ">", alone});
+    cases.push_back({quoted + "\n\t/>", alone});
+    cases.push_back({quoted + " b />", alone, true});
     refused.push_back("a=\"" + value + "x\" />");
     refused.push_back(quoted + "x />");
     refused.push_back("a=\"\" />");
     refused.push_back("a= " + value + "\" />");
+    refused.push_back("a=\"" + value + " />");
+    refused.push_back("a=" + value + " />");
     for (std::string& attributes : refused) {
         cases.push_back({std::move(attributes), "", true});
     }
@@ -1221,12 +1326,12 @@ TEST(XMLTextTest, BoolsReadTheSameWhicheverWayTheyAreRead) {
             SectionCase{"a=\"False\" b=\"True\" >", "<_bool a=\"False\" b=\"True\" />"},
             SectionCase{"a=\"true\" b=\"FALSE\" c=\"false\" d=\"TRUE\" />",
                         "<_bool a=\"True\" b=\"False\" c=\"False\" d=\"True\" />"},
-            // The characters around a value are skipped by position, whatever they are.
-            SectionCase{"a=xFalsex b=-True- />", "<_bool a=\"False\" b=\"True\" />"},
-            SectionCase{"a=\"False\">", ""},
+            SectionCase{"a=\"False\">", "<_bool a=\"False\" />"},
+            // Spaces around a value within its quotes are no part of it.
+            SectionCase{"a=\"False \" b=\" True\" />", "<_bool a=\"False\" b=\"True\" />"},
         },
-        {"a=\"False\"x />", "a=\"Fals\" />", "a=\"False \" />", "a=\"True \" />", "a=\"False  />", "a=\"True  />",
-         "a= False\" />"});
+        {"a=\"False\"x />", "a=\"Fals\" />", "a=\"False  />", "a=\"True  />", "a= False\" />",
+         "a=xFalsex b=-True- />"});
 }
 
 // Floats as the writer writes them are read in the walk that finds their end; a value in any other form, and all after
@@ -1246,13 +1351,10 @@ TEST(XMLTextTest, FloatsReadTheSameWhicheverWayTheyAreRead) {
                         "<_float a=\"2.5\" b=\"1.234568E+10\" c=\"1.234568\" d=\"0.5\" />"},
             SectionCase{"a=\"00.50\" b=\"5.\" c=\".5\" d=\"-.5\" />",
                         "<_float a=\"0.5\" b=\"5\" c=\"0.5\" d=\"-0.5\" />"},
-            // The characters around a value are skipped by position, whatever they are.
-            SectionCase{"a=x2.5x b=-7- c=.1. />", "<_float a=\"2.5\" b=\"7\" c=\"1\" />"},
-            // A space right after the value ends it, less the character before the space.
-            SectionCase{"a=\"1.5 \" />", "<_float a=\"1\" />", true},
-            SectionCase{"a=\"1.5  />", "<_float a=\"1\" />", true},
+            SectionCase{"a=\"1.5 \" />", "<_float a=\"1.5\" />"},
         },
-        {"a=\"1.2.3\" />", "a=\"--1\" />", "a=\"1-\" />", "a=\"-\" />", "a=\".\" />"});
+        {"a=\"1.2.3\" />", "a=\"--1\" />", "a=\"1-\" />", "a=\"-\" />", "a=\".\" />", "a=x2.5x b=-7- c=.1. />",
+         "a=\"1.5  />"});
 }
 
 // The reader looks at sixteen characters at a time: names and indents of every length put each character that it looks
@@ -1334,9 +1436,9 @@ TEST(XMLTextTest, HeadsOfObjectsReadTheirIntsWholeAndCutAtEveryLength) {
     for (auto [text, whole] : {
              Case{"<x>\n<a n=\"1\" >\n<b m=\"-23\" k=\"123456789\" >\n</b>\n</a>\n</x>\n",
                   "<x>\n\t<a n=\"1\" >\n\t\t<b m=\"-23\" k=\"123456789\" >\n\t\t</b>\n\t</a>\n</x>\n"},
-             // A section's name that names no section opens an object; an int that runs into the '>' is not read.
+             // A section's name that names no section opens an object; an int that runs into the '>' is read too.
              Case{"<x>\n<_z n=\"4\" >\n<a n=\"12\">\n</a>\n</_z>\n</x>\n",
-                  "<x>\n\t<_z n=\"4\" >\n\t\t<a>\n\t\t</a>\n\t</_z>\n</x>\n"},
+                  "<x>\n\t<_z n=\"4\" >\n\t\t<a n=\"12\" >\n\t\t</a>\n\t</_z>\n</x>\n"},
              Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"7\" >\n</0>\n<1></1>\n</l>\n</_subarrays>\n</x>\n",
                   "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"7\" >\n\t\t\t</0>\n\t\t\t<1>\n\t\t\t</1>\n\t\t</l>\n"
                   "\t</_subarrays>\n</x>\n"},
@@ -1373,7 +1475,7 @@ TEST(XMLTextTest, AHeadThatFailsLeavesItsParentAfterItsEnd) {
     EXPECT_TRUE(TestLog::TakeError("Error while parsing XML data: "));
     EXPECT_EQ(data->ToXML("x"), "<x>\n\t<_float f=\"1.5\" />\n\t<a n=\"1\" >\n\t</a>\n</x>\n");
     ASSERT_TRUE(parser.Damage());
-    EXPECT_EQ(parser.Damage()->offset, 4);
+    EXPECT_EQ(parser.Damage()->offset, 13) << "at the attribute that does not parse";
 }
 
 TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
@@ -1398,7 +1500,8 @@ TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
     EXPECT_EQ(levels, XMLParser::kMaxDepth + 1) << "the level beyond the cap is left out";
     EXPECT_TRUE(deepest->IsEmpty());
 
-    const std::string allowedText = text.substr(text.find("<a50>"));
+    const std::size_t from = text.find("<a50>");
+    const std::string allowedText = text.substr(from, text.find("</a49>") - from);
     XMLParser allowed(allowedText);
     allowed.Parse();
     EXPECT_TRUE(allowed.IsComplete());
@@ -1407,7 +1510,7 @@ TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
 // Heads that the text never closes open one level each, as a sub object or as the item of a list. What is read of a
 // text that goes too deep is written so that it reads back whole, to the same text.
 TEST(XMLTextTest, WhatIsReadOfATextNestedTooDeepReadsBackWhole) {
-    for (const std::string_view opens : {"<a />\n", "<_subarrays>\n<l>\n<0 />\n"}) {
+    for (const std::string_view opens : {"<a >\n", "<_subarrays>\n<l>\n<0 >\n"}) {
         SCOPED_TRACE(opens);
         std::string text = "<r>\n";
         for (int i = 0; i <= XMLParser::kMaxDepth; ++i) {

@@ -1,0 +1,92 @@
+#include "framework/core/data/xml_refusals.h"
+
+namespace QarnFramework::XMLRefusal {
+namespace {
+
+/// The first line from `at`, cut short, in quotes: what the designer looks for in the file.
+std::string FirstLineShown(std::string_view at) {
+    constexpr std::size_t kShown = 40;
+    const std::string_view line = at.substr(0, std::min(at.find_first_of("\r\n"), kShown));
+    return "\"" + std::string(line) +
+           (line.size() < at.size() && at[line.size()] != '\r' && at[line.size()] != '\n' ? "...\"" : "\"");
+}
+
+}  // namespace
+
+std::string Markup(std::string_view at) {
+    if (at.starts_with("<!--")) {
+        return "data files hold no comments: " + FirstLineShown(at) + " is not read; keep notes in a text of their own";
+    }
+    if (at.starts_with("<?")) {
+        return "data files hold no declarations: " + FirstLineShown(at) +
+               " is not read; the file begins with its object";
+    }
+    if (at.starts_with("<!DOCTYPE") || at.starts_with("<!doctype")) {
+        return "data files hold no DOCTYPE: " + FirstLineShown(at) + " is not read; the file begins with its object";
+    }
+    if (at.starts_with("<![CDATA[")) {
+        return "a text section stands only after the tag of its key in a _string or _stringarrays section: " +
+               FirstLineShown(at);
+    }
+    return "data files hold no declarations: " + FirstLineShown(at) + " is not read";
+}
+
+std::string TextBetweenTags(std::string_view at) {
+    return "data files hold no text between tags: " + FirstLineShown(at) +
+           " is not read; a text is written in a _string section, as <key><![CDATA[text]]></key>";
+}
+
+std::string TextWithoutSection(std::string_view key, std::string_view at) {
+    const std::string k(key);
+    return "the text of " + k + " is not in a section: " + FirstLineShown(at) + " is not read; write <" + k +
+           "><![CDATA[text]]></" + k + ">";
+}
+
+std::string AfterTextSection(std::string_view key, std::string_view at) {
+    const std::string k(key);
+    return "after the text of " + k + " comes " + FirstLineShown(at) + " where its closing tag </" + k + "> belongs";
+}
+
+std::string AfterTheObject(std::string_view root, std::string_view at) {
+    return "a data file holds one object, which ends at </" + std::string(root) + ">: " + FirstLineShown(at) +
+           " after it is not read";
+}
+
+std::string Entity(std::string_view value) {
+    return "data files hold no entities such as &amp;: \"" + std::string(value) +
+           "\" is not read; write the character itself";
+}
+
+std::string AttributeWithoutName() {
+    return "an attribute has no name before its '='";
+}
+
+std::string AttributeWithoutValue(std::string_view key) {
+    const std::string k(key);
+    return "the attribute " + k + " has no value: write " + k + "=\"...\"";
+}
+
+std::string SingleQuotes(std::string_view key) {
+    const std::string k(key);
+    return "the value of " + k + " is in single quotes: data files take values in double quotes, " + k + "=\"...\"";
+}
+
+std::string NoOpeningQuote(std::string_view key) {
+    const std::string k(key);
+    return "the value of " + k + " has no opening quote: write " + k + "=\"...\"";
+}
+
+std::string NoClosingQuote(std::string_view key) {
+    return "the value of " + std::string(key) + " has no closing quote";
+}
+
+std::string NothingAfterValue(std::string_view key, std::string_view at) {
+    return "after the value of " + std::string(key) + " comes " + FirstLineShown(at) +
+           " where a space, a line break or the tag's end belongs";
+}
+
+std::string TagRunsOn(std::string_view name) {
+    return "the tag <" + std::string(name) + " has no '>' before the next tag";
+}
+
+}  // namespace QarnFramework::XMLRefusal

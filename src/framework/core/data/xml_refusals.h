@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace QarnFramework {
+
+/// What a hand may write that the text form does not read, each told with what to write instead. The text passed in
+/// starts at the place that is refused and may run on to the end of the file: only its first line is looked at.
+namespace XMLRefusal {
+
+/// A tag whose name begins with '!' or '?': a comment, a declaration, a DOCTYPE, or a text section out of its place.
+std::string Markup(std::string_view at);
+/// Characters between two tags, outside any text section.
+std::string TextBetweenTags(std::string_view at);
+/// The characters of a text that are not in a section, after the tag `key`.
+std::string TextWithoutSection(std::string_view key, std::string_view at);
+/// What follows a text section other than the closing tag of `key`.
+std::string AfterTextSection(std::string_view key, std::string_view at);
+/// What follows the closing tag of the file's object `root`.
+std::string AfterTheObject(std::string_view root, std::string_view at);
+/// A value of a number or a flag that holds an entity, such as `&amp;`.
+std::string Entity(std::string_view value);
+
+std::string AttributeWithoutName();
+std::string AttributeWithoutValue(std::string_view key);
+std::string SingleQuotes(std::string_view key);
+std::string NoOpeningQuote(std::string_view key);
+std::string NoClosingQuote(std::string_view key);
+std::string NothingAfterValue(std::string_view key, std::string_view at);
+/// A '<' among a tag's attributes: the tag lost its '>' and runs on into the next one.
+std::string TagRunsOn(std::string_view name);
+
+}  // namespace XMLRefusal
+}  // namespace QarnFramework
