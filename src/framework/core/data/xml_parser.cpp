@@ -310,18 +310,11 @@ private:
 
     void ReadObject(DataObject& data, int depth, Head where) {
         try {
-            if (where == Head::Next && !NextTag()) {
-                complete = complete && !stopped && depth == 0 && IsBlank(text);
-                if (!complete) {
-                    NoteDamage(0, "the text holds no tag");
-                }
+            if (where == Head::Next && !ReadRootHead(depth)) {
                 return;
             }
             const Index head = tagStart;
             const std::string_view opened = name;
-            if (depth == 0 && where == Head::Next) {
-                rootName = opened;
-            }
             if (space != kNone) {
                 ReadInts(data);
             }
@@ -343,14 +336,42 @@ private:
         }
     }
 
+    /// The first tag, which only spaces may stand before. False when there is none.
+    bool ReadRootHead(int depth) {
+        if (!NextTag()) {
+            complete = complete && !stopped && depth == 0 && IsBlank(text);
+            if (!complete) {
+                NoteDamage(0, "the text holds no tag");
+            }
+            return false;
+        }
+        RefuseIfMarkup(name);
+        rootName = name;
+        return true;
+    }
+
     /// A failure after the first is read out of step, and follows from that one: only the first is logged.
     void Fail(const std::exception& failure) {
+        const auto* placed = dynamic_cast<const ParseFailure*>(&failure);
+        if (placed && placed->at >= 0) {
+            return Fail(failure.what(), placed->at);
+        }
+        // What else went wrong in a tag named as no tag is, or in one that ran on into the next, follows from that.
+        if (name.starts_with('!') || name.starts_with('?')) {
+            return Fail(XMLRefusal::Markup(From(tagStart)), tagStart);
+        }
+        if (end > tagStart && Between(tagStart + 1, end).find('<') != std::string_view::npos) {
+            return Fail(XMLRefusal::TagRunsOn(Shown(name)), tagStart);
+        }
+        Fail(failure.what(), tagStart);
+    }
+
+    void Fail(const std::string& cause, Index at) {
         complete = false;
         if (!quiet && !damage) {
-            LogError("Error while parsing XML data: " + std::string(failure.what()));
+            LogError("Error while parsing XML data: " + cause);
         }
-        const auto* placed = dynamic_cast<const ParseFailure*>(&failure);
-        NoteDamage(placed && placed->at >= 0 ? placed->at : tagStart, failure.what());
+        NoteDamage(at, cause);
     }
 
     /// Only the first damage counts: what follows it is read out of step.
@@ -481,7 +502,7 @@ private:
     Index ValuesEnd() const { return text[static_cast<std::size_t>(end - 1)] == '/' ? end - 1 : end; }
 
     /// Whether the current tag closes itself, as `<name />` does.
-    bool ClosesItself() const { return end > tagStart + 1 && text[static_cast<std::size_t>(end - 1)] == '/'; }
+    bool ClosesItself() const { return text[static_cast<std::size_t>(end - 1)] == '/'; }
 
     /// The sixteen characters from `at`, which the text must hold.
     Bytes16 Block(Index at) const {
@@ -575,11 +596,10 @@ private:
             return NextTagSearched();
         }
         const unsigned stops = BitsSet(SpacesIn(block) | closes);
-        // The first mark must be a '<' after nothing but spaces: a '>' before it is stray, and a text between tags is
-        // refused, which the search tells of.
+        // The first mark must be a '<' after nothing but spaces, so that the spaces before it are the first stops and
+        // it is none: a '>' before it is stray, and a text between tags is refused, which the search tells of.
         const int first = std::countr_zero(marks);
-        const unsigned before = (1U << first) - 1;
-        if (((stops >> first) & 1U) != 0 || (stops & before) != before) {
+        if (std::countr_one(stops) != first) {
             return NextTagSearched();
         }
         const Index open = from + first;
@@ -618,12 +638,9 @@ private:
             end = kNone;
             return false;
         }
-        Index nameEnd = stop;
         if (text[static_cast<std::size_t>(stop)] == '>') {
             end = stop;
             space = kNone;
-            // `<name/>` closes itself; the '/' is no part of the name.
-            nameEnd -= text[static_cast<std::size_t>(stop - 1)] == '/' && stop - 1 > open + 1 ? 1 : 0;
         } else {
             end = CloseAfter(stop);
             if (end == kNone) {
@@ -632,11 +649,23 @@ private:
             space = stop;
         }
         ++start;
-        name = {text.data() + start, static_cast<std::size_t>(nameEnd - start)};
-        if (name.starts_with('!') || name.starts_with('?')) {
-            throw ParseFailure(XMLRefusal::Markup(From(open)), open);
-        }
+        name = {text.data() + start, static_cast<std::size_t>(stop - start)};
         return true;
+    }
+
+    /// A name of a comment, a declaration or a DOCTYPE is refused wherever it is read as a key or a head; the tag's
+    /// own name then stands in `name`.
+    void RefuseIfMarkup(std::string_view key) const {
+        if (key.starts_with('!') || key.starts_with('?')) {
+            RefuseMarkup();
+        }
+    }
+
+    [[noreturn]] void RefuseMarkup() const { throw ParseFailure(XMLRefusal::Markup(From(tagStart)), tagStart); }
+
+    /// The name of a tag without attributes that closes itself, `<name/>`, less its '/'.
+    std::string_view KeyOf(std::string_view tagName) const {
+        return tagName.substr(0, tagName.size() - (space == kNone && ClosesItself() ? 1 : 0));
     }
 
     /// The first '>' after `spaceAt`, a tag's first space. A tag's attributes mostly lie within the forty-eight
@@ -664,20 +693,17 @@ private:
         if (at != kNone && text[static_cast<std::size_t>(at)] == '<') {
             return at;
         }
-        if (at != kNone && text[static_cast<std::size_t>(at)] != '>') {
-            RefuseTextBetweenTags(at);
-        }
         NoOpening(at);
         return kNone;
     }
 
-    [[noreturn]] void RefuseTextBetweenTags(Index at) {
-        start = tagStart = at;
-        throw ParseFailure(XMLRefusal::TextBetweenTags(From(at)), at);
-    }
-
-    /// Leaves `end` at the stray '>', if there is one, and `start` at the '<' after it.
+    /// Leaves `end` at the stray '>' at `strayClose`, if there is one, and `start` at the '<' after it. Any other
+    /// character there is a text between tags, which is refused.
     void NoOpening(Index strayClose) {
+        if (strayClose != kNone && text[static_cast<std::size_t>(strayClose)] != '>') {
+            start = tagStart = strayClose;
+            throw ParseFailure(XMLRefusal::TextBetweenTags(From(strayClose)), strayClose);
+        }
         end = strayClose;
         start = strayClose == kNone ? kNone : Find<'<'>(strayClose + 1);
         tagStart = start;
@@ -805,12 +831,12 @@ private:
     /// table takes.
     template <class Written, class Store>
     void ReadWritten(DataObject& data, Written written, Store store) {
-        const Index valuesEnd = ValuesEnd();
+        const Index tagEnd = end;
         const char* const chars = text.data();
-        const Index blocksBefore = BlocksBefore(valuesEnd);
+        const Index blocksBefore = BlocksBefore(tagEnd);
         Index from = space + 1;
-        while (from < valuesEnd) {
-            const Index equals = FindIn<true, '='>(chars, from, valuesEnd, blocksBefore);
+        while (from < tagEnd) {
+            const Index equals = FindIn<true, '='>(chars, from, tagEnd, blocksBefore);
             if (equals == kNone || equals == from || text[static_cast<std::size_t>(equals)] != '=') {
                 break;
             }
@@ -823,7 +849,8 @@ private:
             data.Set(std::string_view(text.data() + from, static_cast<std::size_t>(equals - from)), *quick);
             from = after + 1;
         }
-        if (from >= valuesEnd) {
+        // Nothing is left, or the '/' of "/>".
+        if (from >= ValuesEnd()) {
             return;
         }
         // The rest of the tag, from the attribute that `from` stands at, the general way.
@@ -966,7 +993,10 @@ private:
             return false;
         }
         if (member[0] != '_') {
-            SubObject(data, member, depth);
+            if (member[0] == '!' || member[0] == '?') {
+                RefuseMarkup();
+            }
+            SubObject(data, KeyOf(member), depth);
         } else if (member.size() < 2) {
             throw ParseFailure("Index was outside the bounds of the array");
         } else if (space != kNone) {
@@ -1006,8 +1036,7 @@ private:
 
     void ElementSection(DataObject& data, std::string_view member, int depth) {
         // A section that closes itself, as `<_intarrays/>`, holds nothing.
-        const bool isSection = member[1] == 's' || member[1] == 'f' || member[1] == 'i' || member[1] == 'b';
-        if (isSection && ClosesItself()) {
+        if (ClosesItself() && (member[1] == 's' || member[1] == 'f' || member[1] == 'i' || member[1] == 'b')) {
             return;
         }
         switch (member[1]) {
@@ -1026,7 +1055,7 @@ private:
             case 'b':
                 return NumberArrays<bool>(data, &ParsedBool);
             default:
-                return SubObject(data, member, depth);
+                return SubObject(data, KeyOf(member), depth);
         }
     }
 
@@ -1102,35 +1131,27 @@ private:
             first.reset();
             std::uint32_t count = 0;
             if (space != kNone) {
-                try {
-                    EachValue(space + 1, [&](std::string_view value) {
-                        values[held++] = static_cast<Stored>(parse(value));
-                        ++count;
-                        if (held == values.size()) {
-                            keepHeld();
-                        }
-                    });
-                } catch (const ParseFailure&) {
-                    RefuseIfRunOn(key);
-                    throw;
-                }
+                EachValue(space + 1, [&](std::string_view value) {
+                    values[held++] = static_cast<Stored>(parse(value));
+                    ++count;
+                    if (held == values.size()) {
+                        keepHeld();
+                    }
+                });
+            }
+            if (count == 0) {
+                RefuseIfMarkup(key);
             }
             keepHeld();
-            table.Add(DataArrayKindOf<T>(), key, {*first, count});
-        }
-    }
-
-    /// A tag that holds a '<' lost its '>' and ran on into the next tag, which is what is wrong with its values.
-    void RefuseIfRunOn(std::string_view key) const {
-        if (Between(tagStart + 1, end).find('<') != std::string_view::npos) {
-            throw ParseFailure(XMLRefusal::TagRunsOn(Shown(key)), tagStart);
+            table.Add(DataArrayKindOf<T>(), space == kNone ? KeyOf(key) : key, {*first, count});
         }
     }
 
     /// The text of the CDATA section that follows the current tag, and of any that follow it at once: a text that
     /// held the end mark was written in two. The view lasts until the next call.
     std::optional<std::string_view> ReadCData(std::string_view key) {
-        RefuseTextWithoutSection(key);
+        RefuseIfMarkup(key);
+        RefuseTextWithoutSection(KeyOf(key));
         const Index open = NextOpening();
         if (open == kNone) {
             return std::nullopt;
@@ -1296,6 +1317,7 @@ private:
             if (key == XMLName::STRING_ARRAYS_CL) {
                 return;
             }
+            RefuseIfMarkup(key);
             textRanges.clear();
             Items(key, [&](std::string_view item) {
                 if (const auto value = TextOf(item)) {
@@ -1340,8 +1362,10 @@ private:
             if (key == XMLName::SUB_ARRAYS_CL) {
                 return;
             }
+            RefuseIfMarkup(key);
             const int first = data.children.Count();
-            Items(key, [&](std::string_view) {
+            Items(key, [&](std::string_view item) {
+                RefuseIfMarkup(item);
                 if (WithinLimit(depth)) {
                     data.children.Add(ParseAsHead(depth));
                 }
