@@ -106,6 +106,45 @@ TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedOnceWithTheLineAndTheCause) {
         << "the reader's failure is told with its place, not also without";
 }
 
+// What a hand writes that the format does not read fails the check at its line and column, with what is wrong there.
+TEST_F(FilePlacesTest, WhatTheFormatDoesNotReadFailsTheCheckAtItsPlace) {
+    const std::string items =
+        "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 inventoryAddType=\"1\" "
+        ">\n\t\t\t\t<price>\n\t\t\t\t\t<buyPriceValue>\n"
+        "\t\t\t\t\t\t<_float value=\"20\" />\n\t\t\t\t\t</buyPriceValue>\n\t\t\t\t</price>\n\t\t\t\t<_subarrays>\n"
+        "\t\t\t\t\t<languageInfo>\n"
+        "\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<name><![CDATA[Herb]]></name>\n"
+        "\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t</0>\n\t\t\t\t\t</languageInfo>\n\t\t\t\t</_subarrays>\n\t\t\t</0>\n"
+        "\t\t</data>\n\t</_subarrays>\n</items>\n";
+    struct Case {
+        std::string_view from;
+        std::string_view to;
+        std::string_view told;
+    };
+    for (auto [from, to, told] : {
+             Case{"", "", ""},
+             Case{"<name><![CDATA[Herb]]></name>", "<name>Herb</name>",
+                  "data/items.xml:14:15: the text of name is not in a section"},
+             Case{"value=\"20\" />", "value=\"20 />", "data/items.xml:7:21: the value of value has no closing quote"},
+             Case{"\t\t\t\t\t\t<_float", "\t\t\t\t\t\t<!-- cheap -->\n\t\t\t\t\t\t<_float",
+                  "data/items.xml:7:7: data files hold no comments"},
+             Case{"</items>\n", "</items>\n<0 inventoryAddType=\"2\" >\n",
+                  "data/items.xml:23:1: a data file holds one object, which ends at </items>"},
+         }) {
+        WriteGame(from.empty() ? items : Text::Replace(items, from, to));
+        OpenGameAnew();
+        const std::string findings = Text::Join(ProjectCheck::Run(), "\n");
+        if (told.empty()) {
+            EXPECT_THAT(findings, testing::Not(testing::HasSubstr("data/items.xml"))) << findings;
+        } else {
+            EXPECT_THAT(findings, testing::HasSubstr("[error] The data file 'items' is damaged")) << to;
+            EXPECT_THAT(findings, testing::HasSubstr(std::string(told))) << findings;
+        }
+        TestLog::TakeErrors();
+        TestLog::TakeWarnings();
+    }
+}
+
 TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
     OpenGame("<items>\n</items>\n");
     const std::string whole =

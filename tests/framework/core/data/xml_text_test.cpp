@@ -426,6 +426,7 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
              Case{"<x a=\"1\" b >\n</x>\n", "b >", "the attribute b has no value"},
              Case{"<x =\"1\" >\n</x>\n", "=", "an attribute has no name"},
              Case{"<x>\n<_float f=\"1 2\" />\n</x>\n", "f=", "\"1 2\""},
+             Case{"<x type=\"x\">\n</x>\n", "type=", "type=\"x\": \"x\" is not a number"},
              Case{"<x>\n<!-- a note -->\n<_float f=\"1\" />\n</x>\n", "<!--",
                   "data files hold no comments: \"<!-- a note -->\" is not read"},
              Case{"<!-- a note -->\n<x>\n</x>\n", "<!--", "data files hold no comments"},
