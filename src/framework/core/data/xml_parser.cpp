@@ -360,7 +360,7 @@ private:
         if (name.starts_with('!') || name.starts_with('?')) {
             return Fail(XMLRefusal::Markup(From(tagStart)), tagStart);
         }
-        if (end > tagStart && Between(tagStart + 1, end).find('<') != std::string_view::npos) {
+        if (tagStart >= 0 && end > tagStart && Between(tagStart + 1, end).find('<') != std::string_view::npos) {
             return Fail(XMLRefusal::TagRunsOn(Shown(name)), tagStart);
         }
         Fail(failure.what(), tagStart);
@@ -495,8 +495,10 @@ private:
         return kNone;
     }
 
-    /// The text from `at` on, for a message.
-    std::string_view From(Index at) const { return text.substr(static_cast<std::size_t>(at)); }
+    /// The text from `at` on, for a message; nothing for a place outside the text.
+    std::string_view From(Index at) const {
+        return at < 0 || at > Length() ? std::string_view() : text.substr(static_cast<std::size_t>(at));
+    }
 
     /// Where the values of the current tag end: at its '>', or at the '/' right before it.
     Index ValuesEnd() const { return text[static_cast<std::size_t>(end - 1)] == '/' ? end - 1 : end; }

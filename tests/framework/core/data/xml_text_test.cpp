@@ -449,6 +449,12 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
         EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr(std::string(cause))) << text;
     }
 
+    // A refusal is told where the reading has lost the place of the tag too.
+    XMLParser lost("<><0>><0><0><!>");
+    lost.Quiet();
+    EXPECT_NO_THROW(lost.Parse());
+    EXPECT_FALSE(lost.IsComplete());
+
     // What came before the place is kept.
     XMLParser parser("<x a=\"1\" >\n<_float f=\"2\" />\n<!-- note -->\n<_float g=\"3\" />\n</x>\n");
     parser.Quiet();
