@@ -125,6 +125,9 @@ boxes_apart() {
     python3 "$(dirname "$0")/support/boxes_apart.py" "$work/$name.log" village || fail "boxes lie over each other"
     [[ $(grep -c '^frame [0-9]*: box "Controls"' "$work/$name.log") == 10 ]] ||
         fail "the bar of the keys is not shown once a frame"
+    # The hero's time bar shows in the wolf's battle in active time, and in no other.
+    [[ $(grep '^frame [0-9]*: box "Time"' "$work/$name.log" | cut -d: -f1) == "frame 2600" ]] ||
+        fail "the time bar is not shown in the active-time battle alone"
 }
 
 # A copy of the game that shows its boxes on the retained interface.
