@@ -72,8 +72,9 @@ std::string Formula::Describe() {
 
 // A frame of its own for each of `Calculate` and `CalculatePreview`, around the one loop of `RunSteps`: called from two
 // places, the loop stays a function apart. Taken into the frame of its one caller, it kept the running number in memory
-// rather than in a register from step to step, and a formula took 41 to 42 ns against 33 ns apart:
-// `build/release/qarn-bench --benchmark_filter='^Formula$' --benchmark_repetitions=5`, medians, alternated three times.
+// rather than in a register from step to step, and a formula took 41 to 42 ns against 33 ns apart when this was
+// measured on 2027-01-01, on the code of then: `build/release/qarn-bench --benchmark_filter='^Formula$'
+// --benchmark_repetitions=5`, medians, alternated three times. Today's figure of the bench is in docs/performance.md.
 template <bool preview>
 float Formula::Run(FormulaCall& call) {
     if (--nestingLeft < 0) {

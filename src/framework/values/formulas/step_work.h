@@ -16,10 +16,11 @@
 // that the loop works in line; the formulas' sources and tests alone include this.
 //
 // Its functions are taken in line on purpose, so that the loop keeps the running result in a register from step to
-// step. Without these and the formulas' other attributes a formula takes a quarter more instructions (605 -> 758 a
-// call, of which 628 with these alone kept): `valgrind --tool=callgrind build/clang/qarn-bench
+// step. The figures that follow were measured on 2027-01-01, on the code of then; today's figure of the bench is in
+// docs/performance.md. Without these and the formulas' other attributes a formula took a quarter more instructions
+// (605 -> 758 a call, of which 628 with these alone kept): `valgrind --tool=callgrind build/clang/qarn-bench
 // --benchmark_filter='^Formula$' --benchmark_min_time=0.2`, the count of `Formula::Calculate` by its calls. On the
-// release build the formulas' other attributes count for more than their instructions: without them a formula took
+// release build the formulas' other attributes counted for more than their instructions: without them a formula took
 // 127 to 137 ns against 72 to 73 ns with them, `build/release/qarn-bench --benchmark_filter='^Formula$'
 // --benchmark_repetitions=5`, medians, at a load of 7 to 11 on 15 cores.
 
@@ -36,22 +37,53 @@ using Reading = std::optional<float>;
 
 /// The result of a calculation while its steps run. Every change is written to the call at once, so that whatever
 /// reads the call meanwhile sees it; the work in line takes it from a copy beside the call, which stays in a register
-/// from step to step rather than going through memory at each. Work out of line gets the call alone and may change
-/// its result, so the copy is read again from the call after each such call (`Reread`); nothing else writes it.
+/// from step to step rather than going through memory at each. Work out of line gets the call alone (`Call`) and may
+/// change its result, so the copy is read again from the call after each such call (`Reread`); nothing else writes it.
+/// A debug build throws where the copy is used while the call is still handed out.
 class RunningResult {
 public:
     explicit RunningResult(FormulaCall& call) : call(&call), number(call.result) {}
 
-    FormulaCall& Call() const { return *call; }
-    float Get() const { return number; }
+    /// The call, for work out of line; `Reread` follows before the copy is used again.
+    FormulaCall& Call() {
+        MarkHandedOut();
+        return *call;
+    }
+    /// The call, for reading what it holds in line.
+    const FormulaCall& Peek() const { return *call; }
+    float Get() const {
+        CheckRead();
+        return number;
+    }
     void Set(float changed) {
+        CheckRead();
         number = changed;
         call->result = changed;
     }
     /// After work out of line that had the call.
-    void Reread() { number = call->result; }
+    void Reread() {
+        number = call->result;
+#ifndef NDEBUG
+        handedOut = false;
+#endif
+    }
 
 private:
+#ifndef NDEBUG
+    void MarkHandedOut() {
+        handedOut = true;
+    }
+    void CheckRead() const {
+        if (handedOut) {
+            throw Error("A formula step used its running result after work out of line without reading it again");
+        }
+    }
+    bool handedOut = false;
+#else
+    void MarkHandedOut() {}
+    void CheckRead() const {}
+#endif
+
     FormulaCall* call;
     float number;
 };
@@ -112,10 +144,9 @@ private:
     // The common case, a combatant's own value, reads without building lists; the call's user or target is read where
     // it stands, since a reading never replaces it. A user or target is never the selected data, whose readings are
     // looked up.
-    FormulaCall& call = result.Call();
     const FormulaStatusOrigin& whose = *step.origin;
     if (!step.wholeGroup) {
-        if (const Ref<Combatant>* own = OwnCombatant(whose, call)) {
+        if (const Ref<Combatant>* own = OwnCombatant(whose, result.Peek())) {
             if (!own->IsNull()) {
                 const float reading = StatusReading(**own, step.status, step.svOrigin, preview).value_or(0.0f);
                 // A reading that is not at hand is worked out of line; the running number is read again after it
@@ -126,7 +157,7 @@ private:
             return step.next;
         }
     }
-    const int next = step.RunLookedUp(call, preview);
+    const int next = step.RunLookedUp(result.Call(), preview);
     result.Reread();
     return next;
 }

@@ -599,6 +599,26 @@ TEST_F(StatusFormulaTest, DebugTextsNameBothCombatantsAndForksTakeTheFirstHoldin
     }
 }
 
+TEST(RunningResultTest, ADebugBuildRefusesTheCopyOfTheResultWhileWorkOutOfLineHoldsTheCall) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the check is made in debug builds only";
+#endif
+    FormulaCall call(2, {}, {});
+    RunningResult result(call);
+    result.Call().result = 5;
+    EXPECT_THROW(result.Get(), Error);
+    EXPECT_THROW(result.Set(1), Error);
+    result.Reread();
+    EXPECT_EQ(result.Get(), 5.0f);
+    // Work that changes nothing is caught as well, and reading the call in line hands nothing out.
+    result.Call();
+    EXPECT_THROW(result.Get(), Error);
+    result.Reread();
+    EXPECT_EQ(result.Peek().result, 5.0f);
+    result.Set(6);
+    EXPECT_EQ(call.result, 6.0f);
+}
+
 }  // namespace
 
 TEST_F(StatusFormulaTest, EveryKindOfStepGivesTheResultsAndDrawsItAlwaysGave) {
