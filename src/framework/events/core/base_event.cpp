@@ -255,17 +255,24 @@ void BaseEvent::ExecuteNextStepStop() {
 void BaseEvent::TraceRun() {
     TraceGoesOn();
     tracedStep = currentStep;
-    PlayTrace::Write("event " + Describe() + ": step " + ToString(currentStep) + " (" +
-                     step[currentStep]->GetClassInfo().SimpleName() + ") runs");
+    Trace("runs");
 }
 
 void BaseEvent::TracePassedOver() {
     TraceGoesOn();
     tracedStep = currentStep;
     const auto& passed = step.GetOr(currentStep);
+    Trace(std::string("is passed over, ") +
+          (!passed || !passed->IsEnabled() ? "since it is off" : "since the event is stopping"));
+}
+
+void BaseEvent::Trace(const std::string& note) {
+    if (!PlayTrace::Events()) {
+        return;
+    }
+    const auto& current = step.GetOr(currentStep);
     PlayTrace::Write("event " + Describe() + ": step " + ToString(currentStep) + " (" +
-                     (passed ? passed->GetClassInfo().SimpleName() : "of a kind not known") + ") is passed over, " +
-                     (!passed || !passed->IsEnabled() ? "since it is off" : "since the event is stopping"));
+                     (current ? current->GetClassInfo().SimpleName() : "of a kind not known") + ") " + note);
 }
 
 void BaseEvent::TraceEnd() {

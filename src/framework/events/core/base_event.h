@@ -107,6 +107,10 @@ public:
     void TraceRun();
     void TracePassedOver();
     void TraceEnd();
+    /// A line of the play trace on the current step, "step I (KIND) " and the note, for a step that has more to say of
+    /// what it did: called in its `Execute`, before it finishes. Written only while `PlayTrace::Events()`, so a note
+    /// that costs more than a text to make is made within that test.
+    void Trace(const std::string& note);
     /// Passes over the current step, along its first exit.
     virtual void ExecuteNextStepStop();
 

@@ -61,7 +61,20 @@ public:
     }
 };
 
+/// Says in the play trace what it found, and finishes.
+class ProbeTraceNoteStep : public BaseEventStep {
+    QARN_DECLARE(ProbeTraceNoteStep);
+
+public:
+    void Execute(Ref<BaseEvent> event) override {
+        event->Trace("found nothing to do");
+        event->StepFinished(next);
+    }
+};
+
 QARN_CLASS(ProbeNoteStep, InstantStep) {}
+
+QARN_CLASS(ProbeTraceNoteStep, BaseEventStep) {}
 
 QARN_CLASS(ProbeNoteCheckStep, ConditionStep) {}
 
@@ -346,6 +359,22 @@ TEST_F(EventInterpreterTest, TheTraceShowsEachStepThatRunsAndWhereItGoesOn) {
                   of + "step 1 goes on to step 5",
                   of + "step 5 is past the event's 3 steps (they count from 0), so the event ends",
               }));
+}
+
+TEST_F(EventInterpreterTest, AStepsOwnNoteInTheTraceNamesTheStepAndComesOnlyWhenTheTraceIsOn) {
+    Start();
+    for (bool traced : {false, true}) {
+        PlayTrace::Set(traced, false);
+        const auto event = Graph({Next<ProbeTraceNoteStep>(-1)});
+        event->StartEvent(nullptr, nullptr);
+        PlayTrace::Set(false, false);
+        EXPECT_FALSE(event->Executing());
+        const std::string of = "trace event " + event->Describe() + ": ";
+        const List<std::string> lines{of + "step 0 (ProbeTraceNoteStep) runs",
+                                      of + "step 0 (ProbeTraceNoteStep) found nothing to do",
+                                      of + "step 0 goes on to step -1", of + "the event ends"};
+        EXPECT_EQ(TestLog::TakeInfos(), traced ? lines : List<std::string>{});
+    }
 }
 
 TEST_F(EventInterpreterTest, AWaitLastsAtLeastOneTickAndEndsAfterItsTime) {
