@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays examples/night-house from the title through the options, the house and the cellar to the death screen, which
-# closes the game; twice headless, which must agree, and once drawn.
+# closes the game; twice headless, which must agree, and once drawn, where the title's lit window must lie clear of the
+# Play button and nothing lit may stand before the eyes in the house.
 # Usage: tests/games/night_house.sh PLAYER
 set -euo pipefail
 
@@ -18,7 +19,7 @@ fail() {
 play() {
     local name=$1
     shift
-    "$player" "$game" --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
+    "$player" "$game" --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
     grep -q '^\[info\] changed$' "$work/$name.log" || fail "the $name run did not reach the pit"
     grep -q 'The game quit after' "$work/$name.log" || fail "the death screen did not close the $name run"
@@ -29,7 +30,29 @@ play() {
 play first --headless
 play second --headless
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --screenshot "$work/end.png"
+{
+    cat "$game/playthrough.txt"
+    printf '%s screenshot %s\n' 10 "$work/title.png" 700 "$work/house.png"
+} >"$work/drawn.txt"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy input=$work/drawn.txt play drawn --screenshot "$work/end.png"
 [[ $(wc -c <"$work/end.png") -gt 100000 ]] || fail "the screenshot is blank"
+python3 - "$work" "$(dirname "$0")/support" <<'PY' || fail "a lit shape lies by the title's Play button or before the eyes"
+import sys
+sys.path.insert(0, sys.argv[2])
+from picture import Picture
+
+def lit(colour):
+    return max(colour) > 120 and max(colour) - min(colour) > 90
+
+title, house = Picture(f"{sys.argv[1]}/title.png"), Picture(f"{sys.argv[1]}/house.png")
+# Play is 240 by 52 pixels of the 1280 by 720 screen at (520, 313); the lit window must keep 12 pixels from it.
+unit = title.width / 1280
+near_play = title.count(round(508 * unit), round(301 * unit), round(772 * unit), round(377 * unit), lit)
+window = title.count(0, 0, title.width, title.height, lit, 2)
+# The lower right of the view, where a lantern held before the eyes would be, seven seconds into the house.
+before_eyes = house.count(house.width // 2, house.height // 2, house.width, house.height, lit)
+print(f"night house: lit by Play {near_play}, of the window {window}, before the eyes {before_eyes}", file=sys.stderr)
+sys.exit(0 if window > 100 and not near_play and not before_eyes else 1)
+PY
 
 echo "night house: passed"

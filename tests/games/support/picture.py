@@ -26,8 +26,9 @@ class Picture:
                 up, corner = previous[x], previous[x - step] if x >= step else 0
                 guess = {0: 0, 1: left, 2: up, 3: (left + up) // 2}.get(kind_of_filter)
                 if guess is None:
+                    # Paeth: the nearest of the three to their gradient, the left first and the corner last on a tie.
                     p = left + up - corner
-                    guess = min((abs(p - left), left), (abs(p - up), up), (abs(p - corner), corner))[1]
+                    guess = min((abs(p - left), 0, left), (abs(p - up), 1, up), (abs(p - corner), 2, corner))[2]
                 row[x] = (row[x] + guess) & 0xFF
             self.rows.append(row)
             previous = row
