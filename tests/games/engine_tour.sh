@@ -47,5 +47,22 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --screenshot "$screen
 cmp -s "$work/first.story" "$work/drawn.story" || fail "the drawn run differs from the headless one"
 # A picture of one colour packs into less than this.
 [[ $(wc -c <"$screenshot") -gt 100000 ]] || fail "the screenshot is blank"
+# The walker's portrait, 128 pixels square, stands above the message bar, 64 pixels high along the bottom, which stays
+# dark all along beneath it.
+python3 - "$screenshot" "$(dirname "$0")/support" <<'PY' || fail "the portrait reaches into the message bar, or is not drawn"
+import sys
+sys.path.insert(0, sys.argv[2])
+from picture import Picture
+
+picture = Picture(sys.argv[1])
+unit = picture.width / 1280
+def dark(colour):
+    return max(colour) < 90
+left, right = round(20 * unit), round(148 * unit)
+bar = picture.height - round(64 * unit)
+lit_bar = picture.count(left, bar + 4, right, picture.height - 4, lambda colour: not dark(colour))
+drawn = picture.count(left, bar - round(140 * unit), right, bar - round(12 * unit), lambda colour: not dark(colour))
+sys.exit(0 if not lit_bar and drawn > 1000 else 1)
+PY
 
 echo "engine tour: passed"
