@@ -513,14 +513,11 @@ bool AbilityShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bo
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true)) {
         return false;
     }
-    active->targetSettings->CheckTargets(user, targets, Ref<IVariableSource>(this));
-    if (targets.IsEmpty()) {
+    if (!KeepAllowedTargets(user, targets)) {
         return false;
     }
     if (useAction) {
-        auto action = Make<AbilityAction>(user, Ref<AbilityShortcut>(this));
-        active->targetSettings->SetTargets(action, user, targets);
-        user->Actions()->AddAccess(action, /*newTurn=*/false);
+        QueueOn(Make<AbilityAction>(user, Ref<AbilityShortcut>(this)), user, targets);
     } else {
         active->UseAccess(Ref<AbilityShortcut>(this), user, targets, {}, /*fromAction=*/false, /*animate=*/true,
                           /*doCounter=*/false, /*doUseCosts=*/true, 1, 1, {}, selectedData, {}, {});
@@ -533,13 +530,7 @@ bool AbilityShortcut::AutoUse(Ref<Combatant> user) {
         !HasPossibleTargets(user, std::nullopt)) {
         return false;
     }
-    auto action = Make<AbilityAction>(user, Ref<AbilityShortcut>(this));
-    List<Ref<Combatant>> allies;
-    List<Ref<Combatant>> enemies;
-    Qarn::Game()->Combatants()->Get(allies, enemies, user, /*addPlayerGroup=*/true, Range::Battle(), Consider::Ignore,
-                                    Consider::Ignore, {});
-    action->AutoTarget({}, allies, enemies);
-    user->Actions()->AddAccess(action, /*newTurn=*/false);
+    QueueAutoTargeted(Make<AbilityAction>(user, Ref<AbilityShortcut>(this)), user);
     return true;
 }
 

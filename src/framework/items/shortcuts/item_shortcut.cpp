@@ -198,18 +198,14 @@ bool ItemShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool 
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true)) {
         return false;
     }
-    auto setting = Setting();
-    setting->targetSettings->CheckTargets(user, targets, Ref<IVariableSource>(this));
-    if (targets.IsEmpty()) {
+    if (!KeepAllowedTargets(user, targets)) {
         return false;
     }
     if (useAction) {
-        auto action = Make<ItemAction>(user, Ref<ItemShortcut>(this));
-        setting->targetSettings->SetTargets(action, user, targets);
-        user->Actions()->AddAccess(action, /*newTurn=*/false);
+        QueueOn(Make<ItemAction>(user, Ref<ItemShortcut>(this)), user, targets);
     } else {
-        setting->UseAccess(Ref<ItemShortcut>(this), user, targets, {}, /*fromAction=*/false, /*animate=*/true,
-                           /*doUseCosts=*/true, 1, 1, {}, GetSelectedData(), {}, {});
+        Setting()->UseAccess(Ref<ItemShortcut>(this), user, targets, {}, /*fromAction=*/false, /*animate=*/true,
+                             /*doUseCosts=*/true, 1, 1, {}, GetSelectedData(), {}, {});
     }
     return true;
 }
@@ -218,13 +214,7 @@ bool ItemShortcut::AutoUse(Ref<Combatant> user) {
     if (!CanUse(user, /*checkTime=*/true, /*checkUseCosts=*/true) || !HasPossibleTargets(user, std::nullopt)) {
         return false;
     }
-    auto action = Make<ItemAction>(user, Ref<ItemShortcut>(this));
-    List<Ref<Combatant>> allies;
-    List<Ref<Combatant>> enemies;
-    Qarn::Game()->Combatants()->Get(allies, enemies, user, /*addPlayerGroup=*/true, Range::Battle(), Consider::Ignore,
-                                    Consider::Ignore, {});
-    action->AutoTarget({}, allies, enemies);
-    user->Actions()->AddAccess(action, /*newTurn=*/false);
+    QueueAutoTargeted(Make<ItemAction>(user, Ref<ItemShortcut>(this)), user);
     return true;
 }
 

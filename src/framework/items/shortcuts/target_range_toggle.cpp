@@ -1,9 +1,15 @@
 #include "framework/items/shortcuts/target_range_toggle.h"
 
+#include "framework/battle/actions/target_range_action.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/targeting/target_raycast.h"
 #include "framework/battle/targeting/target_settings.h"
+#include "framework/battle/turns/combatant_actions.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
+#include "framework/values/variables/range.h"
 
 namespace QarnFramework {
 
@@ -54,6 +60,32 @@ List<Ref<Combatant>> TargetSettingsRange::PossibleTargets(Ref<Combatant> user,
                                                           const std::optional<List<Ref<Combatant>>>& available) {
     auto targets = Targets();
     return targets ? targets->GetPossibleTargets(user, available, TargetVariables()) : List<Ref<Combatant>>();
+}
+
+bool TargetSettingsRange::KeepAllowedTargets(Ref<Combatant> user, List<Ref<Combatant>>& targets) {
+    auto settings = Targets();
+    if (!settings) {
+        return false;
+    }
+    settings->CheckTargets(user, targets, TargetVariables());
+    return !targets.IsEmpty();
+}
+
+void TargetSettingsRange::QueueOn(Ref<TargetRangeAction> action, Ref<Combatant> user,
+                                  const List<Ref<Combatant>>& targets) {
+    if (auto settings = Targets()) {
+        settings->SetTargets(action, user, targets);
+    }
+    user->Actions()->AddAccess(action, /*newTurn=*/false);
+}
+
+void TargetSettingsRange::QueueAutoTargeted(Ref<TargetRangeAction> action, Ref<Combatant> user) {
+    List<Ref<Combatant>> allies;
+    List<Ref<Combatant>> enemies;
+    Qarn::Game()->Combatants()->Get(allies, enemies, user, /*addPlayerGroup=*/true, Range::Battle(), Consider::Ignore,
+                                    Consider::Ignore, {});
+    action->AutoTarget({}, allies, enemies);
+    user->Actions()->AddAccess(action, /*newTurn=*/false);
 }
 
 bool TargetSettingsRange::CanTargetBySettings(Ref<Combatant> user, Ref<Combatant> target) {

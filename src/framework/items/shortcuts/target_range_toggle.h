@@ -44,6 +44,12 @@ protected:
     virtual Ref<IVariableSource> TargetVariables() = 0;
 
     List<Ref<Combatant>> PossibleTargets(Ref<Combatant> user, const std::optional<List<Ref<Combatant>>>& available);
+    /// Leaves those of the targets that the settings allow; false when none is left.
+    bool KeepAllowedTargets(Ref<Combatant> user, List<Ref<Combatant>>& targets);
+    /// Gives the action the targets as the settings take them, and queues it.
+    void QueueOn(Ref<TargetRangeAction> action, Ref<Combatant> user, const List<Ref<Combatant>>& targets);
+    /// Has the action pick its targets among the user's allies and enemies in battle, and queues it.
+    static void QueueAutoTargeted(Ref<TargetRangeAction> action, Ref<Combatant> user);
     bool CanTargetBySettings(Ref<Combatant> user, Ref<Combatant> target);
     bool InUseRange(Ref<Combatant> user, Ref<Combatant> target);
 
