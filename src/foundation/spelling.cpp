@@ -13,19 +13,26 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-int EditDistance(std::string_view a, std::string_view b) {
-    std::vector<int> row(b.size() + 1);
+/// The number of edits from `a` to `b`, or `limit + 1` once it is sure to be more than `limit`: no row's least
+/// number is below the row's above, so a row all past the limit ends the count. `row` is memory to count in.
+int EditDistance(std::string_view a, std::string_view b, int limit, std::vector<int>& row) {
+    row.resize(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) {
         row[j] = static_cast<int>(j);
     }
     for (std::size_t i = 1; i <= a.size(); ++i) {
         int diagonal = row[0];
         row[0] = static_cast<int>(i);
+        int least = row[0];
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const int above = row[j];
             const bool same = Lower(a[i - 1]) == Lower(b[j - 1]);
             row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
             diagonal = above;
+            least = std::min(least, row[j]);
+        }
+        if (least > limit) {
+            return limit + 1;
         }
     }
     return row[b.size()];
@@ -45,23 +52,31 @@ List<std::pair<int, std::string>> NamedNumbers(const TypeInfo& type) {
 }  // namespace
 
 List<std::string> NearestSpellings(std::string_view word, const List<std::string>& candidates) {
+    return NearestSpellings(word, {std::cref(candidates)});
+}
+
+List<std::string> NearestSpellings(std::string_view word, std::initializer_list<CandidateList> candidates) {
     List<std::string> nearest;
-    if (candidates.Contains(std::string(word))) {
+    const std::string written(word);
+    if (std::ranges::any_of(candidates, [&](const List<std::string>& list) { return list.Contains(written); })) {
         return nearest;
     }
     int best = std::max(1, static_cast<int>(word.size()) / 3);
-    for (const std::string& candidate : candidates) {
-        // The distance is at least the difference of the lengths.
-        if (std::abs(static_cast<int>(candidate.size()) - static_cast<int>(word.size())) > best) {
-            continue;
-        }
-        const int distance = EditDistance(word, candidate);
-        if (distance < best) {
-            best = distance;
-            nearest.Clear();
-        }
-        if (distance == best && !nearest.Contains(candidate)) {
-            nearest.Add(candidate);
+    std::vector<int> row;
+    for (const List<std::string>& list : candidates) {
+        for (const std::string& candidate : list.Span()) {
+            // The distance is at least the difference of the lengths.
+            if (std::abs(static_cast<int>(candidate.size()) - static_cast<int>(word.size())) > best) {
+                continue;
+            }
+            const int distance = EditDistance(word, candidate, best, row);
+            if (distance < best) {
+                best = distance;
+                nearest.Clear();
+            }
+            if (distance == best && !nearest.Contains(candidate)) {
+                nearest.Add(candidate);
+            }
         }
     }
     return nearest;

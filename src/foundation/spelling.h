@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,9 @@ struct TypeInfo;
 std::optional<std::string> NearestSpelling(std::string_view word, const List<std::string>& candidates);
 /// All the candidates that are as near as the nearest, each once, in the order of `candidates`.
 List<std::string> NearestSpellings(std::string_view word, const List<std::string>& candidates);
+using CandidateList = std::reference_wrapper<const List<std::string>>;
+/// The same among several lists, taken one after another as if they were one, without a copy of them.
+List<std::string> NearestSpellings(std::string_view word, std::initializer_list<CandidateList> candidates);
 
 /// The stored fields of a class, for looking through every class: none for one whose registration is faulty, which
 /// is told of where the class is used.

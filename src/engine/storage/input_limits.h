@@ -40,6 +40,8 @@ struct InputLimits {
     /// Entries of all the codebooks of an Ogg Vorbis sound together, each counted once for each of its dimensions, as
     /// the decoder unpacks them; an encoder's setups have up to about 90,000.
     std::size_t soundCodebookValues = std::size_t{1} << 22;
+    /// Keys of one data file that no class reads and that are told of, each at its place; the others are counted.
+    std::size_t unreadKeysTold = 100'000;
 };
 
 /// The limits in force; a tool or a test may change them.

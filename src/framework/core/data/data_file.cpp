@@ -119,7 +119,7 @@ std::string QarnDataFile::DamagePlace() const {
 }
 
 bool QarnDataFile::EndedByAnotherName(std::ptrdiff_t offset) const {
-    return std::ranges::find(endedByAnotherName, offset) != endedByAnotherName.end();
+    return endedByAnotherName.contains(offset);
 }
 
 /// Once for each cause: a misspelt name is often closed the same way many times, and two closing tags swapped give
@@ -139,7 +139,7 @@ void QarnDataFile::WarnOfMismatches(const std::vector<XMLFault>& mismatches) {
         }
         if (TellOnce(mismatch.cause)) {
             if (mismatch.opening >= 0) {
-                endedByAnotherName.push_back(mismatch.opening);
+                endedByAnotherName.insert(mismatch.opening);
             }
             if (!places) {
                 places.emplace(*this);
@@ -164,6 +164,27 @@ DataFilePlaces::DataFilePlaces(const QarnDataFile& file) : origin(file.Origin())
     for (auto at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
         lineStarts.push_back(at + 1);
     }
+    MarkLongLines();
+}
+
+/// A mark every few thousand bytes of a line, at a byte that no character before it can take as its own, so that the
+/// count from there is the count from the line's start.
+void DataFilePlaces::MarkLongLines() {
+    constexpr std::size_t kMarkEvery = 4096;
+    std::size_t lineStart = 0;
+    for (std::size_t line = 0; line <= lineStarts.size(); ++line) {
+        const std::size_t lineEnd = line < lineStarts.size() ? lineStarts[line] : text.size();
+        Mark last{lineStart, 1};
+        for (std::size_t at = lineStart + kMarkEvery; at < lineEnd; ++at) {
+            if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+                continue;
+            }
+            last = {at, last.column + Utf8::Length(std::string_view(text).substr(last.offset, at - last.offset))};
+            marks.push_back(last);
+            at += kMarkEvery - 1;
+        }
+        lineStart = lineEnd;
+    }
 }
 
 /// Line and column each count from 1; a column counts characters, a tab as one.
@@ -171,8 +192,12 @@ std::string DataFilePlaces::Of(std::ptrdiff_t offset) const {
     const auto end = std::clamp<std::size_t>(offset, 0, text.size());
     // The lines before the offset's own are those that start at or before it.
     const auto line = std::ranges::upper_bound(lineStarts, end) - lineStarts.begin();
-    const std::size_t start = line == 0 ? 0 : lineStarts[static_cast<std::size_t>(line - 1)];
-    const int column = Utf8::Length(std::string_view(text).substr(start, end - start)) + 1;
+    Mark from{line == 0 ? 0 : lineStarts[static_cast<std::size_t>(line - 1)], 1};
+    const auto after = std::ranges::upper_bound(marks, end, {}, &Mark::offset);
+    if (after != marks.begin() && std::prev(after)->offset >= from.offset) {
+        from = *std::prev(after);
+    }
+    const int column = from.column + Utf8::Length(std::string_view(text).substr(from.offset, end - from.offset));
     return origin + ":" + ToString(static_cast<int>(line) + 1) + ":" + ToString(column);
 }
 

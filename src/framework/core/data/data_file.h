@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <unordered_set>
 
 #include "engine/assets/storage_hooks.h"
 #include "framework/core/data/data_table.h"
@@ -119,12 +120,13 @@ private:
     std::optional<XMLFault> outOfStep;
     std::string origin;
     std::set<std::string, std::less<>> told;
-    std::vector<std::ptrdiff_t> endedByAnotherName;
+    std::unordered_set<std::ptrdiff_t> endedByAnotherName;
     ReadAhead* readAhead = nullptr;
 };
 
 /// `QarnDataFile::Place` for any number of offsets into one file: the plain text is read once, and so are the starts
-/// of its lines, so that a place costs a search and the count of its own line's characters.
+/// of its lines, so that a place costs a search and the count of the characters before it on its line, from the line's
+/// start or from the last mark before it on a long line.
 class DataFilePlaces {
 public:
     explicit DataFilePlaces(const QarnDataFile& file);
@@ -132,10 +134,20 @@ public:
     std::string Of(std::ptrdiff_t offset) const;
 
 private:
+    /// A byte of a long line that starts a character, and the column at which it stands.
+    struct Mark {
+        std::size_t offset = 0;
+        int column = 1;
+    };
+
+    void MarkLongLines();
+
     std::string origin;
     std::string text;
     /// Of every line but the first, which starts at 0.
     std::vector<std::size_t> lineStarts;
+    /// In the order of the text.
+    std::vector<Mark> marks;
 };
 
 }  // namespace QarnFramework

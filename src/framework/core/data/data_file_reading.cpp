@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/storage/input_limits.h"
 #include "foundation/spelling.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
@@ -68,26 +69,31 @@ void DataFileReading::WarnOfUnreadKeys() const {
     if (file.IsNull() || !file->IsRead() || file->IsReadOutOfStep()) {
         return;
     }
-    const auto unread = UnreadKeys::In(*file->ToDataObject());
+    std::size_t untold = 0;
+    const auto unread = UnreadKeys::In(*file->ToDataObject(), Engine::Limits().unreadKeysTold, untold);
     if (unread.IsEmpty()) {
         return;
     }
     const std::string text = file->PlainText();
-    const TextLocator locator(text);
-    const DataFilePlaces places(*file);
-    for (const UnreadKey& key : unread) {
-        const std::ptrdiff_t at = locator.Find(key.path, key.key);
+    const auto places = TextLocator(text).FindAll(unread.Span());
+    const DataFilePlaces lines(*file);
+    for (int number = 0; number < unread.Count(); ++number) {
+        const UnreadKey& key = unread[number];
+        const std::ptrdiff_t at = places[static_cast<std::size_t>(number)];
         if (IsRunOnTag(key.key) || file->EndedByAnotherName(at)) {
             continue;
         }
-        List<std::string> candidates = key.besides;
-        candidates.AddRange(StoredKeys());
-        const auto nearest = NearestSpellings(key.key, candidates);
-        const std::string message = places.Of(at) + ": no class reads the key " + key.key +
+        const auto nearest = NearestSpellings(key.key, {std::cref(*key.besides), std::cref(StoredKeys())});
+        const std::string message = lines.Of(at) + ": no class reads the key " + key.key +
                                     (nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?");
         if (file->TellOnce(message)) {
             LogWarning(message);
         }
+    }
+    if (untold > 0) {
+        LogWarning(file->Origin() + ": " + ToString(static_cast<std::int64_t>(untold)) +
+                   " more keys that no class reads are not told (unreadKeysTold is " +
+                   ToString(static_cast<std::int64_t>(Engine::Limits().unreadKeysTold)) + ")");
     }
 }
 

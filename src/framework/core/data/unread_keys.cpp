@@ -6,23 +6,31 @@
 namespace QarnFramework {
 
 List<UnreadKey> UnreadKeys::In(const DataObject& root) {
-    List<UnreadKey> found;
-    if (const DataArena* arena = root.table.Arena(); arena && arena->AllRead()) {
-        return found;
-    }
-    std::vector<Step> path;
-    Collect(root, path, found);
-    return found;
+    std::size_t beyond = 0;
+    return In(root, std::numeric_limits<std::size_t>::max(), beyond);
 }
 
-void UnreadKeys::Collect(const DataObject& data, std::vector<Step>& path, List<UnreadKey>& found) {
-    std::optional<List<std::string>> besides;
+List<UnreadKey> UnreadKeys::In(const DataObject& root, std::size_t most, std::size_t& beyond) {
+    Walk walk{.most = most};
+    if (const DataArena* arena = root.table.Arena(); !arena || !arena->AllRead()) {
+        Collect(root, walk);
+    }
+    beyond = walk.beyond;
+    return std::move(walk.found);
+}
+
+void UnreadKeys::Collect(const DataObject& data, Walk& walk) {
+    Ref<SharedList<std::string>> besides;
     for (const DataTable::Entry& entry : data.table.Entries()) {
         if (!entry.read) {
-            if (!besides) {
+            if (static_cast<std::size_t>(walk.found.Count()) >= walk.most) {
+                ++walk.beyond;
+                continue;
+            }
+            if (besides.IsNull()) {
                 besides = ReadKeysOf(data);
             }
-            found.Add({PathOf(path), std::string(entry.Key()), *besides});
+            walk.found.Add({PathOf(walk.path), std::string(entry.Key()), besides});
             continue;
         }
         if (entry.kind != DataKind::Object && entry.kind != DataKind::ObjectArray) {
@@ -32,9 +40,9 @@ void UnreadKeys::Collect(const DataObject& data, std::vector<Step>& path, List<U
         for (std::uint32_t item = 0; item < entry.value.length; ++item) {
             const auto child = data.children.GetOr(static_cast<int>(entry.value.start + item));
             if (!child.IsNull()) {
-                path.push_back({entry.Key(), single ? -1 : static_cast<int>(item)});
-                Collect(*child, path, found);
-                path.pop_back();
+                walk.path.push_back({entry.Key(), single ? -1 : static_cast<int>(item)});
+                Collect(*child, walk);
+                walk.path.pop_back();
             }
         }
     }
@@ -54,11 +62,11 @@ void UnreadKeys::Settle(const DataObject& data) {
     }
 }
 
-List<std::string> UnreadKeys::ReadKeysOf(const DataObject& data) {
-    List<std::string> keys;
+Ref<SharedList<std::string>> UnreadKeys::ReadKeysOf(const DataObject& data) {
+    auto keys = Make<SharedList<std::string>>();
     for (const DataTable::Entry& entry : data.table.Entries()) {
         if (entry.read) {
-            keys.Add(std::string(entry.Key()));
+            keys->Add(std::string(entry.Key()));
         }
     }
     return keys;
@@ -110,10 +118,39 @@ std::string_view TextLocator::Tag::Name() const {
     return text.substr(0, text.find_first_of(" \t\r\n/"));
 }
 
-std::ptrdiff_t TextLocator::Find(const List<DataPathStep>& path, std::string_view key) const {
+std::ptrdiff_t TextLocator::Find(const List<DataPathStep>& path, std::string_view key) {
+    const UnreadKey asked{path, std::string(key), {}};
+    return FindAll(std::span(&asked, 1)).front();
+}
+
+std::vector<std::ptrdiff_t> TextLocator::FindAll(std::span<const UnreadKey> keys) {
+    std::vector<std::ptrdiff_t> places(keys.size());
     if (tags[0].children.empty()) {
-        return 0;
+        return places;
     }
+    // Each object's keys, by the object, in the order asked; the order of the objects does not matter.
+    std::unordered_map<const Tag*, std::vector<std::size_t>> asked;
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+        const auto [object, reached] = ObjectAt(keys[key].path);
+        places[key] = object->offset;
+        if (reached) {
+            asked[object].push_back(key);
+        }
+    }
+    for (const auto& [object, numbers] : asked) {
+        Wanted wanted;
+        for (const std::size_t key : numbers) {
+            wanted.emplace(keys[key].key, std::nullopt);
+        }
+        LookThrough(*object, wanted);
+        for (const std::size_t key : numbers) {
+            places[key] = wanted.at(keys[key].key).value_or(object->offset);
+        }
+    }
+    return places;
+}
+
+std::pair<const TextLocator::Tag*, bool> TextLocator::ObjectAt(const List<DataPathStep>& path) {
     const Tag* object = &tags[static_cast<std::size_t>(tags[0].children.front())];
     for (const DataPathStep& step : path) {
         const Tag* next = nullptr;
@@ -126,54 +163,62 @@ std::ptrdiff_t TextLocator::Find(const List<DataPathStep>& path, std::string_vie
             }
         }
         if (!next) {
-            return object->offset;
+            return {object, false};
         }
         object = next;
     }
-    return KeyIn(*object, key).value_or(object->offset);
+    return {object, true};
 }
 
-/// In the object's own head, in the head of one of its sections, as the name of an entry of a section, or as the name
-/// of a sub object.
-std::optional<std::ptrdiff_t> TextLocator::KeyIn(const Tag& object, std::string_view key) const {
-    if (auto found = AttributeIn(object, key)) {
-        return found;
-    }
-    for (const int number : object.children) {
-        const Tag& child = tags[static_cast<std::size_t>(number)];
-        const std::string_view name = child.Name();
-        if (name == key) {
-            return child.offset;
+void TextLocator::LookThrough(const Tag& object, Wanted& wanted) const {
+    std::size_t left = wanted.size();
+    const auto take = [&](std::string_view name, std::ptrdiff_t offset) {
+        const auto found = wanted.find(name);
+        if (found != wanted.end() && !found->second) {
+            found->second = offset;
+            --left;
         }
+    };
+    ForEachAttribute(object, take);
+    for (std::size_t child = 0; child < object.children.size() && left > 0; ++child) {
+        const Tag& tag = tags[static_cast<std::size_t>(object.children[child])];
+        const std::string_view name = tag.Name();
+        take(name, tag.offset);
         if (!name.starts_with('_')) {
             continue;
         }
-        if (auto found = AttributeIn(child, key)) {
-            return found;
-        }
-        if (const Tag* entry = ChildNamed(child, key)) {
-            return entry->offset;
+        ForEachAttribute(tag, take);
+        for (const int entry : tag.children) {
+            take(tags[static_cast<std::size_t>(entry)].Name(), tags[static_cast<std::size_t>(entry)].offset);
         }
     }
-    return std::nullopt;
 }
 
-const TextLocator::Tag* TextLocator::ChildNamed(const Tag& object, std::string_view name) const {
-    for (const int number : object.children) {
-        if (tags[static_cast<std::size_t>(number)].Name() == name) {
-            return &tags[static_cast<std::size_t>(number)];
+const TextLocator::Tag* TextLocator::ChildNamed(const Tag& object, std::string_view name) {
+    auto [index, made] = childrenByName.try_emplace(&object);
+    if (made) {
+        for (const int number : object.children) {
+            index->second.emplace(tags[static_cast<std::size_t>(number)].Name(), number);
         }
     }
-    return nullptr;
+    const auto found = index->second.find(name);
+    return found == index->second.end() ? nullptr : &tags[static_cast<std::size_t>(found->second)];
 }
 
-std::optional<std::ptrdiff_t> TextLocator::AttributeIn(const Tag& tag, std::string_view key) {
-    for (std::size_t at = tag.text.find(' '); at != std::string_view::npos; at = tag.text.find(' ', at + 1)) {
-        if (tag.text.substr(at + 1).starts_with(key) && tag.text.substr(at + 1 + key.size()).starts_with('=')) {
-            return tag.offset + 1 + static_cast<std::ptrdiff_t>(at + 1);
+/// A name begins after a space and ends at the next '=', as a key that holds neither is written.
+template <class Visit>
+void TextLocator::ForEachAttribute(const Tag& tag, Visit visit) {
+    const std::string_view text = tag.text;
+    std::size_t equals = 0;
+    for (std::size_t at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        if (equals != std::string_view::npos && equals <= at) {
+            equals = text.find('=', at + 1);
         }
+        if (equals == std::string_view::npos) {
+            return;
+        }
+        visit(text.substr(at + 1, equals - at - 1), tag.offset + 1 + static_cast<std::ptrdiff_t>(at + 1));
     }
-    return std::nullopt;
 }
 
 }  // namespace QarnFramework

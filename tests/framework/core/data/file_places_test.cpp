@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 #include "engine/model/model_test_file.h"
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
+#include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/project_check.h"
@@ -80,6 +82,70 @@ TEST_F(FilePlacesTest, WarningsOfManyClosingTagsTakeTimeInProportionToThemAndNam
     EXPECT_EQ(warnings.First(), "items:3:18: the closing tag </b0> ends <a0>") << "a column counts characters";
     EXPECT_EQ(warnings.Last(), "items:6401:18: the closing tag </b3199> ends <a3199>");
     EXPECT_LT(growth, 24) << "8 times the warnings";
+}
+
+/// A data file of `size` keys that no class reads, each in an object of its own kind: in the head of the root, as
+/// sections of their own one a line, or as sub objects. Their names are longer than any that a class stores, so
+/// that looking for their meaning costs little.
+std::string UnreadKeysText(std::string_view layout, int size) {
+    std::string head;
+    std::string body;
+    for (int i = 0; i < size; ++i) {
+        const std::string key = "strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill" + ToString(i);
+        if (layout == "head") {
+            head += " " + key + "=\"1\"";
+        } else if (layout == "bools") {
+            body += "\t<_bool " + key + "=\"True\" />\n";
+        } else {
+            body += "\t<" + key + ">\n\t</" + key + ">\n";
+        }
+    }
+    return "<items" + head + " >\n" + body + "</items>\n";
+}
+
+// Each key used to be looked for from the start of its object, and each column counted from the start of its line.
+TEST_F(FilePlacesTest, WarningsOfManyUnreadKeysTakeTimeInProportionToThemAndNameEachPlace) {
+    struct Case {
+        const char* layout;
+        const char* first;
+        const char* last;
+    };
+    const std::string told = ": no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill";
+    for (const Case c : {
+             Case{"head", "1:8", "1:238823"},
+             Case{"bools", "2:9", "3201:9"},
+             Case{"objects", "2:2", "6400:2"},
+         }) {
+        Ref<QarnDataFile> file;
+        const double growth = Growth(
+            400, 8,
+            [&](int size) {
+                file = Make<QarnDataFile>("items", /*encrypted=*/false);
+                file->SetXML(UnreadKeysText(c.layout, size));
+                file->ToDataObject();
+                TestLog::TakeWarnings();
+            },
+            [&] { DataFileReading reading(file); });
+        const auto warnings = TestLog::TakeWarnings();
+        ASSERT_EQ(warnings.Count(), 3200) << c.layout;
+        EXPECT_EQ(warnings.First(), "items:" + std::string(c.first) + told + "0") << c.layout;
+        EXPECT_EQ(warnings.Last(), "items:" + std::string(c.last) + told + "3199") << c.layout;
+        EXPECT_LT(growth, 24) << c.layout << ": 8 times the keys";
+    }
+}
+
+TEST_F(FilePlacesTest, KeysThatNoClassReadsPastTheLimitAreCountedInOneWarning) {
+    const Engine::InputLimits before = Engine::Limits();
+    Engine::Limits().unreadKeysTold = 2;
+    auto file = Make<QarnDataFile>("items", /*encrypted=*/false);
+    file->SetXML(UnreadKeysText("bools", 5));
+    file->ToDataObject();
+    { DataFileReading reading(file); }
+    Engine::Limits() = before;
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              (List<std::string>{"items:2:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill0",
+                                 "items:3:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill1",
+                                 "items: 3 more keys that no class reads are not told (unreadKeysTold is 2)"}));
 }
 
 TEST_F(FilePlacesTest, AMissingClosingTagIsToldOnceAtTheTagThatEndedItsObjectInstead) {
