@@ -17,25 +17,64 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
     return *static_cast<const Node*>(node.get());
 }
 
-/// Builds the document as the library's reader does, and refuses one nested deeper than readers recurse. The library's
-/// reader with a callback can refuse it too, but at each object's end it looks through the whole list that holds the
-/// object, so that a scene of many objects took time in the square of their number.
+/// Leaves one member of each key that the object has more than once, in the first one's place with the last one's
+/// value, as the library's own reader leaves it. That reader looks for each key among those before it as it is read,
+/// which takes time in the square of an object's members; this looks once the object is whole, pair by pair among a
+/// few members and through a table among more.
+void KeepOneOfEachKey(Node::object_t& object) {
+    // The list under the object's own look-ups, which search it.
+    Node::object_t::Container& members = object;
+    constexpr std::size_t kFewMembers = 16;
+    // The place of each key's first member and of its last.
+    std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> places;
+    bool repeated = false;
+    if (members.size() <= kFewMembers) {
+        for (std::size_t member = 1; member < members.size() && !repeated; ++member) {
+            for (std::size_t before = 0; before < member && !repeated; ++before) {
+                repeated = members[before].first == members[member].first;
+            }
+        }
+        if (!repeated) {
+            return;
+        }
+    }
+    places.reserve(members.size());
+    for (std::size_t member = 0; member < members.size(); ++member) {
+        const auto [place, made] = places.try_emplace(members[member].first, member, member);
+        place->second.second = member;
+        repeated = repeated || !made;
+    }
+    if (!repeated) {
+        return;
+    }
+    Node::object_t::Container kept;
+    kept.reserve(places.size());
+    for (std::size_t member = 0; member < members.size(); ++member) {
+        const auto [first, last] = places.at(members[member].first);
+        if (first == member) {
+            kept.emplace_back(members[member].first, std::move(members[last].second));
+        }
+    }
+    members.swap(kept);
+}
+
+/// Builds the document, and refuses one nested deeper than readers recurse. The library's reader with a callback can
+/// refuse it too, but at each object's end it looks through the whole list that holds the object, so that a scene of
+/// many objects took time in the square of their number.
 class DepthLimitedBuilder {
 public:
     DepthLimitedBuilder(Node& root, std::span<const std::string_view> skippedKeys)
-        : builder(root, /*allow_exceptions_=*/true), skippedKeys(skippedKeys) {}
+        : root(root), skippedKeys(skippedKeys) {}
 
-    bool null() { return Within() && (Skips() || builder.null()); }
-    bool boolean(bool value) { return Within() && (Skips() || builder.boolean(value)); }
-    bool number_integer(Node::number_integer_t value) { return Within() && (Skips() || builder.number_integer(value)); }
-    bool number_unsigned(Node::number_unsigned_t value) {
-        return Within() && (Skips() || builder.number_unsigned(value));
+    bool null() { return Within() && (Skips() || Add(nullptr)); }
+    bool boolean(bool value) { return Within() && (Skips() || Add(value)); }
+    bool number_integer(Node::number_integer_t value) { return Within() && (Skips() || Add(value)); }
+    bool number_unsigned(Node::number_unsigned_t value) { return Within() && (Skips() || Add(value)); }
+    bool number_float(Node::number_float_t value, const std::string& /*text*/) {
+        return Within() && (Skips() || Add(value));
     }
-    bool number_float(Node::number_float_t value, const std::string& text) {
-        return Within() && (Skips() || builder.number_float(value, text));
-    }
-    bool string(std::string& value) { return Within() && (Skips() || builder.string(value)); }
-    bool binary(Node::binary_t& value) { return Within() && (Skips() || builder.binary(value)); }
+    bool string(std::string& value) { return Within() && (Skips() || Add(std::move(value))); }
+    bool binary(Node::binary_t& value) { return Within() && (Skips() || Add(std::move(value))); }
     bool key(std::string& value) {
         if (!Within() || skipping) {
             return true;
@@ -44,34 +83,78 @@ public:
             skipping = true;
             return true;
         }
-        return builder.key(value);
+        // A key met again is one member until the object ends.
+        Node::object_t& members = open.back()->get_ref<Node::object_t&>();
+        members.emplace_back(std::move(value), nullptr);
+        member = &members.back().second;
+        return true;
     }
-    bool start_object(std::size_t count) { return Enter() && (SkipsInto() || builder.start_object(count)); }
-    bool end_object() { return Leave() && (SkipsOutOf() || builder.end_object()); }
-    bool start_array(std::size_t count) { return Enter() && (SkipsInto() || builder.start_array(count)); }
-    bool end_array() { return Leave() && (SkipsOutOf() || builder.end_array()); }
-    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
-        return builder.parse_error(position, token, error);
+    bool start_object(std::size_t /*count*/) {
+        return Enter() && (SkipsInto() || Open(Node::value_t::object));
+    }
+    bool end_object() {
+        if (!Leave() || SkipsOutOf()) {
+            return true;
+        }
+        KeepOneOfEachKey(open.back()->get_ref<Node::object_t&>());
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*count*/) {
+        return Enter() && (SkipsInto() || Open(Node::value_t::array));
+    }
+    bool end_array() {
+        if (Leave() && !SkipsOutOf()) {
+            open.pop_back();
+        }
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) {
+        throw error;
     }
 
 private:
+    /// The value goes into the open list, or to the key just read of the open object, or is the document.
+    template <class Value>
+    Node* Place(Value&& value) {
+        if (open.empty()) {
+            root = Node(std::forward<Value>(value));
+            return &root;
+        }
+        if (open.back()->is_array()) {
+            open.back()->get_ref<Node::array_t&>().emplace_back(std::forward<Value>(value));
+            return &open.back()->get_ref<Node::array_t&>().back();
+        }
+        *member = Node(std::forward<Value>(value));
+        return member;
+    }
+    template <class Value>
+    bool Add(Value&& value) {
+        Place(std::forward<Value>(value));
+        return true;
+    }
+    bool Open(Node::value_t type) {
+        open.push_back(Place(type));
+        return true;
+    }
+
     /// What stands inside more than `kMaxDepth` open lists and objects is refused.
     bool Within() const {
-        if (open > kMaxDepth) {
+        if (depth > kMaxDepth) {
             throw Error("the document is nested too deeply");
         }
         return true;
     }
     bool Enter() {
         Within();
-        ++open;
+        ++depth;
         return true;
     }
     bool Leave() {
-        --open;
+        --depth;
         return true;
     }
-
     /// A value of the skipped key, and whatever it holds, is read and left out.
     bool Skips() {
         if (skipping && skippedOpen == 0) {
@@ -92,8 +175,12 @@ private:
         return true;
     }
 
-    nlohmann::detail::json_sax_dom_parser<Node> builder;
-    int open = 0;
+    Node& root;
+    /// The lists and objects open, innermost last, each in the value that holds it.
+    std::vector<Node*> open;
+    /// The value of the key just read.
+    Node* member = nullptr;
+    int depth = 0;
     std::span<const std::string_view> skippedKeys;
     bool skipping = false;
     /// The lists and objects open within the value being skipped.

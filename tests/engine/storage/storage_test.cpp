@@ -366,6 +366,50 @@ TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastT
     EXPECT_THAT(ErrorOf([&] { Json::Parse("[1, 2"); }), HasSubstr("parse error"));
 }
 
+// Each key used to be looked for among all those before it in its object.
+TEST_F(StorageTest, AJsonObjectOfManyKeysIsReadInTimeInProportionToThemInTheirOrder) {
+    std::string text;
+    std::vector<std::pair<std::string, Json>> members;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            text = "{";
+            for (int i = 0; i < size; ++i) {
+                text += std::string(i == 0 ? "" : ", ") + "\"k" + std::to_string((i * 7919) % size) + "\": " +
+                        std::to_string(i);
+            }
+            text += "}";
+        },
+        [&] { members = Json::Parse(text).Members(); });
+    ASSERT_EQ(members.size(), 16000u);
+    EXPECT_EQ(members[1].first, "k7919");
+    EXPECT_EQ(members[1].second.Int(), 1);
+    EXPECT_EQ(members.back().first, "k" + std::to_string((15999 * 7919) % 16000));
+    EXPECT_LT(growth, 24) << "8 times the keys";
+}
+
+// A key that an object has more than once is one member, where it first stands, with the value it last has, whether the
+// object has few members or many.
+TEST_F(StorageTest, AKeyThatAJsonObjectRepeatsKeepsItsFirstPlaceAndItsLastValue) {
+    std::string many;
+    std::string kept;
+    for (int i = 0; i < 40; ++i) {
+        many += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+        kept += std::string(i == 0 ? "" : ",") + "\"m" + std::to_string(i) + "\":" +
+                (i == 3 ? "[7]" : i == 5 ? "{\"a\":2}" : std::to_string(i));
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a": 1, "b": 2, "a": 3})", R"({"a":3,"b":2})"},
+        {R"({"a": {"x": 1}, "b": 2, "a": {"y": 2}, "c": [1], "b": [3, 4]})", R"({"a":{"y":2},"b":[3,4],"c":[1]})"},
+        {R"({"a": 1, "a": 2, "a": 3})", R"({"a":3})"},
+        {R"([{"a": 1, "a": {"a": 4, "a": 5}}])", R"([{"a":{"a":5}}])"},
+        {"{" + many + R"("m3": [7], "m5": {"a": 1, "a": 2}})", "{" + kept + "}"},
+    };
+    for (const auto& [text, read] : cases) {
+        EXPECT_EQ(Json::Parse(text).Spelling(), read) << text;
+    }
+}
+
 TEST_F(StorageTest, AJsonTextIsReadWithoutTheMembersOfASkippedKeyWhereverTheyStandAndWhateverTheyHold) {
     constexpr std::string_view kSkipped[] = {"extras", "extensions"};
     const std::pair<std::string, std::string> cases[] = {
