@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,8 +81,18 @@ bool IsTemporaryOf(std::string_view entry, std::string_view name) {
     });
 }
 
+/// Whether `name` in the open folder is still the open file, and not another or none.
+bool StillNamed(int folder, const std::string& name, int file) {
+    struct stat named {};
+    struct stat opened {};
+    return fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && fstat(file, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
 /// A name of the folder that no file has yet, opened for writing. Another program may make a file of the same name at
-/// the same moment, so a name that is taken is drawn again.
+/// the same moment, so a name that is taken is drawn again. The temporary is locked for as long as it is open, which
+/// tells another player that tidies the folder that its writer lives; one that took it in the moment before the lock
+/// leaves it unnamed, and another is made.
 int CreateTemporary(int folder, const std::string& name, std::string& temporary) {
     std::random_device device;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -91,11 +102,41 @@ int CreateTemporary(int folder, const std::string& name, std::string& temporary)
         }
         const int opened =
             openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (opened >= 0 || errno != EEXIST) {
+        if (opened < 0 && errno != EEXIST) {
             return opened;
         }
+        if (opened < 0) {
+            continue;
+        }
+        if (flock(opened, LOCK_EX) != 0) {
+            const int failure = errno;
+            close(opened);
+            unlinkat(folder, temporary.c_str(), 0);
+            errno = failure;
+            return -1;
+        }
+        if (StillNamed(folder, temporary, opened)) {
+            return opened;
+        }
+        close(opened);
     }
     return -1;
+}
+
+/// A temporary that no writer holds any more, as one that a write cut short left, is removed; one that is being
+/// written is left to its writer.
+void RemoveIfLeft(int folder, const std::string& temporary) {
+    const int opened = openat(folder, temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        return;
+    }
+    struct stat status {};
+    // Only plain files: a link of that name is no temporary of ours, and is not opened.
+    if (fstat(opened, &status) == 0 && S_ISREG(status.st_mode) && flock(opened, LOCK_EX | LOCK_NB) == 0 &&
+        StillNamed(folder, temporary, opened)) {
+        unlinkat(folder, temporary.c_str(), 0);
+    }
+    close(opened);
 }
 
 void RemoveTemporariesIn(int folder, const std::string& name) {
@@ -113,11 +154,7 @@ void RemoveTemporariesIn(int folder, const std::string& name) {
     }
     closedir(entries);
     for (const std::string& temporary : found) {
-        // Only plain files: a link of that name is no temporary of ours.
-        struct stat status {};
-        if (fstatat(folder, temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
-            unlinkat(folder, temporary.c_str(), 0);
-        }
+        RemoveIfLeft(folder, temporary);
     }
 }
 

@@ -1,6 +1,11 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include "engine/storage/crc32.h"
 #include "engine/storage/files.h"
@@ -189,6 +194,50 @@ TEST_F(StorageTest, WhatAWriteCutShortLeftIsRemovedWhenTheFileIsNextWrittenOrTid
         EXPECT_EQ(names(), kept) << byWrite;
     }
     EXPECT_EQ(Files::Read(file), "again");
+}
+
+// Two players that save into one folder at once each tidy the other's temporaries away before writing their own.
+TEST_F(StorageTest, ATemporaryIsLeftToItsWriterWhileItLivesAndTwoWritersAtOnceEachLandWhole) {
+    const std::string folder = UserFolder() + "/saves";
+    const std::string file = folder + "/slot.save";
+    Files::Write(file, "whole");
+    const std::string live = folder + "/slot.save.Live01";
+    std::ofstream(live) << "part";
+    {
+        // The lock of another writer of the same file, which lives as long as the descriptor is open.
+        const int writer = open(live.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(flock(writer, LOCK_EX), 0);
+        Files::Write(file, "again");
+        Files::RemoveTemporaries(file);
+        EXPECT_TRUE(fs::exists(live)) << "its writer lives";
+        close(writer);
+    }
+    Files::RemoveTemporaries(file);
+    EXPECT_FALSE(fs::exists(live)) << "its writer is gone";
+
+    constexpr int kWrites = 200;
+    const auto write = [&](char mark) {
+        for (int round = 0; round < kWrites; ++round) {
+            Files::Write(file, std::string(4096, mark) + std::to_string(round));
+        }
+    };
+    std::string failure;
+    const auto writeCatching = [&](char mark) {
+        try {
+            write(mark);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    };
+    std::thread other(writeCatching, 'b');
+    writeCatching('a');
+    other.join();
+    EXPECT_EQ(failure, "");
+    const std::string last = Files::Read(file);
+    EXPECT_TRUE(last == std::string(4096, 'a') + std::to_string(kWrites - 1) ||
+                last == std::string(4096, 'b') + std::to_string(kWrites - 1))
+        << last.size();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "nothing is left beside it";
 }
 
 TEST_F(StorageTest, PreferencesOutlastTheRunExactly) {
