@@ -46,7 +46,7 @@ expect() {
 
 expect missing project.zip 'No such file or directory' true
 expect damaged project.zip 'Not a zip archive' sh -c 'echo "no zip" >project.zip'
-expect pipe project.zip 'not a file' mkfifo project.zip
+expect pipe project.zip 'a pipe stands in the place of the file' mkfifo project.zip
 expect outside ../../project.zip 'the path leads out of its folder' true
 expect crowded project.zip 'the archive has 100001 entries, more than the limit of 100000' python3 -c '
 import zipfile
@@ -55,7 +55,7 @@ with zipfile.ZipFile("project.zip", "w") as bundle:
         bundle.writestr(f"e{entry}", "")'
 async=true
 expect missing-async project.zip 'No such file or directory' true
-expect pipe-async project.zip 'not a file' mkfifo project.zip
+expect pipe-async project.zip 'a pipe stands in the place of the file' mkfifo project.zip
 expect outside-async ../../project.zip 'the path leads out of its folder' true
 
 echo "project failures: passed"

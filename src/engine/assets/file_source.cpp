@@ -144,7 +144,7 @@ public:
             throw Error(kLeadsOutside);
         }
         if (!Contains(path)) {
-            throw Error(kNoSuchFile);
+            throw Error(Files::NotAFile(full).value_or(kNoSuchFile));
         }
         // The library names the file by its path in the folder, so only the reason is passed on.
         try {

@@ -71,6 +71,23 @@ fs::path Resolved(const std::string& path) {
     return resolved.has_filename() ? resolved : resolved.parent_path();
 }
 
+/// What a path names that is no file, as a message calls it.
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "something other than a file";
+}
+
 bool IsTemporaryOf(std::string_view entry, std::string_view name) {
     if (entry.size() != name.size() + kTemporarySuffix.size() || !entry.starts_with(name) ||
         entry[name.size()] != '.') {
@@ -176,15 +193,34 @@ void WriteIn(int folder, const std::string& name, std::string_view content, mode
     fsync(folder);
 }
 
-void WriteWithMode(const std::string& path, std::string_view content, mode_t mode) {
-    RefuseZeroBytes(path);
-    const fs::path file = fs::absolute(path);
+/// `path` names the file in messages.
+void WriteWithMode(const fs::path& file, std::string_view content, mode_t mode, const std::string& path) {
     std::error_code error;
     if (fs::create_directories(file.parent_path(), error); error) {
         Fail(path, error.message());
     }
     const Descriptor folder(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), path);
     WriteIn(folder.number, file.filename(), content, mode, path);
+}
+
+/// What the path names once each link at its end has led on to what it stands for, which may be missing.
+fs::path LinkTarget(const std::string& path) {
+    constexpr int kMostLinks = 40;
+    fs::path file = fs::absolute(path);
+    for (int links = 0;; ++links) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error))) {
+            return file;
+        }
+        if (links == kMostLinks) {
+            Fail(path, std::strerror(ELOOP));
+        }
+        const fs::path next = fs::read_symlink(file, error);
+        if (error) {
+            Fail(path, error.message());
+        }
+        file = next.is_absolute() ? next : file.parent_path() / next;
+    }
 }
 
 /// The folder `parts` below the open folder `from`, following no link; -1 where a part is missing and not made.
@@ -244,7 +280,7 @@ std::size_t ReadWhole(const Descriptor& file, const std::string& path, std::size
     struct stat status {};
     Checked(fstat(file.number, &status), path);
     if (!S_ISREG(status.st_mode)) {
-        Fail(path, "not a file");
+        Fail(path, std::string(KindOf(status.st_mode)) + " stands in the place of the file");
     }
     const auto tooLarge = [&] {
         Fail(path, "the file is too large: it is longer than " + ToString(static_cast<std::int64_t>(limit)) + " bytes");
@@ -324,11 +360,25 @@ void RemoveTemporaries(const std::string& path) {
 }
 
 void Write(const std::string& path, std::string_view content) {
-    WriteWithMode(path, content, S_IRUSR | S_IWUSR);
+    RefuseZeroBytes(path);
+    WriteWithMode(fs::absolute(path), content, S_IRUSR | S_IWUSR, path);
 }
 
 void WriteReadable(const std::string& path, std::string_view content) {
-    WriteWithMode(path, content, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    RefuseZeroBytes(path);
+    const fs::path file = LinkTarget(path);
+    if (const auto other = NotAFile(file)) {
+        Fail(path, *other);
+    }
+    WriteWithMode(file, content, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, path);
+}
+
+std::optional<std::string> NotAFile(const std::string& path) {
+    struct stat status {};
+    if (HoldsZeroByte(path) || stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+        return std::nullopt;
+    }
+    return std::string(KindOf(status.st_mode)) + " stands in the place of the file";
 }
 
 void Delete(const std::string& path) {

@@ -24,8 +24,13 @@ Bytes ReadBytes(const std::string& path, std::size_t limit);
 /// Creates the folders on the way. Whatever happens, the file holds either its old or its new content. What earlier
 /// writes of the same file left behind when they were cut short is removed first.
 void Write(const std::string& path, std::string_view content);
-/// The same for a file that others may read too, as a picture or a page is; `Write` leaves it to its owner alone.
+/// The same for a file that others may read too, as a picture or a page is; `Write` leaves it to its owner alone. A
+/// link at the path is written through, to the file it stands for, and a folder, a pipe, a device or a socket there
+/// is refused: what a player names on the command line is never replaced by something else.
 void WriteReadable(const std::string& path, std::string_view content);
+/// What stands at the path in the place of a file, as a message tells it ("a pipe stands in the place of the file"),
+/// with links followed; nothing for a file, or where nothing stands.
+std::optional<std::string> NotAFile(const std::string& path);
 /// Removes the temporary copies that writes of this file, cut short by a kill, left beside it. Nothing else is touched.
 void RemoveTemporaries(const std::string& path);
 /// A file that is not there is no failure.

@@ -1,5 +1,7 @@
 #include "engine/assets/assets.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "engine/assets/asset_bundle.h"
@@ -194,6 +196,8 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
     WriteGameFile("good.ledger", "{}");
     Files::Write(UserFolder() + "/secret.ledger", "{}");
     std::filesystem::create_directory_symlink(UserFolder(), GameFolder() + "/link");
+    std::filesystem::create_directory(GameFolder() + "/folder.ledger");
+    ASSERT_EQ(mkfifo((GameFolder() + "/pipe.ledger").c_str(), 0600), 0);
     const std::pair<std::string, std::string> cases[] = {
         {"{", "s.scene: parse error at line 1"},
         {std::string(5000, '['), "nested too deeply"},
@@ -214,6 +218,8 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
          "bad.ledger:1:13: balance: expected a whole number (by way of s.scene)"},
         {CofferWith(R"("ledger": "bad.ledger")"), "bad.ledger:1:13: balance"},  // No half-read asset was kept.
         {CofferWith(R"("ledger": "none.ledger")"), "none.ledger: there is no such file"},
+        {CofferWith(R"("ledger": "folder.ledger")"), "folder.ledger: a folder stands in the place of the file"},
+        {CofferWith(R"("ledger": "pipe.ledger")"), "pipe.ledger: a pipe stands in the place of the file"},
         {CofferWith(R"("ledger": "../user/secret.ledger")"), "leads out"},
         {CofferWith(R"("ledger": "link/secret.ledger")"), "leads out"},
         {CofferWith(R"("packed": {"file": ")" + UserFolder() + R"(/secret.ledger"})"), "leads out"},

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -35,7 +36,8 @@ TEST_F(StorageTest, AFailedWriteIsReportedAndLeavesNothingBehind) {
 
     EXPECT_THAT(ErrorOf([&] { Files::Write(file + "/below", "x"); }), HasSubstr("saves/one/below: "));
     EXPECT_THAT(ErrorOf([&] { Files::Write(UserFolder() + "/saves", "x"); }), HasSubstr("saves: "));
-    EXPECT_THAT(ErrorOf([&] { Files::Read(UserFolder()); }), HasSubstr("not a file"));
+    EXPECT_THAT(ErrorOf([&] { Files::Read(UserFolder()); }), HasSubstr("a folder stands in the place of the file"));
+    EXPECT_EQ(ErrorOf([&] { Files::Read("/dev/null"); }), "/dev/null: a device stands in the place of the file");
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator(UserFolder()), {}), 2);
 }
 
@@ -121,6 +123,39 @@ TEST_F(StorageTest, ASaveIsTheOwnersAloneAndAPictureAnyonesToRead) {
         EXPECT_EQ(fs::status(picture).permissions() & all, owner_read | owner_write | group_read | others_read);
     }
     EXPECT_EQ(Files::Read(picture), "pixels");
+}
+
+// A picture named on the command line goes where a link at its name leads, and never replaces anything but a file.
+TEST_F(StorageTest, APictureIsWrittenThroughALinkAndNothingButAFileIsReplacedByIt) {
+    const std::string folder = UserFolder() + "/shots";
+    fs::create_directories(folder + "/real");
+    Files::Write(folder + "/real/old.png", "old");
+    fs::create_symlink("real/old.png", folder + "/link.png");
+    fs::create_symlink("link.png", folder + "/chain.png");
+    fs::create_symlink("real/new.png", folder + "/dangling.png");
+    fs::create_symlink("/dev/null", folder + "/device.png");
+    ASSERT_EQ(mkfifo((folder + "/pipe.png").c_str(), 0600), 0);
+    fs::create_directory(folder + "/folder.png");
+    struct Case {
+        std::string name, error, target;
+    };
+    for (const Case& c : {
+             Case{"link.png", "", "real/old.png"},
+             Case{"chain.png", "", "real/old.png"},
+             Case{"dangling.png", "", "real/new.png"},
+             Case{"device.png", "a device stands in the place of the file", ""},
+             Case{"pipe.png", "a pipe stands in the place of the file", ""},
+             Case{"folder.png", "a folder stands in the place of the file", ""},
+         }) {
+        const std::string path = folder + "/" + c.name;
+        const auto before = fs::symlink_status(path).type();
+        EXPECT_EQ(ErrorOf([&] { Files::WriteReadable(path, c.name); }), c.error.empty() ? "" : path + ": " + c.error);
+        EXPECT_EQ(fs::symlink_status(path).type(), before) << c.name << " is what it was";
+        if (!c.target.empty()) {
+            EXPECT_EQ(Files::Read(folder + "/" + c.target), c.name);
+        }
+    }
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
 }
 
 TEST_F(StorageTest, PathsFromDataStayInTheirFolders) {

@@ -114,7 +114,7 @@ TEST_F(GameStarterTest, AProjectThatCannotBeHadStopsTheGameWithOneMessageThatSay
     for (const auto& [name, asset, reason, atOnce] : {
              Case{"project.zip", "game", "\"" + bundle + "\": No such file or directory", true},
              Case{"damaged.zip", "game", "damaged.zip\": ", false},
-             Case{"pipe.zip", "game", "pipe.zip\": not a file", true},
+             Case{"pipe.zip", "game", "pipe.zip\": a pipe stands in the place of the file", true},
              Case{"../../outside.zip", "game", "outside.zip\": the path leads out of its folder", true},
              Case{"other.zip", "lost", "other.zip\": the bundle holds no project of that name", false},
          }) {
