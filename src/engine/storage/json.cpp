@@ -89,9 +89,7 @@ public:
         member = &members.back().second;
         return true;
     }
-    bool start_object(std::size_t /*count*/) {
-        return Enter() && (SkipsInto() || Open(Node::value_t::object));
-    }
+    bool start_object(std::size_t /*count*/) { return Enter() && (SkipsInto() || Open(Node::value_t::object)); }
     bool end_object() {
         if (!Leave() || SkipsOutOf()) {
             return true;
@@ -100,17 +98,14 @@ public:
         open.pop_back();
         return true;
     }
-    bool start_array(std::size_t /*count*/) {
-        return Enter() && (SkipsInto() || Open(Node::value_t::array));
-    }
+    bool start_array(std::size_t /*count*/) { return Enter() && (SkipsInto() || Open(Node::value_t::array)); }
     bool end_array() {
         if (Leave() && !SkipsOutOf()) {
             open.pop_back();
         }
         return true;
     }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& error) {
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& error) {
         throw error;
     }
 

@@ -272,7 +272,8 @@ TEST_F(StorageTest, ATemporaryIsLeftToItsWriterWhileItLivesAndTwoWritersAtOnceEa
     EXPECT_TRUE(last == std::string(4096, 'a') + std::to_string(kWrites - 1) ||
                 last == std::string(4096, 'b') + std::to_string(kWrites - 1))
         << last.size();
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "nothing is left beside it";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "nothing is left beside it";
 }
 
 TEST_F(StorageTest, PreferencesOutlastTheRunExactly) {
@@ -459,8 +460,8 @@ TEST_F(StorageTest, AJsonObjectOfManyKeysIsReadInTimeInProportionToThemInTheirOr
         [&](int size) {
             text = "{";
             for (int i = 0; i < size; ++i) {
-                text += std::string(i == 0 ? "" : ", ") + "\"k" + std::to_string((i * 7919) % size) + "\": " +
-                        std::to_string(i);
+                text += std::string(i == 0 ? "" : ", ") + "\"k" + std::to_string((i * 7919) % size) +
+                        "\": " + std::to_string(i);
             }
             text += "}";
         },
@@ -480,7 +481,9 @@ TEST_F(StorageTest, AKeyThatAJsonObjectRepeatsKeepsItsFirstPlaceAndItsLastValue)
     for (int i = 0; i < 40; ++i) {
         many += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
         kept += std::string(i == 0 ? "" : ",") + "\"m" + std::to_string(i) + "\":" +
-                (i == 3 ? "[7]" : i == 5 ? "{\"a\":2}" : std::to_string(i));
+                (i == 3   ? "[7]"
+                 : i == 5 ? "{\"a\":2}"
+                          : std::to_string(i));
     }
     const std::pair<std::string, std::string> cases[] = {
         {R"({"a": 1, "b": 2, "a": 3})", R"({"a":3,"b":2})"},

@@ -110,7 +110,8 @@ TEST_F(FilePlacesTest, WarningsOfManyUnreadKeysTakeTimeInProportionToThemAndName
         const char* first;
         const char* last;
     };
-    const std::string told = ": no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill";
+    const std::string told =
+        ": no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill";
     for (const Case c : {
              Case{"head", "1:8", "1:238823"},
              Case{"bools", "2:9", "3201:9"},
@@ -142,10 +143,12 @@ TEST_F(FilePlacesTest, KeysThatNoClassReadsPastTheLimitAreCountedInOneWarning) {
     file->ToDataObject();
     { DataFileReading reading(file); }
     Engine::Limits() = before;
-    EXPECT_EQ(TestLog::TakeWarnings(),
-              (List<std::string>{"items:2:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill0",
-                                 "items:3:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill1",
-                                 "items: 3 more keys that no class reads are not told (unreadKeysTold is 2)"}));
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        (List<std::string>{
+            "items:2:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill0",
+            "items:3:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill1",
+            "items: 3 more keys that no class reads are not told (unreadKeysTold is 2)"}));
 }
 
 TEST_F(FilePlacesTest, AMissingClosingTagIsToldOnceAtTheTagThatEndedItsObjectInstead) {
