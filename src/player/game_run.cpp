@@ -120,7 +120,12 @@ std::string GameRun::ChooseUserFolder() {
 
 /// The seed goes to the game's draws again at each start, so that a restarted random run is repeatable too.
 void GameRun::StartGame() {
-    Random::Seed(options.seed.value_or(0) + static_cast<std::uint64_t>(restarts));
+    const std::uint64_t seed = options.seed.value_or(0) + static_cast<std::uint64_t>(restarts);
+    Random::Seed(seed);
+    // Saved identifiers too repeat in a run that can be repeated; they draw none of the game's numbers.
+    if (options.IsRepeatable()) {
+        SeedGuids(seed);
+    }
     if (options.headless) {
         Clock::Simulate(kHeadlessDate);
     }

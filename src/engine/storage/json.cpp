@@ -17,6 +17,15 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
     return *static_cast<const Node*>(node.get());
 }
 
+/// "parse error at line 2, column 7: " once `read` bytes of the text are read, as the library places its own errors:
+/// the column counts the bytes read of the line.
+std::string ParseErrorAt(std::string_view text, std::size_t read) {
+    const std::string_view before = text.substr(0, read);
+    const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line.
+    return "parse error at line " + ToString(static_cast<std::int64_t>(std::ranges::count(before, '\n') + 1)) +
+           ", column " + ToString(static_cast<std::int64_t>(read - lineStart)) + ": ";
+}
+
 /// Leaves one member of each key that the object has more than once, in the first one's place with the last one's
 /// value, as the library's own reader leaves it. That reader looks for each key among those before it as it is read,
 /// which takes time in the square of an object's members; this looks once the object is whole, pair by pair among a
@@ -63,8 +72,8 @@ void KeepOneOfEachKey(Node::object_t& object) {
 /// many objects took time in the square of their number.
 class DepthLimitedBuilder {
 public:
-    DepthLimitedBuilder(Node& root, std::span<const std::string_view> skippedKeys)
-        : root(root), skippedKeys(skippedKeys) {}
+    DepthLimitedBuilder(Node& root, std::string_view text, std::span<const std::string_view> skippedKeys)
+        : root(root), text(text), skippedKeys(skippedKeys) {}
 
     bool null() { return Within() && (Skips() || Add(nullptr)); }
     bool boolean(bool value) { return Within() && (Skips() || Add(value)); }
@@ -105,8 +114,13 @@ public:
         }
         return true;
     }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const nlohmann::detail::exception& error) {
-        throw error;
+    /// The library places its errors of syntax, but not a number too large for a double.
+    bool parse_error(std::size_t read, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+        if (dynamic_cast<const nlohmann::detail::parse_error*>(&error)) {
+            throw error;
+        }
+        const std::string message = error.what();
+        throw Error(ParseErrorAt(text, read) + message.substr(message.find(' ') + 1));
     }
 
 private:
@@ -171,6 +185,7 @@ private:
     }
 
     Node& root;
+    std::string_view text;
     /// The lists and objects open, innermost last, each in the value that holds it.
     std::vector<Node*> open;
     /// The value of the key just read.
@@ -195,15 +210,11 @@ Json::Json(std::shared_ptr<const void> node, std::string location)
 Json Json::Parse(std::string_view text, std::span<const std::string_view> skippedKeys) {
     // The parser takes a zero byte for the end of the text, so that whatever follows one would go unread.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
-        const std::string_view before = text.substr(0, zero);
-        const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line.
-        throw Error("parse error at line " + ToString(static_cast<std::int64_t>(std::ranges::count(before, '\n') + 1)) +
-                    ", column " + ToString(static_cast<std::int64_t>(zero - lineStart + 1)) +
-                    ": the text holds a zero byte");
+        throw Error(ParseErrorAt(text, zero + 1) + "the text holds a zero byte");
     }
     try {
         Node root;
-        DepthLimitedBuilder builder(root, skippedKeys);
+        DepthLimitedBuilder builder(root, text, skippedKeys);
         Node::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                         /*ignore_comments=*/true);
         return {std::make_shared<Node>(std::move(root)), ""};

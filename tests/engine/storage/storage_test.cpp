@@ -517,7 +517,7 @@ TEST_F(StorageTest, AJsonTextIsReadWithoutTheMembersOfASkippedKeyWhereverTheySta
         HasSubstr("nested too deeply"));
 }
 
-TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteIsRefusedWithItsPlace) {
+TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteOrANumberPastADoubleIsRefusedWithItsPlace) {
     using namespace std::string_literals;
     struct Case {
         std::string text, error;
@@ -527,6 +527,8 @@ TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteIsRefusedWithItsPlace) {
         {"{\"a\": 1}\n\0 x"s, "parse error at line 2, column 1: the text holds a zero byte"},
         {"[1,\n 2\0]"s, "parse error at line 2, column 3: the text holds a zero byte"},
         {"[\"a\0\"]"s, "parse error at line 1, column 4: the text holds a zero byte"},
+        // A number too large for a double is placed as the library places what it cannot parse.
+        {"[1,\n 1e400]"s, "parse error at line 2, column 6: number overflow parsing '1e400'"},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(ErrorOf([&] { Json::Parse(test.text); }), test.error);
