@@ -14,6 +14,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/inventory_collection.h"
@@ -34,7 +35,9 @@
 namespace QarnFramework::Formulas::Steps {
 
 QARN_CLASS(StatusValueStep, BaseFormulaStep) {
-    QARN_STORED(formulaOperator, origin, fromAllSelectedData, status, svOrigin, wholeGroup, onlyBattle, multiValueType);
+    QARN_STORED(formulaOperator, origin, fromAllSelectedData);
+    QARN_STORED_WITH(status, Id(QarnDataType::StatusValue));
+    QARN_STORED(svOrigin, wholeGroup, onlyBattle, multiValueType);
     Meaning::ReadingKeys<Self>(builder);
     Meaning::GroupKeys<Self>(builder);
     QARN_MEANS(fromAllSelectedData,
@@ -45,8 +48,11 @@ QARN_CLASS(StatusValueStep, BaseFormulaStep) {
 }
 
 QARN_CLASS(RandomStatusValueStep, BaseFormulaStep) {
-    QARN_STORED(formulaOperator, asInt, origin, status, svOrigin, wholeGroup, onlyBattle, multiValueType, origin2,
-                status2, svOrigin2, wholeGroup2, onlyBattle2, multiValueType2);
+    QARN_STORED(formulaOperator, asInt, origin);
+    QARN_STORED_WITH(status, Id(QarnDataType::StatusValue));
+    QARN_STORED(svOrigin, wholeGroup, onlyBattle, multiValueType, origin2);
+    QARN_STORED_WITH(status2, Id(QarnDataType::StatusValue));
+    QARN_STORED(svOrigin2, wholeGroup2, onlyBattle2, multiValueType2);
     Meaning::ReadingKeys<Self>(builder);
     Meaning::GroupKeys<Self>(builder);
     QARN_MEANS(asInt, "Cuts the drawn number to a whole one before it joins the formula's value.");

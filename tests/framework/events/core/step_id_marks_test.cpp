@@ -1,5 +1,6 @@
 #include <set>
 
+#include "framework/core/data_type.h"
 #include "framework/events/core/event_step.h"
 #include "framework/values/formulas/base_formula_step.h"
 #include "support/framework_test.h"
@@ -7,12 +8,37 @@
 namespace QarnFramework {
 namespace {
 
-/// "statusID", "itemId", "id", "otherStatusValueID2": a name that a designer reads as an index into a list.
+/// "Quest", "LogText", "ControlMap": each registry's name, as a field ends that is named after it.
+List<std::string> RegistryNames() {
+    List<std::string> names;
+    for (int type = 1; type <= static_cast<int>(QarnDataType::GUILayout); ++type) {
+        names.Add(DataTypeName(static_cast<QarnDataType>(type)));
+    }
+    return names;
+}
+
+/// Whether the name is `registry` or ends with it, as "quest", "logText" or "addLogText" do for their registries.
+bool NamedAfter(std::string_view name, const std::string& registry) {
+    if (name.size() < registry.size()) {
+        return false;
+    }
+    const std::string_view end = name.substr(name.size() - registry.size());
+    const bool whole = name.size() == registry.size();
+    const char first = whole ? static_cast<char>(registry[0] - 'A' + 'a') : registry[0];
+    return end[0] == first && end.substr(1) == std::string_view(registry).substr(1);
+}
+
+/// "statusID", "itemId", "id", "otherStatusValueID2", "quest", "finishLogText": a name that a designer reads as an
+/// index into a list.
 bool NamedLikeAnIndex(std::string_view name) {
+    static const List<std::string> registries = RegistryNames();
     while (!name.empty() && name.back() >= '0' && name.back() <= '9') {
         name.remove_suffix(1);
     }
-    return name == "id" || name.ends_with("ID") || name.ends_with("Id");
+    if (name == "id" || name.ends_with("ID") || name.ends_with("Id")) {
+        return true;
+    }
+    return std::ranges::any_of(registries, [&](const std::string& registry) { return NamedAfter(name, registry); });
 }
 
 bool HoldsInts(const TypeInfo& type) {

@@ -104,13 +104,16 @@ QARN_CLASS(StoreCombatantCountStep, CombatantSearchStep) {
 }
 
 QARN_CLASS(CheckCombatantStep, ConditionStep) {
-    QARN_STORED(combatant, useObject);
+    QARN_STORED_WITH(combatant, Id(QarnDataType::Combatant));
+    QARN_STORED(useObject);
     QARN_MEANS(combatant, "The combatant (by its ID in the project) that one of `useObject` must be.");
     QARN_MEANS(useObject, "The combatants tested; `next` follows when any of them is `combatant`.");
 }
 
 QARN_CLASS(SetCombatantNameStep, InstantStep) {
-    QARN_STORED(actor, usedObject, combatant, value);
+    QARN_STORED(actor, usedObject);
+    QARN_STORED_WITH(combatant, Id(QarnDataType::Combatant));
+    QARN_STORED(value);
     QARN_MEANS(actor,
                "Renames the first combatant of `usedObject`, in place of the active group's member `combatant`.");
     QARN_MEANS(usedObject, "With `actor`, the combatant renamed.");

@@ -21,7 +21,8 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(GroupMemberStep, InstantStep) {
-    QARN_STORED(groupSelection, actor, usedObject, combatant);
+    QARN_STORED(groupSelection, actor, usedObject);
+    QARN_STORED_WITH(combatant, Id(QarnDataType::Combatant));
     QARN_MEANS(groupSelection, "The group whose members the step changes.");
     QARN_MEANS(actor,
                "Works on the combatants of `usedObject`, in place of the group's member of the combatant `combatant`.");
@@ -32,7 +33,8 @@ QARN_CLASS(GroupMemberStep, InstantStep) {
 }
 
 QARN_CLASS(GroupMemberCheckStep, ConditionStep) {
-    QARN_STORED(groupSelection, actor, usedObject, combatant);
+    QARN_STORED(groupSelection, actor, usedObject);
+    QARN_STORED_WITH(combatant, Id(QarnDataType::Combatant));
     QARN_MEANS(groupSelection, "The group whose members are tested.");
     QARN_MEANS(actor,
                "Tests the combatants of `usedObject`, in place of the group's member of the combatant `combatant`.");

@@ -23,7 +23,8 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(CheckPlayerStep, ConditionStep) {
-    QARN_STORED(checkObject, useObject, combatant);
+    QARN_STORED(checkObject, useObject);
+    QARN_STORED_WITH(combatant, Id(QarnDataType::Combatant));
     QARN_MEANS(checkObject,
                "Passes when the player is one of the combatants of `useObject`, in place of testing `combatant`.");
     QARN_MEANS(useObject, "With `checkObject`, the combatants the player must be among.");
@@ -83,7 +84,7 @@ QARN_CLASS(SwitchPlayerStep, InstantStep) {
 }
 
 QARN_CLASS(TeleportToStep, BaseEventStep) {
-    QARN_STORED(teleport);
+    QARN_STORED_WITH(teleport, Id(QarnDataType::Teleport));
     QARN_MEANS(teleport,
                "The teleport used once the game event ends, which this step does at once; in another event nothing "
                "happens but the end.");

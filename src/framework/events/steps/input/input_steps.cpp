@@ -31,7 +31,8 @@ QARN_CLASS(BlockCameraControlStep, InstantStep) {
 }
 
 QARN_CLASS(BlockControlMapStep, InstantStep) {
-    QARN_STORED(block, all, controlMap);
+    QARN_STORED(block, all);
+    QARN_STORED_WITH(controlMap, Id(QarnDataType::ControlMap));
     QARN_MEANS(block, "Blocks the control map, so its keys do nothing; off, frees it.");
     QARN_MEANS(all, "Blocks or frees every control map, in place of `controlMap`.");
     QARN_MEANS(controlMap, "Without `all`, the control map blocked or freed.");

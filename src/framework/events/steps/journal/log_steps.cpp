@@ -1,6 +1,7 @@
 #include "framework/events/steps/journal/log_steps.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/journal/logs/log_handler.h"
@@ -8,7 +9,10 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(LogTextStep, InstantStep) {
-    QARN_STORED(completeLog, logText, log, showConsole);
+    QARN_STORED(completeLog);
+    QARN_STORED_WITH(logText, Id(QarnDataType::LogText));
+    QARN_STORED_WITH(log, Id(QarnDataType::Log));
+    QARN_STORED(showConsole);
     QARN_MEANS(completeLog, "Works on the whole log `log`, every text of it; off, on the one log text `logText`.");
     QARN_MEANS(logText, "Without `completeLog`, the log text learned or forgotten.");
     QARN_MEANS(log, "With `completeLog`, the log whose texts are learned or forgotten.");
@@ -23,7 +27,9 @@ QARN_CLASS(ForgetLogTextStep, LogTextStep) {
 }
 
 QARN_CLASS(KnowsLogTextStep, ConditionStep) {
-    QARN_STORED(any, completeLog, logText, log);
+    QARN_STORED(any, completeLog);
+    QARN_STORED_WITH(logText, Id(QarnDataType::LogText));
+    QARN_STORED_WITH(log, Id(QarnDataType::Log));
     QARN_MEANS(any, "`next` follows when the player knows any log at all.");
     QARN_MEANS(completeLog, "Without `any`, the whole log `log` must be known; off, the one log text `logText`.");
     QARN_MEANS(logText, "Without `completeLog`, the log text that must be known.");

@@ -1,6 +1,7 @@
 #include "framework/events/steps/journal/quest_steps.h"
 
 #include "framework/core/data/data_object.h"
+#include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/next_nodes.h"
@@ -18,7 +19,9 @@
 namespace QarnFramework::Events::Steps {
 
 QARN_CLASS(AddQuestStep, BaseEventCheckStep) {
-    QARN_STORED(useSelectedData, selectedData, quest, ignoreRequirements, showNotification, showConsole);
+    QARN_STORED(useSelectedData, selectedData);
+    QARN_STORED_WITH(quest, Id(QarnDataType::Quest));
+    QARN_STORED(ignoreRequirements, showNotification, showConsole);
     QARN_MEANS(useSelectedData, "Adds the quests held in `selectedData`, in place of `quest`.");
     QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose quests are added.");
     QARN_MEANS(
@@ -30,7 +33,10 @@ QARN_CLASS(AddQuestStep, BaseEventCheckStep) {
 }
 
 QARN_CLASS(RemoveQuestStep, InstantStep) {
-    QARN_STORED(type, quest, questType, removeSubTypes, selectedData, showConsole);
+    QARN_STORED(type);
+    QARN_STORED_WITH(quest, Id(QarnDataType::Quest));
+    QARN_STORED_WITH(questType, Id(QarnDataType::QuestType));
+    QARN_STORED(removeSubTypes, selectedData, showConsole);
     QARN_MEANS(type,
                "What is removed from the journal: the quest `quest`, the quests of `questType`, all quests, or those "
                "in `selectedData`.");
@@ -42,8 +48,9 @@ QARN_CLASS(RemoveQuestStep, InstantStep) {
 }
 
 QARN_CLASS(ChangeQuestStatusStep, InstantStep) {
-    QARN_STORED(useSelectedData, selectedData, quest, status, showNotification, showConsole, getRewards, finishAllTasks,
-                getTaskRewards);
+    QARN_STORED(useSelectedData, selectedData);
+    QARN_STORED_WITH(quest, Id(QarnDataType::Quest));
+    QARN_STORED(status, showNotification, showConsole, getRewards, finishAllTasks, getTaskRewards);
     QARN_MEANS(useSelectedData, "Changes the journal's quests held in `selectedData`, in place of `quest`.");
     QARN_MEANS(selectedData, "With `useSelectedData`, the selected data whose quests change.");
     QARN_MEANS(quest, "Without `useSelectedData`, the quest whose status changes; one not in the journal is left.");
@@ -56,7 +63,7 @@ QARN_CLASS(ChangeQuestStatusStep, InstantStep) {
 }
 
 QARN_CLASS(TaskStep, InstantStep) {
-    QARN_STORED(questTask);
+    QARN_STORED_WITH(questTask, Id(QarnDataType::QuestTask));
     QARN_MEANS(questTask, "The quest task the step works on; one not in the journal is left.");
 }
 
@@ -77,7 +84,7 @@ QARN_CLASS(ChangeTaskCountStep, TaskStep) {
 }
 
 QARN_CLASS(HasQuestStep, ConditionStep) {
-    QARN_STORED(quest);
+    QARN_STORED_WITH(quest, Id(QarnDataType::Quest));
     QARN_MEANS(quest, "`next` follows when the player's journal holds this quest.");
 }
 
@@ -87,7 +94,7 @@ QARN_CLASS(CheckQuestConditionStep, ConditionStep) {
 }
 
 QARN_CLASS(TaskRequirementsStep, ConditionStep) {
-    QARN_STORED(questTask);
+    QARN_STORED_WITH(questTask, Id(QarnDataType::QuestTask));
     QARN_MEANS(questTask, "The task whose requirements are tested; `next` follows when they are met.");
 }
 

@@ -60,7 +60,8 @@ QARN_CLASS(ProgressResearchStep, InstantStep) {
     QARN_STORED(scope, useSubTypes);
     QARN_STORED_WITH(researchTypeID, Id(QarnDataType::ResearchType));
     QARN_STORED_WITH(researchTreeID, Id(QarnDataType::ResearchTree));
-    QARN_STORED(researchItem, duration, resetProgress, progress, usedObject);
+    QARN_STORED_WITH(researchItem, SubId(QarnDataType::ResearchTree, "researchTreeID"));
+    QARN_STORED(duration, resetProgress, progress, usedObject);
     QARN_MEANS(scope, "Which research progresses: every tree, the trees of a type, one tree, or one item of a tree.");
     QARN_MEANS(useSubTypes, "With the type `scope`, the trees of the type's sub-types too.");
     QARN_MEANS(researchTypeID, "With the type `scope`, the research type whose trees progress.");
