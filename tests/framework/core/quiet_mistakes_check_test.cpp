@@ -247,6 +247,11 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
         {"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"1\" >\n\t\t\t\t\t\t\t<actionSettings type=\"0\" >"
                                    "\n\t\t\t\t\t\t\t\t<attack>\n\t\t\t\t\t\t\t\t</attack>\n"
                                    "\t\t\t\t\t\t\t</actionSettings>\n\t\t\t\t\t\t</0>\n")}};
+    // A flag that does not parse: what is read after it is not what was written, as keys that were not.
+    Game damaged;
+    damaged.kinds = {{"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"1\" >\n\t\t\t\t\t\t\t<_bool isAxis=\"maybe\" "
+                                                "/>\n\t\t\t\t\t\t\t<actionSettings type=\"0\" >"
+                                                "\n\t\t\t\t\t\t\t</actionSettings>\n\t\t\t\t\t\t</0>\n")}};
     Game action;
     action.kinds = {{"controlMaps", controlMap("\t\t\t\t\t\t<0 key=\"2\" >\n\t\t\t\t\t\t</0>\n")}};
     Game eventKey;
@@ -267,6 +272,10 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
           "type has no attack record, so it makes no action; an <attack> with nothing in it uses the combatant's "
           "current base attack"}},
         {"with attack", withAttack, {}},
+        {"damaged",
+         damaged,
+         {"[error] The data file 'controlMaps' is damaged; only what comes before the damage is used. "
+          "(data/controlMaps.xml:8:15: isAxis=\"maybe\": String was not recognized as a valid Boolean: \"maybe\")"}},
         {"action",
          action,
          {"[warning] data/controlMaps.xml:7:7: data[0].controlKey[0].actionSettings: the control key 2 of the Action "

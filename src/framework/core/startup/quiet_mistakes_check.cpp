@@ -346,7 +346,9 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
             AddRead(key->value, where, keyPath, "value");
         }
     }
-    for (const SilentSetting& silent : Qarn::Initialized() ? SilentSettingsOf(record) : List<SilentSetting>()) {
+    // A text read out of step holds what the reader made of it, not what the designer left out; its damage is told.
+    const bool designed = Qarn::Initialized() && !(where.file && where.file->IsReadOutOfStep());
+    for (const SilentSetting& silent : designed ? SilentSettingsOf(record) : List<SilentSetting>()) {
         List<DataPathStep> at = path;
         at.AddRange(silent.below);
         Note(where, at, silent.key, silent.says);
