@@ -184,19 +184,50 @@ std::string DecodePath(const std::string& uri) {
     return path;
 }
 
+/// How many elements `FillInBlocks` makes at a time.
+constexpr std::int64_t kFillBlock = 256;
+
 /// Fills `list` with `count` elements a block at a time, where `fill(first, end, to)` writes those from `first` to
 /// before `end` at `to`, so that each element is written to the list once and the loop that makes them does nothing
 /// else: a list sized first is filled with zeros before, which took a sixth of the read of a large mesh, and one that
 /// grows element by element looks at its room for each.
 template <class T, class Fill>
 void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
-    constexpr std::int64_t kBlock = 256;
+    constexpr std::int64_t kBlock = kFillBlock;
     std::array<T, kBlock> block;
     list.reserve(list.size() + count);
     for (std::int64_t first = 0; first < count; first += kBlock) {
         const std::int64_t end = std::min(count, first + kBlock);
         fill(first, end, block.data());
         list.insert(list.end(), block.begin(), block.begin() + (end - first));
+    }
+}
+
+/// The components of up to a block of vectors, each kind in a row of its own, so that a loop over a row divides several
+/// vectors at once: side by side in their vectors, each division waited for the one before, and the normals and weights
+/// of a large mesh took a quarter of its read.
+template <int N>
+struct Columns {
+    std::array<std::array<float, kFillBlock>, N> rows;
+
+    float& operator()(int component, std::int64_t k) { return rows[component][k]; }
+};
+
+/// Each of the first `count` vectors of `v` as `Vector3::Normalized` makes it, written to `to`.
+void NormalizeColumns(Columns<3>& v, std::int64_t count, Vector3* to) {
+    std::array<float, kFillBlock> lengths;
+    for (std::int64_t k = 0; k < count; ++k) {
+        lengths[k] = std::sqrt(v(0, k) * v(0, k) + v(1, k) * v(1, k) + v(2, k) * v(2, k));
+    }
+    for (int c = 0; c < 3; ++c) {
+        for (std::int64_t k = 0; k < count; ++k) {
+            // Divided whatever the length, so that the loop has no branch; a length of zero picks zero.
+            const float scaled = v(c, k) / lengths[k];
+            v(c, k) = lengths[k] > kVectorTolerance ? scaled : 0.0f;
+        }
+    }
+    for (std::int64_t k = 0; k < count; ++k) {
+        to[k] = Vector3(v(0, k), v(1, k), v(2, k));
     }
 }
 
@@ -294,7 +325,14 @@ struct Accessor {
     /// `use(element, values)`. The kind of number is looked at once for them all, rather than for each element.
     template <int N, class Use>
     void EachFloats(std::int64_t first, std::int64_t end, Use&& use) const {
-        if (componentType == kFloat && data) {
+        if (componentType == kFloat && data && stride == sizeof(float) * N) {
+            // Side by side, the loop's step is known, and the compiler works it on several at once.
+            for (std::int64_t i = first; i < end; ++i) {
+                std::array<float, N> values;
+                std::memcpy(values.data(), data + i * sizeof values, sizeof values);
+                use(i, values);
+            }
+        } else if (componentType == kFloat && data) {
             for (std::int64_t i = first; i < end; ++i) {
                 std::array<float, N> values;
                 std::memcpy(values.data(), data + i * stride, sizeof values);
@@ -312,12 +350,20 @@ struct Accessor {
     template <int N, class Use>
     void EachWholes(std::int64_t first, std::int64_t end, Use&& use) const {
         const auto each = [&]<class T>(T) {
-            for (std::int64_t i = first; i < end; ++i) {
-                std::array<std::uint16_t, N> values;
-                for (int c = 0; c < N; ++c) {
-                    values[c] = Load<T>(data + i * stride + sizeof(T) * c);
+            const auto all = [&](std::int64_t step) {
+                for (std::int64_t i = first; i < end; ++i) {
+                    std::array<std::uint16_t, N> values;
+                    for (int c = 0; c < N; ++c) {
+                        values[c] = Load<T>(data + i * step + sizeof(T) * c);
+                    }
+                    use(i, values);
                 }
-                use(i, values);
+            };
+            // Side by side, the loop's step is known, and the compiler works it on several at once.
+            if (stride == sizeof(T) * N) {
+                all(sizeof(T) * N);
+            } else {
+                all(stride);
             }
         };
         if (data && componentType == kUnsignedByte) {
@@ -1031,12 +1077,16 @@ private:
         };
         FillInBlocks(primitive.positions, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
             positions.EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> xyz) {
-                const Vector3 position = Mirrored(Vector3(xyz[0], xyz[1], xyz[2]));
-                if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(position.z)) {
-                    attributes.At("POSITION").Fail("a position is not a finite number");
-                }
-                to[i - first] = position;
+                to[i - first] = Mirrored(Vector3(xyz[0], xyz[1], xyz[2]));
             });
+            // Looked at for the block once it is read, so that reading it is a loop of copies alone.
+            int unusable = 0;
+            for (std::int64_t k = 0; k < end - first; ++k) {
+                unusable += !std::isfinite(to[k].x) + !std::isfinite(to[k].y) + !std::isfinite(to[k].z);
+            }
+            if (unusable > 0) {
+                attributes.At("POSITION").Fail("a position is not a finite number");
+            }
         });
         if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
             FillInBlocks(primitive.uvs, count, [&](std::int64_t first, std::int64_t end, Vector2* to) {
@@ -1076,9 +1126,14 @@ private:
         ReadIndices(json, primitive, mode);
         if (const auto normals = attribute("NORMAL", {"VEC3"}, DirectionNumbers())) {
             FillInBlocks(primitive.normals, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
+                Columns<3> mirrored;
                 normals->EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> n) {
-                    to[i - first] = Mirrored(Vector3(n[0], n[1], n[2])).Normalized();
+                    const Vector3 normal = Mirrored(Vector3(n[0], n[1], n[2]));
+                    mirrored(0, i - first) = normal.x;
+                    mirrored(1, i - first) = normal.y;
+                    mirrored(2, i - first) = normal.z;
                 });
+                NormalizeColumns(mirrored, end - first, to);
             });
         } else {
             primitive.normals = SmoothNormals(primitive);
@@ -1165,12 +1220,13 @@ private:
                         first, end, [&](std::int64_t i, std::array<std::uint16_t, 4> four) { to[i - first] = four; });
                 });
             FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
+                Columns<4> weights;
                 sets[0].second.EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> weight) {
-                    for (float& w : weight) {
-                        w = UsableWeight(w);
+                    for (int c = 0; c < 4; ++c) {
+                        weights(c, i - first) = UsableWeight(weight[c]);
                     }
-                    to[i - first] = AddingUpTo1(weight);
                 });
+                ScaleToAddUpTo1(weights, end - first, to);
             });
         } else {
             primitive.joints.resize(count);
@@ -1200,6 +1256,24 @@ private:
     static Vector4 AddingUpTo1(const std::array<float, 4>& weight) {
         const float sum = weight[0] + weight[1] + weight[2] + weight[3];
         return sum > 0 ? Vector4(weight[0], weight[1], weight[2], weight[3]) / sum : Vector4(1, 0, 0, 0);
+    }
+
+    /// Each of the first `count` vertices' weights as `AddingUpTo1` makes them, written to `to`.
+    static void ScaleToAddUpTo1(Columns<4>& weights, std::int64_t count, Vector4* to) {
+        std::array<float, kFillBlock> sums;
+        for (std::int64_t k = 0; k < count; ++k) {
+            sums[k] = weights(0, k) + weights(1, k) + weights(2, k) + weights(3, k);
+        }
+        for (int c = 0; c < 4; ++c) {
+            for (std::int64_t k = 0; k < count; ++k) {
+                const float alone = c == 0 ? 1.0f : 0.0f;
+                const float scaled = weights(c, k) / sums[k];
+                weights(c, k) = sums[k] > 0 ? scaled : alone;
+            }
+        }
+        for (std::int64_t k = 0; k < count; ++k) {
+            to[k] = Vector4(weights(0, k), weights(1, k), weights(2, k), weights(3, k));
+        }
     }
 
     /// Puts the four heaviest of a vertex's joints in all sets, the first set's given, in the place of the first set's,
