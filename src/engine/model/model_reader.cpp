@@ -1390,19 +1390,37 @@ private:
         Bounds bounds(positions.front(), Vector3::Zero());
         Vector3 low = bounds.Min(), high = bounds.Max();
         bool settled = false;
-        for (const Vector3& position : positions) {
-            // The corners that encapsulating the position would work the bounds out from.
-            const Bounds point(position, Vector3::Zero());
-            if (settled && SameBits(Vector3::Min(low, point.Min()), low) &&
-                SameBits(Vector3::Max(high, point.Max()), high)) {
-                continue;
+        constexpr std::size_t kRun = 64;
+        for (std::size_t first = 0; first < positions.size(); first += kRun) {
+            const std::span run(positions.data() + first, std::min(kRun, positions.size() - first));
+            // Most runs lie within the bounds once they are settled; they are looked at all at once, without a branch
+            // for each position.
+            if (settled) {
+                std::size_t held = 0;
+                for (const Vector3& position : run) {
+                    held += LeavesAsTheyAre(low, high, position) ? 1 : 0;
+                }
+                if (held == run.size()) {
+                    continue;
+                }
             }
-            bounds.Encapsulate(position);
-            low = bounds.Min();
-            high = bounds.Max();
-            settled = SameBits(Bounds::FromMinMax(low, high), bounds);
+            for (const Vector3& position : run) {
+                if (settled && LeavesAsTheyAre(low, high, position)) {
+                    continue;
+                }
+                bounds.Encapsulate(position);
+                low = bounds.Min();
+                high = bounds.Max();
+                settled = SameBits(Bounds::FromMinMax(low, high), bounds);
+            }
         }
         return bounds;
+    }
+
+    /// Whether encapsulating `position` would work the bounds out from the corners `low` and `high` that they have.
+    static bool LeavesAsTheyAre(Vector3 low, Vector3 high, Vector3 position) {
+        const Bounds point(position, Vector3::Zero());
+        return SameBits(Vector3::Min(low, point.Min()), low) && SameBits(Vector3::Max(high, point.Max()), high);
     }
 
     template <class T>
