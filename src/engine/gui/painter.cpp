@@ -11,6 +11,19 @@ Vector2 Rounded(Vector2 point) {
     return {Math::Floor(point.x + 0.5f), Math::Floor(point.y + 0.5f)};
 }
 
+/// Where a glyph's pen stands on the screen: the parts of `GlyphAtlas::kPlacesInPixel` right of a whole pixel that its
+/// glyph is rendered for, and how far the glyph moves so that its pixels lie on the screen's.
+struct PenPlace {
+    int part = 0;
+    float offset = 0;
+
+    static PenPlace Of(float x) {
+        const int parts = RoundToInt(x * GlyphAtlas::kPlacesInPixel);
+        const int whole = FloorToInt(static_cast<double>(parts) / GlyphAtlas::kPlacesInPixel);
+        return {parts - whole * GlyphAtlas::kPlacesInPixel, static_cast<float>(whole) - x};
+    }
+};
+
 /// What the matrix's own product with a point gives, to the bit: the same sums in the same order, but in line, since
 /// every glyph of every text drawn in a frame takes four of them.
 inline Vector2 PointOf(const Matrix4& matrix, Vector2 point) {
@@ -215,7 +228,8 @@ void Painter::LayGlyphs(const TextBlock& text, const Color& color, Vector2 offse
         return;
     }
     const int renderedSize = GlyphAtlas::RenderedSize(pixels);
-    // Glyphs are sharp when they keep the size they were rendered at and start on a whole pixel.
+    // Glyphs are sharp when they keep the size they were rendered at and their pixels lie on the screen's. Each is
+    // rendered for the quarter of a pixel where its pen stands, so that the gaps between letters stay even.
     const bool sharp = IsUpright() && Math::Abs(pixels - static_cast<float>(renderedSize)) <= 0.5f;
     const float scale = face.PixelSize() / (sharp ? pixels : static_cast<float>(renderedSize));
 
@@ -225,12 +239,15 @@ void Painter::LayGlyphs(const TextBlock& text, const Color& color, Vector2 offse
         Vector2 pen = line.position + offset + Vector2(0, face.Ascent());
         for (int i = line.begin; i < line.end; ++i) {
             const char32_t character = text.At(i);
-            const AtlasGlyph& glyph = GlyphAtlas::Get(face.FaceFor(character), character, renderedSize, face.style);
+            const PenPlace place = sharp ? PenPlace::Of(PointOf(toScreen, pen).x) : PenPlace();
+            const AtlasGlyph& glyph =
+                GlyphAtlas::Get(face.FaceFor(character), character, renderedSize, face.style, place.part);
             if (glyph.page) {
                 quad.texture = glyph.page;
                 quad.texCoords = glyph.texCoords;
                 quad.corners = CornersOf({pen + glyph.area.Position() * scale, glyph.area.Size() * scale}, toScreen);
-                const Vector2 shift = sharp ? Rounded(quad.corners[0]) - quad.corners[0] : Vector2();
+                const Vector2 shift =
+                    sharp ? Vector2(place.offset, Rounded(quad.corners[0]).y - quad.corners[0].y) : Vector2();
                 for (Vector2& corner : quad.corners) {
                     corner += shift;
                 }

@@ -119,7 +119,7 @@ float FontFace::Advance(char32_t character, FontStyle style) {
     return IsBold(style) && advance > 0 ? advance + kBoldGrowth : advance;
 }
 
-GlyphBitmap FontFace::Rasterize(char32_t character, int pixelSize, FontStyle style) {
+GlyphBitmap FontFace::Rasterize(char32_t character, int pixelSize, FontStyle style, float shift) {
     if (!outlines || character <= U' ') {
         return {};
     }
@@ -139,6 +139,7 @@ GlyphBitmap FontFace::Rasterize(char32_t character, int pixelSize, FontStyle sty
     if (IsItalic(style)) {
         FT_Outline_Transform(&slot->outline, &kItalicShear);
     }
+    FT_Outline_Translate(&slot->outline, RoundToInt(shift * 64), 0);
     return FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 ? CopyBitmap(*slot) : GlyphBitmap();
 }
 

@@ -30,7 +30,8 @@ public:
     float Advance(char32_t character, FontStyle style);
     float Ascent() const { return ascent; }
     float LineHeight() const { return lineHeight; }
-    GlyphBitmap Rasterize(char32_t character, int pixelSize, FontStyle style);
+    /// The glyph with its pen `shift` pixels right of a whole pixel, from 0 to 1.
+    GlyphBitmap Rasterize(char32_t character, int pixelSize, FontStyle style, float shift = 0);
 
     /// Never given to two faces.
     int Serial() const { return serial; }

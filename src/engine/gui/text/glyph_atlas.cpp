@@ -72,9 +72,11 @@ AtlasGlyph Store(const GlyphBitmap& bitmap) {
     return {atlas.page, Rect(corner / kPageSize, size / kPageSize), Rect(bitmap.offset, size)};
 }
 
-std::uint64_t KeyOf(const FontFace& face, char32_t character, int pixelSize, FontStyle style) {
-    const auto look = static_cast<std::uint64_t>(pixelSize << 2 | (static_cast<int>(style) & 3));
-    return static_cast<std::uint64_t>(face.Serial()) << 32 | look << 21 | character;
+std::uint64_t KeyOf(const FontFace& face, char32_t character, int pixelSize, FontStyle style, int place) {
+    static_assert(kPlacesInPixel <= 4 && kLargestSize < 512);
+    // 21 bits of the character, 2 of the style, 2 of the place and 9 of the size, then the face.
+    const auto look = static_cast<std::uint64_t>(pixelSize << 4 | place << 2 | (static_cast<int>(style) & 3));
+    return static_cast<std::uint64_t>(face.Serial()) << 34 | look << 21 | character;
 }
 
 }  // namespace
@@ -84,12 +86,13 @@ int RenderedSize(float pixels) {
     return size <= kLargestExactSize ? size : (size + kLargeSizeStep - 1) / kLargeSizeStep * kLargeSizeStep;
 }
 
-const AtlasGlyph& Get(FontFace& face, char32_t character, int pixelSize, FontStyle style) {
-    const std::uint64_t key = KeyOf(face, character, pixelSize, style);
+const AtlasGlyph& Get(FontFace& face, char32_t character, int pixelSize, FontStyle style, int place) {
+    const std::uint64_t key = KeyOf(face, character, pixelSize, style, place);
     if (const auto known = atlas.glyphs.find(key); known != atlas.glyphs.end()) {
         return known->second;
     }
-    const AtlasGlyph glyph = Store(face.Rasterize(character, pixelSize, style));
+    const float shift = static_cast<float>(place) / kPlacesInPixel;
+    const AtlasGlyph glyph = Store(face.Rasterize(character, pixelSize, style, shift));
     return atlas.glyphs[key] = glyph;
 }
 

@@ -79,3 +79,48 @@ TEST_F(TextPictureTest, ColouredWordsAreDrawnOnTheirOwnLines) {
 
 }  // namespace
 }  // namespace QarnFramework
+
+namespace QarnFramework {
+namespace {
+
+/// Where the ink of each letter of one line stands, from left to right: the mean of its columns, weighed by their ink.
+std::vector<float> LetterCentres(Ref<Engine::Texture> picture, int bottom, int top) {
+    std::vector<float> centres;
+    float weighed = 0;
+    float ink = 0;
+    for (int x = 0; x < 640; x++) {
+        float column = 0;
+        for (int y = bottom; y < top; y++) {
+            column += picture->PixelAt(x, y).r;
+        }
+        if (column > 0.05f) {
+            weighed += column * static_cast<float>(x);
+            ink += column;
+        } else if (ink > 0) {
+            centres.push_back(weighed / ink);
+            weighed = ink = 0;
+        }
+    }
+    return centres;
+}
+
+TEST_F(TextPictureTest, LettersAtASmallSizeKeepEvenGaps) {
+    // 26 units are some 8.7 pixels here, and a letter with its space some 8.25: a glyph that started on the nearest
+    // whole pixel stood a quarter of a pixel off on one letter and three quarters on another.
+    TextFormat format(0, 1);
+    format.fontSize = 26;
+    auto probe = NewObject("Probe")->AddComponent<TextPictureProbe>();
+    probe->content = Make<MultiContent>("n n n n n n n n n n n n", nullptr, nullptr, Rect(100, 100, 1700, 200), 8,
+                                        HorizontalTextAlignment::Left, VerticalTextAlignment::Top,
+                                        BoxHeightAdjustment::Auto, /*oneline=*/true, format, nullptr);
+    const auto picture = Picture("even-gaps");
+    const std::vector<float> centres = LetterCentres(picture, ToInt(360 - 160 * kScale), ToInt(360 - 100 * kScale));
+    ASSERT_EQ(centres.size(), 12u);
+    const float step = (centres.back() - centres.front()) / 11;
+    for (std::size_t i = 1; i < centres.size(); i++) {
+        EXPECT_NEAR(centres[i] - centres[i - 1], step, 0.2f) << "after letter " << i;
+    }
+}
+
+}  // namespace
+}  // namespace QarnFramework
