@@ -260,8 +260,9 @@ struct KeyFollowers {
 
     void Follow(std::uint32_t number) {
         if (last != KeyPool::kNone) {
+            // At least twice the room: an object of a million new keys grew it by one or two for each.
             if (last >= afterCount) {
-                Grow(std::max<std::size_t>(Keys().count, std::size_t{last} + 1));
+                Grow(std::max({std::size_t{Keys().count}, std::size_t{last} + 1, afterCount * 2}));
             }
             Guesses& guesses = after[last];
             guesses.earlier = guesses.latest;

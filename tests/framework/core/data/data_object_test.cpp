@@ -5,6 +5,7 @@
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data/spare_data_blocks.h"
 #include "framework/core/data/xml_parser.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -134,6 +135,27 @@ TEST(DataObjectTest, AnEmptyValueAloneInItsObjectIsGotWrittenAndReadBack) {
             EXPECT_EQ(read->ToXML("data"), text) << what << (batched ? " in a batch" : "");
         }
     }
+}
+
+// The guesses of which key follows which grew by one or two keys for each key never seen before.
+TEST(DataObjectTest, AnObjectOfManyNewKeysIsReadInTimeInProportionToThem) {
+    std::string text;
+    int round = 0;
+    Ref<DataObject> read;
+    const double growth = Growth(
+        4000, 8,
+        [&](int size) {
+            // Names that no earlier try pooled.
+            text = "<root";
+            for (int i = 0; i < size; ++i) {
+                text += " n" + ToString(round) + "x" + ToString(i) + "=\"" + ToString(i) + "\"";
+            }
+            text += " >\n</root>\n";
+            ++round;
+        },
+        [&] { read = XMLParser(text).Parse(); });
+    EXPECT_EQ(read->GetOr("n" + ToString(round - 1) + "x31999", 0), 31999);
+    EXPECT_LT(growth, 24) << "8 times the keys";
 }
 
 TEST(DataObjectTest, ManyKeysKeepTheirOrderAndAreFound) {
