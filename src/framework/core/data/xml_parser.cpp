@@ -684,9 +684,8 @@ private:
     }
 
     /// The '<' of the next tag, which is where `end` stands after a text's end mark that a closing tag follows. None
-    /// when the text has no further tag, or when a '>' comes before the next '<': a '>' after the last tag ends no tag,
-    /// so there is none.
-    /// Characters other than spaces before it are refused; so is any at the text's start, where `end` stands first.
+    /// when the text has no further tag. Characters other than spaces before it are refused, a stray '>' too; so is
+    /// any at the text's start, where `end` stands first.
     Index NextOpening() {
         if (stopped || end < 0 || end >= Length()) {
             return kNone;
@@ -699,16 +698,17 @@ private:
         return kNone;
     }
 
-    /// Leaves `end` at the stray '>' at `strayClose`, if there is one, and `start` at the '<' after it. Any other
-    /// character there is a text between tags, which is refused.
-    void NoOpening(Index strayClose) {
-        if (strayClose != kNone && text[static_cast<std::size_t>(strayClose)] != '>') {
-            start = tagStart = strayClose;
-            throw ParseFailure(XMLRefusal::TextBetweenTags(From(strayClose)), strayClose);
+    /// Leaves `end` and `start` at none when only spaces are left. Any other character there is refused: a '>' that
+    /// ends no tag, or a text between tags.
+    void NoOpening(Index at) {
+        if (at != kNone) {
+            start = tagStart = at;
+            throw ParseFailure(text[static_cast<std::size_t>(at)] == '>' ? XMLRefusal::StrayClose(From(at))
+                                                                         : XMLRefusal::TextBetweenTags(From(at)),
+                               at);
         }
-        end = strayClose;
-        start = strayClose == kNone ? kNone : Find<'<'>(strayClose + 1);
-        tagStart = start;
+        end = kNone;
+        start = tagStart = kNone;
     }
 
     /// Gives `take` each value of the current tag from `from` on: what stands between spaces up to the tag's end or

@@ -36,6 +36,10 @@ std::string TextBetweenTags(std::string_view at) {
            " is not read; a text is written in a _string section, as <key><![CDATA[text]]></key>";
 }
 
+std::string StrayClose(std::string_view at) {
+    return "a '>' stands between tags, where it ends no tag: " + FirstLineShown(at) + " is not read";
+}
+
 std::string TextWithoutSection(std::string_view key, std::string_view at) {
     const std::string k(key);
     return "the text of " + k + " is not in a section: " + FirstLineShown(at) + " is not read; write <" + k +

@@ -13,6 +13,8 @@ namespace XMLRefusal {
 std::string Markup(std::string_view at);
 /// Characters between two tags, outside any text section.
 std::string TextBetweenTags(std::string_view at);
+/// A '>' between two tags, which ends no tag.
+std::string StrayClose(std::string_view at);
 /// The characters of a text that are not in a section, after the tag `key`.
 std::string TextWithoutSection(std::string_view key, std::string_view at);
 /// What follows a text section other than the closing tag of `key`.

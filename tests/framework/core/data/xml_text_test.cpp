@@ -412,6 +412,8 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
              Case{"<x>\n<_stringarrays>\n<l>\n<0>one</0>\n</l>\n</_stringarrays>\n</x>\n", "one",
                   "the text of 0 is not in a section"},
              Case{"<x>\n<_float f=\"1\" />\nloose words\n</x>\n", "loose", "data files hold no text between tags"},
+             Case{"<x>\n<_float f=\"1\" />>\n<_bool b=\"True\" />\n</x>\n", ">\n<_bool",
+                  "a '>' stands between tags, where it ends no tag: \">\" is not read"},
              Case{"<x>\n</x>\n<x>\n</x>\n", "<x>", "a data file holds one object, which ends at </x>: \"<x>\""},
              Case{"<x>\n</x>\n<0 id=\"5\" >\n", "<0", "a data file holds one object"},
              Case{"<x>\n</x>\n>", ">", "a data file holds one object"},
@@ -515,7 +517,7 @@ TEST(XMLTextTest, TheFirstDamageIsKeptWithItsPlaceAndCause) {
              Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\" />\n", "<inner", "<inner> is not closed"},
              Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\"", "<_float", "a tag has no '>'"},
              Case{"not a tag at all", "not", "data files hold no text between tags"},
-             Case{"<x a=\"1\" >\n> <_bool c=\"True\" />\n</x>\n", "<x", "<x> is not closed"},
+             Case{"<x a=\"1\" >\n> <_bool c=\"True\" />\n</x>\n", "> <_bool", "a '>' stands between tags"},
              Case{"<x>\n<_string>\n<t><![CDATA[open>", "<![CDATA", "A text has no end"},
              Case{"<x>\n<_string>\n<t><![CDATA[open", "<![CDATA", "a tag has no '>'"},
          }) {
@@ -685,7 +687,9 @@ TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
              Case{"<x a=\"1>\" b=\"2\" >\n</x>\n", "incomplete; damage 5: the value of a has no closing quote",
                   "<x>\n</x>\n"},
              Case{"<x a=\"1\" >\n> <_float f=\"2\" />\n</x>\n",
-                  "incomplete; damage 0 at end: <x> is not closed before the text ends", "<x a=\"1\" >\n</x>\n"},
+                  "incomplete; damage 11: a '>' stands between tags, where it ends no tag: \"> <_float f=\"2\" />\" is "
+                  "not read",
+                  "<x a=\"1\" >\n</x>\n"},
              Case{"<x>\n<_float f=\"1>5\" g=\"2\" />\n</x>\n",
                   "incomplete; damage 14: the value of f has no closing quote", "<x>\n</x>\n"},
              Case{"<x>\n<_bool t=\"True>\" u=\"False\" />\n</x>\n",
@@ -1406,7 +1410,7 @@ TEST(XMLTextTest, ListValuesReadTheSameWhereverTheirSpacesFall) {
 }
 
 // Between two tags the reader looks at the characters after the last '>' at once: spaces there are no part of the next
-// name, wherever the name and they fall, and a stray '>' there ends the object, as it does anywhere.
+// name, wherever the name and they fall, and a stray '>' there is refused at its place, as it is anywhere.
 TEST(XMLTextTest, WhatLiesBetweenTagsIsReadTheSameWhereverItFalls) {
     for (std::size_t gap = 0; gap <= 20; ++gap) {
         for (std::size_t length = 1; length <= 20; ++length) {
@@ -1425,8 +1429,12 @@ TEST(XMLTextTest, WhatLiesBetweenTagsIsReadTheSameWhereverItFalls) {
             const std::string stray =
                 "<x>\n<" + key + ">\n</" + key + ">" + spaces + ">" + spaces + "<_float f=\"2.5\" />\n</x>\n";
             XMLParser strayParser(stray);
+            strayParser.Quiet();
             auto cut = strayParser.Parse();
             EXPECT_FALSE(strayParser.IsComplete()) << stray;
+            ASSERT_TRUE(strayParser.Damage()) << stray;
+            EXPECT_EQ(strayParser.Damage()->offset, static_cast<std::ptrdiff_t>(stray.find(">" + spaces + "<_float")))
+                << stray;
             EXPECT_TRUE(cut->GetFile(key)) << stray;
             EXPECT_FALSE(cut->Contains<float>("f")) << stray;
         }
