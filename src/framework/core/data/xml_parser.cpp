@@ -207,7 +207,8 @@ public:
     /// Where the drafts are made when the reading makes them only for itself.
     Heap::Apart* scratch = nullptr;
 
-    /// After the root object, read whole, only spaces may follow its closing tag.
+    /// After the root object, read whole, only spaces may follow its closing tag. A comment or a declaration there is
+    /// told as such.
     void RefuseWhatFollows() {
         if (!complete || damage || stopped || end < 0 || end >= Length()) {
             return;
@@ -215,7 +216,11 @@ public:
         const Index at = FindNonSpace(end + 1);
         if (at != kNone) {
             tagStart = at;
-            Fail(ParseFailure(XMLRefusal::AfterTheObject(Shown(rootName), From(at)), at));
+            const std::string_view rest = From(at);
+            Fail(ParseFailure(rest.starts_with("<!") || rest.starts_with("<?")
+                                  ? XMLRefusal::Markup(rest)
+                                  : XMLRefusal::AfterTheObject(Shown(rootName), rest),
+                              at));
         }
     }
 

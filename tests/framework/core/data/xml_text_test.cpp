@@ -432,6 +432,7 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
              Case{"<x>\n<!-- a note -->\n<_float f=\"1\" />\n</x>\n", "<!--",
                   "data files hold no comments: \"<!-- a note -->\" is not read"},
              Case{"<!-- a note -->\n<x>\n</x>\n", "<!--", "data files hold no comments"},
+             Case{"<x>\n</x>\n<!-- the end -->\n", "<!--", "data files hold no comments: \"<!-- the end -->\""},
              Case{"<?xml version=\"1.0\"?>\n<x>\n</x>\n", "<?xml", "data files hold no declarations"},
              Case{"<!DOCTYPE doc>\n<x>\n</x>\n", "<!DOCTYPE", "data files hold no DOCTYPE"},
              Case{"<x>\n<![CDATA[a]]>\n</x>\n", "<![CDATA", "a text section stands only after the tag of its key"},
