@@ -52,7 +52,7 @@ expect key data/items.xml '10,12s/buyPriceValue/buyPriseValue/' \
 expect closing data/items.xml '10s/buyPriceValue/buyPriseValue/' \
     '^\[warning\] data/items\.xml:12:6: the closing tag </buyPriceValue> ends <buyPriseValue>$'
 expect angle data/items.xml '10s/<buyPriceValue>/<buyPriceValue/' \
-    "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:10:6: the tag <buyPriceValue has no '>' before the next tag\)$"
+    "^\[error\] The data file 'items' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/items\.xml:10:6: the tag <buyPriceValue has no '>' before the next tag\)$"
 expect nesting data/items.xml '12s#</buyPriceValue>#</sellPriceValue>#; 15s#</sellPriceValue>#</buyPriceValue>#' \
     '^\[warning\] data/items\.xml:12:6: the closing tag </sellPriceValue> ends <buyPriceValue>$'
 expect kind data/project.asset 's/"items", "combatants"/"itemz", "combatants"/' \
@@ -62,9 +62,9 @@ expect class events/villager.xml '61s/ChangeMusicStep/TintObjetStep/' \
 expect id data/shops.xml '7s/itemID="0"/itemID="99"/' \
     "^\[warning\] data/shops\.xml:7:10: shop 0 \(Bren's stall\), item\[0\]\.itemID 99 is out of range \(1 item\)$"
 expect cut events/villager.xml '40,$d' \
-    "^\[error\] The data file 'villager' is damaged; only what comes before the damage is used\. \(events/villager\.xml:[0-9]+:[0-9]+: .+\)$"
+    "^\[error\] The data file 'villager' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(events/villager\.xml:[0-9]+:[0-9]+: .+\)$"
 expect damage data/shops.xml '7s/itemID="0"/itemID="x"/' \
-    "^\[error\] The data file 'shops' is damaged; only what comes before the damage is used\. \(data/shops\.xml:7:10: .+\)$"
+    "^\[error\] The data file 'shops' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/shops\.xml:7:10: .+\)$"
 
 expect scene scenes/village.scene 's/"sceneName": "meadow"/"sceneName": "medow"/' \
     '^\[error\] scenes/village\.scene:105:76: "To the meadow", SceneChanger\.target\[0\]\.sceneName: the game has no scene called "medow"; did you mean "meadow"\? \(its scenes: village, meadow, title\)$' check
@@ -88,9 +88,9 @@ expect length-clip data/animations.xml '17s#>$#><_bool durationUseState="False" 
     '^\[warning\] data/animations\.xml:19:9: animation setting 0 \(Character\), stateMachine\[1\]\.durationClipName: models/hero\.glb and models/wolf\.glb have no clip called "Hirt", so the animation lasts no time for combatant 0 \(Aila\) and combatant 2 \(Wolf\); did you mean "Hurt"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
 
 expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"/' \
-    "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:4:7: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"
+    "^\[error\] The data file 'items' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/items\.xml:4:7: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"
 expect unclosed data/items.xml '26d' \
-    "^\[error\] The data file 'items' is damaged; only what comes before the damage is used\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>\)$"
+    "^\[error\] The data file 'items' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>\)$"
 expect untranslated data/items.xml '35,40d' \
     '^\[warning\] data/items\.xml:28:6: entry 0 \(Potion\): languageInfo has no text in Deutsch, which shows that of English$' check
 expect space-limit data/inventory_settings.xml '1s#<inventorySettings>#<inventorySettings><_bool limit="True" />#' \

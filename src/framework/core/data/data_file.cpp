@@ -75,7 +75,9 @@ Ref<DataObject> QarnDataFile::ToDataObjectNamed(const std::string& label) {
     // The damage is told here once, with its place and its cause, not also by the reader without its place.
     auto data = Read(/*damageToldByCaller=*/true);
     if (unread && damage) {
-        LogError("The data file '" + label + "' is damaged; only what comes before the damage is used. (" +
+        LogError("The data file '" + label +
+                 "' is damaged; the object at the damage keeps what comes before it, and what follows is not read as "
+                 "written. (" +
                  DamagePlace() + ")");
     }
     return data;

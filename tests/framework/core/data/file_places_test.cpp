@@ -168,10 +168,10 @@ TEST_F(FilePlacesTest, AMissingClosingTagIsToldOnceAtTheTagThatEndedItsObjectIns
 TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedOnceWithTheLineAndTheCause) {
     OpenGame("<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 inventoryAddType=\"x\" >\n");
     EXPECT_EQ(TestLog::TakeErrors(),
-              List<std::string>{
-                  "The data file 'items' is damaged; only what comes before the damage is used. (data/items.xml:4:7: "
-                  "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of "
-                  "(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit))"})
+              List<std::string>{"The data file 'items' is damaged; the object at the damage keeps what comes before "
+                                "it, and what follows is not read as written. (data/items.xml:4:7: "
+                                "inventoryAddType=\"x\": \"x\" is not a number; inventoryAddType is written as one of "
+                                "(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit))"})
         << "the reader's failure is told with its place, not also without";
 }
 
@@ -226,7 +226,8 @@ TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
     ASSERT_TRUE(asset);
     Make<GameEvent>()->Load(asset);
     EXPECT_EQ(TestLog::TakeErrors(),
-              List<std::string>{"The data file 'talk' is damaged; only what comes before the damage is used. "
+              List<std::string>{"The data file 'talk' is damaged; the object at the damage keeps what comes before it, "
+                                "and what follows is not read as written. "
                                 "(events/talk.xml:4:4: <0> is not closed before the text ends)"});
     Make<GameEvent>()->Load(asset);
     EXPECT_TRUE(TestLog::TakeErrors().IsEmpty()) << "a file is read once, and said to be damaged once";
