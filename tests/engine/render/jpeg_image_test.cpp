@@ -184,8 +184,21 @@ TEST_F(JpegImageTest, AnImageOfMoreScansThanTheLimitIsRefusedBeforeItIsDecoded) 
     EXPECT_EQ(DecodeImage(fifth)->Width(), 32);
 }
 
-// Under the sanitizers this shows that the walk of the markers reads nothing past the file, however it is cut or
-// damaged.
+TEST_F(JpegImageTest, AnImageLargerThanTheLimitsIsRefusedFromItsFrameHeaderBeforeItsScans) {
+    // Neither holds the data of its scan, which would be told of as data that end before it: the size is checked first.
+    EXPECT_EQ(ErrorOf([] { DecodeImage(GreyJpeg(9000, 8, /*progressive=*/false).Scan(true, 0).Unended()); }),
+              "the image is too large: it is 9000 by 8 pixels, and a texture is at most 8192 a side");
+    const InputLimits before = Limits();
+    Limits().imagePixels = 64 * 64 - 1;
+    EXPECT_EQ(ErrorOf([] { DecodeImage(GreyJpeg(64, 64, /*progressive=*/false).Scan(true, 0).Unended()); }),
+              "the image is too large: it is 64 by 64 pixels, and an image is at most 4095 pixels");
+    Limits().imagePixels = 64 * 64;
+    GreyJpeg fits(64, 64, /*progressive=*/false);
+    EXPECT_EQ(DecodeImage(fits.WholeScan(/*first=*/true).Ended())->Size(), Vector2(64, 64));
+    Limits() = before;
+}
+
+// Under the sanitizers this shows that the decoder reads nothing past the file, however it is cut or damaged.
 TEST_F(JpegImageTest, EveryCutAndEveryDamagedByteOfAnImageIsDecodedOrRefused) {
     GreyJpeg progressive(40, 24, /*progressive=*/true);
     const std::string image = progressive.WholeScan(true).WholeScan(false).WholeScan(false).Ended();

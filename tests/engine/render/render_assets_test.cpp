@@ -96,7 +96,12 @@ TEST_F(RenderAssetsTest, TheLimitOnAnImagesSideIsASetting) {
     EXPECT_EQ(ErrorOf([&] { DecodeImage(wide); }),
               "the image is too large: it is 65 by 1 pixels, and a texture is at most 64 a side");
     EXPECT_EQ(ErrorOf([] { Make<Texture>(1, 65); }), "a texture cannot be 1 by 65 pixels");
-    EXPECT_EQ(DecodeImage(EncodePng(64, Make<Texture>(64, 64)->Pixels()))->Size(), Vector2(64, 64));
+    const std::string square = EncodePng(64, Make<Texture>(64, 64)->Pixels());
+    EXPECT_EQ(DecodeImage(square)->Size(), Vector2(64, 64));
+    // The pixels of the whole image have a limit of their own.
+    Limits().imagePixels = 64 * 64 - 1;
+    EXPECT_EQ(ErrorOf([&] { DecodeImage(square); }),
+              "the image is too large: it is 64 by 64 pixels, and an image is at most 4095 pixels");
     Limits() = before;
     EXPECT_EQ(DecodeImage(wide)->Width(), 65);
 }
