@@ -84,9 +84,9 @@ Ref<Texture> DecodePng(std::string_view bytes) {
     Check(spng_set_png_buffer(png, bytes.data(), bytes.size()));
     // A chunk whose check value does not match refuses the file, whether or not its pixels depend on it.
     Check(spng_set_crc_action(png, SPNG_CRC_ERROR, SPNG_CRC_ERROR));
-    // No chunk is longer than the file; what a compressed text or colour profile unpacks to is held to a game file's
-    // limit.
-    Check(spng_set_chunk_limits(png, bytes.size(), Limits().gameFileBytes));
+    // What a chunk holds, and what a compressed text or colour profile in it unpacks to, which may well be more than
+    // the whole file, is held to a game file's limit, and so is what all of them keep together.
+    Check(spng_set_chunk_limits(png, Limits().gameFileBytes, Limits().gameFileBytes));
     spng_ihdr header{};
     Check(spng_get_ihdr(png, &header));
     CheckImageSize(header.width, header.height);

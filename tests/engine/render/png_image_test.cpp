@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "engine/render/image_file.h"
+#include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -465,6 +466,27 @@ TEST_F(PngImageTest, FilesThatBreakTheFormatOrWhoseCheckValuesDoNotMatchAreRefus
         }
         EXPECT_EQ(seen, pixels);
     }
+}
+
+TEST_F(PngImageTest, ATextOrColourProfileThatUnpacksToMoreThanTheFileIsReadUpToAGameFilesLimit) {
+    const PngPicture grey{.width = 2, .height = 2, .bitDepth = 8, .colorType = 0, .samples = {1, 2, 3, 4}};
+    const auto withChunk = [&](std::string_view type, std::string_view name, std::size_t unpacked) {
+        std::string file = Written(grey);
+        file.insert(33, Chunk(type, std::string(name) + std::string(2, '\0') + Packed(std::string(unpacked, 'a'))));
+        return file;
+    };
+    const InputLimits before = Limits();
+    Limits().gameFileBytes = 200'000;
+    for (const auto& [type, name] : {std::pair{"zTXt", "Comment"}, std::pair{"iCCP", "Profile"}}) {
+        // Some bytes that unpack to hundreds of times the whole file, as a profile or a text may.
+        const std::string fits = withChunk(type, name, 90'000);
+        ASSERT_LT(fits.size(), 1000) << type;
+        EXPECT_EQ(DecodeImage(fits)->Size(), Vector2(2, 2)) << type;
+        EXPECT_EQ(ErrorOf([&] { DecodeImage(withChunk(type, name, 210'000)); }),
+                  "the image is damaged: reached chunk/cache limits")
+            << type;
+    }
+    Limits() = before;
 }
 
 TEST_F(PngImageTest, AnIndexPastThePaletteReadsAsOpaqueBlack) {
