@@ -87,7 +87,8 @@ title_after_game_over() {
 
 # The playthrough with the hero's place asked for twice a second: wherever she walks, in the village, in the meadow, in
 # its real-time battle and back from it, the camera keeps her in the middle of the picture, clear of the party's box
-# and the key bar.
+# and the key bar. At Bren's stall, at 25 s, she stands south of its counter, which lies between her and him; at the
+# crystal, at 80 s, a step away from its stone.
 camera_keeps_hero() {
     local name=camera
     {
@@ -96,8 +97,8 @@ camera_keeps_hero() {
     } >"$work/$name.txt"
     "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
-    python3 - "$work/$name.log" <<'PY' || fail "the camera lost the hero"
-import re, sys
+    python3 - "$work/$name.log" <<'PY' || fail "the camera lost the hero, or she stands against Bren or the crystal"
+import math, re, sys
 seen = 0
 for line in open(sys.argv[1]):
     found = re.match(r"frame (\d+): Hero stands at .* in the scene (\w+), on the screen at (-?\d+) (-?\d+)$", line)
@@ -106,6 +107,13 @@ for line in open(sys.argv[1]):
         x, y = int(found[3]), int(found[4])
         if not (320 <= x <= 960 and 180 <= y <= 540):
             print(f"village: frame {found[1]}: the hero stands at {x} {y} in the picture of {found[2]}", file=sys.stderr)
+            sys.exit(1)
+    places = re.match(r"frame (\d+): Hero stands at (\S+) \S+ (\S+) in the scene village,", line)
+    if places and int(places[1]) in (1500, 4800):
+        x, z = float(places[2]), float(places[3])
+        at_stall, at_crystal = int(places[1]) == 1500, int(places[1]) == 4800
+        if (at_stall and z > -0.9) or (at_crystal and math.hypot(x, z) < 1.2):
+            print(f"village: frame {places[1]}: the hero stands at {x} {z}, against Bren or the crystal", file=sys.stderr)
             sys.exit(1)
 sys.exit(0 if seen > 150 else 1)
 PY
