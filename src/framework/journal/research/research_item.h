@@ -80,8 +80,8 @@ private:
     int researchCount = 0;
     ResearchItemState state = ResearchItemState::Unresearched;
     bool isNewContent = false;
-    /// How the item showed when `--trace research` last told it; not saved.
-    mutable ResearchDisplayType tracedDisplay = ResearchDisplayType::Researchable;
+    /// How the item showed when `--trace research` last told it, none before it first did; not saved.
+    mutable std::optional<ResearchDisplayType> tracedDisplay;
 };
 
 }  // namespace QarnFramework

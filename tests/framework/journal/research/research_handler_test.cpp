@@ -64,6 +64,7 @@ TEST_F(ResearchTest, TheTraceTellsEachResearchAndTheRequirementsItTested) {
     PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/false, /*tracesResearch=*/true);
     ItemOf(hero, 0, 1)->GetResearchDisplayType();
     ItemOf(hero, 0, 1)->GetResearchDisplayType();
+    ItemOf(hero, 0, 0)->GetResearchDisplayType();
     ItemOf(hero, 0, 1)->StartResearch();
     ItemOf(hero, 0, 0)->StartResearch();
     hero->Research()->TracePause();
@@ -75,18 +76,19 @@ TEST_F(ResearchTest, TheTraceTellsEachResearchAndTheRequirementsItTested) {
         "requirement[0] (Status: ResearchItemRequirementType) fails; the requirements (All) fails; "
         "the variable condition holds; the costs are met";
     const std::string lensesOf = "trace research \"Lenses\" of \"Optics\" for \"" + hero->GetName() + "\": ";
+    const std::string lensesTests = "the requirements (All) holds; the variable condition holds; the costs are met";
     const std::string heroOf = "trace research for \"" + hero->GetName() + "\": ";
-    EXPECT_EQ(TestLog::TakeInfos(),
-              (List<std::string>{
-                  of + "shows as RequirementsFail (" + fails + ")",
-                  of + "tested: " + fails,
-                  of + "refused: its requirements or costs are not met",
-                  lensesOf + "tested: the requirements (All) holds; the variable condition holds; the costs are met",
-                  lensesOf + "started",
-                  heroOf + "1 in research, paused while the game is paused",
-                  heroOf + "goes on",
-                  lensesOf + "finished",
-              }));
+    EXPECT_EQ(TestLog::TakeInfos(), (List<std::string>{
+                                        of + "shows as RequirementsFail (" + fails + ")",
+                                        lensesOf + "shows as Researchable (" + lensesTests + ")",
+                                        of + "tested: " + fails,
+                                        of + "refused: its requirements or costs are not met",
+                                        lensesOf + "tested: " + lensesTests,
+                                        lensesOf + "started",
+                                        heroOf + "1 in research, paused while the game is paused",
+                                        heroOf + "goes on",
+                                        lensesOf + "finished",
+                                    }));
 }
 
 TEST_F(ResearchTest, ASaveTakenDuringResearchGoesOnFromTheSameProgress) {
