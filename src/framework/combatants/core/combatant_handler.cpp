@@ -208,6 +208,8 @@ void CombatantHandler::Tick() {
         const Ref<Combatant>& combatant = combatants.Values().Span()[i];
         const Combatant* visited = combatant.Get();
         if (ticked[i]) {
+            // One that a due check woke learns it only now (`WakeDue`).
+            combatant->tick->isTicked = true;
             combatant->Tick(time, battleTime);
         } else if (QarnFramework::Inventory::AnyChangeToFire()) {
             combatant->TickInventoryChange(time, battleTime);
@@ -257,14 +259,20 @@ void CombatantHandler::SetTicked(int index, bool value) {
 
 // Which of those due wakes first does not matter: all of them are ticked in this frame, in the order of the tick. Those
 // that fell asleep in one frame fall due together, in the order of the tick, so the place after the last one woken is
-// tried first.
+// tried first. Only the list beside the combatants is marked: the loop of the tick sets the combatant's own flag as it
+// reaches it, so that waking reads no combatant's lines, which its tick reads anyway. Until then (in this frame, or in
+// the next where a removal during the loop moved it behind the loop's place) a part that starts work of the
+// combatant's wakes it again, to the same effect. Marking the combatant here as well costs the idle frame of
+// `CombatantFrame/Idle/20000` two misses of the first-level cache for each one woken, 362 against 299 thousand over 100
+// frames: valgrind --tool=callgrind --cache-sim=yes --toggle-collect='*SteadyFrame*' build/release/qarn-bench
+// --benchmark_filter='^CombatantFrame/Idle/20000$' --benchmark_min_time=0.05
 void CombatantHandler::WakeDue() {
     const float now = Engine::Time::RealNow();
     int next = 0;
     const auto wake = [&](int order) {
         const bool follows = next < static_cast<int>(tickOrders.size()) && tickOrders[next] == order;
         if (const int index = follows ? next : IndexOfTickOrder(order); index >= 0) {
-            SetTicked(index, true);
+            ticked[index] = 1;
             next = index + 1;
         }
     };

@@ -20,7 +20,8 @@ inline constexpr std::uint8_t kEveryTickPart = static_cast<std::uint8_t>((1u << 
 /// the few sources that tick combatants. Each member says one thing: whether the handler ticks the combatant now, its
 /// place in the handler's order, which parts the next tick reaches, and how much timed work each part holds.
 struct CombatantTick {
-    /// Kept by the combatants' handler: whether the combatant is among those ticked in each frame.
+    /// Kept by the combatants' handler: whether the combatant is among those ticked in each frame. One that its
+    /// interface's due check wakes has it set as the handler's loop reaches it (`CombatantHandler::WakeDue`).
     bool isTicked = false;
     /// The combatant's place in the order of the tick while it is registered; -1 while it is not.
     int order = -1;

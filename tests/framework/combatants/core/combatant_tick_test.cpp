@@ -26,6 +26,7 @@
 #include "framework/combatants/scene/spawn_origin.h"
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
 #include "framework/core/access/access_handler.h"
@@ -368,6 +369,22 @@ TEST_F(CombatantTickTest, ASleepingCombatantsCheckComesWhenItFallsDueInWhateverO
     // A newcomer has its first tick, and so its first check, in the second frame after it joins.
     EXPECT_NEAR(takenAt[0], start + 2 + 2 * kFrameTime, kFrameTime / 2);
     EXPECT_NEAR(takenAt[1], start + 2.5f + 2 * kFrameTime, kFrameTime / 2);
+}
+
+// One that its check wakes and that does not fall asleep again says so, though no part of its started work: here the
+// editor gave its kind something to do every frame while it slept.
+TEST_F(CombatantTickTest, OneThatItsCheckWokeAndThatStaysAwakeIsTicked) {
+    Qarn::MenuSettings()->hudCheckTime = 1;
+    const float start = Engine::Time::RealNow();
+    const auto inPlay = InPlay();
+    Step(3);
+    ASSERT_FALSE(inPlay->IsTicked());
+    inPlay->Setting()->fieldStatusChange.Add(Make<StatusTimeChange>());
+    while (Engine::Time::RealNow() < start + 1.5f) {
+        Step();
+    }
+    EXPECT_TRUE(inPlay->IsTicked());
+    inPlay->Setting()->fieldStatusChange.Clear();
 }
 
 TEST_F(CombatantTickTest, ASleepingMemberRaisesItsGroupsInventoryChangeInTheFrame) {
