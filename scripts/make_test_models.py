@@ -19,11 +19,10 @@ usage: scripts/make_test_models.py [--check]   writes them into tests/engine/mod
                                                or checks them
 """
 
-import argparse
 import math
 import sys
 
-from model_writer import Writer, png, write_files
+from model_writer import Writer, png, write_or_check
 
 MADE_BY = "scripts/make_test_models.py"
 FOLDER = "tests/engine/model"
@@ -249,11 +248,5 @@ def outputs():
             f"{CORPUS}/long_text.glb": long_text(binary=True), f"{CORPUS}/long_text.gltf": long_text(binary=False)}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true", help="fail if a written file differs")
-    options = parser.parse_args()
-    return write_files(outputs(), options.check, MADE_BY)
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_or_check(__doc__, outputs, MADE_BY))

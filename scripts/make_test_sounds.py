@@ -21,11 +21,10 @@ usage: scripts/make_test_sounds.py [--check]   writes them into fuzz/corpus/soun
                                                too, and the long one into tests/engine/audio; or checks them
 """
 
-import argparse
 import struct
 import sys
 
-from model_writer import write_files
+from model_writer import write_or_check
 
 MADE_BY = "scripts/make_test_sounds.py"
 FOLDER = "tests/engine/audio"
@@ -151,12 +150,5 @@ def outputs():
     return files
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--check", action="store_true", help="fail if a written file differs")
-    options = parser.parse_args()
-    return write_files(outputs(), options.check, MADE_BY)
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(write_or_check(__doc__, outputs, MADE_BY))

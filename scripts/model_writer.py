@@ -1,6 +1,7 @@
 """What the model scripts share: the writer of one glTF file, pictures for its textures, and writing or checking the
 files that a script makes."""
 
+import argparse
 import base64
 import json
 import struct
@@ -126,3 +127,12 @@ def write_files(files, check, script):
     for path in stale:
         print(f"{path} is not what {script} writes")
     return 1 if stale else 0
+
+
+def write_or_check(doc, outputs, script):
+    """The command line of a script whose files `outputs()` makes: writes them, or with --check names those that
+    differ; the exit status."""
+    parser = argparse.ArgumentParser(description=doc, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--check", action="store_true", help="fail if a written file differs")
+    options = parser.parse_args()
+    return write_files(outputs(), options.check, script)
