@@ -138,6 +138,35 @@ boxes_apart() {
         fail "the time bar is not shown in the active-time battle alone"
 }
 
+# The lost second fight drawn twice, headless: at Aila's choice of target the two slimes are told apart by a letter
+# ("Slime A", "Slime B": the button's text reaches past a bare "Slime"), and after her blow the battle's line box shows
+# the slime's blow ("Slime A attacks", longer than "Aila attacks" and "Aila dies") before her death.
+lost_fight_lines() {
+    local frame
+    for frame in 5730 5780; do
+        rm -rf "$work/lost$frame"
+        "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/lost$frame" \
+            --frames $frame --screenshot "$work/lost$frame.png" >"$work/lost$frame.log" 2>&1 || fail "the lost fight's run failed"
+    done
+    python3 - "$(dirname "$0")/support" "$work/lost5730.png" "$work/lost5780.png" <<'PY' || fail "the lost fight's lines do not tell who does what"
+import sys
+sys.path.insert(0, sys.argv[1])
+from picture import Picture
+
+def text_ends(picture, left, right, top, bottom):
+    """The rightmost column of light text in the area, or -1."""
+    return max((x for y in range(top, bottom) for x in range(left, right) if min(picture.colour(x, y)[:3]) > 190),
+               default=-1)
+
+targets, blow = Picture(sys.argv[2]), Picture(sys.argv[3])
+for top in (520, 558):
+    if text_ends(targets, 52, 306, top, top + 25) < 108:
+        sys.exit(f"village: the target button at {top} reads a bare name")
+if text_ends(blow, 445, 835, 32, 62) < 580:
+    sys.exit("village: the line box does not show the slime's blow")
+PY
+}
+
 # A copy of the game that shows its boxes on the retained interface.
 retained_copy() {
     cp -r "$game" "$1"
@@ -247,6 +276,7 @@ play first 0 --headless
 title_after_game_over
 camera_keeps_hero
 boxes_apart
+lost_fight_lines
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
 cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"
