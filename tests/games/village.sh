@@ -167,6 +167,33 @@ if text_ends(blow, 445, 835, 32, 62) < 580:
 PY
 }
 
+# Bren's quantity box and the crystal's question whether to save, drawn headless: the Ok that Return presses is marked as
+# a chosen entry is (the chosen skin's light orange), the Cancel beside it is not.
+ok_marked() {
+    local frame
+    for frame in 1520 4850; do
+        rm -rf "$work/ok$frame"
+        "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/ok$frame" \
+            --frames $frame --screenshot "$work/ok$frame.png" >"$work/ok$frame.log" 2>&1 || fail "the Ok run failed"
+    done
+    python3 - "$(dirname "$0")/support" "$work/ok1520.png" "$work/ok4850.png" <<'PY' || fail "the Ok that Return presses is not marked"
+import sys
+sys.path.insert(0, sys.argv[1])
+from picture import Picture
+
+def green(picture, left, right, top, bottom):
+    """The mean green of the area, which is high in the chosen skin and low in the plain one."""
+    values = [picture.colour(x, y)[1] for x in range(left, right) for y in range(top, bottom)]
+    return sum(values) / len(values)
+
+# Each button's blank part beside its text: the quantity box's Ok and Cancel, then the question's.
+for picture, ok, cancel in ((Picture(sys.argv[2]), (648, 680, 458, 478), (531, 550, 458, 478)),
+                            (Picture(sys.argv[3]), (893, 925, 631, 651), (778, 800, 631, 651))):
+    if green(picture, *ok) < 100 or green(picture, *cancel) > 80:
+        sys.exit("village: the Ok is not marked, or the Cancel is too")
+PY
+}
+
 # A copy of the game that shows its boxes on the retained interface.
 retained_copy() {
     cp -r "$game" "$1"
@@ -277,6 +304,7 @@ title_after_game_over
 camera_keeps_hero
 boxes_apart
 lost_fight_lines
+ok_marked
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
 cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"
