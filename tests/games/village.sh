@@ -85,6 +85,17 @@ title_after_game_over() {
     ! grep -qE '^\[(error|warning)\]' "$work/$name.log" || fail "the $name run logged an error or warned"
 }
 
+# A first start, with no game saved: the title menu leaves out "Load game", which could not be taken, so that two Downs
+# from "New game" reach "Exit", which ends the game.
+title_without_load() {
+    local name=first-start
+    mkdir -p "$work/$name"
+    printf '%s\n' '0.8s press Down' '+20 press Down' '+20 press Return' >"$work/$name.txt"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 300 \
+        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    grep -q '^\[info\] The game quit after' "$work/$name.log" || fail "two Downs on the first title do not reach Exit"
+}
+
 # The playthrough with the hero's place asked for twice a second: wherever she walks, in the village, in the meadow, in
 # its real-time battle and back from it, the camera keeps her in the middle of the picture, clear of the party's box
 # and the key bar. At Bren's stall, at 25 s, she stands south of its counter, which lies between her and him; at the
@@ -301,6 +312,7 @@ fi
 
 play first 0 --headless
 title_after_game_over
+title_without_load
 camera_keeps_hero
 boxes_apart
 lost_fight_lines
