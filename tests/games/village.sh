@@ -205,6 +205,23 @@ for picture, ok, cancel in ((Picture(sys.argv[2]), (648, 680, 458, 478), (531, 5
 PY
 }
 
+# The load list after the game over, drawn headless: the used slot tells whose game it holds, her level and the time
+# played ("File 1: Aila, level 2, 0:01:20"), not its number alone.
+slot_details() {
+    rm -rf "$work/slots"
+    "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/slots" --frames 6030 \
+        --screenshot "$work/slots.png" >"$work/slots.log" 2>&1 || fail "the slots' run failed"
+    python3 - "$(dirname "$0")/support" "$work/slots.png" <<'PY' || fail "the used slot shows its number alone"
+import sys
+sys.path.insert(0, sys.argv[1])
+from picture import Picture
+
+slots = Picture(sys.argv[2])
+ends = max((x for y in range(524, 543) for x in range(290, 985) if min(slots.colour(x, y)[:3]) > 190), default=-1)
+sys.exit(0 if ends > 450 else 1)
+PY
+}
+
 # A copy of the game that shows its boxes on the retained interface.
 retained_copy() {
     cp -r "$game" "$1"
@@ -317,6 +334,7 @@ camera_keeps_hero
 boxes_apart
 lost_fight_lines
 ok_marked
+slot_details
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
 cmp -s "$work/first.steady" "$work/retained.steady" || fail "the retained interface saved differently"
