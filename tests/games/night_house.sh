@@ -27,8 +27,29 @@ play() {
     ! grep -q '^\[warning\]' "$work/$name.log" || fail "the $name run warned"
 }
 
+# The options after anti-aliasing is set at its highest, drawn headless: "8x Multi Sampling" stands on one line beside
+# its slider.
+options_on_one_line() {
+    rm -rf "$work/options"
+    "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/options" --frames 150 \
+        --screenshot "$work/options.png" >"$work/options.log" 2>&1 || fail "the options' run failed"
+    python3 - "$(dirname "$0")/support" "$work/options.png" <<'PY' || fail "the anti-aliasing's value does not fit its line"
+import sys
+sys.path.insert(0, sys.argv[1])
+from picture import Picture
+
+options = Picture(sys.argv[2])
+light = lambda colour: min(colour) > 150
+# Its line, from the slider's end to the right column, holds the text; the bands above and below it, none, as a text
+# wrapped in two lines fills both.
+line, above, below = (options.count(470, top, 690, bottom, light) for top, bottom in ((170, 188), (150, 168), (193, 204)))
+sys.exit(0 if line > 0 and above == 0 and below == 0 else 1)
+PY
+}
+
 play first --headless
 play second --headless
+options_on_one_line
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
 {
     cat "$game/playthrough.txt"
