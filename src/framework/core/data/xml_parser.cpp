@@ -1042,8 +1042,9 @@ private:
     }
 
     void ElementSection(DataObject& data, std::string_view member, int depth) {
-        // A section that closes itself, as `<_intarrays/>`, holds nothing.
-        if (ClosesItself() && (member[1] == 's' || member[1] == 'f' || member[1] == 'i' || member[1] == 'b')) {
+        // A section that closes itself, as `<_intarrays/>` or `<_texture2d/>`, holds nothing, as it would with a space
+        // before its '/'.
+        if (ClosesItself() && std::string_view("sfibetgwam").find(member[1]) != std::string_view::npos) {
             return;
         }
         switch (member[1]) {

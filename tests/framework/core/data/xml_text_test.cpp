@@ -381,6 +381,8 @@ TEST(XMLTextTest, WhatAHandWritesForTheLayoutReadsAsTheWriterMeansIt) {
              Case{"<x>\n\t<_float\n\t\tspeed=\"1.5\"\n\t\tscale = "
                   "\"2\"\n\t/>\n\t<stats\n\t\thp=\"10\"\n\t>\n\t</stats>\n</x>\n",
                   "<x>\n\t<_float speed=\"1.5\" scale=\"2\" />\n\t<stats hp=\"10\" >\n\t</stats>\n</x>\n"},
+             Case{"<x>\n<_texture2d/>\n<_eventasset/>\n<_float f=\"1\"/>\n<_other/>\n</x>\n",
+                  "<x>\n\t<_float f=\"1\" />\n\t<_other>\n\t</_other>\n</x>\n"},
              Case{"<x>\n<stats/>\n<more n=\"1\" />\n<_intarrays/>\n<_bool b=\"False\" />\n</x>\n",
                   "<x>\n\t<_bool b=\"False\" />\n\t<stats>\n\t</stats>\n\t<more n=\"1\" >\n\t</more>\n</x>\n"},
              Case{"<x>\r\n<_string>\r\n<t>\r\n<![CDATA[a b]]>\r\n</t>\r\n</_string>\r\n</x>\r\n",
