@@ -118,6 +118,9 @@ void AssetLibrary::Open(const std::string& path, FunctionRef<void(const AssetFil
 bool AssetLibrary::Contains(const std::string& path) const {
     return source->Contains(TidyPath(path));
 }
+std::string AssetLibrary::Missing(const std::string& path) const {
+    return source->Missing(TidyPath(path));
+}
 bool AssetLibrary::IsOpen(const std::string& path) const {
     return openFiles.Contains(TidyPath(path));
 }

@@ -24,6 +24,8 @@ public:
     void Open(const std::string& path, FunctionRef<void(const AssetFile&)> use);
     void Open(const std::string& path, FunctionRef<void(const AssetFile&)> use, std::size_t limit);
     bool Contains(const std::string& path) const;
+    /// Why the library holds no file at the path, as an error tells it: "there is no such file", or what stands there.
+    std::string Missing(const std::string& path) const;
     /// Whether the file is being read right now.
     bool IsOpen(const std::string& path) const;
     /// Whether the last load of the file failed, which threw its error to the caller of that load.

@@ -137,6 +137,9 @@ public:
     explicit FolderSource(std::string root) : root(std::move(root)) {}
 
     bool Contains(const std::string& path) const override { return Files::Exists(Files::Join(root, path)); }
+    std::string Missing(const std::string& path) const override {
+        return Files::NotAFile(Files::Join(root, path)).value_or(kNoSuchFile);
+    }
 
     std::string Read(const std::string& path, std::size_t limit) const override {
         const std::string full = Files::Join(root, path);
@@ -144,7 +147,7 @@ public:
             throw Error(kLeadsOutside);
         }
         if (!Contains(path)) {
-            throw Error(Files::NotAFile(full).value_or(kNoSuchFile));
+            throw Error(Missing(path));
         }
         // The library names the file by its path in the folder, so only the reason is passed on.
         try {
@@ -195,10 +198,11 @@ public:
     }
 
     bool Contains(const std::string& path) const override { return entries.Contains(path); }
+    std::string Missing(const std::string& /*path*/) const override { return kNoSuchFile; }
 
     std::string Read(const std::string& path, std::size_t limit) const override {
         if (!Contains(path)) {
-            throw Error(kNoSuchFile);
+            throw Error(Missing(path));
         }
         const Entry entry = entries.Get(path);
         limit = std::min(limit, Limits().bundleEntryBytes);

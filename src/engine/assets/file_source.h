@@ -12,6 +12,8 @@ public:
     virtual ~FileSource() = default;
 
     virtual bool Contains(const std::string& path) const = 0;
+    /// Why the source holds no file at the path: there is none, or something else stands in its place.
+    virtual std::string Missing(const std::string& path) const = 0;
     /// Throws the reason for a failure. A file longer than `limit` bytes, or an entry that says it unpacks to more, is
     /// refused from its size, before any of it is read.
     virtual std::string Read(const std::string& path, std::size_t limit) const = 0;

@@ -101,7 +101,7 @@ void ApplyScenes(const Json& json, const AssetLibrary& library) {
         const std::string name = fileName.substr(0, fileName.rfind('.'));
         entry.Blame([&] {
             if (!library.Contains(path)) {
-                throw Error(Files::Shown(path) + ": there is no such file");
+                throw Error(Files::Shown(path) + ": " + library.Missing(path));
             }
             if (Scenes::Exists(name)) {
                 throw Error("two scenes are called \"" + name + "\"");

@@ -49,6 +49,7 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {R"("screen": {})", "game.json:1:1: \"scenes\" is missing"},
         {R"("scenes": [])", "a game needs a scene"},
         {R"("scenes": ["none.scene"])", "game.json:1:30: scenes[0]: none.scene: there is no such file"},
+        {R"("scenes": ["scenes"])", "game.json:1:30: scenes[0]: scenes: a folder stands in the place of the file"},
         {R"("scenes": ["../town.scene"])", "leads out"},
         // The system would find the file before the zero byte; the message shows the path whole.
         {R"("scenes": ["scenes/town.scene\u0000x"])", "scenes[0]: scenes/town.scene\\x00x: there is no such file"},
