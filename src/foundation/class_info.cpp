@@ -1,5 +1,6 @@
 #include "foundation/class_info.h"
 
+#include <atomic>
 #include <typeindex>
 
 namespace Foundation {
@@ -20,6 +21,25 @@ int CountGenericArguments(std::string_view arguments) {
         count += c == ',' && depth == 0;
     }
     return count;
+}
+
+// A class's names and members are made on first use, which may come from a data file read ahead on another thread at
+// the same moment as from the game.
+
+template <class Made>
+const Made* Loaded(const Made*& slot) {
+    return std::atomic_ref(slot).load(std::memory_order_acquire);
+}
+
+/// What two threads may have made at once: the first one kept is kept for both, and the other dropped.
+template <class Made>
+const Made& Keep(const Made*& slot, std::unique_ptr<Made> made) {
+    const Made* kept = nullptr;
+    if (std::atomic_ref(slot).compare_exchange_strong(kept, made.get(), std::memory_order_acq_rel,
+                                                      std::memory_order_acquire)) {
+        return *made.release();
+    }
+    return *kept;
 }
 
 MemberInfo AsMember(const FieldInfo& field) {
@@ -148,41 +168,41 @@ ClassInfo::ClassInfo(const ClassTraits& traits, DescribeFunction describe)
     : traits_(traits), describe_(describe), next_(std::exchange(newestClass, this)) {}
 
 const ClassInfo::Names& ClassInfo::GetNames() const {
-    if (!names_) {
-        auto* names = new Names{TypeName(*traits_.type), "", "", ""};
-        const size_t open = names->full.find('<');
-        const std::string qualified = names->full.substr(0, open);
-        const size_t dot = qualified.rfind('.');
-        names->space = dot == std::string::npos ? "" : qualified.substr(0, dot);
-        names->simple = qualified.substr(dot + 1);
-        if (open != std::string::npos) {
-            names->arguments = Text::Trim(names->full.substr(open + 1, names->full.rfind('>') - open - 1));
-            names->simple += "`" + ToString(CountGenericArguments(names->arguments));
-        }
-        names_ = names;
+    if (const Names* made = Loaded(names_)) {
+        return *made;
     }
-    return *names_;
+    auto names = std::make_unique<Names>(Names{TypeName(*traits_.type), "", "", ""});
+    const size_t open = names->full.find('<');
+    const std::string qualified = names->full.substr(0, open);
+    const size_t dot = qualified.rfind('.');
+    names->space = dot == std::string::npos ? "" : qualified.substr(0, dot);
+    names->simple = qualified.substr(dot + 1);
+    if (open != std::string::npos) {
+        names->arguments = Text::Trim(names->full.substr(open + 1, names->full.rfind('>') - open - 1));
+        names->simple += "`" + ToString(CountGenericArguments(names->arguments));
+    }
+    return Keep(names_, std::move(names));
 }
 
 const ClassInfo::Members& ClassInfo::GetMembers() const {
-    if (!members_) {
-        if (!traits_.beginsWithManaged) {
-            throw Error(FullName() + " must name its Managed base first");
-        }
-        auto members = std::make_unique<Members>();
-        if (ClassBuilder builder(*members); describe_) {
-            describe_(builder);
-        }
-        std::ranges::stable_sort(members->fields, {}, &FieldInfo::offset);
-        members->ownFieldCount = members->fields.size();
-        if (Base()) {
-            members->Inherit(Base()->GetMembers());
-        }
-        members->RefuseDuplicates(FullName());
-        members->PlanTracing();
-        members_ = members.release();
+    if (const Members* made = Loaded(members_)) {
+        return *made;
     }
-    return *members_;
+    if (!traits_.beginsWithManaged) {
+        throw Error(FullName() + " must name its Managed base first");
+    }
+    auto members = std::make_unique<Members>();
+    if (ClassBuilder builder(*members); describe_) {
+        describe_(builder);
+    }
+    std::ranges::stable_sort(members->fields, {}, &FieldInfo::offset);
+    members->ownFieldCount = members->fields.size();
+    if (Base()) {
+        members->Inherit(Base()->GetMembers());
+    }
+    members->RefuseDuplicates(FullName());
+    members->PlanTracing();
+    return Keep(members_, std::move(members));
 }
 
 const std::string& ClassInfo::FullName() const {

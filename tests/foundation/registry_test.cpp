@@ -1,3 +1,6 @@
+#include <latch>
+#include <thread>
+
 namespace Sample {
 
 enum class Mood : int { Calm, Angry };
@@ -79,6 +82,20 @@ QARN_GENERIC_CLASS(Cage, Managed) {
 }
 template class Cage<Pet>;
 
+class Crowd : public Managed {
+    QARN_DECLARE(Crowd);
+
+public:
+    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0, h = 0;
+    List<int> i, j, k, l;
+    Engine::Vector2 m, n, o, p;
+};
+
+QARN_CLASS(Crowd, Managed) {
+    QARN_STORED(a, b, c, d, e, f, g, h);
+    QARN_STORED(i, j, k, l, m, n, o, p);
+}
+
 QARN_CLASS(Careless, Keeper) {
     QARN_HOLDS(pet);
 }
@@ -138,6 +155,28 @@ TEST(RegistryTest, ReadsAndWritesMembersByName) {
     EXPECT_THROW(member("foodID")->set(pet.Get(), Value::OfList({1, "two", 3})), Error);
     EXPECT_THAT(pet->foodID, testing::ElementsAre(4, 5));
     EXPECT_EQ(member("weight"), nullptr);
+}
+
+// A data file read ahead on another thread may ask for a class's fields at the same moment as the game: both are given
+// the one list, and none is made and lost.
+TEST(RegistryTest, AClassAskedForByThreadsAtOnceMakesItsNamesAndFieldsOnce) {
+    constexpr int kThreads = 8;
+    std::latch start(kThreads);
+    std::vector<const void*> names(kThreads), fields(kThreads);
+    std::vector<std::thread> threads;
+    for (int at = 0; at < kThreads; ++at) {
+        threads.emplace_back([&, at] {
+            start.arrive_and_wait();
+            names[static_cast<std::size_t>(at)] = &Crowd::classInfo.FullName();
+            fields[static_cast<std::size_t>(at)] = &Crowd::classInfo.Fields();
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_THAT(names, testing::Each(&Crowd::classInfo.FullName()));
+    EXPECT_THAT(fields, testing::Each(&Crowd::classInfo.Fields()));
+    EXPECT_EQ(Crowd::classInfo.Fields().size(), 16U);
 }
 
 }  // namespace Sample
