@@ -143,8 +143,8 @@ void GameRun::RestartGame() {
 
 namespace {
 
-/// Prints each box on the screen, as it stands in the interface's 1920 by 1080 units, so that a test can tell which
-/// boxes lie over another.
+/// Prints each box on the screen, as it stands in the interface's units (the game settings' `defaultScreen`), so that
+/// a test can tell which boxes lie over another.
 void PrintBoxes(int frame) {
     if (!QarnFramework::Qarn::Initialized()) {
         return;

@@ -232,8 +232,8 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
     const std::string titleScene =
         "<mainMenu >\n\t<_string>\n\t\t<mainMenuScene><![CDATA[first]]></mainMenuScene>\n\t</_string>\n</mainMenu>\n";
     const std::string noScene =
-        "goes back to the main menu, but mainMenu names no mainMenuScene, so there is no scene "
-        "of the title to go back to; name it in mainMenuScene";
+        "goes back to the main menu, but mainMenu names no mainMenuScene, so the main menu opens over "
+        "whatever scene is open, with what the game left there; name the title's scene in mainMenuScene";
     struct Case {
         std::string name;
         Game game;

@@ -23,8 +23,8 @@ bool HasMainMenuScene() {
 
 std::string WithoutMainMenuScene(const std::string& what) {
     return what +
-           " goes back to the main menu, but mainMenu names no mainMenuScene, so there is no scene of the title "
-           "to go back to; name it in mainMenuScene";
+           " goes back to the main menu, but mainMenu names no mainMenuScene, so the main menu opens over whatever "
+           "scene is open, with what the game left there; name the title's scene in mainMenuScene";
 }
 
 bool NamesNoEvent(const Ref<AssetSource<QarnGameEvent>>& event) {
