@@ -3,13 +3,13 @@
 # Bren's stall, the meadow's three battles in active time, phases and real time, and the save crystal to a lost second
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
 # twice headless, whose saves must agree but for their time stamps and GUIDs, once more with M pressed at the first
-# battle's menu, which must change nothing, and once in German; once to the game over, where the title menu leads to a
-# new game; once asking where the hero stands in the picture and once which boxes are on the screen; and drawn through
-# the first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the
-# retained one is played headless too, and so are a copy whose project is read from a bundle in the background and
-# copies whose data files are spaced as a hand writes them. `once` plays a single headless run and the way back to the
-# title, as for a player built with the sanitizers; `against` plays one headless run with each of two players, built
-# by different compilers, whose saves must agree.
+# battle's menu, which must change neither the save nor the battle's picture, and once in German; once to the game over,
+# where the title menu leads to a new game; once asking where the hero stands in the picture and once which boxes are on
+# the screen; and drawn through the first battle. The village draws its boxes through the immediate-mode interface; a
+# copy that asks for the retained one is played headless too, and so are a copy whose project is read from a bundle in
+# the background and copies whose data files are spaced as a hand writes them. `once` plays a single headless run and
+# the way back to the title, as for a player built with the sanitizers; `against` plays one headless run with each of
+# two players, built by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -352,6 +352,14 @@ cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs sav
 awk '{ print } /^6s / { print "7.5s press M" }' "$game/playthrough.txt" >"$work/menu-key.txt"
 input=$work/menu-key.txt play menu-key 0 --headless
 cmp -s "$work/first.steady" "$work/menu-key.steady" || fail "M at the battle menu changed the game"
+# Nor does it change the battle's picture, a third of a second after it.
+for run in menu-key first; do
+    script=$work/menu-key.txt
+    [[ $run == first ]] && script=$game/playthrough.txt
+    "$player" "$game" --headless --input "$script" --seed 1 --user-data "$work/$run-picture" --frames 470 \
+        --screenshot "$work/$run-470.png" >"$work/$run-picture.log" 2>&1 || fail "the $run picture run failed"
+done
+cmp -s "$work/first-470.png" "$work/menu-key-470.png" || fail "M at the battle menu changed the battle's picture"
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
 # graphics card.
