@@ -143,12 +143,16 @@ int CreateTemporary(int folder, const std::string& name, std::string& temporary)
 /// A temporary that no writer holds any more, as one that a write cut short left, is removed; one that is being
 /// written is left to its writer.
 void RemoveIfLeft(int folder, const std::string& temporary) {
+    // Only plain files: a link, pipe or device of that name is no temporary of ours, and is not opened, since opening a
+    // device may do something. What stands there may change before it opens, so it is looked at again once it is.
+    struct stat status {};
+    if (fstatat(folder, temporary.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)) {
+        return;
+    }
     const int opened = openat(folder, temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0) {
         return;
     }
-    struct stat status {};
-    // Only plain files: a link of that name is no temporary of ours, and is not opened.
     if (fstat(opened, &status) == 0 && S_ISREG(status.st_mode) && flock(opened, LOCK_EX | LOCK_NB) == 0 &&
         StillNamed(folder, temporary, opened)) {
         unlinkat(folder, temporary.c_str(), 0);

@@ -218,13 +218,14 @@ TEST_F(StorageTest, WhatAWriteCutShortLeftIsRemovedWhenTheFileIsNextWrittenOrTid
         std::error_code exists;
         fs::create_symlink(preferences, folder + "/slot.save.linked", exists);
         fs::create_directory(folder + "/slot.save.folder");
+        mkfifo((folder + "/slot.save.pipe01").c_str(), 0600);
         if (byWrite) {
             Files::Write(file, "again");
         } else {
             Files::RemoveTemporaries(file);
         }
         List<std::string> kept = others;
-        kept.AddRange({"slot.save", "slot.save.linked", "slot.save.folder"});
+        kept.AddRange({"slot.save", "slot.save.linked", "slot.save.folder", "slot.save.pipe01"});
         kept.Sort();
         EXPECT_EQ(names(), kept) << byWrite;
     }
