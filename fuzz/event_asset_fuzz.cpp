@@ -47,6 +47,8 @@ public:
 
     bool Contains(const std::string& path) const override { return files.Contains(path); }
 
+    std::string Missing(const std::string& /*path*/) const override { return "there is no such file"; }
+
     std::string Read(const std::string& path, std::size_t limit) const override {
         const std::string* found = files.Find(path);
         if (found && found->size() > limit) {
