@@ -149,19 +149,30 @@ boxes_apart() {
         fail "the time bar is not shown in the active-time battle alone"
 }
 
+# Draws the playthrough (or the script in `input`) headless up to each FRAME, into NAME-FRAME.png in the work folder.
+shots() {
+    local name=$1 frame
+    shift
+    for frame in "$@"; do
+        rm -rf "$work/$name-$frame"
+        "$player" "$game" --headless --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name-$frame" \
+            --frames "$frame" --screenshot "$work/$name-$frame.png" >"$work/$name-$frame.log" 2>&1 ||
+            fail "the $name run to frame $frame failed"
+    done
+}
+
+# Runs the check that a Python script on standard input makes of the pictures given, with the pictures' reader at hand.
+pictures_pass() {
+    PYTHONPATH=$(dirname "$0")/support python3 - "$@"
+}
+
 # The lost second fight drawn twice, headless: at Aila's choice of target the two slimes are told apart by a letter
 # ("Slime A", "Slime B": the button's text reaches past a bare "Slime"), and after her blow the battle's line box shows
 # the slime's blow ("Slime A attacks", longer than "Aila attacks" and "Aila dies") before her death.
 lost_fight_lines() {
-    local frame
-    for frame in 5730 5780; do
-        rm -rf "$work/lost$frame"
-        "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/lost$frame" \
-            --frames $frame --screenshot "$work/lost$frame.png" >"$work/lost$frame.log" 2>&1 || fail "the lost fight's run failed"
-    done
-    python3 - "$(dirname "$0")/support" "$work/lost5730.png" "$work/lost5780.png" <<'PY' || fail "the lost fight's lines do not tell who does what"
+    shots lost 5730 5780
+    pictures_pass "$work/lost-5730.png" "$work/lost-5780.png" <<'PY' || fail "the lost fight's lines do not tell who does what"
 import sys
-sys.path.insert(0, sys.argv[1])
 from picture import Picture
 
 def text_ends(picture, left, right, top, bottom):
@@ -169,7 +180,7 @@ def text_ends(picture, left, right, top, bottom):
     return max((x for y in range(top, bottom) for x in range(left, right) if min(picture.colour(x, y)[:3]) > 190),
                default=-1)
 
-targets, blow = Picture(sys.argv[2]), Picture(sys.argv[3])
+targets, blow = Picture(sys.argv[1]), Picture(sys.argv[2])
 for top in (520, 558):
     if text_ends(targets, 52, 306, top, top + 25) < 108:
         sys.exit(f"village: the target button at {top} reads a bare name")
@@ -181,15 +192,9 @@ PY
 # Bren's quantity box and the crystal's question whether to save, drawn headless: the Ok that Return presses is marked as
 # a chosen entry is (the chosen skin's light orange), the Cancel beside it is not.
 ok_marked() {
-    local frame
-    for frame in 1520 4850; do
-        rm -rf "$work/ok$frame"
-        "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/ok$frame" \
-            --frames $frame --screenshot "$work/ok$frame.png" >"$work/ok$frame.log" 2>&1 || fail "the Ok run failed"
-    done
-    python3 - "$(dirname "$0")/support" "$work/ok1520.png" "$work/ok4850.png" <<'PY' || fail "the Ok that Return presses is not marked"
+    shots ok 1520 4850
+    pictures_pass "$work/ok-1520.png" "$work/ok-4850.png" <<'PY' || fail "the Ok that Return presses is not marked"
 import sys
-sys.path.insert(0, sys.argv[1])
 from picture import Picture
 
 def green(picture, left, right, top, bottom):
@@ -198,8 +203,8 @@ def green(picture, left, right, top, bottom):
     return sum(values) / len(values)
 
 # Each button's blank part beside its text: the quantity box's Ok and Cancel, then the question's.
-for picture, ok, cancel in ((Picture(sys.argv[2]), (648, 680, 458, 478), (531, 550, 458, 478)),
-                            (Picture(sys.argv[3]), (893, 925, 631, 651), (778, 800, 631, 651))):
+for picture, ok, cancel in ((Picture(sys.argv[1]), (648, 680, 458, 478), (531, 550, 458, 478)),
+                            (Picture(sys.argv[2]), (893, 925, 631, 651), (778, 800, 631, 651))):
     if green(picture, *ok) < 100 or green(picture, *cancel) > 80:
         sys.exit("village: the Ok is not marked, or the Cancel is too")
 PY
@@ -208,15 +213,12 @@ PY
 # The load list after the game over, drawn headless: the used slot tells whose game it holds, her level and the time
 # played ("File 1: Aila, level 2, 0:01:20"), not its number alone.
 slot_details() {
-    rm -rf "$work/slots"
-    "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/slots" --frames 6030 \
-        --screenshot "$work/slots.png" >"$work/slots.log" 2>&1 || fail "the slots' run failed"
-    python3 - "$(dirname "$0")/support" "$work/slots.png" <<'PY' || fail "the used slot shows its number alone"
+    shots slots 6030
+    pictures_pass "$work/slots-6030.png" <<'PY' || fail "the used slot shows its number alone"
 import sys
-sys.path.insert(0, sys.argv[1])
 from picture import Picture
 
-slots = Picture(sys.argv[2])
+slots = Picture(sys.argv[1])
 ends = max((x for y in range(524, 543) for x in range(290, 985) if min(slots.colour(x, y)[:3]) > 190), default=-1)
 sys.exit(0 if ends > 450 else 1)
 PY
@@ -353,12 +355,8 @@ awk '{ print } /^6s / { print "7.5s press M" }' "$game/playthrough.txt" >"$work/
 input=$work/menu-key.txt play menu-key 0 --headless
 cmp -s "$work/first.steady" "$work/menu-key.steady" || fail "M at the battle menu changed the game"
 # Nor does it change the battle's picture, a third of a second after it.
-for run in menu-key first; do
-    script=$work/menu-key.txt
-    [[ $run == first ]] && script=$game/playthrough.txt
-    "$player" "$game" --headless --input "$script" --seed 1 --user-data "$work/$run-picture" --frames 470 \
-        --screenshot "$work/$run-470.png" >"$work/$run-picture.log" 2>&1 || fail "the $run picture run failed"
-done
+shots first 470
+input=$work/menu-key.txt shots menu-key 470
 cmp -s "$work/first-470.png" "$work/menu-key-470.png" || fail "M at the battle menu changed the battle's picture"
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a

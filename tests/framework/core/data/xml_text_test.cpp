@@ -397,12 +397,26 @@ TEST(XMLTextTest, WhatAHandWritesForTheLayoutReadsAsTheWriterMeansIt) {
 
 /// Whatever else departs from the layout is refused at its place, with what the format does not read: the file is
 /// not complete, and the object keeps what came before.
+/// A text that the reader refuses, the text at the place where it says the damage stands, and what it says of it.
+struct Refusal {
+    std::string_view text;
+    std::string_view at;
+    std::string_view cause;
+};
+
+/// Reads the text and expects it refused at the offset given, with the cause.
+void ExpectRefusedAt(std::string_view text, std::size_t place, std::string_view cause) {
+    XMLParser parser(text);
+    parser.Quiet();
+    parser.Parse();
+    EXPECT_FALSE(parser.IsComplete()) << text;
+    ASSERT_TRUE(parser.Damage()) << text;
+    EXPECT_EQ(parser.Damage()->offset, static_cast<std::ptrdiff_t>(place)) << text;
+    EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr(std::string(cause))) << text;
+}
+
 TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
-    struct Case {
-        std::string_view text;
-        std::string_view at;
-        std::string_view cause;
-    };
+    using Case = Refusal;
     for (auto [text, at, cause] : {
              Case{"<x>\n<_string>\n<title>Hello</title>\n<name><![CDATA[Bob]]></name>\n</_string>\n</x>\n", "Hello",
                   "the text of title is not in a section: \"Hello</title>\" is not read; write "
@@ -442,16 +456,9 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
              Case{"<x>\n<_intarrays>\n<ids 1 &amp; 2 />\n</_intarrays>\n</x>\n", "<ids", "data files hold no entities"},
              Case{"<x>\n<b\n<_float v=\"1\" />\n</b>\n</x>\n", "<b", "the tag <b has no '>' before the next tag"},
          }) {
-        XMLParser parser(text);
-        parser.Quiet();
-        parser.Parse();
-        EXPECT_FALSE(parser.IsComplete()) << text;
-        ASSERT_TRUE(parser.Damage()) << text;
         // What follows the object is looked for after it.
         const bool follows = cause.starts_with("a data file holds one object");
-        const auto place = text.find(at, follows ? text.find("</x>") + 4 : 0);
-        EXPECT_EQ(parser.Damage()->offset, static_cast<std::ptrdiff_t>(place)) << text;
-        EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr(std::string(cause))) << text;
+        ExpectRefusedAt(text, text.find(at, follows ? text.find("</x>") + 4 : 0), cause);
     }
 
     // A refusal is told where the reading has lost the place of the tag too.
@@ -509,11 +516,7 @@ TEST(XMLTextTest, ACutTextGivesWhatCameBeforeTheCutAndSaysSo) {
 }
 
 TEST(XMLTextTest, TheFirstDamageIsKeptWithItsPlaceAndCause) {
-    struct Case {
-        std::string_view text;
-        std::string_view at;
-        std::string_view cause;
-    };
+    using Case = Refusal;
     for (auto [text, at, cause] : {
              Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n<_bool d=\"no\" />\n</x>\n", "c=\"yes", "\"yes\""},
              Case{"<x>\n<_string>\n<t><![CDATA[open\n</_string>\n</x>\n", "<![CDATA", "A text has no end"},
@@ -524,13 +527,7 @@ TEST(XMLTextTest, TheFirstDamageIsKeptWithItsPlaceAndCause) {
              Case{"<x>\n<_string>\n<t><![CDATA[open>", "<![CDATA", "A text has no end"},
              Case{"<x>\n<_string>\n<t><![CDATA[open", "<![CDATA", "a tag has no '>'"},
          }) {
-        XMLParser parser(text);
-        parser.Parse();
-        TestLog::TakeErrors();
-        EXPECT_FALSE(parser.IsComplete()) << text;
-        ASSERT_TRUE(parser.Damage()) << text;
-        EXPECT_EQ(parser.Damage()->offset, static_cast<std::ptrdiff_t>(text.find(at))) << text;
-        EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr(cause)) << text;
+        ExpectRefusedAt(text, text.find(at), cause);
     }
     XMLParser whole("<x a=\"1\" >\n</x>\n");
     whole.Parse();
