@@ -153,6 +153,10 @@ Spaced SpacedByHand(std::string_view written, FuzzedDataProvider& input) {
             spaced.sections.push_back(spaced.text.size());
             spaced.text += written.substr(at, close - at);
             at = close;
+            // A text that holds the end mark is written in pieces side by side, which no space may part.
+            if (written.substr(at).starts_with(kOpen)) {
+                continue;
+            }
         } else if (written[at] == '<') {
             const std::size_t close = written.find('>', at) + 1;
             SpaceTag(written.substr(at, close - at), input, spaced);
