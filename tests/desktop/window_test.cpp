@@ -328,7 +328,15 @@ class ModelLooksPictureTest : public WindowTest {
 protected:
     ModelLooksPictureTest() {
         WriteGameFile("quarters.png", MadeModelFile("quarters.png"));
-        placed = PlaceModelFile("looks.gltf");
+        PlacePanels("looks.gltf");
+    }
+
+    /// Places the panels of another file in place of those placed.
+    void PlacePanels(const std::string& file) {
+        if (placed) {
+            DestroyNow(placed);
+        }
+        placed = PlaceModelFile(file);
         model = placed->GetComponent<MeshRenderer>()->model;
     }
 
@@ -467,6 +475,27 @@ TEST_F(ModelLooksPictureTest, ANormalMapBendsByItsScaleAndAnOcclusionMapDarkensT
     EXPECT_NEAR(std::pow(shade.b, 2.2f), 0.25f * std::pow(open.b, 2.2f), 0.02f);
 }
 
+TEST_F(ModelLooksPictureTest, TheModellingToolsNormalMapStrengthAndOcclusionMapShowAsTheToolSetsThem) {
+    // Panels exported by the tool with its default settings: ridges that slope left and right by a Normal Map node of
+    // strength 1 and of 0, and bands that keep a fifth of the light from around in an occlusion map.
+    PlacePanels("exported_maps.glb");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({1, 0, 1});
+    std::map<std::string, Ref<Texture>> shown;
+    for (const std::string panel : {"Bumped", "Unbumped", "Plain"}) {
+        DrawPanel(panel);
+        shown[panel] = picture;
+    }
+    DestroyNow(sun->Object());
+    for (const std::string panel : {"Occluded", "Open"}) {
+        DrawPanel(panel);
+        shown[panel] = picture;
+    }
+    EXPECT_GT(Differing(shown["Bumped"], shown["Unbumped"]), 1000) << "the strength bends the light";
+    EXPECT_EQ(Differing(shown["Unbumped"], shown["Plain"]), 0) << "and a strength of 0 leaves the panel flat";
+    EXPECT_GT(Differing(shown["Occluded"], shown["Open"]), 1000) << "the occlusion map darkens the light from around";
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:
@@ -476,6 +505,18 @@ protected:
         camera->orthographicSize = 1.2f;
         const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
         sun->GetTransform()->SetForward({0.5f, -0.5f, -1});
+    }
+
+    /// The lowest row of the picture, counted from its bottom, that shows more than the background.
+    int LowestDrawnRow() const {
+        for (int y = 0; y < picture->Height(); ++y) {
+            for (int x = 0; x < picture->Width(); ++x) {
+                if (!Shows(x, y, Color::Blue())) {
+                    return y;
+                }
+            }
+        }
+        return picture->Height();
     }
 };
 
@@ -513,6 +554,33 @@ TEST_F(WalkerPictureTest, ACharacterThatTheModellingToolExportedWalksAsItDoesWit
     // A quarter into the clip one leg swings forward and the other back, and three quarters in the other way round.
     EXPECT_GT(Differing(shown[1], shown[0]), 100);
     EXPECT_GT(Differing(shown[1], shown[3]), 100);
+}
+
+TEST_F(WalkerPictureTest, AWalkThatTheModellingToolExportedOnCubicSplinesStepsAsItsContinuousTwin) {
+    // The tool writes the legs' keys on opposite hemispheres; between them, taken as they stand, a leg would swing
+    // up through the body.
+    WriteGameFile("exported_walk.glb", MadeModelFile("exported_walk.glb"));
+    const Ref<ModelAsset> walker = As<ModelAsset>(Assets::Load("exported_walk.glb"));
+    std::vector<Ref<Texture>> pictures[2];
+    for (const int twin : {0, 1}) {
+        const Ref<WorldObject> placed = PlaceModel(walker);
+        const std::string clip = twin == 0 ? "Walk" : "WalkContinuous";
+        placed->GetComponent<ClipPlayer>()->Play(clip);
+        int at = 0;
+        for (const int frame : {16, 31, 47}) {
+            StepSeconds((frame - at) / 24.0f);
+            at = frame;
+            Draw("exported_" + clip + "_" + ToString(frame));
+            pictures[twin].push_back(picture);
+            // The hips stand a unit, some 40 rows, above the ground, and a swinging foot leaves it by a fifth of that
+            // at most; a leg that folded would lift its foot to the hips.
+            EXPECT_LT(LowestDrawnRow(), 25) << clip << " at frame " << frame;
+        }
+        DestroyNow(placed);
+    }
+    for (std::size_t i = 0; i < pictures[0].size(); ++i) {
+        EXPECT_LE(Differing(pictures[0][i], pictures[1][i]), 500) << "frame " << i;
+    }
 }
 
 TEST_F(WindowTest, AnArmTurnsTheShortWayBetweenKeysOfOppositeSigns) {

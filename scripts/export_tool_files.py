@@ -1,0 +1,253 @@
+"""Builds scenes in the modelling tool and exports each with the tool's default glTF settings but for what the case
+needs, as a designer who brings art made elsewhere would. This needs the tool (Debian's `blender`, with
+`python3-numpy` for its exporter), which the build and CI do not: the files it wrote are kept in the tree.
+
+  exported_maps.glb   panels side by side, ten units apart along x, each facing the tool's front (-y): "Bumped",
+                      whose Normal Map node has a strength of 1, "Unbumped", the same at strength 0, and "Plain",
+                      without a normal map; "Occluded", whose "glTF Material Output" group takes an occlusion map,
+                      and "Open", the same without it
+  exported_walk.glb   a character of six bones that walks on the tool's own Bezier keys, exported unsampled so that
+                      its rotations are cubic splines; the tool writes the legs' keys on opposite hemispheres (x of
+                      -0.954, then +0.954). A second clip, "WalkContinuous", is added afterwards: the same keys and
+                      tangents, each key's sign made the nearer to the key before it
+  exported_ground.glb a plane of twenty units as the ground and a box of a unit standing on it, for shadows
+
+usage: blender -b --factory-startup --python scripts/export_tool_files.py
+writes them into tests/engine/model.
+"""
+
+import json
+import math
+import struct
+from pathlib import Path
+
+import bpy
+from mathutils import Euler
+
+ROOT = Path(__file__).resolve().parent.parent
+OUT = ROOT / "tests/engine/model"
+SIZE = 32
+
+
+def clear_scene(frames=1):
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    scene = bpy.context.scene
+    scene.render.fps = 24
+    scene.frame_start = 1
+    scene.frame_end = frames
+
+
+def image(name, pixel, numbers=False):
+    """A picture of SIZE by SIZE pixels, packed into the file; `pixel(u, v)` gives r, g, b from 0 to 1, v upward."""
+    made = bpy.data.images.new(name, SIZE, SIZE, alpha=False)
+    # Set before the pixels: a new colour space makes the picture anew.
+    if numbers:
+        made.colorspace_settings.name = "Non-Color"
+    pixels = []
+    for y in range(SIZE):
+        for x in range(SIZE):
+            pixels += list(pixel((x + 0.5) / SIZE, (y + 0.5) / SIZE)) + [1.0]
+    made.pixels = pixels
+    made.pack()
+    return made
+
+
+def ridges(u, v):
+    """A normal map of slopes that turn every quarter of the panel, in the tool's convention: green up the
+    picture."""
+    slope = 0.7 if (u * 4) % 1 < 0.5 else -0.7
+    return ((slope + 1) / 2, 0.5, (math.sqrt(1 - slope * slope) + 1) / 2)
+
+
+def stripes(u, v):
+    """An occlusion map that keeps a fifth of the light from around in every other band."""
+    return (0.2,) * 3 if (v * 4) % 1 < 0.5 else (1.0,) * 3
+
+
+def principled(name, colour=(0.6, 0.6, 0.6, 1)):
+    made = bpy.data.materials.new(name)
+    made.use_nodes = True
+    made.node_tree.nodes["Principled BSDF"].inputs["Base Color"].default_value = colour
+    return made
+
+
+def bumped(name, strength):
+    made = principled(name)
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = bpy.data.images.get("Ridges") or image("Ridges", ridges, numbers=True)
+    normal = nodes.new("ShaderNodeNormalMap")
+    normal.inputs["Strength"].default_value = strength
+    links.new(texture.outputs["Color"], normal.inputs["Color"])
+    links.new(normal.outputs["Normal"], nodes["Principled BSDF"].inputs["Normal"])
+    return made
+
+
+def occluded(name):
+    """The occlusion map reaches the exporter through the node group that the exporter's own menu adds."""
+    from io_scene_gltf2.blender.com.gltf2_blender_material_helpers import create_settings_group, get_gltf_node_name
+
+    made = principled(name)
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    group = nodes.new("ShaderNodeGroup")
+    group.node_tree = bpy.data.node_groups.get(get_gltf_node_name()) or create_settings_group(get_gltf_node_name())
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = image("Stripes", stripes, numbers=True)
+    split = nodes.new("ShaderNodeSeparateColor")
+    links.new(texture.outputs["Color"], split.inputs["Color"])
+    links.new(split.outputs["Red"], group.inputs["Occlusion"])
+    return made
+
+
+def panel(name, x, material):
+    bpy.ops.mesh.primitive_plane_add(size=8, location=(x, 0, 0), rotation=(math.radians(90), 0, 0))
+    made = bpy.context.object
+    made.name = name
+    made.data.name = name
+    made.data.materials.append(material)
+
+
+def maps():
+    clear_scene()
+    panel("Bumped", 0, bumped("Bumped", 1.0))
+    panel("Unbumped", 10, bumped("Unbumped", 0.0))
+    panel("Plain", 20, principled("Plain"))
+    panel("Occluded", 30, occluded("Occluded"))
+    panel("Open", 40, principled("Open"))
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_maps.glb"))
+
+
+# Bone: head, tail, parent. The tool's axes: z is up, and the character faces -y.
+BONES = {
+    "Hips": ((0, 0, 1.0), (0, 0, 1.12), None),
+    "Spine": ((0, 0, 1.12), (0, 0, 1.5), "Hips"),
+    "LegLeft": ((0.12, 0, 1.0), (0.12, 0, 0.1), "Hips"),
+    "LegRight": ((-0.12, 0, 1.0), (-0.12, 0, 0.1), "Hips"),
+    "ArmLeft": ((0.3, 0, 1.45), (0.3, 0, 0.9), "Spine"),
+    "ArmRight": ((-0.3, 0, 1.45), (-0.3, 0, 0.9), "Spine"),
+}
+
+
+def character():
+    """A torso, a head and four limbs joined into one mesh, each part following its bone."""
+    data = bpy.data.armatures.new("Rig")
+    armature = bpy.data.objects.new("Walker", data)
+    bpy.context.scene.collection.objects.link(armature)
+    bpy.context.view_layer.objects.active = armature
+    bpy.ops.object.mode_set(mode="EDIT")
+    for name, (head, tail, parent) in BONES.items():
+        bone = data.edit_bones.new(name)
+        bone.head, bone.tail = head, tail
+        if parent:
+            bone.parent = data.edit_bones[parent]
+    bpy.ops.object.mode_set(mode="OBJECT")
+    parts = []
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 1.25), scale=(0.42, 0.24, 0.55))
+    parts.append(bpy.context.object)
+    bpy.ops.mesh.primitive_uv_sphere_add(segments=12, ring_count=8, radius=0.15, location=(0, 0, 1.67))
+    parts.append(bpy.context.object)
+    for side in (1, -1):
+        bpy.ops.mesh.primitive_cylinder_add(vertices=8, radius=0.07, depth=0.9, location=(0.12 * side, 0, 0.55))
+        parts.append(bpy.context.object)
+        bpy.ops.mesh.primitive_cylinder_add(vertices=8, radius=0.05, depth=0.55, location=(0.3 * side, 0, 1.18))
+        parts.append(bpy.context.object)
+    for part in parts:
+        part.select_set(True)
+    bpy.context.view_layer.objects.active = parts[0]
+    bpy.ops.object.transform_apply(location=False, rotation=False, scale=True)
+    bpy.ops.object.join()
+    body = bpy.context.object
+    bpy.ops.object.transform_apply(location=True, rotation=False, scale=False)
+    body.name = body.data.name = "Body"
+    body.data.materials.append(principled("Skin", (0.8, 0.5, 0.3, 1)))
+    groups = {name: body.vertex_groups.new(name=name) for name in BONES}
+    for vertex in body.data.vertices:
+        x, _, z = vertex.co
+        if abs(x) > 0.24:
+            bone = "ArmLeft" if x > 0 else "ArmRight"
+        elif z < 1.0:
+            bone = "LegLeft" if x > 0 else "LegRight"
+        else:
+            bone = "Hips" if z < 1.12 else "Spine"
+        groups[bone].add([vertex.index], 1.0, "REPLACE")
+    body.modifiers.new("Rig", "ARMATURE").object = armature
+    body.parent = armature
+    return armature
+
+
+def walk():
+    """Two steps over two seconds, keyed at the steps alone: each leg and the arm across from it swing 35 degrees
+    forward and back, keyed in quaternions as the tool's rotation mode of that name keys them."""
+    clear_scene(frames=49)
+    armature = character()
+    armature.animation_data_create()
+    action = bpy.data.actions.new("Walk")
+    armature.animation_data.action = action
+    for frame, swing in ((1, 35), (25, -35), (49, 35)):
+        for bone, angle in (("LegLeft", swing), ("LegRight", -swing), ("ArmLeft", -swing), ("ArmRight", swing)):
+            pose = armature.pose.bones[bone]
+            pose.rotation_mode = "QUATERNION"
+            pose.rotation_quaternion = Euler((math.radians(angle), 0, 0)).to_quaternion()
+            pose.keyframe_insert("rotation_quaternion", frame=frame)
+    armature.animation_data.nla_tracks.new().strips.new("Walk", 1, action)
+    armature.animation_data.action = None
+    path = OUT / "exported_walk.glb"
+    bpy.ops.export_scene.gltf(filepath=str(path), export_force_sampling=False)
+    add_continuous_twin(path)
+
+
+def add_continuous_twin(path):
+    """Adds "WalkContinuous": a copy of every channel of "Walk" whose rotation keys, with their tangents, take the
+    sign nearer to the key before them."""
+    data = path.read_bytes()
+    length = struct.unpack_from("<I", data, 12)[0]
+    gltf = json.loads(data[20:20 + length])
+    binary = bytearray(data[20 + length + 8:])
+    original = gltf["animations"][0]
+    twin = {"name": original["name"] + "Continuous", "channels": original["channels"], "samplers": []}
+    for channel in original["channels"]:
+        sampler = dict(original["samplers"][channel["sampler"]])
+        if channel["target"]["path"] == "rotation":
+            accessor = gltf["accessors"][sampler["output"]]
+            view = gltf["bufferViews"][accessor["bufferView"]]
+            start = view.get("byteOffset", 0) + accessor.get("byteOffset", 0)
+            values = list(struct.unpack_from("<%df" % (4 * accessor["count"]), binary, start))
+            per_key = 3 if sampler["interpolation"] == "CUBICSPLINE" else 1
+            middle = 1 if per_key == 3 else 0
+            keys = [values[i:i + 4 * per_key] for i in range(0, len(values), 4 * per_key)]
+            for before, key in zip(keys, keys[1:]):
+                previous = before[4 * middle:4 * middle + 4]
+                if sum(a * b for a, b in zip(previous, key[4 * middle:4 * middle + 4])) < 0:
+                    key[:] = [-x for x in key]
+            while len(binary) % 4:
+                binary.append(0)
+            gltf["bufferViews"].append({"buffer": 0, "byteOffset": len(binary), "byteLength": 4 * len(values)})
+            binary += struct.pack("<%df" % len(values), *[x for key in keys for x in key])
+            gltf["accessors"].append(dict(accessor, bufferView=len(gltf["bufferViews"]) - 1, byteOffset=0))
+            sampler["output"] = len(gltf["accessors"]) - 1
+        twin["samplers"].append(sampler)
+    twin["channels"] = [dict(c, sampler=i) for i, c in enumerate(original["channels"])]
+    gltf["animations"].append(twin)
+    gltf["buffers"][0]["byteLength"] = len(binary)
+    text = json.dumps(gltf, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    while len(binary) % 4:
+        binary.append(0)
+    chunks = struct.pack("<I", len(text)) + b"JSON" + text + struct.pack("<I", len(binary)) + b"BIN\0" + binary
+    path.write_bytes(b"glTF" + struct.pack("<II", 2, 12 + len(chunks)) + chunks)
+
+
+def ground():
+    clear_scene()
+    bpy.ops.mesh.primitive_plane_add(size=20)
+    bpy.context.object.name = bpy.context.object.data.name = "Ground"
+    bpy.context.object.data.materials.append(principled("Grass", (0.3, 0.5, 0.2, 1)))
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 0.5))
+    bpy.context.object.name = bpy.context.object.data.name = "Box"
+    bpy.context.object.data.materials.append(principled("Wood", (0.5, 0.35, 0.2, 1)))
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_ground.glb"))
+
+
+maps()
+walk()
+ground()
