@@ -10,6 +10,10 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       its rotations are cubic splines; the tool writes the legs' keys on opposite hemispheres (x of
                       -0.954, then +0.954). A second clip, "WalkContinuous", is added afterwards: the same keys and
                       tangents, each key's sign made the nearer to the key before it
+  exported_blend.glb  spheres in a row, as the format's sample of linear interpolation sets them: "GreenBlend" is
+                      textured by a picture of a black texel beside a green one, every texture coordinate between
+                      the two, and "HalfGreen" has the factor of half the green in light; "GreenBlendEmission" and
+                      "HalfGreenEmission" are the same as emissions on black
   exported_ground.glb a plane of twenty units as the ground and a box of a unit standing on it, for shadows
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py
@@ -37,16 +41,17 @@ def clear_scene(frames=1):
     scene.frame_end = frames
 
 
-def image(name, pixel, numbers=False):
-    """A picture of SIZE by SIZE pixels, packed into the file; `pixel(u, v)` gives r, g, b from 0 to 1, v upward."""
-    made = bpy.data.images.new(name, SIZE, SIZE, alpha=False)
+def image(name, pixel, numbers=False, size=(SIZE, SIZE)):
+    """A picture of `size` pixels, packed into the file; `pixel(u, v)` gives r, g, b from 0 to 1, v upward."""
+    width, height = size
+    made = bpy.data.images.new(name, width, height, alpha=False)
     # Set before the pixels: a new colour space makes the picture anew.
     if numbers:
         made.colorspace_settings.name = "Non-Color"
     pixels = []
-    for y in range(SIZE):
-        for x in range(SIZE):
-            pixels += list(pixel((x + 0.5) / SIZE, (y + 0.5) / SIZE)) + [1.0]
+    for y in range(height):
+        for x in range(width):
+            pixels += list(pixel((x + 0.5) / width, (y + 0.5) / height)) + [1.0]
     made.pixels = pixels
     made.pack()
     return made
@@ -115,6 +120,46 @@ def maps():
     panel("Occluded", 30, occluded("Occluded"))
     panel("Open", 40, principled("Open"))
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_maps.glb"))
+
+
+def between_texels(u, v):
+    return (0.0, 0.0, 0.0) if u < 0.5 else (0.0, 1.0, 0.0)
+
+
+def blended(name, emission):
+    """The picture of a black and a green texel, smoothly magnified as the tool's Image Texture node does by
+    default, as the base colour or as the emission on black."""
+    made = principled(name, (0, 0, 0, 1) if emission else (1, 1, 1, 1))
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = bpy.data.images.get("Texels") or image("Texels", between_texels, size=(2, 1))
+    shader = nodes["Principled BSDF"]
+    links.new(texture.outputs["Color"], shader.inputs["Emission" if emission else "Base Color"])
+    shader.inputs["Emission Strength"].default_value = 1.0
+    return made
+
+
+def sphere(name, x, material, between=False):
+    bpy.ops.mesh.primitive_uv_sphere_add(segments=16, ring_count=8, radius=1, location=(x, 0, 0))
+    made = bpy.context.object
+    made.name = made.data.name = name
+    made.data.materials.append(material)
+    bpy.ops.object.shade_smooth()
+    if between:
+        for loop in made.data.uv_layers.active.data:
+            loop.uv = (0.5, 0.5)
+
+
+def blend():
+    clear_scene()
+    sphere("GreenBlend", -3.75, blended("GreenBlend", emission=False), between=True)
+    sphere("HalfGreen", -1.25, principled("HalfGreen", (0, 0.5, 0, 1)))
+    sphere("GreenBlendEmission", 1.25, blended("GreenBlendEmission", emission=True), between=True)
+    glow = principled("HalfGreenEmission", (0, 0, 0, 1))
+    glow.node_tree.nodes["Principled BSDF"].inputs["Emission"].default_value = (0, 0.5, 0, 1)
+    glow.node_tree.nodes["Principled BSDF"].inputs["Emission Strength"].default_value = 1.0
+    sphere("HalfGreenEmission", 3.75, glow)
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_blend.glb"))
 
 
 # Bone: head, tail, parent. The tool's axes: z is up, and the character faces -y.
@@ -249,5 +294,6 @@ def ground():
 
 
 maps()
+blend()
 walk()
 ground()

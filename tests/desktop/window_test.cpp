@@ -496,6 +496,28 @@ TEST_F(ModelLooksPictureTest, TheModellingToolsNormalMapStrengthAndOcclusionMapS
     EXPECT_GT(Differing(shown["Occluded"], shown["Open"]), 1000) << "the occlusion map darkens the light from around";
 }
 
+TEST_F(ModelLooksPictureTest, TheModellingToolsSpheresOfABlendedTextureAndOfItsFactorShowOneGreen) {
+    // The format's sample of linear interpolation as the tool exports it, in one picture: a sphere textured between a
+    // black and a green texel beside one of half the green in light, as base colours and as emissions.
+    PlacePanels("exported_blend.glb");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    Draw("exported_blend");
+    // The pixel whose middle is the sphere's.
+    const auto middle = [&](const std::string& sphere) {
+        const Ref<Transform> node = placed->GetTransform()->Find(sphere);
+        return picture->PixelAt(static_cast<int>(std::floor(50 + 10 * node->Position().x)), 50);
+    };
+    for (const auto& [textured, factor] :
+         {std::pair("GreenBlend", "HalfGreen"), std::pair("GreenBlendEmission", "HalfGreenEmission")}) {
+        const Color expected = middle(factor);
+        EXPECT_GT(expected.g, 0.3f) << factor;
+        const Color blended = middle(textured);
+        EXPECT_NEAR(blended.g, expected.g, 0.07f * expected.g) << textured;
+        EXPECT_NEAR(blended.r, expected.r, 0.02f) << textured;
+    }
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:
