@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <map>
+
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
@@ -157,6 +159,34 @@ TEST_F(WindowTest, TheSunThrowsShadows) {
     sun->shadows = false;
     Draw();
     EXPECT_TRUE(Shows(80, 50, picture->PixelAt(20, 50)));
+}
+
+TEST_F(WindowTest, AGroundThatTheModellingToolExportedCastsShadowsButNotOnItself) {
+    // The tool's plane casts shadows, as every mesh does unless told not to; close up, under a low sun and a high one,
+    // it stays as lit as without shadows where the box's shadow does not fall, and the box's shadow falls on it.
+    WriteGameFile("exported_ground.glb", MadeModelFile("exported_ground.glb"));
+    const Ref<WorldObject> placed = PlaceModel(As<ModelAsset>(Assets::Load("exported_ground.glb")));
+    const Ref<Transform> box = placed->GetTransform()->Find("Box");
+    camera->orthographic = false;
+    camera->GetTransform()->SetPosition({1.5f, 0.8f, -2.5f});
+    camera->GetTransform()->LookAt(Vector3(0, 0.3f, 0));
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    for (const float elevation : {8.0f, 50.0f}) {
+        sun->GetTransform()->SetEulerAngles({elevation, 60, 0});
+        std::map<std::pair<bool, bool>, Ref<Texture>> shown;
+        for (const bool withBox : {false, true}) {
+            box->Object()->SetActive(withBox);
+            for (const bool shadows : {false, true}) {
+                sun->shadows = shadows;
+                Draw("ground_" + ToString(ToInt(elevation)) + (withBox ? "_box" : "") + (shadows ? "_shadows" : ""));
+                shown[{withBox, shadows}] = picture;
+            }
+        }
+        EXPECT_EQ(Differing(shown[{false, false}], shown[{false, true}]), 0)
+            << "the ground alone, sun at " << elevation;
+        EXPECT_GT(Differing(shown[{true, false}], shown[{true, true}]), 100)
+            << "the box's shadow, sun at " << elevation;
+    }
 }
 
 TEST_F(WindowTest, ACutOutThrowsNoShadowThroughItsHoles) {
