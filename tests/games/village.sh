@@ -99,7 +99,8 @@ title_without_load() {
 # The playthrough with the hero's place asked for twice a second: wherever she walks, in the village, in the meadow, in
 # its real-time battle and back from it, the camera keeps her in the middle of the picture, clear of the party's box
 # and the key bar. At Bren's stall, at 25 s, she stands south of its counter, which lies between her and him; at the
-# crystal, at 80 s, a step away from its stone.
+# crystal, at 80 s, a step away from its stone. In Mara's two battles, the won one and the lost one, she stands on the
+# arena's spot for her, further from Mara than she is tall, so that she bends when hurt and falls when dead clear of her.
 camera_keeps_hero() {
     local name=camera
     {
@@ -108,7 +109,7 @@ camera_keeps_hero() {
     } >"$work/$name.txt"
     "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
-    python3 - "$work/$name.log" <<'PY' || fail "the camera lost the hero, or she stands against Bren or the crystal"
+    python3 - "$work/$name.log" <<'PY' || fail "the camera lost the hero, or she stands against Bren, the crystal or Mara"
 import math, re, sys
 seen = 0
 for line in open(sys.argv[1]):
@@ -120,11 +121,14 @@ for line in open(sys.argv[1]):
             print(f"village: frame {found[1]}: the hero stands at {x} {y} in the picture of {found[2]}", file=sys.stderr)
             sys.exit(1)
     places = re.match(r"frame (\d+): Hero stands at (\S+) \S+ (\S+) in the scene village,", line)
-    if places and int(places[1]) in (1500, 4800):
-        x, z = float(places[2]), float(places[3])
-        at_stall, at_crystal = int(places[1]) == 1500, int(places[1]) == 4800
-        if (at_stall and z > -0.9) or (at_crystal and math.hypot(x, z) < 1.2):
-            print(f"village: frame {places[1]}: the hero stands at {x} {z}, against Bren or the crystal", file=sys.stderr)
+    if places:
+        frame, x, z = int(places[1]), float(places[2]), float(places[3])
+        at_stall, at_crystal = frame == 1500, frame == 4800
+        # Mara stands at 3 -3; the hero, 1.8 tall, lies that far from her feet when she falls.
+        in_maras_battle = 480 <= frame <= 960 or 5640 <= frame <= 5820
+        if (at_stall and z > -0.9) or (at_crystal and math.hypot(x, z) < 1.2) or \
+                (in_maras_battle and math.hypot(x - 3, z + 3) < 2):
+            print(f"village: frame {frame}: the hero stands at {x} {z}, against Bren, the crystal or Mara", file=sys.stderr)
             sys.exit(1)
 sys.exit(0 if seen > 150 else 1)
 PY
