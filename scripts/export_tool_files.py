@@ -10,6 +10,8 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       its rotations are cubic splines; the tool writes the legs' keys on opposite hemispheres (x of
                       -0.954, then +0.954). A second clip, "WalkContinuous", is added afterwards: the same keys and
                       tangents, each key's sign made the nearer to the key before it
+  exported_walk_pose.json  where the tool itself puts the end of each limb at frames 16, 31 and 47 of the walk, in
+                      the file's axes (y up, the character facing +z)
   exported_blend.glb  spheres in a row, as the format's sample of linear interpolation sets them: "GreenBlend" is
                       textured by a picture of a black texel beside a green one, every texture coordinate between
                       the two, and "HalfGreen" has the factor of half the green in light; "GreenBlendEmission" and
@@ -239,6 +241,20 @@ def walk():
     path = OUT / "exported_walk.glb"
     bpy.ops.export_scene.gltf(filepath=str(path), export_force_sampling=False)
     add_continuous_twin(path)
+    write_pose(armature, OUT / "exported_walk_pose.json")
+
+
+def write_pose(armature, path):
+    """The ends of the limbs as the tool poses them from its own keys, which it plays from the walk's strip."""
+    pose = {}
+    for frame in (16, 31, 47):
+        bpy.context.scene.frame_set(frame)
+        ends = {}
+        for bone in ("LegLeft", "LegRight", "ArmLeft", "ArmRight"):
+            x, y, z = armature.matrix_world @ armature.pose.bones[bone].tail
+            ends[bone] = [round(x, 4), round(z, 4), round(-y, 4)]
+        pose[str(frame)] = ends
+    path.write_text(json.dumps(pose) + "\n")
 
 
 def add_continuous_twin(path):

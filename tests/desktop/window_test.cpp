@@ -24,6 +24,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json.h"
 #include "support/engine_test.h"
 
 namespace Desktop {
@@ -559,6 +560,21 @@ protected:
         sun->GetTransform()->SetForward({0.5f, -0.5f, -1});
     }
 
+    /// Where the end of each limb stands, against where the tool itself put it: a leg's bone is 0.9 long and an arm's
+    /// 0.55, along the bone's y. The tool's x runs the other way. The engine steps in whole frames of its own, so
+    /// a frame of the tool's is drawn up to half of one early or late, by which a limb moves a centimetre at most.
+    static void ExpectLimbsWhereTheToolPutsThem(Ref<WorldObject> placed, const Json& ends, const std::string& when) {
+        for (const auto& [limb, end] : ends.Members()) {
+            const Ref<Transform> joint = placed->GetComponentsInChildren<Transform>().Find(
+                [&](Ref<Transform> t) { return t->Object()->Name() == limb; });
+            ASSERT_TRUE(joint) << limb;
+            const Vector3 shown = joint->TransformPoint(Vector3(0, limb.starts_with("Leg") ? 0.9f : 0.55f, 0));
+            const std::vector<Json> axes = end.Items();
+            const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
+            EXPECT_LT(Vector3::Distance(shown, tool), 0.02f) << limb << ", " << when;
+        }
+    }
+
     /// The lowest row of the picture, counted from its bottom, that shows more than the background.
     int LowestDrawnRow() const {
         for (int y = 0; y < picture->Height(); ++y) {
@@ -610,9 +626,10 @@ TEST_F(WalkerPictureTest, ACharacterThatTheModellingToolExportedWalksAsItDoesWit
 
 TEST_F(WalkerPictureTest, AWalkThatTheModellingToolExportedOnCubicSplinesStepsAsItsContinuousTwin) {
     // The tool writes the legs' keys on opposite hemispheres; between them, taken as they stand, a leg would swing
-    // up through the body.
+    // up through the body. Both clips put the limbs where the tool itself poses them.
     WriteGameFile("exported_walk.glb", MadeModelFile("exported_walk.glb"));
     const Ref<ModelAsset> walker = As<ModelAsset>(Assets::Load("exported_walk.glb"));
+    const Json pose = Json::Parse(MadeModelFile("exported_walk_pose.json"));
     std::vector<Ref<Texture>> pictures[2];
     for (const int twin : {0, 1}) {
         const Ref<WorldObject> placed = PlaceModel(walker);
@@ -627,6 +644,7 @@ TEST_F(WalkerPictureTest, AWalkThatTheModellingToolExportedOnCubicSplinesStepsAs
             // The hips stand a unit, some 40 rows, above the ground, and a swinging foot leaves it by a fifth of that
             // at most; a leg that folded would lift its foot to the hips.
             EXPECT_LT(LowestDrawnRow(), 25) << clip << " at frame " << frame;
+            ExpectLimbsWhereTheToolPutsThem(placed, pose.At(ToString(frame)), clip + " at frame " + ToString(frame));
         }
         DestroyNow(placed);
     }
