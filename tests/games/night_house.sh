@@ -27,18 +27,31 @@ play() {
     ! grep -q '^\[warning\]' "$work/$name.log" || fail "the $name run warned"
 }
 
-# The options after anti-aliasing is set at its highest, drawn headless: "8x Multi Sampling" stands on one line beside
-# its slider.
+# Plays the playthrough headless to each frame given and keeps that frame's picture as NAME-FRAME.png.
+shots() {
+    local name=$1 frame
+    shift
+    for frame in "$@"; do
+        rm -rf "$work/$name-$frame"
+        "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name-$frame" \
+            --frames "$frame" --screenshot "$work/$name-$frame.png" >"$work/$name-$frame.log" 2>&1 ||
+            fail "the $name run to frame $frame failed"
+    done
+}
+
+# Runs the check that a Python script on standard input makes of the pictures given, with the pictures' reader at hand.
+pictures_pass() {
+    PYTHONPATH=$(dirname "$0")/support python3 - "$@"
+}
+
+# The options after anti-aliasing is set at its highest: "8x Multi Sampling" stands on one line beside its slider.
 options_on_one_line() {
-    rm -rf "$work/options"
-    "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/options" --frames 150 \
-        --screenshot "$work/options.png" >"$work/options.log" 2>&1 || fail "the options' run failed"
-    python3 - "$(dirname "$0")/support" "$work/options.png" <<'PY' || fail "the anti-aliasing's value does not fit its line"
+    shots options 150
+    pictures_pass "$work/options-150.png" <<'PY' || fail "the anti-aliasing's value does not fit its line"
 import sys
-sys.path.insert(0, sys.argv[1])
 from picture import Picture
 
-options = Picture(sys.argv[2])
+options = Picture(sys.argv[1])
 light = lambda colour: min(colour) > 150
 # Its line, from the slider's end to the right column, holds the text; the bands above and below it, none, as a text
 # wrapped in two lines fills both.
@@ -47,9 +60,58 @@ sys.exit(0 if line > 0 and above == 0 and below == 0 else 1)
 PY
 }
 
+# The options open on the settings that the game runs with, its last quality level ("High") and that level's own
+# values, so that opening them changes nothing; after 8x anti-aliasing is chosen the quality level is still "High".
+options_as_in_force() {
+    shots options 100 150
+    pictures_pass "$work/options-100.png" "$work/options-150.png" <<'PY' || fail "the options do not show the settings in force"
+import sys
+from picture import Picture
+
+def handle(picture, row):
+    """The middle of the slider's handle on the row, from the slider's left end, in steps of its 220 pixels."""
+    xs = [x for x in range(230, 470) if min(picture.colour(x, row)) > 180]
+    return (sum(xs) / len(xs) - 240) / 220 if xs else -1
+
+# Each slider's row and its position as a share of its length: the quality level High of Low, Medium and High, 4x
+# anti-aliasing, high shadows, full textures, filtering enabled, filter level 8 of 16.
+opened = {"quality": (130, 1), "anti-aliasing": (178, 2 / 3), "shadows": (226, 2 / 3), "textures": (274, 1),
+          "filtering": (322, 1 / 2), "filter level": (370, 1 / 2)}
+chosen = {"quality": (130, 1), "anti-aliasing": (178, 1)}
+for path, sliders in zip(sys.argv[1:], (opened, chosen)):
+    picture = Picture(path)
+    for name, (row, share) in sliders.items():
+        if abs(handle(picture, row) - share) > 0.03:
+            sys.exit(f"night house: in {path} the {name} slider stands at {handle(picture, row):.2f}, not {share:.2f}")
+PY
+}
+
+# The whisper to open the door shows some seconds into the house, and goes as the door opens.
+whisper_until_the_door_opens() {
+    shots house 540 680
+    pictures_pass "$work/house-540.png" "$work/house-680.png" <<'PY' || fail "the whisper does not go as the door opens"
+import sys
+from picture import Picture
+
+def whisper(picture):
+    """The light pixels of the whisper's line, leaving out the rows and columns that a scan line of the old television
+    lights beside it."""
+    light = lambda x, y: min(picture.colour(x, y)) > 190
+    rows = [y for y in range(505, 537) if not any(light(x, y) for x in range(100, 420))]
+    columns = [x for x in range(460, 820) if not any(light(x, y) for y in range(440, 500))]
+    return sum(1 for y in rows for x in columns if light(x, y))
+
+shut, opened = (whisper(Picture(path)) for path in sys.argv[1:])
+print(f"night house: the whisper's light before the door opens {shut}, after {opened}", file=sys.stderr)
+sys.exit(0 if shut > 500 and opened == 0 else 1)
+PY
+}
+
 play first --headless
 play second --headless
 options_on_one_line
+options_as_in_force
+whisper_until_the_door_opens
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
 {
     cat "$game/playthrough.txt"
