@@ -3,8 +3,8 @@
 # the victory's line shows. The play is traced: the wolf's AI must have moved it on the grid and then bitten, and the
 # victory event must have run, with no warning or error. Twice headless, whose traces must agree; once with the boxes
 # on the screen listed as Bo moves and at the victory, no two of which may lie over each other; once to the victory,
-# whose Ok must show its text within the box; and once drawn, at Bo's choice of a cell with his move range
-# highlighted.
+# whose Ok must show its text within the box; once drawn, at Bo's choice of a cell with his move range highlighted;
+# and once on a 2560 by 1080 screen, where the ground must fill the view.
 # Usage: tests/games/grid_battle.sh PLAYER
 set -euo pipefail
 
@@ -79,5 +79,7 @@ PY
 # Drawn at frame 880, as Bo chooses his cell: the cells he can reach are pale and the chosen one is yellow.
 play drawn --headless --frames 880 --screenshot "$work/move.png"
 [[ $(wc -c <"$work/move.png") -gt 50000 ]] || fail "the screenshot is blank"
+# On a wide screen the field's ground still reaches past the top corners of the view.
+ground_fills_the_view 2560 1080 300
 
 echo "grid battle: passed"

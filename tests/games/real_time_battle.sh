@@ -4,7 +4,8 @@
 # The play is traced: the wolf must have bitten, the witch must have hexed Aila, held off while the Hex lasted and hexed
 # her again once it had worn off, and the victory event must have run, with no warning or error. The save must hold
 # both researches complete, the spark learned, both foes killed and in the bestiary. Twice headless, whose traces and
-# saves must agree, and drawn twice: in the fight, and after the load, where the ring must still lie round Aila.
+# saves must agree, and drawn three times: in the fight, on a 2560 by 1080 screen too, where the ground must fill the
+# view, and after the load, where the ring must still lie round Aila.
 # Usage: tests/games/real_time_battle.sh PLAYER
 set -euo pipefail
 
@@ -77,6 +78,8 @@ cmp -s <(steady "$work/first/savegame0.save") <(steady "$work/second/savegame0.s
 # Drawn in the fight, at 25 s, and after the load, at 88 s: the loaded game shows Aila in the middle of the ring.
 play fight --headless --frames 1500 --screenshot "$work/fight.png"
 [[ $(wc -c <"$work/fight.png") -gt 50000 ]] || fail "the screenshot of the fight is blank"
+# On a wide screen the clearing's ground still reaches past the top corners of the view.
+ground_fills_the_view 2560 1080 1500
 play loaded --headless --frames 5280 --screenshot "$work/loaded.png"
 python3 - "$work/loaded.png" "$(dirname "$0")/support" <<'PY' || fail "after the load the ring or Aila is not where the save left them"
 import sys

@@ -27,3 +27,29 @@ no_box_over_another() {
     python3 "$(dirname "${BASH_SOURCE[0]}")/boxes_apart.py" "$work/$1.log" "$label" ||
         fail "boxes of the $1 run lie over each other"
 }
+
+# Plays the playthrough headless to FRAME on a copy of the game whose screen is WIDTH by HEIGHT pixels, and fails when
+# that frame shows the pale blue of the sky anywhere: the ground must reach past the corners of the view at that size.
+ground_fills_the_view() {
+    local width=$1 height=$2 frame=$3
+    local copy=$work/screen-${width}x$height
+    rm -rf "$copy" "$copy-data"
+    cp -r "$game" "$copy"
+    python3 - "$copy/game.json" "$width" "$height" <<'PY'
+import json, sys
+path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+game = json.load(open(path))
+game["screen"] = {**game.get("screen", {}), "width": width, "height": height}
+json.dump(game, open(path, "w"))
+PY
+    "$player" "$copy" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$copy-data" --frames "$frame" \
+        --screenshot "$copy-$frame.png" >"$copy-$frame.log" 2>&1 || fail "the run at $width x $height to frame $frame failed"
+    PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") python3 - "$copy-$frame.png" <<'PY' || fail "the sky shows beyond the ground at $width x $height, frame $frame"
+import sys
+from picture import Picture
+
+picture = Picture(sys.argv[1])
+sky = lambda colour: colour[0] > 150 and colour[2] > colour[0] + 25 and colour[1] > colour[0] + 10
+sys.exit(1 if picture.count(0, 0, picture.width, picture.height, sky, 4) else 0)
+PY
+}
