@@ -5,7 +5,8 @@
 # twice headless, whose saves must agree but for their time stamps and GUIDs, once more with M pressed at the first
 # battle's menu, which must change neither the save nor the battle's picture, and once in German; once to the game over,
 # where the title menu leads to a new game; once asking where the hero stands in the picture and once which boxes are on
-# the screen; and drawn through the first battle. The village draws its boxes through the immediate-mode interface; a
+# the screen; once back to the meadow after its battles, which must keep its rocks, tree and mud; and drawn through the
+# first battle. The village draws its boxes through the immediate-mode interface; a
 # copy that asks for the retained one is played headless too, and so are a copy whose project is read from a bundle in
 # the background and copies whose data files are spaced as a hand writes them. `once` plays a single headless run and
 # the way back to the title, as for a player built with the sanitizers; `against` plays one headless run with each of
@@ -193,6 +194,31 @@ if text_ends(blow, 445, 835, 32, 62) < 580:
 PY
 }
 
+# The playthrough to the meadow's last win, then back to the village and straight down the path again: the meadow,
+# loaded anew once its three battles are won, has lost its battles but keeps the wolf den's rocks, the hornet's tree
+# with its nest and the boar's mud, drawn headless as the hero walks past them.
+meadow_keeps_its_things() {
+    {
+        sed -n '/^71s /{p;q}; p' "$game/playthrough.txt"
+        printf '%s\n' '77s press Down 1s' '80s press Right 2.5s'
+    } >"$work/meadow-again.txt"
+    input=$work/meadow-again.txt shots meadow-again 4950
+    pictures_pass "$work/meadow-again-4950.png" <<'PY' || fail "the meadow loaded anew has lost its rocks, tree or mud"
+import sys
+from picture import Picture
+
+meadow = Picture(sys.argv[1])
+grey = lambda colour: max(colour) - min(colour) < 25 and 110 < sum(colour) / 3 < 230
+mud = lambda colour: colour[0] > colour[1] > colour[2] and colour[0] - colour[2] > 30 and colour[0] < 170 and colour[1] < 130
+nest = lambda colour: colour[0] > colour[1] > colour[2] and 170 < colour[0] < 230 and 20 < colour[0] - colour[2] < 70
+# Where each stands in the picture, and how much of that place it must fill.
+for name, test, place, least in (("rocks", grey, (370, 240, 495, 310), 2000), ("mud", mud, (870, 272, 975, 312), 1500),
+                                 ("nest in the hornet's tree", nest, (722, 212, 747, 244), 150)):
+    if meadow.count(*place, test) < least:
+        sys.exit(f"village: the meadow loaded anew shows no {name}")
+PY
+}
+
 # Bren's quantity box and the crystal's question whether to save, drawn headless: the Ok that Return presses is marked as
 # a chosen entry is (the chosen skin's light orange), the Cancel beside it is not.
 ok_marked() {
@@ -339,6 +365,7 @@ title_without_load
 camera_keeps_hero
 boxes_apart
 lost_fight_lines
+meadow_keeps_its_things
 ok_marked
 slot_details
 retained_copy "$work/retained-game"
