@@ -1,21 +1,17 @@
 #!/usr/bin/env bash
 # Plays examples/night-house from the title through the options, the house and the cellar to the death screen, which
 # closes the game; twice headless, which must agree, and once drawn, where the title's lit window must lie clear of the
-# Play button and nothing lit may stand before the eyes in the house.
+# Play button and nothing lit may stand before the eyes in the house. Headless pictures show the options open on the
+# settings in force, the whisper to open the door gone once it is open, and, on a small screen, apart from the hint.
 # Usage: tests/games/night_house.sh PLAYER
 set -euo pipefail
 
-player=${1:?usage: $0 PLAYER}
-game=$(dirname "$0")/../../examples/night-house
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+label="night house"
+example=night-house
+source "$(dirname "$0")/support/example_play.bash"
 
-fail() {
-    echo "night house: $1" >&2
-    cat "$work"/*.log >&2
-    exit 1
-}
-
+# Plays as the example's scripts do, and also fails unless the run reached the pit, the death screen closed the game
+# and the options were stored.
 play() {
     local name=$1
     shift
@@ -25,23 +21,6 @@ play() {
     grep -q 'The game quit after' "$work/$name.log" || fail "the death screen did not close the $name run"
     grep -q '"AntiAliaslevel": 3' "$work/$name/QualitySettings.ini" || fail "the $name run did not store its options"
     ! grep -q '^\[warning\]' "$work/$name.log" || fail "the $name run warned"
-}
-
-# Plays the playthrough headless to each frame given and keeps that frame's picture as NAME-FRAME.png.
-shots() {
-    local name=$1 frame
-    shift
-    for frame in "$@"; do
-        rm -rf "$work/$name-$frame"
-        "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$work/$name-$frame" \
-            --frames "$frame" --screenshot "$work/$name-$frame.png" >"$work/$name-$frame.log" 2>&1 ||
-            fail "the $name run to frame $frame failed"
-    done
-}
-
-# Runs the check that a Python script on standard input makes of the pictures given, with the pictures' reader at hand.
-pictures_pass() {
-    PYTHONPATH=$(dirname "$0")/support python3 - "$@"
 }
 
 # The options after anti-aliasing is set at its highest: "8x Multi Sampling" stands on one line beside its slider.
@@ -107,11 +86,35 @@ sys.exit(0 if shut > 500 and opened == 0 else 1)
 PY
 }
 
+# On a screen of 640 by 360 pixels the whisper stands above the hint along the bottom, apart from it.
+whisper_clear_of_the_hint() {
+    screen_copy "$work/small" 640 360
+    echo '1s click 320 160' >"$work/small.txt" # Play, in the middle of the small screen
+    game=$work/small input=$work/small.txt shots small 420
+    pictures_pass "$work/small-420.png" <<'PY' || fail "the whisper lies over the hint on a small screen"
+import sys
+from picture import Picture
+
+house = Picture(sys.argv[1])
+light = lambda x, y: min(house.colour(x, y)) > 190
+# The columns of both texts, but for those that a scan line of the old television lights above them, and the rows
+# that hold text there, but for those that a scan line lights beside them.
+columns = [x for x in range(60, 580) if not any(light(x, y) for y in range(100, 170))]
+rows = [y for y in range(180, 360) if any(light(x, y) for x in columns) and
+        not any(light(x, y) for x in (*range(15, 55), *range(585, 625)))]
+# The bands of rows that text fills, with no more than two rows amiss within a band.
+bands = sum(1 for above, row in zip([-9] + rows, rows) if row - above > 3)
+print(f"night house: {bands} lines of text along the bottom of the small screen", file=sys.stderr)
+sys.exit(0 if bands >= 2 else 1)
+PY
+}
+
 play first --headless
 play second --headless
 options_on_one_line
 options_as_in_force
 whisper_until_the_door_opens
+whisper_clear_of_the_hint
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
 {
     cat "$game/playthrough.txt"

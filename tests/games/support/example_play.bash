@@ -1,6 +1,7 @@
 # What a script that plays an example to its end begins with: the player, the game's folder, a work folder that goes at
 # exit, `fail` and `play`, which plays the example's playthrough (or the script in `input`) with seed 1 and fails on any
-# warning or error logged.
+# warning or error logged; `shots` and `pictures_pass`, which draw frames headless and check them, and `screen_copy`,
+# which copies the game to play it on a screen of another size.
 # The script sets `label` (its name in messages) and `example` (the folder under examples/) before sourcing this.
 player=${1:?usage: $0 PLAYER}
 game=$(dirname "$0")/../../examples/$example
@@ -21,6 +22,24 @@ play() {
     ! grep -qE '^\[(warning|error)\]' "$work/$name.log" || fail "the $name run warned or logged an error"
 }
 
+# Plays the playthrough (or the script in `input`) headless to each frame given and keeps that frame's picture as
+# NAME-FRAME.png.
+shots() {
+    local name=$1 frame
+    shift
+    for frame in "$@"; do
+        rm -rf "$work/$name-$frame"
+        "$player" "$game" --headless --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name-$frame" \
+            --frames "$frame" --screenshot "$work/$name-$frame.png" >"$work/$name-$frame.log" 2>&1 ||
+            fail "the $name run to frame $frame failed"
+    done
+}
+
+# Runs the check that a Python script on standard input makes of the pictures given, with the pictures' reader at hand.
+pictures_pass() {
+    PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") python3 - "$@"
+}
+
 # Fails when two of the boxes that the `boxes` lines of an input printed into the log of the run NAME lie over each
 # other in one frame, or when the log holds no such line.
 no_box_over_another() {
@@ -28,12 +47,10 @@ no_box_over_another() {
         fail "boxes of the $1 run lie over each other"
 }
 
-# Plays the playthrough headless to FRAME on a copy of the game whose screen is WIDTH by HEIGHT pixels, and fails when
-# that frame shows the pale blue of the sky anywhere: the ground must reach past the corners of the view at that size.
-ground_fills_the_view() {
-    local width=$1 height=$2 frame=$3
-    local copy=$work/screen-${width}x$height
-    rm -rf "$copy" "$copy-data"
+# Copies the game into the folder DIR with its screen set to WIDTH by HEIGHT pixels.
+screen_copy() {
+    local copy=$1 width=$2 height=$3
+    rm -rf "$copy"
     cp -r "$game" "$copy"
     python3 - "$copy/game.json" "$width" "$height" <<'PY'
 import json, sys
@@ -42,9 +59,18 @@ game = json.load(open(path))
 game["screen"] = {**game.get("screen", {}), "width": width, "height": height}
 json.dump(game, open(path, "w"))
 PY
+}
+
+# Plays the playthrough headless to FRAME on a copy of the game whose screen is WIDTH by HEIGHT pixels, and fails when
+# that frame shows the pale blue of the sky anywhere: the ground must reach past the corners of the view at that size.
+ground_fills_the_view() {
+    local width=$1 height=$2 frame=$3
+    local copy=$work/screen-${width}x$height
+    screen_copy "$copy" "$width" "$height"
+    rm -rf "$copy-data"
     "$player" "$copy" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$copy-data" --frames "$frame" \
         --screenshot "$copy-$frame.png" >"$copy-$frame.log" 2>&1 || fail "the run at $width x $height to frame $frame failed"
-    PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") python3 - "$copy-$frame.png" <<'PY' || fail "the sky shows beyond the ground at $width x $height, frame $frame"
+    pictures_pass "$copy-$frame.png" <<'PY' || fail "the sky shows beyond the ground at $width x $height, frame $frame"
 import sys
 from picture import Picture
 
