@@ -2,7 +2,8 @@
 # Plays examples/night-house from the title through the options, the house and the cellar to the death screen, which
 # closes the game; twice headless, which must agree, and once drawn, where the title's lit window must lie clear of the
 # Play button and nothing lit may stand before the eyes in the house. Headless pictures show the options open on the
-# settings in force, the whisper to open the door gone once it is open, and, on a small screen, apart from the hint.
+# settings in force, the whisper to open the door gone once it is open, the door swinging away from the player, and, on
+# a small screen, the whisper apart from the hint.
 # Usage: tests/games/night_house.sh PLAYER
 set -euo pipefail
 
@@ -86,6 +87,22 @@ sys.exit(0 if shut > 500 and opened == 0 else 1)
 PY
 }
 
+# The door swings into the hall, away from the player who opened it: the leaf, lit by the lamp behind her, does not
+# fill the left of her view as it would if it swung into the room.
+door_swings_away() {
+    shots house 640
+    pictures_pass "$work/house-640.png" <<'PY' || fail "the door swings into the room, at the player"
+import sys
+from picture import Picture
+
+house = Picture(sys.argv[1])
+leaf = lambda colour: colour[0] > 90 and colour[0] > 1.5 * colour[2] and colour[0] > 1.3 * colour[1]
+near = house.count(30, 100, 430, 600, leaf)
+print(f"night house: {near} pixels of the leaf on the left of the view as the door opens", file=sys.stderr)
+sys.exit(0 if near < 15000 else 1)
+PY
+}
+
 # On a screen of 640 by 360 pixels the whisper stands above the hint along the bottom, apart from it.
 whisper_clear_of_the_hint() {
     screen_copy "$work/small" 640 360
@@ -114,6 +131,7 @@ play second --headless
 options_on_one_line
 options_as_in_force
 whisper_until_the_door_opens
+door_swings_away
 whisper_clear_of_the_hint
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
 {
