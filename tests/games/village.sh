@@ -154,22 +154,7 @@ boxes_apart() {
         fail "the time bar is not shown in the active-time battle alone"
 }
 
-# Draws the playthrough (or the script in `input`) headless up to each FRAME, into NAME-FRAME.png in the work folder.
-shots() {
-    local name=$1 frame
-    shift
-    for frame in "$@"; do
-        rm -rf "$work/$name-$frame"
-        "$player" "$game" --headless --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name-$frame" \
-            --frames "$frame" --screenshot "$work/$name-$frame.png" >"$work/$name-$frame.log" 2>&1 ||
-            fail "the $name run to frame $frame failed"
-    done
-}
-
-# Runs the check that a Python script on standard input makes of the pictures given, with the pictures' reader at hand.
-pictures_pass() {
-    PYTHONPATH=$(dirname "$0")/support python3 - "$@"
-}
+source "$(dirname "$0")/support/frames.bash"
 
 # The lost second fight drawn twice, headless: at Aila's choice of target the two slimes are told apart by a letter
 # ("Slime A", "Slime B": the button's text reaches past a bare "Slime"), and after her blow the battle's line box shows

@@ -22,23 +22,7 @@ play() {
     ! grep -qE '^\[(warning|error)\]' "$work/$name.log" || fail "the $name run warned or logged an error"
 }
 
-# Plays the playthrough (or the script in `input`) headless to each frame given and keeps that frame's picture as
-# NAME-FRAME.png.
-shots() {
-    local name=$1 frame
-    shift
-    for frame in "$@"; do
-        rm -rf "$work/$name-$frame"
-        "$player" "$game" --headless --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name-$frame" \
-            --frames "$frame" --screenshot "$work/$name-$frame.png" >"$work/$name-$frame.log" 2>&1 ||
-            fail "the $name run to frame $frame failed"
-    done
-}
-
-# Runs the check that a Python script on standard input makes of the pictures given, with the pictures' reader at hand.
-pictures_pass() {
-    PYTHONPATH=$(dirname "${BASH_SOURCE[0]}") python3 - "$@"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/frames.bash"
 
 # Fails when two of the boxes that the `boxes` lines of an input printed into the log of the run NAME lie over each
 # other in one frame, or when the log holds no such line.
@@ -65,12 +49,10 @@ PY
 # that frame shows the pale blue of the sky anywhere: the ground must reach past the corners of the view at that size.
 ground_fills_the_view() {
     local width=$1 height=$2 frame=$3
-    local copy=$work/screen-${width}x$height
-    screen_copy "$copy" "$width" "$height"
-    rm -rf "$copy-data"
-    "$player" "$copy" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$copy-data" --frames "$frame" \
-        --screenshot "$copy-$frame.png" >"$copy-$frame.log" 2>&1 || fail "the run at $width x $height to frame $frame failed"
-    pictures_pass "$copy-$frame.png" <<'PY' || fail "the sky shows beyond the ground at $width x $height, frame $frame"
+    local name=screen-${width}x$height
+    screen_copy "$work/$name" "$width" "$height"
+    game=$work/$name shots "$name" "$frame"
+    pictures_pass "$work/$name-$frame.png" <<'PY' || fail "the sky shows beyond the ground at $width x $height, frame $frame"
 import sys
 from picture import Picture
 
