@@ -13,9 +13,6 @@
 namespace Foundation {
 namespace {
 
-/// Below this many objects, growth alone never starts a collection.
-constexpr size_t kSmallestCollectedHeap = 4096;
-
 /// An object whose constructor threw while something already pointed at it.
 struct AbandonedObject {
     void* address = nullptr;
@@ -26,7 +23,10 @@ struct AbandonedObject {
 struct HeapState {
     std::vector<Managed*> live;
     std::vector<Managed*> unreferenced;
-    size_t collectAt = kSmallestCollectedHeap;
+    /// A collection is due once the live objects are twice what the last one left, or once any live after it left none:
+    /// a share of the heap rather than a count, so that a frame which doubles the heap collects whatever its size, at
+    /// a cost in proportion to what it made.
+    size_t collectAt = 1;
     int collections = 0;
     double longestCollection = 0;
 };
@@ -237,7 +237,7 @@ int Heap::CollectCycles() {
     FreeUnreferenced();
     const int found = Collector().Run();
     FreeUnreferenced();
-    heap.collectAt = std::max(kSmallestCollectedHeap, 2 * heap.live.size());
+    heap.collectAt = std::max<size_t>(1, 2 * heap.live.size());
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
     ++heap.collections;
     heap.longestCollection = std::max(heap.longestCollection, took.count());

@@ -113,9 +113,12 @@ TEST_F(HeapTest, AnUnlistedReferenceOnlyLeaks) {
 }
 
 TEST_F(HeapTest, AnObjectSurvivesDroppingItsLastReferenceUntilTheFrameEnds) {
-    HeapNode* node = Make<HeapNode>().Get();
+    auto held = Make<HeapNode>();
+    HeapNode* node = held.Get();
     node->next = node;
     Heap::Tidy();
+    // Held by itself alone from here on, as a cycle that the next collection would free.
+    held = nullptr;
     EXPECT_THAT(node->DropSelfThenRead(), testing::StartsWith("a name"));
     Heap::Tidy();
     EXPECT_EQ(Alive(), 0);
@@ -298,6 +301,31 @@ TEST_F(HeapTest, GrowthAloneBringsACollection) {
         Heap::Tidy();
     }
     EXPECT_LT(Alive(), 25'000);
+}
+
+TEST_F(HeapTest, AHeapOfAnySizeCollectsOnceItHasDoubledAndNotBefore) {
+    const auto dropCycles = [](int count) {
+        for (int i = 0; i < count; ++i) {
+            auto node = Make<HeapNode>();
+            node->next = node;
+        }
+    };
+    List<Ref<HeapNode>> kept;
+    for (const int size : {1, 10, 1000}) {
+        while (kept.Count() < size) {
+            kept.Add(Make<HeapNode>());
+        }
+        Heap::CollectCycles();
+        const int left = Heap::LiveCount();
+        const int collections = Heap::CollectionCount();
+        dropCycles(left - 1);
+        Heap::Tidy();
+        EXPECT_EQ(Heap::CollectionCount(), collections) << size;
+        dropCycles(1);
+        Heap::Tidy();
+        EXPECT_EQ(Heap::CollectionCount(), collections + 1) << size;
+        EXPECT_EQ(Heap::LiveCount(), left) << size;
+    }
 }
 
 TEST(RefTest, ComparesAndCastsAcrossInterfaces) {
