@@ -25,38 +25,18 @@ writes them into tests/engine/model.
 import json
 import math
 import struct
+import sys
 from pathlib import Path
 
 import bpy
 from mathutils import Euler
 
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from model_writer import glb, read_glb  # noqa: E402
+from tool_scene import clear_scene, figure, image, rig  # noqa: E402
+
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "tests/engine/model"
-SIZE = 32
-
-
-def clear_scene(frames=1):
-    bpy.ops.wm.read_factory_settings(use_empty=True)
-    scene = bpy.context.scene
-    scene.render.fps = 24
-    scene.frame_start = 1
-    scene.frame_end = frames
-
-
-def image(name, pixel, numbers=False, size=(SIZE, SIZE)):
-    """A picture of `size` pixels, packed into the file; `pixel(u, v)` gives r, g, b from 0 to 1, v upward."""
-    width, height = size
-    made = bpy.data.images.new(name, width, height, alpha=False)
-    # Set before the pixels: a new colour space makes the picture anew.
-    if numbers:
-        made.colorspace_settings.name = "Non-Color"
-    pixels = []
-    for y in range(height):
-        for x in range(width):
-            pixels += list(pixel((x + 0.5) / width, (y + 0.5) / height)) + [1.0]
-    made.pixels = pixels
-    made.pack()
-    return made
 
 
 def ridges(u, v):
@@ -115,7 +95,7 @@ def panel(name, x, material):
 
 
 def maps():
-    clear_scene()
+    clear_scene(frames=1)
     panel("Bumped", 0, bumped("Bumped", 1.0))
     panel("Unbumped", 10, bumped("Unbumped", 0.0))
     panel("Plain", 20, principled("Plain"))
@@ -153,7 +133,7 @@ def sphere(name, x, material, between=False):
 
 
 def blend():
-    clear_scene()
+    clear_scene(frames=1)
     sphere("GreenBlend", -3.75, blended("GreenBlend", emission=False), between=True)
     sphere("HalfGreen", -1.25, principled("HalfGreen", (0, 0.5, 0, 1)))
     sphere("GreenBlendEmission", 1.25, blended("GreenBlendEmission", emission=True), between=True)
@@ -177,34 +157,8 @@ BONES = {
 
 def character():
     """A torso, a head and four limbs joined into one mesh, each part following its bone."""
-    data = bpy.data.armatures.new("Rig")
-    armature = bpy.data.objects.new("Walker", data)
-    bpy.context.scene.collection.objects.link(armature)
-    bpy.context.view_layer.objects.active = armature
-    bpy.ops.object.mode_set(mode="EDIT")
-    for name, (head, tail, parent) in BONES.items():
-        bone = data.edit_bones.new(name)
-        bone.head, bone.tail = head, tail
-        if parent:
-            bone.parent = data.edit_bones[parent]
-    bpy.ops.object.mode_set(mode="OBJECT")
-    parts = []
-    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 1.25), scale=(0.42, 0.24, 0.55))
-    parts.append(bpy.context.object)
-    bpy.ops.mesh.primitive_uv_sphere_add(segments=12, ring_count=8, radius=0.15, location=(0, 0, 1.67))
-    parts.append(bpy.context.object)
-    for side in (1, -1):
-        bpy.ops.mesh.primitive_cylinder_add(vertices=8, radius=0.07, depth=0.9, location=(0.12 * side, 0, 0.55))
-        parts.append(bpy.context.object)
-        bpy.ops.mesh.primitive_cylinder_add(vertices=8, radius=0.05, depth=0.55, location=(0.3 * side, 0, 1.18))
-        parts.append(bpy.context.object)
-    for part in parts:
-        part.select_set(True)
-    bpy.context.view_layer.objects.active = parts[0]
-    bpy.ops.object.transform_apply(location=False, rotation=False, scale=True)
-    bpy.ops.object.join()
-    body = bpy.context.object
-    bpy.ops.object.transform_apply(location=True, rotation=False, scale=False)
+    armature = rig(BONES)
+    body = figure()
     body.name = body.data.name = "Body"
     body.data.materials.append(principled("Skin", (0.8, 0.5, 0.3, 1)))
     groups = {name: body.vertex_groups.new(name=name) for name in BONES}
@@ -260,10 +214,7 @@ def write_pose(armature, path):
 def add_continuous_twin(path):
     """Adds "WalkContinuous": a copy of every channel of "Walk" whose rotation keys, with their tangents, take the
     sign nearer to the key before them."""
-    data = path.read_bytes()
-    length = struct.unpack_from("<I", data, 12)[0]
-    gltf = json.loads(data[20:20 + length])
-    binary = bytearray(data[20 + length + 8:])
+    gltf, binary = read_glb(path.read_bytes())
     original = gltf["animations"][0]
     twin = {"name": original["name"] + "Continuous", "channels": original["channels"], "samplers": []}
     for channel in original["channels"]:
@@ -290,16 +241,11 @@ def add_continuous_twin(path):
     twin["channels"] = [dict(c, sampler=i) for i, c in enumerate(original["channels"])]
     gltf["animations"].append(twin)
     gltf["buffers"][0]["byteLength"] = len(binary)
-    text = json.dumps(gltf, separators=(",", ":")).encode()
-    text += b" " * (-len(text) % 4)
-    while len(binary) % 4:
-        binary.append(0)
-    chunks = struct.pack("<I", len(text)) + b"JSON" + text + struct.pack("<I", len(binary)) + b"BIN\0" + binary
-    path.write_bytes(b"glTF" + struct.pack("<II", 2, 12 + len(chunks)) + chunks)
+    path.write_bytes(glb(gltf, binary))
 
 
 def ground():
-    clear_scene()
+    clear_scene(frames=1)
     bpy.ops.mesh.primitive_plane_add(size=20)
     bpy.context.object.name = bpy.context.object.data.name = "Ground"
     bpy.context.object.data.materials.append(principled("Grass", (0.3, 0.5, 0.2, 1)))

@@ -6,15 +6,19 @@ tools write it; the hat, which the head bone carries, keeps its name.
 
 usage: blender -b --factory-startup --python scripts/export_walker.py
 writes tests/engine/model/walker.glb, and walker_tangents.glb with the tool's own tangents beside it.
-The tool is installed by the developer (Debian's `blender`); the files it wrote are kept in the tree.
+The tool is installed by the developer (Debian's `blender`, with `python3-numpy` for its exporter), which the build
+and CI do not need: the files it wrote are kept in the tree.
 """
 
-import json
 import math
-import struct
+import sys
 from pathlib import Path
 
 import bpy
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from model_writer import glb, read_glb  # noqa: E402
+from tool_scene import clear_scene, figure, image, rig  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "tests/engine/model"
@@ -29,28 +33,6 @@ BONES = {
     "ArmLeft": ((0.3, 0, 1.45), (0.3, 0, 0.9), "Spine"),
     "ArmRight": ((-0.3, 0, 1.45), (-0.3, 0, 0.9), "Spine"),
 }
-
-SIZE = 32
-
-
-def clear_scene():
-    bpy.ops.wm.read_factory_settings(use_empty=True)
-    scene = bpy.context.scene
-    scene.render.fps = 24
-    scene.frame_start = 1
-    scene.frame_end = 25
-
-
-def image(name, pixel):
-    """A picture of SIZE by SIZE pixels, packed into the file; `pixel(u, v)` gives r, g, b from 0 to 1, v upward."""
-    made = bpy.data.images.new(name, SIZE, SIZE, alpha=False)
-    pixels = []
-    for y in range(SIZE):
-        for x in range(SIZE):
-            pixels += list(pixel((x + 0.5) / SIZE, (y + 0.5) / SIZE)) + [1.0]
-    made.pixels = pixels
-    made.pack()
-    return made
 
 
 def stud(u, v):
@@ -68,26 +50,24 @@ def material():
     nodes, links = made.node_tree.nodes, made.node_tree.links
     shader = nodes["Principled BSDF"]
 
-    def texture(picture, colour_data):
+    def texture(picture):
         node = nodes.new("ShaderNodeTexImage")
         node.image = picture
-        if colour_data:
-            picture.colorspace_settings.name = "Non-Color"
         return node
 
-    base = texture(image("Base", lambda u, v: (0.2 + 0.6 * u, 0.35, 0.6 - 0.4 * v)), False)
+    base = texture(image("Base", lambda u, v: (0.2 + 0.6 * u, 0.35, 0.6 - 0.4 * v)))
     links.new(base.outputs["Color"], shader.inputs["Base Color"])
     # A band that glows, on a body that does not.
-    glow = texture(image("Glow", lambda u, v: (1.0, 0.6, 0.1) if 0.45 < v < 0.55 else (0, 0, 0)), False)
+    glow = texture(image("Glow", lambda u, v: (1.0, 0.6, 0.1) if 0.45 < v < 0.55 else (0, 0, 0)))
     links.new(glow.outputs["Color"], shader.inputs["Emission"])
     shader.inputs["Emission Strength"].default_value = 1.0
     # Rough cloth in green, with metal studs in blue down the left half.
-    surface = texture(image("Surface", lambda u, v: (0, 0.9, 1.0 if u < 0.5 else 0.0)), True)
+    surface = texture(image("Surface", lambda u, v: (0, 0.9, 1.0 if u < 0.5 else 0.0), numbers=True))
     split = nodes.new("ShaderNodeSeparateColor")
     links.new(surface.outputs["Color"], split.inputs["Color"])
     links.new(split.outputs["Green"], shader.inputs["Roughness"])
     links.new(split.outputs["Blue"], shader.inputs["Metallic"])
-    bumps = texture(image("Bumps", stud), True)
+    bumps = texture(image("Bumps", stud, numbers=True))
     normal = nodes.new("ShaderNodeNormalMap")
     links.new(bumps.outputs["Color"], normal.inputs["Color"])
     links.new(normal.outputs["Normal"], shader.inputs["Normal"])
@@ -95,47 +75,12 @@ def material():
 
 
 def body(cloth):
-    parts = []
-    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 1.25))
-    bpy.context.object.scale = (0.42, 0.24, 0.55)
-    parts.append(bpy.context.object)
-    bpy.ops.mesh.primitive_uv_sphere_add(segments=12, ring_count=8, radius=0.15, location=(0, 0, 1.67))
-    parts.append(bpy.context.object)
-    for side in (1, -1):
-        bpy.ops.mesh.primitive_cylinder_add(vertices=8, radius=0.07, depth=0.9, location=(0.12 * side, 0, 0.55),
-                                            end_fill_type="TRIFAN")
-        parts.append(bpy.context.object)
-        bpy.ops.mesh.primitive_cylinder_add(vertices=8, radius=0.05, depth=0.55, location=(0.3 * side, 0, 1.18),
-                                            end_fill_type="TRIFAN")
-        parts.append(bpy.context.object)
-    for part in parts:
-        part.select_set(True)
-    bpy.context.view_layer.objects.active = parts[0]
-    bpy.ops.object.transform_apply(location=False, rotation=False, scale=True)
-    bpy.ops.object.join()
-    joined = bpy.context.object
-    bpy.ops.object.transform_apply(location=True, rotation=False, scale=False)
+    joined = figure(end_fill="TRIFAN")
     bpy.ops.object.shade_smooth()
     joined.name = "Body"
     joined.data.name = "Body"
     joined.data.materials.append(cloth)
     return joined
-
-
-def rig():
-    data = bpy.data.armatures.new("Rig")
-    armature = bpy.data.objects.new("Walker", data)
-    bpy.context.scene.collection.objects.link(armature)
-    bpy.context.view_layer.objects.active = armature
-    bpy.ops.object.mode_set(mode="EDIT")
-    for name, (head, tail, parent) in BONES.items():
-        bone = data.edit_bones.new(name)
-        bone.head, bone.tail = head, tail
-        if parent:
-            bone.parent = data.edit_bones[parent]
-            bone.use_connect = False
-    bpy.ops.object.mode_set(mode="OBJECT")
-    return armature
 
 
 def weight(mesh, armature):
@@ -206,22 +151,16 @@ def clips(armature):
 
 def unnamed_body(path):
     """Takes the body's mesh's name out of a written file, as exporters that name no mesh write it."""
-    data = path.read_bytes()
-    length = struct.unpack_from("<I", data, 12)[0]
-    gltf = json.loads(data[20:20 + length])
+    gltf, binary = read_glb(path.read_bytes())
     for mesh in gltf["meshes"]:
         if mesh.get("name") == "Body":
             del mesh["name"]
-    text = json.dumps(gltf, separators=(",", ":")).encode()
-    text += b" " * (-len(text) % 4)
-    rest = data[20 + length:]
-    path.write_bytes(b"glTF" + struct.pack("<II", 2, 12 + 8 + len(text) + len(rest)) + struct.pack("<I", len(text))
-                     + b"JSON" + text + rest)
+    path.write_bytes(glb(gltf, binary))
 
 
 def main():
-    clear_scene()
-    armature = rig()
+    clear_scene(frames=25)
+    armature = rig(BONES)
     mesh = body(material())
     weight(mesh, armature)
     hat(armature)

@@ -87,11 +87,7 @@ class Writer:
     def glb(self):
         """The file as a binary container of the text and the buffer."""
         self.gltf["buffers"] = [{"byteLength": len(self.buffer)}]
-        text = json.dumps(self.gltf, separators=(",", ":")).encode()
-        text += b" " * (-len(text) % 4)
-        data = bytes(self.buffer) + b"\0" * (-len(self.buffer) % 4)
-        return (b"glTF" + struct.pack("<II", 2, 12 + 8 + len(text) + 8 + len(data)) + struct.pack("<I", len(text))
-                + b"JSON" + text + struct.pack("<I", len(data)) + b"BIN\0" + data)
+        return glb(self.gltf, self.buffer)
 
     def text(self):
         """The file as a `.gltf` text with its buffer embedded, and without materials if it has none."""
@@ -101,6 +97,21 @@ class Writer:
         self.gltf["buffers"] = [{"byteLength": len(self.buffer),
                                  "uri": "data:application/octet-stream;base64," + data}]
         return (json.dumps(self.gltf, indent=1) + "\n").encode()
+
+
+def glb(gltf, buffer):
+    """A binary container of the text `gltf` and the bytes `buffer`, each padded to whole words."""
+    text = json.dumps(gltf, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    data = bytes(buffer) + b"\0" * (-len(buffer) % 4)
+    return (b"glTF" + struct.pack("<II", 2, 12 + 8 + len(text) + 8 + len(data)) + struct.pack("<I", len(text))
+            + b"JSON" + text + struct.pack("<I", len(data)) + b"BIN\0" + data)
+
+
+def read_glb(data):
+    """The text and the buffer of a binary container that holds both."""
+    length = struct.unpack_from("<I", data, 12)[0]
+    return json.loads(data[20:20 + length]), bytearray(data[20 + length + 8:])
 
 
 def png(width, height, pixel):
