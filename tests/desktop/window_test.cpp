@@ -388,6 +388,21 @@ protected:
         return picture->PixelAt(50, 50);
     }
 
+    /// A texture of a black texel beside a green one, read between them, shows within 7 % the green of a factor of
+    /// half the green in light, as a base colour and as an emission. `shown` gives the colour of the middle of a part
+    /// of the picture, named after its material.
+    template <typename Shown>
+    static void ExpectTheBlendInTheGreenOfItsFactor(Shown shown, const char* factor, const char* emissionFactor) {
+        for (const auto& [textured, expectedOf] :
+             {std::pair("GreenBlend", factor), std::pair("GreenBlendEmission", emissionFactor)}) {
+            const Color expected = shown(expectedOf);
+            EXPECT_GT(expected.g, 0.3f) << expectedOf;
+            const Color blended = shown(textured);
+            EXPECT_NEAR(blended.g, expected.g, 0.07f * expected.g) << textured;
+            EXPECT_NEAR(blended.r, expected.r, 0.02f) << textured;
+        }
+    }
+
     Ref<WorldObject> placed;
     Ref<ModelAsset> model;
 };
@@ -472,14 +487,8 @@ TEST_F(ModelLooksPictureTest, AColourTextureBlendsItsTexelsAsLightAddsUp) {
     // green is. Blended as the bytes stand, the middle would be far darker than the factor.
     const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
     sun->GetTransform()->SetForward({0, -1, 1});
-    for (const auto& [textured, factor] :
-         {std::pair("GreenBlend", "HalfGreenFactor"), std::pair("GreenBlendEmission", "HalfGreenEmission")}) {
-        const Color expected = Middle(factor);
-        EXPECT_GT(expected.g, 0.3f) << factor;
-        const Color blended = Middle(textured);
-        EXPECT_NEAR(blended.g, expected.g, 0.07f * expected.g) << textured;
-        EXPECT_NEAR(blended.r, expected.r, 0.02f) << textured;
-    }
+    ExpectTheBlendInTheGreenOfItsFactor([&](const std::string& panel) { return Middle(panel); }, "HalfGreenFactor",
+                                        "HalfGreenEmission");
 }
 
 TEST_F(ModelLooksPictureTest, ANormalMapBendsByItsScaleAndAnOcclusionMapDarkensTheLightFromAroundByItsStrength) {
@@ -539,14 +548,7 @@ TEST_F(ModelLooksPictureTest, TheModellingToolsSpheresOfABlendedTextureAndOfItsF
         const Ref<Transform> node = placed->GetTransform()->Find(sphere);
         return picture->PixelAt(static_cast<int>(std::floor(50 + 10 * node->Position().x)), 50);
     };
-    for (const auto& [textured, factor] :
-         {std::pair("GreenBlend", "HalfGreen"), std::pair("GreenBlendEmission", "HalfGreenEmission")}) {
-        const Color expected = middle(factor);
-        EXPECT_GT(expected.g, 0.3f) << factor;
-        const Color blended = middle(textured);
-        EXPECT_NEAR(blended.g, expected.g, 0.07f * expected.g) << textured;
-        EXPECT_NEAR(blended.r, expected.r, 0.02f) << textured;
-    }
+    ExpectTheBlendInTheGreenOfItsFactor(middle, "HalfGreen", "HalfGreenEmission");
 }
 
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
@@ -630,7 +632,7 @@ TEST_F(WalkerPictureTest, AWalkThatTheModellingToolExportedOnCubicSplinesStepsAs
     WriteGameFile("exported_walk.glb", MadeModelFile("exported_walk.glb"));
     const Ref<ModelAsset> walker = As<ModelAsset>(Assets::Load("exported_walk.glb"));
     const Json pose = Json::Parse(MadeModelFile("exported_walk_pose.json"));
-    std::vector<Ref<Texture>> pictures[2];
+    std::map<int, Ref<Texture>> pictures[2];
     for (const int twin : {0, 1}) {
         const Ref<WorldObject> placed = PlaceModel(walker);
         const std::string clip = twin == 0 ? "Walk" : "WalkContinuous";
@@ -640,7 +642,7 @@ TEST_F(WalkerPictureTest, AWalkThatTheModellingToolExportedOnCubicSplinesStepsAs
             StepSeconds((frame - at) / 24.0f);
             at = frame;
             Draw("exported_" + clip + "_" + ToString(frame));
-            pictures[twin].push_back(picture);
+            pictures[twin][frame] = picture;
             // The hips stand a unit, some 40 rows, above the ground, and a swinging foot leaves it by a fifth of that
             // at most; a leg that folded would lift its foot to the hips.
             EXPECT_LT(LowestDrawnRow(), 25) << clip << " at frame " << frame;
@@ -648,8 +650,8 @@ TEST_F(WalkerPictureTest, AWalkThatTheModellingToolExportedOnCubicSplinesStepsAs
         }
         DestroyNow(placed);
     }
-    for (std::size_t i = 0; i < pictures[0].size(); ++i) {
-        EXPECT_LE(Differing(pictures[0][i], pictures[1][i]), 500) << "frame " << i;
+    for (const auto& [frame, exported] : pictures[0]) {
+        EXPECT_LE(Differing(exported, pictures[1][frame]), 500) << "frame " << frame;
     }
 }
 
