@@ -91,6 +91,21 @@ TEST_F(ModelReaderTest, WhatAFileKeepsInItsExtrasAndItsExtensionsAddIsPassedOver
     ExpectTheTestModel(Read(file.Embedded())->Contents());
 }
 
+TEST_F(ModelReaderTest, OfSeveralScenesTheOneThatTheFileNamesIsPlacedOrElseTheFirst) {
+    const struct {
+        const char* scenes;
+        std::vector<int> roots;
+    } cases[] = {
+        {R"("scene": 1, "scenes": [{"nodes": []}, {"nodes": [0]}])", {0}},
+        {R"("scenes": [{"nodes": [0]}, {"nodes": []}])", {0}},
+        {R"("scenes": [{"nodes": []}, {"nodes": [0]}])", {}},
+    };
+    for (const auto& [scenes, roots] : cases) {
+        const ModelTestFile file = ModelTestFile().With(R"("scene": 0, "scenes": [{"nodes": [0]}])", scenes);
+        EXPECT_EQ(Read(file.Embedded())->Contents().roots, roots) << scenes;
+    }
+}
+
 TEST_F(ModelReaderTest, AFileThatDoesNotHoldTogetherIsRefusedWithItsPlace) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> changes;
