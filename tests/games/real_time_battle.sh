@@ -5,7 +5,8 @@
 # her again once it had worn off, and the victory event must have run, with no warning or error. The save must hold
 # both researches complete, the spark learned, both foes killed and in the bestiary. Twice headless, whose traces and
 # saves must agree, and drawn three times: in the fight, on a 2560 by 1080 screen too, where the ground must fill the
-# view, and after the load, where the ring must still lie round Aila.
+# view, and after the load, where the ring must still lie round Aila; and the bestiary, opened before any foe is met,
+# must offer a way back.
 # Usage: tests/games/real_time_battle.sh PLAYER
 set -euo pipefail
 
@@ -95,6 +96,22 @@ blue = sum(1 for y in range(height // 3, height // 2, 2) for x in range(width * 
            if colour(x, y)[2] > colour(x, y)[0] + 40)
 print(f"pale {pale} blue {blue}")
 sys.exit(0 if pale > 1000 and blue > 100 else 1)
+PY
+
+# The bestiary before any foe is met, drawn headless: its empty lists each offer "Back", chosen in the list of kinds,
+# so the cursor is somewhere and leads back to the camp menu.
+printf '%s\n' '2s press Return' '4s press M' '+30 press Down' '+30 press Return' >"$work/empty.txt"
+input=$work/empty.txt play empty --headless --frames 330 --screenshot "$work/empty.png"
+python3 - "$work/empty.png" "$(dirname "$0")/support" <<'PY' || fail "the empty bestiary offers no way back"
+import sys
+sys.path.insert(0, sys.argv[2])
+from picture import Picture
+
+picture = Picture(sys.argv[1])
+# The first entry of the list of kinds and of the list of foes: the entry's light text on its button.
+for left, right in ((52, 308), (358, 708)):
+    if not any(min(picture.colour(x, y)[:3]) > 190 for x in range(left, right) for y in range(92, 122)):
+        sys.exit(1)
 PY
 
 echo "real-time battle: passed"

@@ -239,6 +239,79 @@ sys.exit(0 if ends > 450 else 1)
 PY
 }
 
+# Mara's battle, its boxes asked for at every frame: each action lasts as long as its line, so the round's lines are
+# done when Aila's menu opens again, and the line box stands beside her open menu for a twelfth of a second at most.
+lines_keep_up() {
+    local name=lines
+    {
+        cat "$game/playthrough.txt"
+        seq 480 960 | sed 's/$/ boxes/'
+    } >"$work/$name.txt"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 961 \
+        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    python3 - "$work/$name.log" <<'PY' || fail "the battle's lines lag behind its blows into Aila's choice"
+import re, sys
+shown = {}
+for line in open(sys.argv[1]):
+    found = re.match(r'frame (\d+): box "(Battle info|Battle menu)"', line)
+    if found:
+        shown.setdefault(int(found[1]), set()).add(found[2])
+run = longest = 0
+for frame in range(480, 961):
+    run = run + 1 if len(shown.get(frame, ())) == 2 else 0
+    longest = max(longest, run)
+if 480 not in shown or longest > 5:
+    sys.exit(f"village: the line box stood beside the open menu for {longest} frames in a row")
+PY
+}
+
+# A new game's party menu, drawn headless before the chest: the empty list of items and the empty list of what to wear
+# each offer a chosen "Back" (the chosen skin's orange, with its text), so the cursor is somewhere and leads back.
+empty_lists_choose() {
+    printf '%s\n' '1s press Return' '2.5s press M' '3.2s press Tab' '4s press Return' >"$work/empty.txt"
+    input=$work/empty.txt shots empty 180 270
+    pictures_pass "$work/empty-180.png" "$work/empty-270.png" <<'PY' || fail "an empty list has no chosen entry"
+import sys
+from picture import Picture
+
+def chosen_with_text(picture, left, right, top, bottom):
+    colours = [picture.colour(x, y) for x in range(left, right) for y in range(top, bottom)]
+    green = sum(colour[1] for colour in colours) / len(colours)
+    return green > 100 and any(min(colour[:3]) > 190 for colour in colours)
+
+# The first entry of the items' list, then of the list of what to wear.
+sys.exit(0 if chosen_with_text(Picture(sys.argv[1]), 80, 426, 172, 200) and
+         chosen_with_text(Picture(sys.argv[2]), 920, 1200, 172, 200) else 1)
+PY
+}
+
+# The party's health bar, drawn headless, says how hurt the hero is: green when whole (frame 205, 60 of 60), red when
+# a blow could end her (frame 3900, at the boar with 12 of 75); and the first slime's blow flashes her red, so that the
+# blue of her shirt, seen from behind at frame 540, is gone at frame 564.
+health_warns() {
+    shots health 205 540 564 3900
+    pictures_pass "$work"/health-{205,540,564,3900}.png <<'PY' || fail "the health bar or the hit does not warn"
+import sys
+from picture import Picture
+
+def mean(picture, left, right, top, bottom):
+    colours = [picture.colour(x, y) for x in range(left, right) for y in range(top, bottom)]
+    return [sum(colour[channel] for colour in colours) / len(colours) for channel in range(3)]
+
+whole, calm, hit, low = (Picture(path) for path in sys.argv[1:])
+red, green, _ = mean(whole, 40, 80, 66, 90)
+if green < red + 40:
+    sys.exit("village: the whole health bar is not green")
+red, green, _ = mean(low, 40, 80, 66, 90)
+if red < green + 80:
+    sys.exit("village: the low health bar is not red")
+shirt = lambda colour: colour[2] > colour[0] + 40
+before, during = (picture.count(615, 300, 665, 395, shirt) for picture in (calm, hit))
+if before < 400 or during > 100:
+    sys.exit(f"village: the hit hero does not flash (blue {before} before the blow, {during} after it)")
+PY
+}
+
 # A copy of the game that shows its boxes on the retained interface.
 retained_copy() {
     cp -r "$game" "$1"
@@ -351,6 +424,9 @@ camera_keeps_hero
 boxes_apart
 lost_fight_lines
 meadow_keeps_its_things
+lines_keep_up
+empty_lists_choose
+health_warns
 ok_marked
 slot_details
 retained_copy "$work/retained-game"
