@@ -224,6 +224,12 @@ public:
         }
     }
 
+    /// The drafts of the first few depths, before the root is made. A draft made when the reading first reaches its
+    /// depth would stand in the heap's table of live objects between the tree's first objects, so that a tree that
+    /// goes together would not be the last entries there, and each of its objects would have to be taken out of the
+    /// table by itself.
+    void MakeFirstDrafts() { AddDraftsTo(kFirstDrafts - 1); }
+
     /// Where an object's head is: the next tag, or the tag just found, whose name told that it opens an object.
     enum class Head { Next, Current };
 
@@ -280,6 +286,9 @@ private:
         }
         return *drafts[at];
     }
+
+    /// As deep as most texts go: a list of records, their sub objects and theirs.
+    static constexpr std::size_t kFirstDrafts = 4;
 
     /// Once for each depth that the text reaches.
     void AddDraftsTo(std::size_t depth) {
@@ -1409,6 +1418,7 @@ private:
 Ref<DataObject> XMLParser::Parse() {
     Scanner scanner(text, lookUp.Get(), quiet);
     scanner.handover = std::exchange(handover, nullptr);
+    scanner.MakeFirstDrafts();
     auto data = scanner.DoParse(0);
     scanner.RefuseWhatFollows();
     complete = scanner.complete;
