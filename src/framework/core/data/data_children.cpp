@@ -44,17 +44,25 @@ void DataChildren::HandOver(DataChildren& other, bool madeHere) {
     if (added > capacity - count) {
         MoveTo(count == 0 ? added : std::max(count + added, 2 * count));
     }
-    for (std::uint32_t i = 0; i < added; ++i, ++count) {
-        if (arena && madeHere) {
-            if (!other.items[i].IsNull()) {
-                arena->Linked();
-            }
-        } else if (arena) {
-            Note(other.items[i]);
+    if (arena && madeHere) {
+        // The children are counted as linked all at once.
+        std::uint32_t linked = 0;
+        for (std::uint32_t i = 0; i < added; ++i) {
+            linked += other.items[i].IsNull() ? 0 : 1;
+            ::new (items + count + i) Ref<DataObject>(std::move(other.items[i]));
+            other.items[i].~Ref<DataObject>();
         }
-        ::new (items + count) Ref<DataObject>(std::move(other.items[i]));
-        other.items[i].~Ref<DataObject>();
+        arena->Linked(linked);
+    } else {
+        for (std::uint32_t i = 0; i < added; ++i) {
+            if (arena) {
+                Note(other.items[i]);
+            }
+            ::new (items + count + i) Ref<DataObject>(std::move(other.items[i]));
+            other.items[i].~Ref<DataObject>();
+        }
     }
+    count += added;
     other.count = 0;
     // What the other list held of its arena is no longer there, as when it is cleared.
     if (other.arena && added > 0) {

@@ -577,9 +577,7 @@ bool DataObject::FreedWhole(DataObject& root, DataArena& home) {
     }
     const std::size_t count = tree.Count();
     tree.Forget();
-    for (std::size_t gone = 0; gone < count; ++gone) {
-        KeyPool::TableGone();
-    }
+    KeyPool::TablesGone(count);
     // Each object uses the arena for its storage and for its table's.
     home.Unlist();
     home.Release(static_cast<int>(2 * count));

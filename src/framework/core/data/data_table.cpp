@@ -371,6 +371,28 @@ struct SpareBlocks {
     }
 };
 
+/// The room of the last list of an arena's objects that went, for the next arena's list, up to a limit: a project or a
+/// save is read again and again, and each of its lists would grow anew by doublings from nothing.
+struct SpareList {
+    static constexpr std::size_t kMostObjects = 256 * 1024;
+
+    /// Never destroyed, since arenas that outlive the others at exit still give their lists back.
+    static std::vector<const DataObject*>& Room() {
+        static auto& room = *new std::vector<const DataObject*>;
+        return room;
+    }
+
+    static void Keep(std::vector<const DataObject*>& list) {
+        if (list.capacity() <= kMostObjects && list.capacity() > Room().capacity()) {
+            list.clear();
+            Room().swap(list);
+        }
+        list = {};
+    }
+
+    static void Free() { Room() = {}; }
+};
+
 }  // namespace
 
 std::uint32_t KeyPool::Find(std::string_view text, std::uint64_t words) {
@@ -655,8 +677,11 @@ DataArena::~DataArena() {
     for (DataArena* part : parts) {
         part->Release();
     }
-    // The spare blocks are the shared pool's thread's.
+    // The spare blocks and list are the shared pool's thread's.
     const bool apart = ReadingApart();
+    if (!apart) {
+        SpareList::Keep(made);
+    }
     while (blocks) {
         Block* block = std::exchange(blocks, static_cast<Block*>(blocks->next));
         if (apart) {
@@ -687,6 +712,20 @@ void DataArena::AddBlock(Room& room, std::size_t bytes) {
     blocks = block;
     room.next = reinterpret_cast<char*>(block) + sizeof(Block);
     room.left = block->size - sizeof(Block);
+}
+
+void DataArena::TakeSpareList() {
+    if (!ReadingApart()) {
+        made.swap(SpareList::Room());
+    }
+}
+
+void DataArena::GiveListBack() {
+    if (ReadingApart()) {
+        made = {};
+    } else {
+        SpareList::Keep(made);
+    }
 }
 
 // The keys pooled so far keep their numbers here, so that a tree whose keys are all among them, or that is taken before
@@ -765,6 +804,7 @@ void KeysApart::Renumber(DataTable& table) const {
 
 void FreeSpareDataBlocks() {
     SpareBlocks::FreeAll();
+    SpareList::Free();
 }
 
 void DataTable::ThrowTooLarge() {

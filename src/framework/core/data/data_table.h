@@ -154,8 +154,11 @@ public:
     /// How many keys have been pooled in all: a key that was not found stays absent until this changes.
     static std::uint64_t Added() { return added; }
     static void TableMade() { ++tables; }
-    static void TableGone() {
-        if (--tables == 0) {
+    static void TableGone() { TablesGone(1); }
+    /// The tables of a tree that goes together, as if each went by itself.
+    static void TablesGone(std::size_t count) {
+        tables -= count;
+        if (count != 0 && tables == 0) {
             EmptyIfLarge();
         }
     }
@@ -301,13 +304,18 @@ public:
     /// itself, a list of children emptied or shown to the collector, an asset or an object from elsewhere held.
     void Made(const DataObject& object) {
         if (listed) {
+            if (made.capacity() == 0) {
+                TakeSpareList();
+            }
             made.push_back(&object);
         }
     }
-    void Linked() { ++links; }
+    void Linked(std::size_t count = 1) { links += count; }
     void Unlist() {
         listed = false;
-        made = {};
+        if (made.capacity() != 0) {
+            GiveListBack();
+        }
     }
     /// Whether `Objects` and `Links` still tell of all its objects; never for a tree read in parts.
     bool Listed() const { return listed && parts.empty(); }
@@ -326,6 +334,11 @@ private:
 
     ~DataArena();
     void AddBlock(Room& room, std::size_t bytes);
+    /// The list of objects starts in the room of one that an arena before it left, and leaves its own for the next:
+    /// growing a list of a hundred thousand objects one doubling after another, for every text read, cost more than
+    /// making the list's objects.
+    void TakeSpareList();
+    void GiveListBack();
 
     void* Take(Room& room, std::size_t bytes) {
         bytes = (bytes + kAlignment - 1) & ~(kAlignment - 1);
