@@ -184,16 +184,19 @@ std::string DecodePath(const std::string& uri) {
     return path;
 }
 
+static_assert(sizeof(std::array<std::uint16_t, 4>) == 4 * sizeof(std::uint16_t), "a vertex's joints are copied as a row");
+
 /// How many elements `FillInBlocks` makes at a time.
 constexpr std::int64_t kFillBlock = 256;
+/// As many corners, in whole triangles.
+constexpr std::int64_t kCornerBlock = 3 * kFillBlock;
 
 /// Fills `list` with `count` elements a block at a time, where `fill(first, end, to)` writes those from `first` to
 /// before `end` at `to`, so that each element is written to the list once and the loop that makes them does nothing
 /// else: a list sized first is filled with zeros before, which took a sixth of the read of a large mesh, and one that
 /// grows element by element looks at its room for each.
-template <class T, class Fill>
+template <std::int64_t kBlock = kFillBlock, class T, class Fill>
 void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
-    constexpr std::int64_t kBlock = kFillBlock;
     std::array<T, kBlock> block;
     list.reserve(list.size() + count);
     for (std::int64_t first = 0; first < count; first += kBlock) {
@@ -211,6 +214,86 @@ struct Columns {
     std::array<std::array<float, kFillBlock>, N> rows;
 
     float& operator()(int component, std::int64_t k) { return rows[component][k]; }
+    float operator()(int component, std::int64_t k) const { return rows[component][k]; }
+
+    /// The first `count` vectors, written to `to`.
+    void WriteTo(std::int64_t count, Vector3* to) const
+        requires(N == 3)
+    {
+        for (std::int64_t k = 0; k < count; ++k) {
+            to[k] = Vector3(rows[0][k], rows[1][k], rows[2][k]);
+        }
+    }
+};
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+/// The bounds that encapsulating each position in turn makes, worked out a block of positions at a time as they are
+/// read. Encapsulating works the centre and the extents out anew from the corners each time, and rounds each time, so
+/// that a position within the bounds may still change them; but once working them out from their own corners leaves
+/// them as they are, a position that leaves the corners as they are leaves the bounds so too, and is passed over. The
+/// others are encapsulated, so that the bounds come out to the bit as they do from encapsulating every position.
+class BoundsOfPositions {
+public:
+    void Add(const Columns<3>& positions, std::int64_t count) {
+        for (std::int64_t first = 0; first < count; first += kRun) {
+            const std::int64_t end = std::min(count, first + kRun);
+            // Most runs lie within the bounds once they are settled; they are looked at all at once, a component at a
+            // time, without a branch for each position.
+            if (settled && HoldsAll(positions, first, end)) {
+                continue;
+            }
+            for (std::int64_t k = first; k < end; ++k) {
+                const Vector3 position(positions(0, k), positions(1, k), positions(2, k));
+                if (!started) {
+                    bounds = Bounds(position, Vector3::Zero());
+                    started = true;
+                } else if (settled && LeavesAsTheyAre(position)) {
+                    continue;
+                }
+                bounds.Encapsulate(position);
+                low = bounds.Min();
+                high = bounds.Max();
+                settled = SameBits(Bounds::FromMinMax(low, high), bounds);
+            }
+        }
+    }
+
+    const Bounds& Result() const { return bounds; }
+
+private:
+    static constexpr std::int64_t kRun = 64;
+
+    /// Whether encapsulating `position` would work the bounds out from the corners that they have.
+    bool LeavesAsTheyAre(Vector3 position) const {
+        const Bounds point(position, Vector3::Zero());
+        return SameBits(Vector3::Min(low, point.Min()), low) && SameBits(Vector3::Max(high, point.Max()), high);
+    }
+
+    /// Whether every position of the run leaves the corners as they are, by the test of `LeavesAsTheyAre` written out
+    /// for each component: a point's corners are the point itself, but that its upper corner has no negative zero.
+    bool HoldsAll(const Columns<3>& positions, std::int64_t first, std::int64_t end) const {
+        int held = 0;
+        for (int c = 0; c < 3; ++c) {
+            const float lowest = low[c], highest = high[c];
+            const auto lowBits = std::bit_cast<std::uint32_t>(lowest), highBits = std::bit_cast<std::uint32_t>(highest);
+            for (std::int64_t k = first; k < end; ++k) {
+                const float value = positions(c, k), upper = value + 0.0f;
+                const bool keepsLow = std::bit_cast<std::uint32_t>(Math::Min(lowest, value)) == lowBits;
+                const bool keepsHigh = std::bit_cast<std::uint32_t>(Math::Max(highest, upper)) == highBits;
+                held += keepsLow && keepsHigh ? 1 : 0;
+            }
+        }
+        return held == 3 * (end - first);
+    }
+
+    Bounds bounds;
+    Vector3 low, high;
+    bool started = false;
+    bool settled = false;
 };
 
 /// Each of the first `count` vectors of `v` as `Vector3::Normalized` makes it, written to `to`.
@@ -374,6 +457,26 @@ struct Accessor {
             for (std::int64_t i = first; i < end; ++i) {
                 use(i, Wholes<N>(i));
             }
+        }
+    }
+
+    /// The first N components of each element from `first` to before `end`, as `Wholes` reads them, written to `to`
+    /// one element after another. Side by side in the file, they are read as one row of numbers, several at a time.
+    template <int N>
+    void WholesInRow(std::int64_t first, std::int64_t end, std::uint16_t* to) const {
+        const auto row = [&]<class T>(T) {
+            for (std::int64_t k = 0; k < N * (end - first); ++k) {
+                to[k] = Load<T>(data + (N * first + k) * sizeof(T));
+            }
+        };
+        if (data && componentType == kUnsignedByte && stride == N) {
+            row(std::uint8_t{});
+        } else if (data && componentType == kUnsignedShort && stride == 2 * N) {
+            row(std::uint16_t{});
+        } else {
+            EachWholes<N>(first, end, [&](std::int64_t i, std::array<std::uint16_t, N> values) {
+                std::ranges::copy(values, to + N * (i - first));
+            });
         }
     }
 
@@ -1075,19 +1178,28 @@ private:
                                    std::initializer_list<int> componentTypes) {
             return VertexAttribute(attributes, name, types, componentTypes, count);
         };
+        BoundsOfPositions bounds;
         FillInBlocks(primitive.positions, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
+            // In a row for each component, so that the block is looked at a component at a time once it is read.
+            Columns<3> mirrored;
             positions.EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> xyz) {
-                to[i - first] = Mirrored(Vector3(xyz[0], xyz[1], xyz[2]));
+                mirrored(0, i - first) = -xyz[0];
+                mirrored(1, i - first) = xyz[1];
+                mirrored(2, i - first) = xyz[2];
             });
-            // Looked at for the block once it is read, so that reading it is a loop of copies alone.
             int unusable = 0;
-            for (std::int64_t k = 0; k < end - first; ++k) {
-                unusable += !std::isfinite(to[k].x) + !std::isfinite(to[k].y) + !std::isfinite(to[k].z);
+            for (int c = 0; c < 3; ++c) {
+                for (std::int64_t k = 0; k < end - first; ++k) {
+                    unusable += std::isfinite(mirrored(c, k)) ? 0 : 1;
+                }
             }
             if (unusable > 0) {
                 attributes.At("POSITION").Fail("a position is not a finite number");
             }
+            bounds.Add(mirrored, end - first);
+            mirrored.WriteTo(end - first, to);
         });
+        primitive.bounds = bounds.Result();
         if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
             FillInBlocks(primitive.uvs, count, [&](std::int64_t first, std::int64_t end, Vector2* to) {
                 uvs->EachFloats<2>(first, end, [&](std::int64_t i, std::array<float, 2> uv) {
@@ -1153,7 +1265,6 @@ private:
                 MakeTangents(primitive.positions, primitive.normals,
                              second && !primitive.uvs2.empty() ? primitive.uvs2 : primitive.uvs, primitive.indices);
         }
-        primitive.bounds = BoundsOf(primitive.positions);
         return primitive;
     }
 
@@ -1216,14 +1327,15 @@ private:
             // The joints and the weights of a single set are read apart, each in a loop of its own kind of number.
             FillInBlocks(
                 primitive.joints, count, [&](std::int64_t first, std::int64_t end, std::array<std::uint16_t, 4>* to) {
-                    sets[0].first.EachWholes<4>(
-                        first, end, [&](std::int64_t i, std::array<std::uint16_t, 4> four) { to[i - first] = four; });
+                    std::array<std::uint16_t, 4 * kFillBlock> row;
+                    sets[0].first.WholesInRow<4>(first, end, row.data());
+                    std::memcpy(to, row.data(), (end - first) * sizeof *to);
                 });
             FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
                 Columns<4> weights;
                 sets[0].second.EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> weight) {
                     for (int c = 0; c < 4; ++c) {
-                        weights(c, i - first) = UsableWeight(weight[c]);
+                        weights(c, i - first) = weight[c];
                     }
                 });
                 ScaleToAddUpTo1(weights, end - first, to);
@@ -1258,8 +1370,13 @@ private:
         return sum > 0 ? Vector4(weight[0], weight[1], weight[2], weight[3]) / sum : Vector4(1, 0, 0, 0);
     }
 
-    /// Each of the first `count` vertices' weights as `AddingUpTo1` makes them, written to `to`.
+    /// Each of the first `count` vertices' weights, made usable, as `AddingUpTo1` makes them, written to `to`.
     static void ScaleToAddUpTo1(Columns<4>& weights, std::int64_t count, Vector4* to) {
+        for (int c = 0; c < 4; ++c) {
+            for (std::int64_t k = 0; k < count; ++k) {
+                weights(c, k) = UsableWeight(weights(c, k));
+            }
+        }
         std::array<float, kFillBlock> sums;
         for (std::int64_t k = 0; k < count; ++k) {
             sums[k] = weights(0, k) + weights(1, k) + weights(2, k) + weights(3, k);
@@ -1316,35 +1433,58 @@ private:
             if (totalIndices > limits.maxIndices) {
                 json.Fail("the meshes have more than the limit of " + Count(limits.maxIndices, "indices"));
             }
+            // The whole triangles of a list are turned as each block is read, rather than in a pass of their own.
+            const std::int64_t turned = mode == kTriangles ? indices.count / 3 * 3 : 0;
             std::uint32_t most = 0;
-            FillInBlocks(corners, indices.count, [&](std::int64_t first, std::int64_t end, std::uint32_t* to) {
-                indices.EachWhole(first, end, [&](std::int64_t i, std::uint32_t index) {
-                    most = std::max(most, index);
-                    to[i - first] = index;
-                });
-            });
+            FillInBlocks<kCornerBlock>(corners, indices.count,
+                                       [&](std::int64_t first, std::int64_t end, std::uint32_t* to) {
+                                           std::uint32_t blockMost = 0;
+                                           indices.EachWhole(first, end, [&](std::int64_t i, std::uint32_t index) {
+                                               blockMost = std::max(blockMost, index);
+                                               to[i - first] = index;
+                                           });
+                                           most = std::max(most, blockMost);
+                                           Turn(std::span(to, std::max<std::int64_t>(0, std::min(end, turned) - first)));
+                                       });
             if (most >= vertices) {
-                const std::uint32_t past =
-                    *std::ranges::find_if(corners, [&](std::uint32_t i) { return i >= vertices; });
-                reference->Fail("index " + std::to_string(past) + " is past the " + Count(vertices, "vertices"));
+                // Told in the file's order.
+                std::optional<std::uint32_t> past;
+                indices.EachWhole(0, indices.count, [&](std::int64_t, std::uint32_t index) {
+                    if (!past && index >= vertices) {
+                        past = index;
+                    }
+                });
+                reference->Fail("index " + std::to_string(*past) + " is past the " + Count(vertices, "vertices"));
             }
         } else {
             corners.resize(vertices);
             for (std::uint32_t i = 0; i < vertices; ++i) {
                 corners[i] = i;
             }
+            if (mode == kTriangles) {
+                Turn(corners);
+            }
         }
         primitive.indices = Triangles(std::move(corners), mode);
     }
 
-    /// The file's corners run counter-clockwise; mirrored, they would face inward unless two of them change places.
+    /// Whole triangles of corners as `ReadIndices` reads them, whose lists of triangles are turned already.
     static std::vector<std::uint32_t> Triangles(std::vector<std::uint32_t> corners, int mode) {
-        std::vector<std::uint32_t> triangles = mode == kTriangles ? std::move(corners) : Unstripped(corners, mode);
-        triangles.resize(triangles.size() / 3 * 3);
-        for (std::size_t i = 0; i < triangles.size(); i += 3) {
-            std::swap(triangles[i + 1], triangles[i + 2]);
+        if (mode == kTriangles) {
+            corners.resize(corners.size() / 3 * 3);
+            return corners;
         }
+        std::vector<std::uint32_t> triangles = Unstripped(corners, mode);
+        Turn(triangles);
         return triangles;
+    }
+
+    /// The file's corners run counter-clockwise; mirrored, they would face inward unless two of each triangle's change
+    /// places. A corner past the last whole triangle stays where it is.
+    static void Turn(std::span<std::uint32_t> corners) {
+        for (std::size_t i = 0; i + 3 <= corners.size(); i += 3) {
+            std::swap(corners[i + 1], corners[i + 2]);
+        }
     }
 
     static std::vector<std::uint32_t> Unstripped(const std::vector<std::uint32_t>& corners, int mode) {
@@ -1376,56 +1516,6 @@ private:
             normal = normal == Vector3::Zero() ? Vector3::Up() : normal.Normalized();
         }
         return normals;
-    }
-
-    /// The bounds that encapsulating each position in turn makes. That works the centre and the extents out anew
-    /// from the corners each time, and rounds each time, so that a position within the bounds may still change them;
-    /// but once working them out from their own corners leaves them as they are, a position that leaves the corners
-    /// as they are leaves the bounds so too, and is passed over. The others are encapsulated, so that the bounds come
-    /// out to the bit as they do from encapsulating every position.
-    static Bounds BoundsOf(const std::vector<Vector3>& positions) {
-        if (positions.empty()) {
-            return {};
-        }
-        Bounds bounds(positions.front(), Vector3::Zero());
-        Vector3 low = bounds.Min(), high = bounds.Max();
-        bool settled = false;
-        constexpr std::size_t kRun = 64;
-        for (std::size_t first = 0; first < positions.size(); first += kRun) {
-            const std::span run(positions.data() + first, std::min(kRun, positions.size() - first));
-            // Most runs lie within the bounds once they are settled; they are looked at all at once, without a branch
-            // for each position.
-            if (settled) {
-                std::size_t held = 0;
-                for (const Vector3& position : run) {
-                    held += LeavesAsTheyAre(low, high, position) ? 1 : 0;
-                }
-                if (held == run.size()) {
-                    continue;
-                }
-            }
-            for (const Vector3& position : run) {
-                if (settled && LeavesAsTheyAre(low, high, position)) {
-                    continue;
-                }
-                bounds.Encapsulate(position);
-                low = bounds.Min();
-                high = bounds.Max();
-                settled = SameBits(Bounds::FromMinMax(low, high), bounds);
-            }
-        }
-        return bounds;
-    }
-
-    /// Whether encapsulating `position` would work the bounds out from the corners `low` and `high` that they have.
-    static bool LeavesAsTheyAre(Vector3 low, Vector3 high, Vector3 position) {
-        const Bounds point(position, Vector3::Zero());
-        return SameBits(Vector3::Min(low, point.Min()), low) && SameBits(Vector3::Max(high, point.Max()), high);
-    }
-
-    template <class T>
-    static bool SameBits(const T& a, const T& b) {
-        return std::memcmp(&a, &b, sizeof a) == 0;
     }
 
     void ReadNodes() {
@@ -1569,14 +1659,30 @@ private:
     }
 
     /// Each mesh is looked at once, however many nodes show it.
+    /// One more than the highest joint that the vertices name, or 0 for none. The joints are copied a block at a time
+    /// into a row, whose highest is found several at a time: found vertex by vertex, each waited for the one before.
+    static int JointsNamed(const std::vector<std::array<std::uint16_t, 4>>& joints) {
+        if (joints.empty()) {
+            return 0;
+        }
+        std::array<std::uint16_t, 4 * kFillBlock> row;
+        std::uint16_t highest = 0;
+        for (std::size_t first = 0; first < joints.size(); first += kFillBlock) {
+            const std::size_t count = 4 * std::min<std::size_t>(kFillBlock, joints.size() - first);
+            std::memcpy(row.data(), joints.data() + first, count * sizeof row[0]);
+            for (std::size_t k = 0; k < count; ++k) {
+                highest = std::max(highest, row[k]);
+            }
+        }
+        return highest + 1;
+    }
+
     void CheckSkinnedMeshes() {
         std::vector<int> jointsNamed;
         for (const ModelMesh& mesh : model.meshes) {
             int most = 0;
             for (const ModelPrimitive& primitive : mesh.primitives) {
-                for (const auto& four : primitive.joints) {
-                    most = std::max<int>(most, std::max({four[0], four[1], four[2], four[3]}) + 1);
-                }
+                most = std::max(most, JointsNamed(primitive.joints));
             }
             jointsNamed.push_back(most);
         }
