@@ -184,7 +184,8 @@ std::string DecodePath(const std::string& uri) {
     return path;
 }
 
-static_assert(sizeof(std::array<std::uint16_t, 4>) == 4 * sizeof(std::uint16_t), "a vertex's joints are copied as a row");
+static_assert(sizeof(std::array<std::uint16_t, 4>) == 4 * sizeof(std::uint16_t),
+              "a vertex's joints are copied as a row");
 
 /// How many elements `FillInBlocks` makes at a time.
 constexpr std::int64_t kFillBlock = 256;
@@ -192,17 +193,19 @@ constexpr std::int64_t kFillBlock = 256;
 constexpr std::int64_t kCornerBlock = 3 * kFillBlock;
 
 /// Fills `list` with `count` elements a block at a time, where `fill(first, end, to)` writes those from `first` to
-/// before `end` at `to`, so that each element is written to the list once and the loop that makes them does nothing
-/// else: a list sized first is filled with zeros before, which took a sixth of the read of a large mesh, and one that
-/// grows element by element looks at its room for each.
+/// before `end` at `to`, in the list's own room, so that the loop that makes them does nothing else. Each block joins
+/// the list just before it is filled, so that its zeros are written where the cache holds them for the elements that
+/// follow: a list sized whole first has lost its zeros from the cache by then, which took a sixth of the read of a
+/// large mesh; a block made apart and then copied into the list wrote each element twice; and a list that grows
+/// element by element looks at its room for each.
 template <std::int64_t kBlock = kFillBlock, class T, class Fill>
 void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
-    std::array<T, kBlock> block;
     list.reserve(list.size() + count);
     for (std::int64_t first = 0; first < count; first += kBlock) {
         const std::int64_t end = std::min(count, first + kBlock);
-        fill(first, end, block.data());
-        list.insert(list.end(), block.begin(), block.begin() + (end - first));
+        const std::size_t at = list.size();
+        list.resize(at + (end - first));
+        fill(first, end, list.data() + at);
     }
 }
 
@@ -217,9 +220,7 @@ struct Columns {
     float operator()(int component, std::int64_t k) const { return rows[component][k]; }
 
     /// The first `count` vectors, written to `to`.
-    void WriteTo(std::int64_t count, Vector3* to) const
-        requires(N == 3)
-    {
+    void WriteTo(std::int64_t count, Vector3* to) const requires(N == 3) {
         for (std::int64_t k = 0; k < count; ++k) {
             to[k] = Vector3(rows[0][k], rows[1][k], rows[2][k]);
         }
@@ -510,6 +511,40 @@ struct Accessor {
         } else {
             for (std::int64_t i = first; i < end; ++i) {
                 use(i, static_cast<std::uint32_t>(Raw(i, 0)));
+            }
+        }
+    }
+
+    /// The triangles of corners from `first` to before `end`, which lies a multiple of 3 from it, each handed to
+    /// `use(element, a, b, c)` with the element of its first corner, and its corners as `EachWhole` reads them: a
+    /// triangle's corners are read together, so that turning the triangle costs no pass of its own.
+    template <class Use>
+    void EachTriangle(std::int64_t first, std::int64_t end, Use&& use) const {
+        const auto each = [&]<class T>(T) {
+            const auto all = [&](std::int64_t step) {
+                for (std::int64_t i = first; i < end; i += 3) {
+                    const char* at = data + i * step;
+                    use(i, std::uint32_t{Load<T>(at)}, std::uint32_t{Load<T>(at + step)},
+                        std::uint32_t{Load<T>(at + 2 * step)});
+                }
+            };
+            // Side by side, as indices mostly are, the loop's step is known.
+            if (stride == sizeof(T)) {
+                all(sizeof(T));
+            } else {
+                all(stride);
+            }
+        };
+        if (data && componentType == kUnsignedByte) {
+            each(std::uint8_t{});
+        } else if (data && componentType == kUnsignedShort) {
+            each(std::uint16_t{});
+        } else if (data && componentType == kUnsignedInt) {
+            each(std::uint32_t{});
+        } else {
+            for (std::int64_t i = first; i < end; i += 3) {
+                const auto corner = [&](std::int64_t k) { return static_cast<std::uint32_t>(Raw(k, 0)); };
+                use(i, corner(i), corner(i + 1), corner(i + 2));
             }
         }
     }
@@ -1325,12 +1360,12 @@ private:
         const std::int64_t count = primitive.VertexCount();
         if (sets.size() == 1) {
             // The joints and the weights of a single set are read apart, each in a loop of its own kind of number.
-            FillInBlocks(
-                primitive.joints, count, [&](std::int64_t first, std::int64_t end, std::array<std::uint16_t, 4>* to) {
-                    std::array<std::uint16_t, 4 * kFillBlock> row;
-                    sets[0].first.WholesInRow<4>(first, end, row.data());
-                    std::memcpy(to, row.data(), (end - first) * sizeof *to);
-                });
+            FillInBlocks(primitive.joints, count,
+                         [&](std::int64_t first, std::int64_t end, std::array<std::uint16_t, 4>* to) {
+                             std::array<std::uint16_t, 4 * kFillBlock> row;
+                             sets[0].first.WholesInRow<4>(first, end, row.data());
+                             std::memcpy(to, row.data(), (end - first) * sizeof *to);
+                         });
             FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
                 Columns<4> weights;
                 sets[0].second.EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> weight) {
@@ -1433,18 +1468,10 @@ private:
             if (totalIndices > limits.maxIndices) {
                 json.Fail("the meshes have more than the limit of " + Count(limits.maxIndices, "indices"));
             }
-            // The whole triangles of a list are turned as each block is read, rather than in a pass of their own.
-            const std::int64_t turned = mode == kTriangles ? indices.count / 3 * 3 : 0;
             std::uint32_t most = 0;
             FillInBlocks<kCornerBlock>(corners, indices.count,
                                        [&](std::int64_t first, std::int64_t end, std::uint32_t* to) {
-                                           std::uint32_t blockMost = 0;
-                                           indices.EachWhole(first, end, [&](std::int64_t i, std::uint32_t index) {
-                                               blockMost = std::max(blockMost, index);
-                                               to[i - first] = index;
-                                           });
-                                           most = std::max(most, blockMost);
-                                           Turn(std::span(to, std::max<std::int64_t>(0, std::min(end, turned) - first)));
+                                           most = std::max(most, ReadCorners(indices, first, end, mode, to));
                                        });
             if (most >= vertices) {
                 // Told in the file's order.
@@ -1466,6 +1493,31 @@ private:
             }
         }
         primitive.indices = Triangles(std::move(corners), mode);
+    }
+
+    /// Writes the corners from `first`, a multiple of 3, to before `end` at `to`, and tells the highest. The whole
+    /// triangles of a list are turned as they are read, as `Turn` turns them.
+    static std::uint32_t ReadCorners(const Accessor& indices, std::int64_t first, std::int64_t end, int mode,
+                                     std::uint32_t* to) {
+        std::uint32_t most = 0;
+        const auto corner = [&](std::int64_t i, std::uint32_t index) {
+            most = std::max(most, index);
+            to[i - first] = index;
+        };
+        if (mode != kTriangles) {
+            indices.EachWhole(first, end, corner);
+            return most;
+        }
+        const std::int64_t whole = first + (end - first) / 3 * 3;
+        indices.EachTriangle(first, whole, [&](std::int64_t i, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            most = std::max(most, std::max(a, std::max(b, c)));
+            to[i - first] = a;
+            to[i - first + 1] = c;
+            to[i - first + 2] = b;
+        });
+        // The corners past the last whole triangle, which no triangle draws.
+        indices.EachWhole(whole, end, corner);
+        return most;
     }
 
     /// Whole triangles of corners as `ReadIndices` reads them, whose lists of triangles are turned already.
