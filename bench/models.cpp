@@ -60,6 +60,80 @@ void ReadTinyGltf(benchmark::State& state) {
 
 BENCHMARK(ReadTinyGltf)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+/// The elements of an accessor of tinygltf's model, copied to a list of `T` as a program that reads with it copies
+/// them: all at once where they lie side by side as they are kept, else each element of `From` in turn, converted to
+/// `T` by `convert`.
+template <class From, class T, class Convert>
+void UnpackAccessor(const tinygltf::Model& model, int index, std::vector<T>& list, Convert&& convert) {
+    const tinygltf::Accessor& accessor = model.accessors.at(index);
+    const tinygltf::BufferView& view = model.bufferViews.at(accessor.bufferView);
+    const unsigned char* data = model.buffers.at(view.buffer).data.data() + view.byteOffset + accessor.byteOffset;
+    const std::size_t stride = view.byteStride != 0 ? view.byteStride : sizeof(From);
+    list.resize(accessor.count);
+    if (std::is_same_v<From, T> && stride == sizeof(T)) {
+        std::memcpy(list.data(), data, accessor.count * sizeof(T));
+        return;
+    }
+    for (std::size_t i = 0; i < accessor.count; ++i) {
+        From element;
+        std::memcpy(&element, data + i * stride, sizeof element);
+        list[i] = convert(element);
+    }
+}
+
+template <class T>
+void UnpackAccessor(const tinygltf::Model& model, int index, std::vector<T>& list) {
+    UnpackAccessor<T>(model, index, list, [](const T& element) { return element; });
+}
+
+}  // namespace
+
+/// tinygltf's read of the same file and then what a program that reads with it must do to have the lists that
+/// ModelLoad makes: each primitive's attributes copied into lists of the engine's vectors, its joints widened to 16
+/// bits and its indices to 32. Nothing is checked, mirrored, normalized or bounded, and nothing but the vertices is
+/// made from the file's text, so that this does less than ModelLoad does; ReadTinyGltf does less again, and unpacks
+/// nothing.
+void ReadTinyGltfAndUnpack(benchmark::State& state) {
+    const std::string bytes = Files::Read(QARN_LARGE_MODEL);
+    tinygltf::TinyGLTF loader;
+    std::int64_t vertices = 0;
+    for (auto _ : state) {
+        tinygltf::Model model;
+        std::string error, warning;
+        if (!loader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<unsigned int>(bytes.size()))) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        std::vector<ModelPrimitive> primitives;
+        for (const tinygltf::Mesh& mesh : model.meshes) {
+            for (const tinygltf::Primitive& primitive : mesh.primitives) {
+                ModelPrimitive& to = primitives.emplace_back();
+                const auto& attributes = primitive.attributes;
+                UnpackAccessor(model, attributes.at("POSITION"), to.positions);
+                UnpackAccessor(model, attributes.at("NORMAL"), to.normals);
+                UnpackAccessor(model, attributes.at("TEXCOORD_0"), to.uvs);
+                UnpackAccessor(model, attributes.at("COLOR_0"), to.colors);
+                UnpackAccessor(model, attributes.at("WEIGHTS_0"), to.weights);
+                UnpackAccessor<std::array<std::uint8_t, 4>>(
+                    model, attributes.at("JOINTS_0"), to.joints, [](const std::array<std::uint8_t, 4>& four) {
+                        return std::array<std::uint16_t, 4>{four[0], four[1], four[2], four[3]};
+                    });
+                UnpackAccessor<std::uint32_t>(model, primitive.indices, to.indices,
+                                              [](std::uint32_t index) { return index; });
+                vertices += to.VertexCount();
+            }
+        }
+        benchmark::DoNotOptimize(primitives.data());
+    }
+    state.counters["vertices"] = static_cast<double>(vertices) / static_cast<double>(state.iterations());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+BENCHMARK(ReadTinyGltfAndUnpack)->Unit(benchmark::kMillisecond);
+
 /// A device that draws nothing and counts the surfaces that it is given.
 class CountingDevice : public RenderDevice {
 public:
