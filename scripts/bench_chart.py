@@ -30,6 +30,7 @@ PANELS = [  # title, unit, [(benchmark, label, goal in milliseconds or None)], t
     ("Reading a 10.5 MB skinned model", "ms", [
         ("ModelLoad", "model reader", None),
         ("tinygltf", "tinygltf", None),
+        ("tinygltf unpacked", "tinygltf, vertices unpacked", None),
     ], ("goal", lambda times: None)),
     ("The player's figures against their goals", "% of goal", [
         ("LoadProject/5000", "load a project of 5,000 items", 60.0),
@@ -48,7 +49,8 @@ TABLE = [
     ("Run a damage rule of eight steps", "Formula",
      [("LuaJIT function", "LuaJitFormula"), ("the rule in C++", "PlainRule")],
      ("at most 1.5 times LuaJIT", lambda times: 1.5 * times["LuaJitFormula"] if "LuaJitFormula" in times else None)),
-    ("Read a 10.5 MB skinned model from memory", "ModelLoad", [("tinygltf", "tinygltf")], None),
+    ("Read a 10.5 MB skinned model from memory", "ModelLoad",
+     [("tinygltf", "tinygltf"), ("tinygltf, vertices unpacked", "tinygltf unpacked")], None),
     ("Load a project of 5,000 items", "LoadProject/5000", [], ("at most 60 ms", lambda times: 60.0)),
     ("Save a game", "SaveGame", [], ("at most 2 ms", lambda times: 2.0)),
     ("Load that game", "LoadGame", [], ("at most 3 ms", lambda times: 3.0)),
@@ -79,11 +81,12 @@ def medians(results):
 
 
 def resolve(times):
-    """The times, with a benchmark of another reader of models under the name "tinygltf", whatever it is called."""
+    """The times, with the benchmarks of another reader of models under the names "tinygltf" (its read alone) and
+    "tinygltf unpacked" (its read and the unpacking of the vertices), whatever they are called."""
     times = dict(times)
     for name, value in list(times.items()):
-        if "tinygltf" in name.lower() and name != "tinygltf":
-            times["tinygltf"] = value
+        if "tinygltf" in name.lower() and not name.startswith("tinygltf"):
+            times["tinygltf unpacked" if "unpack" in name.lower() else "tinygltf"] = value
     return times
 
 
