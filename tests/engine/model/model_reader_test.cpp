@@ -630,6 +630,12 @@ TEST_F(ModelReaderTest, TheFirstFaultInALargePrimitiveIsBlamedWhereverItLies) {
          "meshes[0].primitives[0].indices: index 650 is past the 600 vertices"},
         {[](ManyVertices& m) { m.corners[899] = 600; },
          "meshes[0].primitives[0].indices: index 600 is past the 600 vertices"},
+        // A triangle's second and third corners, which change places as they are read, are blamed in the file's order.
+        {[](ManyVertices& m) {
+             m.corners[700] = 9000;
+             m.corners[701] = 650;
+         },
+         "meshes[0].primitives[0].indices: index 9000 is past the 600 vertices"},
     };
     for (const auto& [change, reason] : cases) {
         ManyVertices made;
