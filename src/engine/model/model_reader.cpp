@@ -1,5 +1,6 @@
 #include "engine/model/model_reader.h"
 
+#include <bit>
 #include <deque>
 
 #include "engine/model/model_tangents.h"
