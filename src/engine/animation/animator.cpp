@@ -251,7 +251,9 @@ void Animator::OnFrame() {
         AddPose(machine.next, fade);
         blender->EndLayer(machine.weight);
     }
-    blender->Apply();
+    // A state leaves nothing of the one before it: what its clip does not move stands as it stood before any did, as
+    // a walk's legs do when the walk gives way to an idle clip that moves the arms alone, however short the fade.
+    blender->Apply(/*restoreLeft=*/true);
 }
 
 }  // namespace Engine

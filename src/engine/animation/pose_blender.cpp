@@ -139,8 +139,8 @@ void PoseBlender::EndLayer(float layerWeight) {
     }
 }
 
-void PoseBlender::Apply() {
-    // A channel that nothing drives any more leaves its object as it is; the next clip to drive it starts from there.
+void PoseBlender::Apply(bool restoreLeft) {
+    // A channel that nothing drives any more is let go; the next clip to drive it starts from where its object stands.
     const int count = static_cast<int>(channels.size());
     int kept = 0;
     for (int i = 0; i < count; ++i) {
@@ -150,6 +150,9 @@ void PoseBlender::Apply() {
                 sources[kept] = std::move(sources[i]);
             }
             ++kept;
+        } else if (restoreLeft) {
+            channels[i].pose = sources[i].rest;
+            Write(channels[i], sources[i]);
         }
     }
     if (kept < count) {

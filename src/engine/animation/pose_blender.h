@@ -19,7 +19,9 @@ public:
     /// script and no callback.
     void Add(const Ref<Transform>& root, const Ref<AnimationClip>& clip, float time, float weight);
     void EndLayer(float layerWeight = 1);
-    void Apply();
+    /// A channel that no clip drives any more leaves its object as the clips left it, or, with `restoreLeft`, puts it
+    /// back in the pose that it had before the clips began, as a state machine poses what its state does not move.
+    void Apply(bool restoreLeft = false);
 
 private:
     /// A position or scale with w unused, or a quaternion.

@@ -230,6 +230,39 @@ TEST_F(AnimationTest, ParametersDriveTransitionsAndTriggersFireOnce) {
     EXPECT_EQ(animator->CurrentStateName(0), "Walk");
 }
 
+// A state poses what its clip does not move as it stood before the clips: once a stride that moves the arm and the leg
+// gives way to an idle clip that moves the arm alone, the leg stands where it stood, whether the fade took twelve
+// frames or fell within one long frame.
+TEST_F(AnimationTest, AStateLeavesNothingOfTheOneBeforeItThatItsClipDoesNotMove) {
+    const Ref<Transform> leg = NewChild(body, "Leg")->GetTransform();
+    leg->SetLocalPosition({-1, 0, 0});
+    WriteGameFile("stride.clip", R"({"wrap": )" + ToString(static_cast<int>(ClipWrap::Loop)) + R"(, "tracks": [
+        {"path": "Arm", "times": [0, 1], "values": [[200, 0, 0], [200, 0, 0]]},
+        {"path": "Leg", "times": [0, 1], "values": [[30, 0, 0], [30, 0, 0]]}]})");
+    WriteGameFile("walker.animator", R"({
+        "parameters": [{"name": "speed", "kind": 2}],
+        "layers": [{
+            "states": [{"name": "Idle", "clip": "idle.clip"}, {"name": "Walk", "clip": "stride.clip"}],
+            "transitions": [
+                {"from": "Idle", "to": "Walk", "conditions": [{"parameter": "speed", "test": 2, "value": 1}]},
+                {"from": "Walk", "to": "Idle", "duration": 0.2, "conditions": [{"parameter": "speed", "test": 3, "value": 1}]}]
+        }]})");
+    auto animator = body->AddComponent<Animator>();
+    animator->graph = As<AnimatorGraph>(Assets::Load("walker.animator"));
+    for (const float frameTime : {kFrameTime, 0.25f}) {
+        animator->SetFloat("speed", 2);
+        StepSeconds(0.5f);
+        ASSERT_EQ(leg->LocalPosition().x, 30);
+        animator->SetFloat("speed", 0);
+        for (int frame = 0; frame < RoundToInt(0.5f / frameTime); ++frame) {
+            runtime.Step(frameTime);
+        }
+        EXPECT_EQ(animator->CurrentStateName(0), "Idle");
+        EXPECT_EQ(arm->LocalPosition().x, 100) << "frames of " << frameTime << " s";
+        EXPECT_EQ(leg->LocalPosition().x, -1) << "frames of " << frameTime << " s";
+    }
+}
+
 TEST_F(AnimationTest, AnAnimatorTakesOrdersAndIgnoresUnknownNames) {
     auto animator = AddAnimator();
     animator->speed = 0.5f;
