@@ -198,9 +198,31 @@ mud = lambda colour: colour[0] > colour[1] > colour[2] and colour[0] - colour[2]
 nest = lambda colour: colour[0] > colour[1] > colour[2] and 170 < colour[0] < 230 and 20 < colour[0] - colour[2] < 70
 # Where each stands in the picture, and how much of that place it must fill.
 for name, test, place, least in (("rocks", grey, (370, 240, 495, 310), 2000), ("mud", mud, (870, 272, 975, 312), 1500),
-                                 ("nest in the hornet's tree", nest, (722, 212, 747, 244), 150)):
+                                 ("nest in the hornet's tree", nest, (776, 193, 801, 225), 150)):
     if meadow.count(*place, test) < least:
         sys.exit(f"village: the meadow loaded anew shows no {name}")
+PY
+}
+
+# The hornet's battle drawn headless at Aila's choice of target: the bark of the hornet's tree shows nowhere within 20
+# pixels of the hornet's yellow body, which the tree stands clear of rather than rising out of.
+hornet_clear_of_its_tree() {
+    shots hornet 3400
+    pictures_pass "$work/hornet-3400.png" <<'PY' || fail "the hornet stands inside its tree"
+import sys
+from picture import Picture
+
+hornet = lambda colour: colour[0] > 180 and colour[1] > 130 and colour[2] < 110 and colour[0] - colour[2] > 100
+bark = lambda colour: 0x40 <= colour[0] <= 0x90 and 10 <= colour[0] - colour[1] <= 25 and 8 <= colour[1] - colour[2] <= 25
+battle = Picture(sys.argv[1])
+# The hornet hovers right of the hero, who stands in the middle of the picture.
+body = [(x, y) for y in range(180, 460) for x in range(660, 1000) if hornet(battle.colour(x, y))]
+if len(body) < 200:
+    sys.exit("village: the hornet's battle shows no hornet")
+xs, ys = [x for x, _ in body], [y for _, y in body]
+# The hornet's own dark edges pass for bark in a few pixels.
+if battle.count(min(xs) - 20, min(ys) - 20, max(xs) + 21, max(ys) + 21, bark) > 50:
+    sys.exit("village: the bark of the hornet's tree lies at the hornet")
 PY
 }
 
@@ -427,6 +449,7 @@ meadow_keeps_its_things
 lines_keep_up
 empty_lists_choose
 health_warns
+hornet_clear_of_its_tree
 ok_marked
 slot_details
 retained_copy "$work/retained-game"
