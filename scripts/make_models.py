@@ -18,6 +18,12 @@ from model_writer import INDICES, VERTICES, Writer, png, write_files
 
 MADE_BY = "scripts/make_models.py"
 
+def linear(shown):
+    """The vertex colour that the file holds, which is linear, for a colour as it is shown: the engine shows a linear
+    value by the power of 1 / 2.2."""
+    return [c ** 2.2 for c in shown]
+
+
 # A joint: name, parent, place relative to the parent. A box: joint, centre relative to the joint, size, colour.
 HUMAN_JOINTS = [
     ("Hips", None, (0, 0.95, 0)),
@@ -174,7 +180,7 @@ def character(parts, clips, steps=1):
         positions += p
         normals += n
         uvs += uv
-        colors += [list(color) + [1.0]] * len(p)
+        colors += [linear(color) + [1.0]] * len(p)
         joint_ids += [[index[joint], 0, 0, 0]] * len(p)
         weights += [[1.0, 0, 0, 0]] * len(p)
     writer.gltf["materials"].append({"name": "Body", "pbrMetallicRoughness": {"metallicFactor": 0,
@@ -240,7 +246,7 @@ def samples():
         p, n, uv, t, tri = box((0, 0.6, 0), (1, 1.2, 0.08), **faces)
         colors = [[1, 1, 1, 1]] * len(p)
         if material["name"] == "Opaque":
-            colors = [[1, 0.85 + 0.15 * (q[1] / 1.2), 0.85, 1] for q in p]  # vertex colours tint it
+            colors = [linear((1, 0.85 + 0.15 * (q[1] / 1.2), 0.85)) + [1] for q in p]  # vertex colours tint it
         attributes = {"POSITION": writer.accessor("VEC3", 5126, p, bounds="given", target=VERTICES),
                       "NORMAL": writer.accessor("VEC3", 5126, n, target=VERTICES),
                       "TEXCOORD_0": writer.accessor("VEC2", 5126, uv, target=VERTICES),

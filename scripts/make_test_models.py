@@ -36,9 +36,10 @@ NEAREST, LINEAR, NEAREST_MIPMAP_NEAREST, LINEAR_MIPMAP_LINEAR = 9728, 9729, 9984
 REPEAT, CLAMP, MIRROR = 10497, 33071, 33648
 
 
-def panel(writer, size, uv_range=(0, 1), second_uvs=None, first_uvs=None, tangents=False):
+def panel(writer, size, uv_range=(0, 1), second_uvs=None, first_uvs=None, tangents=False, color=None):
     """A square of `size` units in the plane z = 0, facing +z: its attributes and triangles. The texture's u runs
-    along +x over `uv_range`, and its v down the square, as the file's texture coordinates do."""
+    along +x over `uv_range`, and its v down the square, as the file's texture coordinates do. With `color`, each
+    corner has that vertex colour."""
     h = size / 2
     low, high = uv_range
     positions = [[-h, -h, 0], [h, -h, 0], [h, h, 0], [-h, h, 0]]
@@ -51,6 +52,8 @@ def panel(writer, size, uv_range=(0, 1), second_uvs=None, first_uvs=None, tangen
     if tangents:
         # The tangent runs with u; the bitangent, cross(normal, tangent) times w, runs up the picture.
         attributes["TANGENT"] = writer.accessor("VEC4", 5126, [[1, 0, 0, 1]] * 4)
+    if color:
+        attributes["COLOR_0"] = writer.accessor("VEC4", 5126, [color] * 4)
     return attributes, [0, 1, 2, 0, 2, 3]
 
 
@@ -193,6 +196,8 @@ def looks():
                       "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {}),
         ("HalfOccluded", {"occlusionTexture": info(texture(occlusion), strength=0.5),
                           "pbrMetallicRoughness": pbr(baseColorFactor=[0.5, 0.5, 0.5, 1])}, {}),
+        # The grey of the first panel as the vertices' colour, which is linear as a factor is.
+        ("GreyVertices", {"pbrMetallicRoughness": pbr()}, {"color": [0.2, 0.2, 0.2, 1]}),
     ]
     for i, (name, material, shape) in enumerate(panels):
         shape = dict({"size": 3}, **shape)

@@ -212,7 +212,8 @@ vec3 uIlluminate(vec3 albedo) {
 }
 
 void main() {
-    vec4 color = Shade(uUv(_MainTexUv)) * uTint * vColor;
+    // A model's vertex colours are linear, as its colour factors are; every other colour here is as shown.
+    vec4 color = Shade(uUv(_MainTexUv)) * uTint * uShown(vColor, true);
     color.a *= texture(_Mask, vUv).a;
     if (_Cutoff > 0.0) {
         if (color.a < _Cutoff) discard;

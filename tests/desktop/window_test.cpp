@@ -416,6 +416,8 @@ TEST_F(ModelLooksPictureTest, AModelsMaterialsShowTheirFactorsAndTexturesAsTheFi
     EXPECT_TRUE(Shows(50, 50, greyFactor)) << "a factor is linear, as the texture's colour becomes";
     Middle("GreyTexture");
     EXPECT_TRUE(Shows(50, 50, greyFactor)) << "the texture whose linear grey is the factor's";
+    Middle("GreyVertices");
+    EXPECT_TRUE(Shows(50, 50, greyFactor)) << "the vertices' colour, linear as the factor is";
     Middle("BlackEmission");
     EXPECT_TRUE(Shows(50, 50, greyFactor)) << "an emission of 1 times a black texture adds nothing";
     const Color red = Middle("RedEmission");
