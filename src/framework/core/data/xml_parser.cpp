@@ -837,7 +837,9 @@ private:
     void ReadInts(DataObject& data) {
         ReadWritten(
             data, [this](Index equals, Index& after) { return PlainIntAfter(equals, after); },
-            [&](std::string_view key, std::string_view value) { data.Set(key, ReadOrRefuse(&ParsedInt, key, value)); });
+            [&](std::string_view key, std::string_view value) {
+                AddValue(data, key, ReadOrRefuse(&ParsedInt, key, value));
+            });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
@@ -862,7 +864,7 @@ private:
                 break;
             }
             // The key lies between the last space and the '=' found after it, within the tag.
-            data.Set(std::string_view(text.data() + from, static_cast<std::size_t>(equals - from)), *quick);
+            AddValue(data, std::string_view(text.data() + from, static_cast<std::size_t>(equals - from)), *quick);
             from = after + 1;
         }
         // Nothing is left, or the '/' of "/>".
@@ -871,6 +873,18 @@ private:
         }
         // The rest of the tag, from the attribute that `from` stands at, the general way.
         ReadAttributes(from, store);
+    }
+
+    /// A number or a flag of the draft `data`, kept and added here as `DataObject::Set` would keep it in an object that
+    /// shares no kind, as no draft does: through it, each value paid for a call of its own.
+    static void AddValue(DataObject& data, std::string_view key, int value) {
+        data.table.Add(DataKind::Int, key, {std::bit_cast<std::uint32_t>(value), 0});
+    }
+    static void AddValue(DataObject& data, std::string_view key, float value) {
+        data.table.Add(DataKind::Float, key, {std::bit_cast<std::uint32_t>(value), 0});
+    }
+    static void AddValue(DataObject& data, std::string_view key, bool value) {
+        data.table.Add(DataKind::Bool, key, {value, 0});
     }
 
     /// A value that its parser refuses is told with its key, and a number written as a name with the numbers that it
@@ -925,7 +939,7 @@ private:
         ReadWritten(
             data, [this](Index equals, Index& after) { return WrittenBoolAfter(equals, after); },
             [&](std::string_view key, std::string_view value) {
-                data.Set(key, ReadOrRefuse(&ParsedBool, key, value));
+                AddValue(data, key, ReadOrRefuse(&ParsedBool, key, value));
             });
     }
 
@@ -935,7 +949,7 @@ private:
     void ReadFloats(DataObject& data) {
         ReadWritten(
             data, [this](Index equals, Index& after) { return PlainFloatAfter(equals, after); },
-            [&](std::string_view key, std::string_view value) { data.Set(key, ParsedFloat(value)); });
+            [&](std::string_view key, std::string_view value) { AddValue(data, key, ParsedFloat(value)); });
     }
 
     /// The value after the '=' at `equals` when it is written as `PlainFloat` reads it, in quotes and followed by a
