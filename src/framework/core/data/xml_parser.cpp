@@ -601,10 +601,10 @@ private:
     /// that. Mostly the next '<' and the end of its name lie within the sixteen characters after the last tag, which
     /// one look finds.
     bool NextTag() {
-        const Index from = end + 1;
-        if (stopped || end < 0 || from > Length() - 16 || text[static_cast<std::size_t>(end)] != '>') {
+        if (static_cast<std::size_t>(end) >= quickBefore || text[static_cast<std::size_t>(end)] != '>') {
             return NextTagSearched();
         }
+        const Index from = end + 1;
         const Bytes16 block = Block(from);
         const Bytes16 closes = block == '>';
         const unsigned marks = BitsSet((block == '<') | closes);
@@ -1130,6 +1130,7 @@ private:
     void RefuseTooDeep() {
         Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
         stopped = true;
+        quickBefore = 0;
     }
 
     void SubObject(DataObject& data, std::string_view member, int depth) {
@@ -1422,6 +1423,9 @@ private:
     Index space = 0;
     Index tagStart = 0;
     bool stopped = false;
+    /// `NextTag` looks at the sixteen characters after a tag's end right away while that end is before this, which is
+    /// nowhere once the reading has stopped; any end before the first tag, which is none, is past it.
+    std::size_t quickBefore = static_cast<std::size_t>(std::max<Index>(Length() - 16, 0));
     std::string joined;
     std::vector<DataTable::Range> textRanges;
     std::vector<Ref<DataObject>> drafts;
