@@ -649,8 +649,9 @@ private:
 
     /// The tag whose '<' is at `open` and whose name ends at `stop`, the first space or '>' after it, or none.
     bool ReadTag(Index open, Index stop) {
-        start = tagStart = open;
+        tagStart = open;
         if (stop == kNone) {
+            start = open;
             end = kNone;
             return false;
         }
@@ -660,11 +661,12 @@ private:
         } else {
             end = CloseAfter(stop);
             if (end == kNone) {
+                start = open;
                 return false;
             }
             space = stop;
         }
-        ++start;
+        start = open + 1;
         name = {text.data() + start, static_cast<std::size_t>(stop - start)};
         return true;
     }
