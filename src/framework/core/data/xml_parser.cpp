@@ -623,13 +623,10 @@ private:
         if (after != 0) {
             return ReadTag(open, open + 1 + std::countr_zero(after));
         }
-        // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end. A
-        // name that ends further on, or a tag near the end of the text, is searched for from the start: so this calls
-        // nothing that returns here, and saves no register.
+        // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end, and
+        // the text holds them, as `quickBefore` leaves room for both. A name that ends further on is searched for from
+        // the start: so this calls nothing that returns here, and saves no register.
         const Index next = from + 16;
-        if (next > Length() - 16) {
-            return NextTagSearched();
-        }
         const Bytes16 rest = Block(next);
         const unsigned restStops = BitsSet(SpacesIn(rest) | (rest == '>'));
         if (restStops == 0) {
@@ -1425,9 +1422,9 @@ private:
     Index space = 0;
     Index tagStart = 0;
     bool stopped = false;
-    /// `NextTag` looks at the sixteen characters after a tag's end right away while that end is before this, which is
-    /// nowhere once the reading has stopped; any end before the first tag, which is none, is past it.
-    std::size_t quickBefore = static_cast<std::size_t>(std::max<Index>(Length() - 16, 0));
+    /// `NextTag` looks at the thirty-two characters after a tag's end right away while that end is before this, which
+    /// is nowhere once the reading has stopped; any end before the first tag, which is none, is past it.
+    std::size_t quickBefore = static_cast<std::size_t>(std::max<Index>(Length() - 32, 0));
     std::string joined;
     std::vector<DataTable::Range> textRanges;
     std::vector<Ref<DataObject>> drafts;
