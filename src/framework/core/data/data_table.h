@@ -334,9 +334,9 @@ private:
 
     ~DataArena();
     void AddBlock(Room& room, std::size_t bytes);
-    /// The list of objects starts in the room of one that an arena before it left, and leaves its own for the next:
-    /// growing a list of a hundred thousand objects one doubling after another, for every text read, cost more than
-    /// making the list's objects.
+    /// The list of objects starts in the room that an arena before it left, and leaves its own for the next: grown anew
+    /// by doublings for every text read, the list of a tree of a hundred thousand objects took and gave back some
+    /// seventeen blocks of the heap each time.
     void TakeSpareList();
     void GiveListBack();
 
