@@ -3,7 +3,8 @@
 # closes the game; twice headless, which must agree, and once drawn, where the title's lit window must lie clear of the
 # Play button and nothing lit may stand before the eyes in the house. Headless pictures show the options open on the
 # settings in force, the whisper to open the door gone once it is open, the door swinging away from the player, and, on
-# a small screen, the whisper apart from the hint.
+# a small screen, the whisper apart from the hint, the title, the options and the pause menu whole and apart, and the
+# list of resolutions over the rows beside it.
 # Usage: tests/games/night_house.sh PLAYER
 set -euo pipefail
 
@@ -126,6 +127,97 @@ sys.exit(0 if bands >= 2 else 1)
 PY
 }
 
+# On a screen of 640 by 360 pixels the title stands above its four buttons, and each button lies whole on the screen.
+title_whole_on_a_small_screen() {
+    screen_copy "$work/small-title" 640 360
+    echo '# nothing' >"$work/small-title.txt"
+    game=$work/small-title input=$work/small-title.txt shots small-title 30
+    pictures_pass "$work/small-title-30.png" <<'PY' || fail "the title's buttons lie over the title or off a small screen"
+import sys
+from bands import bands
+from picture import Picture
+
+title = Picture(sys.argv[1])
+button = lambda x, y: (lambda c: c[0] >= 36 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4)(title.colour(x, y))
+light = lambda x, y: min(title.colour(x, y)) > 180
+# The buttons' left edge, left of their labels; the title's letters beside the buttons' column.
+buttons = [band for band in bands([y for y in range(title.height) if button(206, y)]) if band[1] - band[0] >= 25]
+letters = [y for y in range(title.height) if any(light(x, y) for x in (*range(95, 195), *range(445, 545)))]
+print(f"night house: buttons at {buttons} on the small title, its letters down to {max(letters, default=-1)}",
+      file=sys.stderr)
+sys.exit(0 if len(buttons) == 4 and letters and max(letters) < buttons[0][0] and buttons[-1][1] < 345 else 1)
+PY
+}
+
+# On a screen of 640 by 360 pixels the options show their ten graphics rows and four sound rows, each caption on a
+# line of its own, all above Save, Defaults and Back, which lie whole on the screen.
+options_whole_on_a_small_screen() {
+    screen_copy "$work/small-options" 640 360
+    echo '1s click 320 222' >"$work/small-options.txt" # Options, in the middle of the small screen
+    game=$work/small-options input=$work/small-options.txt shots small-options 100
+    pictures_pass "$work/small-options-100.png" <<'PY' || fail "the options do not fit a small screen"
+import sys
+from bands import bands
+from picture import Picture
+
+options = Picture(sys.argv[1])
+light = lambda x, y: min(options.colour(x, y)) > 150
+button = lambda x, y: (lambda c: c[0] >= 36 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4)(options.colour(x, y))
+def captions(left, right):
+    return bands([y for y in range(options.height) if any(light(x, y) for x in range(left, right))])
+# The captions begin at the left of their columns, clear of the labels of the buttons below them.
+graphics, sound = captions(10, 60), captions(414, 460)
+# Save's left edge, left of its label.
+save = [band for band in bands([y for y in range(options.height) if button(45, y)]) if band[1] - band[0] >= 20]
+print(f"night house: captions at {graphics} and {sound}, Save at {save} on the small options", file=sys.stderr)
+whole = len(save) == 1 and save[0][1] < options.height - 2
+sys.exit(0 if len(graphics) == 10 and len(sound) == 4 and whole and graphics[-1][1] < save[0][0] else 1)
+PY
+}
+
+# On a screen of 640 by 360 pixels the pause menu's last button, Quit, stands above the hint along the bottom.
+pause_clear_of_the_hint() {
+    screen_copy "$work/small-pause" 640 360
+    printf '1s click 320 176\n3s press Escape\n' >"$work/small-pause.txt" # Play, then the pause menu
+    game=$work/small-pause input=$work/small-pause.txt shots small-pause 200
+    pictures_pass "$work/small-pause-200.png" <<'PY' || fail "the pause menu lies over the hint on a small screen"
+import sys
+from bands import bands
+from picture import Picture
+
+paused = Picture(sys.argv[1])
+button = lambda x, y: (lambda c: c[0] >= 30 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4)(paused.colour(x, y))
+buttons = bands([y for y in range(paused.height) if button(206, y)])
+# The hint, dimmed by the shade behind the menu, left of the buttons' column.
+hint = bands([y for y in range(paused.height) if any(min(paused.colour(x, y)) > 60 for x in range(70, 195))])
+print(f"night house: the pause menu's buttons at {buttons}, the hint at {hint} on the small screen", file=sys.stderr)
+sys.exit(0 if buttons and hint and buttons[-1][1] < hint[-1][0] - 4 else 1)
+PY
+}
+
+# On a screen of 640 by 360 pixels the list of resolutions, opened, lies whole on the screen and over the rows beside
+# it: none of their texts shows through it.
+resolutions_over_the_options() {
+    screen_copy "$work/small-resolutions" 640 360
+    printf '1s click 320 222\n2s click 205 296\n' >"$work/small-resolutions.txt" # Options, then the resolution
+    game=$work/small-resolutions input=$work/small-resolutions.txt shots small-resolutions 160
+    pictures_pass "$work/small-resolutions-160.png" <<'PY' || fail "the list of resolutions is cut off or lies under other rows"
+import sys
+from bands import bands
+from picture import Picture
+
+options = Picture(sys.argv[1])
+listed = lambda c: 22 <= c[0] <= 60 and c[2] >= c[0] - 2
+# The list's left edge, left of its entries.
+column = max(bands([y for y in range(options.height) if listed(options.colour(272, y))]), key=lambda b: b[1] - b[0])
+top, bottom = column
+texts = options.count(272, 140, 479, bottom - 4, lambda c: min(c) > 120) if bottom - top > 200 else -1
+print(f"night house: the list of resolutions from {top} to {bottom}, {texts} light pixels below its entries",
+      file=sys.stderr)
+sys.exit(0 if 0 < top and bottom < options.height - 5 and texts == 0 else 1)
+PY
+}
+
 play first --headless
 play second --headless
 options_on_one_line
@@ -133,6 +225,10 @@ options_as_in_force
 whisper_until_the_door_opens
 door_swings_away
 whisper_clear_of_the_hint
+title_whole_on_a_small_screen
+options_whole_on_a_small_screen
+pause_clear_of_the_hint
+resolutions_over_the_options
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
 {
     cat "$game/playthrough.txt"
