@@ -67,7 +67,7 @@ expect damage data/shops.xml '7s/itemID="0"/itemID="x"/' \
     "^\[error\] The data file 'shops' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/shops\.xml:7:10: .+\)$"
 
 expect scene scenes/village.scene 's/"sceneName": "meadow"/"sceneName": "medow"/' \
-    '^\[error\] scenes/village\.scene:106:76: "To the meadow", SceneChanger\.target\[0\]\.sceneName: the game has no scene called "medow"; did you mean "meadow"\? \(its scenes: village, meadow, title\)$' check
+    '^\[error\] scenes/village\.scene:108:76: "To the meadow", SceneChanger\.target\[0\]\.sceneName: the game has no scene called "medow"; did you mean "meadow"\? \(its scenes: village, meadow, title\)$' check
 expect spawn scenes/meadow.scene 's/"sceneName": "village", "spawnID": 1/"sceneName": "village", "spawnID": 4/' \
     '^\[error\] scenes/meadow\.scene:33:98: "To the village", SceneChanger\.target\[0\]\.spawnID: the scene "village" has no spawn point 4 \(its spawn points: 0 "Start", 1 "From the meadow"\)$' check
 expect door scenes/meadow.scene 's/"From the village", "position": \[-13, 0, 0\]/"From the village", "position": [-16.2, 0, 0]/' \
