@@ -23,6 +23,9 @@ List<Ref<RenderTexture>> lastEffectImages;
 /// The last view's joint matrices, whose room the next view takes, so that a frame of many skinned meshes does not
 /// grow a buffer anew.
 std::vector<Matrix4> keptJointMatrices;
+/// The room of the last view's surfaces, emptied, for the next view: a frame of many thousand surfaces then fills
+/// pages it used before rather than fresh ones.
+List<Surface> keptSurfaces;
 
 /// An image of the same size as `other`.
 Ref<RenderTexture> EffectImageBeside(Ref<RenderTexture> other) {
@@ -54,6 +57,7 @@ void Render(Ref<Camera> camera) {
     View view(camera, /*wantsSurfaces=*/device != nullptr);
     const List<Ref<Renderer>>& renderers = Renderer::All();
     if (device) {
+        view.surfaces = std::exchange(keptSurfaces, {});
         view.surfaces.Reserve(renderers.Count());
         view.jointMatrices = std::move(keptJointMatrices);
         view.jointMatrices.clear();
@@ -71,6 +75,9 @@ void Render(Ref<Camera> camera) {
         view.Finish();
         device->DrawView(view, target);
         keptJointMatrices = std::move(view.jointMatrices);
+        // Emptied before it is kept, so that it holds no material or geometry past its frame.
+        view.surfaces.Clear();
+        keptSurfaces = std::move(view.surfaces);
     }
     ApplyEffects(camera, target);
 }
@@ -138,6 +145,7 @@ void Reset() {
     screenImage = {};
     effectImages.Clear();
     lastEffectImages.Clear();
+    keptSurfaces = {};
     Screen::Reset();
     Quality::Reset();
 }

@@ -119,6 +119,49 @@ TEST_F(CameraTest, AViewDrawsSolidSurfacesNearToFarThenBlendedOnesByTheirOrderFa
     }
 }
 
+TEST_F(CameraTest, AFrameHoldsWhatItsSurfacesDrawWithNoLongerThanItselfThoughTheNextFrameTakesTheirRoom) {
+    /// Draws nothing and keeps the materials it is given to draw with.
+    struct MaterialRecorder : RenderDevice {
+        void Clear(Ref<RenderTexture>, const Color&) override {}
+        void DrawView(const View& view, Ref<RenderTexture>) override {
+            drawnWith = view.surfaces.Map([](const Surface& surface) { return surface.material; });
+        }
+        void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
+        void DrawQuads(const DrawList&, Ref<RenderTexture>) override {}
+        bool CanCompile(Ref<Shader>) override { return true; }
+        void Forget(std::uint64_t) override {}
+
+        List<Ref<Material>> drawnWith;
+    } device;
+    Graphics::SetDevice(&device);
+    const auto cube = Make<WorldObject>("Cube")->AddComponent<ShapeRenderer>();
+    const auto other = Make<WorldObject>("Other")->AddComponent<ShapeRenderer>();
+    other->GetTransform()->SetPosition({1, 0, 0});
+    const Ref<Material> kept = Make<Material>();
+    other->materials = {kept};
+    cube->materials = {Make<Material>()};
+    // The first frame makes the screen's picture.
+    Graphics::RenderCameras();
+    device.drawnWith.Clear();
+    const int live = Heap::LiveCount();
+    for (int frame = 0; frame < 2; ++frame) {
+        Graphics::RenderCameras();
+        ASSERT_EQ(device.drawnWith.Count(), 2);
+        EXPECT_TRUE(device.drawnWith.Contains(kept));
+        EXPECT_TRUE(device.drawnWith.Contains(cube->materials[0]));
+        device.drawnWith.Clear();
+    }
+    cube->materials.Clear();
+    // The cube's material is gone once nothing but frames that have ended drew with it.
+    Heap::Tidy();
+    EXPECT_EQ(Heap::LiveCount(), live - 1);
+
+    // The next frames draw as before.
+    Graphics::RenderCameras();
+    EXPECT_EQ(device.drawnWith.Count(), 2);
+    Graphics::SetDevice(nullptr);
+}
+
 TEST_F(CameraTest, TheDetailLevelFollowsTheMainCamerasDistance) {
     const auto group = Make<WorldObject>("Tree")->AddComponent<LodGroup>();
     group->distances = {5, 20};
