@@ -8,9 +8,10 @@
 # the screen; once back to the meadow after its battles, which must keep its rocks, tree and mud; and drawn through the
 # first battle. The village draws its boxes through the immediate-mode interface; a
 # copy that asks for the retained one is played headless too, and so are a copy whose project is read from a bundle in
-# the background and copies whose data files are spaced as a hand writes them. `once` plays a single headless run and
-# the way back to the title, as for a player built with the sanitizers; `against` plays one headless run with each of
-# two players, built by different compilers, whose saves must agree.
+# the background, copies whose data files are spaced as a hand writes them, and one whose data files begin with a
+# byte-order mark. `once` plays a single headless run and the way back to the title, as for a player built with the
+# sanitizers; `against` plays one headless run with each of two players, built by different compilers, whose saves
+# must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -401,6 +402,14 @@ for path in sys.argv[2:]:
 PY
 }
 
+# A copy of the game whose data files and events each begin with the byte-order mark that an editor may write.
+marked_copy() {
+    cp -r "$game" "$1"
+    for file in "$1"/data/*.xml "$1"/events/*.xml; do
+        { printf '\xEF\xBB\xBF'; cat "$file"; } >"$file.marked" && mv "$file.marked" "$file"
+    done
+}
+
 # Draws a few frames and saves the last; a player built with the sanitizers then also checks what the graphics driver
 # left at the end.
 draw_frames() {
@@ -463,6 +472,9 @@ for spacing in joined lines; do
     game=$work/$spacing-game play "$spacing" 0 --headless
     cmp -s "$work/first.steady" "$work/$spacing.steady" || fail "the game spaced by hand ($spacing) saved differently"
 done
+marked_copy "$work/marked-game"
+game=$work/marked-game play marked 0 --headless
+cmp -s "$work/first.steady" "$work/marked.steady" || fail "the game whose files begin with a mark saved differently"
 play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 # The party menu's key pressed at the first battle's menu opens nothing: the battle blocks the player's control.

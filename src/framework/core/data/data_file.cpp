@@ -1,6 +1,7 @@
 #include "framework/core/data/data_file.h"
 
 #include "engine/assets/asset_file.h"
+#include "framework/core/data/byte_order_mark.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/out_of_step.h"
 #include "framework/core/data/read_ahead.h"
@@ -156,6 +157,11 @@ void QarnDataFile::ReadFile(const Engine::AssetFile& file) {
     origin = file.Path();
     xmlData = file.Bytes();
     file.ReadOptions(this);
+    // A text begins where the designer's editor shows it beginning, so that its lines and columns count from there. An
+    // enciphered text is Base64, whose plain text drops its own mark.
+    if (!encrypted && xmlData.starts_with(kByteOrderMark)) {
+        xmlData.erase(0, kByteOrderMark.size());
+    }
 }
 
 bool QarnDataFile::CompareTo(Ref<QarnDataFile> other) const {

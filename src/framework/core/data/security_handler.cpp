@@ -1,6 +1,7 @@
 #include "framework/core/data/security_handler.h"
 
 #include "engine/runtime/application.h"
+#include "framework/core/data/byte_order_mark.h"
 #include "framework/core/data/rijndael.h"
 
 namespace QarnFramework {
@@ -57,10 +58,8 @@ std::string GetEnclosed(std::string_view text, std::string_view begin, std::stri
 
 /// Bytes that are not UTF-8 become U+FFFD, as a wrong key gives them; a byte-order mark is dropped.
 std::string DecodeUtf8(std::span<const std::uint8_t> bytes) {
-    std::string_view raw(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (raw.starts_with("\xEF\xBB\xBF")) {
-        raw.remove_prefix(3);
-    }
+    const std::string_view raw =
+        WithoutByteOrderMark(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     std::string text;
     text.reserve(raw.size());
     for (std::size_t position = 0; position < raw.size();) {

@@ -1,5 +1,7 @@
 #include "framework/core/data/xml_refusals.h"
 
+#include "framework/core/data/byte_order_mark.h"
+
 namespace QarnFramework::XMLRefusal {
 namespace {
 
@@ -32,6 +34,12 @@ std::string Markup(std::string_view at) {
 }
 
 std::string TextBetweenTags(std::string_view at) {
+    // An editor shows the mark as nothing, so the quote would seem to be of the tag after it.
+    if (at.starts_with(kByteOrderMark)) {
+        return "data files hold no byte-order mark (U+FEFF, which an editor does not show) but at their very start: "
+               "the one before " +
+               FirstLineShown(at.substr(kByteOrderMark.size())) + " is not read";
+    }
     return "data files hold no text between tags: " + FirstLineShown(at) +
            " is not read; a text is written in a _string section, as <key><![CDATA[text]]></key>";
 }
@@ -42,6 +50,11 @@ std::string StrayClose(std::string_view at) {
 
 std::string TextWithoutSection(std::string_view key, std::string_view at) {
     const std::string k(key);
+    // A closing tag right after the key's tag is no text: what is missing is the section of an empty one.
+    if (at.starts_with("</")) {
+        return "the text of " + k + " is not in a section: none stands before " + FirstLineShown(at) +
+               "; an empty text is written <" + k + "><![CDATA[]]></" + k + ">";
+    }
     return "the text of " + k + " is not in a section: " + FirstLineShown(at) + " is not read; write <" + k +
            "><![CDATA[text]]></" + k + ">";
 }

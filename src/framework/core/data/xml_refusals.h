@@ -15,7 +15,7 @@ std::string Markup(std::string_view at);
 std::string TextBetweenTags(std::string_view at);
 /// A '>' between two tags, which ends no tag.
 std::string StrayClose(std::string_view at);
-/// The characters of a text that are not in a section, after the tag `key`.
+/// The characters of a text that are not in a section, after the tag `key`, or the tag that follows it with none.
 std::string TextWithoutSection(std::string_view key, std::string_view at);
 /// What follows a text section other than the closing tag of `key`.
 std::string AfterTextSection(std::string_view key, std::string_view at);

@@ -1,3 +1,5 @@
+#include "engine/assets/asset_file.h"
+#include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
 #include "engine/model/model_test_file.h"
 #include "engine/storage/input_limits.h"
@@ -212,6 +214,51 @@ TEST_F(FilePlacesTest, WhatTheFormatDoesNotReadFailsTheCheckAtItsPlace) {
         TestLog::TakeErrors();
         TestLog::TakeWarnings();
     }
+}
+
+// An editor may begin a file with a byte-order mark, which it does not show: the file reads as without it, and its
+// lines and columns count as the editor shows them. Anywhere else the mark is refused where it stands.
+TEST_F(FilePlacesTest, AByteOrderMarkBeginningAFileIsNoTextAndElsewhereIsRefusedAtItsPlace) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string items =
+        "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 inventoryAddType=\"1\" >\n\t\t\t</0>\n"
+        "\t\t</data>\n\t</_subarrays>\n</items>\n";
+    const auto findings = [&](const std::string& text) {
+        WriteGame(text);
+        OpenGameAnew();
+        const std::string found = Text::Join(ProjectCheck::Run(), "\n");
+        TestLog::TakeErrors();
+        TestLog::TakeWarnings();
+        return found;
+    };
+    EXPECT_EQ(findings(mark), findings("")) << "a mark alone is an empty file";
+    EXPECT_EQ(findings(mark + items), findings(items));
+    EXPECT_THAT(findings(mark + items), testing::Not(testing::HasSubstr("data/items.xml")));
+
+    // One cut short after the mark is told at the line and column of the editor, which shows no mark.
+    EXPECT_THAT(findings(mark + "<items>\n\t<0 inventoryAddType=\"x\" >\n"),
+                testing::HasSubstr("data/items.xml:2:5: inventoryAddType=\"x\""));
+    for (auto [text, told] : {
+             std::pair{mark + mark + items, "data/items.xml:1:1: data files hold no byte-order mark"},
+             std::pair{"\n" + mark + items, "data/items.xml:2:1: data files hold no byte-order mark"},
+             std::pair{Text::Replace(items, "\t\t</data>", "\t\t" + mark + "</data>"),
+                       "data/items.xml:6:3: data files hold no byte-order mark (U+FEFF, which an editor does not show) "
+                       "but at their very start: the one before \"</data>\" is not read"},
+         }) {
+        const std::string found = findings(text);
+        EXPECT_THAT(found, testing::HasSubstr("[error] The data file 'items' is damaged")) << found;
+        EXPECT_THAT(found, testing::HasSubstr(told)) << found;
+    }
+
+    // An enciphered file is Base64 on disk, which holds no mark: its bytes are kept as they are, for the cipher to
+    // refuse.
+    WriteGameFile("data/items.xml", mark + "AAAA");
+    WriteGameFile("data/items.xml.json", R"({"encrypted": true})");
+    OpenGameAnew();
+    const auto file = Make<QarnDataFile>();
+    Engine::Assets::Library()->Open("data/items.xml", [&](const Engine::AssetFile& bytes) { file->ReadFile(bytes); });
+    EXPECT_TRUE(file->encrypted);
+    EXPECT_EQ(file->xmlData, mark + "AAAA");
 }
 
 TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
