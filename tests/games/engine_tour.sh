@@ -47,22 +47,35 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --screenshot "$screen
 cmp -s "$work/first.story" "$work/drawn.story" || fail "the drawn run differs from the headless one"
 # A picture of one colour packs into less than this.
 [[ $(wc -c <"$screenshot") -gt 100000 ]] || fail "the screenshot is blank"
-# The walker's portrait, 128 pixels square, stands above the message bar, 64 pixels high along the bottom, which stays
-# dark all along beneath it.
-python3 - "$screenshot" "$(dirname "$0")/support" <<'PY' || fail "the portrait reaches into the message bar, or is not drawn"
+# The walker's portrait, 128 pixels square, stands in the top right corner, clear of the panel in the top left and of
+# the message bar along the bottom, on the game's screen and on one of 640 by 360 pixels, where it shows as much of
+# the walker as on the large one.
+small=$work/small
+rm -rf "$small"
+cp -r "$game" "$small"
+python3 - "$small/game.json" <<'PY'
+import json, sys
+game = json.load(open(sys.argv[1]))
+game["screen"] = {**game.get("screen", {}), "width": 640, "height": 360}
+json.dump(game, open(sys.argv[1], "w"))
+PY
+"$player" "$small" --headless --input "$game/tour.input" --frames 250 --seed 1 --user-data "$work/small-run" \
+    --screenshot "$work/small.png" >"$work/small.log" 2>&1 || fail "the run on a small screen failed"
+python3 - "$screenshot" "$work/small.png" "$(dirname "$0")/support" <<'PY' || fail "the portrait is not whole in its corner"
 import sys
-sys.path.insert(0, sys.argv[2])
+sys.path.insert(0, sys.argv[3])
 from picture import Picture
 
-picture = Picture(sys.argv[1])
-unit = picture.width / 1280
-def dark(colour):
-    return max(colour) < 90
-left, right = round(20 * unit), round(148 * unit)
-bar = picture.height - round(64 * unit)
-lit_bar = picture.count(left, bar + 4, right, picture.height - 4, lambda colour: not dark(colour))
-drawn = picture.count(left, bar - round(140 * unit), right, bar - round(12 * unit), lambda colour: not dark(colour))
-sys.exit(0 if not lit_bar and drawn > 1000 else 1)
+def walker(colour):
+    return colour[0] < 90 and colour[2] > 150 and colour[2] > colour[1] + 50
+
+def in_portrait(picture):
+    return picture.count(picture.width - 148, 20, picture.width - 20, 148, walker)
+
+large, small = Picture(sys.argv[1]), Picture(sys.argv[2])
+shown, shown_small = in_portrait(large), in_portrait(small)
+print(f"engine tour: {shown} pixels of the walker in the portrait, {shown_small} on a small screen", file=sys.stderr)
+sys.exit(0 if shown > 1500 and shown_small > 0.9 * shown else 1)
 PY
 
 echo "engine tour: passed"
