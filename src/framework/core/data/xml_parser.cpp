@@ -261,7 +261,7 @@ public:
                 if (!complete || damage || !mismatches.empty()) {
                     break;
                 }
-                next = end + 1 < Length() ? FindAny<'<', '>'>(end + 1, Length()) : kNone;
+                next = end + 1 < Length() ? FindNonSpace(end + 1) : kNone;
             }
         } catch (const std::exception&) {
             complete = false;
@@ -1366,7 +1366,7 @@ private:
     /// whose keys would be numbered apart from what follows.
     void OfferItems(DataObject& root) {
         const Index at = handover->At();
-        const Index next = end >= 0 && end + 1 < Length() ? FindAny<'<', '>'>(end + 1, Length()) : kNone;
+        const Index next = end >= 0 && end + 1 < Length() ? FindNonSpace(end + 1) : kNone;
         if (next != kNone && next < at) {
             return;
         }
@@ -1423,7 +1423,7 @@ private:
     Index tagStart = 0;
     bool stopped = false;
     /// `NextTag` looks at the thirty-two characters after a tag's end right away while that end is before this, which
-    /// is nowhere once the reading has stopped; any end before the first tag, which is none, is past it.
+    /// is nowhere once the reading has stopped. An end of none (-1) compares as the largest size, so never before it.
     std::size_t quickBefore = static_cast<std::size_t>(std::max<Index>(Length() - 32, 0));
     std::string joined;
     std::vector<DataTable::Range> textRanges;

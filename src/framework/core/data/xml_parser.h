@@ -43,7 +43,7 @@ public:
     /// A run of the items of the root's first list, read from the head of one of them.
     struct ItemsRead {
         std::vector<Ref<DataObject>> items;
-        /// The '>' at the end of the last item, and the first '<' or '>' after it, if any.
+        /// The '>' at the end of the last item, and the first character after it that is not a space, if any.
         std::ptrdiff_t end = -1;
         std::ptrdiff_t next = -1;
         /// How many levels of objects the run met, counting the root's.

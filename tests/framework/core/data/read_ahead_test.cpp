@@ -322,5 +322,29 @@ TEST(ReadAheadTest, ATextReadInPartsGivesTheTreeTheKeysAndTheObjectsOfAReadInTur
     ReadAhead::leastPart = least;
 }
 
+// A text between two items is refused where it stands in a read in turn; a read in parts that joined the parts around
+// it would pass over it and read the file as whole.
+TEST(ReadAheadTest, ATextBetweenTwoItemsIsRefusedWhereverThePartsAreCut) {
+    const std::size_t least = std::exchange(ReadAhead::leastPart, 1);
+    for (const auto& [count, parts] : {std::pair{9, 8}, std::pair{60, 4}}) {
+        for (int item = 0; item + 1 < count; ++item) {
+            SCOPED_TRACE(ToString(count) + " items, a text after item " + ToString(item));
+            const auto read = [&](const std::string& prefix, int inParts) {
+                std::string text = ListText(prefix, count);
+                const std::string itemEnd = "\t\t\t</" + ToString(item) + ">\n";
+                text.insert(text.find(itemEnd) + itemEnd.size(), "\t\t\tstray\n");
+                return ReadList(prefix, text, inParts);
+            };
+            const ListRead inTurn = read(NewKeys("strayInTurn"), 0);
+            const ListRead inParts = read(NewKeys("strayInParts"), parts);
+            EXPECT_TRUE(inTurn.damaged);
+            EXPECT_EQ(inParts.damaged, inTurn.damaged);
+            EXPECT_EQ(inParts.written, inTurn.written);
+            EXPECT_EQ(inParts.errors.Count(), inTurn.errors.Count());
+        }
+    }
+    ReadAhead::leastPart = least;
+}
+
 }  // namespace
 }  // namespace QarnFramework
