@@ -7,6 +7,7 @@
 #include "engine/assets/storage_hooks.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/json.h"
+#include "foundation/byte_order_mark.h"
 #include "foundation/spelling.h"
 
 namespace Engine {
@@ -114,7 +115,8 @@ std::string FieldReader::ReadText(const Json& json) {
     json.AllowOnly({"file"});
     const std::string path = json.At("file").Text();
     std::string text;
-    json.Blame([&] { library.Open(path, [&](const AssetFile& file) { text = file.Bytes(); }); });
+    // An editor may begin a text file with a byte-order mark, which it does not show and which is no part of the text.
+    json.Blame([&] { library.Open(path, [&](const AssetFile& file) { text = WithoutByteOrderMark(file.Bytes()); }); });
     return text;
 }
 

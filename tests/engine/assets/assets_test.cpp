@@ -125,7 +125,8 @@ protected:
 };
 
 TEST_F(AssetsTest, ASceneSetsFieldsOfEveryForm) {
-    WriteGameFile("gold.txt", "$$");
+    // The byte-order mark that an editor may begin a text with is no part of it.
+    WriteGameFile("gold.txt", "\xEF\xBB\xBF$$");
     WriteGameFile("dear.txt", "Dear");
     WriteGameFile("dear.txt.json", R"({"copies": 4})");
     WriteGameFile("book.asset", R"({"class": "AssetTests.Ledger", "balance": 9})");

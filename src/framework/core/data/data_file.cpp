@@ -1,7 +1,7 @@
 #include "framework/core/data/data_file.h"
 
 #include "engine/assets/asset_file.h"
-#include "framework/core/data/byte_order_mark.h"
+#include "foundation/byte_order_mark.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/out_of_step.h"
 #include "framework/core/data/read_ahead.h"

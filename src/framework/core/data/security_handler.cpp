@@ -1,7 +1,7 @@
 #include "framework/core/data/security_handler.h"
 
 #include "engine/runtime/application.h"
-#include "framework/core/data/byte_order_mark.h"
+#include "foundation/byte_order_mark.h"
 #include "framework/core/data/rijndael.h"
 
 namespace QarnFramework {

@@ -1,6 +1,6 @@
 #include "framework/core/data/xml_refusals.h"
 
-#include "framework/core/data/byte_order_mark.h"
+#include "foundation/byte_order_mark.h"
 
 namespace QarnFramework::XMLRefusal {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace QarnFramework {
+namespace Foundation {
 
 /// The three bytes with which an editor may begin a UTF-8 text to say how it is encoded. The editor does not show them,
 /// and they are no part of the text.
@@ -13,4 +13,4 @@ inline std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
 }
 
-}  // namespace QarnFramework
+}  // namespace Foundation
