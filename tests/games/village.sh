@@ -180,6 +180,30 @@ if text_ends(blow, 445, 835, 32, 62) < 580:
 PY
 }
 
+# Mara's battle drawn headless on a 640 x 360 screen, a third of the size the boxes are laid out for, a moment after
+# the slime's blow: the key bar's letters, from the top of "h" to the foot of "g", are 9 pixels tall or more, and the
+# white number over the hero that counts her loss, 8 or more (the digits of a 12-pixel text).
+text_readable_small() {
+    screen_copy "$work/small-game" 640 360
+    game=$work/small-game shots small 564
+    pictures_pass "$work/small-564.png" <<'PY' || fail "the text at 640 x 360 is too small to read"
+import sys
+from picture import Picture
+
+picture = Picture(sys.argv[1])
+
+def ink_height(left, top, right, bottom, ink):
+    """How many rows lie from the first to the last of the area's rows that hold a pixel of ink."""
+    rows = [y for y in range(top, bottom) if any(ink(picture.colour(x, y)) for x in range(left, right))]
+    return rows[-1] - rows[0] + 1 if rows else 0
+
+keys = ink_height(0, 340, 640, 360, lambda colour: min(colour) > 150)
+loss = ink_height(305, 168, 340, 192, lambda colour: min(colour) > 200)
+if keys < 9 or loss < 8:
+    sys.exit(f"village: at 640 x 360 the key bar's letters are {keys} pixels tall and the hero's loss {loss}")
+PY
+}
+
 # The playthrough to the meadow's last win, then back to the village and straight down the path again: the meadow,
 # loaded anew once its three battles are won, has lost its battles but keeps the wolf den's rocks, the hornet's tree
 # with its nest and the boar's mud, drawn headless as the hero walks past them.
@@ -454,6 +478,7 @@ title_without_load
 camera_keeps_hero
 boxes_apart
 lost_fight_lines
+text_readable_small
 meadow_keeps_its_things
 lines_keep_up
 empty_lists_choose

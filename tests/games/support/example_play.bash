@@ -31,20 +31,6 @@ no_box_over_another() {
         fail "boxes of the $1 run lie over each other"
 }
 
-# Copies the game into the folder DIR with its screen set to WIDTH by HEIGHT pixels.
-screen_copy() {
-    local copy=$1 width=$2 height=$3
-    rm -rf "$copy"
-    cp -r "$game" "$copy"
-    python3 - "$copy/game.json" "$width" "$height" <<'PY'
-import json, sys
-path, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-game = json.load(open(path))
-game["screen"] = {**game.get("screen", {}), "width": width, "height": height}
-json.dump(game, open(path, "w"))
-PY
-}
-
 # Plays the playthrough headless to FRAME on a copy of the game whose screen is WIDTH by HEIGHT pixels, and fails when
 # that frame shows the pale blue of the sky anywhere: the ground must reach past the corners of the view at that size.
 ground_fills_the_view() {
