@@ -265,8 +265,8 @@ def green(picture, left, right, top, bottom):
     return sum(values) / len(values)
 
 # Each button's blank part beside its text: the quantity box's Ok and Cancel, then the question's.
-for picture, ok, cancel in ((Picture(sys.argv[1]), (648, 680, 458, 478), (531, 550, 458, 478)),
-                            (Picture(sys.argv[2]), (893, 925, 631, 651), (778, 800, 631, 651))):
+for picture, ok, cancel in ((Picture(sys.argv[1]), (648, 680, 458, 478), (508, 528, 458, 478)),
+                            (Picture(sys.argv[2]), (893, 925, 631, 651), (755, 780, 631, 651))):
     if green(picture, *ok) < 100 or green(picture, *cancel) > 80:
         sys.exit("village: the Ok is not marked, or the Cancel is too")
 PY
