@@ -143,13 +143,16 @@ void GameRun::RestartGame() {
 
 namespace {
 
-/// Prints each box on the screen, as it stands in the interface's units (the game settings' `defaultScreen`), so that
-/// a test can tell which boxes lie over another.
+/// Prints each box on the screen (a hidden one is not), as it stands in the interface's units (the game settings'
+/// `defaultScreen`), so that a test can tell which boxes lie over another.
 void PrintBoxes(int frame) {
     if (!QarnFramework::Qarn::Initialized()) {
         return;
     }
     for (auto box : QarnFramework::Qarn::GUI()->ShownBoxes()) {
+        if (box->Hidden()) {
+            continue;
+        }
         const Rect at = box->bounds;
         std::printf("frame %d: box \"%s\" at %s %s %s %s\n", frame, box->Settings()->name.c_str(),
                     ToString(at.x).c_str(), ToString(at.y).c_str(), ToString(at.width).c_str(),

@@ -143,16 +143,32 @@ boxes_apart() {
     local name=boxes
     {
         cat "$game/playthrough.txt"
-        printf '%s boxes\n' 30 205 330 525 1230 1480 2600 3300 3950 6400
+        printf '%s boxes\n' 30 205 330 525 1230 1480 2600 2994 3300 3950 6400
+        printf '%s where\n' 2994
     } >"$work/$name.txt"
     "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
     python3 "$(dirname "$0")/support/boxes_apart.py" "$work/$name.log" village || fail "boxes lie over each other"
-    [[ $(grep -c '^frame [0-9]*: box "Controls"' "$work/$name.log") == 10 ]] ||
+    [[ $(grep -c '^frame [0-9]*: box "Controls"' "$work/$name.log") == 11 ]] ||
         fail "the bar of the keys is not shown once a frame"
-    # The hero's time bar shows in the wolf's battle in active time, and in no other.
+    # The hero's time bar shows in the wolf's battle in active time while it is fought, not in its gains (2994) nor in
+    # another battle.
     [[ $(grep '^frame [0-9]*: box "Time"' "$work/$name.log" | cut -d: -f1) == "frame 2600" ]] ||
         fail "the time bar is not shown in the active-time battle alone"
+    # The wolf's gains leave the hero in sight: the box lies clear of her, from her feet to her head (some 130 units
+    # above them; the screen's pixels are two thirds of the interface's units).
+    python3 - "$work/$name.log" <<'PY' || fail "the gains box hides the hero"
+import re, sys
+log = open(sys.argv[1]).read()
+box = re.search(r'^frame 2994: box "Gains" at (\S+) (\S+) (\S+) (\S+)$', log, re.M)
+hero = re.search(r'^frame 2994: Hero stands .* on the screen at (\S+) (\S+)$', log, re.M)
+if not box or not hero:
+    sys.exit("village: no gains box or no hero at frame 2994")
+x, y, w, h = map(float, box.groups())
+feet_x, feet_y = (float(v) * 1.5 for v in hero.groups())
+if x <= feet_x <= x + w and y <= feet_y and feet_y - 130 <= y + h:
+    sys.exit(f"village: the gains box {x} {y} {w} {h} covers the hero at {feet_x} {feet_y}")
+PY
 }
 
 source "$(dirname "$0")/support/frames.bash"

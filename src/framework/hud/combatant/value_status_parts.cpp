@@ -127,6 +127,26 @@ bool TimebarHUD::IsShown(Ref<Combatant> /*combatant*/) {
     return Qarn::Battle()->IsBattleRunning() && Qarn::Battle()->IsActiveTime();
 }
 
+// The bar shows only while an active-time battle runs, so its element is laid out anew as a battle starts, ends or
+// changes its system, not only as the bar fills: else its box would keep the bar of a fight that is over.
+void TimebarHUD::RegisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    ValueStatusPart::RegisterChanges(combatant, notify);
+    if (auto battle = Qarn::Battle()) {
+        battle->BattleStarted() += notify;
+        battle->BattleEnded() += notify;
+        battle->SystemChanged() += notify;
+    }
+}
+
+void TimebarHUD::UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) {
+    ValueStatusPart::UnregisterChanges(combatant, notify);
+    if (auto battle = Qarn::Battle()) {
+        battle->BattleStarted() -= notify;
+        battle->BattleEnded() -= notify;
+        battle->SystemChanged() -= notify;
+    }
+}
+
 Notify& TimebarHUD::ValueChanged(Ref<Combatant> combatant) {
     return combatant->Battle()->SimpleActionBarChanged();
 }

@@ -76,6 +76,8 @@ public:
     std::string timeFormat = "0.0";
 
     bool IsShown(Ref<Combatant> combatant) override;
+    void RegisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
+    void UnregisterChanges(Ref<Combatant> combatant, const Notify& notify) override;
 
 protected:
     Notify& ValueChanged(Ref<Combatant> combatant) override;
