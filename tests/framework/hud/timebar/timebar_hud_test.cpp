@@ -5,6 +5,7 @@
 #include "framework/gui/boxes/gui_box_setting.h"
 #include "framework/hud/combatant/combatant_hud_content.h"
 #include "framework/hud/combatant/combatant_hud_setting.h"
+#include "framework/hud/combatant/value_status_parts.h"
 #include "framework/hud/core/hud_images.h"
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/core/text_hud.h"
@@ -190,6 +191,48 @@ TEST_F(TimebarHUDTest, EachCombatantOfAnActiveTimeBattleGetsItsBoxUntilTheBattle
     Step(60);
     EXPECT_EQ(instance->BoxList().Count(), 0);
     EXPECT_FALSE(joined->Registered()) << "the boxes have closed";
+}
+
+/// The fighter whose box holds the bar, and how often the box was told to lay itself out after the battle's end had
+/// begun and while the fighter still stood in it (as it does through the gains).
+Combatant* watched = nullptr;
+int toldAtTheEnd = 0;
+
+void TellAtTheEnd() {
+    if (!Qarn::Battle()->IsBattleRunning() && watched->Battle()->InBattle()) {
+        toldAtTheEnd++;
+    }
+}
+
+// A bar in a combatant's box shows only while an active-time battle runs: the battle's end tells the box to lay out
+// anew at once, not only once its fighters leave the battle after the gains, so that the gains do not stand beside an
+// empty bar; once the box lets go, no battle tells it.
+TEST_F(TimebarHUDTest, ACombatantBoxsBarIsToldOfTheBattlesEnd) {
+    auto bar = Make<HUDStatus>();
+    bar->type = HUDStatusType::Timebar;
+    bar->timebar = Make<QarnFramework::TimebarHUD>();
+    const Notify tell(&TellAtTheEnd);
+    watched = a.Get();
+    HUDStatus::RegisterChanges({bar}, a, tell);
+    StartBattle(BattleSystemType::ActiveTime);
+    Step(3);
+    EXPECT_TRUE(bar->timebar->IsShown(a));
+    toldAtTheEnd = 0;
+    Qarn::Battle()->EndBattle(BattleOutcome::Escape);
+    for (int frame = 0; frame < 60 && Qarn::Battle()->IsBattleRunning(); frame++) {
+        Step(1);
+    }
+    EXPECT_FALSE(bar->timebar->IsShown(a));
+    EXPECT_GT(toldAtTheEnd, 0) << "the battle's end told the box at once, before what the end shows";
+    Step(60);
+
+    HUDStatus::UnregisterChanges({bar}, a, tell);
+    toldAtTheEnd = 0;
+    StartBattle(BattleSystemType::ActiveTime);
+    Step(3);
+    Qarn::Battle()->EndBattle(BattleOutcome::Escape);
+    Step(60);
+    EXPECT_EQ(toldAtTheEnd, 0) << "a box that let go is told nothing";
 }
 
 TEST_F(TimebarHUDTest, ASideWhoseHUDIsNoCombatantHUDGetsNoBoxes) {
