@@ -38,12 +38,14 @@ void ModelLoad(benchmark::State& state) {
 
 BENCHMARK(ModelLoad)->Unit(benchmark::kMillisecond);
 
-/// The same file read by tinygltf, as the mark that ModelLoad is measured against: it parses the text into its own
-/// lists and copies the binary chunk, and unpacks no vertex.
-void ReadTinyGltf(benchmark::State& state) {
+namespace {
+
+/// Reads the large model with tinygltf in each iteration and hands what it read to `use`, which is timed with it; ends
+/// the run with tinygltf's error where it refuses the file.
+template <class Use>
+void ReadWithTinyGltf(benchmark::State& state, Use&& use) {
     const std::string bytes = Files::Read(QARN_LARGE_MODEL);
     tinygltf::TinyGLTF loader;
-    std::size_t accessors = 0;
     for (auto _ : state) {
         tinygltf::Model model;
         std::string error, warning;
@@ -52,10 +54,19 @@ void ReadTinyGltf(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
-        accessors = model.accessors.size();
+        use(model);
     }
-    state.counters["accessors"] = static_cast<double>(accessors);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+}  // namespace
+
+/// The same file read by tinygltf, as the mark that ModelLoad is measured against: it parses the text into its own
+/// lists and copies the binary chunk, and unpacks no vertex.
+void ReadTinyGltf(benchmark::State& state) {
+    std::size_t accessors = 0;
+    ReadWithTinyGltf(state, [&](const tinygltf::Model& model) { accessors = model.accessors.size(); });
+    state.counters["accessors"] = static_cast<double>(accessors);
 }
 
 BENCHMARK(ReadTinyGltf)->Unit(benchmark::kMillisecond);
@@ -96,17 +107,8 @@ void UnpackAccessor(const tinygltf::Model& model, int index, std::vector<T>& lis
 /// made from the file's text, so that this does less than ModelLoad does; ReadTinyGltf does less again, and unpacks
 /// nothing.
 void ReadTinyGltfAndUnpack(benchmark::State& state) {
-    const std::string bytes = Files::Read(QARN_LARGE_MODEL);
-    tinygltf::TinyGLTF loader;
     std::int64_t vertices = 0;
-    for (auto _ : state) {
-        tinygltf::Model model;
-        std::string error, warning;
-        if (!loader.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                         static_cast<unsigned int>(bytes.size()))) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
+    ReadWithTinyGltf(state, [&](const tinygltf::Model& model) {
         std::vector<ModelPrimitive> primitives;
         for (const tinygltf::Mesh& mesh : model.meshes) {
             for (const tinygltf::Primitive& primitive : mesh.primitives) {
@@ -127,9 +129,8 @@ void ReadTinyGltfAndUnpack(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(primitives.data());
-    }
+    });
     state.counters["vertices"] = static_cast<double>(vertices) / static_cast<double>(state.iterations());
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 BENCHMARK(ReadTinyGltfAndUnpack)->Unit(benchmark::kMillisecond);
