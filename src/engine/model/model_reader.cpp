@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <deque>
+#include <type_traits>
 
 #include "engine/model/model_tangents.h"
 #include "engine/render/image_file.h"
@@ -435,7 +436,7 @@ struct Accessor {
     template <int N, class Use>
     void EachWholes(std::int64_t first, std::int64_t end, Use&& use) const {
         const auto each = [&]<class T>(T) {
-            const auto all = [&](std::int64_t step) {
+            WithStep<sizeof(T) * N>([&](auto step) {
                 for (std::int64_t i = first; i < end; ++i) {
                     std::array<std::uint16_t, N> values;
                     for (int c = 0; c < N; ++c) {
@@ -443,13 +444,7 @@ struct Accessor {
                     }
                     use(i, values);
                 }
-            };
-            // Side by side, the loop's step is known, and the compiler works it on several at once.
-            if (stride == sizeof(T) * N) {
-                all(sizeof(T) * N);
-            } else {
-                all(stride);
-            }
+            });
         };
         if (data && componentType == kUnsignedByte) {
             each(std::uint8_t{});
@@ -522,19 +517,13 @@ struct Accessor {
     template <class Use>
     void EachTriangle(std::int64_t first, std::int64_t end, Use&& use) const {
         const auto each = [&]<class T>(T) {
-            const auto all = [&](std::int64_t step) {
+            WithStep<sizeof(T)>([&](auto step) {
                 for (std::int64_t i = first; i < end; i += 3) {
                     const char* at = data + i * step;
                     use(i, std::uint32_t{Load<T>(at)}, std::uint32_t{Load<T>(at + step)},
                         std::uint32_t{Load<T>(at + 2 * step)});
                 }
-            };
-            // Side by side, as indices mostly are, the loop's step is known.
-            if (stride == sizeof(T)) {
-                all(sizeof(T));
-            } else {
-                all(stride);
-            }
+            });
         };
         if (data && componentType == kUnsignedByte) {
             each(std::uint8_t{});
@@ -547,6 +536,18 @@ struct Accessor {
                 const auto corner = [&](std::int64_t k) { return static_cast<std::uint32_t>(Raw(k, 0)); };
                 use(i, corner(i), corner(i + 1), corner(i + 2));
             }
+        }
+    }
+
+    /// Runs `walk(step)` with the step in bytes from one element to the next: where the elements lie side by side, as
+    /// they mostly do, a step of `SideBySide` that the compiler knows, so that it works the loop on several at once;
+    /// else the stride.
+    template <std::int64_t SideBySide, class Walk>
+    void WithStep(Walk&& walk) const {
+        if (stride == SideBySide) {
+            walk(std::integral_constant<std::int64_t, SideBySide>{});
+        } else {
+            walk(stride);
         }
     }
 
