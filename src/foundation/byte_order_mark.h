@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Foundation {
@@ -8,9 +9,21 @@ namespace Foundation {
 /// and they are no part of the text.
 inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-/// The text after the mark that begins it, if one does.
+/// The mark as a message names it, after "a" or "no", since a quote of it shows nothing.
+inline constexpr std::string_view kByteOrderMarkNamed = "byte-order mark (U+FEFF, which an editor does not show)";
+
+/// The text after the mark that begins it, if one does. A reader of a text that a hand may have saved calls this
+/// before anything else, so that the text, and the lines and columns that it counts, begin where the editor shows
+/// them beginning.
 inline std::string_view WithoutByteOrderMark(std::string_view text) {
     return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
+/// The same in place.
+inline void DropByteOrderMark(std::string& text) {
+    if (text.starts_with(kByteOrderMark)) {
+        text.erase(0, kByteOrderMark.size());
+    }
 }
 
 }  // namespace Foundation

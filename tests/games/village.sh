@@ -8,10 +8,10 @@
 # the screen; once back to the meadow after its battles, which must keep its rocks, tree and mud; and drawn through the
 # first battle. The village draws its boxes through the immediate-mode interface; a
 # copy that asks for the retained one is played headless too, and so are a copy whose project is read from a bundle in
-# the background, copies whose data files are spaced as a hand writes them, and one whose data files begin with a
-# byte-order mark. `once` plays a single headless run and the way back to the title, as for a player built with the
-# sanitizers; `against` plays one headless run with each of two players, built by different compilers, whose saves
-# must agree.
+# the background, copies whose data files are spaced as a hand writes them, and one whose every text file, the
+# playthrough and the player's preferences among them, begins with a byte-order mark. `once` plays a single headless run
+# and the way back to the title, as for a player built with the sanitizers; `against` plays one headless run with each
+# of two players, built by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -38,7 +38,8 @@ play() {
     local name=$1 language=$2
     shift 2
     mkdir -p "$work/$name"
-    printf 'qarn-preferences-1\nint "languageID" "%s"\nend\n' "$language" >"$work/$name/preferences.txt"
+    printf '%sqarn-preferences-1\nint "languageID" "%s"\nend\n' "${preferences_start:-}" "$language" \
+        >"$work/$name/preferences.txt"
     "$player" "$game" --input "${input:-$game/playthrough.txt}" --seed 1 --user-data "$work/$name" "$@" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
     local save=$work/$name/savegame0.save
@@ -442,12 +443,15 @@ for path in sys.argv[2:]:
 PY
 }
 
-# A copy of the game whose data files and events each begin with the byte-order mark that an editor may write.
+# A copy of the game whose every text file, data, events, JSON and the playthrough, begins with the byte-order mark
+# that an editor may write.
 marked_copy() {
     cp -r "$game" "$1"
-    for file in "$1"/data/*.xml "$1"/events/*.xml; do
+    local file
+    while IFS= read -r -d '' file; do
         { printf '\xEF\xBB\xBF'; cat "$file"; } >"$file.marked" && mv "$file.marked" "$file"
-    done
+    done < <(find "$1" -type f \( -name '*.xml' -o -name '*.json' -o -name '*.scene' -o -name '*.model' -o -name '*.skin' \
+        -o -name '*.animator' -o -name '*.txt' \) -print0)
 }
 
 # Draws a few frames and saves the last; a player built with the sanitizers then also checks what the graphics driver
@@ -514,7 +518,7 @@ for spacing in joined lines; do
     cmp -s "$work/first.steady" "$work/$spacing.steady" || fail "the game spaced by hand ($spacing) saved differently"
 done
 marked_copy "$work/marked-game"
-game=$work/marked-game play marked 0 --headless
+game=$work/marked-game preferences_start=$'\xEF\xBB\xBF' play marked 0 --headless
 cmp -s "$work/first.steady" "$work/marked.steady" || fail "the game whose files begin with a mark saved differently"
 play second 0 --headless
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
+#include "foundation/byte_order_mark.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +92,11 @@ private:
         }
         std::string word;
         words >> word;
+        // A quote of the mark would show nothing.
+        if (word.find(kByteOrderMark) != std::string::npos) {
+            throw Error("input scripts hold no " + std::string(kByteOrderMarkNamed) +
+                        " but at their very start: one stands in \"" + Text::Replace(word, kByteOrderMark, "") + "\"");
+        }
         return word;
     }
 
@@ -156,7 +162,7 @@ InputScript InputScript::FromFile(const std::string& path, float frameTime) {
 }
 
 InputScript::InputScript(const std::string& text, const std::string& fileName, float frameTime) {
-    std::istringstream lines(text);
+    std::istringstream lines(std::string(WithoutByteOrderMark(text)));
     int number = 1;
     int previousFrame = 0;
     for (std::string line; std::getline(lines, line); ++number) {

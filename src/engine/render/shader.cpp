@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "engine/render/graphics.h"
+#include "foundation/byte_order_mark.h"
 
 namespace Engine {
 namespace {
@@ -35,7 +36,8 @@ std::vector<std::string_view> Tokens(std::string_view text) {
 
 QARN_CLASS(Shader, Asset) {}
 
-Shader::Shader(const std::string& source) : source(source) {
+// The compiler of the graphics driver may not know the mark that an editor begins a text with.
+Shader::Shader(const std::string& text) : source(WithoutByteOrderMark(text)) {
     bool inUniform = false;
     std::string_view previous;
     for (const std::string_view token : Tokens(source)) {

@@ -10,7 +10,7 @@ class Shader : public Asset {
 
 public:
     Shader() = default;
-    explicit Shader(const std::string& source);
+    explicit Shader(const std::string& text);
 
     const std::string& Source() const { return source; }
     bool DeclaresUniform(const std::string& name) const { return uniforms.Contains(name); }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/file_error.h"
+#include "foundation/byte_order_mark.h"
 #include "foundation/spelling.h"
 
 namespace Engine {
@@ -116,6 +117,11 @@ public:
     }
     /// The library places its errors of syntax, but not a number too large for a double.
     bool parse_error(std::size_t read, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+        // The library would quote the mark, which an editor shows as nothing.
+        if (read > 0 && text.substr(read - 1).starts_with(kByteOrderMark)) {
+            throw Error(ParseErrorAt(text, read) + "JSON holds no " + std::string(kByteOrderMarkNamed) +
+                        " but at its very start");
+        }
         if (dynamic_cast<const nlohmann::detail::parse_error*>(&error)) {
             throw error;
         }
@@ -208,6 +214,8 @@ Json::Json(std::shared_ptr<const void> node, std::string location)
     : node(std::move(node)), location(std::move(location)) {}
 
 Json Json::Parse(std::string_view text, std::span<const std::string_view> skippedKeys) {
+    // Lines and columns count from where the editor shows the text beginning.
+    text = WithoutByteOrderMark(text);
     // The parser takes a zero byte for the end of the text, so that whatever follows one would go unread.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
         throw Error(ParseErrorAt(text, zero + 1) + "the text holds a zero byte");

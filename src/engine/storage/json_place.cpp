@@ -1,6 +1,7 @@
 #include "engine/storage/json_place.h"
 
 #include "engine/storage/json.h"
+#include "foundation/byte_order_mark.h"
 
 namespace Engine {
 namespace {
@@ -213,6 +214,7 @@ std::string ShownSteps(const Json& root, const std::vector<Step>& steps) {
 }  // namespace
 
 std::optional<JsonPlace> JsonPlace::Find(std::string_view text, const std::string& location) {
+    text = WithoutByteOrderMark(text);
     const auto steps = StepsOf(location);
     if (!steps) {
         return std::nullopt;

@@ -8,6 +8,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
+#include "foundation/byte_order_mark.h"
 
 // The file is text: a header, a line like `int "volume" "80"` for each key, and "end", which shows that it is whole.
 // Keys and texts may hold any bytes.
@@ -96,7 +97,7 @@ std::optional<Entry> ParseEntry(const std::string& kind, const std::string& text
 }
 
 std::optional<Entries> Parse(const std::string& content) {
-    std::istringstream in(content);
+    std::istringstream in(std::string(WithoutByteOrderMark(content)));
     std::string word, key, text;
     if (!(in >> word) || word != kHeader) {
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "engine/model/model_tangents.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
+#include "foundation/byte_order_mark.h"
 #include "model_test_file.h"
 #include "support/engine_test.h"
 #include "support/near.h"
@@ -79,6 +80,12 @@ TEST_F(ModelReaderTest, AFileIsReadIntoTheEnginesAxesWhereverItsBufferLies) {
         SCOPED_TRACE(path);
         ExpectTheTestModel(As<ModelAsset>(Assets::Load(path))->Contents());
     }
+}
+
+TEST_F(ModelReaderTest, ATextFileThatAnEditorBeganWithAMarkIsReadAsWithoutIt) {
+    ExpectTheTestModel(Read(std::string(kByteOrderMark) + ModelTestFile().Embedded())->Contents());
+    EXPECT_EQ(ErrorOf([] { Read(std::string(kByteOrderMark) + "{\"asset\": x}"); }),
+              ErrorOf([] { Read("{\"asset\": x}"); }));
 }
 
 TEST_F(ModelReaderTest, WhatAFileKeepsInItsExtrasAndItsExtensionsAddIsPassedOver) {

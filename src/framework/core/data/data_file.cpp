@@ -159,8 +159,8 @@ void QarnDataFile::ReadFile(const Engine::AssetFile& file) {
     file.ReadOptions(this);
     // A text begins where the designer's editor shows it beginning, so that its lines and columns count from there. An
     // enciphered text is Base64, whose plain text drops its own mark.
-    if (!encrypted && xmlData.starts_with(kByteOrderMark)) {
-        xmlData.erase(0, kByteOrderMark.size());
+    if (!encrypted) {
+        DropByteOrderMark(xmlData);
     }
 }
 

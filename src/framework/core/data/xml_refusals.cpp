@@ -36,8 +36,7 @@ std::string Markup(std::string_view at) {
 std::string TextBetweenTags(std::string_view at) {
     // An editor shows the mark as nothing, so the quote would seem to be of the tag after it.
     if (at.starts_with(kByteOrderMark)) {
-        return "data files hold no byte-order mark (U+FEFF, which an editor does not show) but at their very start: "
-               "the one before " +
+        return "data files hold no " + std::string(kByteOrderMarkNamed) + " but at their very start: the one before " +
                FirstLineShown(at.substr(kByteOrderMark.size())) + " is not read";
     }
     return "data files hold no text between tags: " + FirstLineShown(at) +

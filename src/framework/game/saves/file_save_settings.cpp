@@ -1,6 +1,7 @@
 #include "framework/game/saves/file_save_settings.h"
 
 #include "engine/storage/files.h"
+#include "foundation/byte_order_mark.h"
 #include "framework/game/saves/save_store.h"
 
 namespace QarnFramework {
@@ -82,7 +83,8 @@ std::string FileSaveSettings::Load(const std::string& fileName) {
         if (IsCustom()) {
             return custom.Load(Value(fileName)).value_or("");
         }
-        return StoreOf(type, saveFolder).Read(fileName);
+        // An editor may begin a stored text with a mark, which is no part of it.
+        return std::string(WithoutByteOrderMark(StoreOf(type, saveFolder).Read(fileName)));
     } catch (const std::exception& error) {
         LogWarning(std::string(IsCustom()
                                    ? "Error occured while calling custom load function: "

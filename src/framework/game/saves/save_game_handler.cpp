@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scenes.h"
+#include "foundation/byte_order_mark.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_class.h"
@@ -329,6 +330,9 @@ Ref<DataObject> SaveGameHandler::ReadSave(int index, std::string& error) {
 }
 
 Ref<DataObject> SaveGameHandler::Decode(std::string_view text, bool decipher, std::string& error) {
+    // A save opened in an editor and saved unchanged may come back with a mark before it, which is no part of its text:
+    // the checksum covers what follows, so that a save edited there is still refused as damaged.
+    text = WithoutByteOrderMark(text);
     // A plain save is read where it stands, not from a copy.
     std::optional<std::string> unpacked;
     if (!IsSaveText(text)) {

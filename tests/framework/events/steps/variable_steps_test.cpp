@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
+#include "foundation/byte_order_mark.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/next_nodes.h"
@@ -45,6 +46,24 @@ TEST_F(VariableStepsTest, StoredVariablesComeBackInPlaceOfThoseTheStoreHolds) {
     EXPECT_EQ(variables->GetFloat("gold"), 12);
     EXPECT_EQ(variables->GetString("name"), "Ann");
     EXPECT_FALSE(variables->ContainsBool("later"));
+}
+
+TEST_F(VariableStepsTest, StoredVariablesThatAnEditorBeganWithAMarkComeBackAsWithoutIt) {
+    StartGame();
+    auto variables = Qarn::Game()->Variables();
+    variables->Set("gold", 12.0F);
+    auto store = Next<StoreVariablesStep>(-1);
+    store->fileName = Make<EventString>("keep");
+    store->fileSettings = VariableStepsInPreferences();
+    Run({store});
+    Engine::Preferences::SetString("keep", std::string(kByteOrderMark) + Engine::Preferences::GetString("keep"));
+
+    variables->Set("gold", 3.0F);
+    auto load = Next<LoadVariablesStep>(-1);
+    load->fileName = Make<EventString>("keep");
+    load->fileSettings = VariableStepsInPreferences();
+    Run({load});
+    EXPECT_EQ(variables->GetFloat("gold"), 12);
 }
 
 TEST_F(VariableStepsTest, ADamagedVariablesFileLeavesTheStoreAsItIs) {

@@ -12,6 +12,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
+#include "foundation/byte_order_mark.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_writer.h"
@@ -512,6 +513,42 @@ TEST_F(SaveGameTest, AnEndMarkTypedIntoASavedTextOrAChangedLetterOfAnEncipheredS
         EXPECT_FALSE(saves->Load(slot)) << slot;
         EXPECT_TRUE(TestLog::TakeWarning("The game in slot " + ToString(slot + 1) + " cannot be loaded")) << slot;
         EXPECT_EQ(Gold(), 9) << slot;
+    }
+}
+
+TEST_F(SaveGameTest, ASaveSavedUnchangedByAnEditorThatBeginsItWithAMarkLoadsAndOneChangedThereIsStillRefused) {
+    StartWith(SaveGameType::FilePersistentDataPath);
+    SetGold(5);
+    ASSERT_TRUE(saves->Save(0));
+    Qarn::SaveGameMenu()->encryptData = true;
+    ASSERT_TRUE(saves->Save(1));
+    const std::string mark(kByteOrderMark);
+    const std::string plain = Engine::Files::Read(SlotFile(0));
+    const std::string enciphered = Engine::Files::Read(SlotFile(1));
+    std::string changed = plain;
+    const auto gold = changed.find("value=\"5\"");
+    ASSERT_NE(gold, std::string::npos);
+    changed[gold + 7] = '9';
+
+    struct Case {
+        int slot;
+        std::string text, error;
+    };
+    for (const Case& test :
+         {Case{0, mark + plain, ""}, Case{1, mark + enciphered, ""},
+          Case{0, mark + changed, "the save game is damaged: its text is not the one that was saved"},
+          Case{0, mark + mark + plain, "the save game cannot be deciphered"}}) {
+        SCOPED_TRACE(test.text.substr(0, 20));
+        Engine::Files::Write(SlotFile(test.slot), test.text);
+        SetGold(1);
+        std::string error;
+        EXPECT_EQ(saves->ReadSave(test.slot, error).IsNull(), !test.error.empty());
+        EXPECT_THAT(error, testing::StartsWith(test.error));
+        EXPECT_EQ(saves->Load(test.slot), test.error.empty());
+        EXPECT_EQ(Gold(), test.error.empty() ? 5 : 1);
+        if (!test.error.empty()) {
+            EXPECT_TRUE(TestLog::TakeWarning("cannot be loaded: " + test.error));
+        }
     }
 }
 
