@@ -41,7 +41,7 @@ List<float> ListOf(const std::vector<float>& numbers) {
 
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh, meshIndex, weights);
-    QARN_HOLDS(jointsOf, joints, skeleton, outerParents, morphed, morphedOf);
+    QARN_HOLDS(jointsOf, deformation);
     QARN_MEANS(
         model,
         "The model file drawn. Without a `mesh` or `meshIndex`, the whole model is placed under the object as child "
@@ -134,42 +134,57 @@ Ref<MeshRenderer> MeshRenderer::Placer() {
     return {};
 }
 
+MeshRenderer::Deformation& MeshRenderer::Deformed() {
+    if (!deformation.held) {
+        deformation.held = std::make_unique<Deformation>();
+    }
+    return *deformation.held;
+}
+
 const List<Ref<Transform>>& MeshRenderer::Joints() {
+    static const List<Ref<Transform>> none;
+    Deformation* const deformed = deformation.held.get();
     if (!model || jointsOf == model) {
-        return joints;
+        return deformed ? deformed->joints : none;
     }
     // A renderer given another model finds its joints again: the last model's skin need not fit this one's. Before the
     // first model all is as it would be left, and is not touched: each of a placed file's props comes here once.
-    if (!std::exchange(jointsOf, model).IsNull()) {
-        joints.Clear();
-        skeleton = nullptr;
-        poseSteps.clear();
-        outerParents.Clear();
-        posedAs = 0;
-        skin = -1;
+    if (!std::exchange(jointsOf, model).IsNull() && deformed) {
+        deformed->joints.Clear();
+        deformed->skeleton = nullptr;
+        deformed->poseSteps.clear();
+        deformed->outerParents.Clear();
+        deformed->posedAs = 0;
+        deformed->skin = -1;
     }
     // A file without skins has nothing to find: its props draw without a search for their placer or their node.
     if (model->Contents().skins.empty()) {
-        return joints;
+        return deformed ? deformed->joints : none;
     }
     const Ref<MeshRenderer> placer = Placer();
     const int node = placer ? model->NodeAt(PathBelow(placer->GetTransform(), GetTransform())) : -1;
-    skin = node >= 0 ? model->Contents().nodes[node].skin : -1;
+    const int skin = node >= 0 ? model->Contents().nodes[node].skin : -1;
     if (skin < 0) {
-        return joints;
+        return deformed ? deformed->joints : none;
     }
+    Deformation& skinned = Deformed();
+    skinned.skin = skin;
     for (const int joint : model->Contents().skins[skin].joints) {
         const Ref<Transform> found = placer->GetTransform()->Find(model->NodePath(joint));
         if (!found) {
-            joints.Clear();
-            return joints;
+            skinned.joints.Clear();
+            return skinned.joints;
         }
-        joints.Add(found);
+        skinned.joints.Add(found);
     }
-    return joints;
+    return skinned.joints;
 }
 
 void MeshRenderer::OrderJoints() {
+    Deformation& skinned = Deformed();
+    const List<Ref<Transform>>& joints = skinned.joints;
+    List<Ref<Transform>>& outerParents = skinned.outerParents;
+    std::vector<PoseStep>& poseSteps = skinned.poseSteps;
     const int count = joints.Count();
     std::vector<int> parents(count);
     outerParents.Clear();
@@ -181,7 +196,7 @@ void MeshRenderer::OrderJoints() {
             outerParents.Add(parent);
         }
     }
-    orderedShape = skeleton->Shape();
+    skinned.orderedShape = skinned.skeleton->Shape();
     std::vector<int> depths(count, 0);
     poseSteps.resize(count);
     for (int i = 0; i < count; ++i) {
@@ -202,10 +217,14 @@ void MeshRenderer::OrderJoints() {
 void MeshRenderer::PoseJoints() {
     const List<Ref<Transform>>& found = Joints();
     const int count = found.Count();
-    if (!skeleton) {
-        skeleton = Skeleton::Gather(found);
+    Deformation& skinned = Deformed();
+    if (!skinned.skeleton) {
+        skinned.skeleton = Skeleton::Gather(found);
     }
-    if (static_cast<int>(poseSteps.size()) != count || skeleton->Shape() != orderedShape) {
+    const Ref<Skeleton>& skeleton = skinned.skeleton;
+    const std::vector<PoseStep>& poseSteps = skinned.poseSteps;
+    const List<Ref<Transform>>& outerParents = skinned.outerParents;
+    if (static_cast<int>(poseSteps.size()) != count || skeleton->Shape() != skinned.orderedShape) {
         OrderJoints();
     }
     jointWorlds.resize(count);
@@ -236,15 +255,16 @@ void MeshRenderer::PoseJoints() {
             jointPositions[step.joint] = local->position;
         }
     }
-    posedAs = ++posings;
+    skinned.posedAs = ++posings;
 }
 
 /// A view takes the matrices that the bounds were found with: `Submit` asks for the bounds just before the surfaces.
 void MeshRenderer::AddJointMatrices(std::vector<Matrix4>& matrices) {
-    if (posedAs == 0 || posedAs != posings) {
+    const Deformation& skinned = Deformed();
+    if (skinned.posedAs == 0 || skinned.posedAs != posings) {
         PoseJoints();
     }
-    const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skin].inverseBindMatrices;
+    const std::vector<Matrix4>& inverseBinds = model->Contents().skins[skinned.skin].inverseBindMatrices;
     for (std::size_t i = 0; i < jointWorlds.size(); ++i) {
         matrices.push_back(jointWorlds[i] * inverseBinds[i]);
     }
@@ -302,7 +322,7 @@ Bounds MeshRenderer::WorldBounds() {
     }
     Bounds bounds = model->Contents().meshes[index].bounds;
     if (IsMorphed(index)) {
-        for (auto each : morphed) {
+        for (auto each : deformation.held->morphed) {
             bounds.Encapsulate(each->LocalBounds());
         }
     }
@@ -347,20 +367,21 @@ bool MeshRenderer::IsMorphed(int index) {
     if (now.All([](float weight) { return weight == 0; })) {
         return false;
     }
-    if (morphedOf != model || morphedMesh != index || morphedWith != now) {
-        morphed.Clear();
+    Deformation& deformed = Deformed();
+    if (deformed.morphedOf != model || deformed.morphedMesh != index || deformed.morphedWith != now) {
+        deformed.morphed.Clear();
         for (int i = 0; i < static_cast<int>(drawn.primitives.size()); ++i) {
-            morphed.Add(model->MorphedGeometryOf(index, i, now));
+            deformed.morphed.Add(model->MorphedGeometryOf(index, i, now));
         }
-        morphedOf = model;
-        morphedMesh = index;
-        morphedWith = now;
+        deformed.morphedOf = model;
+        deformed.morphedMesh = index;
+        deformed.morphedWith = now;
     }
     return true;
 }
 
 Ref<Geometry> MeshRenderer::DrawnGeometry(int index, int primitive) {
-    return IsMorphed(index) ? morphed[primitive] : model->GeometryOf(index, primitive);
+    return IsMorphed(index) ? deformation.held->morphed[primitive] : model->GeometryOf(index, primitive);
 }
 
 }  // namespace Engine

@@ -72,26 +72,51 @@ private:
         int parent = 0;
     };
 
-    /// The model that `joints` were found in.
+    /// What only a skinned or a morphed mesh keeps, made when the mesh is first found to need it. The many props of a
+    /// placed file need none of it, and a frame that places and draws thousands of them is bound by the lines that it
+    /// reads of each.
+    struct Deformation {
+        List<Ref<Transform>> joints;
+        /// Keeps the joints' local poses from the first time that they are posed.
+        Ref<Skeleton> skeleton;
+        /// The skeleton's shape when the joints were last ordered.
+        std::uint64_t orderedShape = 0;
+        /// The posing of its joints that the shared world poses are of, while no other mesh was posed since; 0 before
+        /// any.
+        std::uint64_t posedAs = 0;
+        /// The joints in the order that they are posed, each after its parent.
+        std::vector<PoseStep> poseSteps;
+        /// The parents of joints that are no joints, or none.
+        List<Ref<Transform>> outerParents;
+        /// The file's skin that the joints are of, once they are found.
+        int skin = -1;
+        /// The primitives of the mesh `morphedMesh` of `morphedOf` moved by its morph targets at the weights
+        /// `morphedWith`.
+        List<Ref<Geometry>> morphed;
+        Ref<ModelAsset> morphedOf;
+        List<float> morphedWith;
+        int morphedMesh = -1;
+
+        QARN_TRACED(joints, skeleton, outerParents, morphed, morphedOf);
+    };
+
+    /// The deformation, if the mesh has needed one, shown to the collector with what it holds.
+    struct DeformationPart {
+        std::unique_ptr<Deformation> held;
+
+        void Trace(Tracer& tracer) {
+            if (held) {
+                held->Trace(tracer);
+            }
+        }
+    };
+
+    /// The deformation, made if there is none yet.
+    Deformation& Deformed();
+
+    /// The model that the joints were found in.
     Ref<ModelAsset> jointsOf;
-    List<Ref<Transform>> joints;
-    /// Keeps the joints' local poses from the first time that they are posed.
-    Ref<Skeleton> skeleton;
-    /// The skeleton's shape when the joints were last ordered.
-    std::uint64_t orderedShape = 0;
-    /// The posing of its joints that the shared world poses are of, while no other mesh was posed since; 0 before any.
-    std::uint64_t posedAs = 0;
-    /// The joints in the order that they are posed, each after its parent.
-    std::vector<PoseStep> poseSteps;
-    /// The parents of joints that are no joints, or none.
-    List<Ref<Transform>> outerParents;
-    /// The file's skin that the joints are of, once they are found.
-    int skin = -1;
-    /// The primitives of the mesh `morphedMesh` of `morphedOf` moved by its morph targets at the weights `morphedWith`.
-    List<Ref<Geometry>> morphed;
-    Ref<ModelAsset> morphedOf;
-    List<float> morphedWith;
-    int morphedMesh = -1;
+    DeformationPart deformation;
 };
 
 }  // namespace Engine

@@ -232,6 +232,34 @@ TEST_F(MeshRendererTest, AMeshGivenAnotherModelFindsItsJointsInItAgain) {
     }
 }
 
+TEST_F(MeshRendererTest, APlacedSkinnedFileIsFreedWholeOnceItsObjectIsGoneThoughItsMeshesHoldTheirJoints) {
+    const Ref<ModelAsset> hero = As<ModelAsset>(Assets::Load("hero.gltf"));
+    ASSERT_TRUE(hero);
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    const auto placeDrawAndDestroy = [&] {
+        const auto placed = Make<WorldObject>("Aldric");
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = hero;
+        placed->Attach(renderer);
+        Step();
+        const auto body = placed->GetTransform()->Find("Hero/Body")->Object()->GetComponent<MeshRenderer>();
+        ASSERT_EQ(body->Joints().Count(), 2);
+        // Drawn, the mesh gathers its joints' skeleton too, which the joints' transforms hold in turn.
+        View view(camera, /*wantsSurfaces=*/true);
+        body->Submit(view);
+        ASSERT_EQ(view.surfaces.Count(), 1);
+        DestroyNow(placed);
+        Step();
+        Heap::CollectCycles();
+    };
+    // The first time, the model keeps the mesh's geometry for every later draw.
+    placeDrawAndDestroy();
+    const int before = Heap::LiveCount();
+    placeDrawAndDestroy();
+    EXPECT_EQ(Heap::LiveCount(), before);
+}
+
 TEST_F(MeshRendererTest, ABlendedSkinnedMeshIsOrderedAndLitFromWhereItsObjectStands) {
     WriteGameFile("hero.model", R"({"components": [{"class": "MeshRenderer", "model": "hero.gltf"}]})");
     LoadScene(R"({"name": "near", "model": "hero.model"},
