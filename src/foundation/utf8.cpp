@@ -1,5 +1,6 @@
 #include "foundation/utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace Foundation::Utf8 {
@@ -65,6 +66,12 @@ size_t Offset(std::string_view text, int index) {
 std::string Substring(std::string_view text, int start, int count) {
     text.remove_prefix(Offset(text, start));
     return std::string(text.substr(0, Offset(text, count)));
+}
+
+LinePlace PlaceOf(std::string_view text, std::size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line.
+    return {static_cast<int>(std::ranges::count(before, '\n')), Length(before.substr(lineStart))};
 }
 
 std::u32string Decode(std::string_view text) {

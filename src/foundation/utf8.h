@@ -21,6 +21,14 @@ std::size_t Offset(std::string_view text, int index);
 /// Takes what there is when the text is shorter.
 std::string Substring(std::string_view text, int start, int count = kMaxInt);
 
+/// Where byte `offset` of a text stands as an editor counts it, each from 0: the line, and the characters of that line
+/// before it, a tab as one.
+struct LinePlace {
+    int line = 0;
+    int column = 0;
+};
+LinePlace PlaceOf(std::string_view text, std::size_t offset);
+
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 

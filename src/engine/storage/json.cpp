@@ -5,6 +5,7 @@
 #include "engine/storage/file_error.h"
 #include "foundation/byte_order_mark.h"
 #include "foundation/spelling.h"
+#include "foundation/utf8.h"
 
 namespace Engine {
 namespace {
@@ -18,13 +19,22 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
     return *static_cast<const Node*>(node.get());
 }
 
-/// "parse error at line 2, column 7: " once `read` bytes of the text are read, as the library places its own errors:
-/// the column counts the bytes read of the line.
+/// "parse error at line 2, column 7: " once `read` bytes of the text are read: the column counts the characters read of
+/// the line, as an editor counts them, where the library's own placing counts bytes.
 std::string ParseErrorAt(std::string_view text, std::size_t read) {
-    const std::string_view before = text.substr(0, read);
-    const std::size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line.
-    return "parse error at line " + ToString(static_cast<std::int64_t>(std::ranges::count(before, '\n') + 1)) +
-           ", column " + ToString(static_cast<std::int64_t>(read - lineStart)) + ": ";
+    const Utf8::LinePlace place = Utf8::PlaceOf(text, read);
+    // The library counts a read of the text's end as a character read.
+    const auto pastTheEnd = static_cast<int>(read - std::min(read, text.size()));
+    return "parse error at line " + ToString(place.line + 1) + ", column " + ToString(place.column + pastTheEnd) + ": ";
+}
+
+/// The library's message without its identifier in brackets and its own placing.
+std::string LibraryReason(const nlohmann::detail::exception& error) {
+    const std::string_view message = error.what();
+    const std::size_t placed = message.find(", column ");
+    const std::size_t reason =
+        placed == std::string_view::npos ? message.find(' ') + 1 : message.find(": ", placed) + 2;
+    return std::string(message.substr(reason));
 }
 
 /// Leaves one member of each key that the object has more than once, in the first one's place with the last one's
@@ -115,18 +125,15 @@ public:
         }
         return true;
     }
-    /// The library places its errors of syntax, but not a number too large for a double.
+    /// Every error is placed here: the library places its errors of syntax in bytes, and not a number too large for a
+    /// double at all.
     bool parse_error(std::size_t read, const std::string& /*token*/, const nlohmann::detail::exception& error) {
         // The library would quote the mark, which an editor shows as nothing.
         if (read > 0 && text.substr(read - 1).starts_with(kByteOrderMark)) {
             throw Error(ParseErrorAt(text, read) + "JSON holds no " + std::string(kByteOrderMarkNamed) +
                         " but at its very start");
         }
-        if (dynamic_cast<const nlohmann::detail::parse_error*>(&error)) {
-            throw error;
-        }
-        const std::string message = error.what();
-        throw Error(ParseErrorAt(text, read) + message.substr(message.find(' ') + 1));
+        throw Error(ParseErrorAt(text, read) + LibraryReason(error));
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/storage/json.h"
 #include "foundation/byte_order_mark.h"
+#include "foundation/utf8.h"
 
 namespace Engine {
 namespace {
@@ -225,15 +226,8 @@ std::optional<JsonPlace> JsonPlace::Find(std::string_view text, const std::strin
             return std::nullopt;
         }
     }
-    JsonPlace place;
-    for (std::size_t at = 0; at < scanner.At(); ++at) {
-        if (text[at] == '\n') {
-            ++place.line;
-            place.column = 1;
-        } else if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
-            ++place.column;
-        }
-    }
+    const Utf8::LinePlace at = Utf8::PlaceOf(text, scanner.At());
+    JsonPlace place{.line = at.line + 1, .column = at.column + 1};
     try {
         place.shown = ShownSteps(Json::Parse(text), *steps);
     } catch (const Error&) {

@@ -44,6 +44,20 @@ TEST(JsonPlaceTest, AValueIsFoundAtItsLineAndColumnAndShownByTheNamesOnTheWay) {
     }
 }
 
+// As in the reader of data files, a column counts characters, a tab as one, and a byte that is no part of a character
+// as one, which an editor shows in its place.
+TEST(JsonPlaceTest, AColumnCountsTheCharactersBeforeTheValueOnItsLine) {
+    const std::pair<std::string_view, int> cases[] = {
+        {"{\"note\": \"5 €, 𝄞\",\t\"layer\": 4}", 29},
+        {"{\"note\": \"\x80\", \"layer\": 4}", 24},
+    };
+    for (const auto& [text, column] : cases) {
+        const auto place = JsonPlace::Find(text, "layer");
+        ASSERT_TRUE(place) << text;
+        EXPECT_EQ(place->column, column) << text;
+    }
+}
+
 TEST(JsonPlaceTest, ALocationThatTheTextLacksIsNotFound) {
     for (const std::string location : {"objects[3]", "objects[0].colour", "objects.name", "[0]", "objects[x]"}) {
         EXPECT_FALSE(JsonPlace::Find(kScene, location)) << location;

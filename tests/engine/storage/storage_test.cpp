@@ -537,5 +537,42 @@ TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteOrANumberPastADoubleIsRefusedWith
     EXPECT_THAT(ErrorOf([] { Json::Parse("{} x"); }), HasSubstr("parse error at line 1, column 4"));
 }
 
+// The library counts a line's bytes; an editor, and the reader of data files, count its characters, a tab as one.
+TEST_F(StorageTest, AJsonErrorIsPlacedAtTheColumnThatAnEditorShowsWhateverCharactersStandBeforeIt) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        // After a number that ends its line the library places the mistake at column 0.
+        {"[\"Anna\" 7\n]",
+         "parse error at line 1, column 9: syntax error while parsing array - unexpected number literal; expected ']'"},
+        {R"({"name": "Jürgen" x})",
+         "parse error at line 1, column 19: syntax error while parsing object - invalid literal; last read: "
+         "'\"Jürgen\" x'; expected '}'"},
+        {R"(["5 €", tru])",
+         "parse error at line 1, column 12: syntax error while parsing value - invalid literal; last read: '\"5 €\", "
+         "tru]'"},
+        {R"({"clef": "𝄞", "key": })",
+         "parse error at line 1, column 22: syntax error while parsing value - unexpected '}'; expected '[', '{', or a "
+         "literal"},
+        {"{\t\"Straße\":\t1,\tx}",
+         "parse error at line 1, column 16: syntax error while parsing object key - invalid literal; last read: "
+         "'1,<U+0009>x'; expected string literal"},
+        {"{\"Tür\": 1,\n \"Café\": x}",
+         "parse error at line 2, column 10: syntax error while parsing value - invalid literal; last read: '\"Café\": "
+         "x'"},
+        // The library reads the text's end as one more character.
+        {R"({"Grüße)",
+         "parse error at line 1, column 8: syntax error while parsing object key - invalid string: missing closing "
+         "quote; last read: '\"Grüße'; expected string literal"},
+        {"[\"ü\0\"]"s, "parse error at line 1, column 4: the text holds a zero byte"},
+        {R"(["Tür", 1e400])", "parse error at line 1, column 13: number overflow parsing '1e400'"},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(ErrorOf([&] { Json::Parse(test.text); }), test.error) << test.text;
+    }
+}
+
 }  // namespace
 }  // namespace Engine
