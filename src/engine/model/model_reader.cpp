@@ -481,18 +481,16 @@ struct Accessor {
     /// `use(element, number)`.
     template <class Use>
     void EachWhole(std::int64_t first, std::int64_t end, Use&& use) const {
+        // Held apart from the accessor, which the compiler reckons may change with what `use` writes.
+        const char* const bytes = data;
         const auto each = [&]<class T>(T) {
-            if (stride == sizeof(T)) {
-                // Side by side, as indices mostly are, the loop's step is known, and the compiler works it on several
-                // at once.
+            // Side by side, as indices mostly are, the loop's step is known, and the compiler works it on several at
+            // once.
+            WithStep<sizeof(T)>([&](auto step) {
                 for (std::int64_t i = first; i < end; ++i) {
-                    use(i, static_cast<std::uint32_t>(Load<T>(data + i * sizeof(T))));
+                    use(i, static_cast<std::uint32_t>(Load<T>(bytes + i * step)));
                 }
-            } else {
-                for (std::int64_t i = first; i < end; ++i) {
-                    use(i, static_cast<std::uint32_t>(Load<T>(data + i * stride)));
-                }
-            }
+            });
         };
         if (!data) {
             for (std::int64_t i = first; i < end; ++i) {
@@ -507,34 +505,6 @@ struct Accessor {
         } else {
             for (std::int64_t i = first; i < end; ++i) {
                 use(i, static_cast<std::uint32_t>(Raw(i, 0)));
-            }
-        }
-    }
-
-    /// The triangles of corners from `first` to before `end`, which lies a multiple of 3 from it, each handed to
-    /// `use(element, a, b, c)` with the element of its first corner, and its corners as `EachWhole` reads them: a
-    /// triangle's corners are read together, so that turning the triangle costs no pass of its own.
-    template <class Use>
-    void EachTriangle(std::int64_t first, std::int64_t end, Use&& use) const {
-        const auto each = [&]<class T>(T) {
-            WithStep<sizeof(T)>([&](auto step) {
-                for (std::int64_t i = first; i < end; i += 3) {
-                    const char* at = data + i * step;
-                    use(i, std::uint32_t{Load<T>(at)}, std::uint32_t{Load<T>(at + step)},
-                        std::uint32_t{Load<T>(at + 2 * step)});
-                }
-            });
-        };
-        if (data && componentType == kUnsignedByte) {
-            each(std::uint8_t{});
-        } else if (data && componentType == kUnsignedShort) {
-            each(std::uint16_t{});
-        } else if (data && componentType == kUnsignedInt) {
-            each(std::uint32_t{});
-        } else {
-            for (std::int64_t i = first; i < end; i += 3) {
-                const auto corner = [&](std::int64_t k) { return static_cast<std::uint32_t>(Raw(k, 0)); };
-                use(i, corner(i), corner(i + 1), corner(i + 2));
             }
         }
     }
@@ -1147,6 +1117,7 @@ private:
     void ReadMeshes() {
         for (const Json& json : ListAt("meshes")) {
             ModelMesh& mesh = model.meshes.emplace_back();
+            jointsNamed.push_back(0);
             json.Read("name", mesh.name);
             std::optional<std::size_t> targets;
             for (const Json& primitive : json.At("primitives").Items()) {
@@ -1366,6 +1337,7 @@ private:
                          [&](std::int64_t first, std::int64_t end, std::array<std::uint16_t, 4>* to) {
                              std::array<std::uint16_t, 4 * kFillBlock> row;
                              sets[0].first.WholesInRow<4>(first, end, row.data());
+                             NameJoints(std::span(row.data(), 4 * (end - first)));
                              std::memcpy(to, row.data(), (end - first) * sizeof *to);
                          });
             FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
@@ -1389,6 +1361,7 @@ private:
                 }
                 mostWeights = std::max(mostWeights, KeepFourHeaviest(sets, i, four, weight, named));
                 primitive.joints[i] = four;
+                NameJoints(four);
                 primitive.weights[i] = AddingUpTo1(weight);
             }
         }
@@ -1397,6 +1370,16 @@ private:
                                                 "; each vertex is moved by its four largest, which are scaled to add "
                                                 "up to 1");
         }
+    }
+
+    /// Keeps the highest of the joints that the mesh being read names, while they are in the cache: looked for once
+    /// the mesh was read, a large mesh's joints came from memory again.
+    void NameJoints(std::span<const std::uint16_t> joints) {
+        std::uint16_t highest = 0;
+        for (const std::uint16_t joint : joints) {
+            highest = std::max(highest, joint);
+        }
+        jointsNamed.back() = std::max(jointsNamed.back(), highest + 1);
     }
 
     static float UsableWeight(float weight) { return std::isfinite(weight) ? std::max(weight, 0.0f) : 0.0f; }
@@ -1415,10 +1398,14 @@ private:
             }
         }
         std::array<float, kFillBlock> sums;
+        int whole = 0;
         for (std::int64_t k = 0; k < count; ++k) {
             sums[k] = weights(0, k) + weights(1, k) + weights(2, k) + weights(3, k);
+            whole += sums[k] == 1 ? 1 : 0;
         }
-        for (int c = 0; c < 4; ++c) {
+        // A weight divided by 1 is itself. The weights that a modelling tool exports mostly add up to 1 exactly, and
+        // dividing them took a twentieth of the read of a large skinned mesh.
+        for (int c = 0; c < 4 && whole < count; ++c) {
             for (std::int64_t k = 0; k < count; ++k) {
                 const float alone = c == 0 ? 1.0f : 0.0f;
                 const float scaled = weights(c, k) / sums[k];
@@ -1470,12 +1457,12 @@ private:
             if (totalIndices > limits.maxIndices) {
                 json.Fail("the meshes have more than the limit of " + Count(limits.maxIndices, "indices"));
             }
-            std::uint32_t most = 0;
-            FillInBlocks<kCornerBlock>(corners, indices.count,
-                                       [&](std::int64_t first, std::int64_t end, std::uint32_t* to) {
-                                           most = std::max(most, ReadCorners(indices, first, end, mode, to));
-                                       });
-            if (most >= vertices) {
+            std::int64_t outside = 0;
+            FillInBlocks<kCornerBlock>(
+                corners, indices.count, [&](std::int64_t first, std::int64_t end, std::uint32_t* to) {
+                    outside += ReadCorners(indices, first, end, mode, static_cast<std::uint32_t>(vertices), to);
+                });
+            if (outside > 0) {
                 // Told in the file's order.
                 std::optional<std::uint32_t> past;
                 indices.EachWhole(0, indices.count, [&](std::int64_t, std::uint32_t index) {
@@ -1497,29 +1484,22 @@ private:
         primitive.indices = Triangles(std::move(corners), mode);
     }
 
-    /// Writes the corners from `first`, a multiple of 3, to before `end` at `to`, and tells the highest. The whole
-    /// triangles of a list are turned as they are read, as `Turn` turns them.
-    static std::uint32_t ReadCorners(const Accessor& indices, std::int64_t first, std::int64_t end, int mode,
-                                     std::uint32_t* to) {
-        std::uint32_t most = 0;
-        const auto corner = [&](std::int64_t i, std::uint32_t index) {
-            most = std::max(most, index);
+    /// Writes the corners from `first`, a multiple of 3, to before `end` at `to`, and tells how many name no vertex.
+    /// The whole triangles of a list are turned once the block is read. The corners are counted rather than their
+    /// highest found, and turned apart from the copy, so that each loop works on several corners at once: the
+    /// machine's baseline has no instruction for the higher of two whole numbers, and turning as they were read went a
+    /// triangle at a time; the two took a seventh of the read of a large mesh.
+    static int ReadCorners(const Accessor& indices, std::int64_t first, std::int64_t end, int mode,
+                           std::uint32_t vertices, std::uint32_t* to) {
+        int past = 0;
+        indices.EachWhole(first, end, [&](std::int64_t i, std::uint32_t index) {
+            past += index >= vertices ? 1 : 0;
             to[i - first] = index;
-        };
-        if (mode != kTriangles) {
-            indices.EachWhole(first, end, corner);
-            return most;
-        }
-        const std::int64_t whole = first + (end - first) / 3 * 3;
-        indices.EachTriangle(first, whole, [&](std::int64_t i, std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-            most = std::max(most, std::max(a, std::max(b, c)));
-            to[i - first] = a;
-            to[i - first + 1] = c;
-            to[i - first + 2] = b;
         });
-        // The corners past the last whole triangle, which no triangle draws.
-        indices.EachWhole(whole, end, corner);
-        return most;
+        if (mode == kTriangles) {
+            Turn(std::span<std::uint32_t>(to, static_cast<std::size_t>(end - first)));
+        }
+        return past;
     }
 
     /// Whole triangles of corners as `ReadIndices` reads them, whose lists of triangles are turned already.
@@ -1536,7 +1516,16 @@ private:
     /// The file's corners run counter-clockwise; mirrored, they would face inward unless two of each triangle's change
     /// places. A corner past the last whole triangle stays where it is.
     static void Turn(std::span<std::uint32_t> corners) {
-        for (std::size_t i = 0; i + 3 <= corners.size(); i += 3) {
+        // Four triangles at a time, which the compiler turns in registers of four corners each.
+        std::size_t i = 0;
+        for (; i + 12 <= corners.size(); i += 12) {
+            std::array<std::uint32_t, 12> c;
+            std::memcpy(c.data(), &corners[i], sizeof c);
+            const std::array<std::uint32_t, 12> turned = {c[0], c[2], c[1], c[3], c[5],  c[4],
+                                                          c[6], c[8], c[7], c[9], c[11], c[10]};
+            std::memcpy(&corners[i], turned.data(), sizeof turned);
+        }
+        for (; i + 3 <= corners.size(); i += 3) {
             std::swap(corners[i + 1], corners[i + 2]);
         }
     }
@@ -1712,34 +1701,7 @@ private:
         }
     }
 
-    /// Each mesh is looked at once, however many nodes show it.
-    /// One more than the highest joint that the vertices name, or 0 for none. The joints are copied a block at a time
-    /// into a row, whose highest is found several at a time: found vertex by vertex, each waited for the one before.
-    static int JointsNamed(const std::vector<std::array<std::uint16_t, 4>>& joints) {
-        if (joints.empty()) {
-            return 0;
-        }
-        std::array<std::uint16_t, 4 * kFillBlock> row;
-        std::uint16_t highest = 0;
-        for (std::size_t first = 0; first < joints.size(); first += kFillBlock) {
-            const std::size_t count = 4 * std::min<std::size_t>(kFillBlock, joints.size() - first);
-            std::memcpy(row.data(), joints.data() + first, count * sizeof row[0]);
-            for (std::size_t k = 0; k < count; ++k) {
-                highest = std::max(highest, row[k]);
-            }
-        }
-        return highest + 1;
-    }
-
     void CheckSkinnedMeshes() {
-        std::vector<int> jointsNamed;
-        for (const ModelMesh& mesh : model.meshes) {
-            int most = 0;
-            for (const ModelPrimitive& primitive : mesh.primitives) {
-                most = std::max(most, JointsNamed(primitive.joints));
-            }
-            jointsNamed.push_back(most);
-        }
         for (std::size_t i = 0; i < model.nodes.size(); ++i) {
             const ModelNode& node = model.nodes[i];
             if (node.skin < 0) {
@@ -1892,6 +1854,8 @@ private:
     /// Each of the file's textures, read as numbers and as colours in sRGB.
     std::vector<std::array<Ref<Texture>, 2>> readTextures;
     std::vector<SparseCopy> sparseCopies;
+    /// For each mesh, one more than the highest joint that its vertices name, or 0 for none.
+    std::vector<int> jointsNamed;
     /// Whether the file declares that its vertices may be stored as small whole numbers.
     bool quantized = false;
     std::int64_t totalBytes = 0, totalVertices = 0, totalIndices = 0, totalKeys = 0;
