@@ -431,16 +431,37 @@ struct Accessor {
         }
     }
 
+    /// The first N components of each element from `first` to before `end`, as `Floats` reads them and as
+    /// `change(value)` makes each, written to `to` one element after another: where the file keeps them side by side
+    /// too, in one loop over them all, which works on several at once.
+    template <int N, class Change>
+    void FloatsInRow(std::int64_t first, std::int64_t end, float* to, Change&& change) const {
+        if (componentType == kFloat && data && stride == sizeof(float) * N) {
+            const char* const bytes = data + first * stride;
+            for (std::int64_t j = 0; j < N * (end - first); ++j) {
+                to[j] = change(Load<float>(bytes + sizeof(float) * j));
+            }
+        } else {
+            EachFloats<N>(first, end, [&](std::int64_t i, std::array<float, N> values) {
+                for (int c = 0; c < N; ++c) {
+                    to[N * (i - first) + c] = change(values[c]);
+                }
+            });
+        }
+    }
+
     /// The first N components of each element from `first` to before `end`, as `Wholes` reads them, handed to
     /// `use(element, values)`.
     template <int N, class Use>
     void EachWholes(std::int64_t first, std::int64_t end, Use&& use) const {
+        // Held apart from the accessor, which the compiler reckons may change with what `use` writes.
+        const char* const bytes = data;
         const auto each = [&]<class T>(T) {
             WithStep<sizeof(T) * N>([&](auto step) {
                 for (std::int64_t i = first; i < end; ++i) {
                     std::array<std::uint16_t, N> values;
                     for (int c = 0; c < N; ++c) {
-                        values[c] = Load<T>(data + i * step + sizeof(T) * c);
+                        values[c] = Load<T>(bytes + i * step + sizeof(T) * c);
                     }
                     use(i, values);
                 }
@@ -461,9 +482,11 @@ struct Accessor {
     /// one element after another. Side by side in the file, they are read as one row of numbers, several at a time.
     template <int N>
     void WholesInRow(std::int64_t first, std::int64_t end, std::uint16_t* to) const {
+        // Held apart from the accessor, which the compiler reckons may change with what is written to `to`.
+        const char* const bytes = data;
         const auto row = [&]<class T>(T) {
             for (std::int64_t k = 0; k < N * (end - first); ++k) {
-                to[k] = Load<T>(data + (N * first + k) * sizeof(T));
+                to[k] = Load<T>(bytes + (N * first + k) * sizeof(T));
             }
         };
         if (data && componentType == kUnsignedByte && stride == N) {
@@ -1341,13 +1364,12 @@ private:
                              std::memcpy(to, row.data(), (end - first) * sizeof *to);
                          });
             FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
-                Columns<4> weights;
-                sets[0].second.EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> weight) {
-                    for (int c = 0; c < 4; ++c) {
-                        weights(c, i - first) = weight[c];
-                    }
-                });
-                ScaleToAddUpTo1(weights, end - first, to);
+                std::array<float, 4 * kFillBlock> weights;
+                sets[0].second.FloatsInRow<4>(first, end, weights.data(),
+                                              [](float weight) { return UsableWeight(weight); });
+                ScaleToAddUpTo1(weights, end - first);
+                static_assert(std::is_trivially_copyable_v<Vector4> && sizeof(Vector4) == 4 * sizeof(float));
+                std::memcpy(static_cast<void*>(to), weights.data(), (end - first) * sizeof *to);
             });
         } else {
             primitive.joints.resize(count);
@@ -1390,30 +1412,26 @@ private:
         return sum > 0 ? Vector4(weight[0], weight[1], weight[2], weight[3]) / sum : Vector4(1, 0, 0, 0);
     }
 
-    /// Each of the first `count` vertices' weights, made usable, as `AddingUpTo1` makes them, written to `to`.
-    static void ScaleToAddUpTo1(Columns<4>& weights, std::int64_t count, Vector4* to) {
-        for (int c = 0; c < 4; ++c) {
-            for (std::int64_t k = 0; k < count; ++k) {
-                weights(c, k) = UsableWeight(weights(c, k));
-            }
-        }
+    /// Each of the first `count` vertices' usable weights, one vertex's after another's, as `AddingUpTo1` makes them.
+    /// They are worked on as they lie in the list, four to a vertex: taken apart into a row of each weight, they were
+    /// read from the file one at a time.
+    static void ScaleToAddUpTo1(std::array<float, 4 * kFillBlock>& weights, std::int64_t count) {
         std::array<float, kFillBlock> sums;
-        int whole = 0;
         for (std::int64_t k = 0; k < count; ++k) {
-            sums[k] = weights(0, k) + weights(1, k) + weights(2, k) + weights(3, k);
-            whole += sums[k] == 1 ? 1 : 0;
+            sums[k] = weights[4 * k] + weights[4 * k + 1] + weights[4 * k + 2] + weights[4 * k + 3];
         }
         // A weight divided by 1 is itself. The weights that a modelling tool exports mostly add up to 1 exactly, and
         // dividing them took a twentieth of the read of a large skinned mesh.
-        for (int c = 0; c < 4 && whole < count; ++c) {
-            for (std::int64_t k = 0; k < count; ++k) {
-                const float alone = c == 0 ? 1.0f : 0.0f;
-                const float scaled = weights(c, k) / sums[k];
-                weights(c, k) = sums[k] > 0 ? scaled : alone;
-            }
-        }
+        int whole = 0;
         for (std::int64_t k = 0; k < count; ++k) {
-            to[k] = Vector4(weights(0, k), weights(1, k), weights(2, k), weights(3, k));
+            whole += sums[k] == 1 ? 1 : 0;
+        }
+        for (std::int64_t k = 0; k < count && whole < count; ++k) {
+            for (int c = 0; c < 4; ++c) {
+                const float alone = c == 0 ? 1.0f : 0.0f;
+                const float scaled = weights[4 * k + c] / sums[k];
+                weights[4 * k + c] = sums[k] > 0 ? scaled : alone;
+            }
         }
     }
 
