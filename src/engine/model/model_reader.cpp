@@ -211,9 +211,8 @@ void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
     }
 }
 
-/// The components of up to a block of vectors, each kind in a row of its own, so that a loop over a row divides several
-/// vectors at once: side by side in their vectors, each division waited for the one before, and the normals and weights
-/// of a large mesh took a quarter of its read.
+/// The components of up to a block of vectors, each kind in a row of its own, so that a loop over a row looks at a
+/// component of several vectors at once, as the bounds of a block of positions do.
 template <int N>
 struct Columns {
     std::array<std::array<float, kFillBlock>, N> rows;
@@ -299,21 +298,21 @@ private:
     bool settled = false;
 };
 
-/// Each of the first `count` vectors of `v` as `Vector3::Normalized` makes it, written to `to`.
-void NormalizeColumns(Columns<3>& v, std::int64_t count, Vector3* to) {
-    std::array<float, kFillBlock> lengths;
+/// Each of the first `count` vectors of `v`, which lie one after another as in a list of them (x y z x y z ...), as
+/// `Vector3::Normalized` makes it of the vector mirrored. They are worked on as they lie: taken apart into a row of
+/// each component, they were read from the file one number at a time.
+void NormalizeMirrored(std::array<float, 3 * kFillBlock>& v, std::int64_t count) {
+    // Each length once for each component, so that the division is one loop over all of them.
+    std::array<float, 3 * kFillBlock> lengths;
     for (std::int64_t k = 0; k < count; ++k) {
-        lengths[k] = std::sqrt(v(0, k) * v(0, k) + v(1, k) * v(1, k) + v(2, k) * v(2, k));
+        const float x = -v[3 * k], y = v[3 * k + 1], z = v[3 * k + 2];
+        v[3 * k] = x;
+        lengths[3 * k] = lengths[3 * k + 1] = lengths[3 * k + 2] = std::sqrt(x * x + y * y + z * z);
     }
-    for (int c = 0; c < 3; ++c) {
-        for (std::int64_t k = 0; k < count; ++k) {
-            // Divided whatever the length, so that the loop has no branch; a length of zero picks zero.
-            const float scaled = v(c, k) / lengths[k];
-            v(c, k) = lengths[k] > kVectorTolerance ? scaled : 0.0f;
-        }
-    }
-    for (std::int64_t k = 0; k < count; ++k) {
-        to[k] = Vector3(v(0, k), v(1, k), v(2, k));
+    for (std::int64_t j = 0; j < 3 * count; ++j) {
+        // Divided whatever the length, so that the loop has no branch; a length of zero picks zero.
+        const float scaled = v[j] / lengths[j];
+        v[j] = lengths[j] > kVectorTolerance ? scaled : 0.0f;
     }
 }
 
@@ -1269,14 +1268,11 @@ private:
         ReadIndices(json, primitive, mode);
         if (const auto normals = attribute("NORMAL", {"VEC3"}, DirectionNumbers())) {
             FillInBlocks(primitive.normals, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
-                Columns<3> mirrored;
-                normals->EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> n) {
-                    const Vector3 normal = Mirrored(Vector3(n[0], n[1], n[2]));
-                    mirrored(0, i - first) = normal.x;
-                    mirrored(1, i - first) = normal.y;
-                    mirrored(2, i - first) = normal.z;
-                });
-                NormalizeColumns(mirrored, end - first, to);
+                std::array<float, 3 * kFillBlock> row;
+                normals->FloatsInRow<3>(first, end, row.data(), [](float value) { return value; });
+                NormalizeMirrored(row, end - first);
+                static_assert(std::is_trivially_copyable_v<Vector3> && sizeof(Vector3) == 3 * sizeof(float));
+                std::memcpy(static_cast<void*>(to), row.data(), (end - first) * sizeof *to);
             });
         } else {
             primitive.normals = SmoothNormals(primitive);
