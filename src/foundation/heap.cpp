@@ -268,12 +268,53 @@ List<Ref<Managed>> Heap::LiveObjects() {
     return objects;
 }
 
+bool Heap::Freeing::Stands(const Managed& object) {
+    return !object.queued_ && object.slot_ < heap.live.size() && heap.live[object.slot_] == &object;
+}
+
 bool Heap::Freeing::Take(const Managed& object, int references) {
-    if (apart || object.references_ != references || object.queued_ || object.slot_ >= heap.live.size() ||
-        heap.live[object.slot_] != &object) {
+    if (apart || object.references_ != references || !Stands(object)) {
         return false;
     }
     places.push_back(object.slot_);
+    return true;
+}
+
+namespace {
+
+/// How many objects' counts `TakeEach` loads before it looks at anything else of them.
+constexpr std::size_t kCountsAtOnce = 64;
+
+}  // namespace
+
+// A tree of a hundred thousand objects is larger than the cache, and each object's count is a miss. Loaded one object
+// at a time together with the rest of the checks, few of those misses are under way at once; loaded alone for a run of
+// objects, the loads do not wait on each other, and the checks after them find each object at hand.
+bool Heap::Freeing::TakeEach(std::span<const Managed* const> objects, int firstReferences) {
+    if (objects.empty()) {
+        return true;
+    }
+    places.reserve(places.size() + objects.size());
+    if (!Take(*objects.front(), firstReferences)) {
+        return false;
+    }
+    const std::size_t first = places.size() - 1;
+    places.resize(first + objects.size());
+    for (std::size_t from = 1; from < objects.size(); from += kCountsAtOnce) {
+        const std::size_t to = std::min(objects.size(), from + kCountsAtOnce);
+        bool heldOnce = true;
+        for (std::size_t at = from; at < to; ++at) {
+            heldOnce &= objects[at]->references_ == 1;
+        }
+        for (std::size_t at = from; heldOnce && at < to; ++at) {
+            heldOnce = Stands(*objects[at]);
+            places[first + at] = objects[at]->slot_;
+        }
+        if (!heldOnce) {
+            places.resize(first);
+            return false;
+        }
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "foundation/function_ref.h"
@@ -95,13 +96,17 @@ public:
     /// `references` references and is not waiting to be freed; says whether it did. Never on a thread where an
     /// `Apart::Scope` stands.
     bool Take(const Managed& object, int references);
-    /// Room for as many as the owner expects to take.
-    void Reserve(std::size_t count) { places.reserve(count); }
+    /// `Take` for each object in turn, the first held by `firstReferences` references and every other by one; false,
+    /// having taken none of them, where any is not.
+    bool TakeEach(std::span<const Managed* const> objects, int firstReferences);
     std::size_t Count() const { return places.size(); }
     /// Takes them out of the table, which ends as their destructors would have left it, run in the order taken.
     void Forget();
 
 private:
+    /// Whether the object stands in the table of live objects and is not waiting to be freed.
+    static bool Stands(const Managed& object);
+
     std::vector<std::uint32_t> places;
 };
 

@@ -328,6 +328,62 @@ TEST_F(HeapTest, AHeapOfAnySizeCollectsOnceItHasDoubledAndNotBefore) {
     }
 }
 
+TEST_F(HeapTest, TakingEachOfAListTakesWhatTakingThemOneByOneTakes) {
+    // The counts are looked at a run of objects at a time: an object held more than once, or one that stands outside
+    // the table, is found wherever it stands, at either edge of a run as inside one, and then none is taken.
+    struct Case {
+        int objects;
+        /// The count the first must have.
+        int firstReferences;
+        /// Which object is held twice, and which was made apart; -1 for none.
+        int heldTwice;
+        int madeApart;
+    };
+    const Case cases[] = {
+        {1, 1, -1, -1},    {30, 1, -1, -1},  {200, 1, -1, -1}, {1, 2, -1, -1},    {200, 2, 0, -1},
+        {30, 1, 0, -1},    {30, 1, 1, -1},   {30, 1, 29, -1},  {200, 1, 1, -1},   {200, 1, 63, -1},
+        {200, 1, 64, -1},  {200, 1, 65, -1}, {200, 1, 66, -1}, {200, 1, 128, -1}, {200, 1, 129, -1},
+        {200, 1, 199, -1}, {30, 1, -1, 0},   {200, 1, -1, 64}, {200, 1, -1, 65},  {200, 1, -1, 199},
+    };
+    for (const Case& each : cases) {
+        const std::string name = std::to_string(each.objects) + " objects, held twice " +
+                                 std::to_string(each.heldTwice) + ", apart " + std::to_string(each.madeApart);
+        std::vector<Ref<HeapNode>> held;
+        for (int at = 0; at < each.objects; ++at) {
+            held.push_back(Make<HeapNode>());
+        }
+        Heap::Apart apart;
+        if (each.madeApart >= 0) {
+            Ref<HeapNode> made;
+            std::thread([&] {
+                const Heap::Apart::Scope scope(apart);
+                made = Make<HeapNode>();
+            }).join();
+            held[each.madeApart] = made;
+        }
+        std::vector<Ref<HeapNode>> again;
+        if (each.heldTwice >= 0) {
+            again.push_back(held[each.heldTwice]);
+        }
+        std::vector<const Managed*> objects;
+        for (const Ref<HeapNode>& object : held) {
+            objects.push_back(object.Get());
+        }
+        Heap::Freeing oneByOne;
+        bool tookAll = true;
+        for (std::size_t at = 0; at < objects.size() && tookAll; ++at) {
+            tookAll = oneByOne.Take(*objects[at], at == 0 ? each.firstReferences : 1);
+        }
+        const bool heldAsTold =
+            each.heldTwice < 0 ? each.firstReferences == 1 : each.heldTwice == 0 && each.firstReferences == 2;
+        EXPECT_EQ(tookAll, heldAsTold && each.madeApart < 0) << name;
+        Heap::Freeing atOnce;
+        EXPECT_EQ(atOnce.TakeEach(objects, each.firstReferences), tookAll) << name;
+        EXPECT_EQ(atOnce.Count(), tookAll ? objects.size() : 0) << name;
+        apart.Join();
+    }
+}
+
 TEST(RefTest, ComparesAndCastsAcrossInterfaces) {
     auto node = Make<HeapNode>();
     Ref<INamed> named = static_cast<INamed*>(node.Get());

@@ -594,13 +594,7 @@ bool DataObject::TakeListed(const DataObject& root, const DataArena& home, Heap:
     // lost one since: where each is held by that list alone, they are the root's tree. The reader made each object
     // before its members, and those in the order of their lists, which is the order of the walk in `TakeTree`. Read
     // from first to last, each object costs one look at its count rather than its lists and its children's.
-    tree.Reserve(home.Objects().size());
-    for (const DataObject* object : home.Objects()) {
-        if (!tree.Take(*object, object == &root ? 0 : 1)) {
-            return false;
-        }
-    }
-    return true;
+    return tree.TakeEach(home.Objects(), 0);
 }
 
 bool DataObject::TakeTree(DataObject& root, const DataArena& home, Heap::Freeing& tree) {

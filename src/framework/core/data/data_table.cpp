@@ -377,12 +377,12 @@ struct SpareList {
     static constexpr std::size_t kMostObjects = 256 * 1024;
 
     /// Never destroyed, since arenas that outlive the others at exit still give their lists back.
-    static std::vector<const DataObject*>& Room() {
-        static auto& room = *new std::vector<const DataObject*>;
+    static std::vector<const Managed*>& Room() {
+        static auto& room = *new std::vector<const Managed*>;
         return room;
     }
 
-    static void Keep(std::vector<const DataObject*>& list) {
+    static void Keep(std::vector<const Managed*>& list) {
         if (list.capacity() <= kMostObjects && list.capacity() > Room().capacity()) {
             list.clear();
             Room().swap(list);

@@ -302,7 +302,7 @@ public:
     /// objects hold: what a tree's free needs to take all of them at once without walking the tree. Whatever may give
     /// one of them another holder, or take one out of its list, ends the list (`Unlist`): an object of it going by
     /// itself, a list of children emptied or shown to the collector, an asset or an object from elsewhere held.
-    void Made(const DataObject& object) {
+    void Made(const Managed& object) {
         if (listed) {
             if (made.capacity() == 0) {
                 TakeSpareList();
@@ -319,7 +319,7 @@ public:
     }
     /// Whether `Objects` and `Links` still tell of all its objects; never for a tree read in parts.
     bool Listed() const { return listed && parts.empty(); }
-    std::span<const DataObject* const> Objects() const { return made; }
+    std::span<const Managed* const> Objects() const { return made; }
     std::size_t Links() const { return links; }
 
 private:
@@ -361,7 +361,7 @@ private:
     bool goesWhole = true;
     std::vector<DataArena*> parts;
     bool listed = true;
-    std::vector<const DataObject*> made;
+    std::vector<const Managed*> made;
     std::size_t links = 0;
 };
 

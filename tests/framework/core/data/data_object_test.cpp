@@ -999,6 +999,57 @@ TEST(DataObjectTest, AnObjectOfATreeThatIsHeldElsewhereOutlivesTheTree) {
     Heap::FreeUnreferenced();
 }
 
+TEST(DataObjectTest, AnObjectHeldElsewhereAnywhereInALargeTreeOutlivesItAndTheRestGoesAsItsDestructorsWouldFreeIt) {
+    // The free looks at the counts of a run of objects at a time, in the order read: the root, then its children. An
+    // object held elsewhere at either edge of a run, or inside one, keeps the whole tree from going at once, and the
+    // heap ends as when the tree's destructors free it (as they do for a tree that holds an asset).
+    const auto textOf = [](int children) {
+        auto root = Make<DataObject>();
+        for (int at = 0; at < children; ++at) {
+            auto child = Make<DataObject>();
+            child->Set("hp", at);
+            root->Set("c" + ToString(at), child);
+        }
+        return root->ToXML("data");
+    };
+    /// The places of objects made around the tree once it went, or {-1} where the tree's free went wrong.
+    const auto freed = [](const std::string& text, int heldAt, bool withAsset) {
+        Heap::FreeUnreferenced();
+        std::vector<Ref<Managed>> kept{Make<DataObject>()};
+        const auto asset = Make<DataObject>();
+        const int before = Heap::LiveCount();
+        auto tree = XMLParser(text).Parse();
+        Heap::FreeUnreferenced();
+        kept.push_back(Make<DataObject>());
+        // The object that the reader made `heldAt`-th, after the root.
+        Ref<DataObject> held = heldAt > 0 ? tree->GetFile("c" + ToString(heldAt - 1)) : Ref<DataObject>();
+        if (withAsset) {
+            tree->SetAsset(DataKind::GeneralAsset, "icon", asset);
+        }
+        tree = nullptr;
+        Heap::FreeUnreferenced();
+        EXPECT_EQ(Heap::LiveCount(), before + 1 + (held ? 1 : 0)) << heldAt;
+        if (held) {
+            EXPECT_EQ(held->ReferenceCount(), 1) << heldAt;
+            EXPECT_EQ(held->GetOr("hp", -1), heldAt - 1) << heldAt;
+            kept.push_back(held);
+        }
+        return PlacesInHeap(kept);
+    };
+    struct Case {
+        int children;
+        std::vector<int> heldAt;
+    };
+    const Case cases[] = {{20, {0, 1, 10, 20}}, {200, {0, 1, 63, 64, 65, 66, 128, 129, 200}}};
+    for (const Case& each : cases) {
+        const std::string text = textOf(each.children);
+        for (const int heldAt : each.heldAt) {
+            EXPECT_EQ(freed(text, heldAt, /*withAsset=*/false), freed(text, heldAt, /*withAsset=*/true))
+                << each.children << " children, held " << heldAt;
+        }
+    }
+}
+
 TEST(DataObjectTest, ATreeThatHoldsOrMayHaveLostAnythingElseGoesAsItsDestructorsWouldFreeIt) {
     // Each case gives the tree or one of its objects what the tree's free must not take for its own: it is freed as
     // its destructors would free it, what it held is let go of and what else holds one of its objects keeps that.
