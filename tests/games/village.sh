@@ -443,7 +443,7 @@ for path in sys.argv[2:]:
 PY
 }
 
-# A copy of the game whose every text file, data, events, JSON and the playthrough, begins with the byte-order mark
+# A copy of the game whose every text file, data, events and their assets, JSON and the playthrough, begins with the byte-order mark
 # that an editor may write.
 marked_copy() {
     cp -r "$game" "$1"
@@ -451,7 +451,7 @@ marked_copy() {
     while IFS= read -r -d '' file; do
         { printf '\xEF\xBB\xBF'; cat "$file"; } >"$file.marked" && mv "$file.marked" "$file"
     done < <(find "$1" -type f \( -name '*.xml' -o -name '*.json' -o -name '*.scene' -o -name '*.model' -o -name '*.skin' \
-        -o -name '*.animator' -o -name '*.txt' \) -print0)
+        -o -name '*.asset' -o -name '*.animator' -o -name '*.txt' \) -print0)
 }
 
 # Draws a few frames and saves the last; a player built with the sanitizers then also checks what the graphics driver

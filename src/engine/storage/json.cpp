@@ -28,6 +28,11 @@ std::string ParseErrorAt(std::string_view text, std::size_t read) {
     return "parse error at line " + ToString(place.line + 1) + ", column " + ToString(place.column + pastTheEnd) + ": ";
 }
 
+/// What a mark that an editor does not show gets, anywhere but at the text's very start.
+std::string MarkNotAtTheStart(std::string_view text, std::size_t read) {
+    return ParseErrorAt(text, read) + "JSON holds no " + std::string(kByteOrderMarkNamed) + " but at its very start";
+}
+
 /// The library's message without its identifier in brackets and its own placing.
 std::string LibraryReason(const nlohmann::detail::exception& error) {
     const std::string_view message = error.what();
@@ -130,8 +135,7 @@ public:
     bool parse_error(std::size_t read, const std::string& /*token*/, const nlohmann::detail::exception& error) {
         // The library would quote the mark, which an editor shows as nothing.
         if (read > 0 && text.substr(read - 1).starts_with(kByteOrderMark)) {
-            throw Error(ParseErrorAt(text, read) + "JSON holds no " + std::string(kByteOrderMarkNamed) +
-                        " but at its very start");
+            throw Error(MarkNotAtTheStart(text, read));
         }
         throw Error(ParseErrorAt(text, read) + LibraryReason(error));
     }
@@ -223,6 +227,10 @@ Json::Json(std::shared_ptr<const void> node, std::string location)
 Json Json::Parse(std::string_view text, std::span<const std::string_view> skippedKeys) {
     // Lines and columns count from where the editor shows the text beginning.
     text = WithoutByteOrderMark(text);
+    // The library would pass over a second mark as over the first one, where an editor shows it as a character.
+    if (text.starts_with(kByteOrderMark)) {
+        throw Error(MarkNotAtTheStart(text, 1));
+    }
     // The parser takes a zero byte for the end of the text, so that whatever follows one would go unread.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
         throw Error(ParseErrorAt(text, zero + 1) + "the text holds a zero byte");
