@@ -228,9 +228,19 @@ struct Columns {
     }
 };
 
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+/// Whether the two are the same to the bit, a component at a time: compared as bytes, the bounds just worked out were
+/// read back before they had reached the cache whole, which took a twentieth of the read of a large mesh.
+std::uint32_t BitsApart(Vector3 a, Vector3 b) {
+    const auto apart = [](float x, float y) {
+        return std::bit_cast<std::uint32_t>(x) ^ std::bit_cast<std::uint32_t>(y);
+    };
+    return apart(a.x, b.x) | apart(a.y, b.y) | apart(a.z, b.z);
+}
+bool SameBits(Vector3 a, Vector3 b) {
+    return BitsApart(a, b) == 0;
+}
+bool SameBits(const Bounds& a, const Bounds& b) {
+    return (BitsApart(a.center, b.center) | BitsApart(a.extents, b.extents)) == 0;
 }
 
 /// The bounds that encapsulating each position in turn makes, worked out a block of positions at a time as they are
