@@ -289,7 +289,10 @@ constexpr std::size_t kCountsAtOnce = 64;
 
 // A tree of a hundred thousand objects is larger than the cache, and each object's count is a miss. Loaded one object
 // at a time together with the rest of the checks, few of those misses are under way at once; loaded alone for a run of
-// objects, the loads do not wait on each other, and the checks after them find each object at hand.
+// objects, the loads do not wait on each other, and the checks after them find each object at hand. Against one pass
+// that checks each object whole, in nine pairs of release builds run in turn, the median of `qarn-bench
+// --benchmark_filter='ReadDataFile/20000' --benchmark_repetitions=5` went from 9.67 to 9.53 ms (-1.4 %), with the
+// same instructions.
 bool Heap::Freeing::TakeEach(std::span<const Managed* const> objects, int firstReferences) {
     if (objects.empty()) {
         return true;
