@@ -329,30 +329,45 @@ void Stage::SetWatch(FrameCall call, void (*watch)()) {
 }
 
 void Stage::RunFirstFrames() {
-    const auto waits = [](const Ref<Component>& component) {
-        return component->IsActiveAndEnabled() && component->lifeStage == Component::LifeStage::Awake;
+    const auto waits = [](const Component& component) {
+        return component.IsActiveAndEnabled() && component.lifeStage == Component::LifeStage::Awake;
     };
-    for (auto component : state.awaitingFirstFrame) {
-        if (waits(component)) {
-            if (!component->ReadyToStart()) {
-                continue;
+    List<Ref<Component>>& waiting = state.awaitingFirstFrame;
+    // Callbacks may add to the list, walk it themselves or reset the stage, so each step reads it afresh. The entry of
+    // a component that has started or is ending, which can never wait again, is emptied where it is looked at, so
+    // that the tidying after the walk reads again only the components left waiting.
+    for (int i = 0; i < waiting.Count(); ++i) {
+        if (waiting[i].IsNull()) {
+            continue;
+        }
+        if (const Component& looked = *waiting[i]; !waits(looked)) {
+            if (looked.lifeStage != Component::LifeStage::Awake) {
+                waiting[i].Reset();
             }
-            component->lifeStage = Component::LifeStage::Started;
-            state.enabled[component->stageSlot].started = true;
-            for (int call = 0; call < kFrameCallCount; ++call) {
-                CallList& list = state.calls[call];
-                if (const int slot = component->callSlots[call]; slot >= 0) {
-                    list.called[slot].started = true;
-                }
-                if ((component->joiningCalls & Bit(call)) != 0) {
-                    list.joining[JoiningIndexOf(list.joining, *component)].started = true;
-                }
+            continue;
+        }
+        const Ref<Component> component = waiting[i];
+        if (!component->ReadyToStart()) {
+            continue;
+        }
+        component->lifeStage = Component::LifeStage::Started;
+        state.enabled[component->stageSlot].started = true;
+        for (int call = 0; call < kFrameCallCount; ++call) {
+            CallList& list = state.calls[call];
+            if (const int slot = component->callSlots[call]; slot >= 0) {
+                list.called[slot].started = true;
             }
-            Guarded(component.Get(), [&] { component->OnFirstFrame(); });
+            if ((component->joiningCalls & Bit(call)) != 0) {
+                list.joining[JoiningIndexOf(list.joining, *component)].started = true;
+            }
+        }
+        Guarded(component.Get(), [&] { component->OnFirstFrame(); });
+        if (i < waiting.Count() && waiting[i] == component) {
+            waiting[i].Reset();
         }
     }
     // What is left awake and enabled was not ready, and is asked again in the next frame.
-    state.awaitingFirstFrame.RemoveIf([&](const Ref<Component>& component) { return !waits(component); });
+    waiting.RemoveIf([&](const Ref<Component>& component) { return component.IsNull() || !waits(*component); });
 }
 
 void Stage::CallEach(FrameCall call) {

@@ -63,6 +63,40 @@ TEST_F(LifecycleTest, AComponentThatIsNotReadyToStartHasNoFrameUntilItIs) {
     EXPECT_EQ(Probe::TakeJournal(), "c:first b:frame a:frame c:frame d:frame b:end a:end c:end d:end");
 }
 
+TEST_F(LifecycleTest, FirstFramesKeepTheirOrderThoughTheirCallbacksChangeWhoWaits) {
+    const auto a = NewProbe(NewObject("a"));
+    const auto f = NewProbe(NewObject("f"));
+    const auto b = NewProbe(NewObject("b"));
+    const auto c = NewProbe(NewObject("c"));
+    a->ready = false;
+    f->ready = false;
+    a->SetEnabled(false);
+    Probe::TakeJournal();
+    // b switches a on again behind itself, so that a waits in its old place and a new one; it destroys c, which waits
+    // after it, and adds d, which starts in the same frame.
+    b->On("first", [&] {
+        a->SetEnabled(true);
+        DestroyNow(c->Object());
+        NewObject("d")->AddComponent<Probe>();
+    });
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "b:first a:on c:off c:gone d:wake d:on d:first b:frame d:frame b:end d:end");
+    // a starts in its old place, before f.
+    a->ready = true;
+    f->ready = true;
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "a:first f:first f:frame b:frame a:frame d:frame f:end b:end a:end d:end");
+    // A first frame that resets the stage ends the walk: what waited after it never starts.
+    const auto e = NewProbe(NewObject("e"));
+    const auto g = NewProbe(NewObject("g"));
+    e->On("first", [] { Stage::Reset(); });
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(),
+              "e:first a:off a:gone f:off f:gone b:off b:gone d:off d:gone e:off e:gone g:off g:gone");
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "");
+}
+
 TEST_F(LifecycleTest, ComponentsFollowTheActivityOfTheirAncestors) {
     const auto parent = NewObject("p");
     parent->SetActive(false);
