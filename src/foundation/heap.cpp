@@ -94,10 +94,10 @@ public:
 
 /// Trial deletion: an object with more references than listed members account for is held from outside.
 ///
-/// The objects are asked for their references once. Nothing changes them until they are dropped, and each is held by
-/// one object alone, so the marking follows that record and the dropping clears the references where they lie, in the
-/// order the objects showed them. The record keeps the slot of each reference's object beside the reference, so that
-/// the marking reads that compact list alone and never goes back to the references or their objects.
+/// The objects are asked for their references once, in the order of the table, and the record keeps only the slot of
+/// each reference's object, so that the marking reads that compact list alone and never goes back to the objects.
+/// Nothing changes the references until they are dropped, so an object found unreachable, which is rare, is asked
+/// again for its references as they are dropped, in the order it shows them.
 class Heap::Collector {
 public:
     int Run() {
@@ -118,49 +118,39 @@ private:
         F visit;
     };
 
-    /// The references that the object in `slot` holds.
-    std::span<RefBase* const> HeldBy(size_t slot) const {
-        return {held_.get() + first_[slot], held_.get() + first_[slot + 1]};
-    }
-
-    /// The slots of the objects that those references point at.
+    /// The slots of the objects that the references of the object in `slot` point at.
     std::span<const std::uint32_t> TargetsOf(size_t slot) const {
         return {targets_.get() + first_[slot], targets_.get() + first_[slot + 1]};
     }
 
-    void Keep(RefBase& reference, std::uint32_t target) {
-        if (heldCount_ == heldRoom_) {
+    void Keep(std::uint32_t target) {
+        if (targetCount_ == targetRoom_) {
             MakeRoom();
         }
-        const size_t at = heldCount_++;
-        held_[at] = &reference;
-        targets_[at] = target;
+        targets_[targetCount_++] = target;
     }
 
     void MakeRoom() {
-        const size_t room = std::max<size_t>(2 * heldRoom_, 3 * heap.live.size() + 64);
-        auto held = std::make_unique_for_overwrite<RefBase*[]>(room);
+        const size_t room = std::max<size_t>(2 * targetRoom_, 3 * heap.live.size() + 64);
         auto targets = std::make_unique_for_overwrite<std::uint32_t[]>(room);
-        std::copy_n(held_.get(), heldCount_, held.get());
-        std::copy_n(targets_.get(), heldCount_, targets.get());
-        held_ = std::move(held);
+        std::copy_n(targets_.get(), targetCount_, targets.get());
         targets_ = std::move(targets);
-        heldRoom_ = room;
+        targetRoom_ = room;
     }
 
     void RecordReferences() {
-        Visitor record([this](RefBase& reference) { Keep(reference, reference.Owner()->slot_); });
+        Visitor record([this](RefBase& reference) { Keep(reference.Owner()->slot_); });
         // Room for a heap of the usual make-up, so that the record seldom grows.
         MakeRoom();
         for (size_t slot = 0; slot < heap.live.size(); ++slot) {
             Managed* object = heap.live[slot];
             outside_[slot] += object->references_;
-            first_[slot] = static_cast<std::uint32_t>(heldCount_);
+            first_[slot] = static_cast<std::uint32_t>(targetCount_);
             object->TraceReferences(record);
         }
-        first_.back() = static_cast<std::uint32_t>(heldCount_);
+        first_.back() = static_cast<std::uint32_t>(targetCount_);
         // Counted here rather than as each reference is shown, where every count waited for the read of its object.
-        for (const std::uint32_t target : std::span(targets_.get(), heldCount_)) {
+        for (const std::uint32_t target : std::span(targets_.get(), targetCount_)) {
             --outside_[target];
         }
     }
@@ -188,10 +178,16 @@ private:
     }
 
     int BreakUnreachable() {
+        // An object's references are all found before any is dropped, so that a member read through another never
+        // misses one.
+        std::vector<RefBase*> held;
+        Visitor find([&held](RefBase& reference) { held.push_back(&reference); });
         int found = 0;
         for (size_t slot = 0; slot < heap.live.size(); ++slot) {
             if (!reachable_[slot]) {
-                for (RefBase* reference : HeldBy(slot)) {
+                held.clear();
+                heap.live[slot]->TraceReferences(find);
+                for (RefBase* reference : held) {
                     reference->Reset();
                 }
                 ++found;
@@ -203,10 +199,9 @@ private:
     std::vector<int> outside_ = std::vector<int>(heap.live.size());
     std::vector<char> reachable_ = std::vector<char>(heap.live.size());
     std::vector<std::uint32_t> first_ = std::vector<std::uint32_t>(heap.live.size() + 1);
-    std::unique_ptr<RefBase*[]> held_;
     std::unique_ptr<std::uint32_t[]> targets_;
-    size_t heldCount_ = 0;
-    size_t heldRoom_ = 0;
+    size_t targetCount_ = 0;
+    size_t targetRoom_ = 0;
 };
 
 void Heap::Tidy() {

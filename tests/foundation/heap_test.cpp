@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
 #include <thread>
 
 #include "foundation/object_pool.h"
@@ -239,6 +243,126 @@ TEST_F(HeapTest, ACollectionFreesInTheOrderItsHoldersLetGoAndSparesWhatTheyPoint
     EXPECT_EQ(freed, (std::vector<std::string>{"d", "a", "c", "b"}));
     EXPECT_EQ(kept->ReferenceCount(), 1);
     EXPECT_EQ(Alive(), 1);
+}
+
+/// Random graphs, collected again and again as they change: cycles, shared children, objects held from outside the
+/// listed members, and objects whose last reference went and that were taken again before the heap tidied. Each
+/// collection must free exactly the objects that nothing outside reaches, in the order that letting go of their members
+/// gives: each unreachable object in the table's order lets go of `next` and then of its list, each object goes once its
+/// last reference has, and what goes last is freed first.
+TEST_F(HeapTest, RandomGraphsLoseExactlyWhatNothingOutsideReachesInTheOrderTheirHoldersLetGo) {
+    struct Numbered : HeapNode {
+        Numbered(int number, std::vector<int>& log) : number(number), log(log) {}
+        ~Numbered() override { log.push_back(number); }
+        int number;
+        std::vector<int>& log;
+    };
+    for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+        std::mt19937 random(seed);
+        const auto below = [&](std::size_t count) {
+            return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+        };
+        std::vector<int> freed;
+        std::vector<Ref<Numbered>> held;
+        // Held for good, each holding another through a member that the collector is not shown.
+        std::vector<Ref<Numbered>> anchors;
+        // Each by its number, which stays readable once it has been freed.
+        std::vector<std::pair<int, Numbered*>> nodes;
+        const auto pick = [&] { return nodes[below(nodes.size())].second; };
+        const auto forget = [&](auto&& gone) { std::erase_if(nodes, [&](const auto& node) { return gone(node); }); };
+        int made = 0;
+        const auto make = [&] {
+            nodes.emplace_back(made, Make<Numbered>(made, freed).Get());
+            held.emplace_back(nodes.back().second);
+            ++made;
+        };
+        for (int round = 0; round < 12; ++round) {
+            for (int i = 0; i < 60; ++i) {
+                make();
+            }
+            for (int i = 0; i < 150; ++i) {
+                Numbered* from = pick();
+                Numbered* to = pick();
+                if (below(3) == 0) {
+                    from->next = to;
+                } else {
+                    from->list.Add(to);
+                }
+            }
+            if (round % 3 == 0) {
+                anchors.push_back(Make<Numbered>(-1, freed));
+                anchors.back()->unlisted = pick();
+            }
+            std::shuffle(held.begin(), held.end(), random);
+            held.resize(held.size() / 3);
+            for (int i = 0; i < 10 && !held.empty(); ++i) {
+                // Let go and taken again, perhaps from nothing but the queue of objects to free.
+                Ref<Numbered>& again = held[below(held.size())];
+                Numbered* node = again.Get();
+                again = nullptr;
+                again = node;
+            }
+            freed.clear();
+            Heap::FreeUnreferenced();
+            const std::set<int> unheld(freed.begin(), freed.end());
+            forget([&](const auto& node) { return unheld.contains(node.first); });
+
+            // What is reached from outside: what the test holds, and what an unlisted member holds.
+            std::set<const Managed*> reached;
+            std::vector<Numbered*> waiting;
+            const auto reach = [&](Numbered* node) {
+                if (node && reached.insert(node).second) {
+                    waiting.push_back(node);
+                }
+            };
+            for (const auto& node : held) {
+                reach(node.Get());
+            }
+            for (const auto& anchor : anchors) {
+                reach(static_cast<Numbered*>(anchor->unlisted.Get()));
+            }
+            while (!waiting.empty()) {
+                Numbered* node = waiting.back();
+                waiting.pop_back();
+                reach(static_cast<Numbered*>(node->next.Get()));
+                for (const auto& item : node->list) {
+                    reach(static_cast<Numbered*>(item.Get()));
+                }
+            }
+            // Letting go of the unreached objects' members, in the table's order, queues each object as its count
+            // reaches nothing; the queue is freed from its end.
+            std::map<const Managed*, int> counts;
+            std::vector<int> expected;
+            for (const auto& [number, node] : nodes) {
+                counts[node] = node->ReferenceCount();
+            }
+            const auto letGo = [&](const RefBase& reference) {
+                if (!reference.IsNull() && --counts[reference.Owner()] == 0) {
+                    expected.push_back(static_cast<Numbered*>(reference.Owner())->number);
+                }
+            };
+            for (const auto& live : Heap::LiveObjects()) {
+                auto* node = dynamic_cast<Numbered*>(live.Get());
+                if (node && node->number >= 0 && !reached.contains(node)) {
+                    letGo(node->next);
+                    for (const auto& item : node->list) {
+                        letGo(item);
+                    }
+                }
+            }
+            std::ranges::reverse(expected);
+            const std::size_t unreached = nodes.size() - reached.size();
+
+            freed.clear();
+            EXPECT_EQ(Heap::CollectCycles(), static_cast<int>(unreached)) << seed << " " << round;
+            EXPECT_EQ(freed, expected) << seed << " " << round;
+            forget([&](const auto& node) { return !reached.contains(node.second); });
+        }
+        held.clear();
+        anchors.clear();
+        Heap::CollectCycles();
+        EXPECT_EQ(Alive(), 0) << seed;
+    }
 }
 
 TEST_F(HeapTest, EmptyReferencesAmongAClasssMembersAreSkippedAndTheRestLetGoInMemberOrder) {
