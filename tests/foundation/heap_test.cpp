@@ -248,8 +248,8 @@ TEST_F(HeapTest, ACollectionFreesInTheOrderItsHoldersLetGoAndSparesWhatTheyPoint
 /// Random graphs, collected again and again as they change: cycles, shared children, objects held from outside the
 /// listed members, and objects whose last reference went and that were taken again before the heap tidied. Each
 /// collection must free exactly the objects that nothing outside reaches, in the order that letting go of their members
-/// gives: each unreachable object in the table's order lets go of `next` and then of its list, each object goes once its
-/// last reference has, and what goes last is freed first.
+/// gives: each unreachable object in the table's order lets go of `next` and then of its list, each object goes once
+/// its last reference has, and what goes last is freed first.
 TEST_F(HeapTest, RandomGraphsLoseExactlyWhatNothingOutsideReachesInTheOrderTheirHoldersLetGo) {
     struct Numbered : HeapNode {
         Numbered(int number, std::vector<int>& log) : number(number), log(log) {}
