@@ -1540,7 +1540,10 @@ private:
     /// The file's corners run counter-clockwise; mirrored, they would face inward unless two of each triangle's change
     /// places. A corner past the last whole triangle stays where it is.
     static void Turn(std::span<std::uint32_t> corners) {
-        // Four triangles at a time, which the compiler turns in registers of four corners each.
+        // Four triangles at a time, which the compiler turns in registers of four corners each. Against a triangle at a
+        // time, in four pairs of release builds run in turn, the median of `qarn-bench --benchmark_filter='^ModelLoad$'
+        // --benchmark_repetitions=9` went from 0.98-1.03 to 0.95-0.96 ms, and the read's instructions from 28.41 M to
+        // 28.03 M (`valgrind --tool=callgrind '--toggle-collect=*ReadModel*'` over the same benchmark).
         std::size_t i = 0;
         for (; i + 12 <= corners.size(); i += 12) {
             std::array<std::uint32_t, 12> c;
