@@ -203,15 +203,18 @@ std::string ManyNodes(int count) {
            nodes + R"(], "scenes": [{"nodes": [0]}]})";
 }
 
-/// A runtime that draws to a counting device, with a camera above the props of `ManyNodes`, each of whose files is
-/// the one triangle.
+/// A runtime that draws to a counting device, with a camera above the `count` props of `ManyNodes` that sees them all,
+/// each of whose files is the one triangle.
 class PropsInView {
 public:
-    PropsInView() {
+    explicit PropsInView(int count) {
         Graphics::SetDevice(&device);
         camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
-        // The file's x is mirrored, so the props stand at x from -99 to 0.
-        camera->GetTransform()->SetPosition({-50, 200, 40});
+        // The file's x is mirrored, so the props stand at x from -99 to 0, in rows of 100 from z = 0. Looking down, the
+        // camera sees 0.58 of its height to either side of its z (half of its 60 degrees): above the middle row, and
+        // high enough for the first and the last, though never lower than for 8,000.
+        const float rows = static_cast<float>(count) / 100;
+        camera->GetTransform()->SetPosition({-50, std::max(200.0f, 0.9f * rows + 40), std::max(40.0f, rows / 2)});
         camera->GetTransform()->SetRotation(Quaternion::Euler(90, 0, 0));
     }
     PropsInView(const PropsInView&) = delete;
@@ -241,8 +244,8 @@ private:
 /// Each frame starts from the same heap, as the first frame after the runtime starts does. Reading the file is not
 /// timed, nor is taking the nodes away.
 void PlacedNodesFirstFrame(benchmark::State& state) {
-    PropsInView scene;
     const int count = static_cast<int>(state.range(0));
+    PropsInView scene(count);
     const std::string file = ManyNodes(count);
     ModelLimits limits;
     limits.maxNodes = std::max(limits.maxNodes, count + 1);
@@ -271,6 +274,9 @@ void PlacedNodesFirstFrame(benchmark::State& state) {
         Heap::CollectCycles();
         state.ResumeTiming();
     }
+    if (surfaces != count) {
+        state.SkipWithError("the camera does not see every prop");
+    }
     state.counters["surfaces"] = static_cast<double>(surfaces);
     // The heap's collections of cycles in each first frame, which it makes once its objects have doubled.
     state.counters["collections"] = static_cast<double>(collections) / static_cast<double>(state.iterations());
@@ -282,8 +288,8 @@ BENCHMARK(PlacedNodesFirstFrame)->Arg(80)->Arg(800)->Arg(8000)->Arg(80000)->Unit
 /// world object, transform and renderer, the model's own objects and the runtime's, all of them held, so that each
 /// collection finds what the one before it found and frees nothing.
 void HeapCollection(benchmark::State& state) {
-    PropsInView scene;
     const int count = static_cast<int>(state.range(0));
+    PropsInView scene(count);
     ModelLimits limits;
     limits.maxNodes = std::max(limits.maxNodes, count + 1);
     const auto object = Make<WorldObject>("Props");
