@@ -23,8 +23,9 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
 /// the line, as an editor counts them, where the library's own placing counts bytes.
 std::string ParseErrorAt(std::string_view text, std::size_t read) {
     const Utf8::LinePlace place = Utf8::PlaceOf(text, read);
-    // The library counts a read of the text's end as a character read.
-    const auto pastTheEnd = static_cast<int>(read - std::min(read, text.size()));
+    // The library counts a read of the text's end as a character read, and a comment that runs to the end reads it
+    // twice: either is placed just after the text's last character.
+    const int pastTheEnd = read > text.size() ? 1 : 0;
     return "parse error at line " + ToString(place.line + 1) + ", column " + ToString(place.column + pastTheEnd) + ": ";
 }
 
@@ -134,7 +135,7 @@ public:
     /// double at all.
     bool parse_error(std::size_t read, const std::string& /*token*/, const nlohmann::detail::exception& error) {
         // The library would quote the mark, which an editor shows as nothing.
-        if (read > 0 && text.substr(read - 1).starts_with(kByteOrderMark)) {
+        if (read > 0 && read <= text.size() && text.substr(read - 1).starts_with(kByteOrderMark)) {
             throw Error(MarkNotAtTheStart(text, read));
         }
         throw Error(ParseErrorAt(text, read) + LibraryReason(error));

@@ -568,6 +568,10 @@ TEST_F(StorageTest, AJsonErrorIsPlacedAtTheColumnThatAnEditorShowsWhateverCharac
          "quote; last read: '\"Grüße'; expected string literal"},
         {"[\"ü\0\"]"s, "parse error at line 1, column 4: the text holds a zero byte"},
         {R"(["Tür", 1e400])", "parse error at line 1, column 13: number overflow parsing '1e400'"},
+        // A comment that runs to the text's end is read past it, and placed there.
+        {"{\"Tür\": 1, //",
+         "parse error at line 1, column 14: syntax error while parsing object key - unexpected end of input; expected "
+         "string literal"},
     };
     for (const Case& test : cases) {
         EXPECT_EQ(ErrorOf([&] { Json::Parse(test.text); }), test.error) << test.text;
