@@ -570,7 +570,7 @@ void DataObject::operator delete(DataObject* object, std::destroying_delete_t) {
 // another, each queueing the next, cost a fifth of reading it.
 bool DataObject::FreedWhole(DataObject& root, DataArena& home) {
     Heap::Freeing tree;
-    if (!(Listed(root, home) ? TakeListed(root, home, tree) : TakeTree(root, home, tree))) {
+    if (!(Listed(root, home) ? TakeListed(home, tree) : TakeTree(root, home, tree))) {
         // From now on its objects go one by one: each would look through its own tree again otherwise.
         home.GoByOne();
         return false;
@@ -589,7 +589,7 @@ bool DataObject::Listed(const DataObject& root, const DataArena& home) {
            home.Links() + 1 == home.Objects().size();
 }
 
-bool DataObject::TakeListed(const DataObject& root, const DataArena& home, Heap::Freeing& tree) {
+bool DataObject::TakeListed(const DataArena& home, Heap::Freeing& tree) {
     // Each object but the root stands once in a list of children of the arena, where the reader put it, and no list has
     // lost one since: where each is held by that list alone, they are the root's tree. The reader made each object
     // before its members, and those in the order of their lists, which is the order of the walk in `TakeTree`. Read

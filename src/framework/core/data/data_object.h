@@ -404,7 +404,7 @@ private:
     /// Whether the arena's list of its objects tells of the tree whose root goes, and all of it: then `TakeListed`
     /// takes the same objects as `TakeTree`, in the same order, where they are such a tree.
     static bool Listed(const DataObject& root, const DataArena& home);
-    static bool TakeListed(const DataObject& root, const DataArena& home, Heap::Freeing& tree);
+    static bool TakeListed(const DataArena& home, Heap::Freeing& tree);
 
     const Ref<DataObject>* PeekFileElsewhere(const DataKey& key) const;
     std::span<const Ref<DataObject>> PeekFileArrayElsewhere(const DataKey& key) const;
