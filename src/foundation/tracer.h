@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <type_traits>
@@ -41,6 +42,13 @@ private:
 
     template <class T>
     void Walk(std::optional<T>& value) {
+        if (value) {
+            Walk(*value);
+        }
+    }
+
+    template <class T>
+    void Walk(std::unique_ptr<T>& value) {
         if (value) {
             Walk(*value);
         }

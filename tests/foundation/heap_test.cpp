@@ -37,6 +37,7 @@ public:
     List<Ref<HeapNode>> list;
     List<Link> links;
     std::optional<List<Ref<INamed>>> maybe;
+    std::unique_ptr<Link> owned;
     OrderedMap<Ref<HeapNode>, int> byKey;
     Ref<SharedList<Ref<HeapNode>>> shared;
     Callback<void()> changed;
@@ -45,7 +46,7 @@ public:
 
 QARN_CLASS(HeapNode, Managed) {
     QARN_STORED(next, list);
-    QARN_HOLDS(named, links, maybe, byKey, shared, changed, value);
+    QARN_HOLDS(named, links, maybe, owned, byKey, shared, changed, value);
 }
 
 class Doomed : public HeapNode {
@@ -83,6 +84,7 @@ TEST_F(HeapTest, CyclesAreFreedOnceNothingOutsideHoldsThem) {
          }},
         {"struct", [](Ref<HeapNode> n) { n->links.Add({n}); }},
         {"optional", [](Ref<HeapNode> n) { n->maybe = List<Ref<INamed>>{n}; }},
+        {"owned struct", [](Ref<HeapNode> n) { n->owned = std::make_unique<HeapNode::Link>(HeapNode::Link{n}); }},
         {"map key", [](Ref<HeapNode> n) { n->byKey[n] = 1; }},
         {"shared list", [](Ref<HeapNode> n) { (n->shared = Make<SharedList<Ref<HeapNode>>>())->Add(n); }},
         {"methods", [](Ref<HeapNode> n) { (n->changed += QARN_BIND(n, Touch)) += QARN_BIND(n, Touch); }},

@@ -135,15 +135,15 @@ Ref<MeshRenderer> MeshRenderer::Placer() {
 }
 
 MeshRenderer::Deformation& MeshRenderer::Deformed() {
-    if (!deformation.held) {
-        deformation.held = std::make_unique<Deformation>();
+    if (!deformation) {
+        deformation = std::make_unique<Deformation>();
     }
-    return *deformation.held;
+    return *deformation;
 }
 
 const List<Ref<Transform>>& MeshRenderer::Joints() {
     static const List<Ref<Transform>> none;
-    Deformation* const deformed = deformation.held.get();
+    Deformation* const deformed = deformation.get();
     if (!model || jointsOf == model) {
         return deformed ? deformed->joints : none;
     }
@@ -322,7 +322,7 @@ Bounds MeshRenderer::WorldBounds() {
     }
     Bounds bounds = model->Contents().meshes[index].bounds;
     if (IsMorphed(index)) {
-        for (auto each : deformation.held->morphed) {
+        for (auto each : deformation->morphed) {
             bounds.Encapsulate(each->LocalBounds());
         }
     }
@@ -381,7 +381,7 @@ bool MeshRenderer::IsMorphed(int index) {
 }
 
 Ref<Geometry> MeshRenderer::DrawnGeometry(int index, int primitive) {
-    return IsMorphed(index) ? deformation.held->morphed[primitive] : model->GeometryOf(index, primitive);
+    return IsMorphed(index) ? deformation->morphed[primitive] : model->GeometryOf(index, primitive);
 }
 
 }  // namespace Engine

@@ -100,23 +100,13 @@ private:
         QARN_TRACED(joints, skeleton, outerParents, morphed, morphedOf);
     };
 
-    /// The deformation, if the mesh has needed one, shown to the collector with what it holds.
-    struct DeformationPart {
-        std::unique_ptr<Deformation> held;
-
-        void Trace(Tracer& tracer) {
-            if (held) {
-                held->Trace(tracer);
-            }
-        }
-    };
-
     /// The deformation, made if there is none yet.
     Deformation& Deformed();
 
     /// The model that the joints were found in.
     Ref<ModelAsset> jointsOf;
-    DeformationPart deformation;
+    /// The deformation, if the mesh has needed one.
+    std::unique_ptr<Deformation> deformation;
 };
 
 }  // namespace Engine
