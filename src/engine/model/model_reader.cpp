@@ -194,6 +194,14 @@ constexpr std::int64_t kFillBlock = 256;
 /// As many corners, in whole triangles.
 constexpr std::int64_t kCornerBlock = 3 * kFillBlock;
 
+/// Runs `each(first, end)` for the elements from `first` to before `end` of each block of `count` in turn.
+template <std::int64_t kBlock = kFillBlock, class Each>
+void EachBlock(std::int64_t count, Each&& each) {
+    for (std::int64_t first = 0; first < count; first += kBlock) {
+        each(first, std::min(count, first + kBlock));
+    }
+}
+
 /// Fills `list` with `count` elements a block at a time, where `fill(first, end, to)` writes those from `first` to
 /// before `end` at `to`, in the list's own room, so that the loop that makes them does nothing else. Each block joins
 /// the list just before it is filled, so that its zeros are written where the cache holds them for the elements that
@@ -203,12 +211,11 @@ constexpr std::int64_t kCornerBlock = 3 * kFillBlock;
 template <std::int64_t kBlock = kFillBlock, class T, class Fill>
 void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
     list.reserve(list.size() + count);
-    for (std::int64_t first = 0; first < count; first += kBlock) {
-        const std::int64_t end = std::min(count, first + kBlock);
+    EachBlock<kBlock>(count, [&](std::int64_t first, std::int64_t end) {
         const std::size_t at = list.size();
         list.resize(at + (end - first));
         fill(first, end, list.data() + at);
-    }
+    });
 }
 
 /// The components of up to a block of vectors, each kind in a row of its own, so that a loop over a row looks at a
@@ -1362,13 +1369,18 @@ private:
         const std::int64_t count = primitive.VertexCount();
         if (sets.size() == 1) {
             // The joints and the weights of a single set are read apart, each in a loop of its own kind of number.
-            FillInBlocks(primitive.joints, count,
-                         [&](std::int64_t first, std::int64_t end, std::array<std::uint16_t, 4>* to) {
-                             std::array<std::uint16_t, 4 * kFillBlock> row;
-                             sets[0].first.WholesInRow<4>(first, end, row.data());
-                             NameJoints(std::span(row.data(), 4 * (end - first)));
-                             std::memcpy(to, row.data(), (end - first) * sizeof *to);
-                         });
+            // Copied into the list a block at a time rather than into room made for them first: a list of joints is
+            // made longer by writing its zeros one element at a time, which took a twenty-fifth of the read of a
+            // large skinned mesh, where a copy goes as one run of bytes.
+            primitive.joints.reserve(count);
+            EachBlock(count, [&](std::int64_t first, std::int64_t end) {
+                std::array<std::uint16_t, 4 * kFillBlock> row;
+                sets[0].first.WholesInRow<4>(first, end, row.data());
+                NameJoints(std::span(row.data(), 4 * (end - first)));
+                std::array<std::array<std::uint16_t, 4>, kFillBlock> joints;
+                std::memcpy(joints.data(), row.data(), (end - first) * sizeof joints[0]);
+                primitive.joints.insert(primitive.joints.end(), joints.begin(), joints.begin() + (end - first));
+            });
             FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
                 std::array<float, 4 * kFillBlock> weights;
                 sets[0].second.FloatsInRow<4>(first, end, weights.data(),
