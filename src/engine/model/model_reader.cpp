@@ -4,6 +4,10 @@
 #include <deque>
 #include <type_traits>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 #include "engine/model/model_tangents.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
@@ -315,21 +319,69 @@ private:
     bool settled = false;
 };
 
-/// Each of the first `count` vectors of `v`, which lie one after another as in a list of them (x y z x y z ...), as
-/// `Vector3::Normalized` makes it of the vector mirrored. They are worked on as they lie: taken apart into a row of
-/// each component, they were read from the file one number at a time.
-void NormalizeMirrored(std::array<float, 3 * kFillBlock>& v, std::int64_t count) {
-    // Each length once for each component, so that the division is one loop over all of them.
-    std::array<float, 3 * kFillBlock> lengths;
-    for (std::int64_t k = 0; k < count; ++k) {
-        const float x = -v[3 * k], y = v[3 * k + 1], z = v[3 * k + 2];
-        v[3 * k] = x;
-        lengths[3 * k] = lengths[3 * k + 1] = lengths[3 * k + 2] = std::sqrt(x * x + y * y + z * z);
+/// The vector at `v` (x y z) as `Vector3::Normalized` makes it of the vector mirrored.
+void NormalizeMirroredOne(float* v) {
+    const float x = -v[0], y = v[1], z = v[2];
+    const float length = std::sqrt(x * x + y * y + z * z);
+    const bool usable = length > kVectorTolerance;
+    v[0] = usable ? x / length : 0.0f;
+    v[1] = usable ? y / length : 0.0f;
+    v[2] = usable ? z / length : 0.0f;
+}
+
+#if defined(__SSE2__)
+/// The four vectors at `v` (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3) as `NormalizeMirroredOne` makes each, four at a
+/// time in SSE2 registers. A square root and a division are rounded as they are one number at a time, and the squares
+/// are added in the same order, so that every bit comes out the same. The compiler leaves the plain loop scalar, since
+/// `std::sqrt` may set errno and the numbers lie three to a vector. Against that loop alone, the release build's
+/// `ModelLoad` took 0.89-1.10 ms rather than 1.03-1.14 (medians of 5, pairs in turn, load 37 to 55) and 25.85 million
+/// instructions rather than 28.03: `valgrind --tool=callgrind '--toggle-collect=*ReadModel*' build/release/qarn-bench
+/// --benchmark_filter='^ModelLoad$' --benchmark_min_time=0.0001`, and the times from `--benchmark_repetitions=5`.
+void NormalizeMirroredFour(float* v) {
+    // The x of the four vectors lie in lanes 0 and 3 of the first register, 2 of the second and 1 of the third.
+    const __m128 a = _mm_xor_ps(_mm_loadu_ps(v), _mm_setr_ps(-0.0f, 0.0f, 0.0f, -0.0f));
+    const __m128 b = _mm_xor_ps(_mm_loadu_ps(v + 4), _mm_setr_ps(0.0f, 0.0f, -0.0f, 0.0f));
+    const __m128 c = _mm_xor_ps(_mm_loadu_ps(v + 8), _mm_setr_ps(0.0f, -0.0f, 0.0f, 0.0f));
+    const __m128 aa = _mm_mul_ps(a, a), bb = _mm_mul_ps(b, b), cc = _mm_mul_ps(c, c);
+    // The squares of the four x, of the four y and of the four z, each in a register of its own.
+    const __m128 xs = _mm_shuffle_ps(aa, _mm_shuffle_ps(bb, cc, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
+    const __m128 ys = _mm_shuffle_ps(_mm_shuffle_ps(aa, bb, _MM_SHUFFLE(0, 0, 1, 1)),
+                                     _mm_shuffle_ps(bb, cc, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
+    const __m128 zs = _mm_shuffle_ps(_mm_shuffle_ps(aa, bb, _MM_SHUFFLE(1, 1, 2, 2)), cc, _MM_SHUFFLE(3, 0, 2, 0));
+    const __m128 squares = _mm_add_ps(_mm_add_ps(xs, ys), zs);
+    // Of length 1 exactly, a vector divided by its length is itself, to the bit. Four such in a row are a quarter to a
+    // third of the fours of the modelling tool's exports in the tree, and all of those of the examples' characters.
+    if (_mm_movemask_ps(_mm_cmpeq_ps(squares, _mm_set1_ps(1.0f))) == 0b1111) {
+        _mm_storeu_ps(v, a);
+        _mm_storeu_ps(v + 4, b);
+        _mm_storeu_ps(v + 8, c);
+        return;
     }
-    for (std::int64_t j = 0; j < 3 * count; ++j) {
-        // Divided whatever the length, so that the loop has no branch; a length of zero picks zero.
-        const float scaled = v[j] / lengths[j];
-        v[j] = lengths[j] > kVectorTolerance ? scaled : 0.0f;
+    const __m128 lengths = _mm_sqrt_ps(squares);
+    // Each length where its vector's numbers lie: 0 0 0 1 | 1 1 2 2 | 2 3 3 3.
+    const __m128 la = _mm_shuffle_ps(lengths, lengths, _MM_SHUFFLE(1, 0, 0, 0));
+    const __m128 lb = _mm_shuffle_ps(lengths, lengths, _MM_SHUFFLE(2, 2, 1, 1));
+    const __m128 lc = _mm_shuffle_ps(lengths, lengths, _MM_SHUFFLE(3, 3, 3, 2));
+    // Divided whatever the length, and then kept where the length is over the tolerance: else zero.
+    const __m128 tolerance = _mm_set1_ps(kVectorTolerance);
+    _mm_storeu_ps(v, _mm_and_ps(_mm_div_ps(a, la), _mm_cmpgt_ps(la, tolerance)));
+    _mm_storeu_ps(v + 4, _mm_and_ps(_mm_div_ps(b, lb), _mm_cmpgt_ps(lb, tolerance)));
+    _mm_storeu_ps(v + 8, _mm_and_ps(_mm_div_ps(c, lc), _mm_cmpgt_ps(lc, tolerance)));
+}
+#endif
+
+/// Each of the first `count` vectors of `v`, which lie one after another as in a list of them (x y z x y z ...), as
+/// `NormalizeMirroredOne` makes it. They are worked on as they lie: taken apart into a row of each component, they
+/// were read from the file one number at a time.
+void NormalizeMirrored(std::array<float, 3 * kFillBlock>& v, std::int64_t count) {
+    std::int64_t k = 0;
+#if defined(__SSE2__)
+    for (; k + 4 <= count; k += 4) {
+        NormalizeMirroredFour(v.data() + 3 * k);
+    }
+#endif
+    for (; k < count; ++k) {
+        NormalizeMirroredOne(v.data() + 3 * k);
     }
 }
 

@@ -498,6 +498,45 @@ TEST_F(ModelReaderTest, APrimitivesBoundsAreThoseThatEncapsulatingEachOfItsPosit
     }
 }
 
+TEST_F(ModelReaderTest, EachNormalIsMadeAsNormalizingItsVectorMirroredMakesIt) {
+    // Lengths of every kind in every place of a run of vectors: nothing, under the tolerance and just over it, numbers
+    // too small to square, squares too large for a float, infinite and not a number; and a count that leaves a tail.
+    constexpr float kInfinite = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float awkward[] = {0.0f,      -0.0f, 1e-45f, -1e-38f, 5e-6f, 1e-5f, 5.8e-6f,     1e20f, -3e38f,
+                             kInfinite, kNaN,  1.0f,   -1.0f,   0.6f,  0.8f,  0.57735026f, 3.0f,  -0.25f};
+    // First eight of length 1 exactly, which are as they were but mirrored, and then three of them and one not.
+    std::vector<Vector3> normals = {{1, 0, 0},     {0, -1, -0.0f}, {-0.0f, 0, 1}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1},
+                                    {0, -0.0f, 1}, {1, 0, -0.0f},  {0, 1, 0},     {-1, 0, 0}, {0, 0, 3}, {0, 0, 1}};
+    std::mt19937 random(11);
+    while (normals.size() < 3 * 69) {
+        const auto pick = [&] { return awkward[random() % std::size(awkward)]; };
+        normals.emplace_back(pick(), pick(), pick());
+    }
+    // Three in the tail that have just the tolerance, or one number under it, for their length.
+    normals.back() = {1e-5f, 0, 0};
+    normals.end()[-2] = {0, -1e-5f, 0};
+    normals.end()[-3] = {0, 0, 9.999999e-6f};
+    std::vector<Vector3> lists = normals;
+    lists.insert(lists.end(), normals.size(), Vector3::Zero());  // the positions, after the normals
+    ModelTestFile file;
+    file.buffer.assign(reinterpret_cast<const char*>(lists.data()), lists.size() * sizeof(Vector3));
+    const std::string count = std::to_string(normals.size()), half = std::to_string(normals.size() * sizeof(Vector3));
+    file.text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" + std::to_string(file.buffer.size()) +
+                R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" + half +
+                R"(}, {"buffer": 0, "byteOffset": )" + half + R"(, "byteLength": )" + half +
+                R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" + count +
+                R"(, "type": "VEC3"}, {"bufferView": 1, "componentType": 5126, "count": )" + count +
+                R"(, "type": "VEC3"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 1, "NORMAL": 0}}]}]})";
+    const ModelPrimitive& primitive = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
+    ASSERT_EQ(primitive.normals.size(), normals.size());
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+        const Vector3 expected = Vector3(-normals[i].x, normals[i].y, normals[i].z).Normalized();
+        EXPECT_EQ(std::memcmp(&primitive.normals[i], &expected, sizeof expected), 0)
+            << "vector " << i << ", " << testing::PrintToString(normals[i]) << ": "
+            << testing::PrintToString(primitive.normals[i]) << " rather than " << testing::PrintToString(expected);
+    }
+}
+
 /// A primitive of 600 vertices, more than two of the blocks in which the reader fills its lists: positions and normals
 /// side by side in one view, six positions on either side of the blocks' edges changed by a sparse accessor, and every
 /// other attribute in a kind of number of its own.
