@@ -299,9 +299,11 @@ private:
     /// Whether every position of the run leaves the corners as they are, by the test of `LeavesAsTheyAre` written out
     /// for each component: a point's corners are the point itself, but that its upper corner has no negative zero.
     bool HoldsAll(const Columns<3>& positions, std::int64_t first, std::int64_t end) const {
+        // The corners' numbers as plain numbers: a vector's component, reached by its index, is a call.
+        const float lows[] = {low.x, low.y, low.z}, highs[] = {high.x, high.y, high.z};
         int held = 0;
         for (int c = 0; c < 3; ++c) {
-            const float lowest = low[c], highest = high[c];
+            const float lowest = lows[c], highest = highs[c];
             const auto lowBits = std::bit_cast<std::uint32_t>(lowest), highBits = std::bit_cast<std::uint32_t>(highest);
             for (std::int64_t k = first; k < end; ++k) {
                 const float value = positions(c, k), upper = value + 0.0f;
@@ -373,15 +375,15 @@ void NormalizeMirroredFour(float* v) {
 /// Each of the first `count` vectors of `v`, which lie one after another as in a list of them (x y z x y z ...), as
 /// `NormalizeMirroredOne` makes it. They are worked on as they lie: taken apart into a row of each component, they
 /// were read from the file one number at a time.
-void NormalizeMirrored(std::array<float, 3 * kFillBlock>& v, std::int64_t count) {
+void NormalizeMirrored(float* v, std::int64_t count) {
     std::int64_t k = 0;
 #if defined(__SSE2__)
     for (; k + 4 <= count; k += 4) {
-        NormalizeMirroredFour(v.data() + 3 * k);
+        NormalizeMirroredFour(v + 3 * k);
     }
 #endif
     for (; k < count; ++k) {
-        NormalizeMirroredOne(v.data() + 3 * k);
+        NormalizeMirroredOne(v + 3 * k);
     }
 }
 
@@ -1339,7 +1341,7 @@ private:
             FillInBlocks(primitive.normals, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
                 std::array<float, 3 * kFillBlock> row;
                 normals->FloatsInRow<3>(first, end, row.data(), [](float value) { return value; });
-                NormalizeMirrored(row, end - first);
+                NormalizeMirrored(row.data(), end - first);
                 static_assert(std::is_trivially_copyable_v<Vector3> && sizeof(Vector3) == 3 * sizeof(float));
                 std::memcpy(static_cast<void*>(to), row.data(), (end - first) * sizeof *to);
             });
@@ -1437,7 +1439,7 @@ private:
                 std::array<float, 4 * kFillBlock> weights;
                 sets[0].second.FloatsInRow<4>(first, end, weights.data(),
                                               [](float weight) { return UsableWeight(weight); });
-                ScaleToAddUpTo1(weights, end - first);
+                ScaleToAddUpTo1(weights.data(), end - first);
                 static_assert(std::is_trivially_copyable_v<Vector4> && sizeof(Vector4) == 4 * sizeof(float));
                 std::memcpy(static_cast<void*>(to), weights.data(), (end - first) * sizeof *to);
             });
@@ -1482,10 +1484,11 @@ private:
         return sum > 0 ? Vector4(weight[0], weight[1], weight[2], weight[3]) / sum : Vector4(1, 0, 0, 0);
     }
 
-    /// Each of the first `count` vertices' usable weights, one vertex's after another's, as `AddingUpTo1` makes them.
+    /// Each of the first `count` vertices' usable weights, one vertex's after another's, as `AddingUpTo1` makes them;
+    /// `count` is at most a block's.
     /// They are worked on as they lie in the list, four to a vertex: taken apart into a row of each weight, they were
     /// read from the file one at a time.
-    static void ScaleToAddUpTo1(std::array<float, 4 * kFillBlock>& weights, std::int64_t count) {
+    static void ScaleToAddUpTo1(float* weights, std::int64_t count) {
         std::array<float, kFillBlock> sums;
         for (std::int64_t k = 0; k < count; ++k) {
             sums[k] = weights[4 * k] + weights[4 * k + 1] + weights[4 * k + 2] + weights[4 * k + 3];
