@@ -59,10 +59,11 @@ void Render(Ref<Camera> camera) {
     if (device) {
         view.surfaces = std::exchange(keptSurfaces, {});
         view.surfaces.Reserve(renderers.Count());
+        view.keys.reserve(renderers.Count());
         view.jointMatrices = std::move(keptJointMatrices);
         view.jointMatrices.clear();
     }
-    for (auto renderer : renderers) {
+    for (const Ref<Renderer>& renderer : renderers) {
         renderer->Submit(view);
     }
     for (auto projector : Projector::All()) {

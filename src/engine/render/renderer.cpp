@@ -100,6 +100,7 @@ void Renderer::Submit(View& view) {
         surface.castsShadow = throwsShadow;
         surface.sortingOrder = sortingOrder;
     }
+    view.Settle();
 }
 
 void Renderer::AddAllSurfaces(View& view) {

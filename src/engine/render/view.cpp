@@ -55,6 +55,7 @@ View::View(Ref<Camera> camera, bool wantsSurfaces)
     : camera(camera),
       eye(camera->GetTransform()->Position()),
       rotation(camera->GetTransform()->Rotation()),
+      forward(rotation * Vector3::Forward()),
       worldToClip(camera->WorldToClip()),
       frustum(worldToClip),
       atmosphere(Environment::Current()),
@@ -81,9 +82,9 @@ std::span<const Matrix4> View::JointsOf(const Surface& surface) const {
     return std::span(jointMatrices).subspan(surface.firstJoint, surface.jointCount);
 }
 
-void View::Finish() {
-    const Vector3 forward = rotation * Vector3::Forward();
-    for (Surface& surface : surfaces.Span()) {
+void View::Settle() {
+    // Each surface once, while a renderer's own are at hand, rather than in a pass of its own over thousands of them.
+    for (Surface& surface : surfaces.Span().subspan(keys.size())) {
         const Material& material = *surface.material;
         const Vector3 position = PlaceOf(surface);
         // A cut-out leaves its pixels out or draws them opaque, whatever their alpha.
@@ -92,15 +93,15 @@ void View::Finish() {
         surface.castsShadow = surface.castsShadow && !surface.blended;
         surface.distance = Vector3::Dot(position - eye, forward);
         surface.reflection = ReflectionAt(position, atmosphere);
-    }
-    // Solid surfaces from near to far, so that hidden pixels are not shaded; then blended ones from far to near. The
-    // keys are worked out once, and each surface moved once rather than copied, since there may be thousands.
-    std::vector<DrawingKey> keys;
-    keys.reserve(surfaces.Count());
-    for (const Surface& surface : surfaces.Span()) {
         keys.push_back(surface.blended ? DrawingKey(true, surface.sortingOrder, -surface.distance)
                                        : DrawingKey(false, 0, surface.distance));
     }
+}
+
+void View::Finish() {
+    Settle();
+    // Solid surfaces from near to far, so that hidden pixels are not shaded; then blended ones from far to near. Each
+    // surface is moved once rather than copied, since there may be thousands.
     // The sort keeps ties as they come, so surfaces that come in drawing order already stay as they are; not so where a
     // distance is not a number, which the sort places by its own comparisons.
     const bool anyNaN = std::ranges::any_of(keys, [](const DrawingKey& key) { return std::isnan(std::get<2>(key)); });
@@ -108,7 +109,8 @@ void View::Finish() {
         return;
     }
     const std::vector<int> order = DrawingOrder(keys);
-    // The order is followed in place, a cycle of places at a time, so that no second list of them is filled.
+    // The order is followed in place, a cycle of places at a time, so that no second list of them is filled. The keys
+    // go with their surfaces.
     const std::span<Surface> all = surfaces.Span();
     std::vector<bool> placed(all.size());
     for (int start = 0; start < static_cast<int>(all.size()); ++start) {
@@ -116,13 +118,16 @@ void View::Finish() {
             continue;
         }
         Surface held = std::move(all[start]);
+        const DrawingKey heldKey = keys[start];
         int to = start;
         for (int from = order[to]; from != start; from = order[to]) {
             all[to] = std::move(all[from]);
+            keys[to] = keys[from];
             placed[to] = true;
             to = from;
         }
         all[to] = std::move(held);
+        keys[to] = heldKey;
         placed[to] = true;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/render/drawing_order.h"
 #include "engine/render/light.h"
 #include "engine/render/shapes.h"
 
@@ -63,6 +64,9 @@ struct View {
     /// Chooses the lights; the surfaces are for the renderers to add.
     View(Ref<Camera> camera, bool wantsSurfaces);
 
+    /// Works out where the surfaces added since it last ran stand in the drawing order, and what else `Finish` needs of
+    /// them: a renderer asks for it once it has added its own, while they are at hand.
+    void Settle();
     /// Puts the surfaces in drawing order.
     void Finish();
 
@@ -73,6 +77,8 @@ struct View {
     Ref<Camera> camera;
     Vector3 eye;
     Quaternion rotation;
+    /// Where the camera looks.
+    Vector3 forward;
     Matrix4 worldToClip;
     Frustum frustum;
     Atmosphere atmosphere;
@@ -84,6 +90,8 @@ struct View {
     std::vector<Matrix4> jointMatrices;
     /// False without a device: renderers then only note that they are seen.
     bool wantsSurfaces;
+    /// The place in the drawing order of each surface that `Settle` has seen, in the order of the surfaces.
+    std::vector<DrawingKey> keys;
 
     QARN_TRACED(camera, surfaces);
 };

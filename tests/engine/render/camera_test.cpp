@@ -119,20 +119,50 @@ TEST_F(CameraTest, AViewDrawsSolidSurfacesNearToFarThenBlendedOnesByTheirOrderFa
     }
 }
 
-TEST_F(CameraTest, AFrameHoldsWhatItsSurfacesDrawWithNoLongerThanItselfThoughTheNextFrameTakesTheirRoom) {
-    /// Draws nothing and keeps the materials it is given to draw with.
-    struct MaterialRecorder : RenderDevice {
-        void Clear(Ref<RenderTexture>, const Color&) override {}
-        void DrawView(const View& view, Ref<RenderTexture>) override {
-            drawnWith = view.surfaces.Map([](const Surface& surface) { return surface.material; });
-        }
-        void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
-        void DrawQuads(const DrawList&, Ref<RenderTexture>) override {}
-        bool CanCompile(Ref<Shader>) override { return true; }
-        void Forget(std::uint64_t) override {}
+/// Draws nothing and keeps the materials that it is given to draw with, and where, in the order given.
+struct MaterialRecorder : RenderDevice {
+    void Clear(Ref<RenderTexture>, const Color&) override {}
+    void DrawView(const View& view, Ref<RenderTexture>) override {
+        drawnWith = view.surfaces.Map([](const Surface& surface) { return surface.material; });
+        drawnAt = view.surfaces.Map([](const Surface& surface) { return surface.toWorld.columns[3].z; });
+    }
+    void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
+    void DrawQuads(const DrawList&, Ref<RenderTexture>) override {}
+    bool CanCompile(Ref<Shader>) override { return true; }
+    void Forget(std::uint64_t) override {}
 
-        List<Ref<Material>> drawnWith;
-    } device;
+    List<Ref<Material>> drawnWith;
+    List<float> drawnAt;
+};
+
+TEST_F(CameraTest, AFramesRenderersAreDrawnSolidNearToFarThenBlendedByTheirOrderFarToNear) {
+    MaterialRecorder device;
+    Graphics::SetDevice(&device);
+    const auto solid = Make<Material>();
+    const auto blended = Make<Material>();
+    blended->color = Color::White().WithAlpha(0.5f);
+    struct Case {
+        float z;
+        Ref<Material> material;
+        int sortingOrder;
+    };
+    // Each drawing order comes apart from the order of the renderers, and a blended surface's place depends on its
+    // renderer's sorting order as much as on its distance.
+    const List<Case> cases = {{6, blended, 0}, {3, solid, 0},   {2, blended, -1}, {8, solid, 5},
+                              {1, solid, -2},  {4, blended, 0}, {7, blended, 1}};
+    for (const Case& entry : cases) {
+        const auto renderer = Make<WorldObject>("Shape")->AddComponent<ShapeRenderer>();
+        renderer->GetTransform()->SetPosition({0, 0, entry.z});
+        renderer->materials = {entry.material};
+        renderer->sortingOrder = entry.sortingOrder;
+    }
+    Graphics::RenderCameras();
+    EXPECT_EQ(device.drawnAt, (List<float>{1, 3, 8, 2, 6, 4, 7}));
+    Graphics::SetDevice(nullptr);
+}
+
+TEST_F(CameraTest, AFrameHoldsWhatItsSurfacesDrawWithNoLongerThanItselfThoughTheNextFrameTakesTheirRoom) {
+    MaterialRecorder device;
     Graphics::SetDevice(&device);
     const auto cube = Make<WorldObject>("Cube")->AddComponent<ShapeRenderer>();
     const auto other = Make<WorldObject>("Other")->AddComponent<ShapeRenderer>();
