@@ -9,6 +9,13 @@ namespace Engine {
 /// came from a file is named after it.
 class Asset : public EngineObject {
     QARN_DECLARE(Asset);
+
+public:
+    const std::string& Name() override { return objectName; }
+    void SetName(const std::string& value) override { objectName = value; }
+
+private:
+    std::string objectName;
 };
 
 template <class T>

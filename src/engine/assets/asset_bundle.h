@@ -9,7 +9,11 @@ namespace Engine {
 class AssetBundle : public EngineObject {
     QARN_DECLARE(AssetBundle);
 
+    std::string objectName;
+
 public:
+    const std::string& Name() override { return objectName; }
+    void SetName(const std::string& value) override { objectName = value; }
     explicit AssetBundle(Ref<AssetLibrary> library);
 
     /// These two throw an error that gives the reason.

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// A piece of an object's behaviour; made by `WorldObject::AddComponent`. What a callback throws is logged, and the
 /// frame goes on.
-class Component : public EngineObject, public ComponentQueries {
+class Component : public EngineObject, public ComponentQueries<Component> {
     QARN_DECLARE(Component);
 
 public:
@@ -92,6 +92,7 @@ protected:
 private:
     friend class Stage;
     friend class WorldObject;
+    friend class ComponentQueries<Component>;
 
     enum class LifeStage : std::uint8_t { Asleep, Awake, Started, Ending };
 
@@ -99,6 +100,7 @@ private:
     void SyncWithObject();
     void Disable();
     void EndLife();
+    WorldObject* SearchOrigin() const { return ownerObject.Get(); }
 
     Ref<WorldObject> ownerObject;
     /// The place among the enabled components, or -1.

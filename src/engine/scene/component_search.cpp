@@ -90,12 +90,4 @@ List<Ref<Component>> FindComponents(WorldObject* origin, SearchScope scope, cons
     return all;
 }
 
-Ref<Component> ComponentQueries::FindComponentOfClass(const ClassInfo& type, SearchScope scope) const {
-    return FindComponent(origin, scope, type);
-}
-
-List<Ref<Component>> ComponentQueries::FindComponentsOfClass(const ClassInfo& type, SearchScope scope) const {
-    return FindComponents(origin, scope, type);
-}
-
 }  // namespace Engine

@@ -45,48 +45,51 @@ List<Ref<T>> FindComponents(WorldObject* origin, SearchScope scope) {
     return found;
 }
 
-/// The searches that objects and components both offer. "Children" and "parents" include the object itself.
+/// The searches that objects and components both offer, from the object that `Owner::SearchOrigin()` gives: an object
+/// searches from itself, a component from its object. "Children" and "parents" include the object itself.
+template <class Owner>
 class ComponentQueries {
 public:
     template <class T>
     Ref<T> GetComponent() const {
-        return FindComponent<T>(origin, SearchScope::Self);
+        return FindComponent<T>(Origin(), SearchScope::Self);
     }
     template <class T>
     List<Ref<T>> GetComponents() const {
-        return FindComponents<T>(origin, SearchScope::Self);
+        return FindComponents<T>(Origin(), SearchScope::Self);
     }
 
     template <class T>
     Ref<T> GetComponentInChildren(bool includeInactive = false) const {
-        return FindComponent<T>(origin, Children(includeInactive));
+        return FindComponent<T>(Origin(), Children(includeInactive));
     }
     template <class T>
     List<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
-        return FindComponents<T>(origin, Children(includeInactive));
+        return FindComponents<T>(Origin(), Children(includeInactive));
     }
 
     template <class T>
     Ref<T> GetComponentInParent() const {
-        return FindComponent<T>(origin, SearchScope::Parents);
+        return FindComponent<T>(Origin(), SearchScope::Parents);
     }
     template <class T>
     List<Ref<T>> GetComponentsInParent() const {
-        return FindComponents<T>(origin, SearchScope::Parents);
+        return FindComponents<T>(Origin(), SearchScope::Parents);
     }
 
-    Ref<Component> FindComponentOfClass(const ClassInfo& type, SearchScope scope = SearchScope::Self) const;
-    List<Ref<Component>> FindComponentsOfClass(const ClassInfo& type, SearchScope scope = SearchScope::Self) const;
-
-protected:
-    void SearchFrom(WorldObject* object) { origin = object; }
+    Ref<Component> FindComponentOfClass(const ClassInfo& type, SearchScope scope = SearchScope::Self) const {
+        return FindComponent(Origin(), scope, type);
+    }
+    List<Ref<Component>> FindComponentsOfClass(const ClassInfo& type, SearchScope scope = SearchScope::Self) const {
+        return FindComponents(Origin(), scope, type);
+    }
 
 private:
     static SearchScope Children(bool includeInactive) {
         return includeInactive ? SearchScope::ChildrenWithInactive : SearchScope::Children;
     }
 
-    WorldObject* origin = nullptr;
+    WorldObject* Origin() const { return static_cast<const Owner*>(this)->SearchOrigin(); }
 };
 
 }  // namespace Engine

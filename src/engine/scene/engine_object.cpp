@@ -8,6 +8,11 @@ QARN_CLASS(EngineObject, Managed) {
     QARN_PROPERTIES(Name);
 }
 
+const std::string& EngineObject::Name() {
+    static const std::string none;
+    return none;
+}
+
 void EngineObject::Dispose() {
     MarkDestroyed();
 }

@@ -9,8 +9,8 @@ class EngineObject : public Managed {
     QARN_DECLARE(EngineObject);
 
 public:
-    virtual const std::string& Name() { return objectName; }
-    virtual void SetName(const std::string& value) { objectName = value; }
+    virtual const std::string& Name();
+    virtual void SetName(const std::string&) {}
 
 protected:
     /// Ends the object's life. Runs once.
@@ -18,8 +18,6 @@ protected:
 
 private:
     friend class Stage;
-
-    std::string objectName;
 };
 
 /// Destroys the object at the end of the frame, or of the one in which `delay` scaled seconds have passed. It may be

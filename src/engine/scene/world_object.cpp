@@ -13,8 +13,7 @@ QARN_CLASS(WorldObject, EngineObject) {
 }
 
 WorldObject::WorldObject(const std::string& name, Placement placement) : isModel(placement == Placement::Model) {
-    EngineObject::SetName(name);
-    SearchFrom(this);
+    SetName(name);
 }
 
 Ref<WorldObject> WorldObject::CreateModel(const std::string& name) {
@@ -72,6 +71,19 @@ Ref<Component> WorldObject::AddComponentOfClass(const ClassInfo& type) {
     return component;
 }
 
+const std::string& WorldObject::Tag() const {
+    static const std::string untagged = kUntagged;
+    return tag ? *tag : untagged;
+}
+
+void WorldObject::SetTag(const std::string& value) {
+    if (tag) {
+        *tag = value;
+    } else if (value != kUntagged) {
+        tag = std::make_unique<std::string>(value);
+    }
+}
+
 void WorldObject::Attach(Ref<Component> component) {
     if (IsDestroyed()) {
         throw Error("\"" + Name() + "\" has been destroyed");
@@ -80,7 +92,6 @@ void WorldObject::Attach(Ref<Component> component) {
         throw Error("\"" + Name() + "\" cannot take this " + component->GetClassInfo().SimpleName());
     }
     component->ownerObject = this;
-    component->SearchFrom(this);
     components.Add(component);
     if (activeInHierarchy) {
         Stage::Sync(*component);

@@ -6,7 +6,7 @@ namespace Engine {
 
 /// A node of the scene: a transform and further components. `Make<WorldObject>("Name")` puts a new one into the scene.
 /// A model is a tree of objects outside any scene, whose components never wake; `Instantiate` copies it.
-class WorldObject final : public EngineObject, public ComponentQueries {
+class WorldObject final : public EngineObject, public ComponentQueries<WorldObject> {
     QARN_DECLARE(WorldObject);
 
 public:
@@ -24,10 +24,12 @@ public:
     bool IsModel() const { return isModel; }
 
     const Ref<Transform>& GetTransform() const { return transform; }
+    const std::string& Name() override { return objectName; }
+    void SetName(const std::string& value) override { objectName = value; }
 
-    const std::string& Tag() const { return tag; }
-    void SetTag(const std::string& value) { tag = value; }
-    bool HasTag(const std::string& value) const { return tag == value; }
+    const std::string& Tag() const;
+    void SetTag(const std::string& value);
+    bool HasTag(const std::string& value) const { return Tag() == value; }
 
     int Layer() const { return layer; }
     /// A layer outside 0..31 is refused with a warning.
@@ -83,6 +85,7 @@ protected:
 private:
     friend class Component;
     friend class Transform;
+    friend class ComponentQueries<WorldObject>;
     friend void PlaceInScene(const List<Ref<WorldObject>>& roots);
 
     /// Works out which objects of the subtree are active, and lists the components of those that changed.
@@ -90,12 +93,15 @@ private:
     void RefreshActivity();
     void OnReparented();
     void Dismantle();
+    WorldObject* SearchOrigin() const { return const_cast<WorldObject*>(this); }
 
+    std::string objectName;
     Ref<Transform> transform;
     // Beside the transform, since drawing reads both of every object.
     int layer = 0;
     List<Ref<Component>> components;
-    std::string tag = kUntagged;
+    /// None until the object is given a tag other than `kUntagged`, which nearly all keep.
+    std::unique_ptr<std::string> tag;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isModel = false;

@@ -376,6 +376,32 @@ TEST_F(LifecycleTest, SearchesGoByClassOrInterfaceInHierarchyOrder) {
     EXPECT_EQ(Scenes::FindAllWithTag("Player"), List{leaf});
 }
 
+TEST_F(LifecycleTest, AnObjectHasTheTagLastGivenItAndItsCopiesTakeIt) {
+    const auto object = NewObject("o");
+    EXPECT_EQ(object->Tag(), WorldObject::kUntagged);
+    EXPECT_EQ(Instantiate(object)->Tag(), WorldObject::kUntagged);
+    for (const std::string tag : {"Player", "Untagged", "", "Player"}) {
+        object->SetTag(tag);
+        EXPECT_EQ(object->Tag(), tag);
+        EXPECT_TRUE(object->HasTag(tag)) << tag;
+        EXPECT_EQ(object->HasTag("Untagged"), tag == "Untagged") << tag;
+        EXPECT_EQ(Instantiate(object)->Tag(), tag);
+    }
+}
+
+TEST_F(LifecycleTest, AComponentGoesByTheNameOfItsObjectAndByNoneWithout) {
+    const auto loose = Make<Probe>();
+    EXPECT_EQ(loose->Name(), "");
+    const auto object = NewObject("before");
+    object->Attach(loose);
+    object->SetName("after");
+    EXPECT_EQ(loose->Name(), "after");
+    loose->SetName("again");
+    EXPECT_EQ(object->Name(), "again");
+    EXPECT_EQ(object->GetTransform()->Name(), "again");
+    EXPECT_EQ(loose->GetComponent<Probe>(), loose);
+}
+
 TEST_F(LifecycleTest, MessagesReachRegisteredMethodsOnly) {
     const auto parent = NewObject("p");
     NewProbe(parent);
