@@ -19,7 +19,7 @@ Ref<Skeleton> Skeleton::Gather(const List<Ref<Transform>>& joints) {
             .local = joint.local, .held = true, .poseRead = !joint.poseIsStale, .destroyed = joint.IsDestroyed()};
         joint.isJoint = true;
         joint.jointIndex = i;
-        joint.skeleton = skeleton;
+        joint.Kept().skeleton = skeleton;
     }
     return skeleton;
 }
@@ -29,12 +29,12 @@ Skeleton* Skeleton::Of(const Transform& joint, int& index) {
         return nullptr;
     }
     index = joint.jointIndex;
-    return joint.skeleton.Get();
+    return joint.seldom.held->skeleton.Get();
 }
 
 void Skeleton::Destroyed(const Transform& joint) {
     if (joint.isJoint) {
-        joint.skeleton->joints[joint.jointIndex].destroyed = true;
+        joint.JointSkeleton().joints[joint.jointIndex].destroyed = true;
     }
 }
 

@@ -22,7 +22,7 @@ bool Identical(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 QARN_CLASS(Transform, Component) {
-    QARN_HOLDS(parent, children, moveWatches, skeleton);
+    QARN_HOLDS(parent, children, seldom);
     QARN_PROPERTIES(Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale, Forward);
 }
 
@@ -117,6 +117,7 @@ std::uint64_t Transform::Revision() const {
 void Transform::RejoinOnMove(Ref<Component> component, FrameCall call) {
     // Only a pose that is up to date becomes stale again, and so tells of the next change.
     Pose();
+    List<MoveWatch>& moveWatches = Kept().moveWatches;
     for (const auto& watch : moveWatches) {
         if (watch.component == component && watch.call == call) {
             return;
@@ -192,7 +193,7 @@ void Transform::SetParent(Ref<Transform> value, bool keepWorldPose) {
     }
     InvalidatePose();
     if (isJoint) {
-        skeleton->Reshaped();
+        JointSkeleton().Reshaped();
     }
     if (before) {
         SetPositionAndRotation(before->position, before->rotation);
@@ -248,7 +249,7 @@ void Transform::Dispose() {
 }
 
 LocalPose& Transform::JointPose() const {
-    return skeleton->joints[jointIndex].local;
+    return JointSkeleton().joints[jointIndex].local;
 }
 
 const Transform::WorldPose& Transform::Pose() const {
@@ -262,7 +263,7 @@ const Transform::WorldPose& Transform::Pose() const {
         }
         poseIsStale = false;
         if (isJoint) {
-            skeleton->joints[jointIndex].poseRead = true;
+            JointSkeleton().joints[jointIndex].poseRead = true;
         }
         ++revision;
     }
@@ -272,9 +273,9 @@ const Transform::WorldPose& Transform::Pose() const {
 void Transform::InvalidatePose() {
     if (!std::exchange(poseIsStale, true)) {
         if (isJoint) {
-            skeleton->joints[jointIndex].poseRead = false;
+            JointSkeleton().joints[jointIndex].poseRead = false;
         }
-        if (!moveWatches.IsEmpty()) {
+        if (seldom.held && !seldom.held->moveWatches.IsEmpty()) {
             RejoinWatchers();
         }
         for (const auto& child : children.Items().Span()) {
@@ -284,9 +285,16 @@ void Transform::InvalidatePose() {
 }
 
 void Transform::RejoinWatchers() {
-    for (const auto& [component, call] : std::exchange(moveWatches, {})) {
+    for (const auto& [component, call] : std::exchange(seldom.held->moveWatches, {})) {
         Stage::Rejoin(*component, call);
     }
+}
+
+Transform::Seldom& Transform::Kept() {
+    if (!seldom.held) {
+        seldom.held = std::make_unique<Seldom>();
+    }
+    return *seldom.held;
 }
 
 LeavingList<Transform>* Transform::Siblings() {

@@ -102,6 +102,24 @@ private:
         QARN_TRACED(component);
     };
 
+    /// What few transforms have: the components that wait for a move, and the skeleton that a joint belongs to.
+    struct Seldom {
+        List<MoveWatch> moveWatches;
+        Ref<Skeleton> skeleton;
+        QARN_TRACED(moveWatches, skeleton);
+    };
+    /// Made when first needed, so that the transform of each of a file's placed props is smaller; shown to the
+    /// collector with what it holds.
+    struct SeldomPart {
+        std::unique_ptr<Seldom> held;
+
+        void Trace(Tracer& tracer) {
+            if (held) {
+                held->Trace(tracer);
+            }
+        }
+    };
+
     struct WorldPose {
         Matrix4 matrix;
         Vector3 position;
@@ -115,6 +133,10 @@ private:
     LocalPose& JointPose() const;
     const WorldPose& Pose() const;
     void InvalidatePose();
+    /// The rare part, made if there is none yet.
+    Seldom& Kept();
+    /// Only for a joint.
+    Skeleton& JointSkeleton() const { return *seldom.held->skeleton; }
     void RejoinWatchers();
     /// The list that holds this transform; none for the root of a model.
     LeavingList<Transform>* Siblings();
@@ -131,14 +153,13 @@ private:
     LocalPose local;
     /// While this is set, it is set in all descendants too.
     mutable bool poseIsStale = true;
-    /// Set for good once the transform is a joint of `skeleton`, at `jointIndex`.
+    /// Set for good once the transform is a joint of the skeleton kept apart, at `jointIndex`.
     bool isJoint = false;
 
     mutable WorldPose pose;
     int jointIndex = -1;
     mutable std::uint64_t revision = 0;
-    List<MoveWatch> moveWatches;
-    Ref<Skeleton> skeleton;
+    SeldomPart seldom;
 };
 
 }  // namespace Engine
