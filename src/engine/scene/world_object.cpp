@@ -12,9 +12,8 @@ QARN_CLASS(WorldObject, EngineObject) {
     QARN_METHODS(SetActive);
 }
 
-WorldObject::WorldObject(const std::string& name, Placement placement) : isModel(placement == Placement::Model) {
-    SetName(name);
-}
+WorldObject::WorldObject(const std::string& name, Placement placement)
+    : objectName(name), isModel(placement == Placement::Model) {}
 
 Ref<WorldObject> WorldObject::CreateModel(const std::string& name) {
     return Make<WorldObject>(name, Placement::Model);
