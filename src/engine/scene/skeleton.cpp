@@ -29,7 +29,7 @@ Skeleton* Skeleton::Of(const Transform& joint, int& index) {
         return nullptr;
     }
     index = joint.jointIndex;
-    return joint.seldom.held->skeleton.Get();
+    return joint.seldom->skeleton.Get();
 }
 
 void Skeleton::Destroyed(const Transform& joint) {

@@ -275,7 +275,7 @@ void Transform::InvalidatePose() {
         if (isJoint) {
             JointSkeleton().joints[jointIndex].poseRead = false;
         }
-        if (seldom.held && !seldom.held->moveWatches.IsEmpty()) {
+        if (seldom && !seldom->moveWatches.IsEmpty()) {
             RejoinWatchers();
         }
         for (const auto& child : children.Items().Span()) {
@@ -285,16 +285,16 @@ void Transform::InvalidatePose() {
 }
 
 void Transform::RejoinWatchers() {
-    for (const auto& [component, call] : std::exchange(seldom.held->moveWatches, {})) {
+    for (const auto& [component, call] : std::exchange(seldom->moveWatches, {})) {
         Stage::Rejoin(*component, call);
     }
 }
 
 Transform::Seldom& Transform::Kept() {
-    if (!seldom.held) {
-        seldom.held = std::make_unique<Seldom>();
+    if (!seldom) {
+        seldom = std::make_unique<Seldom>();
     }
-    return *seldom.held;
+    return *seldom;
 }
 
 LeavingList<Transform>* Transform::Siblings() {

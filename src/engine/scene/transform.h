@@ -108,17 +108,6 @@ private:
         Ref<Skeleton> skeleton;
         QARN_TRACED(moveWatches, skeleton);
     };
-    /// Made when first needed, so that the transform of each of a file's placed props is smaller; shown to the
-    /// collector with what it holds.
-    struct SeldomPart {
-        std::unique_ptr<Seldom> held;
-
-        void Trace(Tracer& tracer) {
-            if (held) {
-                held->Trace(tracer);
-            }
-        }
-    };
 
     struct WorldPose {
         Matrix4 matrix;
@@ -136,7 +125,7 @@ private:
     /// The rare part, made if there is none yet.
     Seldom& Kept();
     /// Only for a joint.
-    Skeleton& JointSkeleton() const { return *seldom.held->skeleton; }
+    Skeleton& JointSkeleton() const { return *seldom->skeleton; }
     void RejoinWatchers();
     /// The list that holds this transform; none for the root of a model.
     LeavingList<Transform>* Siblings();
@@ -159,7 +148,8 @@ private:
     mutable WorldPose pose;
     int jointIndex = -1;
     mutable std::uint64_t revision = 0;
-    SeldomPart seldom;
+    /// Made when first needed, so that the transform of each of a file's placed props is smaller.
+    std::unique_ptr<Seldom> seldom;
 };
 
 }  // namespace Engine
