@@ -49,7 +49,7 @@ void WorldObject::OnConstructed() {
 
 void WorldObject::SetLayer(int value) {
     if (value >= 0 && value < kLayerCount) {
-        layer = value;
+        layer = static_cast<std::uint8_t>(value);
     } else {
         LogWarning("There is no layer " + ToString(value));
     }

@@ -97,16 +97,16 @@ private:
 
     std::string objectName;
     Ref<Transform> transform;
-    // Beside the transform, since drawing reads both of every object.
-    int layer = 0;
-    List<Ref<Component>> components;
-    /// None until the object is given a tag other than `kUntagged`, which nearly all keep.
-    std::unique_ptr<std::string> tag;
+    // Beside the transform, since drawing reads both of every object; a byte, so that the flags fit beside it.
+    std::uint8_t layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool isModel = false;
     bool keptAcrossLoads = false;
     bool ending = false;
+    List<Ref<Component>> components;
+    /// None until the object is given a tag other than `kUntagged`, which nearly all keep.
+    std::unique_ptr<std::string> tag;
 };
 
 /// Copies a model or a scene object into the scene and wakes the copy. References within the tree lead to the copies;
