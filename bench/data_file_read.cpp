@@ -103,6 +103,19 @@ nlohmann::json ToJson(const DataObject& data) {
     return json;
 }
 
+/// A text written from `count` items by `write`, with the items' tree freed as a frame's end frees it, so that a
+/// benchmark leaves nothing of its set-up to the heap of the benchmarks after it.
+template <typename Write>
+std::string ItemsText(int count, Write write) {
+    std::string text = write(*Items(count));
+    Heap::FreeUnreferenced();
+    return text;
+}
+
+std::string ItemsXML(int count) {
+    return ItemsText(count, [](const DataObject& items) { return items.ToXML("items"); });
+}
+
 /// The bytes that the program holds from the heap now.
 std::size_t HeapInUse() {
     const auto info = mallinfo2();
@@ -110,7 +123,7 @@ std::size_t HeapInUse() {
 }
 
 void ReadDataFile(benchmark::State& state) {
-    const std::string text = Items(static_cast<int>(state.range(0)))->ToXML("items");
+    const std::string text = ItemsXML(static_cast<int>(state.range(0)));
     {
         // One read outside the timing, for what the tree that it leaves holds: in blocks of its own, not in those that
         // trees before it left.
@@ -213,7 +226,7 @@ std::int64_t CountElements(const pugi::xml_node& node) {
 }
 
 void ReadExpat(benchmark::State& state) {
-    const std::string xml = WellFormed(Items(static_cast<int>(state.range(0)))->ToXML("items"));
+    const std::string xml = WellFormed(ItemsXML(static_cast<int>(state.range(0))));
     const std::int64_t elements = ScanWithExpat(xml);
     if (elements < 0) {
         state.SkipWithError("expat refused the text");
@@ -282,7 +295,7 @@ private:
 /// An untyped tree of the same text, its texts left where they are in the parser's copy.
 void ReadPugixml(benchmark::State& state) {
     const KeptBlocks blocks;
-    const std::string xml = WellFormed(Items(static_cast<int>(state.range(0)))->ToXML("items"));
+    const std::string xml = WellFormed(ItemsXML(static_cast<int>(state.range(0))));
     {
         pugi::xml_document document;
         if (!document.load_buffer(xml.data(), xml.size())) {
@@ -307,7 +320,8 @@ void ReadPugixml(benchmark::State& state) {
 }
 
 void ReadJsonBaseline(benchmark::State& state) {
-    const std::string text = ToJson(*Items(static_cast<int>(state.range(0)))).dump(1, '\t');
+    const std::string text = ItemsText(static_cast<int>(state.range(0)),
+                                       [](const DataObject& items) { return ToJson(items).dump(1, '\t'); });
     for (auto _ : state) {
         auto json = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(json);
