@@ -84,6 +84,20 @@ void KeepOneOfEachKey(Node::object_t& object) {
     members.swap(kept);
 }
 
+/// Makes room for more members of the object, moving their values into a larger list. A list of members made longer by
+/// itself copies each member whole, with all that it holds, since a member's key cannot be moved: each doubling of an
+/// object's list copied what its members had read so far, which took a fifth of the read of a modelling tool's export.
+void MakeRoom(Node::object_t& object) {
+    Node::object_t::Container& members = object;
+    Node::object_t::Container larger;
+    // Twice as many, as the list itself grows.
+    larger.reserve(std::max<std::size_t>(1, 2 * members.size()));
+    for (auto& [key, value] : members) {
+        larger.emplace_back(key, std::move(value));
+    }
+    members.swap(larger);
+}
+
 /// Builds the document, and refuses one nested deeper than readers recurse. The library's reader with a callback can
 /// refuse it too, but at each object's end it looks through the whole list that holds the object, so that a scene of
 /// many objects took time in the square of their number.
@@ -111,6 +125,9 @@ public:
         }
         // A key met again is one member until the object ends.
         Node::object_t& members = open.back()->get_ref<Node::object_t&>();
+        if (members.size() == members.capacity()) {
+            MakeRoom(members);
+        }
         members.emplace_back(std::move(value), nullptr);
         member = &members.back().second;
         return true;
