@@ -118,6 +118,25 @@ private:
         F visit;
     };
 
+    // A heap larger than the cache is read from memory object by object, and the reads of one object wait on each
+    // other (its class, its members, each reference's object), so that few are under way at once. Asked for a few
+    // dozen objects before they are traced, the lines of the objects in between are already coming. In alternated
+    // release runs of `qarn-bench --benchmark_filter='PlacedNodesFirstFrame|HeapCollection'
+    // --benchmark_repetitions=5` (medians, load 9-23), `HeapCollection/80000` went from 4.75-5.13 ms to 3.76-4.01 ms
+    // and `PlacedNodesFirstFrame/80000` from 23.8-24.5 ms to 22.5-22.8 ms; 8,000 nodes and fewer, which fit the
+    // cache, were unchanged. The same objects are read in the same order, so nothing found changes.
+    static constexpr size_t kFetchedAhead = 32;
+    /// The lines asked for of each object: a node's largest, its transform, lies on six at most.
+    static constexpr size_t kLinesFetched = 6;
+    static constexpr size_t kLineBytes = 64;
+
+    static void FetchEarly(const Managed& object) {
+        const auto* start = reinterpret_cast<const char*>(&object);
+        for (size_t line = 0; line < kLinesFetched; ++line) {
+            __builtin_prefetch(start + line * kLineBytes);
+        }
+    }
+
     /// The slots of the objects that the references of the object in `slot` point at.
     std::span<const std::uint32_t> TargetsOf(size_t slot) const {
         return {targets_.get() + first_[slot], targets_.get() + first_[slot + 1]};
@@ -142,7 +161,11 @@ private:
         Visitor record([this](RefBase& reference) { Keep(reference.Owner()->slot_); });
         // Room for a heap of the usual make-up, so that the record seldom grows.
         MakeRoom();
-        for (size_t slot = 0; slot < heap.live.size(); ++slot) {
+        const size_t count = heap.live.size();
+        for (size_t slot = 0; slot < count; ++slot) {
+            if (slot + kFetchedAhead < count) {
+                FetchEarly(*heap.live[slot + kFetchedAhead]);
+            }
             Managed* object = heap.live[slot];
             outside_[slot] += object->references_;
             first_[slot] = static_cast<std::uint32_t>(targetCount_);
