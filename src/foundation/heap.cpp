@@ -122,11 +122,11 @@ private:
     // other (its class, its members, each reference's object), so that few are under way at once. Asked for a few
     // dozen objects before they are traced, the lines of the objects in between are already coming. In alternated
     // release runs of `qarn-bench --benchmark_filter='PlacedNodesFirstFrame|HeapCollection'
-    // --benchmark_repetitions=5` (medians, load 9-23), `HeapCollection/80000` went from 4.75-5.13 ms to 3.76-4.01 ms
-    // and `PlacedNodesFirstFrame/80000` from 23.8-24.5 ms to 22.5-22.8 ms; 8,000 nodes and fewer, which fit the
-    // cache, were unchanged. The same objects are read in the same order, so nothing found changes.
+    // --benchmark_repetitions=5` (medians, load 3-12), `HeapCollection/80000` went from 4.56-4.82 ms to 3.53-3.54 ms
+    // and `PlacedNodesFirstFrame/80000` from 21.1-22.0 ms to 20.2 ms; 8,000 nodes and fewer, which fit the cache, were
+    // unchanged. The same objects are read in the same order, so nothing found changes.
     static constexpr size_t kFetchedAhead = 32;
-    /// The lines asked for of each object: a node's largest, its transform, lies on six at most.
+    /// The lines asked for of each object: more than a node's largest, its transform, lies on.
     static constexpr size_t kLinesFetched = 6;
     static constexpr size_t kLineBytes = 64;
 
