@@ -335,10 +335,11 @@ void NormalizeMirroredOne(float* v) {
 /// The four vectors at `v` (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3) as `NormalizeMirroredOne` makes each, four at a
 /// time in SSE2 registers. A square root and a division are rounded as they are one number at a time, and the squares
 /// are added in the same order, so that every bit comes out the same. The compiler leaves the plain loop scalar, since
-/// `std::sqrt` may set errno and the numbers lie three to a vector. Against that loop alone, the release build's
-/// `ModelLoad` took 0.89-1.10 ms rather than 1.03-1.14 (medians of 5, pairs in turn, load 37 to 55) and 25.85 million
-/// instructions rather than 28.03: `valgrind --tool=callgrind '--toggle-collect=*ReadModel*' build/release/qarn-bench
-/// --benchmark_filter='^ModelLoad$' --benchmark_min_time=0.0001`, and the times from `--benchmark_repetitions=5`.
+/// `std::sqrt` may set errno and the numbers lie three to a vector. Against `NormalizeMirroredOne` for every vector,
+/// the form that a machine without SSE2 takes, the release build's `ModelLoad` took 0.865-0.910 ms rather
+/// than 1.07-1.12 (medians of 5, three pairs in turn, load 10 to 15) and 25.25 million instructions rather than 28.39:
+/// `valgrind --tool=callgrind '--toggle-collect=*ReadModel*' build/release/qarn-bench --benchmark_filter='^ModelLoad$'
+/// --benchmark_min_time=0.0001`, and the times from `--benchmark_repetitions=5`.
 void NormalizeMirroredFour(float* v) {
     // The x of the four vectors lie in lanes 0 and 3 of the first register, 2 of the second and 1 of the third.
     const __m128 a = _mm_xor_ps(_mm_loadu_ps(v), _mm_setr_ps(-0.0f, 0.0f, 0.0f, -0.0f));
@@ -351,8 +352,9 @@ void NormalizeMirroredFour(float* v) {
                                      _mm_shuffle_ps(bb, cc, _MM_SHUFFLE(2, 2, 3, 3)), _MM_SHUFFLE(2, 0, 2, 0));
     const __m128 zs = _mm_shuffle_ps(_mm_shuffle_ps(aa, bb, _MM_SHUFFLE(1, 1, 2, 2)), cc, _MM_SHUFFLE(3, 0, 2, 0));
     const __m128 squares = _mm_add_ps(_mm_add_ps(xs, ys), zs);
-    // Of length 1 exactly, a vector divided by its length is itself, to the bit. Four such in a row are a quarter to a
-    // third of the fours of the modelling tool's exports in the tree, and all of those of the examples' characters.
+    // Of length 1 exactly, a vector divided by its length is itself, to the bit. Four such in a row are a quarter to
+    // three eighths of the fours of the modelling tool's exports in the tree, and all of those of the examples'
+    // characters.
     if (_mm_movemask_ps(_mm_cmpeq_ps(squares, _mm_set1_ps(1.0f))) == 0b1111) {
         _mm_storeu_ps(v, a);
         _mm_storeu_ps(v + 4, b);
