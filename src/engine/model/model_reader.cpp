@@ -222,23 +222,6 @@ void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
     });
 }
 
-/// The components of up to a block of vectors, each kind in a row of its own, so that a loop over a row looks at a
-/// component of several vectors at once, as the bounds of a block of positions do.
-template <int N>
-struct Columns {
-    std::array<std::array<float, kFillBlock>, N> rows;
-
-    float& operator()(int component, std::int64_t k) { return rows[component][k]; }
-    float operator()(int component, std::int64_t k) const { return rows[component][k]; }
-
-    /// The first `count` vectors, written to `to`.
-    void WriteTo(std::int64_t count, Vector3* to) const requires(N == 3) {
-        for (std::int64_t k = 0; k < count; ++k) {
-            to[k] = Vector3(rows[0][k], rows[1][k], rows[2][k]);
-        }
-    }
-};
-
 /// Whether the two are the same to the bit, a component at a time: compared as bytes, the bounds just worked out were
 /// read back before they had reached the cache whole, which took a twentieth of the read of a large mesh.
 std::uint32_t BitsApart(Vector3 a, Vector3 b) {
@@ -254,23 +237,103 @@ bool SameBits(const Bounds& a, const Bounds& b) {
     return (BitsApart(a.center, b.center) | BitsApart(a.extents, b.extents)) == 0;
 }
 
-/// The bounds that encapsulating each position in turn makes, worked out a block of positions at a time as they are
+/// The lowest and the highest of each component of some positions, and whether every number of them is finite, found as
+/// they are mirrored into their list. Four positions are taken at once, as twelve numbers side by side whose place
+/// tells their component (x y z x y z ...), so that each step works on three registers' worth of numbers; the places of
+/// a component are brought together once all are taken.
+class Extremes {
+public:
+    /// Mirrors the `count` positions at `from`, each three floats, into `to`, and takes them in. `from` may be `to`.
+    void MirrorInto(const char* from, std::int64_t count, Vector3* to) {
+        // The sign of each x.
+        constexpr std::uint32_t kX = 0x80000000;
+        constexpr std::array<std::uint32_t, 12> kMirror = {kX, 0, 0, kX, 0, 0, kX, 0, 0, kX, 0, 0};
+        // Held apart from the members, which the compiler reckons may change with what is written to `to`.
+        std::array<float, 12> lowest = lows, highest = highs, unusable = offFinite;
+        const auto take = [&](std::array<float, 12>& four) {
+            for (int j = 0; j < 12; ++j) {
+                const float value = std::bit_cast<float>(std::bit_cast<std::uint32_t>(four[j]) ^ kMirror[j]);
+                lowest[j] = Math::Min(lowest[j], value);
+                // As a point's upper corner is: without a negative zero.
+                highest[j] = Math::Max(highest[j], value + 0.0f);
+                // A finite number less itself is 0, and anything else NaN, which stays in the sum.
+                unusable[j] += value - value;
+                four[j] = value;
+            }
+        };
+        std::int64_t k = 0;
+        for (; k + 4 <= count; k += 4) {
+            std::array<float, 12> four;
+            std::memcpy(four.data(), from + sizeof(Vector3) * k, sizeof four);
+            take(four);
+            std::memcpy(static_cast<void*>(to + k), four.data(), sizeof four);
+        }
+        if (const std::int64_t left = count - k; left > 0) {
+            // The last ones, with the last in the places of those missing, which changes nothing that is found.
+            std::array<float, 12> four;
+            for (std::int64_t p = 0; p < 4; ++p) {
+                std::memcpy(&four[3 * p], from + sizeof(Vector3) * (k + std::min(p, left - 1)), sizeof(Vector3));
+            }
+            take(four);
+            std::memcpy(static_cast<void*>(to + k), four.data(), left * sizeof(Vector3));
+        }
+        lows = lowest;
+        highs = highest;
+        offFinite = unusable;
+    }
+
+    bool AllFinite() const {
+        return std::ranges::all_of(offFinite, [](float sum) { return sum == 0; });
+    }
+    /// Of the positions' lower corners, which are the positions.
+    std::array<float, 3> Lowest() const { return Fold(lows, Math::Min); }
+    /// Of the positions' upper corners.
+    std::array<float, 3> Highest() const { return Fold(highs, Math::Max); }
+
+private:
+    static std::array<float, 3> Fold(const std::array<float, 12>& places, float (*pick)(float, float)) {
+        std::array<float, 3> components;
+        for (int c = 0; c < 3; ++c) {
+            components[c] = pick(pick(places[c], places[c + 3]), pick(places[c + 6], places[c + 9]));
+        }
+        return components;
+    }
+
+    std::array<float, 12> lows = Filled(Math::kInfinity);
+    std::array<float, 12> highs = Filled(-Math::kInfinity);
+    std::array<float, 12> offFinite = Filled(0);
+
+    static constexpr std::array<float, 12> Filled(float value) {
+        std::array<float, 12> places;
+        places.fill(value);
+        return places;
+    }
+};
+
+/// The bounds that encapsulating each position in turn makes, worked out a run of positions at a time as they are
 /// read. Encapsulating works the centre and the extents out anew from the corners each time, and rounds each time, so
 /// that a position within the bounds may still change them; but once working them out from their own corners leaves
 /// them as they are, a position that leaves the corners as they are leaves the bounds so too, and is passed over. The
 /// others are encapsulated, so that the bounds come out to the bit as they do from encapsulating every position.
 class BoundsOfPositions {
 public:
-    void Add(const Columns<3>& positions, std::int64_t count) {
+    /// Mirrors the `count` positions at `from`, each three floats, into `to`, and takes them in; false where a number
+    /// of them is not finite. `from` may be `to`.
+    bool MirrorIn(const char* from, std::int64_t count, Vector3* to) {
         for (std::int64_t first = 0; first < count; first += kRun) {
             const std::int64_t end = std::min(count, first + kRun);
-            // Most runs lie within the bounds once they are settled; they are looked at all at once, a component at a
-            // time, without a branch for each position.
-            if (settled && HoldsAll(positions, first, end)) {
+            Extremes extremes;
+            extremes.MirrorInto(from + sizeof(Vector3) * first, end - first, to + first);
+            if (!extremes.AllFinite()) {
+                return false;
+            }
+            // Most runs lie within the bounds once they are settled, which their extremes tell without a branch for
+            // each position.
+            if (settled && HoldsAll(extremes)) {
                 continue;
             }
             for (std::int64_t k = first; k < end; ++k) {
-                const Vector3 position(positions(0, k), positions(1, k), positions(2, k));
+                const Vector3 position = to[k];
                 if (!started) {
                     bounds = Bounds(position, Vector3::Zero());
                     started = true;
@@ -283,6 +346,7 @@ public:
                 settled = SameBits(Bounds::FromMinMax(low, high), bounds);
             }
         }
+        return true;
     }
 
     const Bounds& Result() const { return bounds; }
@@ -296,23 +360,20 @@ private:
         return SameBits(Vector3::Min(low, point.Min()), low) && SameBits(Vector3::Max(high, point.Max()), high);
     }
 
-    /// Whether every position of the run leaves the corners as they are, by the test of `LeavesAsTheyAre` written out
-    /// for each component: a point's corners are the point itself, but that its upper corner has no negative zero.
-    bool HoldsAll(const Columns<3>& positions, std::int64_t first, std::int64_t end) const {
+    /// Whether every position whose extremes these are leaves the corners as they are, by the test of
+    /// `LeavesAsTheyAre`: where none lies beyond a corner, the lower of a corner and a component is the corner, but
+    /// where the two are equal and of other bits, which only zero and negative zero are; and so too the higher.
+    bool HoldsAll(const Extremes& extremes) const {
         // The corners' numbers as plain numbers: a vector's component, reached by its index, is a call.
         const float lows[] = {low.x, low.y, low.z}, highs[] = {high.x, high.y, high.z};
-        int held = 0;
+        const std::array<float, 3> lowest = extremes.Lowest(), highest = extremes.Highest();
+        bool held = true;
         for (int c = 0; c < 3; ++c) {
-            const float lowest = lows[c], highest = highs[c];
-            const auto lowBits = std::bit_cast<std::uint32_t>(lowest), highBits = std::bit_cast<std::uint32_t>(highest);
-            for (std::int64_t k = first; k < end; ++k) {
-                const float value = positions(c, k), upper = value + 0.0f;
-                const bool keepsLow = std::bit_cast<std::uint32_t>(Math::Min(lowest, value)) == lowBits;
-                const bool keepsHigh = std::bit_cast<std::uint32_t>(Math::Max(highest, upper)) == highBits;
-                held += keepsLow && keepsHigh ? 1 : 0;
-            }
+            const bool keepsLow = lows[c] < lowest[c] || (lows[c] == lowest[c] && lows[c] != 0);
+            const bool keepsHigh = highest[c] < highs[c] || (highest[c] == highs[c] && highs[c] != 0);
+            held = held && keepsLow && keepsHigh;
         }
-        return held == 3 * (end - first);
+        return held;
     }
 
     Bounds bounds;
@@ -446,6 +507,11 @@ struct Accessor {
         return v;
     }
 
+    /// Whether each element is `count` floats, with the next element just after them.
+    bool FloatsSideBySide(int count) const {
+        return componentType == kFloat && data && stride == static_cast<std::int64_t>(sizeof(float)) * count;
+    }
+
     /// The first N components of an element, as `Float` reads them one by one; a float is copied as it is, which is
     /// what `Float` makes of it too.
     template <int N>
@@ -483,7 +549,7 @@ struct Accessor {
     /// `use(element, values)`. The kind of number is looked at once for them all, rather than for each element.
     template <int N, class Use>
     void EachFloats(std::int64_t first, std::int64_t end, Use&& use) const {
-        if (componentType == kFloat && data && stride == sizeof(float) * N) {
+        if (FloatsSideBySide(N)) {
             // Side by side, the loop's step is known, and the compiler works it on several at once.
             for (std::int64_t i = first; i < end; ++i) {
                 std::array<float, N> values;
@@ -508,7 +574,7 @@ struct Accessor {
     /// too, in one loop over them all, which works on several at once.
     template <int N, class Change>
     void FloatsInRow(std::int64_t first, std::int64_t end, float* to, Change&& change) const {
-        if (componentType == kFloat && data && stride == sizeof(float) * N) {
+        if (FloatsSideBySide(N)) {
             const char* const bytes = data + first * stride;
             for (std::int64_t j = 0; j < N * (end - first); ++j) {
                 to[j] = change(Load<float>(bytes + sizeof(float) * j));
@@ -1283,24 +1349,17 @@ private:
         };
         BoundsOfPositions bounds;
         FillInBlocks(primitive.positions, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
-            // In a row for each component, so that the block is looked at a component at a time once it is read.
-            Columns<3> mirrored;
-            positions.EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> xyz) {
-                mirrored(0, i - first) = -xyz[0];
-                mirrored(1, i - first) = xyz[1];
-                mirrored(2, i - first) = xyz[2];
-            });
-            int unusable = 0;
-            for (int c = 0; c < 3; ++c) {
-                for (std::int64_t k = 0; k < end - first; ++k) {
-                    unusable += std::isfinite(mirrored(c, k)) ? 0 : 1;
-                }
+            const char* from = positions.FloatsSideBySide(3) ? positions.data + sizeof(Vector3) * first : nullptr;
+            if (!from) {
+                // As the file has them, and mirrored where they lie.
+                positions.EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> xyz) {
+                    to[i - first] = Vector3(xyz[0], xyz[1], xyz[2]);
+                });
+                from = reinterpret_cast<const char*>(to);
             }
-            if (unusable > 0) {
+            if (!bounds.MirrorIn(from, end - first, to)) {
                 attributes.At("POSITION").Fail("a position is not a finite number");
             }
-            bounds.Add(mirrored, end - first);
-            mirrored.WriteTo(end - first, to);
         });
         primitive.bounds = bounds.Result();
         if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {

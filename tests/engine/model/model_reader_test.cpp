@@ -472,29 +472,48 @@ TEST_F(ModelReaderTest, APrimitivesBoundsAreThoseThatEncapsulatingEachOfItsPosit
         tiny.emplace_back(uniform(-1e-38f, 1e-38f), std::ldexp(uniform(-1, 1), -140), uniform(0, 1e-44f));
         zeros.emplace_back(i % 3 == 0 ? -0.0f : 0.0f, i % 2 == 0 ? 0.0f : -0.0f, i % 5 == 0 ? -0.0f : 1.0f);
     }
-    cases.insert(cases.end(), {scattered, rising, huge, tiny, zeros, {{1, 2, 3}}});
+    cases.insert(cases.end(), {scattered,
+                               rising,
+                               huge,
+                               tiny,
+                               zeros,
+                               {{1, 2, 3}},
+                               std::vector<Vector3>(scattered.begin(), scattered.begin() + 9)});
 
-    for (std::size_t c = 0; c < cases.size(); ++c) {
-        std::vector<Vector3>& positions = cases[c];
-        positions.resize(std::max<std::size_t>(positions.size() / 3 * 3, 3), positions.back());
-        ModelTestFile file;
-        file.buffer.assign(reinterpret_cast<const char*>(positions.data()), positions.size() * sizeof(Vector3));
-        file.text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" +
-                    std::to_string(file.buffer.size()) +
-                    R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" +
-                    std::to_string(file.buffer.size()) +
-                    R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" +
-                    std::to_string(positions.size()) +
-                    R"(, "type": "VEC3"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}]})";
-        const ModelPrimitive& primitive = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
-        Bounds expected(primitive.positions.at(0), Vector3::Zero());
-        for (const Vector3& position : primitive.positions) {
-            expected.Encapsulate(position);
+    // Side by side in the file, and each followed by another number; what the view holds past them is not read.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const bool apart : {false, true}) {
+        for (std::size_t c = 0; c < cases.size(); ++c) {
+            std::vector<Vector3>& positions = cases[c];
+            positions.resize(std::max<std::size_t>(positions.size() / 3 * 3, 3), positions.back());
+            ModelTestFile file;
+            file.buffer.clear();
+            for (const Vector3& position : positions) {
+                file.buffer.append(reinterpret_cast<const char*>(&position), sizeof position);
+                file.buffer.append(apart ? std::string("\0\0\x10\x41", 4) : "");
+            }
+            const Vector3 past(nan, nan, nan);
+            file.buffer.append(reinterpret_cast<const char*>(&past), sizeof past);
+            file.text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" +
+                        std::to_string(file.buffer.size()) +
+                        R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" +
+                        std::to_string(file.buffer.size()) + (apart ? R"(, "byteStride": 16)" : "") +
+                        R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" +
+                        std::to_string(positions.size()) +
+                        R"(, "type": "VEC3"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}}]}]})";
+            const ModelPrimitive& primitive = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
+            Bounds expected(primitive.positions.at(0), Vector3::Zero());
+            for (std::size_t i = 0; i < positions.size(); ++i) {
+                const Vector3 mirrored(-positions[i].x, positions[i].y, positions[i].z);
+                ASSERT_EQ(std::memcmp(&primitive.positions[i], &mirrored, sizeof mirrored), 0)
+                    << "case " << c << (apart ? " apart" : "") << ", position " << i;
+                expected.Encapsulate(primitive.positions[i]);
+            }
+            EXPECT_EQ(std::memcmp(&primitive.bounds, &expected, sizeof expected), 0)
+                << "case " << c << (apart ? " apart" : "") << ": " << testing::PrintToString(primitive.bounds.center)
+                << " " << testing::PrintToString(primitive.bounds.extents) << " rather than "
+                << testing::PrintToString(expected.center) << " " << testing::PrintToString(expected.extents);
         }
-        EXPECT_EQ(std::memcmp(&primitive.bounds, &expected, sizeof expected), 0)
-            << "case " << c << ": " << testing::PrintToString(primitive.bounds.center) << " "
-            << testing::PrintToString(primitive.bounds.extents) << " rather than "
-            << testing::PrintToString(expected.center) << " " << testing::PrintToString(expected.extents);
     }
 }
 
