@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 #include "engine/model/model_tangents.h"
@@ -1643,6 +1643,12 @@ private:
     /// triangle at a time; the two took a seventh of the read of a large mesh.
     static int ReadCorners(const Accessor& indices, std::int64_t first, std::int64_t end, int mode,
                            std::uint32_t vertices, std::uint32_t* to) {
+#if defined(__SSE2__)
+        if (mode == kTriangles && indices.data && indices.componentType == kUnsignedInt &&
+            indices.stride == sizeof(std::uint32_t)) {
+            return ReadTurnedCorners(indices.data + sizeof(std::uint32_t) * first, end - first, vertices, to);
+        }
+#endif
         int past = 0;
         indices.EachWhole(first, end, [&](std::int64_t i, std::uint32_t index) {
             past += index >= vertices ? 1 : 0;
@@ -1653,6 +1659,56 @@ private:
         }
         return past;
     }
+
+#if defined(__SSE2__)
+    /// As `ReadCorners` reads `count` corners of a list of triangles kept as 32-bit numbers side by side at `from`:
+    /// twelve at a time in SSE2 registers, copied, counted and turned in one pass where the plain loops take two.
+    /// Against those two, the release build's `ModelLoad` took 0.673-0.724 ms rather than 0.708-0.793 (medians of 5,
+    /// five pairs in turn, load 6 to 10) and 21.39 million instructions rather than 22.29: `valgrind --tool=callgrind
+    /// '--toggle-collect=*ReadModel*' build/release/qarn-bench --benchmark_filter='^ModelLoad$'
+    /// --benchmark_min_time=0.0001`, and the times from `--benchmark_repetitions=5`.
+    static int ReadTurnedCorners(const char* from, std::int64_t count, std::uint32_t vertices, std::uint32_t* to) {
+        // With their highest bits flipped, whole numbers compare as signed ones as they do as unsigned ones.
+        const __m128i flip = _mm_set1_epi32(std::numeric_limits<std::int32_t>::min());
+        const __m128i last = _mm_xor_si128(_mm_set1_epi32(static_cast<std::int32_t>(vertices - 1)), flip);
+        // How many of the corners in each lane are past the last vertex, less each time that one is.
+        __m128i past = _mm_setzero_si128();
+        const auto count4 = [&](__m128i four) {
+            past = _mm_sub_epi32(past, _mm_cmpgt_epi32(_mm_xor_si128(four, flip), last));
+        };
+        std::int64_t k = 0;
+        for (; k + 12 <= count; k += 12) {
+            // Corners 0-3, 4-7 and 8-11, to be written as 0 2 1 3 | 5 4 6 8 | 7 9 11 10.
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + sizeof(std::uint32_t) * k));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + sizeof(std::uint32_t) * (k + 4)));
+            const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + sizeof(std::uint32_t) * (k + 8)));
+            count4(a);
+            count4(b);
+            count4(c);
+            const __m128 fb = _mm_castsi128_ps(b), fc = _mm_castsi128_ps(c);
+            const __m128 sixAndEight = _mm_shuffle_ps(fb, fc, _MM_SHUFFLE(0, 0, 2, 2));   // 6 6 8 8
+            const __m128 sevenAndNine = _mm_shuffle_ps(fb, fc, _MM_SHUFFLE(1, 1, 3, 3));  // 7 7 9 9
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 2, 0)));
+            _mm_storeu_ps(reinterpret_cast<float*>(to + k + 4),
+                          _mm_shuffle_ps(fb, sixAndEight, _MM_SHUFFLE(2, 0, 0, 1)));
+            _mm_storeu_ps(reinterpret_cast<float*>(to + k + 8),
+                          _mm_shuffle_ps(sevenAndNine, fc, _MM_SHUFFLE(2, 3, 2, 0)));
+        }
+        std::array<std::int32_t, 4> lanes;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes.data()), past);
+        int counted = lanes[0] + lanes[1] + lanes[2] + lanes[3];
+        // The rest, fewer than four triangles and what is left of one, as the plain loops read them.
+        const std::int64_t rest = k;
+        for (; k < count; ++k) {
+            std::uint32_t index;
+            std::memcpy(&index, from + sizeof index * k, sizeof index);
+            counted += index >= vertices ? 1 : 0;
+            to[k] = index;
+        }
+        Turn(std::span<std::uint32_t>(to + rest, static_cast<std::size_t>(count - rest)));
+        return counted;
+    }
+#endif
 
     /// Whole triangles of corners as `ReadIndices` reads them, whose lists of triangles are turned already.
     static std::vector<std::uint32_t> Triangles(std::vector<std::uint32_t> corners, int mode) {

@@ -557,10 +557,10 @@ TEST_F(ModelReaderTest, EachNormalIsMadeAsNormalizingItsVectorMirroredMakesIt) {
 }
 
 /// A primitive of 600 vertices, more than two of the blocks in which the reader fills its lists: positions and normals
-/// side by side in one view, six positions on either side of the blocks' edges changed by a sparse accessor, and every
-/// other attribute in a kind of number of its own.
+/// side by side in one view, six positions on either side of the blocks' edges changed by a sparse accessor, every
+/// other attribute in a kind of number of its own, and one triangle past the last four of the corners' last block.
 struct ManyVertices {
-    static constexpr int kVertices = 600, kCorners = 900;
+    static constexpr int kVertices = 600, kCorners = 903;
     static constexpr int kChanged[] = {0, 255, 256, 511, 512, 599};
     std::vector<float> positionsAndNormals, tangents;
     std::vector<std::uint16_t> uvs, changedPlaces;
@@ -693,8 +693,13 @@ TEST_F(ModelReaderTest, TheFirstFaultInALargePrimitiveIsBlamedWhereverItLies) {
              m.corners[899] = 600;
          },
          "meshes[0].primitives[0].indices: index 650 is past the 600 vertices"},
-        {[](ManyVertices& m) { m.corners[899] = 600; },
+        // Wherever it lies among the corners read at once, and among those left over.
+        {[](ManyVertices& m) { m.corners[792] = 600; },
          "meshes[0].primitives[0].indices: index 600 is past the 600 vertices"},
+        {[](ManyVertices& m) { m.corners[899] = 601; },
+         "meshes[0].primitives[0].indices: index 601 is past the 600 vertices"},
+        {[](ManyVertices& m) { m.corners[901] = 4000000000; },
+         "meshes[0].primitives[0].indices: index 4000000000 is past the 600 vertices"},
         // A triangle's second and third corners, which change places as they are read, are blamed in the file's order.
         {[](ManyVertices& m) {
              m.corners[700] = 9000;
