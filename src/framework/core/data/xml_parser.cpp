@@ -619,9 +619,15 @@ private:
             return NextTagSearched();
         }
         const Index open = from + first;
-        const unsigned after = stops >> (first + 1);
+        // The name ends at the first stop after the run of spaces that the '<' ends: adding one to the stops clears
+        // that run, so the end is found without the '<''s place. Each tag's place waits for the last one's end, and
+        // what lies on that wait sets the reading's time: against a shift by the '<''s place, `ReadDataFile/20000`
+        // took 9.70 ms rather than 10.15 (the medians of 16 alternated runs of `qarn-bench
+        // --benchmark_filter='^ReadDataFile/20000$' --benchmark_repetitions=5`, load 8 to 37), with as many
+        // instructions.
+        const unsigned after = stops & (stops + 1);
         if (after != 0) {
-            return ReadTag(open, open + 1 + std::countr_zero(after));
+            return ReadTag(open, from + std::countr_zero(after));
         }
         // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end, and
         // the text holds them, as `quickBefore` leaves room for both. A name that ends further on is searched for from
