@@ -19,6 +19,68 @@ const Node& NodeOf(const std::shared_ptr<const void>& node) {
     return *static_cast<const Node*>(node.get());
 }
 
+/// A parsed document, and where each of its values stands in the one that holds it, found for them all the first time
+/// that a place is told.
+class Document {
+public:
+    explicit Document(Node root) : root(std::move(root)) {}
+
+    const Node& Root() const { return root; }
+
+    /// Like "objects[2].layer", as a reader goes from the whole document to the value: a member by its key after a dot,
+    /// but for one of the whole document, and an item by its place in brackets.
+    std::string PlaceOf(const Node* value) const {
+        if (!stepsFound) {
+            FindSteps(root);
+            stepsFound = true;
+        }
+        std::vector<const Step*> path;
+        for (const Node* at = value; at != &root; at = path.back()->holder) {
+            path.push_back(&steps.at(at));
+        }
+        std::string place;
+        for (auto step = path.rbegin(); step != path.rend(); ++step) {
+            if ((*step)->key) {
+                place = place.empty() ? *(*step)->key : place + "." + *(*step)->key;
+            } else {
+                place += "[" + std::to_string((*step)->index) + "]";
+            }
+        }
+        return place;
+    }
+
+private:
+    /// From a value to the one that holds it: by the value's key in an object, or else by its place in a list.
+    struct Step {
+        const Node* holder;
+        const std::string* key;
+        std::size_t index;
+    };
+
+    void FindSteps(const Node& holder) const {
+        if (holder.is_array()) {
+            const Node::array_t& items = holder.get_ref<const Node::array_t&>();
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                steps.emplace(&items[i], Step{&holder, nullptr, i});
+                FindSteps(items[i]);
+            }
+        } else if (holder.is_object()) {
+            for (const auto& [key, member] : holder.get_ref<const Node::object_t&>()) {
+                steps.emplace(&member, Step{&holder, &key, 0});
+                FindSteps(member);
+            }
+        }
+    }
+
+    Node root;
+    mutable bool stepsFound = false;
+    mutable std::unordered_map<const Node*, Step> steps;
+};
+
+const Document& DocumentOf(const void* document) {
+    return *static_cast<const Document*>(document);
+}
+
 /// "parse error at line 2, column 7: " once `read` bytes of the text are read: the column counts the characters read of
 /// the line, as an editor counts them, where the library's own placing counts bytes.
 std::string ParseErrorAt(std::string_view text, std::size_t read) {
@@ -239,8 +301,7 @@ JsonError::JsonError(std::string location, std::string reason)
       location(std::move(location)),
       reason(std::move(reason)) {}
 
-Json::Json(std::shared_ptr<const void> node, std::string location)
-    : node(std::move(node)), location(std::move(location)) {}
+Json::Json(std::shared_ptr<const void> node, const void* document) : node(std::move(node)), document(document) {}
 
 Json Json::Parse(std::string_view text, std::span<const std::string_view> skippedKeys) {
     // Lines and columns count from where the editor shows the text beginning.
@@ -258,7 +319,8 @@ Json Json::Parse(std::string_view text, std::span<const std::string_view> skippe
         DepthLimitedBuilder builder(root, text, skippedKeys);
         Node::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                         /*ignore_comments=*/true);
-        return {std::make_shared<Node>(std::move(root)), ""};
+        const auto document = std::make_shared<const Document>(std::move(root));
+        return {std::shared_ptr<const void>(document, &document->Root()), document.get()};
     } catch (const Node::exception& error) {
         // The message opens with an identifier in brackets, which tells an author nothing.
         const std::string message = error.what();
@@ -311,7 +373,7 @@ std::vector<Json> Json::Items() const {
     Expect(IsArray(), "a list");
     std::vector<Json> items;
     for (const Node& item : NodeOf(node)) {
-        items.push_back(Json({node, &item}, location + "[" + std::to_string(items.size()) + "]"));
+        items.push_back(Json({node, &item}, document));
     }
     return items;
 }
@@ -320,7 +382,7 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
     Expect(IsObject(), "an object");
     std::vector<std::pair<std::string, Json>> members;
     for (const auto& [key, member] : NodeOf(node).get_ref<const Node::object_t&>()) {
-        members.emplace_back(key, Member(key, &member));
+        members.emplace_back(key, Member(&member));
     }
     return members;
 }
@@ -328,7 +390,7 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
 std::optional<Json> Json::Find(const std::string& key) const {
     Expect(IsObject(), "an object");
     const auto found = NodeOf(node).find(key);
-    return found == NodeOf(node).end() ? std::nullopt : std::optional(Member(key, &*found));
+    return found == NodeOf(node).end() ? std::nullopt : std::optional(Member(&*found));
 }
 
 Json Json::At(const std::string& key) const {
@@ -353,20 +415,35 @@ void Json::AllowOnly(std::initializer_list<std::string_view> keys) const {
 }
 
 void Json::Read(const std::string& key, bool& target) const {
-    target = Find(key) ? At(key).Bool() : target;
+    if (const auto value = Find(key)) {
+        target = value->Bool();
+    }
 }
 void Json::Read(const std::string& key, int& target) const {
-    target = Find(key) ? At(key).Int() : target;
+    if (const auto value = Find(key)) {
+        target = value->Int();
+    }
 }
 void Json::Read(const std::string& key, float& target) const {
-    target = Find(key) ? At(key).Float() : target;
+    if (const auto value = Find(key)) {
+        target = value->Float();
+    }
 }
 void Json::Read(const std::string& key, std::string& target) const {
-    target = Find(key) ? At(key).Text() : target;
+    if (const auto value = Find(key)) {
+        target = value->Text();
+    }
+}
+
+const std::string& Json::Location() const {
+    if (!location) {
+        location = DocumentOf(document).PlaceOf(&NodeOf(node));
+    }
+    return *location;
 }
 
 void Json::Fail(const std::string& reason) const {
-    throw JsonError(location, reason);
+    throw JsonError(Location(), reason);
 }
 
 void Json::Blame(FunctionRef<void()> work) const {
@@ -387,8 +464,8 @@ void Json::Expect(bool holds, const char* expected) const {
     }
 }
 
-Json Json::Member(const std::string& key, const void* member) const {
-    return Json({node, member}, location.empty() ? key : location + "." + key);
+Json Json::Member(const void* member) const {
+    return Json({node, member}, document);
 }
 
 }  // namespace Engine

@@ -49,20 +49,24 @@ public:
     void Read(const std::string& key, std::string& target) const;
 
     /// Where the value stands in the document, like "objects[2].layer"; empty for the whole document.
-    const std::string& Location() const { return location; }
+    const std::string& Location() const;
     [[noreturn]] void Fail(const std::string& reason) const;
     /// Runs `work`, and adds this value's place to what it throws, unless that is placed already.
     void Blame(FunctionRef<void()> work) const;
 
 private:
-    Json(std::shared_ptr<const void> node, std::string location);
+    Json(std::shared_ptr<const void> node, const void* document);
 
     void Expect(bool holds, const char* expected) const;
-    Json Member(const std::string& key, const void* member) const;
+    Json Member(const void* member) const;
 
     /// Shares ownership of the whole document.
     std::shared_ptr<const void> node;
-    std::string location;
+    /// Which `node` keeps.
+    const void* document;
+    /// Told only when a message needs it: a document is mostly read without one, and telling it for each value took a
+    /// sixth of the read of a modelling tool's export.
+    mutable std::optional<std::string> location;
 };
 
 }  // namespace Engine

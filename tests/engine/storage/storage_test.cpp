@@ -498,6 +498,61 @@ TEST_F(StorageTest, AKeyThatAJsonObjectRepeatsKeepsItsFirstPlaceAndItsLastValue)
     }
 }
 
+// A member by its key after a dot, but at the top, and an item by its place in brackets; a repeated key's member stands
+// where it first stood.
+TEST_F(StorageTest, AJsonValueIsPlacedByTheKeysAndItemsThatLeadToItFromTheWholeDocument) {
+    const Json document =
+        Json::Parse(R"({"a": {"b": [1, {"c": [[2, 3]]}]}, "": {"d": true}, "e": 1, "e": [4, 5], "f": "x"})");
+    struct Case {
+        std::function<Json()> value;
+        std::string place;
+    };
+    const Case cases[] = {
+        {[&] { return document; }, ""},
+        {[&] { return document.At("a"); }, "a"},
+        {[&] { return document.At("a").At("b").Items()[1].At("c").Items()[0].Items()[1]; }, "a.b[1].c[0][1]"},
+        {[&] { return document.At("").At("d"); }, "d"},
+        {[&] { return document.At("e").Items()[1]; }, "e[1]"},
+        {[&] { return document.Members()[2].second; }, "e"},
+        {[&] { return *document.Find("f"); }, "f"},
+        // Its document's first value is gone.
+        {[] { return Json::Parse("[[{}], 7]").Items()[0].Items()[0]; }, "[0][0]"},
+    };
+    for (const auto& [value, place] : cases) {
+        const Json json = value();
+        EXPECT_EQ(json.Location(), place);
+        EXPECT_EQ(ErrorOf([&] { json.Fail("no"); }), place.empty() ? "no" : place + ": no");
+    }
+    EXPECT_EQ(ErrorOf([&] { document.At("f").Int(); }), "f: expected a whole number");
+    EXPECT_EQ(ErrorOf([&] { document.At("a").At("g"); }), "a: \"g\" is missing");
+    EXPECT_EQ(ErrorOf([&] { document.At("a").At("b").Items()[1].Read("c", *std::make_unique<int>()); }),
+              "a.b[1].c: expected a whole number");
+
+    // Every value placed, as a file whose every object is warned of is.
+    std::string text;
+    std::size_t placed = 0;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            text = R"({"objects": [)";
+            for (int i = 0; i < size; ++i) {
+                text += std::string(i == 0 ? "" : ", ") + R"({"name": "slime", "position": [1, 0, 2]})";
+            }
+            text += "]}";
+        },
+        [&] {
+            placed = 0;
+            const std::vector<Json> objects = Json::Parse(text).At("objects").Items();
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                const bool there =
+                    objects[i].At("position").Items()[2].Location() == "objects[" + std::to_string(i) + "].position[2]";
+                placed += there ? 1 : 0;
+            }
+        });
+    EXPECT_EQ(placed, 16000u);
+    EXPECT_LT(growth, 24) << "8 times the objects";
+}
+
 TEST_F(StorageTest, AJsonTextIsReadWithoutTheMembersOfASkippedKeyWhereverTheyStandAndWhateverTheyHold) {
     constexpr std::string_view kSkipped[] = {"extras", "extensions"};
     const std::pair<std::string, std::string> cases[] = {
