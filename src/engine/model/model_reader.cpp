@@ -1644,7 +1644,8 @@ private:
     static int ReadCorners(const Accessor& indices, std::int64_t first, std::int64_t end, int mode,
                            std::uint32_t vertices, std::uint32_t* to) {
 #if defined(__SSE2__)
-        if (mode == kTriangles && indices.data && indices.componentType == kUnsignedInt &&
+        // With no vertex, every corner is past the last one, which the registers' count could not tell.
+        if (mode == kTriangles && vertices > 0 && indices.data && indices.componentType == kUnsignedInt &&
             indices.stride == sizeof(std::uint32_t)) {
             return ReadTurnedCorners(indices.data + sizeof(std::uint32_t) * first, end - first, vertices, to);
         }

@@ -693,9 +693,11 @@ TEST_F(ModelReaderTest, TheFirstFaultInALargePrimitiveIsBlamedWhereverItLies) {
              m.corners[899] = 600;
          },
          "meshes[0].primitives[0].indices: index 650 is past the 600 vertices"},
-        // Wherever it lies among the corners read at once, and among those left over.
+        // Wherever it lies among the corners read at once, however large, and among those left over.
         {[](ManyVertices& m) { m.corners[792] = 600; },
          "meshes[0].primitives[0].indices: index 600 is past the 600 vertices"},
+        {[](ManyVertices& m) { m.corners[795] = 3000000000; },
+         "meshes[0].primitives[0].indices: index 3000000000 is past the 600 vertices"},
         {[](ManyVertices& m) { m.corners[899] = 601; },
          "meshes[0].primitives[0].indices: index 601 is past the 600 vertices"},
         {[](ManyVertices& m) { m.corners[901] = 4000000000; },
