@@ -8,6 +8,7 @@
 #include <span>
 #include <unordered_map>
 
+#include "foundation/fetch_ahead.h"
 #include "foundation/object_pool.h"
 
 namespace Foundation {
@@ -128,14 +129,6 @@ private:
     static constexpr size_t kFetchedAhead = 32;
     /// The lines asked for of each object: more than a node's largest, its transform, lies on.
     static constexpr size_t kLinesFetched = 6;
-    static constexpr size_t kLineBytes = 64;
-
-    static void FetchEarly(const Managed& object) {
-        const auto* start = reinterpret_cast<const char*>(&object);
-        for (size_t line = 0; line < kLinesFetched; ++line) {
-            __builtin_prefetch(start + line * kLineBytes);
-        }
-    }
 
     /// The slots of the objects that the references of the object in `slot` point at.
     std::span<const std::uint32_t> TargetsOf(size_t slot) const {
@@ -164,7 +157,7 @@ private:
         const size_t count = heap.live.size();
         for (size_t slot = 0; slot < count; ++slot) {
             if (slot + kFetchedAhead < count) {
-                FetchEarly(*heap.live[slot + kFetchedAhead]);
+                FetchAhead(heap.live[slot + kFetchedAhead], kLinesFetched);
             }
             Managed* object = heap.live[slot];
             outside_[slot] += object->references_;
