@@ -37,8 +37,8 @@ constexpr std::size_t kFetchedAhead = 4;
 /// and 7.43-7.59 ms with it, at 8,000 0.72 ms either way (release `qarn-bench
 /// --benchmark_filter='^PlacedNodesFirstFrame/(8000|80000)$' --benchmark_repetitions=5`, medians, with throwaway
 /// timers around the loop, alternated runs, load 5-18). With the first frames' asking ahead (`Stage::RunFirstFrames`),
-/// the whole frame of 80,000 went from 20.0-20.8 ms to 19.4-19.7 ms in five alternated pairs, 8,000 unchanged
-/// (1.74-1.83 against 1.77-1.90 ms).
+/// the whole frame of 80,000 went from 20.0-20.8 ms (nine runs) to 19.4-20.1 ms (eleven runs, alternated with them),
+/// 8,000 unchanged (1.74-1.92 against 1.77-1.90 ms).
 void FetchRenderersAhead(std::span<const Ref<Renderer>> renderers, std::size_t at) {
     if (at + 3 * kFetchedAhead < renderers.size()) {
         FetchAhead(renderers[at + 3 * kFetchedAhead].Get(), 4);
