@@ -58,6 +58,8 @@ QARN_CLASS(MeshRenderer, Renderer) {
                "mesh has the weights that the model gives it.");
 }
 
+MeshRenderer::MeshRenderer() = default;
+
 int MeshRenderer::MeshIndex() const {
     if (!model) {
         return -1;
