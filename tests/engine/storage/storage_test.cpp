@@ -425,19 +425,21 @@ TEST_F(StorageTest, PreferencesAreSavedWhileTheGameRunsAndAFailureIsReportedOnce
     EXPECT_TRUE(StepUntil([&] { return Files::Exists(preferences); }, 2));
 }
 
+/// A JSON text of `size` objects, each a name and a position, in a list.
+std::string ObjectsText(int size) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < size; ++i) {
+        text += std::string(i == 0 ? "" : ", ") + R"({"name": "slime", "position": [1, 0, 2]})";
+    }
+    return text + "]}";
+}
+
 // The reader used to look through the whole list of objects read so far at the end of each.
 TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastTheDepthLimit) {
     std::string text;
     std::size_t read = 0;
     const double growth = Growth(
-        2000, 8,
-        [&](int size) {
-            text = R"({"objects": [)";
-            for (int i = 0; i < size; ++i) {
-                text += std::string(i == 0 ? "" : ", ") + R"({"name": "slime", "position": [1, 0, 2]})";
-            }
-            text += "]}";
-        },
+        2000, 8, [&](int size) { text = ObjectsText(size); },
         [&] { read = Json::Parse(text).At("objects").Items().size(); });
     EXPECT_EQ(read, 16000u);
     EXPECT_LT(growth, 24) << "8 times the objects";
@@ -532,14 +534,7 @@ TEST_F(StorageTest, AJsonValueIsPlacedByTheKeysAndItemsThatLeadToItFromTheWholeD
     std::string text;
     std::size_t placed = 0;
     const double growth = Growth(
-        2000, 8,
-        [&](int size) {
-            text = R"({"objects": [)";
-            for (int i = 0; i < size; ++i) {
-                text += std::string(i == 0 ? "" : ", ") + R"({"name": "slime", "position": [1, 0, 2]})";
-            }
-            text += "]}";
-        },
+        2000, 8, [&](int size) { text = ObjectsText(size); },
         [&] {
             placed = 0;
             const std::vector<Json> objects = Json::Parse(text).At("objects").Items();
