@@ -9,7 +9,6 @@
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
 #include "engine/scene/world_object.h"
-#include "foundation/fetch_ahead.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -27,31 +26,6 @@ std::vector<Matrix4> keptJointMatrices;
 /// The room of the last view's surfaces, emptied, for the next view: a frame of many thousand surfaces then fills
 /// pages it used before rather than fresh ones.
 List<Surface> keptSurfaces;
-
-/// How many places ahead of the renderer that the frame submits it asks for the lines of the renderer's transform;
-/// those of its object twice as far ahead, and the renderer's own three times, since each is found from the one before.
-constexpr std::size_t kFetchedAhead = 4;
-
-/// Asks for what `Submit` reads of the renderers some places ahead of `at`: a frame of more renderers than the cache
-/// holds was bound by one renderer's reads at a time. At 80,000 placed props the loop took 7.87-8.01 ms without this
-/// and 7.43-7.59 ms with it, at 8,000 0.72 ms either way (release `qarn-bench
-/// --benchmark_filter='^PlacedNodesFirstFrame/(8000|80000)$' --benchmark_repetitions=5`, medians, with throwaway
-/// timers around the loop, alternated runs, load 5-18). With the first frames' asking ahead (`Stage::RunFirstFrames`),
-/// the whole frame of 80,000 went from 20.0-20.8 ms (nine runs) to 19.4-20.1 ms (eleven runs, alternated with them),
-/// 8,000 unchanged (1.74-1.92 against 1.77-1.90 ms).
-void FetchRenderersAhead(std::span<const Ref<Renderer>> renderers, std::size_t at) {
-    if (at + 3 * kFetchedAhead < renderers.size()) {
-        FetchAhead(renderers[at + 3 * kFetchedAhead].Get(), 4);
-    }
-    if (at + 2 * kFetchedAhead < renderers.size()) {
-        FetchAhead(renderers[at + 2 * kFetchedAhead].Get()->Object().Get(), 2);
-    }
-    if (at + kFetchedAhead < renderers.size()) {
-        if (const WorldObject* object = renderers[at + kFetchedAhead].Get()->Object().Get()) {
-            FetchAhead(object->GetTransform().Get(), 5);
-        }
-    }
-}
 
 /// An image of the same size as `other`.
 Ref<RenderTexture> EffectImageBeside(Ref<RenderTexture> other) {
@@ -89,10 +63,8 @@ void Render(Ref<Camera> camera) {
         view.jointMatrices = std::move(keptJointMatrices);
         view.jointMatrices.clear();
     }
-    const std::span<const Ref<Renderer>> submitted = renderers.Span();
-    for (std::size_t i = 0; i < submitted.size(); ++i) {
-        FetchRenderersAhead(submitted, i);
-        submitted[i]->Submit(view);
+    for (const Ref<Renderer>& renderer : renderers) {
+        renderer->Submit(view);
     }
     for (auto projector : Projector::All()) {
         projector->Submit(view);

@@ -6,7 +6,6 @@
 #include "engine/scene/leaving_list.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_object.h"
-#include "foundation/fetch_ahead.h"
 
 namespace Engine {
 namespace {
@@ -195,14 +194,6 @@ List<Called> Merged(const List<Called>& called, const List<Called>& joining) {
     return merged;
 }
 
-/// How many places ahead of the component whose first frame comes the walk asks for the lines of another, on which its
-/// stage and its count lie. The components waiting were made apart from each other, and a first frame of more of them
-/// than the cache holds was bound by one component's read at a time. At 80,000 placed props the walk took 1.01-1.08 ms
-/// without this and 0.65-0.67 ms with it, at 8,000 0.051-0.054 ms either way (release `qarn-bench
-/// --benchmark_filter='^PlacedNodesFirstFrame/(8000|80000)$' --benchmark_repetitions=5`, medians, with throwaway timers
-/// around the walk, alternated runs, load 5-18).
-constexpr int kFirstFramesFetchedAhead = 32;
-
 bool IsBuiltIn(const Ref<Component>& component) {
     return component->GetClassInfo().Namespace() == "Engine";
 }
@@ -346,9 +337,6 @@ void Stage::RunFirstFrames() {
     // a component that has started or is ending, which can never wait again, is emptied where it is looked at, so
     // that the tidying after the walk reads again only the components left waiting.
     for (int i = 0; i < waiting.Count(); ++i) {
-        if (i + kFirstFramesFetchedAhead < waiting.Count()) {
-            FetchAhead(waiting[i + kFirstFramesFetchedAhead].Owner(), 2);
-        }
         if (waiting[i].IsNull()) {
             continue;
         }
