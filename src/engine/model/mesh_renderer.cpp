@@ -58,8 +58,6 @@ QARN_CLASS(MeshRenderer, Renderer) {
                "mesh has the weights that the model gives it.");
 }
 
-MeshRenderer::MeshRenderer() = default;
-
 int MeshRenderer::MeshIndex() const {
     if (!model) {
         return -1;

@@ -16,8 +16,6 @@ class MeshRenderer : public Renderer {
     QARN_DECLARE(MeshRenderer);
 
 public:
-    /// Defined apart, as `Transform`'s is, so that its storage is not cleared before its members are set.
-    MeshRenderer();
     Ref<ModelAsset> model;
     /// One of the file's meshes by name; empty, with no `meshIndex`, for the whole file.
     std::string mesh;

@@ -26,8 +26,6 @@ QARN_CLASS(Transform, Component) {
     QARN_PROPERTIES(Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale, Forward);
 }
 
-Transform::Transform() = default;
-
 void Transform::SetLocalPosition(const Vector3& value) {
     if (!value.IsFinite()) {
         LogWarning("\"" + Name() + "\" cannot move to a position that is not finite");

@@ -21,11 +21,6 @@ class Transform final : public Component {
     QARN_DECLARE(Transform);
 
 public:
-    /// Defined apart from this declaration, so that a new transform's storage is written once, by its members' own
-    /// values, where `Make` would otherwise clear it all first; every member has a value of its own. With the same for
-    /// `MeshRenderer`, placing a file of 80,000 props takes 138.0 M instructions rather than 142.1 M (callgrind
-    /// `--toggle-collect` on a call of `Attach` in `PlacedNodesFirstFrame/80000`).
-    Transform();
     Vector3 LocalPosition() const { return Local().position; }
     void SetLocalPosition(const Vector3& value);
     Quaternion LocalRotation() const { return Local().rotation; }
