@@ -8,7 +8,6 @@
 #include <span>
 #include <unordered_map>
 
-#include "foundation/fetch_ahead.h"
 #include "foundation/object_pool.h"
 
 namespace Foundation {
@@ -129,6 +128,16 @@ private:
     static constexpr size_t kFetchedAhead = 32;
     /// The lines asked for of each object: more than a node's largest, its transform, lies on.
     static constexpr size_t kLinesFetched = 6;
+    static constexpr size_t kLineBytes = 64;
+
+    /// Asks for the lines of an object that the walk reaches `kFetchedAhead` places on: only a hint, which cannot fault
+    /// and changes nothing found, kept for the gain given above.
+    static void FetchEarly(const Managed& object) {
+        const auto* start = reinterpret_cast<const char*>(&object);
+        for (size_t line = 0; line < kLinesFetched; ++line) {
+            __builtin_prefetch(start + line * kLineBytes);
+        }
+    }
 
     /// The slots of the objects that the references of the object in `slot` point at.
     std::span<const std::uint32_t> TargetsOf(size_t slot) const {
@@ -157,7 +166,7 @@ private:
         const size_t count = heap.live.size();
         for (size_t slot = 0; slot < count; ++slot) {
             if (slot + kFetchedAhead < count) {
-                FetchAhead(heap.live[slot + kFetchedAhead], kLinesFetched);
+                FetchEarly(*heap.live[slot + kFetchedAhead]);
             }
             Managed* object = heap.live[slot];
             outside_[slot] += object->references_;
