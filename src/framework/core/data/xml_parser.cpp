@@ -627,7 +627,7 @@ private:
         // instructions.
         const unsigned after = stops & (stops + 1);
         if (after != 0) {
-            return ReadTag(open, from + std::countr_zero(after));
+            return ReadNamedTag(open, from + std::countr_zero(after));
         }
         // Deep in a tree the indent leaves little of the sixteen to the name; the next sixteen mostly hold its end, and
         // the text holds them, as `quickBefore` leaves room for both. A name that ends further on is searched for from
@@ -638,7 +638,7 @@ private:
         if (restStops == 0) {
             return NextTagSearched();
         }
-        return ReadTag(open, next + std::countr_zero(restStops));
+        return ReadNamedTag(open, next + std::countr_zero(restStops));
     }
 
     /// `NextTag` by a search from the last tag's end, wherever the next tag is.
@@ -652,12 +652,17 @@ private:
 
     /// The tag whose '<' is at `open` and whose name ends at `stop`, the first space or '>' after it, or none.
     bool ReadTag(Index open, Index stop) {
-        tagStart = open;
         if (stop == kNone) {
-            start = open;
+            tagStart = start = open;
             end = kNone;
             return false;
         }
+        return ReadNamedTag(open, stop);
+    }
+
+    /// `ReadTag` for a name that ends within the text, as one that `NextTag`'s look found does.
+    bool ReadNamedTag(Index open, Index stop) {
+        tagStart = open;
         if (text[static_cast<std::size_t>(stop)] == '>') {
             end = stop;
             space = kNone;
