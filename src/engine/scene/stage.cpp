@@ -15,13 +15,6 @@ struct Destruction {
     double due = 0;
 };
 
-/// An enabled component. Whether it is past its first frame is kept here as well, so that a walk reads the component
-/// itself only to call it.
-struct Enlisted {
-    Ref<Component> component;
-    bool started = false;
-};
-
 /// A component in the list of one per-frame call; the list of the enabled ones keeps it alive. `order` is the
 /// component's place among the enabled ones, which a gap keeps as well, so that the list stays sorted by it.
 struct Called {
@@ -53,8 +46,9 @@ struct CallList {
 
 struct State {
     LeavingList<Transform> roots;
-    /// A disabled component leaves a gap until the frame is over, so the list can change while it is walked.
-    List<Enlisted> enabled;
+    /// The enabled components, in the order in which they were enabled. A disabled component leaves a gap until the
+    /// frame is over, so the list can change while it is walked.
+    List<Ref<Component>> enabled;
     bool enabledHasGaps = false;
     std::array<CallList, kFrameCallCount> calls;
     List<Ref<Component>> awaitingFirstFrame;
@@ -277,7 +271,7 @@ void Stage::Enlist(Component& component) {
     const bool started = component.lifeStage == Component::LifeStage::Started;
     component.skippedCalls |= SkippedByClass(component);
     component.stageSlot = state.enabled.Count();
-    state.enabled.Add({&component, started});
+    state.enabled.Add(&component);
     for (int call = 0; call < kFrameCallCount; ++call) {
         if ((component.skippedCalls & Bit(call)) == 0) {
             List<Called>& called = state.calls[call].called;
@@ -350,18 +344,19 @@ void Stage::RunFirstFrames() {
         if (!component->ReadyToStart()) {
             continue;
         }
-        component->lifeStage = Component::LifeStage::Started;
-        state.enabled[component->stageSlot].started = true;
+        // Nothing between here and its first frame's callback can make the component unusable, so it is checked once.
+        Component& starting = *component;
+        starting.lifeStage = Component::LifeStage::Started;
         for (int call = 0; call < kFrameCallCount; ++call) {
             CallList& list = state.calls[call];
-            if (const int slot = component->callSlots[call]; slot >= 0) {
+            if (const int slot = starting.callSlots[call]; slot >= 0) {
                 list.called[slot].started = true;
             }
-            if ((component->joiningCalls & Bit(call)) != 0) {
-                list.joining[JoiningIndexOf(list.joining, *component)].started = true;
+            if ((starting.joiningCalls & Bit(call)) != 0) {
+                list.joining[JoiningIndexOf(list.joining, starting)].started = true;
             }
         }
-        Guarded(component.Get(), [&] { component->OnFirstFrame(); });
+        Guarded(&starting, [&] { component->OnFirstFrame(); });
         if (i < waiting.Count() && waiting[i] == component) {
             waiting[i].Reset();
         }
@@ -425,9 +420,9 @@ void Stage::DestroyDue() {
 void Stage::Compact() {
     const bool renumber = std::exchange(state.enabledHasGaps, false);
     if (renumber) {
-        state.enabled.RemoveIf([](const Enlisted& entry) { return entry.component.IsNull(); });
+        state.enabled.RemoveIf([](const Ref<Component>& component) { return component.IsNull(); });
         for (int i = 0; i < state.enabled.Count(); ++i) {
-            state.enabled[i].component->stageSlot = i;
+            state.enabled[i]->stageSlot = i;
         }
     }
     for (int call = 0; call < kFrameCallCount; ++call) {
