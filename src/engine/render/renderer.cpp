@@ -35,7 +35,7 @@ void Renderer::OnEnabled() {
 
 void Renderer::OnDisabled() {
     enabledRenderers.Remove(this);
-    seenInFrame.reset();
+    seenInFrame = kNeverSeen;
 }
 
 const List<Ref<Material>>& Renderer::SharedMaterials() {
