@@ -59,7 +59,11 @@ void Transform::SetLocalEulerAngles(const Vector3& value) {
 }
 
 Vector3 Transform::Position() const {
-    return parent.IsNull() ? Local().position : Pose().position;
+    if (parent.IsNull()) {
+        return Local().position;
+    }
+    Pose();
+    return PosedPosition();
 }
 
 void Transform::SetPosition(const Vector3& value) {
@@ -185,7 +189,11 @@ void Transform::SetParent(Ref<Transform> value, bool keepWorldPose) {
         return;
     }
     // The world pose is worked out only where it is kept: a model's nodes are placed by the thousand.
-    const std::optional<WorldPose> before = keepWorldPose ? std::optional(Pose()) : std::nullopt;
+    std::optional<LocalPose> before;
+    if (keepWorldPose) {
+        const WorldPose& world = Pose();
+        before = {Position(), world.rotation, world.scale};
+    }
     Detach();
     parent = value;
     if (auto* siblings = Siblings()) {
@@ -255,11 +263,10 @@ LocalPose& Transform::JointPose() const {
 const Transform::WorldPose& Transform::Pose() const {
     if (poseIsStale) {
         const auto& [position, rotation, scale] = Local();
-        pose = {Matrix4::TRS(position, rotation, scale), position, rotation, scale};
+        pose = {Matrix4::TRS(position, rotation, scale), rotation, scale};
         if (!parent.IsNull()) {
             const WorldPose& outer = parent->Pose();
-            pose = {outer.matrix * pose.matrix, outer.matrix.MultiplyPoint(position), outer.rotation * rotation,
-                    Vector3::Scale(outer.scale, scale)};
+            pose = {outer.matrix * pose.matrix, outer.rotation * rotation, Vector3::Scale(outer.scale, scale)};
         }
         poseIsStale = false;
         if (isJoint) {
@@ -268,6 +275,10 @@ const Transform::WorldPose& Transform::Pose() const {
         ++revision;
     }
     return pose;
+}
+
+Vector3 Transform::PosedPosition() const {
+    return parent->pose.matrix.MultiplyPoint(Local().position);
 }
 
 void Transform::InvalidatePose() {

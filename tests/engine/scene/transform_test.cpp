@@ -28,6 +28,9 @@ TEST_F(TransformTest, AChildFollowsItsAncestors) {
 
     leaf->SetPosition({10, 4, 2});
     EXPECT_THAT(leaf->LocalPosition(), IsAt(-1, 2, 0));
+    // Read first after the move, the world position is worked out from the ancestors' new poses.
+    root->SetPosition({0, 0, 0});
+    EXPECT_THAT(leaf->Position(), IsAt(0, 4, 2));
 }
 
 TEST_F(TransformTest, ANewParentKeepsEitherPose) {
