@@ -207,11 +207,12 @@ void EachBlock(std::int64_t count, Each&& each) {
 }
 
 /// Fills `list` with `count` elements a block at a time, where `fill(first, end, to)` writes those from `first` to
-/// before `end` at `to`, in the list's own room, so that the loop that makes them does nothing else. Each block joins
-/// the list just before it is filled, so that its zeros are written where the cache holds them for the elements that
-/// follow: a list sized whole first has lost its zeros from the cache by then, which took a sixth of the read of a
-/// large mesh; a block made apart and then copied into the list wrote each element twice; and a list that grows
-/// element by element looks at its room for each.
+/// before `end` at `to`, in the list's own room, so that a loop that works on several at once makes them there. Each
+/// block joins the list just before it is filled, so that its zeros are written where the cache holds them for the
+/// elements that follow: a list sized whole first has lost its zeros from the cache by then, which took a sixth of the
+/// read of a large mesh; a block made apart and then copied into the list was read back as it had just been written,
+/// which took a twelfth; and a list that grows element by element looks at its room for each. Elements made one at a
+/// time go in with `AppendMade`, without the zeros.
 template <std::int64_t kBlock = kFillBlock, class T, class Fill>
 void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
     list.reserve(list.size() + count);
@@ -220,6 +221,43 @@ void FillInBlocks(std::vector<T>& list, std::int64_t count, Fill&& fill) {
         list.resize(at + (end - first));
         fill(first, end, list.data() + at);
     });
+}
+
+/// The elements that `make(i)` makes for each `i` from a first to before an end, as a range that a list takes in whole.
+template <class Make>
+class Made {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::invoke_result_t<const Make&, std::int64_t>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = value_type;
+
+    Made(const Make& make, std::int64_t at) : make(make), at(at) {}
+
+    value_type operator*() const { return make(at); }
+    Made& operator++() {
+        ++at;
+        return *this;
+    }
+    Made operator++(int) {
+        Made before = *this;
+        ++at;
+        return before;
+    }
+    bool operator==(const Made& other) const { return at == other.at; }
+
+private:
+    Make make;
+    std::int64_t at;
+};
+
+/// Adds `make(i)` for each `i` from `first` to before `end` to the end of `list`, each made where it stays, in one
+/// pass: a list made longer first writes zeros there, which cost the texture coordinates and the colours of a large
+/// mesh a fifteenth of its read.
+template <class T, class Make>
+void AppendMade(std::vector<T>& list, std::int64_t first, std::int64_t end, const Make& make) {
+    list.insert(list.end(), Made<Make>(make, first), Made<Make>(make, end));
 }
 
 /// Whether the two are the same to the bit, a component at a time: compared as bytes, the bounds just worked out were
@@ -382,30 +420,35 @@ private:
     bool settled = false;
 };
 
-/// The vector at `v` (x y z) as `Vector3::Normalized` makes it of the vector mirrored.
-void NormalizeMirroredOne(float* v) {
+/// The vector at `from` (x y z) as `Vector3::Normalized` makes it of the vector mirrored, written at `to`, which may
+/// be `from`.
+void NormalizeMirroredOne(const char* from, float* to) {
+    std::array<float, 3> v;
+    std::memcpy(v.data(), from, sizeof v);
     const float x = -v[0], y = v[1], z = v[2];
     const float length = std::sqrt(x * x + y * y + z * z);
     const bool usable = length > kVectorTolerance;
-    v[0] = usable ? x / length : 0.0f;
-    v[1] = usable ? y / length : 0.0f;
-    v[2] = usable ? z / length : 0.0f;
+    to[0] = usable ? x / length : 0.0f;
+    to[1] = usable ? y / length : 0.0f;
+    to[2] = usable ? z / length : 0.0f;
 }
 
 #if defined(__SSE2__)
-/// The four vectors at `v` (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3) as `NormalizeMirroredOne` makes each, four at a
-/// time in SSE2 registers. A square root and a division are rounded as they are one number at a time, and the squares
-/// are added in the same order, so that every bit comes out the same. The compiler leaves the plain loop scalar, since
-/// `std::sqrt` may set errno and the numbers lie three to a vector. Against `NormalizeMirroredOne` for every vector,
-/// the form that a machine without SSE2 takes, the release build's `ModelLoad` took 0.865-0.910 ms rather
-/// than 1.07-1.12 (medians of 5, three pairs in turn, load 10 to 15) and 25.25 million instructions rather than 28.39:
-/// `valgrind --tool=callgrind '--toggle-collect=*ReadModel*' build/release/qarn-bench --benchmark_filter='^ModelLoad$'
+/// The four vectors at `from` (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3) as `NormalizeMirroredOne` makes each, written
+/// at `v`, which may be `from`, four at a time in SSE2 registers. A square root and a division are rounded as they are
+/// one number at a time, and the squares are added in the same order, so that every bit comes out the same. The
+/// compiler leaves the plain loop scalar, since `std::sqrt` may set errno and the numbers lie three to a vector.
+/// Against `NormalizeMirroredOne` for every vector, the form that a machine without SSE2 takes, the release build's
+/// `ModelLoad` took 0.865-0.910 ms rather than 1.07-1.12 (medians of 5, three pairs in turn, load 10 to 15) and 25.25
+/// million instructions rather than 28.39: `valgrind --tool=callgrind '--toggle-collect=*ReadModel*'
+/// build/release/qarn-bench --benchmark_filter='^ModelLoad$'
 /// --benchmark_min_time=0.0001`, and the times from `--benchmark_repetitions=5`.
-void NormalizeMirroredFour(float* v) {
+void NormalizeMirroredFour(const char* from, float* v) {
+    const float* const in = reinterpret_cast<const float*>(from);
     // The x of the four vectors lie in lanes 0 and 3 of the first register, 2 of the second and 1 of the third.
-    const __m128 a = _mm_xor_ps(_mm_loadu_ps(v), _mm_setr_ps(-0.0f, 0.0f, 0.0f, -0.0f));
-    const __m128 b = _mm_xor_ps(_mm_loadu_ps(v + 4), _mm_setr_ps(0.0f, 0.0f, -0.0f, 0.0f));
-    const __m128 c = _mm_xor_ps(_mm_loadu_ps(v + 8), _mm_setr_ps(0.0f, -0.0f, 0.0f, 0.0f));
+    const __m128 a = _mm_xor_ps(_mm_loadu_ps(in), _mm_setr_ps(-0.0f, 0.0f, 0.0f, -0.0f));
+    const __m128 b = _mm_xor_ps(_mm_loadu_ps(in + 4), _mm_setr_ps(0.0f, 0.0f, -0.0f, 0.0f));
+    const __m128 c = _mm_xor_ps(_mm_loadu_ps(in + 8), _mm_setr_ps(0.0f, -0.0f, 0.0f, 0.0f));
     const __m128 aa = _mm_mul_ps(a, a), bb = _mm_mul_ps(b, b), cc = _mm_mul_ps(c, c);
     // The squares of the four x, of the four y and of the four z, each in a register of its own.
     const __m128 xs = _mm_shuffle_ps(aa, _mm_shuffle_ps(bb, cc, _MM_SHUFFLE(1, 1, 2, 2)), _MM_SHUFFLE(2, 0, 3, 0));
@@ -435,18 +478,18 @@ void NormalizeMirroredFour(float* v) {
 }
 #endif
 
-/// Each of the first `count` vectors of `v`, which lie one after another as in a list of them (x y z x y z ...), as
-/// `NormalizeMirroredOne` makes it. They are worked on as they lie: taken apart into a row of each component, they
-/// were read from the file one number at a time.
-void NormalizeMirrored(float* v, std::int64_t count) {
+/// Each of the first `count` vectors at `from`, which lie one after another as in a list of them (x y z x y z ...), as
+/// `NormalizeMirroredOne` makes it, written at `to`, which may be `from`. They are worked on as they lie: taken apart
+/// into a row of each component, they were read from the file one number at a time.
+void NormalizeMirrored(const char* from, std::int64_t count, float* to) {
     std::int64_t k = 0;
 #if defined(__SSE2__)
     for (; k + 4 <= count; k += 4) {
-        NormalizeMirroredFour(v + 3 * k);
+        NormalizeMirroredFour(from + sizeof(Vector3) * k, to + 3 * k);
     }
 #endif
     for (; k < count; ++k) {
-        NormalizeMirroredOne(v + 3 * k);
+        NormalizeMirroredOne(from + sizeof(Vector3) * k, to + 3 * k);
     }
 }
 
@@ -585,6 +628,27 @@ struct Accessor {
                     to[N * (i - first) + c] = change(values[c]);
                 }
             });
+        }
+    }
+
+    /// Adds `make(values)` to `list` for each element from `first` to before `end`, of its first N components as
+    /// `Floats` reads them. The kind of number is looked at once for them all, rather than for each element.
+    template <int N, class T, class Make>
+    void AppendFloats(std::vector<T>& list, std::int64_t first, std::int64_t end, Make&& make) const {
+        // Held apart from the accessor, which the compiler reckons may change with what is written to the list.
+        const char* const bytes = data;
+        const auto at = [make](const char* element) {
+            std::array<float, N> values;
+            std::memcpy(values.data(), element, sizeof values);
+            return make(values);
+        };
+        if (FloatsSideBySide(N)) {
+            // Side by side, the loop's step is known, and the compiler works it on several at once.
+            AppendMade(list, first, end, [at, bytes](std::int64_t i) { return at(bytes + i * sizeof(float) * N); });
+        } else if (componentType == kFloat && data) {
+            AppendMade(list, first, end, [at, bytes, step = stride](std::int64_t i) { return at(bytes + i * step); });
+        } else {
+            AppendMade(list, first, end, [this, make](std::int64_t i) { return make(Floats<N>(i)); });
         }
     }
 
@@ -1363,11 +1427,9 @@ private:
         });
         primitive.bounds = bounds.Result();
         if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
-            FillInBlocks(primitive.uvs, count, [&](std::int64_t first, std::int64_t end, Vector2* to) {
-                uvs->EachFloats<2>(first, end, [&](std::int64_t i, std::array<float, 2> uv) {
-                    to[i - first] = Vector2(uv[0], 1 - uv[1]);
-                });
-            });
+            primitive.uvs.reserve(count);
+            uvs->AppendFloats<2>(primitive.uvs, 0, count,
+                                 [](std::array<float, 2> uv) { return Vector2(uv[0], 1 - uv[1]); });
         } else {
             primitive.uvs.resize(count);
         }
@@ -1377,34 +1439,34 @@ private:
             }
         }
         if (const auto colors = attribute("COLOR_0", {"VEC3", "VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
-            FillInBlocks(primitive.colors, count, [&](std::int64_t first, std::int64_t end, Color* to) {
-                if (colors->components == 4) {
-                    colors->EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> c) {
-                        to[i - first] = Color(c[0], c[1], c[2], c[3]);
-                    });
-                } else {
-                    colors->EachFloats<3>(first, end, [&](std::int64_t i, std::array<float, 3> c) {
-                        to[i - first] = Color(c[0], c[1], c[2], 1);
-                    });
-                }
-            });
+            primitive.colors.reserve(count);
+            if (colors->components == 4) {
+                colors->AppendFloats<4>(primitive.colors, 0, count,
+                                        [](std::array<float, 4> c) { return Color(c[0], c[1], c[2], c[3]); });
+            } else {
+                colors->AppendFloats<3>(primitive.colors, 0, count,
+                                        [](std::array<float, 3> c) { return Color(c[0], c[1], c[2], 1); });
+            }
         }
         if (const auto tangents = attribute("TANGENT", {"VEC4"}, DirectionNumbers())) {
-            FillInBlocks(primitive.tangents, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
-                tangents->EachFloats<4>(first, end, [&](std::int64_t i, std::array<float, 4> t) {
-                    to[i - first] = Vector4(-t[0], t[1], t[2], t[3] < 0 ? 1 : -1);
-                });
+            primitive.tangents.reserve(count);
+            tangents->AppendFloats<4>(primitive.tangents, 0, count, [](std::array<float, 4> t) {
+                return Vector4(-t[0], t[1], t[2], t[3] < 0 ? 1 : -1);
             });
         }
         ReadWeights(attributes, primitive);
         ReadIndices(json, primitive, mode);
         if (const auto normals = attribute("NORMAL", {"VEC3"}, DirectionNumbers())) {
             FillInBlocks(primitive.normals, count, [&](std::int64_t first, std::int64_t end, Vector3* to) {
-                std::array<float, 3 * kFillBlock> row;
-                normals->FloatsInRow<3>(first, end, row.data(), [](float value) { return value; });
-                NormalizeMirrored(row.data(), end - first);
                 static_assert(std::is_trivially_copyable_v<Vector3> && sizeof(Vector3) == 3 * sizeof(float));
-                std::memcpy(static_cast<void*>(to), row.data(), (end - first) * sizeof *to);
+                float* const numbers = reinterpret_cast<float*>(to);
+                const char* from = normals->FloatsSideBySide(3) ? normals->data + sizeof(Vector3) * first : nullptr;
+                if (!from) {
+                    // As the file has them, and then worked on where they lie.
+                    normals->FloatsInRow<3>(first, end, numbers, [](float value) { return value; });
+                    from = reinterpret_cast<const char*>(to);
+                }
+                NormalizeMirrored(from, end - first, numbers);
             });
         } else {
             primitive.normals = SmoothNormals(primitive);
@@ -1497,12 +1559,10 @@ private:
                 primitive.joints.insert(primitive.joints.end(), joints.begin(), joints.begin() + (end - first));
             });
             FillInBlocks(primitive.weights, count, [&](std::int64_t first, std::int64_t end, Vector4* to) {
-                std::array<float, 4 * kFillBlock> weights;
-                sets[0].second.FloatsInRow<4>(first, end, weights.data(),
-                                              [](float weight) { return UsableWeight(weight); });
-                ScaleToAddUpTo1(weights.data(), end - first);
                 static_assert(std::is_trivially_copyable_v<Vector4> && sizeof(Vector4) == 4 * sizeof(float));
-                std::memcpy(static_cast<void*>(to), weights.data(), (end - first) * sizeof *to);
+                float* const weights = reinterpret_cast<float*>(to);
+                sets[0].second.FloatsInRow<4>(first, end, weights, [](float weight) { return UsableWeight(weight); });
+                ScaleToAddUpTo1(weights, end - first);
             });
         } else {
             primitive.joints.resize(count);
@@ -1537,7 +1597,12 @@ private:
         jointsNamed.back() = std::max(jointsNamed.back(), highest + 1);
     }
 
-    static float UsableWeight(float weight) { return std::isfinite(weight) ? std::max(weight, 0.0f) : 0.0f; }
+    /// A finite weight of at least 0, or else 0. Told by two comparisons, which NaN fails both of, so that the
+    /// compiler works on several weights at once.
+    static float UsableWeight(float weight) {
+        const bool usable = (weight >= 0) & (weight < Math::kInfinity);
+        return usable ? weight : 0.0f;
+    }
 
     /// The weights are worked on as plain numbers: a vector's components, reached by their index, are each a call.
     static Vector4 AddingUpTo1(const std::array<float, 4>& weight) {

@@ -556,6 +556,48 @@ TEST_F(ModelReaderTest, EachNormalIsMadeAsNormalizingItsVectorMirroredMakesIt) {
     }
 }
 
+TEST_F(ModelReaderTest, EachVertexsWeightsAreTheUsableOnesScaledToAddUpTo1) {
+    // Weights of every kind in every place: not numbers, infinite either way, below 0, negative zero, too small to
+    // add, and vertices whose weights are all unusable; then a block's worth whose weights add up to 1, and a tail.
+    constexpr float kInfinite = std::numeric_limits<float>::infinity(), kNaN = std::numeric_limits<float>::quiet_NaN();
+    const float awkward[] = {0.0f, -0.0f, 1e-45f, -1e-45f, 3e38f, -3e38f, kInfinite, -kInfinite,
+                             kNaN, 1.0f,  -1.0f,  0.25f,   0.5f,  0.125f, 0.3f,      0.1f};
+    std::vector<Vector4> weights = {{kNaN, kInfinite, -1, -0.0f}, {-0.0f, 0, 0, 0}, {3e38f, 3e38f, 3e38f, 0}};
+    std::mt19937 random(5);
+    while (weights.size() < 300) {
+        const auto pick = [&] { return awkward[random() % std::size(awkward)]; };
+        weights.emplace_back(pick(), pick(), pick(), pick());
+    }
+    while (weights.size() < 300 + 256 + 3) {
+        weights.push_back(weights.size() % 2 == 0 ? Vector4(1, 0, 0, 0) : Vector4(0.25f, 0.5f, 0.125f, 0.125f));
+    }
+    const std::string count = std::to_string(weights.size());
+    ModelTestFile file;
+    file.buffer.assign(reinterpret_cast<const char*>(weights.data()), weights.size() * sizeof(Vector4));
+    file.buffer.append(weights.size() * sizeof(Vector3), '\0');  // the positions, whose view the joints read too
+    const std::string weightBytes = std::to_string(weights.size() * sizeof(Vector4)),
+                      positionBytes = std::to_string(weights.size() * sizeof(Vector3));
+    file.text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" + std::to_string(file.buffer.size()) +
+                R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" + weightBytes +
+                R"(}, {"buffer": 0, "byteOffset": )" + weightBytes + R"(, "byteLength": )" + positionBytes +
+                R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" + count +
+                R"(, "type": "VEC4"}, {"bufferView": 1, "componentType": 5126, "count": )" + count +
+                R"(, "type": "VEC3"}, {"bufferView": 1, "componentType": 5121, "count": )" + count +
+                R"(, "type": "VEC4"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 1, "JOINTS_0": 2, )"
+                R"("WEIGHTS_0": 0}}]}]})";
+    const ModelPrimitive& primitive = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
+    ASSERT_EQ(primitive.weights.size(), weights.size());
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        const auto usable = [](float w) { return std::isfinite(w) ? std::max(w, 0.0f) : 0.0f; };
+        const Vector4 kept(usable(weights[i].x), usable(weights[i].y), usable(weights[i].z), usable(weights[i].w));
+        const float sum = kept.x + kept.y + kept.z + kept.w;
+        const Vector4 expected = sum > 0 ? kept / sum : Vector4(1, 0, 0, 0);
+        EXPECT_EQ(std::memcmp(&primitive.weights[i], &expected, sizeof expected), 0)
+            << "vertex " << i << ", " << testing::PrintToString(weights[i]) << ": "
+            << testing::PrintToString(primitive.weights[i]) << " rather than " << testing::PrintToString(expected);
+    }
+}
+
 /// A primitive of 600 vertices, more than two of the blocks in which the reader fills its lists: positions and normals
 /// side by side in one view, six positions on either side of the blocks' edges changed by a sparse accessor, every
 /// other attribute in a kind of number of its own, and one triangle past the last four of the corners' last block.
