@@ -846,14 +846,15 @@ private:
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
         ReadWritten(
-            data, [this](Index equals, Index& after) { return PlainIntAfter(equals, after); },
+            data, &PlainIntAfter,
             [&](std::string_view key, std::string_view value) {
                 AddValue(data, key, ReadOrRefuse(&ParsedInt, key, value));
             });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
-    /// written form from the '=' before it and gives the place of the space after it, until one is not in that form;
+    /// written form from the text, the tag's '>' and the '=' before the value, and gives the place of the space after
+    /// it, until one is not in that form;
     /// from that attribute on, the rest of the head is read the general way, each value given to `store` with its key.
     /// The places are kept in locals: as members they would be stored and loaded again around each value that the
     /// table takes.
@@ -862,23 +863,24 @@ private:
         const Index tagEnd = end;
         const char* const chars = text.data();
         const Index blocksBefore = BlocksBefore(tagEnd);
+        // Nothing is left from here on, or only the '/' of "/>", which no search needs to look at.
+        const Index valuesEnd = ValuesEnd();
         Index from = space + 1;
-        while (from < tagEnd) {
+        while (from < valuesEnd) {
             const Index equals = FindIn<true, '='>(chars, from, tagEnd, blocksBefore);
-            if (equals == kNone || equals == from || text[static_cast<std::size_t>(equals)] != '=') {
+            if (equals == kNone || equals == from || chars[equals] != '=') {
                 break;
             }
             Index after = kNone;
-            const auto quick = written(equals, after);
+            const auto quick = written(chars, tagEnd, equals, after);
             if (!quick) {
                 break;
             }
             // The key lies between the last space and the '=' found after it, within the tag.
-            AddValue(data, std::string_view(text.data() + from, static_cast<std::size_t>(equals - from)), *quick);
+            AddValue(data, std::string_view(chars + from, static_cast<std::size_t>(equals - from)), *quick);
             from = after + 1;
         }
-        // Nothing is left, or the '/' of "/>".
-        if (from >= ValuesEnd()) {
+        if (from >= valuesEnd) {
             return;
         }
         // The rest of the tag, from the attribute that `from` stands at, the general way.
@@ -916,27 +918,27 @@ private:
                            "\": " + (named.empty() ? failure.what() : named));
     }
 
-    /// The value after the '=' at `equals` when it is up to nine digits in quotes, a minus sign before them or not,
-    /// followed by a space within the tag: what `ParsedInt` would read from it, with `after` at that space.
-    /// The tag's '>' at `end` is neither a digit nor a sign, so the walk over them stops there at the latest.
-    std::optional<int> PlainIntAfter(Index equals, Index& after) const {
-        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] != '"') {
+    /// The value after the '=' at `equals`, before the tag's '>' at `tagEnd`, when it is up to nine digits in quotes,
+    /// a minus sign before them or not, followed by a space within the tag: what `ParsedInt` would read from it, with
+    /// `after` at that space. The '>' is neither a quote, a digit, a sign nor a space, so every character looked at is
+    /// within the tag or that '>', which ends the walk at the latest.
+    static std::optional<int> PlainIntAfter(const char* chars, Index /*tagEnd*/, Index equals, Index& after) {
+        if (chars[equals + 1] != '"') {
             return std::nullopt;
         }
         Index at = equals + 2;
-        const bool negative = text[static_cast<std::size_t>(at)] == '-';
+        const bool negative = chars[at] == '-';
         at += negative ? 1 : 0;
         const Index digits = at;
         int value = 0;
         for (; at - digits < 9; ++at) {
-            const char c = text[static_cast<std::size_t>(at)];
+            const char c = chars[at];
             if (c < '0' || c > '9') {
                 break;
             }
             value = value * 10 + (c - '0');
         }
-        if (at == digits || at + 1 >= end || text[static_cast<std::size_t>(at)] != '"' ||
-            text[static_cast<std::size_t>(at + 1)] != ' ') {
+        if (at == digits || chars[at] != '"' || chars[at + 1] != ' ') {
             return std::nullopt;
         }
         after = at + 1;
@@ -947,7 +949,7 @@ private:
     /// search for the space after it; any other form is read as `ReadAttributes` reads it.
     void ReadBools(DataObject& data) {
         ReadWritten(
-            data, [this](Index equals, Index& after) { return WrittenBoolAfter(equals, after); },
+            data, &WrittenBoolAfter,
             [&](std::string_view key, std::string_view value) {
                 AddValue(data, key, ReadOrRefuse(&ParsedBool, key, value));
             });
@@ -958,21 +960,21 @@ private:
     /// without its key, as ever for floats.
     void ReadFloats(DataObject& data) {
         ReadWritten(
-            data, [this](Index equals, Index& after) { return PlainFloatAfter(equals, after); },
+            data, &PlainFloatAfter,
             [&](std::string_view key, std::string_view value) { AddValue(data, key, ParsedFloat(value)); });
     }
 
-    /// The value after the '=' at `equals` when it is written as `PlainFloat` reads it, in quotes and followed by a
-    /// space within the tag: what `ParsedFloat` would read from it, with `after` at that space. The value is read in
-    /// the walk that finds its end, which takes a sign, up to nine digits and a point among them, and stops at the
-    /// tag's '>' at `end` at the latest. A value whose digits, signs or points go on after that is left to the general
-    /// way, as any that `PlainFloat` refuses.
-    std::optional<float> PlainFloatAfter(Index equals, Index& after) const {
+    /// The value after the '=' at `equals`, before the tag's '>' at `tagEnd`, when it is written as `PlainFloat` reads
+    /// it, in quotes and followed by a space within the tag: what `ParsedFloat` would read from it, with `after` at
+    /// that space. The value is read in the walk that finds its end, which takes a sign, up to nine digits and a point
+    /// among them, and stops at the '>' at the latest; as for ints, that '>' is none of the characters looked for. A
+    /// value whose digits, signs or points go on after that is left to the general way, as any that `PlainFloat`
+    /// refuses.
+    static std::optional<float> PlainFloatAfter(const char* chars, Index /*tagEnd*/, Index equals, Index& after) {
         static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
-        if (equals + 1 >= end || text[static_cast<std::size_t>(equals + 1)] != '"') {
+        if (chars[equals + 1] != '"') {
             return std::nullopt;
         }
-        const char* const chars = text.data();
         const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
         Index at = equals + 2;
         const bool negative = chars[at] == '-';
@@ -990,7 +992,7 @@ private:
             }
         }
         // The walk must have ended where the characters that `PlainFloat` looks at do, right before the value's end.
-        if (at == first || (fraction && at == point + 1) || chars[at] != '"' || at + 1 >= end || chars[at + 1] != ' ') {
+        if (at == first || (fraction && at == point + 1) || chars[at] != '"' || chars[at + 1] != ' ') {
             return std::nullopt;
         }
         if (!fraction) {
@@ -1007,9 +1009,9 @@ private:
 
     /// The value after the '=' at `equals` when it is True or False in quotes, followed by a space within the tag: what
     /// `ParsedBool` would read from it, with `after` at that space. Most flags are off, so False is looked for first.
-    std::optional<bool> WrittenBoolAfter(Index equals, Index& after) const {
-        const char* value = text.data() + equals;
-        if (equals + 8 >= end || value[1] != '"') {
+    static std::optional<bool> WrittenBoolAfter(const char* chars, Index tagEnd, Index equals, Index& after) {
+        const char* value = chars + equals;
+        if (equals + 8 >= tagEnd || value[1] != '"') {
             return std::nullopt;
         }
         if (std::memcmp(value + 2, "False", 5) == 0 && value[7] == '"' && value[8] == ' ') {
