@@ -845,17 +845,15 @@ private:
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
     /// the space after them; any other form is read as `ReadAttributes` reads it.
     void ReadInts(DataObject& data) {
-        ReadWritten(
-            data, &PlainIntAfter,
-            [&](std::string_view key, std::string_view value) {
-                AddValue(data, key, ReadOrRefuse(&ParsedInt, key, value));
-            });
+        ReadWritten(data, &PlainIntAfter, [&](std::string_view key, std::string_view value) {
+            AddValue(data, key, ReadOrRefuse(&ParsedInt, key, value));
+        });
     }
 
     /// The attributes of a head that hold one kind of value: each is read by `written`, which knows the value's usual
     /// written form from the text, the tag's '>' and the '=' before the value, and gives the place of the space after
-    /// it, until one is not in that form;
-    /// from that attribute on, the rest of the head is read the general way, each value given to `store` with its key.
+    /// it, until one is not in that form; from that attribute on, the rest of the head is read the general way, each
+    /// value given to `store` with its key.
     /// The places are kept in locals: as members they would be stored and loaded again around each value that the
     /// table takes.
     template <class Written, class Store>
@@ -927,6 +925,27 @@ private:
             return std::nullopt;
         }
         Index at = equals + 2;
+        const std::optional<int> value = PlainIntAt<true>(chars, at);
+        after = at + 1;
+        return value;
+    }
+
+    /// Whether a value ends at `at`, where the walk over it stopped, as the writer ends it: at its closing quote with a
+    /// space after it when `Quoted`, as an attribute's; at a space otherwise, as a list's element.
+    template <bool Quoted>
+    static bool EndsWritten(const char* chars, Index at) {
+        if constexpr (Quoted) {
+            return chars[at] == '"' && chars[at + 1] == ' ';
+        } else {
+            return IsSpace(chars[at]);
+        }
+    }
+
+    /// Up to nine digits from `at` on, a minus sign before them or not, as `PlainInt` reads them, with `at` left at the
+    /// first character after them, where the value must end as `EndsWritten` tells. The walk stops at the first
+    /// character that is no digit, or after the ninth.
+    template <bool Quoted>
+    static std::optional<int> PlainIntAt(const char* chars, Index& at) {
         const bool negative = chars[at] == '-';
         at += negative ? 1 : 0;
         const Index digits = at;
@@ -938,45 +957,50 @@ private:
             }
             value = value * 10 + (c - '0');
         }
-        if (at == digits || chars[at] != '"' || chars[at + 1] != ' ') {
+        if (at == digits || !EndsWritten<Quoted>(chars, at)) {
             return std::nullopt;
         }
-        after = at + 1;
         return negative ? -value : value;
     }
 
     /// The bools of a section. Most are written as the writer writes them, which is known from its letters without a
     /// search for the space after it; any other form is read as `ReadAttributes` reads it.
     void ReadBools(DataObject& data) {
-        ReadWritten(
-            data, &WrittenBoolAfter,
-            [&](std::string_view key, std::string_view value) {
-                AddValue(data, key, ReadOrRefuse(&ParsedBool, key, value));
-            });
+        ReadWritten(data, &WrittenBoolAfter, [&](std::string_view key, std::string_view value) {
+            AddValue(data, key, ReadOrRefuse(&ParsedBool, key, value));
+        });
     }
 
     /// The floats of a section. Most are written as `PlainFloat` reads them, which is read in the walk that finds the
     /// space after them; any other form is read as `ReadAttributes` reads it. A value that no parser reads is told
     /// without its key, as ever for floats.
     void ReadFloats(DataObject& data) {
-        ReadWritten(
-            data, &PlainFloatAfter,
-            [&](std::string_view key, std::string_view value) { AddValue(data, key, ParsedFloat(value)); });
+        ReadWritten(data, &PlainFloatAfter,
+                    [&](std::string_view key, std::string_view value) { AddValue(data, key, ParsedFloat(value)); });
     }
 
     /// The value after the '=' at `equals`, before the tag's '>' at `tagEnd`, when it is written as `PlainFloat` reads
     /// it, in quotes and followed by a space within the tag: what `ParsedFloat` would read from it, with `after` at
-    /// that space. The value is read in the walk that finds its end, which takes a sign, up to nine digits and a point
-    /// among them, and stops at the '>' at the latest; as for ints, that '>' is none of the characters looked for. A
-    /// value whose digits, signs or points go on after that is left to the general way, as any that `PlainFloat`
-    /// refuses.
+    /// that space. As for ints, the '>' is none of the characters looked for.
     static std::optional<float> PlainFloatAfter(const char* chars, Index /*tagEnd*/, Index equals, Index& after) {
-        static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
         if (chars[equals + 1] != '"') {
             return std::nullopt;
         }
-        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
         Index at = equals + 2;
+        const std::optional<float> value = PlainFloatAt<true>(chars, at);
+        after = at + 1;
+        return value;
+    }
+
+    /// The float from `at` on when it is written as `PlainFloat` reads it, with `at` left at the first character after
+    /// it, where the value must end as `EndsWritten` tells. It is read in the walk that finds its end, which takes a
+    /// sign, up to nine digits and a point among them, and stops at the first other character. A value whose digits,
+    /// signs or points go on after that is left to the general way, as any that `PlainFloat` refuses: it does not end
+    /// where the walk stopped.
+    template <bool Quoted>
+    static std::optional<float> PlainFloatAt(const char* chars, Index& at) {
+        static constexpr float kTens[] = {1, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
         const bool negative = chars[at] == '-';
         at += negative ? 1 : 0;
         const Index first = at;
@@ -991,19 +1015,16 @@ private:
                 whole = whole * 10 + (chars[at] - '0');
             }
         }
-        // The walk must have ended where the characters that `PlainFloat` looks at do, right before the value's end.
-        if (at == first || (fraction && at == point + 1) || chars[at] != '"' || chars[at + 1] != ' ') {
+        if (at == first || (fraction && at == point + 1) || !EndsWritten<Quoted>(chars, at)) {
             return std::nullopt;
         }
         if (!fraction) {
             if (whole == 0 && negative) {
                 return std::nullopt;
             }
-            after = at + 1;
             return static_cast<float>(negative ? -whole : whole);
         }
         const float value = static_cast<float>(whole) / kTens[at - point - 1];
-        after = at + 1;
         return negative ? -value : value;
     }
 
@@ -1175,13 +1196,17 @@ private:
             first.reset();
             std::uint32_t count = 0;
             if (space != kNone) {
-                EachValue(space + 1, [&](std::string_view value) {
-                    values[held++] = static_cast<Stored>(parse(value));
+                const auto keep = [&](Stored value) {
+                    values[held++] = value;
                     ++count;
                     if (held == values.size()) {
                         keepHeld();
                     }
-                });
+                };
+                const Index rest = PlainElements<T>(space + 1, keep);
+                if (rest < ValuesEnd()) {
+                    EachValue(rest, [&](std::string_view value) { keep(static_cast<Stored>(parse(value))); });
+                }
             }
             if (count == 0) {
                 RefuseIfMarkup(key);
@@ -1189,6 +1214,34 @@ private:
             keepHeld();
             table.Add(DataArrayKindOf<T>(), space == kNone ? KeyOf(key) : key, {*first, count});
         }
+    }
+
+    /// The elements of the current tag's list from `from` on, as long as each is written as the writer writes it, as
+    /// `PlainIntAt` or `PlainFloatAt` read it, with a space after it: each read in the walk that finds its end and
+    /// given to `keep`. Gives the place of the first element that is not written so, for the general way, or the end of
+    /// the values. The tag's '/' or '>' where the values end is neither a digit, a sign, a point nor a space, so the
+    /// walk stops there at the latest. Flags are all read the general way.
+    template <class T, class Keep>
+    Index PlainElements(Index from, Keep keep) const {
+        const Index valuesEnd = ValuesEnd();
+        if constexpr (std::same_as<T, int> || std::same_as<T, float>) {
+            const char* const chars = text.data();
+            while (from < valuesEnd) {
+                Index at = from;
+                std::optional<T> value;
+                if constexpr (std::same_as<T, int>) {
+                    value = PlainIntAt<false>(chars, at);
+                } else {
+                    value = PlainFloatAt<false>(chars, at);
+                }
+                if (!value) {
+                    return from;
+                }
+                keep(*value);
+                from = at + 1;
+            }
+        }
+        return from;
     }
 
     /// The text of the CDATA section that follows the current tag, and of any that follow it at once: a text that

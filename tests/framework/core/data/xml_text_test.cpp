@@ -227,10 +227,67 @@ TEST(XMLTextTest, FloatsAreWrittenWithSevenDigits) {
     }
 }
 
+/// A list `v` of `elements`, parted by spaces, tabs, line breaks and runs of them in turn, so that an element of any
+/// form stands before each kind of end.
+std::string ListOf(std::string_view kind, const List<std::string>& elements) {
+    static constexpr std::string_view kParts[] = {" ", "\t", "  ", "\n", " \r\n"};
+    std::string text = "<x>\n\t<" + std::string(kind) + ">\n\t\t<v ";
+    for (int i = 0; i < elements.Count(); ++i) {
+        text += elements[i] + std::string(kParts[i % std::size(kParts)]);
+    }
+    return text + "/>\n\t</" + std::string(kind) + ">\n</x>\n";
+}
+
+/// `texts` read in float lists give what the general parser gives for each, bit for bit: all in one list, and each
+/// first in a list of its own, before an element that any reader takes.
+void ExpectFloatListAsParsed(const List<std::string>& texts) {
+    const auto expectBits = [](const List<std::string>& elements, const List<float>& expected) {
+        const List<float> read = Read(ListOf("_floatarrays", elements))->GetOr("v", List<float>());
+        ASSERT_EQ(read.Count(), expected.Count()) << elements[0];
+        for (int i = 0; i < expected.Count(); ++i) {
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(read[i]), std::bit_cast<std::uint32_t>(expected[i])) << elements[i];
+        }
+    };
+    List<std::string> elements;
+    List<float> expected;
+    for (const std::string& each : texts) {
+        if (const auto value = ParseFloat(each)) {
+            elements.Add(each);
+            expected.Add(*value);
+            expectBits({each, "2"}, {*value, 2});
+        }
+    }
+    expectBits(elements, expected);
+}
+
 TEST(XMLTextTest, WholeNumberFloatsReadToTheSameBitsAsAnyOther) {
-    for (const std::string text : {"0", "-0", "7", "-60", "0012", "16777217", "-999999999", "1234567890"}) {
+    const List<std::string> texts{"0", "-0", "7", "-60", "0012", "16777217", "-999999999", "1234567890"};
+    for (const std::string& text : texts) {
         const float read = Read("<x>\n\t<_float v=\"" + text + "\" />\n</x>\n")->GetOr("v", 1.0F);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(ParseFloat(text).value())) << text;
+    }
+    ExpectFloatListAsParsed(texts);
+}
+
+/// Ints in a head and in a list read as the general parser reads them, around nine digits and with signs.
+TEST(XMLTextTest, IntsReadAsTheGeneralParserReadsThem) {
+    const List<std::string> texts{"0",          "-0",         "7",          "-60",         "0012",       "123456789",
+                                  "-123456789", "999999999",  "1234567890", "-2147483648", "2147483647", "+5",
+                                  "000000001",  "0000000001", "-000000007", "-1234567890"};
+    std::string head = "<x ";
+    List<int> expected;
+    for (int i = 0; i < texts.Count(); ++i) {
+        head += "v" + ToString(i) + "=\"" + texts[i] + "\" ";
+        expected.Add(ParseInt(texts[i]).value());
+    }
+    const auto read = Read(head + ">\n</x>\n");
+    for (int i = 0; i < texts.Count(); ++i) {
+        EXPECT_EQ(read->GetOr("v" + ToString(i), 99), expected[i]) << texts[i];
+    }
+    EXPECT_EQ(Read(ListOf("_intarrays", texts))->GetOr("v", List<int>()), expected);
+    for (int i = 0; i < texts.Count(); ++i) {
+        EXPECT_EQ(Read(ListOf("_intarrays", {texts[i], "2"}))->GetOr("v", List<int>()), (List<int>{expected[i], 2}))
+            << texts[i];
     }
 }
 
@@ -270,6 +327,7 @@ TEST(XMLTextTest, FractionsReadToTheSameBitsAsTheGeneralParserGives) {
         const float got = read->GetOr("v" + ToString(i), 99.0F);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(expected[i])) << i;
     }
+    ExpectFloatListAsParsed(texts);
 }
 
 /// A list's numbers are kept a few at a time: lists of every length around that read back whole, each beside the
