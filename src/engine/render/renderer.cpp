@@ -35,7 +35,7 @@ void Renderer::OnEnabled() {
 
 void Renderer::OnDisabled() {
     enabledRenderers.Remove(this);
-    seenInFrame = kNeverSeen;
+    seenInFrame.reset();
 }
 
 const List<Ref<Material>>& Renderer::SharedMaterials() {

@@ -10,12 +10,9 @@ namespace Engine {
 class Renderer : public Component {
     QARN_DECLARE(Renderer);
 
-    static constexpr std::uint64_t kNeverSeen = std::numeric_limits<std::uint64_t>::max();
-
     // What enabling and disabling change come first, beside the component's own state, which they read as well.
     LeavingPlace enabledPlace;
-    /// The frame in which a camera last had the renderer in view, or `kNeverSeen`: the frames rendered never reach it.
-    std::uint64_t seenInFrame = kNeverSeen;
+    std::optional<std::uint64_t> seenInFrame;
 
 public:
     /// The materials as they are, possibly shared with other renderers. They are drawn one over the other.

@@ -59,11 +59,7 @@ void Transform::SetLocalEulerAngles(const Vector3& value) {
 }
 
 Vector3 Transform::Position() const {
-    if (parent.IsNull()) {
-        return Local().position;
-    }
-    Pose();
-    return PosedPosition();
+    return parent.IsNull() ? Local().position : Pose().position;
 }
 
 void Transform::SetPosition(const Vector3& value) {
@@ -189,11 +185,7 @@ void Transform::SetParent(Ref<Transform> value, bool keepWorldPose) {
         return;
     }
     // The world pose is worked out only where it is kept: a model's nodes are placed by the thousand.
-    std::optional<LocalPose> before;
-    if (keepWorldPose) {
-        const WorldPose& world = Pose();
-        before = {Position(), world.rotation, world.scale};
-    }
+    const std::optional<WorldPose> before = keepWorldPose ? std::optional(Pose()) : std::nullopt;
     Detach();
     parent = value;
     if (auto* siblings = Siblings()) {
@@ -263,10 +255,11 @@ LocalPose& Transform::JointPose() const {
 const Transform::WorldPose& Transform::Pose() const {
     if (poseIsStale) {
         const auto& [position, rotation, scale] = Local();
-        pose = {Matrix4::TRS(position, rotation, scale), rotation, scale};
+        pose = {Matrix4::TRS(position, rotation, scale), position, rotation, scale};
         if (!parent.IsNull()) {
             const WorldPose& outer = parent->Pose();
-            pose = {outer.matrix * pose.matrix, outer.rotation * rotation, Vector3::Scale(outer.scale, scale)};
+            pose = {outer.matrix * pose.matrix, outer.matrix.MultiplyPoint(position), outer.rotation * rotation,
+                    Vector3::Scale(outer.scale, scale)};
         }
         poseIsStale = false;
         if (isJoint) {
@@ -275,10 +268,6 @@ const Transform::WorldPose& Transform::Pose() const {
         ++revision;
     }
     return pose;
-}
-
-Vector3 Transform::PosedPosition() const {
-    return parent->pose.matrix.MultiplyPoint(Local().position);
 }
 
 void Transform::InvalidatePose() {

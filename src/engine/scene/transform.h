@@ -109,10 +109,9 @@ private:
         QARN_TRACED(moveWatches, skeleton);
     };
 
-    /// The world position is not kept: it is the parent's matrix applied to the local position, worked out again as
-    /// `Pose` would.
     struct WorldPose {
         Matrix4 matrix;
+        Vector3 position;
         Quaternion rotation;
         Vector3 scale;
     };
@@ -122,8 +121,6 @@ private:
     /// The local pose that the skeleton keeps for this joint.
     LocalPose& JointPose() const;
     const WorldPose& Pose() const;
-    /// The world position of a transform with a parent, once its pose is up to date, and so its parent's too.
-    Vector3 PosedPosition() const;
     void InvalidatePose();
     /// The rare part, made if there is none yet.
     Seldom& Kept();
@@ -138,13 +135,9 @@ private:
     /// Read through `Items()` alone, which closes the gaps that children leave, so const readers may close them too.
     mutable LeavingList<Transform> children;
     LeavingPlace siblingPlace;
-    int jointIndex = -1;
-    // What a clip writes and the world pose is worked out from lie together, with the flag that says where the local
-    // pose is kept: a frame of many animated objects is bound by the lines that it reads.
+    // What a clip writes and the world pose is worked out from, on one cache line, with the flag that says where the
+    // local pose is kept: a frame of many animated objects is bound by the lines that it reads.
     Ref<Transform> parent;
-    /// Made when first needed, so that the transform of each of a file's placed props is smaller. Beside the other
-    /// references, so that a collection reads the first two of the transform's four lines.
-    std::unique_ptr<Seldom> seldom;
     /// Read through `Local()`: a joint of a skeleton keeps its local pose there instead.
     LocalPose local;
     /// While this is set, it is set in all descendants too.
@@ -153,7 +146,10 @@ private:
     bool isJoint = false;
 
     mutable WorldPose pose;
+    int jointIndex = -1;
     mutable std::uint64_t revision = 0;
+    /// Made when first needed, so that the transform of each of a file's placed props is smaller.
+    std::unique_ptr<Seldom> seldom;
 };
 
 }  // namespace Engine
