@@ -1605,9 +1605,24 @@ private:
     }
 
     /// The weights are worked on as plain numbers: a vector's components, reached by their index, are each a call.
-    static Vector4 AddingUpTo1(const std::array<float, 4>& weight) {
-        const float sum = weight[0] + weight[1] + weight[2] + weight[3];
+    static Vector4 AddingUpTo1(std::array<float, 4> weight) {
+        float sum = SumOfFour(weight.data());
+        if (sum == Math::kInfinity) {
+            sum = Quartered(weight.data());
+        }
         return sum > 0 ? Vector4(weight[0], weight[1], weight[2], weight[3]) / sum : Vector4(1, 0, 0, 0);
+    }
+
+    static float SumOfFour(const float* weight) { return weight[0] + weight[1] + weight[2] + weight[3]; }
+
+    /// Makes each of a vertex's four usable weights a quarter of itself and tells their sum, which a float then always
+    /// holds. For weights whose sum it does not hold: divided by an infinite sum, all four would be 0, and the vertex
+    /// would follow no joint.
+    static float Quartered(float* weight) {
+        for (int c = 0; c < 4; ++c) {
+            weight[c] *= 0.25f;
+        }
+        return SumOfFour(weight);
     }
 
     /// Each of the first `count` vertices' usable weights, one vertex's after another's, as `AddingUpTo1` makes them;
@@ -1617,13 +1632,20 @@ private:
     static void ScaleToAddUpTo1(float* weights, std::int64_t count) {
         std::array<float, kFillBlock> sums;
         for (std::int64_t k = 0; k < count; ++k) {
-            sums[k] = weights[4 * k] + weights[4 * k + 1] + weights[4 * k + 2] + weights[4 * k + 3];
+            sums[k] = SumOfFour(weights + 4 * k);
         }
         // A weight divided by 1 is itself. The weights that a modelling tool exports mostly add up to 1 exactly, and
         // dividing them took a twentieth of the read of a large skinned mesh.
         int whole = 0;
+        bool overflowed = false;
         for (std::int64_t k = 0; k < count; ++k) {
             whole += sums[k] == 1 ? 1 : 0;
+            overflowed |= sums[k] == Math::kInfinity;
+        }
+        for (std::int64_t k = 0; k < count && overflowed; ++k) {
+            if (sums[k] == Math::kInfinity) {
+                sums[k] = Quartered(weights + 4 * k);
+            }
         }
         for (std::int64_t k = 0; k < count && whole < count; ++k) {
             for (int c = 0; c < 4; ++c) {

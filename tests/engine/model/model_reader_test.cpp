@@ -585,16 +585,33 @@ TEST_F(ModelReaderTest, EachVertexsWeightsAreTheUsableOnesScaledToAddUpTo1) {
                 R"(, "type": "VEC3"}, {"bufferView": 1, "componentType": 5121, "count": )" + count +
                 R"(, "type": "VEC4"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 1, "JOINTS_0": 2, )"
                 R"("WEIGHTS_0": 0}}]}]})";
+    const auto addsUpTo1 = [](const Vector4& w) {
+        return w.x >= 0 && w.y >= 0 && w.z >= 0 && w.w >= 0 && std::abs(w.x + w.y + w.z + w.w - 1) < 1e-6f;
+    };
     const ModelPrimitive& primitive = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
     ASSERT_EQ(primitive.weights.size(), weights.size());
     for (std::size_t i = 0; i < weights.size(); ++i) {
         const auto usable = [](float w) { return std::isfinite(w) ? std::max(w, 0.0f) : 0.0f; };
-        const Vector4 kept(usable(weights[i].x), usable(weights[i].y), usable(weights[i].z), usable(weights[i].w));
-        const float sum = kept.x + kept.y + kept.z + kept.w;
+        Vector4 kept(usable(weights[i].x), usable(weights[i].y), usable(weights[i].z), usable(weights[i].w));
+        float sum = kept.x + kept.y + kept.z + kept.w;
+        if (std::isinf(sum)) {
+            // Too heavy for a float's sum: a quarter of each adds up within it.
+            kept = kept * 0.25f;
+            sum = kept.x + kept.y + kept.z + kept.w;
+        }
         const Vector4 expected = sum > 0 ? kept / sum : Vector4(1, 0, 0, 0);
         EXPECT_EQ(std::memcmp(&primitive.weights[i], &expected, sizeof expected), 0)
             << "vertex " << i << ", " << testing::PrintToString(weights[i]) << ": "
             << testing::PrintToString(primitive.weights[i]) << " rather than " << testing::PrintToString(expected);
+        EXPECT_TRUE(addsUpTo1(primitive.weights[i]))
+            << "vertex " << i << ": " << testing::PrintToString(primitive.weights[i]);
+    }
+    // Read as two sets of the same weights, each vertex keeps its four heaviest, which add up to 1 as well.
+    const auto twice = file.With(R"("WEIGHTS_0": 0)", R"("WEIGHTS_0": 0, "JOINTS_1": 2, "WEIGHTS_1": 0)");
+    const ModelPrimitive& eight = Read(twice.Binary())->Contents().meshes.at(0).primitives.at(0);
+    ASSERT_EQ(eight.weights.size(), weights.size());
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        EXPECT_TRUE(addsUpTo1(eight.weights[i])) << "vertex " << i << ": " << testing::PrintToString(eight.weights[i]);
     }
 }
 
