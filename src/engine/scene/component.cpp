@@ -72,6 +72,14 @@ void Component::WatchCall(FrameCall call, void (*watch)()) {
     Stage::SetWatch(call, watch);
 }
 
+void Component::OnFirstFrame() {
+    Stage::SkipFirstFrame(*this);
+}
+bool Component::ReadyToStart() {
+    Stage::SkipReadinessTest(*this);
+    return true;
+}
+
 void Component::OnPhysicsStep() {
     Stage::Skip(*this, FrameCall::PhysicsStep);
 }

@@ -41,11 +41,6 @@ public:
     /// Once, as soon as the object is active in a scene, even if the component is disabled.
     virtual void OnWake() {}
     virtual void OnEnabled() {}
-    /// Once, before the first `OnFrame`.
-    virtual void OnFirstFrame() {}
-    /// Whether the component may have its first frame now. One that may not is asked again in the next frame, and
-    /// until then has none of its per-frame calls.
-    virtual bool ReadyToStart() { return true; }
     // The stage leaves a component out of a per-frame call once it reaches one of these bodies, since its class has
     // no override of its own; so an override never calls them.
     virtual void OnPhysicsStep();
@@ -90,6 +85,15 @@ protected:
     static void WatchCall(FrameCall call, void (*watch)());
 
 private:
+    /// Once, before the first `OnFrame`. An override may be public.
+    virtual void OnFirstFrame();
+    /// Whether the component may have its first frame now. One that may not is asked again in the next frame, and
+    /// until then has none of its per-frame calls. An override may be public.
+    virtual bool ReadyToStart();
+    // From these bodies the stage learns that a class has no first frame or readiness test of its own; a component
+    // whose class has neither and none of the per-frame calls starts as it is enabled. They are private so that an
+    // override cannot call them and teach the stage wrongly.
+
     friend class Stage;
     friend class WorldObject;
     friend class ComponentQueries<Component>;

@@ -71,9 +71,10 @@ struct CallChain {
 
 CallChain chain;
 
-/// The per-frame calls that a class of component has no callback of its own for, one bit each, by the exact class of
-/// the components that reached the empty bodies: the components of such a class made later are left out of them from
-/// the first, rather than each called once to find that out. Outside the state, since a class keeps its callbacks.
+/// The per-frame calls that a class of component has no callback of its own for, one bit each, and whether it has a
+/// first frame and a readiness test of its own, by the exact class of the components that reached the empty bodies:
+/// the components of such a class made later are left out of them from the first, rather than each called once to
+/// find that out. Outside the state, since a class keeps its callbacks.
 struct ClassSkips {
     std::unordered_map<std::type_index, std::uint8_t> calls;
     /// The class looked up last, since components of one class come in runs, as the nodes of a model do.
@@ -91,6 +92,12 @@ std::uint8_t& SkippedByClass(const Component& component) {
     }
     return *classSkips.lastCalls;
 }
+
+constexpr std::uint8_t kEveryFrameCall = (1 << kFrameCallCount) - 1;
+constexpr std::uint8_t kNoFirstFrame = 1 << kFrameCallCount;
+constexpr std::uint8_t kNoReadinessTest = 1 << (kFrameCallCount + 1);
+/// A class with all these skips has nothing to do in its first frame or after it.
+constexpr std::uint8_t kNothingToDo = kEveryFrameCall | kNoFirstFrame | kNoReadinessTest;
 
 constexpr std::array<void (Component::*)(), kFrameCallCount> kCallbacks{&Component::OnPhysicsStep, &Component::OnFrame,
                                                                         &Component::OnFrameEnd, &Component::OnDrawGUI};
@@ -269,7 +276,8 @@ void Stage::TidyCallList(int call) {
 void Stage::Enlist(Component& component) {
     static_assert(std::tuple_size_v<decltype(component.callSlots)> == kFrameCallCount);
     const bool started = component.lifeStage == Component::LifeStage::Started;
-    component.skippedCalls |= SkippedByClass(component);
+    const std::uint8_t classSkips = SkippedByClass(component);
+    component.skippedCalls |= classSkips & kEveryFrameCall;
     component.stageSlot = state.enabled.Count();
     state.enabled.Add(&component);
     for (int call = 0; call < kFrameCallCount; ++call) {
@@ -279,7 +287,14 @@ void Stage::Enlist(Component& component) {
             called.Add({&component, component.stageSlot, started});
         }
     }
-    if (component.lifeStage == Component::LifeStage::Awake) {
+    if (component.lifeStage != Component::LifeStage::Awake) {
+        return;
+    }
+    // One whose class has nothing to do in its first frame or after it starts now: its first frame would only mark it
+    // as started, and no per-frame call holds it.
+    if (classSkips == kNothingToDo) {
+        component.lifeStage = Component::LifeStage::Started;
+    } else {
         state.awaitingFirstFrame.Add(&component);
     }
 }
@@ -296,6 +311,14 @@ void Stage::Skip(Component& component, FrameCall call) {
     component.skippedCalls |= Bit(static_cast<int>(call));
     SkippedByClass(component) |= Bit(static_cast<int>(call));
     TakeOut(component, static_cast<int>(call));
+}
+
+void Stage::SkipFirstFrame(Component& component) {
+    SkippedByClass(component) |= kNoFirstFrame;
+}
+
+void Stage::SkipReadinessTest(Component& component) {
+    SkippedByClass(component) |= kNoReadinessTest;
 }
 
 void Stage::Leave(Component& component, FrameCall call) {

@@ -39,6 +39,12 @@ public:
     /// Leaves the component out of that call from now on, and the other components of its class from their enabling
     /// on: its class does not override it.
     static void Skip(Component& component, FrameCall call);
+    /// Learns that the component's class has no first frame of its own. The components of a class that has no first
+    /// frame, no readiness test and none of the per-frame calls start as they are enabled, since nothing would be
+    /// called in their first frame or after it.
+    static void SkipFirstFrame(Component& component);
+    /// Learns that the component's class has no readiness test of its own.
+    static void SkipReadinessTest(Component& component);
     /// Leaves the component out of that call until it rejoins it or is enabled again.
     static void Leave(Component& component, FrameCall call);
     /// Brings an enabled component back into that call, in its place among the others by the order of enabling. A

@@ -25,6 +25,42 @@ public:
     }
 };
 
+/// Notes its wakes, enablings and end, and has nothing to do in its first frame or after it; unregistered, as the
+/// classes that come from it are.
+class QuietProbe : public Component {
+protected:
+    void Note(const char* callback) { Probe::journal += Name() + ":" + callback + " "; }
+
+private:
+    void OnWake() override { Note("wake"); }
+    void OnEnabled() override { Note("on"); }
+    void OnDisabled() override { Note("off"); }
+    void OnDestroyed() override { Note("gone"); }
+};
+
+class QuietProbeWithAFirstFrame : public QuietProbe {
+    void OnFirstFrame() override { Note("first"); }
+};
+
+class QuietProbeWithAReadinessTest : public QuietProbe {
+    bool ReadyToStart() override {
+        Note("ready?");
+        return true;
+    }
+};
+
+/// The stage learns what a class has from the bodies of `Component` that its components reach; an override that
+/// called them would teach it wrongly, so they cannot be called.
+template <class T>
+concept CallsTheBaseFirstFrame = requires(T& component) {
+    component.Component::OnFirstFrame();
+};
+template <class T>
+concept CallsTheBaseReadinessTest = requires(T& component) {
+    component.Component::ReadyToStart();
+};
+static_assert(!CallsTheBaseFirstFrame<QuietProbeWithAFirstFrame> && !CallsTheBaseReadinessTest<Probe>);
+
 TEST_F(LifecycleTest, AnAddedComponentWakesAtOnceAndStartsBeforeItsFirstFrame) {
     NewObject("a")->AddComponent<Probe>();
     NewObject("b")->AddComponent<Probe>();
@@ -311,6 +347,73 @@ TEST_F(LifecycleTest, AComponentWhoseClassHasNoCallbackIsLeftOutOfItFromItsEnabl
     later->SetEnabled(true);
     Step();
     EXPECT_EQ(Probe::TakeJournal(), "a:frame c:frame b:frame c:end");
+}
+
+TEST_F(LifecycleTest, AClassLearnsByItselfThatItHasNothingToDoInItsFirstFrameAndTheClassesFromItDoNot) {
+    NewObject("a")->AddComponent<QuietProbe>();
+    // Its first frames reach every empty body, a physics step's among them.
+    Step(3);
+    EXPECT_EQ(Probe::TakeJournal(), "a:wake a:on");
+    NewObject("b")->AddComponent<QuietProbe>();
+    NewObject("c")->AddComponent<QuietProbeWithAFirstFrame>();
+    NewObject("d")->AddComponent<QuietProbeWithAReadinessTest>();
+    Step(3);
+    EXPECT_EQ(Probe::TakeJournal(), "b:wake b:on c:wake c:on d:wake d:on c:first d:ready?");
+    // The classes from it have learned all but what they have of their own.
+    NewObject("e")->AddComponent<QuietProbeWithAFirstFrame>();
+    NewObject("f")->AddComponent<QuietProbeWithAReadinessTest>();
+    Step();
+    EXPECT_EQ(Probe::TakeJournal(), "e:wake e:on f:wake f:on e:first f:ready?");
+}
+
+TEST_F(LifecycleTest, AComponentWithNothingToDoInItsFirstFrameHasTheCallbacksItHadWhenItWaitedForIt) {
+    NewObject("learned")->AddComponent<QuietProbe>();
+    Step(3);
+    Ref<WorldObject> quiet;
+    const auto addQuiet = [&] { quiet = NewObject("q")->AddComponent<QuietProbe>()->Object(); };
+    const struct {
+        const char* what;
+        std::function<void(Probe&)> setUp;
+        const char* journal;
+    } cases[] = {
+        {"enabled in another's first frame", [&](Probe& p) { p.On("first", addQuiet); },
+         "p:first q:wake q:on p:frame p:end"},
+        {"enabled in another's frame", [&](Probe& p) { p.On("frame", addQuiet); }, "p:first p:frame q:wake q:on p:end"},
+        {"destroyed before its first frame",
+         [&](Probe&) {
+             addQuiet();
+             DestroyNow(quiet);
+         },
+         "q:wake q:on q:off q:gone p:first p:frame p:end"},
+        {"switched off before its first frame and on after it",
+         [&](Probe& p) {
+             addQuiet();
+             quiet->SetActive(false);
+             p.On("end", [&] { quiet->SetActive(true); });
+         },
+         "q:wake q:on q:off p:first p:frame p:end q:on"},
+        {"woken in another's first frame",
+         [&](Probe& p) {
+             quiet = NewObject("q");
+             quiet->SetActive(false);
+             quiet->AddComponent<QuietProbe>();
+             p.On("first", [&] { quiet->SetActive(true); });
+         },
+         "p:first q:wake q:on p:frame p:end"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Probe::TakeJournal();
+        const auto probe = NewProbe(NewObject("p"));
+        each.setUp(*probe);
+        Step();
+        EXPECT_EQ(Probe::TakeJournal(), each.journal);
+        Step();
+        EXPECT_EQ(Probe::TakeJournal(), "p:frame p:end") << "the next frame";
+        DestroyNow(probe->Object());
+        DestroyNow(quiet);
+        Step();
+    }
 }
 
 TEST_F(LifecycleTest, NothingOutlivesAnObjectByJoiningItWhileItIsDestroyed) {

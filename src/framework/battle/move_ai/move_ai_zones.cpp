@@ -40,7 +40,6 @@ Ref<SceneHandler> MoveAIZoneScenes() {
 }  // namespace
 
 void MoveAIArea::OnFirstFrame() {
-    BaseColliderZone::OnFirstFrame();
     if (MoveAIZoneStarts(Object())) {
         Qarn::Game()->Scene()->AddMoveAIArea(this);
     }
@@ -53,7 +52,6 @@ void MoveAIArea::OnDestroyed() {
 }
 
 void NoRandomPatrol::OnFirstFrame() {
-    BaseColliderZone::OnFirstFrame();
     if (MoveAIZoneStarts(Object())) {
         Qarn::Game()->Scene()->AddNoRandomPatrol(this);
     }

@@ -12,7 +12,6 @@ namespace QarnFramework {
 QARN_CLASS(NoClickMove, BaseColliderZone) {}
 
 void NoClickMove::OnFirstFrame() {
-    BaseColliderZone::OnFirstFrame();
     auto object = Object();
     // Clicks pass through the zone to what lies behind it.
     object->SetLayer(LayerMask::kIgnoreCastsLayer);
