@@ -17,9 +17,11 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       the two, and "HalfGreen" has the factor of half the green in light; "GreenBlendEmission" and
                       "HalfGreenEmission" are the same as emissions on black
   exported_ground.glb a plane of twenty units as the ground and a box of a unit standing on it, for shadows
+  exported_lit.glb    a box, a sun and a camera, exported with the tool's lights and cameras, which the tool writes
+                      as an extension that the file needs
 
-usage: blender -b --factory-startup --python scripts/export_tool_files.py
-writes them into tests/engine/model.
+usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
+writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`) follow.
 """
 
 import json
@@ -255,7 +257,18 @@ def ground():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_ground.glb"))
 
 
-maps()
-blend()
-walk()
-ground()
+def lit():
+    clear_scene(frames=1)
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 0.5))
+    bpy.context.object.name = bpy.context.object.data.name = "Box"
+    bpy.context.object.data.materials.append(principled("Wood", (0.5, 0.35, 0.2, 1)))
+    bpy.ops.object.light_add(type="SUN", location=(0, 0, 5))
+    bpy.context.object.name = "Sun"
+    bpy.ops.object.camera_add(location=(0, -6, 2), rotation=(math.radians(80), 0, 0))
+    bpy.context.object.name = "View"
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_lit.glb"), export_lights=True, export_cameras=True)
+
+
+MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit}
+for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
+    MADE[name]()

@@ -36,6 +36,9 @@ enum PrimitiveMode : int { kTriangles = 4, kTriangleStrip = 5, kTriangleFan = 6 
 constexpr std::string_view kQuantization = "KHR_mesh_quantization";
 /// The extensions that the reader reads; what any other adds to a file is passed over.
 constexpr std::string_view kReadExtensions[] = {kQuantization};
+/// The extensions that add only what the reader reads nothing of, wherever the file comes from: a file that says it
+/// needs one still reads, without what it adds, as one that only uses it. A modelling tool marks its lights as needed.
+constexpr std::string_view kPassedOverExtensions[] = {"KHR_lights_punctual"};
 /// The members that the reader passes over wherever they stand, which are left out of the parsed text. What an
 /// extension adds stands under the name of the extension in an `extensions` member, which is left out whole, since
 /// none that is read adds any. To read one that a material carries: list its name in `kReadExtensions`; where
@@ -914,19 +917,19 @@ private:
 
     /// A file lists the extensions that it cannot be read without; those that it only uses may be passed over.
     void CheckExtensions() {
-        const auto isRead = [](const Json& name) {
-            return std::ranges::find(kReadExtensions, name.Text()) != std::end(kReadExtensions);
+        const auto among = [](const auto& names, const Json& name) {
+            return std::ranges::find(names, name.Text()) != std::end(names);
         };
         if (const auto required = root->Find("extensionsRequired")) {
             for (const Json& name : required->Items()) {
-                if (!isRead(name)) {
+                if (!among(kReadExtensions, name) && !among(kPassedOverExtensions, name)) {
                     name.Fail("the file needs the extension " + name.Text() + ", which is not read");
                 }
             }
         }
         if (const auto used = root->Find("extensionsUsed")) {
             for (const Json& name : used->Items()) {
-                if (!isRead(name)) {
+                if (!among(kReadExtensions, name)) {
                     Warn(name, "the extension " + name.Text() + " is not read, so what it adds is not drawn");
                 }
             }

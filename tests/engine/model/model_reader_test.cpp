@@ -290,6 +290,18 @@ TEST_F(ModelReaderTest, AnExtensionThatTheFileNeedsIsReadOrRefusesTheFileByItsNa
                 }),
                 testing::HasSubstr("accessors[0].componentType: this kind of number is not read here"))
         << "whole numbers as positions need the extension";
+
+    // The modelling tool marks the lights that it exports as needed; the lights are not read, the rest of the file is.
+    std::vector<std::string> warnings;
+    const ModelSources sources{.readFile = kNoFiles.readFile,
+                               .warn = [&](const std::string& message) { warnings.push_back(message); }};
+    std::vector<std::string> nodes;
+    for (const ModelNode& node : ReadModel(MadeModelFile("exported_lit.glb"), sources, {})->Contents().nodes) {
+        nodes.push_back(node.name);
+    }
+    EXPECT_EQ(nodes, (std::vector<std::string>{"Box", "Sun", "View"}));
+    EXPECT_EQ(warnings, std::vector<std::string>{"extensionsUsed[0]: the extension KHR_lights_punctual is not read, "
+                                                 "so what it adds is not drawn"});
 }
 
 TEST_F(ModelReaderTest, ASparseAccessorChangesSomeElementsOfItsViewOrOfZeros) {
