@@ -8,7 +8,8 @@
 # the screen; once back to the meadow after its battles, which must keep its rocks, tree and mud; and drawn through the
 # first battle. The village draws its boxes through the immediate-mode interface; a
 # copy that asks for the retained one is played headless too, and so are a copy whose project is read from a bundle in
-# the background, copies whose data files are spaced as a hand writes them, and one whose every text file, the
+# the background, copies whose data files are spaced as a hand writes them or saved by an editor with other line ends
+# and tags, and one whose every text file, the
 # playthrough and the player's preferences among them, begins with a byte-order mark. `once` plays a single headless run
 # and the way back to the title, as for a player built with the sanitizers; `against` plays one headless run with each
 # of two players, built by different compilers, whose saves must agree.
@@ -443,6 +444,28 @@ for path in sys.argv[2:]:
 PY
 }
 
+# A copy of the game whose data files and events an editor saved as a hand writes them: each tag that closes itself
+# written as a pair, each object without anything in it closing itself, and every line ended in a carriage return and
+# a line feed, as in the texts of the battle's gains.
+edited_copy() {
+    cp -r "$game" "$1"
+    python3 - "$1"/data/*.xml "$1"/events/*.xml <<'PY'
+import re, sys
+tag = re.compile(r"<!\[CDATA\[.*?\]\]>|<([^\s<>/!]+)((?:\s+[^\s=<>]+=\"[^\"]*\")*)\s*>\s*</\1>|<([^\s<>/!]+)([^<>]*?)\s*/>",
+                 re.S)
+def edited(match):
+    if match.group(1):
+        return "<%s%s />" % match.group(1, 2)
+    if match.group(3):
+        return "<%s%s></%s>" % match.group(3, 4, 3)
+    return match.group(0)
+for path in sys.argv[1:]:
+    text = tag.sub(edited, open(path, encoding="utf-8", newline="").read())
+    open(path, "w", encoding="utf-8", newline="").write(text.replace("\n", "\r\n"))
+PY
+    grep -q $'<_float value="20"></_float>\r$' "$1/data/items.xml" || fail "the edited copy's tags are not paired"
+}
+
 # A copy of the game whose every text file, data, events and their assets, JSON and the playthrough, begins with the byte-order mark
 # that an editor may write.
 marked_copy() {
@@ -517,6 +540,12 @@ for spacing in joined lines; do
     game=$work/$spacing-game play "$spacing" 0 --headless
     cmp -s "$work/first.steady" "$work/$spacing.steady" || fail "the game spaced by hand ($spacing) saved differently"
 done
+edited_copy "$work/edited-game"
+game=$work/edited-game play edited 0 --headless
+cmp -s "$work/first.steady" "$work/edited.steady" || fail "the game whose files an editor saved saved differently"
+shots first 950
+game=$work/edited-game shots edited 950
+cmp -s "$work/first-950.png" "$work/edited-950.png" || fail "the battle's gains read otherwise from the edited files"
 marked_copy "$work/marked-game"
 game=$work/marked-game preferences_start=$'\xEF\xBB\xBF' play marked 0 --headless
 cmp -s "$work/first.steady" "$work/marked.steady" || fail "the game whose files begin with a mark saved differently"

@@ -1053,7 +1053,8 @@ private:
             throw ParseFailure("A tag has no name");
         }
         if (member[0] == '/') {
-            return false;
+            // The object goes on after a section's closing tag, which its pair needs.
+            return member.size() > 1 && member[1] == '_' && PairsWith(sectionEnd);
         }
         if (member[0] != '_') {
             if (member[0] == '!' || member[0] == '?') {
@@ -1070,13 +1071,34 @@ private:
         return true;
     }
 
+    /// Whether the current tag, which has a space after its name, holds nothing but spaces up to its end, as
+    /// `<_intarrays >` or `<_intarrays />` does: a section's tag so reads as the tag without them.
+    bool NoAttributes() const {
+        // Mostly an attribute's name follows the first space at once.
+        const char next = text[static_cast<std::size_t>(space + 1)];
+        if (!IsSpace(next) && next != '/' && next != '>') {
+            return false;
+        }
+        const Index at = FindNonSpace(space);
+        return at == end || (at == end - 1 && ClosesItself());
+    }
+
+    /// A section of values or of assets, or an object whose key begins as a section's. A section's tag whose name only
+    /// has spaces after it is read as without them.
     void AttributeSection(DataObject& data, std::string_view member, int depth) {
+        sectionEnd = end;
         switch (member[1]) {
             case 'b':
+                if (member.size() != XMLName::BOOL.size() && NoAttributes()) {
+                    return ElementSection(data, member, depth);
+                }
                 return ReadBools(data);
             case 'f':
                 if (member.size() == XMLName::FLOAT.size()) {
                     return ReadFloats(data);
+                }
+                if (NoAttributes()) {
+                    return ElementSection(data, member, depth);
                 }
                 return Assets(data, DataKind::Font);
             case 'e':
@@ -1093,8 +1115,27 @@ private:
             case 'm':
                 return Assets(data, DataKind::Material);
             default:
+                if (NoAttributes()) {
+                    return ElementSection(data, member, depth);
+                }
+                sectionEnd = kNone;
                 return SubObject(data, member, depth);
         }
+    }
+
+    /// A tag that holds all that it says, as a section of values or a list does, may be written as a pair with nothing
+    /// between, as a hand may write an empty element: `<_float value="1"></_float>`, `<ids 1 2></ids>`. Whether the
+    /// current tag, which closes, is the pair of the tag whose '>' is at `before`, with nothing but spaces between:
+    /// no other tag of the format closes with its name there. Looked at only where a closing tag stands.
+    bool PairsWith(Index before) const {
+        if (before == kNone || text[static_cast<std::size_t>(before - 1)] == '/' ||
+            FindNonSpace(before + 1) != tagStart) {
+            return false;
+        }
+        const std::size_t open = text.rfind('<', static_cast<std::size_t>(before));
+        const std::string_view opened = text.substr(open + 1, static_cast<std::size_t>(before) - open - 1);
+        const std::string_view closed = name.substr(1);
+        return opened.starts_with(closed) && (opened.size() == closed.size() || IsSpace(opened[closed.size()]));
     }
 
     void ElementSection(DataObject& data, std::string_view member, int depth) {
@@ -1188,9 +1229,14 @@ private:
             first = first.value_or(kept.start);
             held = 0;
         };
+        // Where the last element ended, whose pair its closing tag may be.
+        Index elementEnd = kNone;
         while (NextTag()) {
             const std::string_view key = name;
             if (key.starts_with('/')) {
+                if (PairsWith(elementEnd)) {
+                    continue;
+                }
                 return;
             }
             first.reset();
@@ -1213,6 +1259,7 @@ private:
             }
             keepHeld();
             table.Add(DataArrayKindOf<T>(), space == kNone ? KeyOf(key) : key, {*first, count});
+            elementEnd = end;
         }
     }
 
@@ -1366,12 +1413,38 @@ private:
 
     /// The text that the current tag, named `tag`, holds: most are in the writer's layout.
     std::optional<std::string_view> TextOf(std::string_view tag) {
-        if (space == kNone) {
+        if (space == kNone && !breaksInTwo) {
             if (auto value = WrittenCData(tag)) {
                 return value;
             }
         }
-        return ReadCData(tag);
+        const std::optional<std::string_view> value = ReadCData(tag);
+        if (value && breaksInTwo) {
+            return WithLineBreaks(*value);
+        }
+        return value;
+    }
+
+    /// Whether the text's line ends are two characters, a carriage return and a line feed, as an editor may save a
+    /// file: so its first line end is. The writer ends its lines with a line feed alone.
+    static bool BreaksInTwo(std::string_view text) {
+        const std::size_t first = text.find('\n');
+        return first != std::string_view::npos && first > 0 && text[first - 1] == '\r';
+    }
+
+    /// A text whose lines the editor ended in two characters, with a line feed alone at each of their ends, as the
+    /// writer wrote it. The view lasts until the next call.
+    std::string_view WithLineBreaks(std::string_view value) {
+        if (value.find('\r') == std::string_view::npos) {
+            return value;
+        }
+        broken.clear();
+        for (std::size_t at = 0; at < value.size(); ++at) {
+            if (value[at] != '\r' || at + 1 == value.size() || value[at + 1] != '\n') {
+                broken += value[at];
+            }
+        }
+        return broken;
     }
 
     void Strings(DataObject& data) {
@@ -1492,6 +1565,11 @@ private:
     /// is nowhere once the reading has stopped. An end of none (-1) compares as the largest size, so never before it.
     std::size_t quickBefore = static_cast<std::size_t>(std::max<Index>(Length() - 32, 0));
     std::string joined;
+    /// Where the last section of values ended, whose pair its closing tag may be; none after a head.
+    Index sectionEnd = kNone;
+    /// The texts' line ends are two characters, which a text reads as one: see `WithLineBreaks`.
+    bool breaksInTwo = BreaksInTwo(text);
+    std::string broken;
     std::vector<DataTable::Range> textRanges;
     std::vector<Ref<DataObject>> drafts;
     /// What the objects read keep, together.

@@ -445,6 +445,34 @@ TEST(XMLTextTest, WhatAHandWritesForTheLayoutReadsAsTheWriterMeansIt) {
                   "<x>\n\t<_bool b=\"False\" />\n\t<stats>\n\t</stats>\n\t<more n=\"1\" >\n\t</more>\n</x>\n"},
              Case{"<x>\r\n<_string>\r\n<t>\r\n<![CDATA[a b]]>\r\n</t>\r\n</_string>\r\n</x>\r\n",
                   "<x>\n\t<_string>\n\t\t<t><![CDATA[a b]]></t>\n\t</_string>\n</x>\n"},
+             // An editor that ends its lines in two characters ends a text's lines so too; the writer's file keeps
+             // them as they are.
+             Case{"<x>\r\n<_string>\r\n<t><![CDATA[Gains:\r\n%m\r\n]]></t>\r\n<u><![CDATA[a]]]]><![CDATA[>\r\nb]]>"
+                  "</u>\r\n</_string>\r\n<_stringarrays>\r\n<l>\r\n<0><![CDATA[c\r\nd\re]]></0>\r\n</l>\r\n"
+                  "</_stringarrays>\r\n</x>\r\n",
+                  "<x>\n\t<_string>\n\t\t<t><![CDATA[Gains:\n%m\n]]></t>\n\t\t<u><![CDATA[a]]]]><![CDATA[>\nb]]></u>\n"
+                  "\t</_string>\n\t<_stringarrays>\n\t\t<l>\n\t\t\t<0><![CDATA[c\nd\re]]></0>\n\t\t</l>\n"
+                  "\t</_stringarrays>\n</x>\n"},
+             Case{"<x>\n\t<_string>\n\t\t<t><![CDATA[a\r\nb]]></t>\n\t</_string>\n</x>\n",
+                  "<x>\n\t<_string>\n\t\t<t><![CDATA[a\r\nb]]></t>\n\t</_string>\n</x>\n"},
+             // A section's name with spaces after it, as an object's may have, is the section's.
+             Case{
+                 "<x>\n<_intarrays />\n<_string />\n<_subarrays />\n<_floatarrays />\n<_boolarrays />\n<_texture2d />\n"
+                 "<stats hp=\"1\" />\n</x>\n",
+                 "<x>\n\t<stats hp=\"1\" >\n\t</stats>\n</x>\n"},
+             Case{"<x>\n<_floatarrays >\n<f 1.5 />\n</_floatarrays>\n<_boolarrays\t>\n<b True "
+                  "/>\n</_boolarrays>\n</x>\n",
+                  "<x>\n\t<_floatarrays>\n\t\t<f 1.5 />\n\t</_floatarrays>\n\t<_boolarrays>\n\t\t<b True />\n"
+                  "\t</_boolarrays>\n</x>\n"},
+             Case{"<x>\n<_intarrays >\n<ids 1 2 />\n</_intarrays >\n<_string\n>\n<t ><![CDATA[a]]></t "
+                  ">\n</_string>\n</x>\n",
+                  "<x>\n\t<_intarrays>\n\t\t<ids 1 2 "
+                  "/>\n\t</_intarrays>\n\t<_string>\n\t\t<t><![CDATA[a]]></t>\n\t</_string>\n</x>\n"},
+             // A tag that holds all it says, written as a pair with nothing between, as an empty element may be.
+             Case{"<x>\n<_float value=\"25\"></_float>\n<_bool a=\"True\" >\n</_bool >\n<_intarrays>\n"
+                  "<ids 1 2 3></ids>\n<none></none>\n<more 4 />\n</_intarrays>\n</x>\n",
+                  "<x>\n\t<_float value=\"25\" />\n\t<_bool a=\"True\" />\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n"
+                  "\t\t<none />\n\t\t<more 4 />\n\t</_intarrays>\n</x>\n"},
          }) {
         XMLParser parser(text);
         const auto data = parser.Parse();
@@ -489,6 +517,7 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
              Case{"<x>\n<_stringarrays>\n<l>\n<0>one</0>\n</l>\n</_stringarrays>\n</x>\n", "one",
                   "the text of 0 is not in a section"},
              Case{"<x>\n<_float f=\"1\" />\nloose words\n</x>\n", "loose", "data files hold no text between tags"},
+             Case{"<x>\n<_float f=\"1\">2</_float>\n</x>\n", "2</", "data files hold no text between tags"},
              Case{"\xEF\xBB\xBF<x>\n</x>\n", "\xEF", "data files hold no byte-order mark (U+FEFF, which an editor"},
              Case{"<x>\n\t\xEF\xBB\xBF<_float f=\"1\" />\n</x>\n", "\xEF",
                   "but at their very start: the one before \"<_float f=\"1\" />\" is not read"},
