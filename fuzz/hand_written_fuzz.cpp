@@ -1,9 +1,10 @@
 // Builds a tree from the input, writes it, and spaces the text as a hand writes it: the space before '>' and '/>'
 // taken out, tabs, line breaks and several spaces between a tag's values, attributes on lines of their own, spaces
-// around '=', line breaks between tags. That text must read as the writer's own does, whole. The input may also spoil
-// the text in one of the ways a hand errs that the format does not read (a lost or single quote, a comment, text
-// between tags or in place of a text's section, an entity, an object after the first): that text must be refused with
-// a place in it, never read as another tree without a word.
+// around '=', spaces after a name, a tag that closes itself written as a pair, line breaks between tags. That text must
+// read as the writer's own does, whole. The input may also spoil the text in one of the ways a hand errs that the
+// format does not read (a lost or single quote, a comment, text between tags or in place of a text's section, an
+// entity, an object after the first): that text must be refused with a place in it, never read as another tree without
+// a word.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -118,9 +119,24 @@ std::string_view Gap(FuzzedDataProvider& input) {
     return kGaps[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kGaps) - 1)];
 }
 
-/// One tag of the writer's, from its '<' to its '>', spaced otherwise.
-void SpaceTag(std::string_view tag, FuzzedDataProvider& input, Spaced& spaced) {
+/// One tag of the writer's, from its '<' to its '>', spaced otherwise: a tag without a space may get some before its
+/// '>', and one that closes itself may be written as a pair with nothing but spaces between.
+void SpaceTag(std::string_view written, FuzzedDataProvider& input, Spaced& spaced) {
     std::string& out = spaced.text;
+    if (written.find(' ') == std::string_view::npos && input.ConsumeBool()) {
+        out += written.substr(0, written.size() - 1);
+        out += Spacing(input);
+        out += '>';
+        return;
+    }
+    const bool paired = written.ends_with(" />") && input.ConsumeBool();
+    const std::string tag = paired ? std::string(written.substr(0, written.size() - 3)) + " >" : std::string(written);
+    if (paired) {
+        SpaceTag(tag, input, spaced);
+        out += Gap(input);
+        out += "</" + tag.substr(1, tag.find(' ') - 1) + ">";
+        return;
+    }
     bool inValue = false;
     for (std::size_t at = 0; at < tag.size(); ++at) {
         const char c = tag[at];
