@@ -310,6 +310,9 @@ Json Json::Parse(std::string_view text, std::span<const std::string_view> skippe
     if (text.starts_with(kByteOrderMark)) {
         throw Error(MarkNotAtTheStart(text, 1));
     }
+    if (BeginsAsUtf16(text)) {
+        throw Error(ParseErrorAt(text, 1) + "JSON is read as UTF-8, and this text is " + Utf16Named(text));
+    }
     // The parser takes a zero byte for the end of the text, so that whatever follows one would go unread.
     if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos) {
         throw Error(ParseErrorAt(text, zero + 1) + "the text holds a zero byte");

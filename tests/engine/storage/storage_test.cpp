@@ -580,9 +580,17 @@ TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteOrANumberPastADoubleIsRefusedWith
         {"[\"a\0\"]"s, "parse error at line 1, column 4: the text holds a zero byte"},
         // A number too large for a double is placed as the library places what it cannot parse.
         {"[1,\n 1e400]"s, "parse error at line 2, column 6: number overflow parsing '1e400'"},
+        // An editor's "Unicode": every other byte is a zero, after the mark that tells it.
+        {"\xFF\xFE{\0}\0"s,
+         "parse error at line 1, column 1: JSON is read as UTF-8, and this text is in UTF-16 (it "
+         "begins with the bytes FF FE, which an editor writes before a text saved as \"Unicode\"): "
+         "save it as UTF-8"},
+        {"\xFE\xFF\0{\0}"s,
+         "parse error at line 1, column 1: JSON is read as UTF-8, and this text is in UTF-16 (it "
+         "begins with the bytes FE FF"},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(ErrorOf([&] { Json::Parse(test.text); }), test.error);
+        EXPECT_THAT(ErrorOf([&] { Json::Parse(test.text); }), testing::StartsWith(test.error));
     }
     EXPECT_THAT(ErrorOf([] { Json::Parse("{} x"); }), HasSubstr("parse error at line 1, column 4"));
 }

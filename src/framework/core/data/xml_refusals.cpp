@@ -39,6 +39,9 @@ std::string TextBetweenTags(std::string_view at) {
         return "data files hold no " + std::string(kByteOrderMarkNamed) + " but at their very start: the one before " +
                FirstLineShown(at.substr(kByteOrderMark.size())) + " is not read";
     }
+    if (BeginsAsUtf16(at)) {
+        return "data files are read as UTF-8, and this one is " + Utf16Named(at);
+    }
     return "data files hold no text between tags: " + FirstLineShown(at) +
            " is not read; a text is written in a _string section, as <key><![CDATA[text]]></key>";
 }
