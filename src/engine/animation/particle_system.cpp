@@ -140,8 +140,8 @@ void ParticleSystem::AddSurfaces(View& view, Ref<Material> material) {
         Surface surface;
         surface.toWorld =
             Matrix4::TRS(particle.position, view.rotation, Vector3::One() * Math::Lerp(startSize, endSize, progress));
-        surface.material = material;
-        surface.texture = texture;
+        surface.material = &*material;
+        surface.texture = texture.Get();
         surface.tint = Color::Lerp(startColor, endColor, progress);
         view.surfaces.Add(surface);
     }

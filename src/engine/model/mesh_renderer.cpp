@@ -293,12 +293,12 @@ void MeshRenderer::AddAllSurfaces(View& view) {
     const std::vector<ModelPrimitive>& primitives = model->Contents().meshes[index].primitives;
     for (int i = 0; i < static_cast<int>(primitives.size()); ++i) {
         const Ref<Material> chosen = i < materials.Count() ? materials[i] : Ref<Material>();
-        view.surfaces.Add({.firstJoint = firstJoint,
+        view.surfaces.Add({.geometry = DrawnGeometry(index, i).Get(),
+                           .material = &*(chosen ? chosen : FileMaterial(primitives[i].material)),
+                           .firstJoint = firstJoint,
                            .jointCount = jointCount,
-                           .geometry = DrawnGeometry(index, i),
                            .toWorld = toWorld,
-                           .skinnedPlace = objectToWorld.columns[3].XYZ(),
-                           .material = chosen ? chosen : FileMaterial(primitives[i].material)});
+                           .skinnedPlace = objectToWorld.columns[3].XYZ()});
     }
 }
 

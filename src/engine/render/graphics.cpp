@@ -76,7 +76,7 @@ void Render(Ref<Camera> camera) {
         view.Finish();
         device->DrawView(view, target);
         keptJointMatrices = std::move(view.jointMatrices);
-        // Emptied before it is kept, so that it holds no material or geometry past its frame.
+        // Emptied before it is kept: its surfaces point at what may be freed once the frame has ended.
         view.surfaces.Clear();
         keptSurfaces = std::move(view.surfaces);
     }

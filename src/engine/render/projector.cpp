@@ -41,8 +41,8 @@ void Projector::Submit(View& view) {
     const Ref<Transform> place = GetTransform();
     if (const auto hit = Physics::Raycast(Ray(place->Position(), place->Forward()), range, hitLayers)) {
         const Quaternion rotation = Quaternion::LookRotation(-hit->normal, place->Up());
-        view.surfaces.Add({.toWorld = Matrix4::TRS(hit->point + hit->normal * kLift, rotation, Vector3(size, size, 1)),
-                           .material = material});
+        const Matrix4 toWorld = Matrix4::TRS(hit->point + hit->normal * kLift, rotation, Vector3(size, size, 1));
+        view.surfaces.Add({.material = &*material, .toWorld = toWorld});
     }
 }
 

@@ -91,10 +91,10 @@ void View::Settle() {
         surface.blended = material.alphaCutoff <= 0 &&
                           (material.transparent || material.mask || material.color.a * surface.tint.a < 1);
         surface.castsShadow = surface.castsShadow && !surface.blended;
-        surface.distance = Vector3::Dot(position - eye, forward);
+        const float distance = Vector3::Dot(position - eye, forward);
         surface.reflection = ReflectionAt(position, atmosphere);
-        keys.push_back(surface.blended ? DrawingKey(true, surface.sortingOrder, -surface.distance)
-                                       : DrawingKey(false, 0, surface.distance));
+        keys.push_back(surface.blended ? DrawingKey(true, surface.sortingOrder, -distance)
+                                       : DrawingKey(false, 0, distance));
     }
 }
 

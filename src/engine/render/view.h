@@ -8,34 +8,35 @@
 namespace Engine {
 
 /// One shape or geometry to draw with one material.
+///
+/// A surface lasts for its frame only: its view is emptied before the frame ends, and nothing is freed during a frame.
+/// So it points at what it draws with, which its renderer or its model holds, without counting a reference to it, and
+/// a view of many thousand surfaces is emptied without a walk over them.
 struct Surface {
+    /// Drawn in place of the shape.
+    Geometry* geometry = nullptr;
+    /// Never empty: taken with `&*` from a reference, which throws on an empty one.
+    Material* material = nullptr;
+    /// Takes the place of the material's main texture.
+    Texture* texture = nullptr;
     Shape shape = Shape::Quad;
     /// For a skinned geometry: its joints' matrices in the view's `jointMatrices`, from the first, which take the
     /// geometry's space to the world's; `toWorld` then leaves it as it is. No joints for any other surface.
     int firstJoint = 0;
     int jointCount = 0;
-    /// Drawn in place of the shape.
-    Ref<Geometry> geometry = {};
     Matrix4 toWorld = {};
     /// For a skinned geometry: where its object stands in the world, from which it is measured for the drawing order
     /// and its reflection, as any other surface is from the origin of `toWorld`.
     Vector3 skinnedPlace = {};
-    Ref<Material> material = {};
-    /// Takes the place of the material's main texture.
-    Ref<Texture> texture = {};
     Rect texCoords = Rect(0, 0, 1, 1);
     Color tint = Color::White();
-
+    int sortingOrder = 0;
     bool inView = true;
     bool castsShadow = false;
-    int sortingOrder = 0;
 
     // Worked out by `View::Finish`.
     bool blended = false;
-    float distance = 0;
     Color reflection = {};
-
-    QARN_TRACED(geometry, material, texture);
 };
 
 struct ViewLight {
@@ -93,7 +94,7 @@ struct View {
     /// The place in the drawing order of each surface that `Settle` has seen, in the order of the surfaces.
     std::vector<DrawingKey> keys;
 
-    QARN_TRACED(camera, surfaces);
+    QARN_TRACED(camera);
 };
 
 }  // namespace Engine

@@ -478,7 +478,7 @@ TEST_F(MeshRendererTest, AMeshsSharedMaterialsAreThoseThatItDrawsAndItsOwnAreCop
     const auto drawn = [&](Ref<MeshRenderer> renderer) {
         View view(camera, /*wantsSurfaces=*/true);
         renderer->Submit(view);
-        return view.surfaces.Map([](const Surface& surface) { return surface.material; });
+        return view.surfaces.Map([](const Surface& surface) { return Ref<Material>(surface.material); });
     };
     const Ref<MeshRenderer> sign = place(), other = place();
     const List<Ref<Material>> before = drawn(sign);

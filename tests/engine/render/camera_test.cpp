@@ -103,11 +103,11 @@ TEST_F(CameraTest, AViewDrawsSolidSurfacesNearToFarThenBlendedOnesByTheirOrderFa
         View view(camera, /*wantsSurfaces=*/true);
         for (const int id : given) {
             const Case& entry = cases[id];
-            view.surfaces.Add({.toWorld = Matrix4::Translate({0, 0, entry.z}),
-                               .material = entry.material,
+            view.surfaces.Add({.material = &*entry.material,
+                               .toWorld = Matrix4::Translate({0, 0, entry.z}),
                                .texCoords = Rect(static_cast<float>(entry.id), 0, 1, 1),
-                               .castsShadow = true,
-                               .sortingOrder = entry.sortingOrder});
+                               .sortingOrder = entry.sortingOrder,
+                               .castsShadow = true});
         }
         view.Finish();
         // Ties keep the order in which the surfaces came; the solid ones' own order does not count.
@@ -123,7 +123,7 @@ TEST_F(CameraTest, AViewDrawsSolidSurfacesNearToFarThenBlendedOnesByTheirOrderFa
 struct MaterialRecorder : RenderDevice {
     void Clear(Ref<RenderTexture>, const Color&) override {}
     void DrawView(const View& view, Ref<RenderTexture>) override {
-        drawnWith = view.surfaces.Map([](const Surface& surface) { return surface.material; });
+        drawnWith = view.surfaces.Map([](const Surface& surface) { return Ref<Material>(surface.material); });
         drawnAt = view.surfaces.Map([](const Surface& surface) { return surface.toWorld.columns[3].z; });
     }
     void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
