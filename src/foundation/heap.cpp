@@ -171,11 +171,11 @@ private:
                 FetchEarly(*heap.live[slot + kFetchedAhead]);
             }
             Managed* object = heap.live[slot];
-            outside_[slot] += object->references_;
+            outside_[slot] = object->references_;
             first_[slot] = static_cast<std::uint32_t>(targetCount_);
             object->TraceReferences(record);
         }
-        first_.back() = static_cast<std::uint32_t>(targetCount_);
+        first_[count] = static_cast<std::uint32_t>(targetCount_);
         // Counted here rather than as each reference is shown, where every count waited for the read of its object.
         for (const std::uint32_t target : std::span(targets_.get(), targetCount_)) {
             --outside_[target];
@@ -183,6 +183,7 @@ private:
     }
 
     void MarkReachable() {
+        reachable_.resize(heap.live.size());
         // Each object is put on it once at most.
         const auto pending = std::make_unique_for_overwrite<std::uint32_t[]>(heap.live.size());
         size_t waiting = 0;
@@ -223,9 +224,12 @@ private:
         return found;
     }
 
-    std::vector<int> outside_ = std::vector<int>(heap.live.size());
-    std::vector<char> reachable_ = std::vector<char>(heap.live.size());
-    std::vector<std::uint32_t> first_ = std::vector<std::uint32_t>(heap.live.size() + 1);
+    /// Written whole by the record before anything reads them, so never cleared: a heap larger than the cache had
+    /// them cleared ahead of the walk and read again from memory behind it.
+    std::unique_ptr<int[]> outside_ = std::make_unique_for_overwrite<int[]>(heap.live.size());
+    std::unique_ptr<std::uint32_t[]> first_ = std::make_unique_for_overwrite<std::uint32_t[]>(heap.live.size() + 1);
+    /// Cleared once the record is made, right before the marking reads it.
+    std::vector<char> reachable_;
     std::unique_ptr<std::uint32_t[]> targets_;
     size_t targetCount_ = 0;
     size_t targetRoom_ = 0;
