@@ -114,4 +114,33 @@ for left, right in ((52, 308), (358, 708)):
         sys.exit(1)
 PY
 
+# Lost on purpose: Aila saves in the camp menu, walks into the ring and strikes no blow. Once she falls the battle's
+# defeat closes it with the game over, which alone stays on the screen, and its first choice loads the save, which
+# puts her back where she saved.
+cat >"$work/lost.txt" <<'EOF'
+2s    press Return            # New game
+4s    press M
++30   press Down
++30   press Down
++30   press Return            # Save
++30   press Return            # file 1
++30   press Return            # yes
++30   press Return            # the saved message
++30   press RightControl      # close the camp menu
+9s    press Up 0.8s           # into the ring, and no blow
+62s   boxes
+62s   press Up                # Continue from the last save
+63s   press Return
++30   press Return            # file 1
++30   press Return            # yes
++30   press Return            # the loaded message
++60   where
+EOF
+input=$work/lost.txt play lost --headless --trace events --frames 4200
+grep -q 'trace event "defeat" (events/defeat.xml): .* the event ends' "$work/lost.log" || fail "Aila fell and the battle did not end"
+[[ $(grep '^frame 3720: box' "$work/lost.log") == 'frame 3720: box "Dialogue" at 410 760 1100 240' ]] ||
+    fail "the game over is not the one box on the screen"
+grep -q '^frame .*: Aila stands at 0 0.9019998 -6 in the scene clearing' "$work/lost.log" ||
+    fail "the game over's first choice did not load the save"
+
 echo "real-time battle: passed"
