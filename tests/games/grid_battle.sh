@@ -82,4 +82,13 @@ play drawn --headless --frames 880 --screenshot "$work/move.png"
 # On a wide screen the field's ground still reaches past the top corners of the view.
 ground_fills_the_view 2560 1080 300
 
+# Aila chooses Move and then thinks better of it: Right Ctrl leaves the choice of a cell for the menu, where she
+# stands on her cell as before.
+printf '%s\n' '3s press Return' '4s boxes' '4s where' '5s press RightControl' '6s boxes' '6s where' >"$work/back.txt"
+input=$work/back.txt play back --headless --frames 400
+[[ $(grep -c '^frame 240: box ' "$work/back.log") == 0 ]] || fail "the battle menu stays open as Aila chooses a cell"
+grep -q '^frame 360: box "Battle menu"' "$work/back.log" || fail "Right Ctrl does not leave the choice of a cell"
+[[ $(sed -n 's/^frame 240: \(.* stands at .*\)/\1/p' "$work/back.log") == $(sed -n 's/^frame 360: \(.* stands at .*\)/\1/p' "$work/back.log") ]] ||
+    fail "leaving the choice of a cell moved Aila"
+
 echo "grid battle: passed"
