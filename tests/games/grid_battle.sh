@@ -14,9 +14,9 @@ source "$(dirname "$0")/support/example_play.bash"
 
 traced() {
     local log=$work/$1.log
-    grep -q 'for "Wolf": step 2 (GridMoveStep) gives the action GridMoveAction' "$log" ||
+    grep -q 'for "Wolf": step 3 (GridMoveStep) gives the action GridMoveAction' "$log" ||
         fail "the wolf of the $1 run did not close in"
-    grep -q 'for "Wolf": step 1 (AttackStep) gives the action AbilityAction' "$log" || fail "the wolf of the $1 run never bit"
+    grep -q 'for "Wolf": step 2 (AttackStep) gives the action AbilityAction' "$log" || fail "the wolf of the $1 run never bit"
     grep -q 'trace event "victory" (events/victory.xml): the event ends' "$log" || fail "the $1 run was not won"
 }
 
@@ -90,5 +90,28 @@ input=$work/back.txt play back --headless --frames 400
 grep -q '^frame 360: box "Battle menu"' "$work/back.log" || fail "Right Ctrl does not leave the choice of a cell"
 [[ $(sed -n 's/^frame 240: \(.* stands at .*\)/\1/p' "$work/back.log") == $(sed -n 's/^frame 360: \(.* stands at .*\)/\1/p' "$work/back.log") ]] ||
     fail "leaving the choice of a cell moved Aila"
+
+# On a copy where a bite of the wolf fells Aila or Bo, the playthrough loses: the wolf bites each of them once, and
+# the defeat's line then stands alone on the screen.
+frail=$work/frail
+cp -r "$game" "$frail"
+sed -i 's/<levelValue 60 \/>/<levelValue 12 \/>/' "$frail/data/status_developments.xml"
+{ cat "$game/playthrough.txt"; echo '21s boxes'; } >"$work/lost.txt"
+game=$frail input=$work/lost.txt play lost --headless --trace events,ai --frames 1300
+[[ $(grep -c 'for "Wolf": step 2 (AttackStep) gives the action AbilityAction' "$work/lost.log") == 2 ]] ||
+    fail "the wolf did not fell Aila and Bo"
+grep -q 'trace event "defeat" (events/defeat.xml): the event ends' "$work/lost.log" || fail "the lost battle did not end"
+[[ $(grep -c '^frame 1260: box ' "$work/lost.log") == 1 ]] && grep -q '^frame 1260: box "Message"' "$work/lost.log" ||
+    fail "the defeat's line is not alone on the screen"
+# There, once the wolf has felled Aila, Bo steps away from it in place of striking, and the wolf goes after him rather
+# than wait beside her.
+{
+    sed -n '/^18s/q;p' "$game/playthrough.txt"
+    printf '%s\n' '18s press Return' '+30 press Right 0.1s' '+30 press Return'
+} >"$work/chase.txt"
+game=$frail input=$work/chase.txt play chase --headless --trace ai --frames 1500
+sed -n '/step 2 (AttackStep) gives the action AbilityAction/,$p' "$work/chase.log" | grep -q 'GridMoveAction' ||
+    fail "the wolf does not go after the one left standing"
+! grep -q 'the move found no cell in reach' "$work/chase.log" || fail "the wolf waits beside the fallen"
 
 echo "grid battle: passed"
