@@ -88,4 +88,8 @@ print("herb errand: " + "; ".join(wrong), file=sys.stderr) if wrong else None
 sys.exit(1 if wrong else 0)
 PY
 
+# The hero walks as far as each arrow takes him, round the garden's corners, and stays where the camera shows him.
+: >"$work/edges.txt"
+stays_in_view edges 2 640
+
 echo "herb errand: passed"

@@ -145,12 +145,7 @@ grep -q '^frame .*: Aila stands at 0 0.9019998 -6 in the scene clearing' "$work/
 
 # Aila walks as far as each arrow takes her, round the clearing's corners: she stays where the camera shows her whole,
 # above the boxes along the bottom of the screen, so that the fight can never go on where nobody sees her.
-printf '%s\n' '2s press Return' '4s press Down 2s' '6.5s where' '7s press Left 3s' '10.5s where' '11s press Up 8s' \
-    '19.5s where' '20s press Right 5s' '25.5s where' '26s press Down 8s' '34.5s where' >"$work/edges.txt"
-input=$work/edges.txt play edges --headless --frames 2100
-[[ $(grep -c '^frame .*: Aila stands at ' "$work/edges.log") == 5 ]] || fail "the walk round the edges did not end"
-while read -r x y; do
-    ((x >= 40 && x <= 1240 && y >= 40 && y <= 620)) || fail "Aila walked off the screen, to $x $y"
-done < <(sed -n 's/^frame .*: Aila stands at .* on the screen at \(-\?[0-9]*\) \(-\?[0-9]*\)$/\1 \2/p' "$work/edges.log")
+echo '2s press Return' >"$work/edges.txt"
+stays_in_view edges 4 620
 
 echo "real-time battle: passed"
