@@ -66,5 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     } catch (const Error&) {
         // Refused.
     }
+    // A model, its meshes and its textures are freed between frames in the game; here, between inputs, so that a long
+    // run does not keep every model that it read.
+    Heap::FreeUnreferenced();
     return 0;
 }
