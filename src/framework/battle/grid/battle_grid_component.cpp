@@ -132,7 +132,15 @@ void BattleGridComponent::CreateLookup() {
     }
     cellLookup.emplace();
     for (auto cell : AllCells()) {
-        cellLookup->Set(cell->CubeCoord(), cell);
+        const CubeCoord coord = cell->CubeCoord();
+        if (cellLookup->IsEmpty()) {
+            lowestCoord = highestCoord = coord;
+        }
+        lowestCoord = {std::min(lowestCoord.x, coord.x), std::min(lowestCoord.y, coord.y),
+                       std::min(lowestCoord.z, coord.z)};
+        highestCoord = {std::max(highestCoord.x, coord.x), std::max(highestCoord.y, coord.y),
+                        std::max(highestCoord.z, coord.z)};
+        cellLookup->Set(coord, cell);
     }
 }
 
@@ -148,6 +156,15 @@ List<Ref<BattleGridCellComponent>> BattleGridComponent::AllCells() {
 
 Ref<BattleGridCellComponent> BattleGridComponent::GetCell(CubeCoord coord) {
     return cellLookup ? cellLookup->GetOr(coord) : Ref<BattleGridCellComponent>();
+}
+
+CubeCoord BattleGridComponent::ReachFrom(CubeCoord place) const {
+    if (!cellLookup || cellLookup->IsEmpty()) {
+        return {-1, -1, -1};
+    }
+    const auto reach = [](int at, int lowest, int highest) { return std::max(highest - at, at - lowest); };
+    return {reach(place.x, lowestCoord.x, highestCoord.x), reach(place.y, lowestCoord.y, highestCoord.y),
+            reach(place.z, lowestCoord.z, highestCoord.z)};
 }
 
 Ref<BattleGridCellComponent> BattleGridComponent::GetCell(int row, int column) {

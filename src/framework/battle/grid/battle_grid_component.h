@@ -70,6 +70,8 @@ public:
     void ClearLookup();
     /// None while there is no lookup.
     Ref<BattleGridCellComponent> GetCell(CubeCoord coord);
+    /// How far the looked-up cells lie from a place along each axis at most; -1 on each while there is no lookup.
+    CubeCoord ReachFrom(CubeCoord place) const;
     Ref<BattleGridCellComponent> GetCell(int row, int column);
     void GetCells(List<Ref<BattleGridCellComponent>>& list, GridCellCheck check);
     /// Every present cell, rows first.
@@ -125,6 +127,8 @@ private:
     bool highlightsHiddenByUI = false;
     bool markFireChanged = false;
     std::optional<OrderedMap<CubeCoord, Ref<BattleGridCellComponent>>> cellLookup;
+    /// The corners of the box around the looked-up cells.
+    CubeCoord lowestCoord, highestCoord;
     std::optional<List<Ref<BattleGridCellComponent>>> deploymentCells;
     OrderedMap<GridHighlightType, Ref<RuntimeLineGridHighlight>> lineHighlight;
 };

@@ -29,6 +29,24 @@ Cell LookUpCell(Cell inGridOf, CubeCoord coord) {
     return inGridOf->parentGrid ? inGridOf->parentGrid->GetCell(coord) : Cell{};
 }
 
+/// How far the cells of the grid lie from a place along each axis at most, as `LookUpCell` finds them.
+CubeCoord ReachFrom(Cell inGridOf, CubeCoord place) {
+    return inGridOf->parentGrid ? inGridOf->parentGrid->ReachFrom(place) : CubeCoord{-1, -1, -1};
+}
+
+/// No offset longer than this along an axis finds a cell from the place, so a scan of offsets goes no farther: a
+/// range that the data makes millions of cells wide costs what the grid does.
+int AxisReach(Cell inGridOf, CubeCoord place) {
+    const CubeCoord reach = ReachFrom(inGridOf, place);
+    return std::max({reach.x, reach.y, reach.z});
+}
+
+/// No ring of a larger radius around the place holds a cell, by any of the grids' distances.
+int RingReach(Cell inGridOf, CubeCoord place) {
+    const CubeCoord reach = ReachFrom(inGridOf, place);
+    return reach.x + reach.y + reach.z;
+}
+
 /// An angle folded once into 0..360, as the value helper does.
 float FoldAngle(float angle) {
     if (angle < 0) {
@@ -77,8 +95,17 @@ void AddCombatantsOf(Cell cell, List<Ref<Combatant>>& list) {
 void GridHelperBase::ForBandCells(Cell origin, int minDistance, int maxDistance, bool allowSquareDiagonal,
                                   FunctionRef<bool(Cell cell)> visit) {
     const CubeCoord center = origin->CubeCoord();
+    // A band that reaches past the cells meets a place without one first, in the row of its farthest offsets, and
+    // only such places past them; that one is visited, and the scan ends where the cells do.
+    int scanned = maxDistance;
+    if (const int reach = AxisReach(origin, center); maxDistance > reach) {
+        if (minDistance > maxDistance || !visit(Cell{})) {
+            return;
+        }
+        scanned = reach;
+    }
     CubeCoord position;
-    ScanOffsets(maxDistance, [&](CubeCoord offset) {
+    ScanOffsets(scanned, [&](CubeCoord offset) {
         const int distance = BandDistance(offset, allowSquareDiagonal);
         if (distance < minDistance || distance > maxDistance) {
             return true;
@@ -92,7 +119,13 @@ void GridHelperBase::ForUserRangeCells(Ref<Combatant> user, int minDistance, int
                                        const GridCellOriginCheck& originCheck, FunctionRef<void(Cell cell)> visit) {
     const auto grid = user->Grid();
     const bool blockDiagonalDistance1 = IsSquare() && !allowSquareDiagonal;
-    ScanOffsets(maxDistance, [&](CubeCoord offset) {
+    int reach = -1;
+    for (int i = 0; i < grid->CellCount(); ++i) {
+        if (const auto userCell = grid->GetCell(i)) {
+            reach = std::max(reach, AxisReach(userCell, userCell->CubeCoord()));
+        }
+    }
+    ScanOffsets(std::min(maxDistance, reach), [&](CubeCoord offset) {
         for (int i = 0; i < grid->CellCount(); ++i) {
             const auto userCell = grid->GetCell(i);
             const auto cell = userCell ? LookUpCell(userCell, userCell->CubeCoord() + offset) : Cell{};
@@ -179,6 +212,9 @@ void GridHelperBase::GetRing(Cell center, int radius, List<Cell>& list, GridCell
         list.Add(center);
         return;
     }
+    if (radius > RingReach(center, center->CubeCoord())) {
+        return;
+    }
     WalkRing(center->CubeCoord(), radius, allowSquareDiagonal, [&](CubeCoord position) {
         const auto cell = LookUpCell(center, position);
         if (PassesRangeFilters(cell, center, addOrigin, addBlocked, addNotPassable, check) && set.TryAdd(cell, true)) {
@@ -198,6 +234,9 @@ void GridHelperBase::GetRingCombatants(Cell center, int radius, List<Ref<Combata
         AddCombatantsOf(center, list);
         return;
     }
+    if (radius > RingReach(center, center->CubeCoord())) {
+        return;
+    }
     WalkRing(center->CubeCoord(), radius, allowSquareDiagonal, [&](CubeCoord position) {
         const auto cell = LookUpCell(center, position);
         if (PassesRangeFilters(cell, center, addOrigin, addBlocked, addNotPassable, check) && !cell->IsEmpty()) {
@@ -214,6 +253,9 @@ bool GridHelperBase::CheckRing(Cell center, int radius, bool addOrigin, bool add
     }
     if (radius < 1) {
         return true;
+    }
+    if (radius > RingReach(center, center->CubeCoord())) {
+        return false;  // Its places hold no cell.
     }
     bool passed = true;
     WalkRing(center->CubeCoord(), radius, allowSquareDiagonal, [&](CubeCoord position) {

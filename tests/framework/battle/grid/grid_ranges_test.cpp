@@ -51,6 +51,56 @@ TEST_F(GridRangesTest, HexagonalRingsAndBandsGoRoundTheSixDirections) {
     EXPECT_EQ(CubeOffsets(At(2, 2), Band(At(2, 2), 1, 1, false)), "-1,0,1 -1,1,0 0,-1,1 0,1,-1 1,-1,0 1,0,-1");
 }
 
+TEST_F(GridRangesTest, ARangeOrRingPastTheGridFindsTheCellsThatItHoldsAndNoPlaceBeyond) {
+    // A range that data makes millions of cells wide is as quick as the grid is small, and finds what a scan of every
+    // offset would: all the cells in scan order, or none beyond them, and a failed check for the places without one.
+    constexpr int kWidest = std::numeric_limits<int>::max();
+    const auto inScanOrder = [](Cell origin) {
+        List<Cell> cells = TheBattle()->Grid()->AllCells();
+        cells.Sort([&](const Cell& a, const Cell& b) {
+            const CubeCoord first = a->CubeCoord() - origin->CubeCoord(), second = b->CubeCoord() - origin->CubeCoord();
+            return std::pair(first.x, first.y) < std::pair(second.x, second.y);
+        });
+        return cells;
+    };
+    struct Case {
+        BattleGridType type;
+        bool diagonalDistanceOne;
+    };
+    for (const auto& [type, diagonalDistanceOne] :
+         {Case{BattleGridType::Square, false}, Case{BattleGridType::Square, true},
+          Case{BattleGridType::Hexagonal, false}}) {
+        GridSettings()->squareDiagonalDistanceOne = diagonalDistanceOne;
+        UseGrid(type);
+        Field(4, 5);
+        for (const Cell& origin : {At(0, 0), At(2, 3)}) {
+            const auto where = ::testing::Message() << static_cast<int>(type) << " " << diagonalDistanceOne << " from "
+                                                    << origin->row << "," << origin->column;
+            EXPECT_EQ(Band(origin, 0, 1000, true), inScanOrder(origin)) << where;
+            EXPECT_EQ(Band(origin, 0, kWidest, true), inScanOrder(origin)) << where;
+            EXPECT_TRUE(Band(origin, 1000, kWidest, true).IsEmpty()) << where;
+            for (const auto& [minDistance, maxDistance, passes] :
+                 {std::tuple(0, kWidest, false), std::tuple(1000, kWidest, false), std::tuple(kWidest, 3, true)}) {
+                EXPECT_EQ(BattleGridHelper::CheckRange(origin, minDistance, maxDistance, true, true, true, true, {}),
+                          passes)
+                    << where << ": " << minDistance << " to " << maxDistance;
+            }
+            EXPECT_TRUE(Ring(origin, kWidest, true).IsEmpty()) << where;
+            EXPECT_FALSE(BattleGridHelper::CheckRing(origin, kWidest, true, true, true, true, {})) << where;
+        }
+    }
+    GridSettings()->squareDiagonalDistanceOne = false;
+    UseGrid(BattleGridType::Square);
+    Field(4, 5);
+    EXPECT_EQ(Ring(At(0, 0), 7, false), (List<Cell>{At(3, 4)})) << "the farthest cell is on the widest ring walked";
+    EXPECT_TRUE(Ring(At(0, 0), 8, false).IsEmpty());
+    Stand(heroes[0], 2, 3);
+    List<Cell> reached;
+    GridCellSet set;
+    BattleGridHelper::GetRange(heroes[0], 0, kWidest, reached, set, false, {});
+    EXPECT_EQ(reached, inScanOrder(At(2, 3))) << "the cells around a combatant";
+}
+
 TEST_F(GridRangesTest, ALineStopsBeforeABlockedCellAndTiesStepAlongTheColumn) {
     Field(3, 5);
     List<Cell> line;
