@@ -94,8 +94,16 @@ void MeshRenderer::OnWake() {
     if (place->Find(model->NodeName(model->Contents().roots.front()))) {
         return;
     }
-    for (const int root : model->Contents().roots) {
-        PlaceNode(root, place);
+    PlaceNodes(model->Contents().roots, place);
+}
+
+void MeshRenderer::PlaceNodes(const std::vector<int>& nodes, const Ref<Transform>& parent) {
+    if (nodes.empty()) {
+        return;
+    }
+    parent->ReserveChildren(static_cast<int>(nodes.size()));
+    for (const int node : nodes) {
+        PlaceNode(node, parent);
     }
 }
 
@@ -118,9 +126,7 @@ void MeshRenderer::PlaceNode(int index, Ref<Transform> parent) {
         renderer->castShadows = castShadows;
         renderer->sortingOrder = sortingOrder;
     }
-    for (const int child : node.children) {
-        PlaceNode(child, place);
-    }
+    PlaceNodes(node.children, place);
 }
 
 Ref<MeshRenderer> MeshRenderer::Placer() {

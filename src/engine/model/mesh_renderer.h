@@ -49,6 +49,8 @@ private:
     int MeshIndex() const;
     /// The renderer that placed the whole file that this mesh belongs to.
     Ref<MeshRenderer> Placer();
+    /// Places the model's nodes, and theirs below them, as the last children of `parent`, in the order given.
+    void PlaceNodes(const std::vector<int>& nodes, const Ref<Transform>& parent);
     void PlaceNode(int node, Ref<Transform> parent);
     /// Works out the joints' world poses and positions from their local poses in one pass, parents first, as their
     /// transforms would, without asking the transforms for their world poses: so the clips that pose the skeleton

@@ -35,6 +35,9 @@ public:
         items.Add(item);
     }
 
+    /// Makes room for `count` more members, so that adding them moves none of those already there.
+    void Reserve(int count) { items.Reserve(items.Count() + count); }
+
     /// Puts the item before the member at `index` (clamped), counting members only.
     void Insert(int index, Ref<T> item) {
         Close();

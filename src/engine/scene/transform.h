@@ -74,6 +74,9 @@ public:
     /// Counts the transform itself as well.
     bool IsChildOf(Ref<Transform> ancestor) const;
 
+    /// Makes room for `count` more children, as placing a model's nodes does, so that the list of a node with
+    /// thousands of children is not copied again each time it fills as they come.
+    void ReserveChildren(int count) { children.Reserve(count); }
     /// A snapshot, so children may be moved away while it is walked.
     List<Ref<Transform>> Children() const { return children.Items(); }
     int ChildCount() const { return children.Count(); }

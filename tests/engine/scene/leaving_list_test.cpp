@@ -118,6 +118,8 @@ TEST(LeavingListTest, MembersMovedInKeepTheirPlaces) {
         list.Add(members[i]);
     }
     list.Remove(members[1]);
+    // Room made with a gap in the list, as for a node's children while one has just left, adds no member.
+    list.Reserve(2);
     list.Insert(0, members[4]);
     list.Insert(99, members[5]);
     ASSERT_EQ(Numbers(list.Items()), "4 0 2 3 5");
