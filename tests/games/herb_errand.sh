@@ -88,6 +88,11 @@ print("herb errand: " + "; ".join(wrong), file=sys.stderr) if wrong else None
 sys.exit(1 if wrong else 0)
 PY
 
+# While Oda speaks the arrows do not walk the hero away from her.
+printf '%s\n' '1s press Right 0.35s' '2s press Return' '2.5s where' '3s press Left 1s' '4.5s where' >"$work/held.txt"
+input=$work/held.txt play held --headless --frames 300
+[[ $(grep -c '^frame .*: Hero stands at 2.09' "$work/held.log") == 2 ]] || fail "the hero walks away while Oda speaks"
+
 # The hero walks as far as each arrow takes him, round the garden's corners, and stays where the camera shows him.
 : >"$work/edges.txt"
 stays_in_view edges 2 640

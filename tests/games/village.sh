@@ -559,6 +559,13 @@ cmp -s "$work/first.steady" "$work/menu-key.steady" || fail "M at the battle men
 shots first 470
 input=$work/menu-key.txt shots menu-key 470
 cmp -s "$work/first-470.png" "$work/menu-key-470.png" || fail "M at the battle menu changed the battle's picture"
+# Nor do the arrows walk the hero while Mara asks her question: Down moves the choice and leaves her where she stands.
+printf '%s\n' '1s press Return' '3s press Right 0.6s' '5s press Return' '5.5s where' '5.6s press Down 0.5s' '6.5s where' \
+    >"$work/question.txt"
+"$player" "$game" --headless --input "$work/question.txt" --seed 1 --user-data "$work/question" --frames 400 \
+    >"$work/question.log" 2>&1 || fail "the question run failed"
+[[ $(sed -n 's/^frame [0-9]*: \(Hero stands at .*\)/\1/p' "$work/question.log" | sort -u | wc -l) == 1 ]] ||
+    fail "an arrow at Mara's question walks the hero too"
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
 # graphics card.
