@@ -26,8 +26,10 @@ bool IsToldWithItsPlace(const std::string& finding, const List<std::string>& fin
 int CheckGame(const std::string& game) {
     const Engine::TemporaryFolder userFolder;
     Engine::Runtime runtime;
-    runtime.OpenGame(game, userFolder.Path());
-    const auto findings = QarnFramework::ProjectCheck::Run();
+    List<std::string> findings;
+    // The game file is read as the game opens.
+    QarnFramework::ProjectCheck::Collect(findings, [&] { runtime.OpenGame(game, userFolder.Path()); });
+    findings.AddRange(QarnFramework::ProjectCheck::Run());
     // A file that several others read tells of its mistake once, by the first way that reached it; a failure to
     // parse is told with its place where the file is said to be damaged.
     OrderedMap<std::string, bool> told;

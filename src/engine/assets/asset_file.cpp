@@ -3,6 +3,7 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/field_reader.h"
+#include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
 
@@ -39,7 +40,7 @@ void AnnounceIfAsset(const AssetFile& file, Ref<Managed> target) {
 
 /// An asset of any class, which the file names.
 const AssetLoader kAnyAssetLoader({".asset"}, [](const AssetFile& file) -> Ref<EngineObject> {
-    const Json json = Json::Parse(file.Bytes());
+    const Json json = file.ReadJson();
     const auto asset = As<EngineObject>(FieldReader::ClassNamed(json.At("class"), Asset::classInfo).Create());
     file.Library().Announce(file, asset);
     FieldReader(file.Library()).ReadFields(json, asset, {"class"});
@@ -56,9 +57,16 @@ std::string AssetFile::Name() const {
     return AssetLoader::For(name) ? AssetLoader::WithoutExtension(name) : name.substr(0, name.rfind('.'));
 }
 
+Json AssetFile::ReadJson() const {
+    return Json::Parse(bytes, {}, [&](const JsonWarning& warning) {
+        LogWarning(Files::Shown(path) + ":" + ToString(warning.line) + ":" + ToString(warning.column) + ": " +
+                   warning.reason);
+    });
+}
+
 void AssetFile::ReadFields(Ref<Managed> target) const {
     AnnounceIfAsset(*this, target);
-    FieldReader(library).ReadFields(Json::Parse(bytes), target);
+    FieldReader(library).ReadFields(ReadJson(), target);
 }
 
 void AssetFile::ReadOptions(Ref<Managed> target) const {

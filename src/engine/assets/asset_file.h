@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class Json;
+
 /// A file of the game folder or of a bundle, as its loader sees it.
 class AssetFile {
 public:
@@ -16,6 +18,9 @@ public:
     const std::string& Path() const { return path; }
     const std::string& Bytes() const { return bytes; }
 
+    /// The file as a JSON document. A key given again in one object is logged as a warning at its place:
+    /// "scenes/town.scene:4:5: the key ...".
+    Json ReadJson() const;
     /// Reads the file as a JSON object and sets the stored fields of `target` from it.
     void ReadFields(Ref<Managed> target) const;
     /// Sets the stored fields of `target` from the file "<path>.json", if there is one.

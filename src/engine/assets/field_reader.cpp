@@ -163,7 +163,7 @@ Ref<Managed> FieldReader::ReadRecordFile(const std::string& path, const ClassInf
         if (const auto content = As<IFileContent>(record)) {
             content->ReadFile(file);
         } else {
-            record = ReadInline(Json::Parse(file.Bytes()), declared, record);
+            record = ReadInline(file.ReadJson(), declared, record);
         }
     });
     return record;

@@ -115,7 +115,7 @@ private:
 
 const AssetLoader kModelLoader({".model"}, [](const AssetFile& file) -> Ref<EngineObject> {
     ObjectReader reader(file.Library());
-    const Ref<WorldObject> model = reader.Build(Json::Parse(file.Bytes()), file.Name());
+    const Ref<WorldObject> model = reader.Build(file.ReadJson(), file.Name());
     file.Library().Announce(file, model);
     reader.ReadFields({model});
     return model;
@@ -124,7 +124,7 @@ const AssetLoader kModelLoader({".model"}, [](const AssetFile& file) -> Ref<Engi
 }  // namespace
 
 List<Ref<WorldObject>> ReadScene(const AssetFile& file) {
-    const Json json = Json::Parse(file.Bytes());
+    const Json json = file.ReadJson();
     json.AllowOnly({"objects"});
     ObjectReader reader(file.Library());
     List<Ref<WorldObject>> roots;

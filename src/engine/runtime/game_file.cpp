@@ -156,7 +156,7 @@ void ApplySettings(const std::string& path, const Json& json) {
 
 void ApplyGameFile() {
     Assets::Library()->Open("game.json", [](const AssetFile& file) {
-        const Json json = Json::Parse(file.Bytes());
+        const Json json = file.ReadJson();
         json.AllowOnly({"title", "scenes", "screen", "axes", "quality", "cipher", "advertising", "store", "models"});
         Application::SetSetting("title", json.At("title").Text());
         ApplyScenes(json.At("scenes"), file.Library());

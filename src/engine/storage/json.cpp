@@ -105,35 +105,45 @@ std::string LibraryReason(const nlohmann::detail::exception& error) {
     return std::string(message.substr(reason));
 }
 
+/// A member whose key an earlier member of the same object has, by their places in the object as the text gives them.
+struct Repeat {
+    std::string key;
+    std::size_t member;
+    std::size_t first;
+};
+
 /// Leaves one member of each key that the object has more than once, in the first one's place with the last one's
-/// value, as the library's own reader leaves it. That reader looks for each key among those before it as it is read,
-/// which takes time in the square of an object's members; this looks once the object is whole, pair by pair among a
-/// few members and through a table among more.
-void KeepOneOfEachKey(Node::object_t& object) {
+/// value, as the library's own reader leaves it, and gives the members left out. That reader looks for each key among
+/// those before it as it is read, which takes time in the square of an object's members; this looks once the object is
+/// whole, pair by pair among a few members and through a table among more.
+std::vector<Repeat> KeepOneOfEachKey(Node::object_t& object) {
     // The list under the object's own look-ups, which search it.
     Node::object_t::Container& members = object;
     constexpr std::size_t kFewMembers = 16;
     // The place of each key's first member and of its last.
     std::unordered_map<std::string_view, std::pair<std::size_t, std::size_t>> places;
-    bool repeated = false;
     if (members.size() <= kFewMembers) {
+        bool repeated = false;
         for (std::size_t member = 1; member < members.size() && !repeated; ++member) {
             for (std::size_t before = 0; before < member && !repeated; ++before) {
                 repeated = members[before].first == members[member].first;
             }
         }
         if (!repeated) {
-            return;
+            return {};
         }
     }
+    std::vector<Repeat> repeats;
     places.reserve(members.size());
     for (std::size_t member = 0; member < members.size(); ++member) {
         const auto [place, made] = places.try_emplace(members[member].first, member, member);
         place->second.second = member;
-        repeated = repeated || !made;
+        if (!made) {
+            repeats.push_back({members[member].first, member, place->second.first});
+        }
     }
-    if (!repeated) {
-        return;
+    if (repeats.empty()) {
+        return {};
     }
     Node::object_t::Container kept;
     kept.reserve(places.size());
@@ -144,6 +154,44 @@ void KeepOneOfEachKey(Node::object_t& object) {
         }
     }
     members.swap(kept);
+    return repeats;
+}
+
+/// Where the text in quotes that ends just before `end` begins: the first quote before it that no backslash escapes.
+std::size_t OpeningQuote(std::string_view text, std::size_t end) {
+    std::size_t quote = end - 1;
+    while (true) {
+        quote = text.rfind('"', quote - 1);
+        std::size_t backslashes = 0;
+        while (backslashes < quote && text[quote - 1 - backslashes] == '\\') {
+            ++backslashes;
+        }
+        if (backslashes % 2 == 0) {
+            return quote;
+        }
+    }
+}
+
+/// The places of the characters at ascending offsets of the text, found in one walk over it, so that a text of many
+/// warnings is not walked once for each.
+std::vector<Utf8::LinePlace> PlacesOf(std::string_view text, const std::vector<std::size_t>& offsets) {
+    std::vector<Utf8::LinePlace> places;
+    places.reserve(offsets.size());
+    Utf8::LinePlace place;
+    std::size_t from = 0;
+    for (const std::size_t offset : offsets) {
+        // Just after the character, so that its column counts it.
+        const std::string_view between = text.substr(from, offset + 1 - from);
+        if (const std::size_t lineBreak = between.rfind('\n'); lineBreak != std::string_view::npos) {
+            place.line += static_cast<int>(std::ranges::count(between, '\n'));
+            place.column = Utf8::Length(between.substr(lineBreak + 1));
+        } else {
+            place.column += Utf8::Length(between);
+        }
+        places.push_back(place);
+        from = offset + 1;
+    }
+    return places;
 }
 
 /// Makes room for more members of the object, moving their values into a larger list. A list of members made longer by
@@ -160,13 +208,56 @@ void MakeRoom(Node::object_t& object) {
     members.swap(larger);
 }
 
+/// Walks the text for the library, and keeps where it stands for the builder: the library tells no place but an
+/// error's.
+class ReadingPlace {
+public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    ReadingPlace() = default;
+    ReadingPlace(const char* at, const char** read) : at(at), read(read) {}
+
+    const char& operator*() const { return *at; }
+    ReadingPlace& operator++() {
+        *read = ++at;
+        return *this;
+    }
+    ReadingPlace operator++(int) {
+        ReadingPlace before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const ReadingPlace& other) const { return at == other.at; }
+
+private:
+    const char* at = nullptr;
+    const char** read = nullptr;
+};
+
+/// A key given again, by the offsets of its opening quote and of its first one's.
+struct RepeatInText {
+    std::string key;
+    std::size_t at;
+    std::size_t first;
+};
+
 /// Builds the document, and refuses one nested deeper than readers recurse. The library's reader with a callback can
 /// refuse it too, but at each object's end it looks through the whole list that holds the object, so that a scene of
 /// many objects took time in the square of their number.
 class DepthLimitedBuilder {
 public:
     DepthLimitedBuilder(Node& root, std::string_view text, std::span<const std::string_view> skippedKeys)
-        : root(root), text(text), skippedKeys(skippedKeys) {}
+        : root(root), text(text), read(text.data()), skippedKeys(skippedKeys) {}
+
+    /// Where the library reads.
+    ReadingPlace Begin() { return {text.data(), &read}; }
+    ReadingPlace End() { return {text.data() + text.size(), &read}; }
+    /// The keys given again, in the order that their objects end.
+    const std::vector<RepeatInText>& Repeats() const { return repeats; }
 
     bool null() { return Within() && (Skips() || Add(nullptr)); }
     bool boolean(bool value) { return Within() && (Skips() || Add(value)); }
@@ -192,6 +283,8 @@ public:
         }
         members.emplace_back(std::move(value), nullptr);
         member = &members.back().second;
+        // The library has read the key's closing quote, and no further.
+        keyEnds.push_back(static_cast<std::size_t>(read - text.data()));
         return true;
     }
     bool start_object(std::size_t /*count*/) { return Enter() && (SkipsInto() || Open(Node::value_t::object)); }
@@ -199,7 +292,13 @@ public:
         if (!Leave() || SkipsOutOf()) {
             return true;
         }
-        KeepOneOfEachKey(open.back()->get_ref<Node::object_t&>());
+        const std::size_t firstKey = firstKeys.back();
+        for (const Repeat& repeat : KeepOneOfEachKey(open.back()->get_ref<Node::object_t&>())) {
+            repeats.push_back({repeat.key, OpeningQuote(text, keyEnds[firstKey + repeat.member]),
+                               OpeningQuote(text, keyEnds[firstKey + repeat.first])});
+        }
+        keyEnds.resize(firstKey);
+        firstKeys.pop_back();
         open.pop_back();
         return true;
     }
@@ -241,6 +340,9 @@ private:
         return true;
     }
     bool Open(Node::value_t type) {
+        if (type == Node::value_t::object) {
+            firstKeys.push_back(keyEnds.size());
+        }
         open.push_back(Place(type));
         return true;
     }
@@ -283,6 +385,12 @@ private:
 
     Node& root;
     std::string_view text;
+    /// As far as the library has read.
+    const char* read;
+    /// Where the key of each member of the open objects ends in the text, and where each open object's first one is.
+    std::vector<std::size_t> keyEnds;
+    std::vector<std::size_t> firstKeys;
+    std::vector<RepeatInText> repeats;
     /// The lists and objects open, innermost last, each in the value that holds it.
     std::vector<Node*> open;
     /// The value of the key just read.
@@ -294,6 +402,30 @@ private:
     int skippedOpen = 0;
 };
 
+/// "the key "name" is given again, first at line 2, column 3: only its last value is read", at each repeat's key.
+void WarnOfRepeats(std::string_view text, std::vector<RepeatInText> repeats,
+                   const std::function<void(const JsonWarning&)>& warn) {
+    std::ranges::sort(repeats, {}, &RepeatInText::at);
+    std::vector<std::size_t> offsets;
+    for (const RepeatInText& repeat : repeats) {
+        offsets.push_back(repeat.at);
+        offsets.push_back(repeat.first);
+    }
+    std::ranges::sort(offsets);
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    const std::vector<Utf8::LinePlace> places = PlacesOf(text, offsets);
+    const auto placeOf = [&](std::size_t offset) {
+        return places[static_cast<std::size_t>(std::ranges::lower_bound(offsets, offset) - offsets.begin())];
+    };
+    for (const RepeatInText& repeat : repeats) {
+        const Utf8::LinePlace at = placeOf(repeat.at);
+        const Utf8::LinePlace first = placeOf(repeat.first);
+        warn({at.line + 1, at.column,
+              "the key " + Node(repeat.key).dump() + " is given again, first at line " + ToString(first.line + 1) +
+                  ", column " + ToString(first.column) + ": only its last value is read"});
+    }
+}
+
 }  // namespace
 
 JsonError::JsonError(std::string location, std::string reason)
@@ -303,7 +435,8 @@ JsonError::JsonError(std::string location, std::string reason)
 
 Json::Json(std::shared_ptr<const void> node, const void* document) : node(std::move(node)), document(document) {}
 
-Json Json::Parse(std::string_view text, std::span<const std::string_view> skippedKeys) {
+Json Json::Parse(std::string_view text, std::span<const std::string_view> skippedKeys,
+                 const std::function<void(const JsonWarning&)>& warn) {
     // Lines and columns count from where the editor shows the text beginning.
     text = WithoutByteOrderMark(text);
     // The library would pass over a second mark as over the first one, where an editor shows it as a character.
@@ -320,8 +453,11 @@ Json Json::Parse(std::string_view text, std::span<const std::string_view> skippe
     try {
         Node root;
         DepthLimitedBuilder builder(root, text, skippedKeys);
-        Node::sax_parse(text, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
-                        /*ignore_comments=*/true);
+        Node::sax_parse(builder.Begin(), builder.End(), &builder, nlohmann::json::input_format_t::json,
+                        /*strict=*/true, /*ignore_comments=*/true);
+        if (warn) {
+            WarnOfRepeats(text, builder.Repeats(), warn);
+        }
         const auto document = std::make_shared<const Document>(std::move(root));
         return {std::shared_ptr<const void>(document, &document->Root()), document.get()};
     } catch (const Node::exception& error) {

@@ -15,12 +15,23 @@ private:
     std::string reason;
 };
 
+/// What a document holds that reads, but most likely not as its author meant it, and where it stands as an editor shows
+/// it: line and column from 1, the column in characters.
+struct JsonWarning {
+    int line = 1;
+    int column = 1;
+    std::string reason;
+};
+
 /// A value in a JSON document that knows where it stands. Reading it as something it is not throws an error like
 /// "objects[2].layer: expected a whole number".
 class Json {
 public:
-    /// Comments are allowed. The members named by `skippedKeys`, wherever they stand, are read past and left out.
-    static Json Parse(std::string_view text, std::span<const std::string_view> skippedKeys = {});
+    /// Comments are allowed. The members named by `skippedKeys`, wherever they stand, are read past and left out. A key
+    /// given again in one object is one member, in the first one's place with the last one's value, and `warn` is told
+    /// of each repeat, in the order of the text, once the whole text reads.
+    static Json Parse(std::string_view text, std::span<const std::string_view> skippedKeys = {},
+                      const std::function<void(const JsonWarning&)>& warn = {});
 
     bool IsNull() const;
     bool IsText() const;

@@ -4,6 +4,7 @@
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
 #include "support/engine_test.h"
+#include "support/test_log.h"
 
 namespace Engine {
 namespace {
@@ -41,6 +42,20 @@ TEST_F(GameFolderTest, TheGameFileSetsTheEngineUpUntilItIsReset) {
     EXPECT_TRUE(Scenes::Count() == 0 && Scenes::Roots().IsEmpty() && Time::FrameCount() == 0);
     EXPECT_TRUE(Screen::Width() != 640 && !Input::KeyHeld(KeyCode::Q) && Application::Setting("title").empty());
     EXPECT_EQ(ModelLimits::Current().maxNodes, ModelLimits().maxNodes);
+}
+
+// A file of the folder that gives a key twice still plays, and the designer is told at the key in each file.
+TEST_F(GameFolderTest, AKeyGivenTwiceInAGameFileIsToldAtItsPlaceAndItsLastValueCounts) {
+    WriteGameFile("scenes/town.scene", "{\"objects\": [\n  {\"name\": \"Well\", \"name\": \"Pump\"}]}");
+    Start(R"("scenes": ["scenes/town.scene"], "title": "Again")");
+    Step();
+    EXPECT_EQ(Application::Setting("title"), "Again");
+    EXPECT_TRUE(Scenes::Find("Pump") && !Scenes::Find("Well"));
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>({"game.json:1:52: the key \"title\" is given again, first at line 1, column 2: only "
+                                 "its last value is read",
+                                 "scenes/town.scene:2:20: the key \"name\" is given again, first at line 2, column 4: "
+                                 "only its last value is read"}));
 }
 
 TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {

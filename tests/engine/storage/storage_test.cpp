@@ -500,6 +500,43 @@ TEST_F(StorageTest, AKeyThatAJsonObjectRepeatsKeepsItsFirstPlaceAndItsLastValue)
     }
 }
 
+// Each key given again is told at its opening quote, as an editor places it, with the place of its first, in the order
+// of the text; the document reads as without the warning.
+TEST_F(StorageTest, AKeyThatAJsonObjectRepeatsIsToldAtItsPlaceWithItsFirst) {
+    const auto again = [](const std::string& key, int line, int column) {
+        return "the key \"" + key + "\" is given again, first at line " + std::to_string(line) + ", column " +
+               std::to_string(column) + ": only its last value is read";
+    };
+    std::string many;
+    for (int i = 0; i < 40; ++i) {
+        many += "\"m" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+    }
+    const struct {
+        std::string text;
+        std::vector<std::string> told;
+    } cases[] = {
+        {"{\"a\": 1, \"b\": 2, \"a\": 3}", {"1:18: " + again("a", 1, 2)}},
+        {"{\n  \"x\": {\"a\": 1,\n         \"a\": 2}\n}", {"3:10: " + again("a", 2, 9)}},
+        {"{\"a\": 1,\n \"a\": 2,\n \"a\": 3}", {"2:2: " + again("a", 1, 2), "3:2: " + again("a", 1, 2)}},
+        {R"([{"a": 1}, {"a": 2}, {"b": {"a": 3}, "a": 4}])", {}},
+        {R"({"name": 1, "na\u006De": 2})", {"1:13: " + again("name", 1, 2)}},
+        {R"({"q\"": 1, "q\"": 2})", {"1:12: " + again("q\\\"", 1, 2)}},
+        {"{\"ü€𝄞\": 1, /* \"ü€𝄞\": 0 */ \"ü€𝄞\": 2}", {"1:27: " + again("ü€𝄞", 1, 2)}},
+        // Inner objects end first; the warnings still follow the text.
+        {"{\"a\": 1, \"o\": {\"b\": 1, \"b\": 2}, \"a\": 2}",
+         {"1:24: " + again("b", 1, 16), "1:33: " + again("a", 1, 2)}},
+        {"{" + many + "\"m3\": 7}", {"1:" + std::to_string(many.size() + 2) + ": " + again("m3", 1, 29)}},
+    };
+    for (const auto& test : cases) {
+        std::vector<std::string> told;
+        const Json json = Json::Parse(test.text, {}, [&](const JsonWarning& warning) {
+            told.push_back(std::to_string(warning.line) + ":" + std::to_string(warning.column) + ": " + warning.reason);
+        });
+        EXPECT_EQ(told, test.told) << test.text;
+        EXPECT_EQ(json.Spelling(), Json::Parse(test.text).Spelling()) << test.text;
+    }
+}
+
 // A member by its key after a dot, but at the top, and an item by its place in brackets; a repeated key's member stands
 // where it first stood.
 TEST_F(StorageTest, AJsonValueIsPlacedByTheKeysAndItemsThatLeadToItFromTheWholeDocument) {

@@ -84,12 +84,7 @@ void LoadEventAssets(QuietMistakesCheck& quiet) {
 
 List<std::string> ProjectCheck::Run() {
     List<std::string> findings;
-    const LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
-        if (level != LogLevel::Info) {
-            findings.Add((level == LogLevel::Error ? "[error] " : "[warning] ") + std::string(message));
-        }
-    });
-    try {
+    Collect(findings, [&] {
         ClipNamesCheck clipNames;
         QuietMistakesCheck quiet;
         LoadScenes(findings, clipNames, quiet);
@@ -106,12 +101,23 @@ List<std::string> ProjectCheck::Run() {
         }
         findings.AddRange(quiet.Findings());
         findings.AddRange(TextsCheck::Run());
+    });
+    return findings;
+}
+
+void ProjectCheck::Collect(List<std::string>& findings, FunctionRef<void()> work) {
+    const LogSink previous = SetLogSink([&](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Info) {
+            findings.Add((level == LogLevel::Error ? "[error] " : "[warning] ") + std::string(message));
+        }
+    });
+    try {
+        work();
     } catch (...) {
         SetLogSink(previous);
         throw;
     }
     SetLogSink(previous);
-    return findings;
 }
 
 Ref<BaseEvent> ProjectCheck::EventFor(const Ref<QarnEventAsset>& asset) {

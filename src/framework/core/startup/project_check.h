@@ -12,6 +12,8 @@ class ProjectCheck {
 public:
     /// The game folder must be open. Each scene of the game's list is loaded and woken, and no frame runs.
     static List<std::string> Run();
+    /// Adds to `findings` what `work` warns of or fails at in the log, as `Run` tells it.
+    static void Collect(List<std::string>& findings, FunctionRef<void()> work);
     /// The event that plays an asset of that asset's kind, as the game builds it.
     static Ref<BaseEvent> EventFor(const Ref<QarnEventAsset>& asset);
 };
