@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/storage/json.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/spare_data_blocks.h"
 #include "framework/core/data/xml_parser.h"
@@ -330,6 +331,18 @@ void ReadJsonBaseline(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+/// The same text read by the engine's reader, which places what it reads and keeps one member of each key.
+void ReadJson(benchmark::State& state) {
+    const std::string text = ItemsText(static_cast<int>(state.range(0)),
+                                       [](const DataObject& items) { return ToJson(items).dump(1, '\t'); });
+    for (auto _ : state) {
+        auto json = Engine::Json::Parse(text);
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetComplexityN(state.range(0));
+}
+
 /// 5,000 to 40,000 records, so that a run shows how the time grows with the size.
 void Sizes(benchmark::internal::Benchmark* bench) {
     bench->DenseRange(5000, 40000, 5000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -339,5 +352,6 @@ BENCHMARK(ReadDataFile)->Apply(Sizes);
 BENCHMARK(ReadExpat)->Apply(Sizes);
 BENCHMARK(ReadPugixml)->Apply(Sizes);
 BENCHMARK(ReadJsonBaseline)->Apply(Sizes);
+BENCHMARK(ReadJson)->Apply(Sizes);
 
 }  // namespace Benchmarks
