@@ -727,8 +727,9 @@ private:
     void NoOpening(Index at) {
         if (at != kNone) {
             start = tagStart = at;
-            throw ParseFailure(text[static_cast<std::size_t>(at)] == '>' ? XMLRefusal::StrayClose(From(at))
-                                                                         : XMLRefusal::TextBetweenTags(From(at)),
+            throw ParseFailure(text[static_cast<std::size_t>(at)] == '>'
+                                   ? XMLRefusal::StrayClose(From(at))
+                                   : XMLRefusal::TextBetweenTags(From(at), at == 0),
                                at);
         }
         end = kNone;

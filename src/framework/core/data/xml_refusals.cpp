@@ -33,13 +33,14 @@ std::string Markup(std::string_view at) {
     return "data files hold no declarations: " + FirstLineShown(at) + " is not read";
 }
 
-std::string TextBetweenTags(std::string_view at) {
+std::string TextBetweenTags(std::string_view at, bool textStarts) {
     // An editor shows the mark as nothing, so the quote would seem to be of the tag after it.
     if (at.starts_with(kByteOrderMark)) {
         return "data files hold no " + std::string(kByteOrderMarkNamed) + " but at their very start: the one before " +
                FirstLineShown(at.substr(kByteOrderMark.size())) + " is not read";
     }
-    if (BeginsAsUtf16(at)) {
+    // The mark of UTF-16 tells the file's encoding only where the file begins.
+    if (textStarts && BeginsAsUtf16(at)) {
         return "data files are read as UTF-8, and this one is " + Utf16Named(at);
     }
     return "data files hold no text between tags: " + FirstLineShown(at) +

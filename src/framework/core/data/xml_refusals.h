@@ -11,8 +11,8 @@ namespace XMLRefusal {
 
 /// A tag whose name begins with '!' or '?': a comment, a declaration, a DOCTYPE, or a text section out of its place.
 std::string Markup(std::string_view at);
-/// Characters between two tags, outside any text section.
-std::string TextBetweenTags(std::string_view at);
+/// Characters between two tags, outside any text section; `textStarts` when they are the first of the text.
+std::string TextBetweenTags(std::string_view at, bool textStarts);
 /// A '>' between two tags, which ends no tag.
 std::string StrayClose(std::string_view at);
 /// The characters of a text that are not in a section, after the tag `key`, or the tag that follows it with none.

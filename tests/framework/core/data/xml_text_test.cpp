@@ -521,6 +521,8 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
              Case{"\xEF\xBB\xBF<x>\n</x>\n", "\xEF", "data files hold no byte-order mark (U+FEFF, which an editor"},
              Case{"\xFF\xFE<x>\n</x>\n", "\xFF",
                   "data files are read as UTF-8, and this one is in UTF-16 (it begins with the bytes FF FE"},
+             // The same bytes past the file's start are no mark of its encoding.
+             Case{"<x>\n\xFF\xFE<_float f=\"1\" />\n</x>\n", "\xFF", "data files hold no text between tags"},
              Case{"<x>\n\t\xEF\xBB\xBF<_float f=\"1\" />\n</x>\n", "\xEF",
                   "but at their very start: the one before \"<_float f=\"1\" />\" is not read"},
              Case{"<x>\n<_float f=\"1\" />>\n<_bool b=\"True\" />\n</x>\n", ">\n<_bool",
