@@ -1119,7 +1119,6 @@ private:
                 if (NoAttributes()) {
                     return ElementSection(data, member, depth);
                 }
-                sectionEnd = kNone;
                 return SubObject(data, member, depth);
         }
     }
@@ -1209,6 +1208,8 @@ private:
     }
 
     void SubObject(DataObject& data, std::string_view member, int depth) {
+        // Its head is no section, whose pair its closing tag would be: that tag ends the object.
+        sectionEnd = kNone;
         if (WithinLimit(depth)) {
             data.Set(member, ParseAsHead(depth));
         }

@@ -473,6 +473,10 @@ TEST(XMLTextTest, WhatAHandWritesForTheLayoutReadsAsTheWriterMeansIt) {
                   "<ids 1 2 3></ids>\n<none></none>\n<more 4 />\n</_intarrays>\n</x>\n",
                   "<x>\n\t<_float value=\"25\" />\n\t<_bool a=\"True\" />\n\t<_intarrays>\n\t\t<ids 1 2 3 />\n"
                   "\t\t<none />\n\t\t<more 4 />\n\t</_intarrays>\n</x>\n"},
+             // An object's closing tag after its head is its own, whose name may begin as a section's does.
+             Case{
+                 "<x>\n<_q ></_q>\n<_float f=\"1\" />\n<_r >\n</_r>\n<_ints a=\"1\" ></_ints>\n</x>\n",
+                 "<x>\n\t<_float f=\"1\" />\n\t<_q>\n\t</_q>\n\t<_r>\n\t</_r>\n\t<_ints a=\"1\" >\n\t</_ints>\n</x>\n"},
          }) {
         XMLParser parser(text);
         const auto data = parser.Parse();
