@@ -521,6 +521,7 @@ TEST_F(StorageTest, AKeyThatAJsonObjectRepeatsIsToldAtItsPlaceWithItsFirst) {
         {R"([{"a": 1}, {"a": 2}, {"b": {"a": 3}, "a": 4}])", {}},
         {R"({"name": 1, "na\u006De": 2})", {"1:13: " + again("name", 1, 2)}},
         {R"({"q\"": 1, "q\"": 2})", {"1:12: " + again("q\\\"", 1, 2)}},
+        {R"({"\\\"\\": 1, "\\\"\\": 2})", {"1:15: " + again(R"(\\\"\\)", 1, 2)}},
         {"{\"ü€𝄞\": 1, /* \"ü€𝄞\": 0 */ \"ü€𝄞\": 2}", {"1:27: " + again("ü€𝄞", 1, 2)}},
         // Inner objects end first; the warnings still follow the text.
         {"{\"a\": 1, \"o\": {\"b\": 1, \"b\": 2}, \"a\": 2}",
