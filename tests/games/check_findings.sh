@@ -25,25 +25,29 @@ fail() {
 # The game that `expect` copies.
 game=$village
 
-# A copy named NAME whose FILE has the sed expression EDIT applied, and the line that --check and a headless run must
-# both give for it, as an extended regular expression; neither gives another warning or error. With a fifth argument
-# "check", only --check looks for it.
+# A copy named NAME whose FILE has the sed expression EDIT applied, and the lines that --check and a headless run must
+# both give for it, each an extended regular expression on a line of FINDINGS; each is given once, and neither gives
+# another warning or error. With a fifth argument "check", only --check looks for them.
 expect() {
-    local name=$1 file=$2 edit=$3 finding=$4 only=${5:-}
+    local name=$1 file=$2 edit=$3 findings=$4 only=${5:-}
     cp -r "$game" "$work/$name"
     sed -i -E "$edit" "$work/$name/$file"
     ! cmp -s "$game/$file" "$work/$name/$file" || fail "$name: the edit changed nothing"
-    local status=0
+    local status=0 finding count=0
     "$player" "$work/$name" --check >"$work/$name-check.log" 2>&1 || status=$?
     ((status == 1)) || fail "$name: --check exited with $status"
-    grep -qE "$finding" "$work/$name-check.log" || fail "$name: --check did not list $finding"
-    (($(wc -l <"$work/$name-check.log") == 1)) || fail "$name: --check told of one mistake more than once"
     if [[ $only != check ]]; then
         "$player" "$work/$name" --headless --frames 5 >"$work/$name-run.log" 2>&1 || true
-        grep -qE "$finding" "$work/$name-run.log" || fail "$name: the headless run did not log $finding"
-        (($(grep -cE '^\[(warning|error)\]' "$work/$name-run.log") == 1)) ||
-            fail "$name: the headless run told of one mistake more than once"
     fi
+    while IFS= read -r finding; do
+        ((++count))
+        grep -qE "$finding" "$work/$name-check.log" || fail "$name: --check did not list $finding"
+        [[ $only == check ]] || grep -qE "$finding" "$work/$name-run.log" ||
+            fail "$name: the headless run did not log $finding"
+    done <<<"$findings"
+    (($(wc -l <"$work/$name-check.log") == count)) || fail "$name: --check told of one mistake more than once"
+    [[ $only == check ]] || (($(grep -cE '^\[(warning|error)\]' "$work/$name-run.log") == count)) ||
+        fail "$name: the headless run told of one mistake more than once"
     rm -rf "${work:?}/$name"
 }
 
@@ -113,8 +117,10 @@ expect no-attack data/control_maps.xml '/<attack>/,/<\/attack>/d' \
     '^\[warning\] data/control_maps\.xml:[0-9]+:[0-9]+: data\[0\]\.controlKey\[0\]\.actionSettings\.attack: the action of the Attack type has no attack record, so it makes no action' check
 expect battle-group scenes/clearing.scene 's/"combatant": \[\{"factionID": 1, "id": 1\}\]/"combatant": [{"factionID": 1, "id": 7}]/' \
     '^\[warning\] scenes/clearing\.scene:[0-9]+:[0-9]+: "[^"]+", BattleComponent\.combatant\[0\]\.id 7 is out of range \(2 combatant groups\)$' check
+# Without a title scene, each way back to the main menu is told at its own place: the game over's and the menu's.
 expect no-title data/main_menu.xml '/<mainMenuScene>/d' \
-    '^\[warning\] data/menu_screens\.xml:[0-9]+:[0-9]+: data\[0\]\.part\[0\]\.item\[[0-9]+\]\.type: the ExitGame button.s exit choice \(quitApplication off\) goes back to the main menu, but mainMenu names no mainMenuScene' check
+    '^\[warning\] data/game_settings\.xml:[0-9]+:[0-9]+: gameOver\.showExit: the game over.s Exit choice goes back to the main menu, but mainMenu names no mainMenuScene
+^\[warning\] data/menu_screens\.xml:[0-9]+:[0-9]+: data\[0\]\.part\[0\]\.item\[[0-9]+\]\.type: the ExitGame button.s exit choice \(quitApplication off\) goes back to the main menu, but mainMenu names no mainMenuScene' check
 game=$village
 
 # A research requirement written without its requirementType reads as the default, Status: the copy checks clean, and
