@@ -3,6 +3,9 @@
 namespace Engine {
 
 /// Finds numbered things by where they are.
+///
+/// A binary tree of boxes whose two sides never differ in height by more than one, so that placing, moving and
+/// finding take steps in proportion to the logarithm of the count, even when every box lies on the others.
 class BoundsTree {
 public:
     BoundsTree();
@@ -14,6 +17,9 @@ public:
 
     /// In ascending order, at least the things whose bounds pass. `passes` must hold for all that encloses such bounds.
     std::vector<int> Find(FunctionRef<bool(const Bounds&)> passes);
+
+    /// Steps from the root to the deepest thing; 0 when empty or holding one.
+    int Height() const;
 
 private:
     struct Nodes;
