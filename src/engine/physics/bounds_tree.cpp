@@ -16,11 +16,6 @@ struct Box {
         return min.x <= other.min.x && min.y <= other.min.y && min.z <= other.min.z && max.x >= other.max.x &&
                max.y >= other.max.y && max.z >= other.max.z;
     }
-
-    float Area() const {
-        const Vector3 size = max - min;
-        return size.x * size.y + size.y * size.z + size.z * size.x;
-    }
 };
 
 Box Union(const Box& a, const Box& b) {
@@ -55,6 +50,9 @@ struct BoundsTree::Nodes {
     std::vector<int> unused;
     int root = kNone;
     std::unordered_map<int, int> leaves;
+    int addedSinceBuilding = 0;
+    /// The nodes that a search has still to look into, kept between searches so that each needs no allocation.
+    std::vector<int> waiting;
 
     int Take() {
         if (unused.empty()) {
@@ -77,19 +75,19 @@ struct BoundsTree::Nodes {
         node.height = 1 + std::max(first.height, second.height);
     }
 
-    /// The leaf beside which a new one adds the least area to the boxes above it. Hanging it always beside a leaf
-    /// keeps every turn that `Rebalance` needs to one per node, so that no data can make the tree deep.
+    /// The leaf beside which a new one goes: at each step the side whose middle is nearer. Hanging it always beside a
+    /// leaf keeps every turn that `Rebalance` needs to one per node, so that no data can make the tree deep.
     int SiblingFor(const Box& box) {
+        const Vector3 middle = box.min + box.max;
+        auto distance = [&](int index) {
+            const Box& other = (*this)[index].box;
+            const Vector3 apart = other.min + other.max - middle;
+            return std::abs(apart.x) + std::abs(apart.y) + std::abs(apart.z);
+        };
         int index = root;
         while (!(*this)[index].IsLeaf()) {
-            const Node& node = (*this)[index];
-            std::array<float, 2> growth{};
-            for (int side : {0, 1}) {
-                const Node& child = (*this)[node.children[side]];
-                const float grown = Union(child.box, box).Area();
-                growth[side] = child.IsLeaf() ? grown : grown - child.box.Area();
-            }
-            index = node.children[growth[0] < growth[1] ? 0 : 1];
+            const std::array<int, 2>& children = (*this)[index].children;
+            index = children[distance(children[0]) < distance(children[1]) ? 0 : 1];
         }
         return index;
     }
@@ -138,12 +136,68 @@ struct BoundsTree::Nodes {
         children[children[0] == before ? 0 : 1] = now;
     }
 
-    /// Mends the heights and boxes from `index` up to the root, turning where one side grew two taller.
+    /// Builds the tree again from its leaves, halving them at the middle of their longest spread at every level. The
+    /// halves differ by one leaf at most, so that the tree keeps the balance that `Rebalance` keeps.
+    void Rebuild() {
+        std::vector<int> kept;
+        kept.reserve(leaves.size());
+        std::vector<bool> isKept(all.size());
+        for (const auto& [id, leaf] : leaves) {
+            kept.push_back(leaf);
+            isKept[static_cast<std::size_t>(leaf)] = true;
+        }
+        unused.clear();
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!isKept[i]) {
+                unused.push_back(static_cast<int>(i));
+            }
+        }
+        std::ranges::sort(kept, {}, [&](int leaf) { return (*this)[leaf].id; });
+        root = kept.empty() ? kNone : Build(kept);
+        if (root != kNone) {
+            (*this)[root].parent = kNone;
+        }
+        addedSinceBuilding = 0;
+    }
+
+    int Build(std::span<int> part) {
+        if (part.size() == 1) {
+            return part.front();
+        }
+        auto centerOf = [&](int leaf) {
+            const Box& box = (*this)[leaf].box;
+            return (box.min + box.max) / 2;
+        };
+        Box spread{centerOf(part.front()), centerOf(part.front())};
+        for (int leaf : part) {
+            spread = Union(spread, {centerOf(leaf), centerOf(leaf)});
+        }
+        const Vector3 size = spread.max - spread.min;
+        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
+        const auto middle = part.begin() + static_cast<std::ptrdiff_t>(part.size() / 2);
+        std::ranges::nth_element(part, middle, {}, [&](int leaf) { return centerOf(leaf)[axis]; });
+        const std::array<int, 2> halves = {Build({part.begin(), middle}), Build({middle, part.end()})};
+        const int parent = Take();
+        (*this)[parent].children = halves;
+        (*this)[halves[0]].parent = parent;
+        (*this)[halves[1]].parent = parent;
+        Refit(parent);
+        return parent;
+    }
+
+    /// Mends the heights and boxes from `index` up to the root, turning where one side grew two taller. Above a node
+    /// that neither turned nor changed, nothing changes either.
     void Rebalance(int index) {
         while (index != kNone) {
-            index = Turn(index);
-            Refit(index);
-            index = (*this)[index].parent;
+            const int top = Turn(index);
+            const Node before = (*this)[top];
+            Refit(top);
+            const Node& after = (*this)[top];
+            if (top == index && after.height == before.height && after.box.min == before.box.min &&
+                after.box.max == before.box.max) {
+                return;
+            }
+            index = after.parent;
         }
     }
 
@@ -194,6 +248,7 @@ void BoundsTree::Place(int id, const Bounds& bounds) {
     if (added) {
         found->second = nodes->Take();
         (*nodes)[found->second].id = id;
+        ++nodes->addedSinceBuilding;
     } else if ((*nodes)[found->second].box.Contains(box)) {
         return;
     } else {
@@ -214,8 +269,13 @@ void BoundsTree::Remove(int id) {
 }
 
 std::vector<int> BoundsTree::Find(FunctionRef<bool(const Bounds&)> passes) {
+    // Built at once, the boxes of a scene just loaded make a tree that is quicker to search than one grown leaf by leaf.
+    if (nodes->addedSinceBuilding > 16 + static_cast<int>(nodes->leaves.size()) / 2) {
+        nodes->Rebuild();
+    }
     std::vector<int> found;
-    std::vector<int> waiting;
+    std::vector<int>& waiting = nodes->waiting;
+    waiting.clear();
     if (nodes->root != kNone) {
         waiting.push_back(nodes->root);
     }
