@@ -269,7 +269,7 @@ void BoundsTree::Remove(int id) {
 }
 
 std::vector<int> BoundsTree::Find(FunctionRef<bool(const Bounds&)> passes) {
-    // Built at once, the boxes of a scene just loaded make a tree that is quicker to search than one grown leaf by leaf.
+    // Built at once, the boxes of a scene just loaded make a tree quicker to search than one grown leaf by leaf.
     if (nodes->addedSinceBuilding > 16 + static_cast<int>(nodes->leaves.size()) / 2) {
         nodes->Rebuild();
     }

@@ -38,7 +38,8 @@ TEST(BoundsTreeTest, StaysShallowHoweverTheBoxesLie) {
             tree.Remove(i);
         }
         EXPECT_LE(tree.Height(), balanced);
-        EXPECT_TRUE(std::ranges::binary_search(Overlapping(tree, Bounds(center(1) + Vector3(0, 50, 0), Vector3::One() * 0.1f)), 1));
+        EXPECT_TRUE(std::ranges::binary_search(
+            Overlapping(tree, Bounds(center(1) + Vector3(0, 50, 0), Vector3::One() * 0.1f)), 1));
     }
 }
 
