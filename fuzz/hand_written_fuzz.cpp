@@ -19,8 +19,9 @@ using namespace QarnFramework;
 constexpr int kMaxDepth = 4;
 constexpr int kMaxEntries = 6;
 
+/// A key of any kind; one may begin with an underscore and a letter that names no section, as an object's may.
 std::string Key(FuzzedDataProvider& input) {
-    static constexpr const char* kKeys[] = {"a", "b", "hp", "speed", "name", "k1", "items", "value", "x2", "id"};
+    static constexpr const char* kKeys[] = {"a", "b", "hp", "speed", "name", "k1", "items", "value", "x2", "id", "_q"};
     return kKeys[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kKeys) - 1)];
 }
 
