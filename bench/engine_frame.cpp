@@ -73,4 +73,23 @@ BENCHMARK(CollidersPlaced)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+/// The first physics step of one object with many sphere colliders.
+void CollidersOnOneObject(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Runtime> runtime(std::in_place);
+        const auto object = Make<WorldObject>();
+        for (int i = 0; i < state.range(0); ++i) {
+            object->AddComponent<SphereCollider>();
+        }
+        state.ResumeTiming();
+        Physics::Step(Time::FixedDelta());
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(CollidersOnOneObject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace Benchmarks

@@ -27,6 +27,23 @@ Vector3 Slowed(Vector3 velocity, float drag, float deltaTime) {
     return FiniteOrZero(velocity / (1 + Math::Max(drag, 0.0f) * deltaTime));
 }
 
+/// Whether a collider's object or one above it has a character controller, asked once for each run of colliders on
+/// one object: asking for each of many colliders on one object looked through all of them every time.
+class ControllerAbove {
+public:
+    bool Of(const ColliderBase& collider, const Transform& transform) {
+        if (&transform != last) {
+            last = &transform;
+            answer = !collider.GetComponentInParent<CharacterController>().IsNull();
+        }
+        return answer;
+    }
+
+private:
+    const Transform* last = nullptr;
+    bool answer = false;
+};
+
 }  // namespace
 
 // Never destroyed: they hold references, which must not be released after the heap has gone.
@@ -165,11 +182,12 @@ std::vector<PhysicsSpace::Placed> PhysicsSpace::Near(const Bounds& bounds) {
 std::vector<PhysicsSpace::Placed> PhysicsSpace::Scenery() {
     CloseGaps();
     std::vector<Placed> found;
+    ControllerAbove controllerAbove;
     for (Entry& entry : entries) {
         Refresh(entry);
         ColliderBase& collider = *entry.collider;
         if (!collider.isTrigger && !entry.roams && !collider.AttachedBody() &&
-            !collider.GetComponentInParent<CharacterController>()) {
+            !controllerAbove.Of(collider, *entry.transform)) {
             found.push_back({entry.collider, entry.volume});
         }
     }
@@ -211,12 +229,13 @@ void PhysicsSpace::Step(float deltaTime) {
 }
 
 void PhysicsSpace::PrepareColliders() {
+    ControllerAbove controllerAbove;
     for (Entry& entry : entries) {
         if (entry.revision != entry.transform->Revision() || entry.measures != entry.collider->Measures()) {
             Refresh(entry);
         }
         if (!std::exchange(entry.settled, true)) {
-            entry.roams = !entry.collider->GetComponentInParent<CharacterController>().IsNull();
+            entry.roams = controllerAbove.Of(*entry.collider, *entry.transform);
         }
         entry.body.Reset();
     }
