@@ -241,8 +241,9 @@ private:
 
 /// The first frame of a model file of N nodes, each with a mesh, placed whole and in view: the nodes are placed, and in
 /// the frame each node's renderer is bounded and drawn, and the heap collects where its objects have doubled.
-/// Each frame starts from the same heap, as the first frame after the runtime starts does. Reading the file is not
-/// timed, nor is taking the nodes away.
+/// Each frame starts from the same heap, as the first frame after the runtime starts does. The stage has seen the
+/// classes of the nodes' components in the frames before, as in a game's later scenes, so that those with nothing to
+/// do in their first frame start as they are enabled. Reading the file is not timed, nor is taking the nodes away.
 void PlacedNodesFirstFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     PropsInView scene(count);
