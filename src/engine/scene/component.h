@@ -41,13 +41,6 @@ public:
     /// Once, as soon as the object is active in a scene, even if the component is disabled.
     virtual void OnWake() {}
     virtual void OnEnabled() {}
-    // The stage leaves a component out of a per-frame call once it reaches one of these bodies, since its class has
-    // no override of its own; so an override never calls them.
-    virtual void OnPhysicsStep();
-    virtual void OnFrame();
-    /// After every `OnFrame`, the delayed calls and the routines.
-    virtual void OnFrameEnd();
-    virtual void OnDrawGUI();
     /// The object, or one of its ancestors, has a new parent.
     virtual void OnParentChanged() {}
     virtual void OnQuit() {}
@@ -85,14 +78,21 @@ protected:
     static void WatchCall(FrameCall call, void (*watch)());
 
 private:
-    /// Once, before the first `OnFrame`. An override may be public.
+    // An override of any of these may be public. From their bodies here the stage learns that a class has no such
+    // callback of its own: it leaves a component out of a per-frame call once it reaches one, and a component whose
+    // class has none of them starts as it is enabled. They are private so that an override cannot call them and teach
+    // the stage wrongly.
+
+    /// Once, before the first `OnFrame`.
     virtual void OnFirstFrame();
     /// Whether the component may have its first frame now. One that may not is asked again in the next frame, and
-    /// until then has none of its per-frame calls. An override may be public.
+    /// until then has none of its per-frame calls.
     virtual bool ReadyToStart();
-    // From these bodies the stage learns that a class has no first frame or readiness test of its own; a component
-    // whose class has neither and none of the per-frame calls starts as it is enabled. They are private so that an
-    // override cannot call them and teach the stage wrongly.
+    virtual void OnPhysicsStep();
+    virtual void OnFrame();
+    /// After every `OnFrame`, the delayed calls and the routines.
+    virtual void OnFrameEnd();
+    virtual void OnDrawGUI();
 
     friend class Stage;
     friend class WorldObject;

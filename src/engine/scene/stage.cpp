@@ -99,9 +99,6 @@ constexpr std::uint8_t kNoReadinessTest = 1 << (kFrameCallCount + 1);
 /// A class with all these skips has nothing to do in its first frame or after it.
 constexpr std::uint8_t kNothingToDo = kEveryFrameCall | kNoFirstFrame | kNoReadinessTest;
 
-constexpr std::array<void (Component::*)(), kFrameCallCount> kCallbacks{&Component::OnPhysicsStep, &Component::OnFrame,
-                                                                        &Component::OnFrameEnd, &Component::OnDrawGUI};
-
 CallList& CallListOf(FrameCall call) {
     return state.calls[static_cast<int>(call)];
 }
@@ -389,7 +386,10 @@ void Stage::RunFirstFrames() {
 }
 
 void Stage::CallEach(FrameCall call) {
-    const auto callback = kCallbacks[static_cast<int>(call)];
+    // Here rather than beside the other constants, since only the stage may name these bodies of `Component`.
+    constexpr std::array<void (Component::*)(), kFrameCallCount> callbacks{
+        &Component::OnPhysicsStep, &Component::OnFrame, &Component::OnFrameEnd, &Component::OnDrawGUI};
+    const auto callback = callbacks[static_cast<int>(call)];
     CallList& list = CallListOf(call);
     // One that is enabled again meanwhile moves past both ends, and so is not called twice.
     const int count = list.called.Count();

@@ -59,7 +59,21 @@ template <class T>
 concept CallsTheBaseReadinessTest = requires(T& component) {
     component.Component::ReadyToStart();
 };
-static_assert(!CallsTheBaseFirstFrame<QuietProbeWithAFirstFrame> && !CallsTheBaseReadinessTest<Probe>);
+template <class T>
+concept CallsABasePerFrameBody = requires(T& component) {
+    component.Component::OnPhysicsStep();
+}
+|| requires(T& component) {
+    component.Component::OnFrame();
+}
+|| requires(T& component) {
+    component.Component::OnFrameEnd();
+}
+|| requires(T& component) {
+    component.Component::OnDrawGUI();
+};
+static_assert(!CallsTheBaseFirstFrame<QuietProbeWithAFirstFrame> && !CallsTheBaseReadinessTest<Probe> &&
+              !CallsABasePerFrameBody<Probe>);
 
 TEST_F(LifecycleTest, AnAddedComponentWakesAtOnceAndStartsBeforeItsFirstFrame) {
     NewObject("a")->AddComponent<Probe>();
