@@ -836,7 +836,12 @@ public:
         // Nothing reads what a file keeps in its extras, nor what an extension adds where it stands (the extensions
         // read need nothing but their names in the lists of extensions), and either may come to more than the rest of
         // the text: parsed, the text of an 80 MB file of extras took 1.5 GB.
-        root = std::make_unique<Json>(Json::Parse(container.text, kUnreadMembers));
+        root = std::make_unique<Json>(Json::Parse(container.text, kUnreadMembers, [&](const JsonWarning& warning) {
+            if (sources.warn) {
+                sources.warn("line " + ToString(warning.line) + ", column " + ToString(warning.column) + ": " +
+                             warning.reason);
+            }
+        }));
     }
 
     Ref<ModelAsset> Read() {

@@ -190,6 +190,9 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
         {{{primitive, primitive + R"(, {"attributes": {"POSITION": 0}, "mode": 5}, {"attributes": {"POSITION": 0}, )"
                                   R"("mode": 4})"}},
          {}},
+        {{{version, R"("asset": {"version": "1.0", "version": "2.0"})"}},
+         {"line 1, column 30: the key \"version\" is given again, first at line 1, column 12: only its last value is "
+          "read"}},
     };
     for (const auto& [changes, expected] : cases) {
         ModelTestFile file;
