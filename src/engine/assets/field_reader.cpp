@@ -40,6 +40,15 @@ std::string NearestFieldOf(const ClassInfo& type, const std::string& key) {
     return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
 }
 
+/// A number that names none of the enumeration's values would be read as one that the engine does not draw or play.
+int EnumNumber(const Json& json, const TypeInfo& type) {
+    const int number = json.Int();
+    if (type.enumName && type.enumName(number) == ToString(number)) {
+        json.Fail(EnumMistake(type, ToString(number)));
+    }
+    return number;
+}
+
 }  // namespace
 
 FieldReader::FieldReader(AssetLibrary& library, List<Ref<WorldObject>> objects)
@@ -80,7 +89,7 @@ void FieldReader::ReadValue(const Json& json, const TypeInfo& type, void* target
             if (json.IsText()) {
                 json.Fail(EnumMistake(type, json.Text()));
             }
-            return Store(target, json.Int());
+            return Store(target, EnumNumber(json, type));
         case TypeKind::Float:
             return Store(target, json.Float());
         case TypeKind::String:
