@@ -86,32 +86,58 @@ std::optional<Entry> ParseNumber(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional<Entry>(number) : std::nullopt;
 }
 
-std::optional<Entry> ParseEntry(const std::string& kind, const std::string& text) {
+/// What a line gives, or why it gives nothing.
+std::variant<Entry, std::string> ParseEntry(const std::string& kind, const std::string& text) {
+    const std::string quoted = "\"" + text + "\"";
     if (kind == kKindNames[0]) {
-        return ParseNumber<int>(text);
+        const auto number = ParseNumber<int>(text);
+        return number ? std::variant<Entry, std::string>(*number) : quoted + " is no whole number";
     }
     if (kind == kKindNames[1]) {
-        return ParseNumber<float>(text);
+        const auto number = ParseNumber<float>(text);
+        return number ? std::variant<Entry, std::string>(*number) : quoted + " is no number";
     }
-    return kind == kKindNames[2] ? std::optional<Entry>(text) : std::nullopt;
+    if (kind == kKindNames[2]) {
+        return Entry(text);
+    }
+    return "\"" + kind + "\" is no kind of preference: int, float or text";
 }
 
-std::optional<Entries> Parse(const std::string& content) {
-    std::istringstream in(std::string(WithoutByteOrderMark(content)));
-    std::string word, key, text;
+/// The entries of the file, or where and why it cannot be read: "at line 3: "8.5" is no whole number".
+std::variant<Entries, std::string> Parse(const std::string& content) {
+    const std::string text(WithoutByteOrderMark(content));
+    std::istringstream in(text);
+    const auto at = [&](std::istream::pos_type where) {
+        const auto end = where < 0 ? text.end() : text.begin() + static_cast<std::ptrdiff_t>(where);
+        return "at line " + ToString(1 + std::count(text.begin(), end, '\n')) + ": ";
+    };
+    std::string word, key, value;
     if (!(in >> word) || word != kHeader) {
-        return std::nullopt;
+        return at(0) + "the file does not begin with " + std::string(kHeader);
     }
     Entries entries;
-    while (in >> word && word != kEnd) {
-        const auto entry = in >> std::quoted(key) >> std::quoted(text) ? ParseEntry(word, text) : std::nullopt;
-        if (!entry) {
-            return std::nullopt;
+    while (true) {
+        const auto start = (in >> std::ws).tellg();
+        if (!(in >> word)) {
+            return "at its end: the file is cut short, before its last line, \"" + std::string(kEnd) + "\"";
         }
-        entries.Set(key, *entry);
+        if (word == kEnd) {
+            break;
+        }
+        if (!(in >> std::quoted(key) >> std::quoted(value))) {
+            return at(start) + "a line is a kind, a key and a value, like int \"volume\" \"80\"";
+        }
+        auto entry = ParseEntry(word, value);
+        if (const auto* mistake = std::get_if<std::string>(&entry)) {
+            return at(start) + *mistake;
+        }
+        entries.Set(key, std::get<Entry>(std::move(entry)));
     }
-    const bool whole = in && !(in >> word);
-    return whole ? std::optional(entries) : std::nullopt;
+    const auto past = (in >> std::ws).tellg();
+    if (in >> word) {
+        return at(past) + "the file goes on after its last line, \"" + std::string(kEnd) + "\"";
+    }
+    return entries;
 }
 
 std::string Format(const Entries& entries) {
@@ -228,10 +254,10 @@ void Open(const std::string& path) {
                                ToString(static_cast<std::int64_t>(limit)) + " bytes.");
         } else if (const std::string failure = ReadInto(text, folder, file.filename(), limit); !failure.empty()) {
             SetAside(path, "The preferences cannot be read: " + failure + ".");
-        } else if (auto entries = Parse(text)) {
-            store.entries = *entries;
+        } else if (auto parsed = Parse(text); auto* entries = std::get_if<Entries>(&parsed)) {
+            store.entries = std::move(*entries);
         } else {
-            SetAside(path, "The preferences are damaged.");
+            SetAside(path, "The preferences in " + path + " are damaged " + std::get<std::string>(parsed) + ".");
         }
     }
     store.path = path;

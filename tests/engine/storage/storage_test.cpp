@@ -306,6 +306,35 @@ TEST_F(StorageTest, EveryCutPreferenceFileIsSetAside) {
     EXPECT_EQ(Files::Read(preferences + ".damaged3"), whole.substr(0, 2));
 }
 
+TEST_F(StorageTest, APreferencesFileEditedByHandIsReadAsWrittenOrSetAsideWithTheLineAndWhy) {
+    const std::string header = "qarn-preferences-1\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {header + "\tint  \"volume\"   \"80\" \r\n\r\ntext \"name\" \"Aldric \\\"the Bold\\\"\"\nend\r\n", ""},
+        {header + "int \"volume\" \"80\"\nint \"music\" \"80.5\"\nend\n", "at line 3: \"80.5\" is no whole number"},
+        {header + "float \"gamma\" \"1,5\"\nend\n", "at line 2: \"1,5\" is no number"},
+        {header + "bool \"mute\" \"true\"\nend\n", "at line 2: \"bool\" is no kind of preference: int, float or text"},
+        {header + "int \"volume\" 80\nint\nend\n",
+         "at line 3: a line is a kind, a key and a value, like int \"volume\" \"80\""},
+        {header + "\n# the player's settings\nend\n", "at line 3: \"#\" is no kind of preference"},
+        {header + "int \"volume\" \"80\"\n", "at its end: the file is cut short, before its last line, \"end\""},
+        {header + "end\nint \"volume\" \"80\"\n", "at line 3: the file goes on after its last line, \"end\""},
+        {"preferences\nend\n", "at line 1: the file does not begin with qarn-preferences-1"},
+    };
+    for (const auto& [text, mistake] : cases) {
+        Files::Write(preferences, text);
+        Preferences::Open(preferences);
+        if (mistake.empty()) {
+            EXPECT_EQ(Preferences::GetInt("volume"), 80);
+            EXPECT_EQ(Preferences::GetString("name"), "Aldric \"the Bold\"");
+            EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>());
+        } else {
+            EXPECT_TRUE(TestLog::TakeWarning("The preferences in " + preferences + " are damaged " + mistake)) << text;
+            EXPECT_FALSE(Files::Exists(preferences));
+        }
+        Preferences::Reset();
+    }
+}
+
 TEST_F(StorageTest, APreferencesFilePastItsLimitIsSetAsideUnreadAndTheLimitIsASetting) {
     Preferences::SetInt("a", 1);
     Preferences::Save();
