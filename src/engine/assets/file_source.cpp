@@ -132,13 +132,49 @@ void RefuseTooManyEntries(std::string_view bytes) {
     }
 }
 
+/// The file below `root` that a path most likely means where it leads to none: one whose parts differ only in their
+/// letters' case or in spaces around them, or that an editor of another system parted by backslashes.
+std::optional<std::string> SpelledOtherwise(const std::string& root, const std::string& path) {
+    std::string found;
+    for (const std::string& part : Text::Split(Text::Replace(path, "\\", "/"), '/')) {
+        if (Text::Trim(part).empty()) {
+            continue;
+        }
+        const std::string folder = Files::Join(root, found);
+        std::optional<std::string> match;
+        std::error_code unread;
+        for (const auto& entry : fs::directory_iterator(folder, unread)) {
+            const std::string name = entry.path().filename();
+            if (Text::EqualsIgnoringCase(name, Text::Trim(part)) && (!match || name == part)) {
+                match = name;
+            }
+        }
+        if (!match) {
+            return std::nullopt;
+        }
+        found = found.empty() ? *match : found + "/" + *match;
+    }
+    const std::string full = Files::Join(root, found);
+    if (found == path || !Files::IsInside(root, full) || !Files::Exists(full)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 class FolderSource final : public FileSource {
 public:
     explicit FolderSource(std::string root) : root(std::move(root)) {}
 
     bool Contains(const std::string& path) const override { return Files::Exists(Files::Join(root, path)); }
     std::string Missing(const std::string& path) const override {
-        return Files::NotAFile(Files::Join(root, path)).value_or(kNoSuchFile);
+        if (const auto other = Files::NotAFile(Files::Join(root, path))) {
+            return *other;
+        }
+        if (const auto meant = SpelledOtherwise(root, path)) {
+            return std::string(kNoSuchFile) + ", but there is " + Files::Shown(*meant) +
+                   ": a path is read as written, each letter in its case and its folders parted by /";
+        }
+        return kNoSuchFile;
     }
 
     std::string Read(const std::string& path, std::size_t limit) const override {

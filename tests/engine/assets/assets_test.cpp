@@ -195,6 +195,7 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
     WriteGameFile("loop.model", R"({"children": [{"model": "loop.model"}]})");
     WriteGameFile("bad.ledger", R"({"balance": 1e99})");
     WriteGameFile("good.ledger", "{}");
+    WriteGameFile("vault/gold.ledger", "{}");
     Files::Write(UserFolder() + "/secret.ledger", "{}");
     std::filesystem::create_directory_symlink(UserFolder(), GameFolder() + "/link");
     std::filesystem::create_directory(GameFolder() + "/folder.ledger");
@@ -222,6 +223,10 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
          "bad.ledger:1:13: balance: expected a whole number (by way of s.scene)"},
         {CofferWith(R"("ledger": "bad.ledger")"), "bad.ledger:1:13: balance"},  // No half-read asset was kept.
         {CofferWith(R"("ledger": "none.ledger")"), "none.ledger: there is no such file"},
+        {CofferWith(R"("ledger": "Good.Ledger")"),
+         "Good.Ledger: there is no such file, but there is good.ledger: a path is read as written, each letter in its "
+         "case and its folders parted by /"},
+        {CofferWith(R"("ledger": "vault\\ Gold.ledger")"), "there is no such file, but there is vault/gold.ledger:"},
         {CofferWith(R"("ledger": "folder.ledger")"), "folder.ledger: a folder stands in the place of the file"},
         {CofferWith(R"("ledger": "pipe.ledger")"), "pipe.ledger: a pipe stands in the place of the file"},
         {CofferWith(R"("ledger": "../user/secret.ledger")"), "leads out"},
