@@ -114,10 +114,15 @@ private:
 
     int Frames() {
         const std::string word = Word("a time");
-        const float frames =
-            word.ends_with('s') ? ToNumber(word.substr(0, word.size() - 1)) / frameTime : ToNumber(word);
+        const bool seconds = word.ends_with('s');
+        const float frames = seconds ? ToNumber(word.substr(0, word.size() - 1)) / frameTime : ToNumber(word);
         if (frames < 0) {
             throw Error("a time cannot be negative");
+        }
+        // A hand that means seconds may leave out the "s"; the frame it gave would be rounded without a word.
+        if (!seconds && frames != std::floor(frames)) {
+            throw Error("a time in frames is a whole number: \"" + word + "\" (in seconds it is written " + word +
+                        "s)");
         }
         return RoundToInt(frames);
     }

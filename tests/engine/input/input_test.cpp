@@ -176,15 +176,18 @@ TEST_F(InputTest, AScriptHandsItsCommandsForTheGameOverInTheirFramesWithTheirLin
 }
 
 TEST_F(InputTest, AFaultyScriptIsRefusedWithItsLine) {
-    for (const auto& [line, reason] : {std::pair("5 hop", "unknown command \"hop\""),
-                                       {"5 press Banana", "unknown key \"Banana\""},
-                                       {"soon press A", "\"soon\" is not a number"},
-                                       {"-1 press A", "a time cannot be negative"},
-                                       {"5 click 10", "expected a number"},
-                                       {"5 up A B", "unexpected \"B\""},
-                                       {"5 screenshot", "expected a file"},
-                                       {"5 place 1 2", "expected a number"},
-                                       {"5 where 1", "unexpected \"1\""}}) {
+    for (const auto& [line, reason] :
+         {std::pair("5 hop", "unknown command \"hop\""),
+          {"5 press Banana", "unknown key \"Banana\""},
+          {"soon press A", "\"soon\" is not a number"},
+          {"-1 press A", "a time cannot be negative"},
+          {"1.5 press A", "a time in frames is a whole number: \"1.5\" (in seconds it is written 1.5s)"},
+          {"5 press A 0.6", "a time in frames is a whole number: \"0.6\" (in seconds it is written 0.6s)"},
+          {"5 click 10", "expected a number"},
+          {"5 up A B", "unexpected \"B\""},
+          {"5 screenshot", "expected a file"},
+          {"5 place 1 2", "expected a number"},
+          {"5 where 1", "unexpected \"1\""}}) {
         try {
             InputScript(std::string("0 press 1\n") + line, "bad.input", 0.1f);
             ADD_FAILURE() << line;
