@@ -40,6 +40,23 @@ std::string NearestFieldOf(const ClassInfo& type, const std::string& key) {
     return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
 }
 
+/// The text of a text file as its editor shows it. The editor may begin it with a byte-order mark, which it does not
+/// show, end its lines in a carriage return and a line feed, which it shows as one break, and end its last line too,
+/// which it shows as no line after it.
+std::string AsWritten(std::string_view bytes) {
+    std::string text(WithoutByteOrderMark(bytes));
+    if (const std::size_t firstBreak = text.find('\n');
+        firstBreak > 0 && firstBreak != std::string::npos && text[firstBreak - 1] == '\r') {
+        text = Text::Replace(std::move(text), "\r\n", "\n");
+    }
+    if (text.ends_with("\r\n")) {
+        text.resize(text.size() - 2);
+    } else if (text.ends_with('\n')) {
+        text.pop_back();
+    }
+    return text;
+}
+
 /// A number that names none of the enumeration's values would be read as one that the engine does not draw or play.
 int EnumNumber(const Json& json, const TypeInfo& type) {
     const int number = json.Int();
@@ -124,8 +141,7 @@ std::string FieldReader::ReadText(const Json& json) {
     json.AllowOnly({"file"});
     const std::string path = json.At("file").Text();
     std::string text;
-    // An editor may begin a text file with a byte-order mark, which it does not show and which is no part of the text.
-    json.Blame([&] { library.Open(path, [&](const AssetFile& file) { text = WithoutByteOrderMark(file.Bytes()); }); });
+    json.Blame([&] { library.Open(path, [&](const AssetFile& file) { text = AsWritten(file.Bytes()); }); });
     return text;
 }
 

@@ -156,6 +156,26 @@ TEST_F(AssetsTest, ASceneSetsFieldsOfEveryForm) {
     EXPECT_TRUE(letters[3]->text == "Dear" && letters[3]->copies == 4);
 }
 
+TEST_F(AssetsTest, ATextFileReadsAsItsEditorShowsIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"$$\n", "$$"},   {"$\r\n$\r\n", "$\n$"}, {"\xEF\xBB\xBF$\r\n\r\n$", "$\n\n$"},
+        {"$\n\n", "$\n"}, {"$ \n$\r\n", "$ \n$"}, {"$\n$\r\n$", "$\n$\r\n$"},
+        {"", ""},
+    };
+    List<std::string> objects, written, read;
+    for (const auto& [bytes, text] : cases) {
+        const std::string file = "gold" + ToString(objects.Count()) + ".txt";
+        WriteGameFile(file, bytes);
+        objects.Add(CofferWith(R"("packed": {"file": ")" + file + R"("})"));
+        written.Add(text);
+    }
+    LoadScene(Text::Join(objects, ", "));
+    for (const auto& coffer : Scenes::FindComponents<Coffer>()) {
+        read.Add(coffer->GoldAtWake());
+    }
+    EXPECT_EQ(read, written);
+}
+
 TEST_F(AssetsTest, AnInstanceHasItsOwnRecordsAndPartsButSharesAssets) {
     WriteGameFile("book.ledger", R"({"model": "chest.model"})");
     WriteGameFile("chest.model", R"({"children": [{"name": "Lid"}], "components": [
