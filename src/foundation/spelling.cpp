@@ -112,6 +112,11 @@ std::optional<int> EnumNumberNamed(const TypeInfo& type, std::string_view name) 
     return std::nullopt;
 }
 
+bool NamesNoValue(const TypeInfo& type, int number) {
+    return type.enumName && number >= type.enumNumbers.first && number < type.enumNumbers.end &&
+           type.enumName(number) == ToString(number);
+}
+
 std::string EnumMistake(const TypeInfo& type, std::string_view written) {
     const std::string enumeration = TypeName(*type.id);
     const std::string shortName = enumeration.substr(enumeration.rfind('.') + 1);

@@ -31,6 +31,9 @@ std::vector<FieldInfo> FieldsOf(const ClassInfo& type);
 std::string EnumChoices(const TypeInfo& type);
 /// The number that has this name in the enumeration, letter case aside.
 std::optional<int> EnumNumberNamed(const TypeInfo& type, std::string_view name);
+/// Whether a number among those that the enumeration's names are looked for in names none of its values. One past
+/// them, as most of a key's codes are, is not told.
+bool NamesNoValue(const TypeInfo& type, int number);
 /// What to tell of a value of an enumeration that is written as a name, or as nothing that it has: the number to
 /// write instead, or else the numbers that it could be.
 std::string EnumMistake(const TypeInfo& type, std::string_view written);

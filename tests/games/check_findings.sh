@@ -80,6 +80,8 @@ expect image skins/village.skin 's#"skins/box.png"#"skins/bx.png"#' \
     '^\[error\] skins/village\.skin:2:25: box\.background: skins/bx\.png: there is no such file \(by way of data/menu_settings\.xml\.json, '
 expect scene-enum scenes/village.scene 's/"EventInteraction", "startType": 0/"EventInteraction", "startType": "Interact"/' \
     '^\[error\] scenes/village\.scene:52:52: "Mara", EventInteraction\.startType: "Interact" is written as its number, 0 \(EventStartType: 0 Interact, 1 Autostart, 2 TriggerEnter, '
+expect scene-enum-number scenes/village.scene 's/"EventInteraction", "startType": 0/"EventInteraction", "startType": 12/' \
+    '^\[error\] scenes/village\.scene:52:52: "Mara", EventInteraction\.startType: "12" is no EventStartType; write one of its numbers \(0 Interact, 1 Autostart, '
 expect scene-key scenes/village.scene 's/"fieldOfView"/"fieldOfVeiw"/' \
     '^\[error\] scenes/village\.scene:12:57: "Main Camera", Camera\.fieldOfVeiw: Camera has no such field; did you mean "fieldOfView"\?$'
 expect clip models/character.animator 's/"clipName": "Walk"/"clipName": "Walkk"/' \
@@ -93,6 +95,8 @@ expect length-clip data/animations.xml '17s#>$#><_bool durationUseState="False" 
 
 expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"/' \
     "^\[error\] The data file 'items' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/items\.xml:4:7: inventoryAddType=\"AutoStack\": \"AutoStack\" is written as its number, 1 \(InventoryAddType: 0 Add, 1 AutoStack, 2 AutoSplit\)\)$"
+expect enum-number data/items.xml '4s/inventoryAddType="1"/inventoryAddType="9"/' \
+    '^\[warning\] data/items\.xml:4:7: data\[0\]\.inventoryAddType: "9" is no InventoryAddType; write one of its numbers \(0 Add, 1 AutoStack, 2 AutoSplit\)$' check
 expect unclosed data/items.xml '26d' \
     "^\[error\] The data file 'items' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>\)$"
 expect untranslated data/items.xml '35,40d' \

@@ -229,7 +229,7 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"({"components": [{"class": "Ledger"}]})", "\"Ledger\" is no known kind of Component"},
         {R"({"components": [{"class": "Light", "kind": 3}]})",
          "Light.kind: \"3\" is no LightKind; write one of its numbers (0 Directional, 1 Point, 2 Spot)"},
-        {R"({"components": [{"class": "Light", "kind": -1}]})", "\"-1\" is no LightKind"},
+        {R"({"components": [{"class": "Light", "kind": 63}]})", "\"63\" is no LightKind"},
         {R"({"model": "loop.model"})", "loop.model: the model includes itself"},
         {R"({"model": "good.ledger"})", "good.ledger: not a model"},
         {CofferWith(R"("colour": 1)"),

@@ -305,6 +305,8 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
             if (&field != readName && !readKeys.contains(&record)) {
                 Mention(field.In<std::string>(record), keyField);
             }
+        } else if (type.kind == TypeKind::Enum) {
+            NoteUnnamedNumber(record, field, where, path);
         } else if (type.kind == TypeKind::Reference && IsRecord(type)) {
             if (Managed* held = field.In<RefBase>(record).Owner()) {
                 path.Add({std::string(field.name), -1});
@@ -367,6 +369,13 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
                      " around the target, less the target's own, which are none, so the combatant never moves; "
                      "give targetCells a maxDistance of 1 or more");
         }
+    }
+}
+
+void QuietMistakesCheck::NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where,
+                                           const List<DataPathStep>& path) {
+    if (const int number = field.In<int>(record); NamesNoValue(*field.type, number)) {
+        Note(where, path, std::string(field.name), EnumMistake(*field.type, ToString(number)));
     }
 }
 

@@ -59,6 +59,8 @@ private:
     void Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth,
               bool checksGameVariables = true);
     void Look(Managed& record, const Where& where, const List<DataPathStep>& path, bool checksGameVariables);
+    /// A number in a field of an enumeration that names none of its values, which a data file can hold.
+    void NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where, const List<DataPathStep>& path);
     /// Each index in the record, or in what it holds, that refers to no entry of its registry.
     void CheckIndices(Managed& record, const Where& where);
     void Mention(const std::string& text, bool namesAKey);
