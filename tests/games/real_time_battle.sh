@@ -6,7 +6,7 @@
 # both researches complete, the spark learned, both foes killed and in the bestiary. Twice headless, whose traces and
 # saves must agree, and drawn three times: in the fight, on a 2560 by 1080 screen too, where the ground must fill the
 # view, and after the load, where the ring must still lie round Aila; and the bestiary, opened before any foe is met,
-# must offer a way back.
+# must offer a way back; and the question before going back to the title, whose buttons must lie whole in its box.
 # Usage: tests/games/real_time_battle.sh PLAYER
 set -euo pipefail
 
@@ -111,6 +111,27 @@ picture = Picture(sys.argv[1])
 # The first entry of the list of kinds and of the list of foes: the entry's light text on its button.
 for left, right in ((52, 308), (358, 708)):
     if not any(min(picture.colour(x, y)[:3]) > 190 for x in range(left, right) for y in range(92, 122)):
+        sys.exit(1)
+PY
+
+# The question before going back to the title, drawn headless: its Cancel and Ok buttons lie whole inside its box, their
+# fill ending above the box's lower edge rather than at it, where the box would cut off the buttons' lower half.
+printf '%s\n' '2s press Return' '4s press M' '+30 press Down' '+30 press Down' '+30 press Down' '+30 press Return' \
+    >"$work/question.txt"
+input=$work/question.txt play question --headless --frames 420 --screenshot "$work/question.png"
+pictures_pass "$work/question.png" <<'PY' || fail "the question's buttons are cut off by its box"
+import sys
+from picture import Picture
+
+picture = Picture(sys.argv[1])
+fill = lambda c: c[2] > c[0] + 25 and c[0] < 80
+# Down through Cancel and Ok, from the box's text to its lower edge, the lowest pale line above the grass.
+for x in (850, 940):
+    edge = max((y for y in range(600, picture.height) if min(picture.colour(x, y)) > 100), default=None)
+    filled = [y for y in range(560, edge or 0) if fill(picture.colour(x, y))]
+    print(f"real-time battle: the button at {x} filled down to {max(filled, default=-1)}, the box's edge at {edge}",
+          file=sys.stderr)
+    if not edge or not filled or max(filled) > edge - 5:
         sys.exit(1)
 PY
 
