@@ -93,8 +93,11 @@ printf '%s\n' '1s press Right 0.35s' '2s press Return' '2.5s where' '3s press Le
 input=$work/held.txt play held --headless --frames 300
 [[ $(grep -c '^frame .*: Hero stands at 2.09' "$work/held.log") == 2 ]] || fail "the hero walks away while Oda speaks"
 
-# The hero walks as far as each arrow takes him, round the garden's corners, and stays where the camera shows him.
+# The hero walks as far as each arrow takes him, round the garden's corners, and stays where the camera shows him, on
+# the game's screen and on one of 4:3.
 : >"$work/edges.txt"
 stays_in_view edges 2 640
+: >"$work/narrow.txt"
+stays_in_view narrow 2 640 960
 
 echo "herb errand: passed"

@@ -165,8 +165,11 @@ grep -q '^frame .*: Aila stands at 0 0.9019998 -6 in the scene clearing' "$work/
     fail "the game over's first choice did not load the save"
 
 # Aila walks as far as each arrow takes her, round the clearing's corners: she stays where the camera shows her whole,
-# above the boxes along the bottom of the screen, so that the fight can never go on where nobody sees her.
+# above the boxes along the bottom of the screen, so that the fight can never go on where nobody sees her; on a screen
+# of 4:3 too, which shows less of the ground's near corners.
 echo '2s press Return' >"$work/edges.txt"
 stays_in_view edges 4 620
+echo '2s press Return' >"$work/narrow.txt"
+stays_in_view narrow 4 620 960
 
 echo "real-time battle: passed"

@@ -49,18 +49,25 @@ PY
 }
 
 # Walks the player, from the second START of the run NAME on, as far as each arrow takes it round the scene's corners
-# (down, left, up, right, down), and fails unless the main camera shows it at each corner, its middle at least 40
-# pixels in from the screen's edges and no lower than BOTTOM: a still camera must not lose the player.
+# (down, left, up, right, down), and fails unless the main camera shows it whole at each corner: its middle at least 100
+# pixels in from the sides, where the view's slant draws the body widest, 40 from the top and no lower than BOTTOM. A
+# still camera must not lose the player. With WIDTH the screen is WIDTH by 720 pixels, narrower than the games' 1280 by
+# 720, where the near corners of the ground lie nearer the view's sides.
 stays_in_view() {
-    local name=$1 start=$2 bottom=$3 x y
-    local corners=0
+    local name=$1 start=$2 bottom=$3 width=${4:-1280} x y
+    local corners=0 shown=$game
+    if [[ -n ${4:-} ]]; then
+        screen_copy "$work/$name-screen" "$width" 720
+        shown=$work/$name-screen
+    fi
     {
         printf '%s\n' "${start}s press Down 4s" '+4.5s where' '+0 press Left 4s' '+4.5s where' '+0 press Up 8s' \
             '+8.5s where' '+0 press Right 8s' '+8.5s where' '+0 press Down 8s' '+8.5s where'
     } >>"$work/$name.txt"
-    input=$work/$name.txt play "$name" --headless --frames $(((start + 39) * 60))
+    game=$shown input=$work/$name.txt play "$name" --headless --frames $(((start + 39) * 60))
     while read -r x y; do
-        ((x >= 40 && x <= 1240 && y >= 40 && y <= bottom)) || fail "the player walked out of the view, to $x $y"
+        ((x >= 100 && x <= width - 100 && y >= 40 && y <= bottom)) ||
+            fail "the player walked out of the view of $width by 720, to $x $y"
         corners=$((corners + 1))
     done < <(sed -n 's/^frame .* stands at .* on the screen at \(-\?[0-9]*\) \(-\?[0-9]*\)$/\1 \2/p' "$work/$name.log")
     ((corners == 5)) || fail "the walk round the corners left the view or did not end"
