@@ -100,14 +100,19 @@ private:
         return word;
     }
 
-    static float ToNumber(const std::string& word) {
+    static std::optional<float> NumberIn(std::string_view word) {
         float number = 0;
         const char* end = word.data() + word.size();
         const auto [stop, error] = std::from_chars(word.data(), end, number);
-        if (error != std::errc() || stop != end || !std::isfinite(number)) {
+        return error == std::errc() && stop == end && std::isfinite(number) ? std::optional(number) : std::nullopt;
+    }
+
+    static float ToNumber(const std::string& word) {
+        const std::optional<float> number = NumberIn(word);
+        if (!number) {
             throw Error("\"" + word + "\" is not a number");
         }
-        return number;
+        return *number;
     }
 
     float Number() { return ToNumber(Word("a number")); }
@@ -115,7 +120,12 @@ private:
     int Frames() {
         const std::string word = Word("a time");
         const bool seconds = word.ends_with('s');
-        const float frames = seconds ? ToNumber(word.substr(0, word.size() - 1)) / frameTime : ToNumber(word);
+        const std::optional<float> number = NumberIn(std::string_view(word).substr(0, word.size() - (seconds ? 1 : 0)));
+        // A line that begins with its command has no time, and "press" would be told as "pres".
+        if (!number) {
+            throw Error("\"" + word + "\" is no time: a time is a frame, like 90, or seconds, like 1.5s");
+        }
+        const float frames = seconds ? *number / frameTime : *number;
         if (frames < 0) {
             throw Error("a time cannot be negative");
         }

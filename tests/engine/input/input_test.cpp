@@ -179,7 +179,9 @@ TEST_F(InputTest, AFaultyScriptIsRefusedWithItsLine) {
     for (const auto& [line, reason] :
          {std::pair("5 hop", "unknown command \"hop\""),
           {"5 press Banana", "unknown key \"Banana\""},
-          {"soon press A", "\"soon\" is not a number"},
+          {"soon press A", "\"soon\" is no time: a time is a frame, like 90, or seconds, like 1.5s"},
+          {"press A", "\"press\" is no time: a time is a frame, like 90, or seconds, like 1.5s"},
+          {"5 press A 1.5S", "\"1.5S\" is no time: a time is a frame, like 90, or seconds, like 1.5s"},
           {"-1 press A", "a time cannot be negative"},
           {"1.5 press A", "a time in frames is a whole number: \"1.5\" (in seconds it is written 1.5s)"},
           {"5 press A 0.6", "a time in frames is a whole number: \"0.6\" (in seconds it is written 0.6s)"},
