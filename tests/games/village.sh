@@ -566,6 +566,18 @@ printf '%s\n' '1s press Return' '3s press Right 0.6s' '5s press Return' '5.5s wh
     >"$work/question.log" 2>&1 || fail "the question run failed"
 [[ $(sed -n 's/^frame [0-9]*: \(Hero stands at .*\)/\1/p' "$work/question.log" | sort -u | wc -l) == 1 ]] ||
     fail "an arrow at Mara's question walks the hero too"
+# Nor does M open the party menu over Bren's stall: the stall's list, its quantity box and the menu's four boxes would
+# lie over each other, and Return would reach both. Once the stall is left, M opens the menu.
+{
+    sed -n '/^24s /q; p' "$game/playthrough.txt"
+    printf '%s\n' '24s press Return' '25s press M' '26s press Return' '27s press M' '+20 boxes' '28s press RightControl' \
+        '29s press RightControl' '30s press RightControl' '31s press M' '+20 boxes'
+} >"$work/stall-menu.txt"
+"$player" "$game" --headless --input "$work/stall-menu.txt" --seed 1 --user-data "$work/stall-menu" --frames 1900 \
+    >"$work/stall-menu.log" 2>&1 || fail "the stall-menu run failed"
+[[ $(grep -c '^frame 1640: box "\(Inventory\|Quantity\)"' "$work/stall-menu.log") == 1 ]] &&
+    grep -q '^frame 1640: box "Quantity"' "$work/stall-menu.log" || fail "M opens the party menu over Bren's stall"
+grep -q '^frame 1880: box "Inventory"' "$work/stall-menu.log" || fail "M does not open the party menu after the stall"
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
 # graphics card.
