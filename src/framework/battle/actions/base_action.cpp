@@ -55,7 +55,7 @@ void BaseAction::OnConstructed() {
 }
 
 Ref<AbilityAction> BaseAction::CreateAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, int level,
-                                             bool checkTime, bool checkUseCosts) {
+                                             bool checkTime, bool checkUseCosts, const char** why) {
     if (!ability) {
         return nullptr;
     }
@@ -64,7 +64,10 @@ Ref<AbilityAction> BaseAction::CreateAbility(Ref<Combatant> user, Ref<AbilitySho
     } else if (level >= 0) {
         ability->SetUseLevel(level);
     }
-    if (!ability->CanUse(user, checkTime && !ability->IsCounterAttack(), checkUseCosts)) {
+    if (const char* hindrance = ability->Hindrance(user, checkTime && !ability->IsCounterAttack(), checkUseCosts)) {
+        if (why) {
+            *why = hindrance;
+        }
         return nullptr;
     }
     return Make<AbilityAction>(user, ability);

@@ -42,9 +42,10 @@ public:
     /// The ray that the settings gave, or a default one of the action's own, made when it is first asked for.
     Ref<QarnFramework::TargetRaycast> TargetRaycast();
 
-    /// Nothing when the ability cannot be used. Level -1 stands for the highest that can.
+    /// Nothing when the ability cannot be used, and then, given `why`, the reason in the play trace's words. Level -1
+    /// stands for the highest that can.
     static Ref<AbilityAction> CreateAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, int level,
-                                            bool checkTime, bool checkUseCosts);
+                                            bool checkTime, bool checkUseCosts, const char** why = nullptr);
 
     virtual bool IsType(ActionType type) = 0;
     virtual Ref<Combatant> User() { return user; }

@@ -245,27 +245,43 @@ bool RollChance(Ref<FloatValue> chance, float bonus, Ref<Combatant> user, Ref<Co
 
 bool ActiveAbility::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<AbilityShortcut> ability,
                            Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    return Hindrance(user, checkTime, checkUseCosts, ability, localVariables, selectedData) == nullptr;
+}
+
+const char* ActiveAbility::Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts,
+                                     Ref<AbilityShortcut> ability, Ref<VariableHandler> localVariables,
+                                     Ref<SelectedDataHandler> selectedData) {
     auto battle = user->Battle();
-    if (user->Actions()->BlockActionUse() || battle->DelayTime() > 0) {
-        return false;
+    if (user->Actions()->BlockActionUse()) {
+        return "the combatant's actions are blocked";
+    }
+    if (battle->DelayTime() > 0) {
+        return "the combatant waits out its delay time";
     }
     if (useRequirements && requirement && !requirement->Check(user)) {
-        return false;
+        return "its requirement fails";
     }
-    if (checkUseCosts && (!CheckItems(user) || !useCost->CanUse(user, localVariables, selectedData))) {
-        return false;
+    if (checkUseCosts && !CheckItems(user)) {
+        return "the items it consumes are not held";
+    }
+    if (checkUseCosts && !useCost->CanUse(user, localVariables, selectedData)) {
+        return "its use costs are not met";
     }
     const bool isCounter = ability && ability->IsCounterAttack();
     if (checkTime && !isCounter && !battle->CanUse(GetActionCost(user, localVariables, selectedData))) {
-        return false;
+        return "its action cost does not fit the time left";
     }
     if (!CanUseCombo(user->Abilities()->LastAbilityID())) {
-        return false;
+        return "it follows none of its combo's abilities";
     }
     if (ability && battle->IsReuseBlocked(UseBlockType::Ability, ability->ID())) {
-        return false;
+        return "its reuse time has not passed";
     }
-    return !BlocksAbility(user, ability, /*changes=*/false);
+    if (BlocksAbility(user, ability, /*changes=*/false)) {
+        return ability && !ability->IsAbility() ? "a status effect blocks the combatant's attacks"
+                                                : "a status effect blocks the ability";
+    }
+    return nullptr;
 }
 
 bool ActiveAbility::CanUseCombo(int lastID) {

@@ -128,6 +128,9 @@ public:
 
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<AbilityShortcut> ability,
                 Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    /// Why `CanUse` fails, in the play trace's words, or null when it holds.
+    const char* Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<AbilityShortcut> ability,
+                          Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
     bool CanUseCombo(int lastID);
     bool CheckItems(Ref<Combatant> combatant);
     bool ConsumeItems(Ref<Combatant> combatant);

@@ -485,23 +485,27 @@ bool AbilityShortcut::IsUseable(UseableIn useIn) {
 }
 
 bool AbilityShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) {
+    return Hindrance(user, checkTime, checkUseCosts) == nullptr;
+}
+
+const char* AbilityShortcut::Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts) {
     auto setting = Setting();
     if (!setting || !user) {
-        return false;
+        return "the ability is in no record";
     }
     const bool inBattle = user->Battle()->InBattle();
     const auto where = setting->useableIn;
     if (where != UseableIn::Both && where != (inBattle ? UseableIn::Battle : UseableIn::Field)) {
-        return false;
+        return inBattle ? "it is not usable in battle" : "it is not usable in the field";
     }
     auto active = GetActiveLevel();
     if (!active) {
-        return false;
+        return "it has no level to use";
     }
     if (HasUseCount() && useCount <= 0 && !(active->useCount->onlyInBattle && !inBattle)) {
-        return false;
+        return "its uses are spent";
     }
-    return active->CanUse(user, checkTime, checkUseCosts, Ref<AbilityShortcut>(this), {}, GetSelectedData());
+    return active->Hindrance(user, checkTime, checkUseCosts, Ref<AbilityShortcut>(this), {}, GetSelectedData());
 }
 
 bool AbilityShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) {

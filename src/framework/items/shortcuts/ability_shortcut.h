@@ -100,6 +100,8 @@ public:
     // Use
     bool IsUseable(UseableIn useIn) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
+    /// Why `CanUse` fails, in the play trace's words, or null when it holds.
+    const char* Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts);
     bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     /// Queues an action that picks its own targets.
     bool AutoUse(Ref<Combatant> user);

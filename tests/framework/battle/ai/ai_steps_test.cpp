@@ -4,9 +4,13 @@
 #include "framework/battle/ai/steps/action_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/status/attribute_selections.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/items/shortcuts/command_shortcut.h"
 #include "framework/settings/game_settings.h"
 #include "framework/values/variables/selected_data_handler.h"
@@ -185,6 +189,59 @@ TEST_F(AIStepsTest, AnActionStepOnlyTestingRoutesByWhetherTheActionCouldBeMade) 
         int exit = 0;
         EXPECT_FALSE(step->Execute(exit, CallOf({strong})));
         EXPECT_EQ(exit, knows ? 1 : 2);
+    }
+}
+
+// A designer whose foe stands still in a battle of any kind sees why each action step gave nothing, as a grid move
+// says it; without the trace nothing is noted.
+TEST_F(AIStepsTest, TheTraceSaysWhyAnActionStepGaveNoAction) {
+    effects->data[kPoison]->blockAttack = true;
+    StartFour();
+    const auto attack = [] { return Make<AttackStep>(); };
+    const auto fire = [](bool needTargets) {
+        auto step = Make<AbilityStep>();
+        step->ability = kFire;
+        step->needTargets = needTargets;
+        return step;
+    };
+    const auto learn = [&] { user->Abilities()->Learn(kFire, 1, /*showNotification=*/false, /*showConsole=*/false); };
+    const auto delay = [&] { user->Battle()->SetDelayTime(2); };
+    const auto poison = [&] { user->Status()->Effects()->Add(kPoison, user, {}, true, false, {}, {}, {}); };
+    struct Case {
+        std::function<Ref<AI::Steps::BaseAIStep>()> step;
+        std::function<void()> before;
+        std::string why;
+    };
+    const List<Case> cases{
+        {[] {
+             auto step = Make<ItemStep>();
+             step->inInventory = true;
+             return step;
+         },
+         [] {}, "the combatant's inventory does not hold the item"},
+        {[&] { return fire(false); }, [] {}, "the combatant does not have the ability"},
+        {[&] { return fire(false); }, [&] { learn(), delay(); },
+         "the combatant cannot use it now: the combatant waits out its delay time"},
+        {[&] { return fire(true); }, learn, "the action found no target it may aim at"},
+        {attack, poison, "a status effect blocks the combatant's attacks"},
+        {[] { return Make<ChangeMemberStep>(); }, [] {}, "the combatant's group has no one in its battle reserve"},
+    };
+    for (const auto& [step, before, why] : cases) {
+        user = Fighter();
+        before();
+        auto ai = Graph({step()});
+        auto call = Call(user, {user}, {});
+        int current = 0;
+        EXPECT_FALSE(ai->step[0]->Execute(current, call)) << why;
+        EXPECT_EQ(call->TraceNote(), "") << "nothing is noted while the trace is off: " << why;
+
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+        EXPECT_FALSE(ai->GetAction(Call(user, {user}, {})));
+        PlayTrace::Set(false, false);
+        const std::string who = "trace ai \"Graph\" for \"" + user->GetName() + "\": ";
+        EXPECT_EQ(TestLog::TakeInfos(), (List<std::string>{who + "step 0 (" + ai->step[0]->GetClassInfo().SimpleName() +
+                                                               ") gives no action (" + why + ") and goes on to step -1",
+                                                           who + "the decision ends without an action"}));
     }
 }
 

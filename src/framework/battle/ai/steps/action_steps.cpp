@@ -23,6 +23,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
@@ -148,6 +149,41 @@ bool ActionStepExceedsTimebar(Ref<BaseAction> action, Ref<Combatant> user) {
            user->Battle()->UsedActionBar() + action->ActionCost() > battle->SystemSettings()->activeTime->maxTimebar;
 }
 
+/// Tells the play trace why the step gives no action; while it is off, this costs the test of a flag.
+void WhyNone(Ref<BattleAICall> call, const char* why) {
+    if (PlayTrace::AI()) {
+        call->TraceNote() = why;
+    }
+}
+
+constexpr const char* kAttacksBlocked = "a status effect blocks the combatant's attacks";
+constexpr const char* kAbilitiesBlocked = "a status effect blocks the combatant's abilities";
+constexpr const char* kItemsBlocked = "a status effect blocks the combatant's items";
+constexpr const char* kEscapeBlocked = "a status effect blocks the combatant's escape";
+constexpr const char* kNotAllowed = "an AI ruleset of the combatant does not allow the action";
+constexpr const char* kOverrunsTimebar = "the action would overrun the time bar";
+constexpr const char* kCannotUseItem =
+    "the combatant cannot use the item now: it is not usable here, or its time, costs or requirements are not met";
+
+/// The ability or attack as an action at the level given (-1 the highest, -2 as it stands), if the user can use it.
+Ref<BaseAction> Ability(Ref<AbilityShortcut> ability, int level, Ref<BattleAICall> call) {
+    const char* why = nullptr;
+    auto action =
+        BaseAction::CreateAbility(call->User(), ability, level, call->CheckTime(), call->CheckUseCosts(), &why);
+    if (why && PlayTrace::AI()) {
+        call->TraceNote() = std::string("the combatant cannot use it now: ") + why;
+    }
+    return action;
+}
+
+Ref<BaseAction> Defend(Ref<BattleAICall> call) {
+    if (call->User()->Status()->Effects()->BlockDefend()) {
+        WhyNone(call, "a status effect blocks the combatant's defence");
+        return {};
+    }
+    return Make<DefendAction>(call->User());
+}
+
 void ActionStepFlags(Ref<BaseAction> action, bool endPhase, bool blockBattleCamera) {
     if (action) {
         action->endPhaseFlag = endPhase;
@@ -168,16 +204,19 @@ Ref<BaseAction> BaseAITargetedActionStep::Finish(Ref<BaseAction> action, int& cu
                                                  bool targeted) {
     auto user = call->User();
     if (action && !user->AI()->CanUseAction(action)) {
+        WhyNone(call, kNotAllowed);
         action = {};
     }
     if (action && targeted) {
         action->forceFoundTargets = forceFoundTargets;
         auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
         if (!user->AI()->SetActionTargets(action, *preferred, call->Allies(), call->Enemies()) && needTargets) {
+            WhyNone(call, "the action found no target it may aim at");
             action = {};
         }
     }
     if (action && targeted && ActionStepExceedsTimebar(action, user)) {
+        WhyNone(call, kOverrunsTimebar);
         action = {};
     }
     ActionStepFlags(action, endPhase, blockBattleCamera);
@@ -196,22 +235,32 @@ Ref<BaseAction> BaseAITargetedActionStep::ShortcutAction(Ref<IShortcut> shortcut
         targeted = true;
         const bool attack = ability->IsBaseAttack() || ability->IsCounterAttack();
         if (attack ? effects->BlockAttack() : effects->BlockAbilities()) {
+            WhyNone(call, attack ? kAttacksBlocked : kAbilitiesBlocked);
             return {};
         }
-        return BaseAction::CreateAbility(user, ability, -2, call->CheckTime(), call->CheckUseCosts());
+        return Ability(ability, -2, call);
     }
     if (auto item = As<ItemShortcut>(shortcut)) {
         targeted = true;
-        if (effects->BlockItems() || !item->CanUse(user, call->CheckTime(), call->CheckUseCosts())) {
+        if (effects->BlockItems()) {
+            WhyNone(call, kItemsBlocked);
+            return {};
+        }
+        if (!item->CanUse(user, call->CheckTime(), call->CheckUseCosts())) {
+            WhyNone(call, kCannotUseItem);
             return {};
         }
         return Make<ItemAction>(user, item);
     }
     if (Is<DefendShortcut>(shortcut)) {
-        return effects->BlockDefend() ? Ref<BaseAction>() : Make<DefendAction>(user);
+        return Defend(call);
     }
     if (Is<EscapeShortcut>(shortcut)) {
-        return effects->BlockEscape() ? Ref<BaseAction>() : Make<EscapeAction>(user);
+        if (effects->BlockEscape()) {
+            WhyNone(call, kEscapeBlocked);
+            return {};
+        }
+        return Make<EscapeAction>(user);
     }
     if (Is<NoneShortcut>(shortcut)) {
         return Make<NoneAction>(user, /*isSilent=*/false);
@@ -223,11 +272,13 @@ Ref<BaseAction> BaseAITargetedActionStep::ShortcutAction(Ref<IShortcut> shortcut
             move->GridMove()->GetMoveAction(user, *preferred, call->Allies(), call->Enemies(), action, move)) {
             return action;
         }
+        WhyNone(call, "its grid move found no cell to move to");
         return {};
     }
     if (auto orientation = As<GridOrientationShortcut>(shortcut)) {
         orientation->Use(user, *preferred, /*useAction=*/false);
     }
+    WhyNone(call, "its shortcut makes no action of its own");
     return {};
 }
 
@@ -236,10 +287,15 @@ Ref<BaseAction> BaseAITargetedActionStep::ShortcutAction(Ref<IShortcut> shortcut
 Ref<BaseAction> AttackStep::Execute(int& currentStep, Ref<BattleAICall> call) {
     auto user = call->User();
     Ref<BaseAction> action;
-    if (!user->Status()->Effects()->BlockAttack()) {
+    if (user->Status()->Effects()->BlockAttack()) {
+        WhyNone(call, kAttacksBlocked);
+    } else {
         auto abilities = user->Abilities();
         auto attack = useCounter ? abilities->GetCounterAttack() : abilities->GetCurrentBaseAttack();
-        action = BaseAction::CreateAbility(user, attack, -2, call->CheckTime(), call->CheckUseCosts());
+        if (!attack) {
+            WhyNone(call, useCounter ? "the combatant has no counter attack" : "the combatant has no base attack");
+        }
+        action = Ability(attack, -2, call);
     }
     return Finish(action, currentStep, call, /*targeted=*/true);
 }
@@ -264,12 +320,16 @@ Ref<BaseAction> AbilityStep::Execute(int& currentStep, Ref<BattleAICall> call) {
                                    : user->Abilities()->GetAbilities(UseableIn::Battle, IncludeCheckType::Yes);
         if (!abilities.IsEmpty()) {
             shortcut = abilities[EngineWrapper::Range(0, abilities.Count())];
+        } else {
+            WhyNone(call, "the combatant has no ability to draw from that is usable in battle");
         }
     } else {
         shortcut = user->Abilities()->Get(ability);
+        if (!shortcut) {
+            WhyNone(call, "the combatant does not have the ability");
+        }
     }
-    auto action =
-        BaseAction::CreateAbility(user, shortcut, useHighest ? -1 : level, call->CheckTime(), call->CheckUseCosts());
+    auto action = Ability(shortcut, useHighest ? -1 : level, call);
     return Finish(action, currentStep, call, /*targeted=*/true);
 }
 
@@ -284,8 +344,9 @@ Ref<BaseAction> ClassAbilityStep::Execute(int& currentStep, Ref<BattleAICall> ca
     auto user = call->User();
     Ref<BaseAction> action;
     if (user->Abilities()->HasClassAbility()) {
-        action = BaseAction::CreateAbility(user, user->Abilities()->GetClassAbility(), -1, call->CheckTime(),
-                                           call->CheckUseCosts());
+        action = Ability(user->Abilities()->GetClassAbility(), -1, call);
+    } else {
+        WhyNone(call, "the combatant has no class ability");
     }
     return Finish(action, currentStep, call, /*targeted=*/true);
 }
@@ -312,15 +373,22 @@ Ref<BaseAction> ItemStep::Execute(int& currentStep, Ref<BattleAICall> call) {
                                 : items->GetUseableItems(UseableIn::Battle);
         if (!usable.IsEmpty()) {
             shortcut = usable[EngineWrapper::Range(0, usable.Count())];
+        } else {
+            WhyNone(call, "the combatant's inventory holds no item to draw from that is usable in battle");
         }
     } else if (inInventory) {
         shortcut = items->Get(item);
+        if (!shortcut) {
+            WhyNone(call, "the combatant's inventory does not hold the item");
+        }
     } else {
         shortcut = Make<ItemShortcut>(item, 1);
     }
     Ref<BaseAction> action;
     if (shortcut && shortcut->CanUse(user, call->CheckTime(), call->CheckUseCosts())) {
         action = Make<ItemAction>(user, shortcut);
+    } else if (shortcut) {
+        WhyNone(call, kCannotUseItem);
     }
     return Finish(action, currentStep, call, /*targeted=*/true);
 }
@@ -337,12 +405,9 @@ std::string ItemStep::GetNodeDetails() {
 // Commands
 
 Ref<BaseAction> DefendStep::Execute(int& currentStep, Ref<BattleAICall> call) {
-    auto user = call->User();
-    Ref<BaseAction> action;
-    if (!user->Status()->Effects()->BlockDefend()) {
-        action = Make<DefendAction>(user);
-    }
-    if (action && ActionStepExceedsTimebar(action, user)) {
+    auto action = Defend(call);
+    if (action && ActionStepExceedsTimebar(action, call->User())) {
+        WhyNone(call, kOverrunsTimebar);
         action = {};
     }
     ActionStepFlags(action, endPhase, blockBattleCamera);
@@ -356,10 +421,17 @@ std::string DefendStep::GetNodeDetails() {
 Ref<BaseAction> EscapeStep::Execute(int& currentStep, Ref<BattleAICall> call) {
     auto user = call->User();
     Ref<BaseAction> action;
-    if (!user->Status()->Effects()->BlockEscape()) {
+    if (user->Status()->Effects()->BlockEscape()) {
+        WhyNone(call, kEscapeBlocked);
+    } else {
         action = Make<EscapeAction>(user);
     }
-    if (action && (!user->AI()->CanUseAction(action) || ActionStepExceedsTimebar(action, user))) {
+    if (action && !user->AI()->CanUseAction(action)) {
+        WhyNone(call, kNotAllowed);
+        action = {};
+    }
+    if (action && ActionStepExceedsTimebar(action, user)) {
+        WhyNone(call, kOverrunsTimebar);
         action = {};
     }
     ActionStepFlags(action, endPhase, blockBattleCamera);
@@ -378,6 +450,8 @@ Ref<BaseAction> ChangeMemberStep::Execute(int& currentStep, Ref<BattleAICall> ca
     if (!reserve->IsEmpty()) {
         auto member = memberIndex >= 0 && memberIndex < reserve->Count() ? (*reserve)[memberIndex] : (*reserve)[0];
         action = Make<ChangeMemberAction>(user, member);
+    } else {
+        WhyNone(call, "the combatant's group has no one in its battle reserve");
     }
     ActionStepFlags(action, endPhase, blockBattleCamera);
     return IsCanUseCheck(action, currentStep);
@@ -397,6 +471,8 @@ Ref<BaseAction> ShortcutSlotStep::Execute(int& currentStep, Ref<BattleAICall> ca
     bool targeted = false;
     if (shortcut && owner == user) {
         action = ShortcutAction(shortcut, call, targeted);
+    } else {
+        WhyNone(call, shortcut ? "the slot's content belongs to another combatant" : "the slot is empty");
     }
     return Finish(action, currentStep, call, targeted);
 }
@@ -440,6 +516,9 @@ Ref<BaseAction> SelectedDataActionStep::Execute(int& currentStep, Ref<BattleAICa
                 candidates.RemoveAt(index);
             }
         }
+    }
+    if (!action) {
+        WhyNone(call, "nothing in its selected data makes an action the combatant can use now");
     }
     return Finish(action, currentStep, call, targeted);
 }
