@@ -8,6 +8,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/core/helpers/local_space.h"
 #include "framework/core/helpers/vector_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/event_settings.h"
 #include "framework/game/control/control_handler.h"
@@ -97,6 +98,8 @@ Ref<InteractionSettings> Settings() {
     return Qarn::GameControls()->interaction;
 }
 
+constexpr const char* kOtherStartType = "its startType is ";
+
 }  // namespace
 
 // Which objects count
@@ -166,8 +169,26 @@ void BaseInteraction::OnFrame() {
 // The tests
 
 bool BaseInteraction::CanInteract(EventStartType type, Ref<WorldObject> startingObject) {
-    return type == startType && (inBlockedControl || Qarn::Control()->CanInteract()) &&
-           CheckOrientation(startingObject) && CheckConditions() && Object()->IsActiveInHierarchy();
+    return Hindrance(type, startingObject) == nullptr;
+}
+
+const char* BaseInteraction::Hindrance(EventStartType type, Ref<WorldObject> startingObject) {
+    if (type != startType) {
+        return kOtherStartType;
+    }
+    if (!inBlockedControl && !Qarn::Control()->CanInteract()) {
+        return "the controls are blocked (a menu, a dialogue or an event holds them) and inBlockedControl is off";
+    }
+    if (!CheckOrientation(startingObject)) {
+        return "it is reached from a side that useFront, useBack, useLeft and useRight leave out";
+    }
+    if (!CheckConditions()) {
+        return "its conditions fail";
+    }
+    if (!Object()->IsActiveInHierarchy()) {
+        return "its object is inactive";
+    }
+    return nullptr;
 }
 
 bool BaseInteraction::CheckOrientation(Ref<WorldObject> startingObject) {
@@ -186,6 +207,28 @@ bool BaseInteraction::CheckOrientation(Ref<WorldObject> startingObject) {
         default:
             return true;
     }
+}
+
+void BaseInteraction::Begin(Ref<WorldObject> startingObject) {
+    tracedRefusal = nullptr;
+    StartEvent(startingObject);
+}
+
+void BaseInteraction::TraceRefusal(EventStartType type, const char* why) {
+    if (!PlayTrace::Events() || why == tracedRefusal) {
+        return;
+    }
+    tracedRefusal = why;
+    WriteRefusal(type, why);
+}
+
+void BaseInteraction::WriteRefusal(EventStartType type, const char* why) {
+    PlayTrace::Write("interaction " + TraceName() + ": not started by " + EnumName(type) + ", since " + why +
+                     (why == kOtherStartType ? EnumName(startType) : ""));
+}
+
+std::string BaseInteraction::TraceName() {
+    return "\"" + Object()->Name() + "\" (" + GetClassInfo().SimpleName() + ")";
 }
 
 void BaseInteraction::TurnToEachOther(Ref<WorldObject> startingObject, bool turnToEvent, bool turnToPlayer) {
@@ -216,7 +259,8 @@ float BaseInteraction::MoveDestinationOffset() {
 
 bool BaseInteraction::Interact() {
     auto player = PlayerObject();
-    if (!CanInteract(EventStartType::Interact, player)) {
+    if (const char* why = Hindrance(EventStartType::Interact, player)) {
+        TraceRefusal(EventStartType::Interact, why);
         return false;
     }
     StartMoveToInteraction(player);
@@ -225,23 +269,29 @@ bool BaseInteraction::Interact() {
 
 bool BaseInteraction::TouchInteract() {
     auto player = PlayerObject();
-    if (!CanInteract(EventStartType::Interact, player) || !allowClick) {
-        return false;
+    const char* why = Hindrance(EventStartType::Interact, player);
+    if (!why && !allowClick) {
+        why = "allowClick is off";
     }
     float limit = overrideClickDistance ? maxClickDistance : Settings()->maxClickDistance;
-    if (limit != -1) {
+    if (!why && limit != -1) {
         if (limit <= 0 || !player ||
             Vector3::Distance(player->GetTransform()->Position(), GetTransform()->Position()) >= limit) {
-            return false;
+            why = "the player is not nearer than maxClickDistance";
         }
+    }
+    if (why) {
+        TraceRefusal(EventStartType::Interact, why);
+        return false;
     }
     StartMoveToInteraction(player);
     return true;
 }
 
 void BaseInteraction::StartMoveToInteraction(Ref<WorldObject> player) {
+    tracedRefusal = nullptr;
     if (!player || !Settings()->moveToInteraction->useMoveToInteraction || !useMoveToInteraction) {
-        StartEvent(player);
+        Begin(player);
         return;
     }
     auto walk = player->GetComponent<MoveToInteractionComponent>();
@@ -254,10 +304,15 @@ void BaseInteraction::StartMoveToInteraction(Ref<WorldObject> player) {
 
 bool BaseInteraction::DropInteract(Ref<DragInfo> drag) {
     auto player = PlayerObject();
-    if (!CanInteract(EventStartType::Drop, player) || !CheckDrop(drag)) {
+    const char* why = Hindrance(EventStartType::Drop, player);
+    if (!why && !CheckDrop(drag)) {
+        why = "what was dropped is not what its dropType takes";
+    }
+    if (why) {
+        TraceRefusal(EventStartType::Drop, why);
         return false;
     }
-    StartEvent(player);
+    Begin(player);
     droppedShortcut = {};
     return true;
 }
@@ -310,13 +365,24 @@ bool BaseInteraction::CheckDrop(Ref<DragInfo> drag) {
 
 void BaseInteraction::KeyPress() {
     auto player = PlayerObject();
-    if (!IsActiveAndEnabled() || Qarn::Game()->Paused() || !CanInteract(EventStartType::KeyPress, player)) {
+    if (!IsActiveAndEnabled() || Qarn::Game()->Paused()) {
         return;
     }
-    if (Qarn::InputKeys()->Get(keyToPress)->GetButton() && (!keyPressInTrigger || isInTrigger > 0) &&
-        (!keyPressWhileColliding || isColliding > 0)) {
-        StartEvent(player);
+    const char* why = Hindrance(EventStartType::KeyPress, player);
+    if (why == kOtherStartType || (why && !PlayTrace::Events()) || !Qarn::InputKeys()->Get(keyToPress)->GetButton()) {
+        return;
     }
+    if (!why && keyPressInTrigger && isInTrigger <= 0) {
+        why = "the player is not in its trigger, as keyPressInTrigger asks";
+    }
+    if (!why && keyPressWhileColliding && isColliding <= 0) {
+        why = "the player does not touch it, as keyPressWhileColliding asks";
+    }
+    if (why) {
+        TraceRefusal(EventStartType::KeyPress, why);
+        return;
+    }
+    Begin(player);
 }
 
 void BaseInteraction::UIStart() {
@@ -324,9 +390,11 @@ void BaseInteraction::UIStart() {
 }
 
 void BaseInteraction::UIStart(Ref<WorldObject> startingObject) {
-    if (CanInteract(EventStartType::UI, startingObject)) {
-        StartEvent(startingObject);
+    if (const char* why = Hindrance(EventStartType::UI, startingObject)) {
+        TraceRefusal(EventStartType::UI, why);
+        return;
     }
+    Begin(startingObject);
 }
 
 void BaseInteraction::AutoStart() {
@@ -339,13 +407,13 @@ void BaseInteraction::DoAutoStart() {
     if (autoStartAfter > 0) {
         StartRoutine(AutoStartAfter(autoStartAfter));
     } else {
-        StartEvent(Object());
+        Begin(Object());
     }
 }
 
 Routine BaseInteraction::AutoStartAfter(float seconds) {
     co_await Seconds(seconds);
-    StartEvent(Object());
+    Begin(Object());
 }
 
 // Volumes and contacts
@@ -359,8 +427,11 @@ void BaseInteraction::TriggerInteract(EventStartType type, Ref<WorldObject> othe
     } else if (type == EventStartType::TriggerExit) {
         isInTrigger--;
     }
-    if (CanInteract(type, other)) {
-        StartEvent(other);
+    const char* why = Hindrance(type, other);
+    if (!why) {
+        Begin(other);
+    } else if (why != kOtherStartType) {
+        TraceRefusal(type, why);
     }
 }
 
@@ -373,8 +444,11 @@ void BaseInteraction::ContactInteract(EventStartType type, Ref<WorldObject> othe
     } else if (type == EventStartType::CollisionExit) {
         isColliding--;
     }
-    if (CanInteract(type, other)) {
-        StartEvent(other);
+    const char* why = Hindrance(type, other);
+    if (!why) {
+        Begin(other);
+    } else if (why != kOtherStartType) {
+        TraceRefusal(type, why);
     }
 }
 

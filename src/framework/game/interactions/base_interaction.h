@@ -58,6 +58,8 @@ public:
     bool EventStarted() const { return eventStarted; }
 
     virtual bool CanInteract(EventStartType type, Ref<WorldObject> startingObject);
+    /// Why `CanInteract` fails, in the play trace's words, or null when it holds.
+    const char* Hindrance(EventStartType type, Ref<WorldObject> startingObject);
     virtual bool Interact();
     virtual bool TouchInteract();
     virtual bool DropInteract(Ref<DragInfo> drag);
@@ -107,6 +109,15 @@ protected:
     Routine AutoStartAfter(float seconds);
     /// Turns the starting object, or else the player, and this one toward each other.
     void TurnToEachOther(Ref<WorldObject> startingObject, bool turnToEvent, bool turnToPlayer);
+    /// Tells the play trace, while it follows events, that a start by `type` was asked for and refused, and why; a
+    /// cause is told once until the interaction starts or is refused for another.
+    void TraceRefusal(EventStartType type, const char* why);
+    /// The line of a refusal, "interaction NAME: not started by TYPE, since WHY", whoever tells it once.
+    void WriteRefusal(EventStartType type, const char* why);
+    /// How the play trace names it: its object and its class.
+    virtual std::string TraceName();
+    /// Starts it, as its tests allow, and forgets the refusal the trace told last.
+    void Begin(Ref<WorldObject> startingObject);
 
     int isInTrigger = 0;
     int isColliding = 0;
@@ -115,6 +126,7 @@ protected:
 
 private:
     bool registered = false;
+    const char* tracedRefusal = nullptr;
 };
 
 /// Passes every request on to another interaction, which can so be reached through several colliders.

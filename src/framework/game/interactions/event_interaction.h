@@ -58,8 +58,13 @@ public:
     void OnFrame() override;
     void OnDestroyed() override;
 
+protected:
+    /// Names the event as well.
+    std::string TraceName() override;
+
 private:
     Routine RunEvent(Ref<Engine::WorldObject> startingObject);
+    void TraceRunRefusal(const char* why);
     Routine EndEvent();
     /// Gives the object back to its scene when the load that it was kept for never came.
     void ReturnToScene();
@@ -68,6 +73,7 @@ private:
     bool markSceneChangeDestroy = false;  ///< The object is kept across a scene load for the event's sake.
     bool sceneChangedDestroy = false;     ///< That load has happened.
     Ref<Transform> keptParent;            ///< Where the object hung before it was kept.
+    const char* tracedRunRefusal = nullptr;
 };
 
 /// Only sets its variables.

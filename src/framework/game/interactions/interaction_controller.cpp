@@ -5,6 +5,7 @@
 #include "engine/scene/transform.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/helpers/vector_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/interactions/base_interaction.h"
@@ -65,7 +66,21 @@ bool InteractionController::TryInteractions(bool filtered, InteractionType type,
             return true;
         }
     }
+    if (PlayTrace::Events() && !filtered) {
+        TraceNothingInReach();
+    }
     return false;
+}
+
+// Told once until something is in reach again.
+void InteractionController::TraceNothingInReach() {
+    const bool nothing = list.IsEmpty();
+    if (nothing && !tracedNothing) {
+        PlayTrace::Write("interaction controller on \"" + Object()->Name() +
+                         "\": the interact key starts nothing, since no interaction whose startType is Interact is "
+                         "in its reach");
+    }
+    tracedNothing = nothing;
 }
 
 Routine InteractionController::BlockInteraction() {

@@ -43,6 +43,8 @@ public:
 
 private:
     bool TryInteractions(bool filtered, InteractionType type, const std::string& customType);
+    /// Tells the play trace that the interact key found nothing in reach to try.
+    void TraceNothingInReach();
     /// Refuses further tries until the next frame.
     Routine BlockInteraction();
     /// The enabled ones that would start now; drops those that are gone.
@@ -50,7 +52,8 @@ private:
     void Collect(Ref<WorldObject> other);
     void Drop(Ref<WorldObject> other);
 
-    bool interacting = false;  ///< For one frame after each try.
+    bool interacting = false;    ///< For one frame after each try.
+    bool tracedNothing = false;  ///< The play trace has told that nothing is in reach, and nothing has come since.
     List<Ref<BaseInteraction>> list;
     InteractionDistanceSorter sorter;
 };

@@ -5,6 +5,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_steps.h"
 #include "framework/events/core/game_event.h"
@@ -109,6 +110,35 @@ TEST_F(EventInteractionTest, AnObjectKeptForASceneChangeThatNeverCameGoesBackToI
     EXPECT_FALSE(interaction->Object()->IsKeptAcrossLoads()) << "it would follow the player into the next scene";
     EXPECT_EQ(interaction->GetTransform()->Parent(), parent->GetTransform());
     EXPECT_TRUE(interaction->Object()) << "it was not destroyed";
+}
+
+// A start asked for while the event runs, as a trigger stay asks in every frame, is told once in each run.
+TEST_F(EventInteractionTest, TheTraceSaysOnceInEachRunThatItsEventRunsAlready) {
+    auto interaction = Interaction(WaitingEvent(0.5f));
+    interaction->startType = EventStartType::UI;
+    interaction->inBlockedControl = true;
+    Step();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    for (int run = 0; run < 2; ++run) {
+        interaction->UIStart({});
+        Step();
+        for (int again = 0; again < 3; ++again) {
+            interaction->UIStart({});
+            Step();
+        }
+        StepSeconds(1);
+        ASSERT_FALSE(interaction->EventStarted());
+    }
+    PlayTrace::Set(false, false);
+    List<std::string> refusals;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.starts_with("trace interaction")) {
+            refusals.Add(line);
+        }
+    }
+    const std::string refusal = "trace interaction \"Interaction\" (EventInteraction) of the event " +
+                                interaction->Event()->Describe() + ": not started by UI, since its event runs already";
+    EXPECT_EQ(refusals, (List<std::string>{refusal, refusal}));
 }
 
 TEST_F(EventInteractionTest, WithoutAnAssetThereIsNoEventToStart) {

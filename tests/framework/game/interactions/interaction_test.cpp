@@ -11,6 +11,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
@@ -310,6 +311,43 @@ TEST_F(InteractionTest, AKeyPressInteractionCountsWhoIsInItsTrigger) {
     PlayInput("0 press Return");
     EXPECT_EQ(interaction->started, 1);
     EXPECT_EQ(controller->AvailableCount(), 0) << "a key press interaction is not the controller's";
+}
+
+// A designer who pressed a key or clicked and saw nothing start reads why in the trace, once for each cause.
+TEST_F(InteractionTest, TheTraceSaysWhyAStartThatWasAskedForDidNotCome) {
+    StartGame(/*walk=*/false);
+    auto keyed = Interaction({0, 0, 0});
+    keyed->startType = EventStartType::KeyPress;
+    keyed->keyToPress = kInteractKey;
+    keyed->keyPressInTrigger = true;
+    Step();
+    PlayInput("0 press Return");
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{}) << "the trace is off unless asked";
+
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    PlayInput("0 press Return\n2 press Return");
+    auto clicked = Interaction({0, 0, 2});
+    clicked->allowClick = false;
+    EXPECT_FALSE(clicked->TouchInteract());
+    clicked->allowClick = true;
+    clicked->overrideClickDistance = true;
+    clicked->maxClickDistance = 1;
+    EXPECT_FALSE(clicked->TouchInteract());
+    EXPECT_FALSE(clicked->TouchInteract());
+    clicked->startType = EventStartType::TriggerEnter;
+    EXPECT_FALSE(clicked->TouchInteract());
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(keyed->started + clicked->started, 0);
+    const std::string not_ = "trace interaction \"Interaction\" (ProbeInteraction): not started by ";
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  "trace interaction controller on \"Player\": the interact key starts nothing, since no interaction "
+                  "whose startType is Interact is in its reach",
+                  not_ + "KeyPress, since the player is not in its trigger, as keyPressInTrigger asks",
+                  not_ + "Interact, since allowClick is off",
+                  not_ + "Interact, since the player is not nearer than maxClickDistance",
+                  not_ + "Interact, since its startType is TriggerEnter",
+              }));
 }
 
 TEST_F(InteractionTest, ClickDistanceLimits) {
