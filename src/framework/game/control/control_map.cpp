@@ -7,6 +7,7 @@
 #include "framework/battle/targeting/control_map_targeting.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/scene/combatant_component.h"
@@ -22,6 +23,8 @@
 #include "framework/game/audio/audio_handler.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/input_key.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/item_inventory.h"
 #include "framework/items/slots/shortcut_slot.h"
 #include "framework/settings/registries/global_events_settings.h"
 #include "framework/settings/registries/input_keys_settings.h"
@@ -341,6 +344,12 @@ std::string ControlMapKey::WhyNothing(Ref<Combatant> combatant) {
     }
     if (kind == ActionSelectType::Item && effects->BlockItems()) {
         return "a status effect blocks the combatant's items";
+    }
+    if (kind == ActionSelectType::Ability && !combatant->Abilities()->Get(actionSettings->abilityID)) {
+        return "the combatant does not have the ability";
+    }
+    if (kind == ActionSelectType::Item && !combatant->Inventory()->Items()->Get(actionSettings->itemID)) {
+        return "the combatant's inventory does not hold the item";
     }
     return "the combatant could not use the action now (not known, its time or costs not met, or no target in reach)";
 }

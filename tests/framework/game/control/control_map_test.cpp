@@ -118,6 +118,10 @@ TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
         key.type = ControlMapKeyType::Action;
         key.actionSettings = Make<ActionSelection>();
     };
+    const auto asKind = [&](ControlMapKey& key, ActionSelectType kind) {
+        asAttack(key);
+        key.actionSettings->type = kind;
+    };
     const List<Case> cases = {
         {"started", [](ControlMapKey&) {}, none, "0 press D", "input key 1 \"Pair\" (AutoAttack) does its deed"},
         {"no input", [](ControlMapKey&) {}, none, "0 press Q", ""},
@@ -131,6 +135,10 @@ TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
         {"no attack", asAttack, none, "0 press D",
          "input key 1 \"Pair\" (Action: Attack) does nothing, since its action of the Attack type has no attack "
          "record"},
+        {"ability not had", [&](ControlMapKey& key) { asKind(key, ActionSelectType::Ability); }, none, "0 press D",
+         "input key 1 \"Pair\" (Action: Ability) does nothing, since the combatant does not have the ability"},
+        {"item not held", [&](ControlMapKey& key) { asKind(key, ActionSelectType::Item); }, none, "0 press D",
+         "input key 1 \"Pair\" (Action: Item) does nothing, since the combatant's inventory does not hold the item"},
     };
     for (const Case& test : cases) {
         auto key = AutoAttackKey(true);
