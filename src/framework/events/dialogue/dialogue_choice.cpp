@@ -7,6 +7,7 @@
 #include "framework/core/data_type.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/helpers/transform_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/base_event.h"
@@ -150,7 +151,20 @@ void ChoiceOption::SetData(Ref<DataObject> data) {
 }
 
 bool ChoiceOption::Available(Ref<BaseEvent> event) {
-    return CheckVariableConditions(event) && CheckQuestConditions() && CheckStatusRequirements(event);
+    return Hindrance(event) == nullptr;
+}
+
+const char* ChoiceOption::Hindrance(Ref<BaseEvent> event) {
+    if (!CheckVariableConditions(event)) {
+        return "its variable condition fails";
+    }
+    if (!CheckQuestConditions()) {
+        return "its quest condition fails";
+    }
+    if (!CheckStatusRequirements(event)) {
+        return "its status requirements fail";
+    }
+    return nullptr;
 }
 
 bool ChoiceOption::CheckVariableConditions(Ref<BaseEvent> event) {
@@ -303,7 +317,13 @@ void DialogueChoice::CreateChoices(Ref<VariableHandler> variables) {
     const int speaker = useSpeaker ? actorID : -1;
     for (int i = 0; i < choiceOption.Count(); ++i) {
         auto option = OrDefault(choiceOption[i]);
-        const bool available = option->Available(baseEvent);
+        const char* hindrance = option->Hindrance(baseEvent);
+        const bool available = hindrance == nullptr;
+        if (!available && PlayTrace::Events()) {
+            baseEvent->Trace((option->showInactive ? "shows choice " + ToString(i) + " inactive, since "
+                                                   : "leaves out choice " + ToString(i) + ", since ") +
+                             hindrance);
+        }
         if (!available && !option->showInactive) {
             continue;
         }

@@ -68,6 +68,8 @@ public:
     void SetData(Ref<DataObject> data) override;
 
     bool Available(Ref<BaseEvent> event);
+    /// Why it is not available, in the play trace's words, or null when it is.
+    const char* Hindrance(Ref<BaseEvent> event);
     bool CheckVariableConditions(Ref<BaseEvent> event);
     bool CheckQuestConditions();
     bool CheckStatusRequirements(Ref<BaseEvent> event);

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/dialogue/dialogue_choice.h"
@@ -180,11 +181,24 @@ TEST_F(DialogueStepsTest, HiddenAndInactiveOptionsKeepTheirOwnExits) {
     auto first = Next<ProbeCountStep>(-1);
     auto second = Next<ProbeCountStep>(-1);
     auto third = Next<ProbeCountStep>(-1);
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
     RunBlocking({choice, first, second, third});
+    PlayTrace::Set(false, false);
     Press("Return");
     Step(30);
     EXPECT_EQ(second->runs, 1) << "the first entry shown is the second option";
     EXPECT_EQ(first->runs + third->runs, 0);
+    // The trace tells the designer why an option is missing or cannot be taken.
+    List<std::string> told;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.find(" choice ") != std::string::npos) {
+            told.Add(line.substr(line.find(": step ") + 2));
+        }
+    }
+    EXPECT_EQ(told, (List<std::string>{
+                        "step 0 (ShowDialogueStep) leaves out choice 0, since its variable condition fails",
+                        "step 0 (ShowDialogueStep) shows choice 2 inactive, since its variable condition fails",
+                    }));
 }
 
 TEST_F(DialogueStepsTest, TheExitsAreNextThenCancelThenOneForEachOption) {
