@@ -222,7 +222,7 @@ TEST_F(AIStepsTest, TheTraceSaysWhyAnActionStepGaveNoAction) {
         {[&] { return fire(false); }, [] {}, "the combatant does not have the ability"},
         {[&] { return fire(false); }, [&] { learn(), delay(); },
          "the combatant cannot use it now: the combatant waits out its delay time"},
-        {[&] { return fire(true); }, learn, "the action found no target it may aim at"},
+        {[&] { return fire(true); }, learn, "the action found no target of the kind it aims at in its use range"},
         {attack, poison, "a status effect blocks the combatant's attacks"},
         {[] { return Make<ChangeMemberStep>(); }, [] {}, "the combatant's group has no one in its battle reserve"},
     };

@@ -211,7 +211,7 @@ Ref<BaseAction> BaseAITargetedActionStep::Finish(Ref<BaseAction> action, int& cu
         action->forceFoundTargets = forceFoundTargets;
         auto preferred = BattleAI::GetPreferredTargets(user, call->SharedFoundTargets());
         if (!user->AI()->SetActionTargets(action, *preferred, call->Allies(), call->Enemies()) && needTargets) {
-            WhyNone(call, "the action found no target it may aim at");
+            WhyNone(call, "the action found no target of the kind it aims at in its use range");
             action = {};
         }
     }
