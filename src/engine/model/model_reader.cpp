@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/model/model_properties.h"
 #include "engine/model/model_tangents.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
@@ -846,6 +847,7 @@ public:
 
     Ref<ModelAsset> Read() {
         CheckVersion();
+        WarnOfUnknownProperties(*root, [&](const Json& where, const std::string& reason) { Warn(where, reason); });
         CheckExtensions();
         ReadBuffers();
         ReadViews();

@@ -526,6 +526,13 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
     return members;
 }
 
+void Json::EachKey(FunctionRef<void(const std::string& key)> visit) const {
+    Expect(IsObject(), "an object");
+    for (const auto& member : NodeOf(node).get_ref<const Node::object_t&>()) {
+        visit(member.first);
+    }
+}
+
 std::optional<Json> Json::Find(const std::string& key) const {
     Expect(IsObject(), "an object");
     const auto found = NodeOf(node).find(key);

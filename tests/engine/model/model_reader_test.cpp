@@ -190,6 +190,10 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
         {{{primitive, primitive + R"(, {"attributes": {"POSITION": 0}, "mode": 5}, {"attributes": {"POSITION": 0}, )"
                                   R"("mode": 4})"}},
          {}},
+        {{{material, R"("metalicFactor": 0,)"}, {version, R"("asset": {"version": "2.0", "made by": "hand"})"}},
+         {"asset.made by: \"made by\" is no property of an asset, so it is not read",
+          "materials[0].pbrMetallicRoughness.metalicFactor: \"metalicFactor\" is no property of a material's metal "
+          "and roughness, so it is not read; did you mean \"metallicFactor\"?"}},
         {{{version, R"("asset": {"version": "1.0", "version": "2.0"})"}},
          {"line 1, column 30: the key \"version\" is given again, first at line 1, column 12: only its last value is "
           "read"}},
