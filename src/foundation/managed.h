@@ -8,7 +8,7 @@
 namespace Foundation {
 
 /// The base of every shared object: made with `Make`, held by `Ref`, freed by the `Heap` between frames.
-/// It must be the first base of a class that has several.
+/// It is the first base of a class that has several: `Make` and the class registry refuse one where it is not.
 class Managed {
 public:
     static ClassInfo classInfo;

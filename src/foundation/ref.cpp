@@ -13,6 +13,10 @@ void RefBase::ThrowUnusable(const std::type_info& pointerType) const {
                        : "Followed an empty reference to " + TypeName(pointerType));
 }
 
+void Detail::RefuseManagedNotFirst(const std::type_info& pointerType) {
+    throw Error(TypeName(pointerType) + " must name its Managed base first");
+}
+
 const ClassInfo* ClassHandle::Resolve() {
     if (!resolved) {
         resolved = ClassRegistry::Find(*pointerType);

@@ -160,10 +160,18 @@ inline constexpr bool kIsRef = false;
 template <class T>
 inline constexpr bool kIsRef<Ref<T>> = true;
 
+namespace Detail {
+/// Throws for a class whose `Managed` base is not its first, whose storage the heap could not tell by that base.
+[[noreturn]] void RefuseManagedNotFirst(const std::type_info& pointerType);
+}  // namespace Detail
+
 template <class T, class... Args>
 Ref<T> Make(Args&&... args) {
     T* object = new T(static_cast<Args&&>(args)...);
     Ref<T> result(object, object);
+    if (static_cast<void*>(static_cast<Managed*>(object)) != static_cast<void*>(object)) {
+        Detail::RefuseManagedNotFirst(typeid(T*));
+    }
     result.Owner()->OnConstructed();
     return result;
 }

@@ -27,7 +27,8 @@ class RoutineState;
 }
 
 /// The result of a member function that waits across frames. It runs at once to its first wait, keeps its object
-/// alive, and ends when that object is destroyed. Take its parameters by value, and never write one as a lambda.
+/// alive, and ends when that object is destroyed. Its parameters are values (the build refuses a reference), and it is
+/// never a lambda.
 class Routine {
 public:
     class promise_type;
@@ -97,3 +98,13 @@ public:
 };
 
 }  // namespace Foundation
+
+// A routine outlives the frame that called it, so a parameter that refers to the caller's value would dangle: the
+// build refuses one. The first type is the object that the routine belongs to (or, for a static one, its first
+// parameter), which the routine keeps alive.
+template <class Owner, class... Parameters>
+struct std::coroutine_traits<Foundation::Routine, Owner, Parameters...> {
+    static_assert((!std::is_reference_v<Parameters> && ...),
+                  "a routine takes its parameters by value: it runs on after its caller's values are gone");
+    using promise_type = Foundation::Routine::promise_type;
+};

@@ -100,6 +100,27 @@ QARN_CLASS(Careless, Keeper) {
     QARN_HOLDS(pet);
 }
 
+// The heap tells an object's storage by its `Managed` base, which is where the object begins only as its first base.
+struct Tagged {
+    virtual ~Tagged() = default;
+    int tag = 0;
+};
+
+class TaggedFirst : public Tagged, public Managed {};
+
+class RegisteredTaggedFirst : public Tagged, public Managed {
+    QARN_DECLARE(RegisteredTaggedFirst);
+};
+
+QARN_CLASS(RegisteredTaggedFirst, Managed) {}
+
+TEST(RegistryTest, RefusesAClassWhoseManagedBaseIsNotItsFirst) {
+    EXPECT_THAT([] { Make<TaggedFirst>(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("must name its Managed base first")));
+    EXPECT_THAT([] { RegisteredTaggedFirst::classInfo.Fields(); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("must name its Managed base first")));
+}
+
 TEST(RegistryTest, KnowsClassesByNameAndMakesTheConcreteOnes) {
     EXPECT_EQ(ClassRegistry::Find("Sample.Pet"), &Pet::classInfo);
     EXPECT_EQ(ClassRegistry::Find("Pet", Animal::classInfo), &Pet::classInfo);
