@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/math/random.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/ai/combatant_ai.h"

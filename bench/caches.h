@@ -2,10 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstddef>
-#include <vector>
-
 namespace Benchmarks {
 
 /// Reads through a buffer four times the size of the largest cache, so that nothing touched before is left in one.

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/storage/json.h"
 #include "framework/core/data/data_object.h"

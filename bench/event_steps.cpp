@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/runtime/runtime.h"
-#include "foundation/heap.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data/xml_writer.h"

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/math/random.h"
 #include "engine/runtime/runtime.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"

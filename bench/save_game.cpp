@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <vector>
 
 #include "engine/runtime/runtime.h"
 #include "engine/storage/preferences.h"

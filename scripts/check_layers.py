@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Checks that includes only lead down the layers, that libraries stay inside the sources that wrap them, and that every
-source file is listed in its folder's CMakeLists.txt."""
+"""Checks that includes only lead down the layers, that libraries stay inside the sources that wrap them, that no file
+includes what the precompiled header already brings, and that every source file is listed in its folder's
+CMakeLists.txt."""
 
 import re
 import sys
@@ -17,12 +18,13 @@ BELOW = {
     "player": {"foundation", "engine", "desktop", "framework", "game_scripts"},
 }
 DESKTOP_LIBRARY = re.compile(r"SDL|GLES|EGL")
+INCLUDE = re.compile(r'^#include (["<])(.+?)[">]', re.M)
 LIBRARY = re.compile(r"SDL|GLES|EGL|bt[A-Z]|Bullet|LinearMath|box2d|[Rr]ecast|Detour|ft2build|freetype|stb|nlohmann|zip\.h|zlib\.h|libdeflate\.h|glm|unicode|CLI|pugixml|expat|tiny_gltf|ogg/|vorbis/|jpeglib|jerror|spng")
 
 
 def include_problems(file):
     layer = file.relative_to(ROOT / "src").parts[0]
-    for quote, name in re.findall(r'^#include (["<])(.+?)[">]', file.read_text(), re.M):
+    for quote, name in INCLUDE.findall(file.read_text()):
         if quote == '"':
             if name.split("/")[0] not in BELOW[layer] | {layer}:
                 yield f"{layer} may not include {name}"
@@ -32,6 +34,29 @@ def include_problems(file):
             yield f"{layer} may not use the library of <{name}>"
         elif LIBRARY.match(name) and file.suffix == ".h" and file.parent.name != "internal":
             yield f"a header outside an internal/ folder may not include <{name}>"
+
+
+def precompiled():
+    """The project's headers that src/precompiled.h brings, followed through their includes, and the standard headers
+    that those name."""
+    own, standard, todo = set(), set(), ["precompiled.h"]
+    while todo:
+        name = todo.pop()
+        if name not in own:
+            own.add(name)
+            for quote, included in INCLUDE.findall((ROOT / "src" / name).read_text()):
+                (todo.append if quote == '"' else standard.add)(included)
+    return own, standard
+
+
+def precompiled_problems(file, own, standard):
+    """A file outside the foundation and the precompiled headers themselves takes those headers from the precompiled
+    one, which every target puts in front of each source."""
+    if file.is_relative_to(ROOT / "src/foundation") or file.relative_to(ROOT).as_posix().removeprefix("src/") in own:
+        return
+    for quote, name in INCLUDE.findall(file.read_text()):
+        if name in (own if quote == '"' else standard):
+            yield f"includes {name}, which the precompiled header (src/precompiled.h) already brings"
 
 
 def is_listed(file):
@@ -44,8 +69,11 @@ def main():
     for file in sorted(ROOT.glob("src/*/**/*")):
         if file.suffix in (".h", ".cpp"):
             problems += [(file, problem) for problem in include_problems(file)]
-    for folder in ("src", "tests", "bench"):
-        problems += [(file, "not listed") for file in sorted((ROOT / folder).rglob("*.cpp")) if not is_listed(file)]
+    own, standard = precompiled()
+    for folder in ("src", "tests", "bench", "fuzz"):
+        files = sorted(file for file in (ROOT / folder).rglob("*") if file.suffix in (".h", ".cpp"))
+        problems += [(file, problem) for file in files for problem in precompiled_problems(file, own, standard)]
+        problems += [(file, "not listed") for file in files if file.suffix == ".cpp" and not is_listed(file)]
     for file, problem in problems:
         print(f"{file.relative_to(ROOT)}: {problem}")
     return 1 if problems else 0

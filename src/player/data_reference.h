@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace Player {
 
 /// The reference of what data files may say, as Markdown pages by their paths under the reference's folder: an index,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <variant>
-
 namespace Player {
 
 struct Options {

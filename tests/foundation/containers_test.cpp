@@ -1,10 +1,6 @@
-#include <functional>
 #include <map>
 #include <random>
 #include <thread>
-#include <vector>
-
-#include "foundation/object_pool.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
-#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
 #include <thread>
-
-#include "foundation/object_pool.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "engine/math/random.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"

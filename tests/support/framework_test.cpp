@@ -2,7 +2,6 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
-#include "engine/math/random.h"
 #include "engine/runtime/application.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"

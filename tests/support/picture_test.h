@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "desktop/window.h"
 #include "engine/render/texture.h"
 #include "framework/gui/boxes/boxes_enums.h"

@@ -1,7 +1,5 @@
 #include "engine/assets/field_reader.h"
 
-#include <cstring>
-
 #include "engine/assets/asset_library.h"
 #include "engine/assets/json_values.h"
 #include "engine/assets/storage_hooks.h"

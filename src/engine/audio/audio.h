@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/audio/fwd.h"
 
 namespace Engine {

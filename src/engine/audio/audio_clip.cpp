@@ -1,7 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
 #include <bit>
-#include <cmath>
 
 #include "engine/assets/asset_file.h"
 #include "engine/audio/ogg_vorbis.h"

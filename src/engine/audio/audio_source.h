@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "engine/audio/fwd.h"
 #include "engine/audio/rolloff.h"
 #include "engine/scene/component.h"

@@ -7,7 +7,6 @@
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
-#include <cmath>
 
 #include "engine/storage/input_limits.h"
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <variant>
-
 #include "engine/input/key_code.h"
 
 namespace Engine {

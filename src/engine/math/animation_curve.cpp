@@ -1,6 +1,4 @@
-#include "engine/math/animation_curve.h"
 
-#include <cmath>
 
 namespace Engine {
 namespace {

@@ -1,4 +1,3 @@
-#include "engine/math/color.h"
 
 namespace Engine {
 

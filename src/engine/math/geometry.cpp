@@ -1,4 +1,3 @@
-#include "engine/math/geometry.h"
 
 namespace Engine {
 

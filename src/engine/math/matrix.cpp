@@ -1,6 +1,4 @@
-#include "engine/math/matrix.h"
 
-#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 

@@ -1,4 +1,3 @@
-#include "engine/math/quaternion.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,6 +1,4 @@
-#include "engine/math/random.h"
 
-#include <array>
 #include <bit>
 #include <deque>
 

@@ -1,6 +1,4 @@
-#include "engine/math/scalar.h"
 
-#include <cmath>
 
 namespace Engine::Math {
 

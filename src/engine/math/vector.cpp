@@ -1,6 +1,4 @@
-#include "engine/math/vector.h"
 
-#include <cmath>
 
 namespace Engine {
 namespace {

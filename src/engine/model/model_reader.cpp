@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <deque>
-#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

@@ -1,7 +1,5 @@
 #include "engine/render/draw_list.h"
 
-#include <cstring>
-
 namespace Engine {
 namespace {
 

@@ -1,7 +1,5 @@
 #include "engine/render/material.h"
 
-#include <variant>
-
 #include "engine/assets/asset_file.h"
 #include "engine/render/shader.h"
 

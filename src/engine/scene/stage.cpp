@@ -1,7 +1,6 @@
 #include "engine/scene/stage.h"
 
 #include <typeindex>
-#include <unordered_map>
 
 #include "engine/scene/leaving_list.h"
 #include "engine/scene/time.h"

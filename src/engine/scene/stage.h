@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/scene/frame_call.h"
 #include "engine/scene/fwd.h"
 

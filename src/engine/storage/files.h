@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 /// Whole files. A failure throws an error that names the file and the reason.
 namespace Engine::Files {
 

@@ -5,7 +5,6 @@
 #include "engine/storage/file_error.h"
 #include "foundation/byte_order_mark.h"
 #include "foundation/spelling.h"
-#include "foundation/utf8.h"
 
 namespace Engine {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "engine/storage/json.h"
 #include "foundation/byte_order_mark.h"
-#include "foundation/utf8.h"
 
 namespace Engine {
 namespace {

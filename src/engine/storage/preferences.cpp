@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <iomanip>
 #include <sstream>
-#include <variant>
 
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"

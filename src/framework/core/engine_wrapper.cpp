@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "engine/math/random.h"
 #include "framework/core/project/data_cache.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/reflection_type_handler.h"

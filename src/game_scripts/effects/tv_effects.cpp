@@ -1,6 +1,5 @@
 #include "game_scripts/effects/tv_effects.h"
 
-#include "engine/math/random.h"
 #include "engine/platform/video.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"

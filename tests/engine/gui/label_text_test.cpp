@@ -1,4 +1,3 @@
-#include <cstring>
 
 #include "engine/gui/immediate/control_style.h"
 #include "engine/gui/immediate/gui_context.h"

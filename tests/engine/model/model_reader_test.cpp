@@ -1,7 +1,5 @@
 #include "engine/model/model_reader.h"
 
-#include <functional>
-#include <limits>
 #include <random>
 
 #include "engine/animation/animation_clip.h"

@@ -1,6 +1,5 @@
 #include "framework/core/engine_wrapper.h"
 
-#include "engine/math/random.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/game_settings.h"
 #include "support/framework_test.h"

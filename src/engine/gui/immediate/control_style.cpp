@@ -1,7 +1,5 @@
 #include "engine/gui/immediate/control_style.h"
 
-#include <cstring>
-
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
 #include "engine/gui/immediate/kept_picture.h"

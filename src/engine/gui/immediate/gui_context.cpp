@@ -1,7 +1,5 @@
 #include "engine/gui/immediate/gui_context.h"
 
-#include <cstring>
-
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"

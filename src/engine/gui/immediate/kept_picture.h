@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstring>
-
 #include "engine/gui/fwd.h"
-#include "engine/math/matrix.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/gui/gui_enums.h"
 
 namespace Engine {

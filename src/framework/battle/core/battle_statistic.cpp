@@ -1,6 +1,5 @@
 #include "framework/battle/core/battle_statistic.h"
 
-#include "foundation/numbers.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"

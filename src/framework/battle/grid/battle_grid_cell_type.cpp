@@ -3,8 +3,6 @@
 #include "engine/gui/display_content.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
-#include "foundation/format.h"
-#include "foundation/text.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"

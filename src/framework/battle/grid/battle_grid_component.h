@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/gui/gui_enums.h"
-#include "engine/math/layer_mask.h"
 #include "engine/scene/component.h"
 #include "framework/battle/core/battle_enums.h"
 #include "framework/battle/fwd.h"

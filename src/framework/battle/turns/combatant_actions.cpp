@@ -1,7 +1,5 @@
 #include "framework/battle/turns/combatant_actions.h"
 
-#include <typeinfo>
-
 #include "engine/scene/world_object.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/action_combo.h"

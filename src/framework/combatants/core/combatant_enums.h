@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace QarnFramework {
 
 /// The parts of a combatant's tick. Each but `Always` is left out while none of its `TimedWork` holds; `Always` names

@@ -1,9 +1,5 @@
 #include "framework/combatants/core/combatant_handler.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
-
 #include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"

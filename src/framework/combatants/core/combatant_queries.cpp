@@ -1,4 +1,3 @@
-#include <typeinfo>
 
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"

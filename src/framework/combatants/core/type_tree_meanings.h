@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/registration.h"
-
 /// What the keys of a type that nests under another mean in play, for the data reference.
 namespace QarnFramework::TypeTreeMeaning {
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <span>
-
 #include "framework/battle/actions/base_action.h"
 #include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/effects/effects_enums.h"

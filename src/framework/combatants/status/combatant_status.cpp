@@ -1,7 +1,5 @@
 #include "framework/combatants/status/combatant_status.h"
 
-#include <algorithm>
-
 #include "framework/battle/core/battle_settings.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/class.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_enums.h"
 #include "framework/combatants/status/status_value_setting.h"

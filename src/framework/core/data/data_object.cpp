@@ -1,7 +1,5 @@
 #include "framework/core/data/data_object.h"
 
-#include <cstring>
-
 #include "framework/core/helpers/array_helper.h"
 
 namespace QarnFramework {

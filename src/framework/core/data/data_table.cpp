@@ -1,8 +1,6 @@
 #include "framework/core/data/data_table.h"
 
-#include <cstring>
 #include <deque>
-#include <memory>
 
 #include "framework/core/data/spare_data_blocks.h"
 

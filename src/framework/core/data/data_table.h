@@ -1,14 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cstdint>
-#include <cstring>
-#include <limits>
-#include <memory>
-#include <span>
-#include <string_view>
-#include <vector>
-
 namespace QarnFramework {
 
 /// The kinds of value that a `DataObject` holds. Each kind has its own keys.

@@ -2,7 +2,6 @@
 
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"

@@ -1,12 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
-#include <vector>
-
 namespace QarnFramework {
 
 /// Rijndael with a 256-bit block and a 256-bit key, which is not the 128-bit block that AES fixed.

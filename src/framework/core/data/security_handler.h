@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 namespace QarnFramework {
 
 /// Enciphers and deciphers save games and project data files. Failures are thrown.

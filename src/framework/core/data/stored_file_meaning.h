@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace QarnFramework {
 
 /// The meaning, for the data reference, of a component's `serialize_settings` key, which carries its data-object

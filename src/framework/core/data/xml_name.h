@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace QarnFramework {
 
 /// The words of the text form of a `DataObject`.

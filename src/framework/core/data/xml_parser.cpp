@@ -1,7 +1,6 @@
 #include "framework/core/data/xml_parser.h"
 
 #include <bit>
-#include <cstring>
 
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 namespace QarnFramework {
 
 /// What a hand may write that the text form does not read, each told with what to write instead. The text passed in

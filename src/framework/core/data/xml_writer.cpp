@@ -1,10 +1,6 @@
 #include "framework/core/data/xml_writer.h"
 
 #include <charconv>
-#include <cstring>
-#include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "foundation/float_text.h"
 #include "framework/core/data/data_file.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "framework/core/fwd.h"
 #include "framework/core/project/data_handler.h"
 

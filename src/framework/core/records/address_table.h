@@ -1,8 +1,6 @@
 #pragma once
 
 #include <bit>
-#include <memory>
-#include <unordered_map>
 
 namespace QarnFramework {
 

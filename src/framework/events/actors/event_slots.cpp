@@ -1,6 +1,5 @@
 #include "framework/events/actors/event_slots.h"
 
-#include "engine/math/quaternion.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/events/core/base_event.h"

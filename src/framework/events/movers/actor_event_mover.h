@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/animation_curve.h"
 #include "engine/physics/fwd.h"
 #include "engine/scene/fwd.h"
 #include "engine/scene/transform.h"

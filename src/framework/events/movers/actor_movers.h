@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/animation_curve.h"
 #include "engine/physics/force_mode.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/rigidbody_2d.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/color.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
 #include "framework/core/fwd.h"

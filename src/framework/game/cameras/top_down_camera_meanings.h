@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/registration.h"
-
 /// What the top-down border camera's keys mean in play, for the data reference. The project's camera settings and the
 /// component they give the camera share them.
 namespace QarnFramework::TopDownCameraMeaning {

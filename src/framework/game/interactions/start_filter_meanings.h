@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/registration.h"
-
 /// What the keys of a `StartFilter` mean in play, for the data reference: interactions and areas share them.
 namespace QarnFramework::StartFilterMeaning {
 

@@ -1,7 +1,6 @@
 #include "framework/game/player/button_player_controller.h"
 
 #include <bit>
-#include <cstdint>
 
 #include "engine/physics/character_controller.h"
 #include "engine/render/camera.h"

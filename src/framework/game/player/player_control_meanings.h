@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/registration.h"
-
 /// What the keys of the player's controls mean in play, for the data reference. The project's control settings and
 /// the components they give the player share these keys, so both take their meanings from here once their fields are
 /// stored.

@@ -5,8 +5,6 @@
 #include "engine/storage/folders.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
-#include "foundation/error.h"
-#include "foundation/format.h"
 
 namespace QarnFramework {
 

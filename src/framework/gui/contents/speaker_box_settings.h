@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/fwd.h"
 #include "framework/core/records/base_data.h"
 #include "framework/events/fwd.h"

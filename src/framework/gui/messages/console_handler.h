@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "framework/core/notify.h"
 
 namespace QarnFramework {

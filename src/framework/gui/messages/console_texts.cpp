@@ -1,6 +1,5 @@
 #include "framework/gui/messages/console_texts.h"
 
-#include "foundation/format.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/preview_settings.h"
 #include "framework/combatants/status/status_preview.h"

@@ -4,7 +4,6 @@
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/immediate/immediate_gui.h"
 #include "engine/gui/retained/rectangle_transform.h"
-#include "foundation/text.h"
 #include "framework/battle/display/battle_texts_settings.h"
 #include "framework/battle/display/flying_text_settings.h"
 #include "framework/core/data/event_asset.h"

@@ -1,7 +1,5 @@
 #include "framework/hud/core/shortcut_codes.h"
 
-#include "foundation/text.h"
-
 namespace QarnFramework {
 
 void AddDecimalCodes(ReplacedCodes& codes, const std::string& code, bool has, float value) {

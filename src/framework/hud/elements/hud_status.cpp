@@ -1,7 +1,6 @@
 #include "framework/hud/elements/hud_status.h"
 
 #include "engine/runtime/application.h"
-#include "foundation/text.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/targeting/selected_targets.h"

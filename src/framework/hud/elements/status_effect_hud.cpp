@@ -1,6 +1,5 @@
 #include "framework/hud/elements/status_effect_hud.h"
 
-#include "foundation/text.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect.h"

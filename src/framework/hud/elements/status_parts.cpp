@@ -2,7 +2,6 @@
 
 #include "engine/render/screen.h"
 #include "engine/render/texture.h"
-#include "foundation/text.h"
 #include "framework/battle/actions/base_action.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/turns/combatant_actions.h"

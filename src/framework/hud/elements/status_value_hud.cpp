@@ -1,6 +1,5 @@
 #include "framework/hud/elements/status_value_hud.h"
 
-#include "foundation/text.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/type_registries.h"
 #include "framework/combatants/status/combatant_status.h"

@@ -1,7 +1,6 @@
 #include "framework/hud/quest/hud_quest.h"
 
 #include "engine/runtime/application.h"
-#include "foundation/text.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
 #include "framework/game/scenes/scene_object.h"

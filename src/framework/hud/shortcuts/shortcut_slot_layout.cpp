@@ -1,6 +1,5 @@
 #include "framework/hud/shortcuts/shortcut_slot_layout.h"
 
-#include "foundation/text.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/scene/combatant_ui.h"
 #include "framework/core/data/data_object.h"

@@ -3,8 +3,6 @@
 // The meanings of keys that several kinds of goods and uses store alike, given once for all of them. Each kind's
 // registration calls these beside its own meanings.
 
-#include "foundation/registration.h"
-
 namespace QarnFramework {
 
 /// The keys that an item and an active ability both store for a use.

@@ -1,7 +1,5 @@
 #include "framework/items/inventory/inventory_settings.h"
 
-#include <tuple>
-
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/battle/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/values/fwd.h"

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <string_view>
-
-#include "foundation/registration.h"
-
 /// What the keys that many menu parts share mean in play, for the data reference. A part gives a group's meanings
 /// with `Meaning::AfterUseKeys<Self>(builder)` and the like, once its fields are stored; a part whose key behaves
 /// otherwise says so in its own registration.

@@ -1,6 +1,5 @@
 #include <atomic>
 #include <mutex>
-#include <span>
 #include <thread>
 
 #include "framework/combatants/status/attribute_selections.h"

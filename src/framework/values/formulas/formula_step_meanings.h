@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/registration.h"
-
 /// What the keys that many formula steps share mean in play, for the data reference. A step gives a group's meanings
 /// with `Meaning::ReadingKeys<Self>(builder)` and the like, once its fields are stored.
 namespace QarnFramework::Formulas::Steps::Meaning {

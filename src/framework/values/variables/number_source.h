@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/clock.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"

@@ -1,7 +1,5 @@
 #include "framework/values/variables/value_helper.h"
 
-#include "engine/math/animation_curve.h"
-
 namespace QarnFramework {
 
 namespace {

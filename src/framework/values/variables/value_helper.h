@@ -1,8 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/registration.h"
-
 /// What the keys that the text values of events and of battle AIs share mean in play, for the data reference.
 namespace QarnFramework::ValueMeaning {
 

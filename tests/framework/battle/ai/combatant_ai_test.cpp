@@ -1,4 +1,3 @@
-#include <limits>
 
 #include "engine/gui/display_content.h"
 #include "framework/battle/actions/ability_action.h"

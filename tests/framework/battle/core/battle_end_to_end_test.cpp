@@ -1,4 +1,3 @@
-#include "engine/math/random.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/ai/battle_ai_test.h"

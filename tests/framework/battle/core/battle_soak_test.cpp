@@ -1,6 +1,5 @@
 #include <chrono>
 
-#include "engine/math/random.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/arena/battle_component.h"

@@ -1,4 +1,3 @@
-#include "engine/math/random.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/action_results.h"
 #include "framework/battle/core/battle_settings.h"

@@ -1,8 +1,4 @@
-#include <functional>
-#include <initializer_list>
 #include <sstream>
-#include <string>
-#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/render/renderers.h"

@@ -1,5 +1,3 @@
-#include <array>
-#include <functional>
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"

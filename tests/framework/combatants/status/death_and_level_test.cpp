@@ -1,10 +1,5 @@
 #include <unistd.h>
 
-#include <algorithm>
-#include <functional>
-#include <utility>
-
-#include "engine/math/random.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/learn_ability.h"

@@ -1,9 +1,6 @@
 #include "framework/core/project/files_read_ahead.h"
 
 #include <cstdlib>
-#include <functional>
-#include <new>
-#include <optional>
 
 #include "engine/runtime/application.h"
 #include "framework/combatants/abilities/ability.h"

@@ -1,4 +1,3 @@
-#include "engine/math/animation_curve.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/transform.h"
 #include "framework/core/engine_wrapper.h"

@@ -1,8 +1,5 @@
 #include "framework/items/inventory/inventory.h"
 
-#include <limits>
-#include <optional>
-
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/battle/ai/ai_type.h"

@@ -1,6 +1,5 @@
 #include <random>
 
-#include "engine/math/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world_object.h"
 #include "framework/combatants/core/class.h"

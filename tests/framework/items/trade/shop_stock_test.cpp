@@ -1,6 +1,5 @@
 #include "framework/items/trade/shop_stock.h"
 
-#include "engine/math/random.h"
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/combatants/core/combatant.h"

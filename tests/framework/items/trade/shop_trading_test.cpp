@@ -1,4 +1,3 @@
-#include "engine/math/random.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_object.h"

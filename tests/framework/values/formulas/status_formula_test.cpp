@@ -1,4 +1,3 @@
-#include "engine/math/random.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"

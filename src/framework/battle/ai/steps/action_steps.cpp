@@ -1,6 +1,5 @@
 #include "framework/battle/ai/steps/action_steps.h"
 
-#include "engine/math/random.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/command_actions.h"
 #include "framework/battle/actions/item_action.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "foundation/registration.h"
-
 /// What the keys that many battle AI steps share mean in play, for the data reference. A step gives a group's
 /// meanings with `Meaning::TargetListKeys<Self>(builder)` and the like, once its fields are stored.
 namespace QarnFramework::AI::Steps::Meaning {

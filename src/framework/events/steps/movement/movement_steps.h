@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/animation_curve.h"
 #include "engine/physics/physics.h"
 #include "framework/combatants/scene/scene_enums.h"
 #include "framework/core/enums.h"

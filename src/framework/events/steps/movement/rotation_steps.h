@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/math/animation_curve.h"
 #include "framework/core/enums.h"
 #include "framework/core/helpers/interpolate.h"
 #include "framework/core/helpers/local_space.h"

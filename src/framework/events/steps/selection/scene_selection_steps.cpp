@@ -1,6 +1,5 @@
 #include "framework/events/steps/selection/scene_selection_steps.h"
 
-#include "engine/math/random.h"
 #include "engine/scene/component.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
