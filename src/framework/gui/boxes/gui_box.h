@@ -12,7 +12,7 @@ namespace QarnFramework {
 
 /// One window of the interface. It owns its life cycle, its placement and its open and close effects; what it shows is
 /// up to its content.
-class GUIBox : public Managed, public IGUILayoutContent {
+class GUIBox : public Managed, public virtual IGUILayoutContent {
     QARN_DECLARE(GUIBox);
 
 public:

@@ -27,7 +27,7 @@ struct FormulaCall {
     FormulaCall& operator=(const FormulaCall&) = default;
     FormulaCall& operator=(FormulaCall&&) = default;
     // Most calls neither are given the handlers nor make them: one test sees that both are empty, and their own
-    // releases then have nothing left to test.
+    // releases then have nothing left to test. Its attributes are the formulas' (the gain: see step_work.h).
     [[gnu::always_inline]] ~FormulaCall() {
         if (!localVariables.IsNull() || !selectedData.IsNull()) [[unlikely]] {
             DropHandlers();

@@ -29,7 +29,7 @@ public:
     explicit FormulaFloat(float value) : value(value) {}
 
     void SetData(Ref<DataObject> data) override;
-    /// A fixed number, the common case, needs no look-up.
+    /// A fixed number, the common case, needs no look-up. In line, as the formulas' work is (see step_work.h).
     [[gnu::always_inline]] float GetValue(FormulaCall& call) {
         return type == FormulaFloatType::Value ? value : GetSourceValue(call);
     }

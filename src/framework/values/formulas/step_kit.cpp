@@ -10,7 +10,8 @@ float StepKit::RandomBetween(float first, float second, bool asInt) {
         const int high = ToInt(second);
         return low == high ? static_cast<float>(low) : static_cast<float>(EngineWrapper::Range(low, high));
     }
-    // Bounds in their order, the common case, are told apart from equal ones by the one comparison.
+    // Bounds in their order, the common case, are told apart from equal ones by the one comparison (hinted, as the
+    // formulas' work is: see step_work.h).
     if (first < second) [[likely]] {
         return EngineWrapper::Range(first, second);
     }

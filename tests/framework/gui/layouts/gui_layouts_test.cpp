@@ -14,7 +14,7 @@
 namespace QarnFramework {
 
 /// A box stand-in that remembers where it was put, as its top-left corner.
-class LayoutProbe : public Managed, public IGUILayoutContent {
+class LayoutProbe : public Managed, public virtual IGUILayoutContent {
     QARN_DECLARE(LayoutProbe);
 
 public:

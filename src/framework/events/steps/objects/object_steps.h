@@ -166,7 +166,7 @@ protected:
 };
 
 /// Casts a ray, at once or at the player's click or touch, and keeps the objects it hits.
-class RaycastObjectStep : public BaseEventCheckStep, public IStepUpdate {
+class RaycastObjectStep : public BaseEventCheckStep, public virtual IStepUpdate {
     QARN_DECLARE(RaycastObjectStep);
 
 public:

@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Checks two rules of the sources that a reader of one file would not see broken:
+- every source that steers the compiler (taking in line or keeping apart by force, hinting a branch, asking ahead for
+  memory, inline assembly) says what that gains and by which command it was measured: a comment in the file names
+  `qarn-bench` or `callgrind`, or names another source whose comment does;
+- every class that derives from an interface (a class named `IName`) inherits it `public virtual`, so that a class
+  that comes to it by two ways holds it once."""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+STEERING = re.compile(r"\[\[(?:gnu::(?:always_inline|noinline|cold|hot|flatten)|likely|unlikely)\]\]|__attribute__|"
+                      r"__builtin_(?:expect|prefetch)|\basm\s*\(|__asm")
+COMMENT = re.compile(r"//(.*)")
+MEASURED = re.compile(r"qarn-bench|callgrind")
+SOURCE_NAME = re.compile(r"\b[\w/]+\.(?:h|cpp)\b")
+INTERFACE = re.compile(r"^\s*class\s+(I[A-Z]\w*)\s*(?:final\s*)?[:{]", re.M)
+CLASS_HEAD = re.compile(r"^\s*(?:template\s*<[^;{]*?>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)([^;{]*)\{", re.M)
+
+
+def comments(text):
+    return [match.group(1) for match in COMMENT.finditer(text)]
+
+
+def gives_figures(text):
+    return any(MEASURED.search(comment) for comment in comments(text))
+
+
+def steering_problems(file, text, texts, by_name):
+    steering = STEERING.search(text)
+    if not steering or gives_figures(text):
+        return
+    named = (other for comment in comments(text) for name in SOURCE_NAME.findall(comment)
+             for other in by_name.get(Path(name).name, []))
+    if not any(gives_figures(texts[other]) for other in named):
+        yield (f"{steering.group()} without its gain and the command that measured it, in a comment here or in a "
+               "source that one here names")
+
+
+def bases(base_list):
+    """The bases of a class head, split at the commas outside template arguments."""
+    depth, start = 0, 0
+    for i, c in enumerate(base_list + ","):
+        depth += {"<": 1, ">": -1}.get(c, 0)
+        if c == "," and depth == 0:
+            yield base_list[start:i].strip()
+            start = i + 1
+
+
+def interface_problems(text, interfaces):
+    for name, base_list in CLASS_HEAD.findall(text):
+        for base in bases(base_list):
+            bare = re.sub(r"<.*", "", base.split()[-1]).split("::")[-1]
+            if bare in interfaces and not re.match(r"(public\s+virtual|virtual\s+public)\b", base):
+                yield f"{name} inherits the interface {bare} as `{base}`: an interface is inherited `public virtual`"
+
+
+def main():
+    files = [file for folder in ("src", "tests", "bench", "fuzz") for file in sorted((ROOT / folder).rglob("*"))
+             if file.suffix in (".h", ".cpp")]
+    texts = {file: file.read_text() for file in files}
+    by_name = {}
+    for file in files:
+        if file.is_relative_to(ROOT / "src"):
+            by_name.setdefault(file.name, []).append(file)
+    interfaces = {name for file in by_name.values() for f in file for name in INTERFACE.findall(texts[f])}
+    problems = []
+    for file in files:
+        found = list(interface_problems(texts[file], interfaces))
+        if file.is_relative_to(ROOT / "src"):
+            found += steering_problems(file, texts[file], texts, by_name)
+        problems += [f"{file.relative_to(ROOT)}: {problem}" for problem in found]
+    print("\n".join(problems), end="\n" if problems else "")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
