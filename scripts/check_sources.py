@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Checks two rules of the sources that a reader of one file would not see broken:
+"""Checks three rules of the sources that a reader of one file would not see broken:
 - every source that steers the compiler (taking in line or keeping apart by force, hinting a branch, asking ahead for
   memory, inline assembly) says what that gains and by which command it was measured: a comment in the file names
   `qarn-bench` or `callgrind`, or names another source whose comment does;
 - every class that derives from an interface (a class named `IName`) inherits it `public virtual`, so that a class
-  that comes to it by two ways holds it once."""
+  that comes to it by two ways holds it once;
+- no `co_await` holds a braced temporary (`co_await Wait(Spec{1, 2})`, `co_await Until({...})`), which g++ 12 destroys
+  twice: it is named first."""
 
 import re
 import sys
@@ -17,6 +19,10 @@ COMMENT = re.compile(r"//(.*)")
 MEASURED = re.compile(r"qarn-bench|callgrind")
 SOURCE_NAME = re.compile(r"\b[\w/]+\.(?:h|cpp)\b")
 INTERFACE = re.compile(r"^\s*class\s+(I[A-Z]\w*)\s*(?:final\s*)?[:{]", re.M)
+# Up to the first brace of the expression, which clang-format writes right after a name or an opening bracket, or after
+# a comma and a space, where it opens a braced temporary; a lambda's body follows its `]` or `)` and a space.
+BRACED_AWAIT = re.compile(r"co_await\b[^;{}]*?(?:\w\{|\(\{|, \{)")
+NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
 CLASS_HEAD = re.compile(r"^\s*(?:template\s*<[^;{]*?>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)([^;{]*)\{", re.M)
 
 
@@ -57,6 +63,14 @@ def interface_problems(text, interfaces):
                 yield f"{name} inherits the interface {bare} as `{base}`: an interface is inherited `public virtual`"
 
 
+def await_problems(text):
+    code = NOISE.sub(lambda noise: re.sub(r"[^\n]", " ", noise.group()), text)
+    for match in BRACED_AWAIT.finditer(code):
+        line = text.count("\n", 0, match.start()) + 1
+        yield (f"line {line}: a braced temporary inside a co_await, which g++ 12 destroys twice; name it in a variable "
+               "first")
+
+
 def main():
     files = [file for folder in ("src", "tests", "bench", "fuzz") for file in sorted((ROOT / folder).rglob("*"))
              if file.suffix in (".h", ".cpp")]
@@ -68,7 +82,7 @@ def main():
     interfaces = {name for file in by_name.values() for f in file for name in INTERFACE.findall(texts[f])}
     problems = []
     for file in files:
-        found = list(interface_problems(texts[file], interfaces))
+        found = list(interface_problems(texts[file], interfaces)) + list(await_problems(texts[file]))
         if file.is_relative_to(ROOT / "src"):
             found += steering_problems(file, texts[file], texts, by_name)
         problems += [f"{file.relative_to(ROOT)}: {problem}" for problem in found]
