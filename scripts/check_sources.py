@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Checks three rules of the sources that a reader of one file would not see broken:
+"""Checks four rules of the sources that a reader of one file would not see broken:
 - every source that steers the compiler (taking in line or keeping apart by force, hinting a branch, asking ahead for
   memory, inline assembly) says what that gains and by which command it was measured: a comment in the file names
   `qarn-bench` or `callgrind`, or names another source whose comment does;
 - every class that derives from an interface (a class named `IName`) inherits it `public virtual`, so that a class
   that comes to it by two ways holds it once;
 - no `co_await` holds a braced temporary (`co_await Wait(Spec{1, 2})`, `co_await Until({...})`), which g++ 12 destroys
-  twice: it is named first."""
+  twice: it is named first;
+- nothing sets or reads a locale, so that the C library's conversions and character classes read as in any other
+  place: the process keeps the "C" locale that it starts with."""
 
 import re
 import sys
@@ -22,6 +24,7 @@ INTERFACE = re.compile(r"^\s*class\s+(I[A-Z]\w*)\s*(?:final\s*)?[:{]", re.M)
 # Up to the first brace of the expression, which clang-format writes right after a name or an opening bracket, or after
 # a comma and a space, where it opens a braced temporary; a lambda's body follows its `]` or `)` and a space.
 BRACED_AWAIT = re.compile(r"co_await\b[^;{}]*?(?:\w\{|\(\{|, \{)")
+LOCALE = re.compile(r"\b(?:setlocale|newlocale|uselocale|imbue)\s*\(|std::locale\b|#include <c?locale>")
 NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
 CLASS_HEAD = re.compile(r"^\s*(?:template\s*<[^;{]*?>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)([^;{]*)\{", re.M)
 
@@ -71,6 +74,12 @@ def await_problems(text):
                "first")
 
 
+def locale_problems(text):
+    code = NOISE.sub("", text)
+    if found := LOCALE.search(code):
+        yield f"{found.group()}: nothing depends on a locale, and the process keeps the \"C\" one"
+
+
 def main():
     files = [file for folder in ("src", "tests", "bench", "fuzz") for file in sorted((ROOT / folder).rglob("*"))
              if file.suffix in (".h", ".cpp")]
@@ -83,6 +92,7 @@ def main():
     problems = []
     for file in files:
         found = list(interface_problems(texts[file], interfaces)) + list(await_problems(texts[file]))
+        found += locale_problems(texts[file])
         if file.is_relative_to(ROOT / "src"):
             found += steering_problems(file, texts[file], texts, by_name)
         problems += [f"{file.relative_to(ROOT)}: {problem}" for problem in found]
