@@ -178,10 +178,34 @@ void BattleComponent::AddSceneID(int id) {
 
 // Starting.
 
-bool BattleComponent::StartRefused() {
+const char* BattleComponent::StartHindrance() {
     auto control = Qarn::Control();
-    return battleMode != BattleStage::Idle || (!inBlockedControl && !control->CanInteract()) || control->InBattle() ||
-           IsSceneIDSet() || control->ChangingScene();
+    if (battleMode != BattleStage::Idle) {
+        return "its battle runs already";
+    }
+    if (!inBlockedControl && !control->CanInteract()) {
+        return "the controls are blocked (a menu, a dialogue or an event holds them) and inBlockedControl is off";
+    }
+    if (control->InBattle()) {
+        return "the controls are in a battle already";
+    }
+    if (IsSceneIDSet()) {
+        return "its battle has been fought in this scene already";
+    }
+    if (control->ChangingScene()) {
+        return "a scene is being changed";
+    }
+    return nullptr;
+}
+
+bool BattleComponent::StartRefused() {
+    const char* why = StartHindrance();
+    if (why) {
+        TraceStartRefusal(why);
+    } else {
+        ForgetStartRefusal();
+    }
+    return why != nullptr;
 }
 
 void BattleComponent::StartEvent(Ref<Engine::WorldObject> startingObject) {

@@ -112,6 +112,9 @@ private:
     using SpotPlacer = void (BattleSpotsSettings::*)(int, GroupAdvantageType, Ref<Transform>, Ref<Transform>);
 
     // The sequence
+    /// Why a start is refused, in the play trace's words, or null when the battle may start.
+    const char* StartHindrance();
+    /// Whether a start is refused, telling the play trace why.
     bool StartRefused();
     void BattleStart();
     void JoinEnemyGroups();

@@ -219,12 +219,15 @@ void BaseInteraction::TraceRefusal(EventStartType type, const char* why) {
         return;
     }
     tracedRefusal = why;
-    WriteRefusal(type, why);
-}
-
-void BaseInteraction::WriteRefusal(EventStartType type, const char* why) {
     PlayTrace::Write("interaction " + TraceName() + ": not started by " + EnumName(type) + ", since " + why +
                      (why == kOtherStartType ? EnumName(startType) : ""));
+}
+
+void BaseInteraction::TraceStartRefusal(const char* why) {
+    if (PlayTrace::Events() && why != tracedStartRefusal) {
+        tracedStartRefusal = why;
+        PlayTrace::Write("interaction " + TraceName() + ": does not start, since " + why);
+    }
 }
 
 std::string BaseInteraction::TraceName() {

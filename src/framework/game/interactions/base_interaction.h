@@ -112,8 +112,10 @@ protected:
     /// Tells the play trace, while it follows events, that a start by `type` was asked for and refused, and why; a
     /// cause is told once until the interaction starts or is refused for another.
     void TraceRefusal(EventStartType type, const char* why);
-    /// The line of a refusal, "interaction NAME: not started by TYPE, since WHY", whoever tells it once.
-    void WriteRefusal(EventStartType type, const char* why);
+    /// Tells the play trace why `StartEvent` did nothing, once until it goes ahead, which `ForgetStartRefusal` tells:
+    /// a start asked for in every frame, as by a trigger stay, asks again and again.
+    void TraceStartRefusal(const char* why);
+    void ForgetStartRefusal() { tracedStartRefusal = nullptr; }
     /// How the play trace names it: its object and its class.
     virtual std::string TraceName();
     /// Starts it, as its tests allow, and forgets the refusal the trace told last.
@@ -127,6 +129,7 @@ protected:
 private:
     bool registered = false;
     const char* tracedRefusal = nullptr;
+    const char* tracedStartRefusal = nullptr;
 };
 
 /// Passes every request on to another interaction, which can so be reached through several colliders.

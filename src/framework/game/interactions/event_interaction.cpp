@@ -126,17 +126,17 @@ void EventInteraction::StartEvent(Ref<Engine::WorldObject> startingObject) {
 
 Routine EventInteraction::RunEvent(Ref<Engine::WorldObject> startingObject) {
     if (eventStarted || !gameEvent) {
-        TraceRunRefusal(eventStarted ? "its event runs already" : "it has no eventAsset");
+        TraceStartRefusal(eventStarted ? "its event runs already" : "it has no eventAsset");
         co_return;
     }
     if (!inBlockedControl && !Qarn::Control()->CanInteract() && gameEvent->blockingEvent) {
-        TraceRunRefusal(
+        TraceStartRefusal(
             "the controls are blocked (a menu, a dialogue or an event holds them), its event is a blockingEvent and "
             "inBlockedControl is off");
         co_return;
     }
     eventStarted = true;
-    tracedRunRefusal = nullptr;
+    ForgetStartRefusal();
     TurnToEachOther(startingObject, turnToEvent, turnToPlayer);
     if (timeBefore > 0) {
         co_await Seconds(timeBefore);
@@ -145,14 +145,6 @@ Routine EventInteraction::RunEvent(Ref<Engine::WorldObject> startingObject) {
         gameEvent->SetSelectedData(SelectedDataHelper::CreateSelectedData("action", As<Managed>(droppedShortcut)));
     }
     gameEvent->StartEvent(this, startingObject);
-}
-
-// Told once until the event runs: a start asked for in every frame, as by a trigger stay, asks again and again.
-void EventInteraction::TraceRunRefusal(const char* why) {
-    if (PlayTrace::Events() && why != tracedRunRefusal) {
-        tracedRunRefusal = why;
-        WriteRefusal(startType, why);
-    }
 }
 
 std::string EventInteraction::TraceName() {

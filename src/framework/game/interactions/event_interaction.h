@@ -64,7 +64,6 @@ protected:
 
 private:
     Routine RunEvent(Ref<Engine::WorldObject> startingObject);
-    void TraceRunRefusal(const char* why);
     Routine EndEvent();
     /// Gives the object back to its scene when the load that it was kept for never came.
     void ReturnToScene();
@@ -73,7 +72,6 @@ private:
     bool markSceneChangeDestroy = false;  ///< The object is kept across a scene load for the event's sake.
     bool sceneChangedDestroy = false;     ///< That load has happened.
     Ref<Transform> keptParent;            ///< Where the object hung before it was kept.
-    const char* tracedRunRefusal = nullptr;
 };
 
 /// Only sets its variables.

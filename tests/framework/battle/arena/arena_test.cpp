@@ -10,6 +10,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/control/control_handler.h"
 
 namespace QarnFramework {
@@ -92,9 +93,20 @@ TEST_F(ArenaTest, ABusyArenaTellsTheRefusedStarterAndKeepsItsOwn) {
     arena->StartGroup(wolfPack, first);
     auto otherPack = NewGroup(kWolves);
     At(otherPack, {30, 0, 0});
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
     arena->StartGroup(otherPack, second);
+    arena->StartGroup(otherPack, Make<StarterProbe>());
+    PlayTrace::Set(false, false);
     EXPECT_EQ(second->ended, 1);
     EXPECT_EQ(first->ended, 0) << "its battle goes on";
+    // The trace tells a designer why the second start did nothing, once for the cause.
+    List<std::string> refusals;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.starts_with("trace interaction")) {
+            refusals.Add(line.substr(line.find(" (")));
+        }
+    }
+    EXPECT_EQ(refusals, List<std::string>{" (BattleComponent): does not start, since its battle runs already"});
 
     KillAll(wolves);
     EXPECT_EQ(first->ended, 1);

@@ -137,7 +137,7 @@ TEST_F(EventInteractionTest, TheTraceSaysOnceInEachRunThatItsEventRunsAlready) {
         }
     }
     const std::string refusal = "trace interaction \"Interaction\" (EventInteraction) of the event " +
-                                interaction->Event()->Describe() + ": not started by UI, since its event runs already";
+                                interaction->Event()->Describe() + ": does not start, since its event runs already";
     EXPECT_EQ(refusals, (List<std::string>{refusal, refusal}));
 }
 
