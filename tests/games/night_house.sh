@@ -2,9 +2,9 @@
 # Plays examples/night-house from the title through the options, the house and the cellar to the death screen, which
 # closes the game; twice headless, which must agree, and once drawn, where the title's lit window must lie clear of the
 # Play button and nothing lit may stand before the eyes in the house. Headless pictures show the options open on the
-# settings in force, the whisper to open the door gone once it is open, the door swinging away from the player, and, on
-# a small screen, the whisper apart from the hint, the title, the options and the pause menu whole and apart, and the
-# list of resolutions over the rows beside it.
+# settings in force, the whisper to open the door gone once it is open and apart from the pause menu, the door swinging
+# away from the player, and, on a small screen, the whisper apart from the hint, the title, the options and the pause
+# menu whole and apart, and the list of resolutions over the rows beside it.
 # Usage: tests/games/night_house.sh PLAYER
 set -euo pipefail
 
@@ -78,7 +78,7 @@ def whisper(picture):
     """The light pixels of the whisper's line, leaving out the rows and columns that a scan line of the old television
     lights beside it."""
     light = lambda x, y: min(picture.colour(x, y)) > 190
-    rows = [y for y in range(505, 537) if not any(light(x, y) for x in range(100, 420))]
+    rows = [y for y in range(530, 566) if not any(light(x, y) for x in range(100, 420))]
     columns = [x for x in range(460, 820) if not any(light(x, y) for y in range(440, 500))]
     return sum(1 for y in rows for x in columns if light(x, y))
 
@@ -86,6 +86,34 @@ shut, opened = (whisper(Picture(path)) for path in sys.argv[1:])
 print(f"night house: the whisper's light before the door opens {shut}, after {opened}", file=sys.stderr)
 sys.exit(0 if shut > 500 and opened == 0 else 1)
 PY
+}
+
+# With the pause menu open while the whisper shows, the whisper stands apart below its last button, Quit, rather than
+# against it as a line of the menu would: on the game's screen and on a small one of 4:3.
+whisper_clear_of_the_pause_menu() {
+    local size width height
+    for size in "1280 720" "640 480"; do
+        read -r width height <<<"$size"
+        screen_copy "$work/paused-$width" "$width" "$height"
+        printf '1s click %s %s\n5s press Escape\n' $((width / 2)) $((height * 340 / 720)) >"$work/paused-$width.txt" # Play
+        game=$work/paused-$width input=$work/paused-$width.txt shots "paused-$width" 320
+        pictures_pass "$work/paused-$width-320.png" <<'PY' || fail "the whisper lies against the pause menu at $width x $height"
+import sys
+from bands import bands
+from picture import Picture
+
+paused = Picture(sys.argv[1])
+middle = paused.width // 2
+button = lambda c: c[0] >= 30 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4
+# The whisper's letters, dimmed by the shade behind the menu.
+dim = lambda y: any(70 < min(c) and max(c) < 140 for c in (paused.colour(x, y) for x in range(middle - 170, middle + 170, 2)))
+# The buttons' left edge, left of their labels.
+quit_bottom = bands([y for y in range(paused.height) if button(paused.colour(middle - 110, y))])[-1][1]
+below = [y for y in range(quit_bottom + 1, min(quit_bottom + 60, paused.height)) if dim(y)]
+print(f"night house: Quit ends at {quit_bottom}, the whisper's rows below it begin at {below[:1]}", file=sys.stderr)
+sys.exit(0 if below and below[0] > quit_bottom + 8 else 1)
+PY
+    done
 }
 
 # The door swings into the hall, away from the player who opened it: the leaf, lit by the lamp behind her, does not
@@ -228,6 +256,7 @@ whisper_clear_of_the_hint
 title_whole_on_a_small_screen
 options_whole_on_a_small_screen
 pause_clear_of_the_hint
+whisper_clear_of_the_pause_menu
 resolutions_over_the_options
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
 {
