@@ -115,11 +115,12 @@ for left, right in ((52, 308), (358, 708)):
 PY
 
 # The question before going back to the title, drawn headless: its Cancel and Ok buttons lie whole inside its box, their
-# fill ending above the box's lower edge rather than at it, where the box would cut off the buttons' lower half.
+# fill ending above the box's lower edge rather than at it, where the box would cut off the buttons' lower half; and the
+# Ok, which Return presses, has the chosen entry's amber edge, which the Cancel beside it has not.
 printf '%s\n' '2s press Return' '4s press M' '+30 press Down' '+30 press Down' '+30 press Down' '+30 press Return' \
     >"$work/question.txt"
 input=$work/question.txt play question --headless --frames 420 --screenshot "$work/question.png"
-pictures_pass "$work/question.png" <<'PY' || fail "the question's buttons are cut off by its box"
+pictures_pass "$work/question.png" <<'PY' || fail "the question's buttons are cut off by its box, or its Ok is not the one marked"
 import sys
 from picture import Picture
 
@@ -133,6 +134,10 @@ for x in (850, 940):
           file=sys.stderr)
     if not edge or not filled or max(filled) > edge - 5:
         sys.exit(1)
+amber = lambda c: c[0] > 180 and c[1] > 140 and c[2] < 120
+cancel, ok = (picture.count(left, 620, right, 660, amber) for left, right in ((775, 882), (888, 997)))
+print(f"real-time battle: amber pixels on Cancel {cancel}, on Ok {ok}", file=sys.stderr)
+sys.exit(0 if cancel == 0 and ok > 100 else 1)
 PY
 
 # Lost on purpose: Aila saves in the camp menu, walks into the ring and strikes no blow. Once she falls the battle's

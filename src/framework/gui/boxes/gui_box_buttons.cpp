@@ -130,7 +130,10 @@ void GUIBoxContent::ShowButtons() {
     if (!okCancelSettings) {
         return;
     }
+    // The cancel button starts from the skin that the ok button started from, not from the ok's own custom skin.
+    const auto skinBefore = Engine::ImmediateGUI::Skin();
     ShowButton(ok, controlInterface->IsOKButtonActive(box), okCancelSettings->ok->settings->showButton, /*isOk=*/true);
+    Engine::ImmediateGUI::SetSkin(skinBefore);
     ShowButton(cancel, controlInterface->IsCancelButtonActive(box), okCancelSettings->cancel->settings->showButton,
                /*isOk=*/false);
     if (auto skin = box->Skins()->skin->Get()) {
