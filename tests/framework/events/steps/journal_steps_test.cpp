@@ -1,4 +1,5 @@
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/next_nodes.h"
@@ -93,7 +94,21 @@ TEST_F(JournalStepsTest, AddingSelectedQuestsSucceedsWhenAnyIsNew) {
     add->showNotification = false;
     EXPECT_EQ(ExitOf(add, {Qarn::Quests()->Get(1), Quests()->GetQuest(0)}), 0);
     EXPECT_TRUE(Quests()->HasQuest(1));
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
     EXPECT_EQ(ExitOf(add, {Quests()->GetQuest(0), Qarn::Quests()->Get(1)}), 1) << "with both known, nothing is added";
+    PlayTrace::Set(false, false);
+    // The trace tells a designer why the step added nothing.
+    List<std::string> told;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.find("adds no quest") != std::string::npos) {
+            told.Add(line.substr(line.find(": step ") + 2));
+        }
+    }
+    const auto notAdded = [](int id) {
+        return "step 0 (AddQuestStep) adds no quest \"" + Qarn::Quests()->GetName(id) +
+               "\", since it is in the quest log already";
+    };
+    EXPECT_EQ(told, (List<std::string>{notAdded(0), notAdded(1)}));
 }
 
 TEST_F(JournalStepsTest, SelectedQuestSettingsAreNoQuestsWhoseStatusChanges) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/next_nodes.h"
@@ -14,6 +15,7 @@
 #include "framework/journal/quests/quest_condition.h"
 #include "framework/journal/quests/quest_handler.h"
 #include "framework/journal/quests/quest_setting.h"
+#include "framework/journal/quests/quest_settings.h"
 #include "framework/journal/quests/quest_task.h"
 
 namespace QarnFramework::Events::Steps {
@@ -158,7 +160,12 @@ void AddQuestStep::Execute(Ref<BaseEvent> event) {
     bool added = false;
     const List<int> ids = useSelectedData ? SelectedQuestIDs(event, selectedData) : List<int>{quest};
     for (const int id : ids) {
-        added = log->AddQuest(id, ignoreRequirements, showNotification, showConsole) || added;
+        const bool addedNow = log->AddQuest(id, ignoreRequirements, showNotification, showConsole);
+        if (!addedNow && PlayTrace::Events()) {
+            event->Trace("adds no quest \"" + Qarn::Quests()->GetName(id) + "\", since " +
+                         (log->HasQuest(id) ? "it is in the quest log already" : "its requirements fail"));
+        }
+        added = addedNow || added;
     }
     event->StepFinished(Exit(added));
 }
