@@ -1,0 +1,21 @@
+// Reads any bytes as a game's shader, as the player does, mark and all, before it hands the text to the graphics driver: it finds the
+// uniforms that a material's properties may set and whether the text defines `Shade`. Nothing may go wrong, and a
+// uniform declared on the first line is found whatever follows.
+
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    using namespace Engine;
+    const std::string text(reinterpret_cast<const char*>(bytes), size);
+    Make<Shader>(text)->IsSupported();
+    const Ref<Shader> shader = Make<Shader>("uniform vec4 uProbe;\n" + text);
+    const Ref<Material> material = Make<Material>();
+    material->shader = shader;
+    shader->IsSupported();
+    if (!shader->DeclaresUniform("uProbe") || !material->HasProperty("uProbe")) {
+        __builtin_trap();
+    }
+    Heap::FreeUnreferenced();
+    return 0;
+}
