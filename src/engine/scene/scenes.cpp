@@ -28,6 +28,8 @@ struct PendingLoad {
 
 struct State {
     List<Definition> definitions;
+    /// The index of each name's first definition, so that a scene is found without walking the list.
+    OrderedMap<std::string, int> indices;
     SceneInfo active;
     List<PendingLoad> pending;
     Callback<void(const SceneInfo&, SceneLoadMode)> loaded;
@@ -36,7 +38,13 @@ struct State {
 State state;
 
 int IndexOf(const std::string& name) {
-    return state.definitions.FindIndex([&](const Definition& scene) { return scene.name == name; });
+    const int* index = state.indices.Find(name);
+    return index ? *index : -1;
+}
+
+void AddDefinition(Definition definition) {
+    state.indices.TryAdd(definition.name, state.definitions.Count());
+    state.definitions.Add(std::move(definition));
 }
 
 std::string NoSuchScene(const std::string& name) {
@@ -101,14 +109,14 @@ bool Continue(PendingLoad& load) {
 }  // namespace
 
 void Add(const std::string& name, const std::string& path) {
-    state.definitions.Add({name, path, {}});
+    AddDefinition({name, path, {}});
 }
 void Detail::DefineBuilt(const std::string& name, std::function<void()> build) {
     Definition definition{name, "", std::move(build)};
     if (const int index = IndexOf(name); index >= 0) {
         state.definitions[index] = std::move(definition);
     } else {
-        state.definitions.Add(std::move(definition));
+        AddDefinition(std::move(definition));
     }
 }
 void Define(const std::string& name) {

@@ -45,6 +45,34 @@ TEST_F(ScenesTest, ASceneDefinedAgainIsBuiltTheNewWayInItsOldPlace) {
     EXPECT_EQ(Scenes::Active().index, 0);
 }
 
+// As a game's file lists them: each name is looked for before it is added, and found after.
+TEST_F(ScenesTest, AddingAndFindingScenesTakesTimeInProportionToTheirNumber) {
+    List<std::string> names;
+    int round = 0;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            names.Clear();
+            ++round;
+            for (int i = 0; i < size; ++i) {
+                names.Add("scene " + ToString(round) + "." + ToString(i));
+            }
+        },
+        [&] {
+            for (const std::string& name : names) {
+                if (Scenes::Exists(name) || (Scenes::Add(name, name + ".scene"), !Scenes::Exists(name))) {
+                    FAIL() << name;
+                }
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the scenes";
+    // A name added again is found at its first place.
+    Scenes::Add("a", "other.scene");
+    Scenes::Load("a");
+    Step();
+    EXPECT_EQ(Scenes::Active().index, 0);
+}
+
 TEST_F(ScenesTest, AnAdditiveLoadOverFramesKeepsTheActiveScene) {
     const auto request = Scenes::LoadAsync("b", SceneLoadMode::Additive);
     Step();
