@@ -1,6 +1,6 @@
-// Reads any bytes as a game's shader, as the player does, mark and all, before it hands the text to the graphics driver: it finds the
-// uniforms that a material's properties may set and whether the text defines `Shade`. Nothing may go wrong, and a
-// uniform declared on the first line is found whatever follows.
+// Reads any bytes as a game's shader, as the player does before it hands the text to the graphics driver: it takes off
+// an editor's mark, finds the uniforms that a material's properties may set and whether the text defines `Shade`.
+// Nothing may go wrong, and a uniform declared on the first line is found whatever follows.
 
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
