@@ -52,6 +52,17 @@ TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnre
               }));
 }
 
+TEST_F(FilePlacesTest, ASectionWrittenInOtherLettersIsAnUnreadKeyThatNamesTheSection) {
+    OpenGame(
+        "<items>\n\t<_subarrays>\n\t\t<data>\n"
+        "\t\t\t<0>\n\t\t\t\t<price>\n\t\t\t\t\t<buyPriceValue>\n\t\t\t\t\t\t<_Float value=\"20\" />\n"
+        "\t\t\t\t\t</buyPriceValue>\n\t\t\t\t</price>\n\t\t\t</0>\n"
+        "\t\t</data>\n\t</_subarrays>\n</items>\n");
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"data/items.xml:7:7: no class reads the key _Float; did you mean _float?"});
+}
+
 TEST_F(FilePlacesTest, TwoClosingTagsSwappedAreOneMistakeToldAtTheFirst) {
     OpenGame(
         "<items>\n\t<_subarrays>\n\t\t<data>\n"
