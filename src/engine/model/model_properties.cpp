@@ -110,7 +110,7 @@ const Kind& KindNamed(std::string_view name) {
 
 void WarnOfUnknownIn(const Json& object, const Kind& kind,
                      const std::function<void(const Json&, const std::string&)>& warn) {
-    object.EachKey([&](const std::string& key) {
+    object.EachMember([&](const std::string& key, const Json& value) {
         const auto property = std::ranges::find(kind.properties, key, &Property::key);
         if (property == kind.properties.end()) {
             List<std::string> keys;
@@ -118,15 +118,14 @@ void WarnOfUnknownIn(const Json& object, const Kind& kind,
                 keys.Add(std::string(known.key));
             }
             const auto nearest = NearestSpelling(key, keys);
-            warn(object.At(key), "\"" + key + "\" is no property of " + std::string(kind.name) + ", so it is not read" +
-                                     (nearest ? "; did you mean \"" + *nearest + "\"?" : ""));
+            warn(value, "\"" + key + "\" is no property of " + std::string(kind.name) + ", so it is not read" +
+                            (nearest ? "; did you mean \"" + *nearest + "\"?" : ""));
             return;
         }
         if (property->kind.empty()) {
             return;
         }
         // Only the members that hold objects are looked into, which are few of them.
-        const Json value = object.At(key);
         if (value.IsObject()) {
             WarnOfUnknownIn(value, KindNamed(property->kind), warn);
         } else if (value.IsArray()) {

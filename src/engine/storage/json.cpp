@@ -525,10 +525,10 @@ std::vector<std::pair<std::string, Json>> Json::Members() const {
     return members;
 }
 
-void Json::EachKey(FunctionRef<void(const std::string& key)> visit) const {
+void Json::EachMember(FunctionRef<void(const std::string& key, const Json& value)> visit) const {
     Expect(IsObject(), "an object");
-    for (const auto& member : NodeOf(node).get_ref<const Node::object_t&>()) {
-        visit(member.first);
+    for (const auto& [key, member] : NodeOf(node).get_ref<const Node::object_t&>()) {
+        visit(key, Member(&member));
     }
 }
 

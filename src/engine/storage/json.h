@@ -48,8 +48,9 @@ public:
     std::vector<Json> Items() const;
     /// In the order of the document.
     std::vector<std::pair<std::string, Json>> Members() const;
-    /// The keys of the members, in the order of the document, without making a value of each.
-    void EachKey(FunctionRef<void(const std::string& key)> visit) const;
+    /// Each member in the order of the document, without making a list of them; finding each by its key would take time
+    /// in the square of an object's members.
+    void EachMember(FunctionRef<void(const std::string& key, const Json& value)> visit) const;
     std::optional<Json> Find(const std::string& key) const;
     Json At(const std::string& key) const;
     /// Throws for any other key, which is most likely misspelt.
