@@ -14,8 +14,11 @@ void BaseBattleComponent::OnWake() {
     sceneName = Scenes::Active().name;
 }
 
-bool BaseBattleComponent::CanInteract(EventStartType type, Ref<WorldObject> startingObject) {
-    return BaseInteraction::CanInteract(type, startingObject) && !IsSceneIDSet();
+const char* BaseBattleComponent::Hindrance(EventStartType type, Ref<WorldObject> startingObject) {
+    if (const char* why = BaseInteraction::Hindrance(type, startingObject)) {
+        return why;
+    }
+    return IsSceneIDSet() ? kFoughtAlready : nullptr;
 }
 
 bool BaseBattleComponent::IsSceneIDSet() {

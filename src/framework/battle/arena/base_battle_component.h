@@ -20,13 +20,16 @@
 
 namespace QarnFramework {
 
+/// Why a battle does not start once it has been fought, in the play trace's words.
+inline constexpr const char* kFoughtAlready = "its battle has been fought in this scene already";
+
 /// An interaction that leads to a battle, and that stays away once that battle has been fought.
 class BaseBattleComponent : public BaseInteraction {
     QARN_DECLARE(BaseBattleComponent);
 
 public:
     void OnWake() override;
-    bool CanInteract(EventStartType type, Ref<WorldObject> startingObject) override;
+    const char* Hindrance(EventStartType type, Ref<WorldObject> startingObject) override;
 
     bool IsSceneIDSet();
     virtual void SetSceneID(bool finished);

@@ -190,7 +190,7 @@ const char* BattleComponent::StartHindrance() {
         return "the controls are in a battle already";
     }
     if (IsSceneIDSet()) {
-        return "its battle has been fought in this scene already";
+        return kFoughtAlready;
     }
     if (control->ChangingScene()) {
         return "a scene is being changed";

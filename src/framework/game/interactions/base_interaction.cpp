@@ -509,8 +509,9 @@ InteractionType InteractionForwarder::Type() {
     return baseInteraction ? baseInteraction->Type() : InteractionType::Any;
 }
 
-bool InteractionForwarder::CanInteract(EventStartType type, Ref<WorldObject> startingObject) {
-    return baseInteraction && baseInteraction->CanInteract(type, startingObject);
+const char* InteractionForwarder::Hindrance(EventStartType type, Ref<WorldObject> startingObject) {
+    return baseInteraction ? baseInteraction->Hindrance(type, startingObject)
+                           : "it passes its requests on to no interaction";
 }
 
 bool InteractionForwarder::Interact() {

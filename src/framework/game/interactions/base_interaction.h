@@ -58,8 +58,9 @@ public:
     bool EventStarted() const { return eventStarted; }
 
     virtual bool CanInteract(EventStartType type, Ref<WorldObject> startingObject);
-    /// Why `CanInteract` fails, in the play trace's words, or null when it holds.
-    const char* Hindrance(EventStartType type, Ref<WorldObject> startingObject);
+    /// Why `CanInteract` fails, in the play trace's words, or null when it holds. A kind of interaction that has tests
+    /// of its own adds them here, so that every way to start it meets them.
+    virtual const char* Hindrance(EventStartType type, Ref<WorldObject> startingObject);
     virtual bool Interact();
     virtual bool TouchInteract();
     virtual bool DropInteract(Ref<DragInfo> drag);
@@ -140,7 +141,7 @@ public:
     Ref<BaseInteraction> baseInteraction;
 
     InteractionType Type() override;
-    bool CanInteract(EventStartType type, Ref<WorldObject> startingObject) override;
+    const char* Hindrance(EventStartType type, Ref<WorldObject> startingObject) override;
     bool Interact() override;
     bool TouchInteract() override;
     bool DropInteract(Ref<DragInfo> drag) override;

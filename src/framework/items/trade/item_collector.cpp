@@ -512,15 +512,17 @@ void ItemCollector::DestroySpawnedModel() {
 
 // Interaction
 
-bool ItemCollector::CanInteract(EventStartType type, Ref<Engine::WorldObject> startingObject) {
-    if (!BaseInteraction::CanInteract(type, startingObject)) {
-        return false;
+const char* ItemCollector::Hindrance(EventStartType type, Ref<Engine::WorldObject> startingObject) {
+    if (const char* why = BaseInteraction::Hindrance(type, startingObject)) {
+        return why;
     }
     if (collectionType == CollectionType::Box) {
         auto settings = CollectorBoxDialogue();
-        return settings->useInventoryExchangeMenu || !settings->autoClose || !itemList->IsEmpty();
+        const bool opens = settings->useInventoryExchangeMenu || !settings->autoClose || !itemList->IsEmpty();
+        return opens ? nullptr : "its box is empty and the box dialogue's autoClose is on";
     }
-    return !useSceneID || !CollectorScenes()->IsItemCollected(CollectorSceneName(), sceneID);
+    const bool collected = useSceneID && CollectorScenes()->IsItemCollected(CollectorSceneName(), sceneID);
+    return collected ? "its sceneID has been collected in this scene already" : nullptr;
 }
 
 void ItemCollector::StartEventFor(Ref<IEventStarter> eventStarter) {

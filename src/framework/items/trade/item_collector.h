@@ -74,7 +74,7 @@ public:
     void DestroySpawnedModel();
 
     InteractionType Type() override;
-    bool CanInteract(EventStartType type, Ref<Engine::WorldObject> startingObject) override;
+    const char* Hindrance(EventStartType type, Ref<Engine::WorldObject> startingObject) override;
     void StartEvent(Ref<Engine::WorldObject> startingObject) override;
     void StartEventFor(Ref<IEventStarter> eventStarter);
 

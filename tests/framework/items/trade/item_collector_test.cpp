@@ -10,6 +10,7 @@
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/helpers/component_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/no_blocks.h"
@@ -145,6 +146,27 @@ TEST_F(ItemCollectorTest, APickTakenByInteractionIsRememberedAcrossASceneChangeA
     Step(2);
     EXPECT_FALSE(afterLoad) << "the save remembers the pick";
     EXPECT_TRUE(other) << "another pick of the scene is still there";
+}
+
+// The collector's own tests hold for every way to start it, as the interaction controller's list of those in reach
+// keeps to them: the interact key, which tries what is in reach unfiltered, and the interface.
+TEST_F(ItemCollectorTest, AnEmptyBoxThatWouldCloseAtOnceIsNotOpenedByAnyWayToStartIt) {
+    StartInTown();
+    Qarn::InventorySettings()->itemBoxCollection->autoClose = true;
+    auto box = Box({});
+    Step();
+    EXPECT_FALSE(box->CanInteract(EventStartType::Interact, leader->Object()->WorldObject()));
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    EXPECT_FALSE(box->Interact());
+    box->startType = EventStartType::UI;
+    box->UIStart();
+    PlayTrace::Set(false, false);
+    Step();
+    EXPECT_FALSE(box->EventStarted());
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace interaction \"Chest\" (ItemCollector): not started by "
+                                                      "Interact, since its box is empty and the box dialogue's "
+                                                      "autoClose is on"})
+        << "a cause is told once";
 }
 
 TEST_F(ItemCollectorTest, TheCollectionDialogueTellsWhatWasFoundAndOnlyAYesTakesIt) {
