@@ -14,6 +14,10 @@ bool IsWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+bool IsName(std::string_view token) {
+    return IsWordCharacter(token.front()) && !(token.front() >= '0' && token.front() <= '9');
+}
+
 /// The words and punctuation marks of the text, without comments.
 std::vector<std::string_view> Tokens(std::string_view text) {
     std::vector<std::string_view> tokens;
@@ -32,19 +36,54 @@ std::vector<std::string_view> Tokens(std::string_view text) {
     return tokens;
 }
 
+/// Picks the names out of uniform declarations, token by token: in `uniform vec4 a[2], b = vec4(1.0);` the names are
+/// `a` and `b`, not what closes an array's size or ends a first value.
+class UniformNames {
+public:
+    /// The name that `token` ends the declaration of, if any.
+    std::optional<std::string_view> Take(std::string_view token) {
+        if (token == "uniform") {
+            inUniform = true;
+            return std::nullopt;
+        }
+        if (!inUniform) {
+            return std::nullopt;
+        }
+        if (token == "[" || token == "(") {
+            ++depth;
+        } else if (token == "]" || token == ")") {
+            depth = std::max(depth - 1, 0);
+        } else if (depth == 0 && token == "=") {
+            inValue = true;
+        } else if (depth == 0 && (token == "," || token == ";")) {
+            inUniform = token == ",";
+            inValue = false;
+            return std::exchange(name, std::nullopt);
+        } else if (depth == 0 && !inValue && IsName(token)) {
+            name = token;
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool inUniform = false;
+    bool inValue = false;
+    int depth = 0;
+    std::optional<std::string_view> name;
+};
+
 }  // namespace
 
 QARN_CLASS(Shader, Asset) {}
 
 // The compiler of the graphics driver may not know the mark that an editor begins a text with.
 Shader::Shader(const std::string& text) : source(WithoutByteOrderMark(text)) {
-    bool inUniform = false;
+    UniformNames names;
     std::string_view previous;
     for (const std::string_view token : Tokens(source)) {
-        if (inUniform && (token == "," || token == ";")) {
-            uniforms.Add(std::string(previous));
+        if (const std::optional<std::string_view> name = names.Take(token)) {
+            uniforms.Add(std::string(*name));
         }
-        inUniform = token == "uniform" || (inUniform && token != ";");
         definesShade = definesShade || (previous == "vec4" && token == "Shade");
         previous = token;
     }

@@ -137,12 +137,13 @@ TEST_F(RenderAssetsTest, PixelsCannotBeWrittenOutsideATexture) {
 TEST_F(RenderAssetsTest, AMaterialHasItsShadersUniforms) {
     const auto shader = Make<Shader>(
         "uniform highp float _A, _B; // uniform float _C;\n"
+        "uniform vec4 _F[4], _G = vec4(1.0, 0.5, 0.0, 1.0); uniform mat3 _H[2 * 2];\n"
         "/* uniform int _D; */ vec4 Shade(vec2 uv) { float _E; }");
     const auto material = Make<Material>(shader);
-    for (const std::string name : {"_A", "_B", "_Color"}) {
+    for (const std::string name : {"_A", "_B", "_F", "_G", "_H", "_Color"}) {
         EXPECT_TRUE(material->HasProperty(name)) << name;
     }
-    for (const std::string name : {"_C", "_D", "_E", "float"}) {
+    for (const std::string name : {"_C", "_D", "_E", "float", "]", "0", "vec4"}) {
         EXPECT_FALSE(material->HasProperty(name)) << name;
     }
     EXPECT_TRUE(shader->IsSupported());
