@@ -37,6 +37,8 @@ Box Widened(Box box) {
 struct BoundsTree::Nodes {
     struct Node {
         Box box;
+        /// `box` as a search is handed it, worked out once for all the searches that look at it.
+        Bounds bounds;
         int parent = kNone;
         std::array<int, 2> children = {kNone, kNone};
         /// 0 for a leaf.
@@ -44,6 +46,11 @@ struct BoundsTree::Nodes {
         int id = 0;
 
         bool IsLeaf() const { return children[0] == kNone; }
+
+        void Enclose(const Box& inside) {
+            box = inside;
+            bounds = Bounds::FromMinMax(inside.min, inside.max);
+        }
     };
 
     std::vector<Node> all;
@@ -71,7 +78,7 @@ struct BoundsTree::Nodes {
         Node& node = (*this)[index];
         const Node& first = (*this)[node.children[0]];
         const Node& second = (*this)[node.children[1]];
-        node.box = Union(first.box, second.box);
+        node.Enclose(Union(first.box, second.box));
         node.height = 1 + std::max(first.height, second.height);
     }
 
@@ -98,7 +105,29 @@ struct BoundsTree::Nodes {
             (*this)[leaf].parent = kNone;
             return;
         }
-        const int sibling = SiblingFor((*this)[leaf].box);
+        Hang(leaf, SiblingFor((*this)[leaf].box));
+    }
+
+    /// Gives a leaf its new box. Where the way down for that box ends at the leaf itself or at the one beside it, it
+    /// stays where it hangs and only the boxes above it change; elsewhere it goes beside the leaf where the way ends.
+    /// A mover that stays saves taking it out and hanging it anew, which both mend the tree up to its root.
+    void Move(int leaf, const Box& box) {
+        const int beside = SiblingFor(box);
+        const int parent = (*this)[leaf].parent;
+        if (beside == leaf || (parent != kNone && beside == Other((*this)[parent], leaf))) {
+            (*this)[leaf].Enclose(box);
+            if (parent != kNone) {
+                Rebalance(parent);
+            }
+            return;
+        }
+        Detach(leaf);
+        (*this)[leaf].Enclose(box);
+        Hang(leaf, beside);
+    }
+
+    /// Hangs `leaf` beside `sibling` under a new node in its place.
+    void Hang(int leaf, int sibling) {
         const int parent = Take();
         const int above = (*this)[sibling].parent;
         (*this)[parent].parent = above;
@@ -109,15 +138,16 @@ struct BoundsTree::Nodes {
         Rebalance(parent);
     }
 
+    static int Other(const Node& parent, int child) { return parent.children[parent.children[0] == child ? 1 : 0]; }
+
     void Detach(int leaf) {
         if (leaf == root) {
             root = kNone;
             return;
         }
         const int parent = (*this)[leaf].parent;
-        const Node& parentNode = (*this)[parent];
-        const int sibling = parentNode.children[parentNode.children[0] == leaf ? 1 : 0];
-        const int above = parentNode.parent;
+        const int sibling = Other((*this)[parent], leaf);
+        const int above = (*this)[parent].parent;
         (*this)[sibling].parent = above;
         Replace(above, parent, sibling);
         unused.push_back(parent);
@@ -190,11 +220,12 @@ struct BoundsTree::Nodes {
     void Rebalance(int index) {
         while (index != kNone) {
             const int top = Turn(index);
-            const Node before = (*this)[top];
+            const int heightBefore = (*this)[top].height;
+            const Box boxBefore = (*this)[top].box;
             Refit(top);
             const Node& after = (*this)[top];
-            if (top == index && after.height == before.height && after.box.min == before.box.min &&
-                after.box.max == before.box.max) {
+            if (top == index && after.height == heightBefore && after.box.min == boxBefore.min &&
+                after.box.max == boxBefore.max) {
                 return;
             }
             index = after.parent;
@@ -245,19 +276,16 @@ BoundsTree::~BoundsTree() = default;
 void BoundsTree::Place(int id, const Bounds& bounds) {
     const Box box = BoxOf(bounds);
     auto [found, added] = nodes->leaves.try_emplace(id, kNone);
-    if (added) {
-        found->second = nodes->Take();
-        (*nodes)[found->second].id = id;
-        ++nodes->addedSinceBuilding;
-    } else if ((*nodes)[found->second].box.Contains(box)) {
+    if (!added) {
+        if (!(*nodes)[found->second].box.Contains(box)) {
+            nodes->Move(found->second, Widened(box));
+        }
         return;
-    } else {
-        nodes->Detach(found->second);
     }
-    const int leaf = found->second;
-    (*nodes)[leaf].box = Widened(box);
-    (*nodes)[leaf].children = {kNone, kNone};
-    (*nodes)[leaf].height = 0;
+    const int leaf = found->second = nodes->Take();
+    (*nodes)[leaf].id = id;
+    (*nodes)[leaf].Enclose(Widened(box));
+    ++nodes->addedSinceBuilding;
     nodes->Insert(leaf);
 }
 
@@ -276,21 +304,26 @@ std::vector<int> BoundsTree::Find(FunctionRef<bool(const Bounds&)> passes) {
     std::vector<int> found;
     std::vector<int>& waiting = nodes->waiting;
     waiting.clear();
-    if (nodes->root != kNone) {
-        waiting.push_back(nodes->root);
-    }
-    while (!waiting.empty()) {
-        const Nodes::Node& node = (*nodes)[waiting.back()];
-        waiting.pop_back();
-        if (!passes(Bounds::FromMinMax(node.box.min, node.box.max))) {
-            continue;
+    // Children are tried before they wait, so that only the ones that pass and have children of their own do.
+    auto look = [&](int index) {
+        const Nodes::Node& node = (*nodes)[index];
+        if (!passes(node.bounds)) {
+            return;
         }
         if (node.IsLeaf()) {
             found.push_back(node.id);
         } else {
-            waiting.push_back(node.children[0]);
-            waiting.push_back(node.children[1]);
+            waiting.push_back(index);
         }
+    };
+    if (nodes->root != kNone) {
+        look(nodes->root);
+    }
+    while (!waiting.empty()) {
+        const std::array<int, 2> children = (*nodes)[waiting.back()].children;
+        waiting.pop_back();
+        look(children[0]);
+        look(children[1]);
     }
     std::ranges::sort(found);
     return found;

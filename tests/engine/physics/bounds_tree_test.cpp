@@ -29,7 +29,7 @@ TEST(BoundsTreeTest, StaysShallowHoweverTheBoxesLie) {
             tree.Place(i, Bounds(center(i), Vector3::One()));
         }
         EXPECT_LE(tree.Height(), balanced);
-        // Moving every box far off takes each out and puts it back in.
+        // Moving every box far off hangs most of them anew.
         for (int i = 0; i < kCount; ++i) {
             tree.Place(i, Bounds(center(i) + Vector3(0, 50, 0), Vector3::One()));
         }
@@ -86,6 +86,24 @@ TEST(BoundsTreeTest, FindsWhatMeetsTheSearchAfterMovesAndRemovals) {
         EXPECT_TRUE(std::ranges::includes(close, found)) << "round " << round;
     }
     EXPECT_EQ(Overlapping(tree, Bounds({0, 0, 0}, {100, 100, 100})).size(), placed.size());
+}
+
+// A box that walks among others in steps longer than the room around it stays where it hangs while it can, and the
+// boxes above it must then grow with it.
+TEST(BoundsTreeTest, FindsABoxThatWalksAmongOthers) {
+    BoundsTree tree;
+    constexpr int kWalker = 1600;
+    for (int i = 0; i < kWalker; ++i) {
+        tree.Place(i, Bounds(Vector3(i % 40 * 2.0f, 0, i / 40 * 2.0f), Vector3::One()));
+    }
+    for (int step = 0; step < 400; ++step) {
+        const Bounds walker(Vector3(step * 0.3f, 0.5f, 20 + std::sin(step * 0.1f) * 10), Vector3::One());
+        tree.Place(kWalker, walker);
+        ASSERT_TRUE(
+            std::ranges::binary_search(Overlapping(tree, Bounds(walker.center, Vector3::One() * 0.1f)), kWalker))
+            << "step " << step;
+    }
+    EXPECT_LE(tree.Height(), static_cast<int>(std::ceil(1.45 * std::log2(kWalker + 1))));
 }
 
 }  // namespace
