@@ -19,9 +19,13 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
   exported_ground.glb a plane of twenty units as the ground and a box of a unit standing on it, for shadows
   exported_lit.glb    a box, a sun and a camera, exported with the tool's lights and cameras, which the tool writes
                       as an extension that the file needs
+  exported_glow.glb   panels of emission on black, as `maps` sets them side by side: "Strong", whose colour of
+                      (0.5, 0.1, 0.05) at a strength of 4 the tool writes as a factor of 1 at most times a strength
+                      of 2 in an extension, and "Matched", of the colour (1, 0.4, 0.2) at a strength of 1, whose
+                      green and blue are the same light
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
-writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`) follow.
+writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`) follow.
 """
 
 import json
@@ -269,6 +273,21 @@ def lit():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_lit.glb"), export_lights=True, export_cameras=True)
 
 
-MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit}
+def glowing(name, colour, strength):
+    made = principled(name, (0, 0, 0, 1))
+    shader = made.node_tree.nodes["Principled BSDF"]
+    shader.inputs["Emission"].default_value = colour + (1,)
+    shader.inputs["Emission Strength"].default_value = strength
+    return made
+
+
+def glow():
+    clear_scene(frames=1)
+    panel("Strong", 0, glowing("Strong", (0.5, 0.1, 0.05), 4.0))
+    panel("Matched", 10, glowing("Matched", (1.0, 0.4, 0.2), 1.0))
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_glow.glb"))
+
+
+MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -553,6 +553,18 @@ TEST_F(ModelLooksPictureTest, TheModellingToolsSpheresOfABlendedTextureAndOfItsF
     ExpectTheBlendInTheGreenOfItsFactor(middle, "HalfGreen", "HalfGreenEmission");
 }
 
+TEST_F(ModelLooksPictureTest, AnEmissionThatTheModellingToolMadeBrighterThanWhiteShowsItsWholeStrength) {
+    // "Strong" is half as red, a tenth as green and a twentieth as blue at a strength of 4, which the tool writes as a
+    // factor of 1 at most and a strength of 2: its green and blue are as "Matched"'s, and its red is brighter.
+    PlacePanels("exported_glow.glb");
+    const Color strong = Middle("Strong");
+    const Color matched = Middle("Matched");
+    EXPECT_GT(matched.g, 0.5f) << "the factor of 0.4 in light";
+    EXPECT_NEAR(strong.g, matched.g, 0.02f);
+    EXPECT_NEAR(strong.b, matched.b, 0.02f);
+    EXPECT_GT(strong.r, matched.r + 0.01f) << "twice the red of the factor of 1, rolled off";
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:

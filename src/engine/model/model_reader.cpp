@@ -34,19 +34,23 @@ enum PrimitiveMode : int { kTriangles = 4, kTriangleStrip = 5, kTriangleFan = 6 
 
 /// Lets positions, normals, tangents and texture coordinates be stored as whole numbers, normalized or not.
 constexpr std::string_view kQuantization = "KHR_mesh_quantization";
+/// Scales a material's emission beyond the factor's 1, which a modelling tool writes for an emission brighter than
+/// white.
+constexpr std::string_view kEmissiveStrength = "KHR_materials_emissive_strength";
 /// The extensions that the reader reads; what any other adds to a file is passed over.
-constexpr std::string_view kReadExtensions[] = {kQuantization};
+constexpr std::string_view kReadExtensions[] = {kQuantization, kEmissiveStrength};
 /// The extensions that add only what the reader reads nothing of, wherever the file comes from: a file that says it
 /// needs one still reads, without what it adds, as one that only uses it. A modelling tool marks its lights as needed.
 constexpr std::string_view kPassedOverExtensions[] = {"KHR_lights_punctual"};
 /// The members that the reader passes over wherever they stand, which are left out of the parsed text. What an
-/// extension adds stands under the name of the extension in an `extensions` member, which is left out whole, since
-/// none that is read adds any. To read one that a material carries: list its name in `kReadExtensions`; where
-/// `Declares` finds it in the file, parse the text again with "extensions" no longer skipped but with the names of the
-/// other extensions that the file declares in its lists (which name every extension that it uses) skipped in its
-/// place, so that the `extensions` members keep the objects of the read extensions alone; then read
-/// `material.Find("extensions")` in `ReadMaterials`, by the extension's name.
+/// extension adds stands under the name of the extension in an `extensions` member, which is left out whole unless
+/// the file declares an extension whose members are read (`kExtensionsWithMembers`): then the text is parsed again
+/// with the names of the other extensions that the file declares in its lists (which name every extension that it
+/// uses) skipped in place of "extensions", so that the `extensions` members keep the objects of the read extensions
+/// alone, which `ReadMaterials` finds by their names.
 constexpr std::string_view kUnreadMembers[] = {"extras", "extensions"};
+/// The read extensions that add members where they stand.
+constexpr std::string_view kExtensionsWithMembers[] = {kEmissiveStrength};
 /// The sets of texture coordinates that a material's textures may be drawn with, from TEXCOORD_0 on.
 constexpr int kReadUvSets = 2;
 
@@ -832,10 +836,11 @@ public:
                         Count(limits.maxBytes, "bytes"));
         }
         const Container container = OpenContainer(bytes, limits.maxTextBytes);
+        text = container.text;
         binary = container.binary;
-        // Nothing reads what a file keeps in its extras, nor what an extension adds where it stands (the extensions
-        // read need nothing but their names in the lists of extensions), and either may come to more than the rest of
-        // the text: parsed, the text of an 80 MB file of extras took 1.5 GB.
+        // Nothing reads what a file keeps in its extras, nor what most extensions add where they stand (those that
+        // add what is read are parsed again once the file is known to declare them), and either may come to more
+        // than the rest of the text: parsed, the text of an 80 MB file of extras took 1.5 GB.
         root = std::make_unique<Json>(Json::Parse(container.text, kUnreadMembers, [&](const JsonWarning& warning) {
             if (sources.warn) {
                 sources.warn("line " + ToString(warning.line) + ", column " + ToString(warning.column) + ": " +
@@ -848,6 +853,7 @@ public:
         CheckVersion();
         WarnOfUnknownProperties(*root, [&](const Json& where, const std::string& reason) { Warn(where, reason); });
         CheckExtensions();
+        ParseWithReadExtensions();
         ReadBuffers();
         ReadViews();
         ReadMaterials();
@@ -941,6 +947,28 @@ private:
             }
         }
         quantized = Declares(kQuantization);
+    }
+
+    /// Parses the text again, keeping the members of the read extensions that add some, where the file declares one.
+    /// What the first parse warned of is not told again.
+    void ParseWithReadExtensions() {
+        if (std::ranges::none_of(kExtensionsWithMembers, [&](std::string_view name) { return Declares(name); })) {
+            return;
+        }
+        std::vector<std::string> declared;
+        for (const char* key : {"extensionsUsed", "extensionsRequired"}) {
+            if (const auto names = root->Find(key)) {
+                for (const Json& name : names->Items()) {
+                    if (name.IsText() &&
+                        std::ranges::find(kExtensionsWithMembers, name.Text()) == std::end(kExtensionsWithMembers)) {
+                        declared.push_back(name.Text());
+                    }
+                }
+            }
+        }
+        std::vector<std::string_view> skipped = {"extras"};
+        skipped.insert(skipped.end(), declared.begin(), declared.end());
+        root = std::make_unique<Json>(Json::Parse(text, skipped, [](const JsonWarning&) {}));
     }
 
     bool Declares(std::string_view extension) const {
@@ -1317,11 +1345,26 @@ private:
                             /*srgb=*/true);
             }
             const auto [er, eg, eb] = Floats<3>(json, "emissiveFactor", {0, 0, 0});
-            material->emission = AsShown(Color(er, eg, eb));
+            const float strength = EmissiveStrength(json);
+            material->emission = AsShown(Color(er * strength, eg * strength, eb * strength));
             ReadAlpha(json, material);
             json.Read("doubleSided", material->doubleSided);
             model.materials.Add(material);
         }
+    }
+
+    /// What the emission factor is scaled by: 1 unless the material's extension gives another, of 0 or more.
+    static float EmissiveStrength(const Json& material) {
+        float strength = 1;
+        if (const auto extensions = material.Find("extensions")) {
+            if (const auto emissive = extensions->Find(std::string(kEmissiveStrength))) {
+                emissive->Read("emissiveStrength", strength);
+                if (!(strength >= 0) || !std::isfinite(strength)) {
+                    emissive->At("emissiveStrength").Fail("expected a strength of 0 or more");
+                }
+            }
+        }
+        return strength;
     }
 
     static void ReadAlpha(const Json& json, Ref<Material> material) {
@@ -2151,6 +2194,7 @@ private:
 
     const ModelSources& sources;
     const ModelLimits& limits;
+    std::string_view text;
     std::optional<std::string_view> binary;
     std::unique_ptr<Json> root;
     /// A deque, so that a list handed out stays where it is while others are split.

@@ -309,6 +309,52 @@ TEST_F(ModelReaderTest, AnExtensionThatTheFileNeedsIsReadOrRefusesTheFileByItsNa
                                                  "so what it adds is not drawn"});
 }
 
+TEST_F(ModelReaderTest, AnEmissionIsScaledByTheStrengthThatItsExtensionGives) {
+    // The modelling tool writes an emission brighter than white as a factor of 1 at most and a strength beyond 1.
+    std::vector<std::string> warnings;
+    const ModelSources sources{.readFile = kNoFiles.readFile,
+                               .warn = [&](const std::string& message) { warnings.push_back(message); }};
+    const ModelContents glow = ReadModel(MadeModelFile("exported_glow.glb"), sources, {})->Contents();
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    const Color strong = glow.materials[0]->emission;
+    // As shown, of the linear (2, 0.4, 0.2).
+    EXPECT_NEAR(std::pow(strong.r, 2.2f), 2.0f, 1e-4f);
+    EXPECT_NEAR(std::pow(strong.g, 2.2f), 0.4f, 1e-4f);
+    EXPECT_NEAR(std::pow(strong.b, 2.2f), 0.2f, 1e-4f);
+
+    const ModelTestFile plain;
+    const std::string skin = R"("name": "Skin",)";
+    const std::string declared =
+        R"("asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_emissive_strength", "KHR_materials_sheen"],)";
+    struct Case {
+        std::string material;
+        std::string reason;
+        float red;
+    };
+    const Case cases[] = {
+        {R"("emissiveFactor": [0.5, 0, 0], "extensions": {"KHR_materials_emissive_strength": {"emissiveStrength": 3}})",
+         "", 1.5f},
+        // Beside an extension that is not read, whose members are left out.
+        {R"("emissiveFactor": [0.5, 0, 0], "extensions": {"KHR_materials_sheen": {"sheenColorFactor": "nonsense"},
+            "KHR_materials_emissive_strength": {}})",
+         "", 0.5f},
+        {R"("emissiveFactor": [0.5, 0, 0])", "", 0.5f},
+        {R"("extensions": {"KHR_materials_emissive_strength": {"emissiveStrength": -1}})",
+         "materials[0].extensions.KHR_materials_emissive_strength.emissiveStrength: expected a strength of 0 or more",
+         0},
+    };
+    for (const auto& [material, reason, red] : cases) {
+        const std::string text =
+            plain.With(R"("asset": {"version": "2.0"},)", declared).With(skin, skin + material + ",").Embedded();
+        if (!reason.empty()) {
+            EXPECT_THAT(ErrorOf([&] { Read(text); }), testing::HasSubstr(reason)) << material;
+            continue;
+        }
+        const Color emission = Read(text)->Contents().materials[0]->emission;
+        EXPECT_NEAR(std::pow(emission.r, 2.2f), red, 1e-4f) << material;
+    }
+}
+
 TEST_F(ModelReaderTest, ASparseAccessorChangesSomeElementsOfItsViewOrOfZeros) {
     const ModelMesh& mesh = Read(MadeModelFile("sparse.glb"))->Contents().meshes.at(0);
     EXPECT_EQ(mesh.primitives.at(0).positions, (std::vector<Vector3>{{0, 0, 0}, {-1, 0, 0}, {0, 5, 0}}));
