@@ -177,6 +177,10 @@ private:
 /// `this` and plain values; references go in `bound`, where the collector sees them.
 template <class F, class... Bound>
 Detail::BoundLambda<F, Bound...> Bind(Ref<Managed> receiver, F body, Bound... bound) {
+    // A capture that holds a reference, or a list or callback that may, is copied and dropped by code of its own.
+    static_assert(
+        std::is_trivially_copy_constructible_v<F> && std::is_trivially_destructible_v<F>,
+        "the lambda captures only this and plain values: a reference goes after it, where the collector sees it");
     auto closure = Make<Detail::Closure<F, Bound...>>(std::move(body), std::move(bound)...);
     closure->receiver = receiver;
     return {closure};

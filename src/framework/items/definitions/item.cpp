@@ -516,18 +516,21 @@ bool Item::UseAbility(const TargetUse& use, const List<Ref<Combatant>>& targets,
         return false;
     }
     auto results = use.results;
-    ActionCalculationFinished finished = Bind(results, [results, notify](Ref<ActionResults> abilityResults) {
-        List<Ref<Combatant>> counters;
-        if (abilityResults) {
-            abilityResults->GetCounter(counters);
-        }
-        for (auto counter : counters) {
-            results->AddCounter(counter);
-        }
-        if (notify) {
-            notify(results);
-        }
-    });
+    ActionCalculationFinished finished = Bind(
+        results,
+        [](Ref<ActionResults> results, ActionCalculationFinished notify, Ref<ActionResults> abilityResults) {
+            List<Ref<Combatant>> counters;
+            if (abilityResults) {
+                abilityResults->GetCounter(counters);
+            }
+            for (auto counter : counters) {
+                results->AddCounter(counter);
+            }
+            if (notify) {
+                notify(results);
+            }
+        },
+        results, notify);
     List<Ref<Combatant>> abilityTargets = targets;
     level->UseAccess(ability, use.user, abilityTargets, use.flyingTextTargetObject, /*fromAction=*/false, use.animate,
                      /*doCounter=*/true, /*doUseCosts=*/false, use.damageFactor, use.damageMultiplier,

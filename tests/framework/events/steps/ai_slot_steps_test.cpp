@@ -150,8 +150,8 @@ TEST_F(AISlotStepsTest, AddedQuantitiesAreTruncatedAndRemovingAllMarksTheInvento
     EXPECT_EQ(inventory->AIBehaviours()->GetCount(1), 2);
 
     inventory->FireChanged();
-    auto changed = std::make_shared<int>(0);
-    Notify onChanged = Bind(inventory, [changed] { ++*changed; });
+    int changed = 0;
+    Notify onChanged = Bind(inventory, [&changed] { ++changed; });
     inventory->Changed() += onChanged;
     auto remove = Make<RemoveAIBehaviourStep>();
     remove->usedObject = Actor(0);
@@ -159,7 +159,7 @@ TEST_F(AISlotStepsTest, AddedQuantitiesAreTruncatedAndRemovingAllMarksTheInvento
     Run({remove});
     inventory->FireChanged();
     EXPECT_FALSE(inventory->AIBehaviours()->Contains(1));
-    EXPECT_EQ(*changed, 1) << "emptying the behaviours raises the inventory's change";
+    EXPECT_EQ(changed, 1) << "emptying the behaviours raises the inventory's change";
 }
 
 TEST_F(AISlotStepsTest, MembersSharingTheGroupInventoryAddToItOnce) {

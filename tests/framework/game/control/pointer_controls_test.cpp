@@ -119,7 +119,8 @@ TEST_F(PointerControlsTest, APlusAndMinusKeyMakeAnAxis) {
     axis->plusKey = 1;
     axis->minusKey = 1;
     float value = 0;
-    Qarn::Core()->Tick() += Bind(Qarn::Core(), [&value, axis] { value = axis->GetAxis(/*negatePlusMinus=*/false); });
+    Qarn::Core()->Tick() += Bind(
+        Qarn::Core(), [&value](Ref<AxisControl> axis) { value = axis->GetAxis(/*negatePlusMinus=*/false); }, axis);
     PlayInput("0 down D\n1 up D");
     EXPECT_FLOAT_EQ(value, 0);
     PlayInput("0 down D");
@@ -137,10 +138,13 @@ TEST_F(PointerControlsTest, AToggleHeldOnlyWhileItsKeyHasInput) {
     toggle->onlyWhileKey = true;
     bool state = false;
     List<bool> states;
-    Qarn::Core()->Tick() += Bind(Qarn::Core(), [&state, &states, toggle] {
-        toggle->GetToggleState(state);
-        states.Add(state);
-    });
+    Qarn::Core()->Tick() += Bind(
+        Qarn::Core(),
+        [&state, &states](Ref<ToggleKeySetting> toggle) {
+            toggle->GetToggleState(state);
+            states.Add(state);
+        },
+        toggle);
     PlayInput("1 down T\n3 up T");
     EXPECT_EQ(states, List<bool>({true, false, false, true})) << "starting true, false while the key holds";
 

@@ -95,11 +95,14 @@ TEST_F(QuestionChoiceTest, AQuestionClosedWithoutAnAnswerDeclinesEvenAfterAYes) 
 
 TEST_F(QuestionChoiceTest, ACallbackThatAsksAgainKeepsItsNewCallback) {
     auto question = Make<QuestionChoice>();
-    QuestionClosed again = Bind(Qarn::Core(), [this, question](bool accepted) {
-        answers.Add(accepted ? "first yes" : "first no");
-        EXPECT_FALSE(Qarn::GUI()->FocusBlocked()) << "the focus is free before the callback runs";
-        question->Show("again", Recording());
-    });
+    QuestionClosed again = Bind(
+        Qarn::Core(),
+        [this](Ref<QuestionChoice> question, bool accepted) {
+            answers.Add(accepted ? "first yes" : "first no");
+            EXPECT_FALSE(Qarn::GUI()->FocusBlocked()) << "the focus is free before the callback runs";
+            question->Show("again", Recording());
+        },
+        question);
     question->Show("once", again);
     Step(2);
     EXPECT_TRUE(Qarn::GUI()->FocusBlocked());

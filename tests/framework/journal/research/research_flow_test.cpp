@@ -26,9 +26,9 @@ TEST_F(ResearchTest, ItemsFinishByTheirDurationAndLimitAndTheLastChangeDecidesTh
     auto hero = Researcher({0});
     auto research = hero->Research();
     research->Tick(0);
-    auto counts = std::make_shared<ResearchAnnouncements>();
-    NotifyCombatant onChanged = Bind(research, [counts](Ref<Combatant>) { counts->changed++; });
-    Notify onState = Bind(research, [counts] { counts->stateChanged++; });
+    ResearchAnnouncements counts;
+    NotifyCombatant onChanged = Bind(research, [&counts](Ref<Combatant>) { counts.changed++; });
+    Notify onState = Bind(research, [&counts] { counts.stateChanged++; });
     research->Changed() += onChanged;
     research->StateChanged() += onState;
 
@@ -38,8 +38,8 @@ TEST_F(ResearchTest, ItemsFinishByTheirDurationAndLimitAndTheLastChangeDecidesTh
     EXPECT_EQ(Experience(hero), 5);
     EXPECT_EQ(research->InResearch(), 0);
     research->Tick(0);
-    EXPECT_EQ(counts->changed, 1);
-    EXPECT_EQ(counts->stateChanged, 1);
+    EXPECT_EQ(counts.changed, 1);
+    EXPECT_EQ(counts.stateChanged, 1);
 
     auto mirrors = ItemOf(hero, 0, 1);
     mirrors->StartResearch();
@@ -56,22 +56,22 @@ TEST_F(ResearchTest, ItemsFinishByTheirDurationAndLimitAndTheLastChangeDecidesTh
     EXPECT_EQ(prisms->State(), ResearchItemState::Complete);
     EXPECT_FLOAT_EQ(prisms->ProgressValue(), 1);
 
-    *counts = {};
+    counts = {};
     mirrors->ResetProgress();
     research->Tick(0);
-    EXPECT_EQ(counts->changed, 0);
-    EXPECT_EQ(counts->stateChanged, 0);
+    EXPECT_EQ(counts.changed, 0);
+    EXPECT_EQ(counts.stateChanged, 0);
     EXPECT_EQ(mirrors->ResearchCount(), 0);
 
     // Progress after an addition takes back the pending announcement of the change.
-    *counts = {};
+    counts = {};
     mirrors->StartResearch();
     research->Tick(0);
-    *counts = {};
+    counts = {};
     research->AddTree(0, true, false, false);
     research->Tick(1);
-    EXPECT_EQ(counts->changed, 0);
-    EXPECT_EQ(counts->stateChanged, 1);
+    EXPECT_EQ(counts.changed, 0);
+    EXPECT_EQ(counts.stateChanged, 1);
 
     EXPECT_EQ(Qarn::ResearchTrees()->GetName(0, 5), "ResearchTree 0, ResearchItem 5 not found");
     EXPECT_EQ(Qarn::ResearchTrees()->GetDescription(0, 5), "ResearchTree 0, ResearchItem 5 not found");
