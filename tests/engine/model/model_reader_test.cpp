@@ -10,6 +10,7 @@
 #include "foundation/byte_order_mark.h"
 #include "model_test_file.h"
 #include "support/engine_test.h"
+#include "support/growth.h"
 #include "support/near.h"
 
 namespace Engine {
@@ -210,6 +211,32 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
         EXPECT_EQ(ErrorOf([&] { ReadModel(file.Embedded(), sources, {}); }), "");
         EXPECT_EQ(warnings, expected);
     }
+}
+
+// Each member that glTF does not give its object was found again by its key among all the object's members.
+TEST_F(ModelReaderTest, AnObjectOfManyMembersThatGlTFDoesNotGiveItIsWarnedOfInTimeInProportionToThem) {
+    std::string text;
+    std::size_t warned = 0;
+    const ModelSources sources{
+        .readFile = kNoFiles.readFile,
+        .loadTexture = kNoFiles.loadTexture,
+        .warn = [&](const std::string&) { ++warned; },
+    };
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            text = R"({"asset": {"version": "2.0"}, "nodes": [{)";
+            for (int i = 0; i < size; ++i) {
+                text += std::string(i == 0 ? "" : ", ") + "\"k" + std::to_string(i) + "\": 0";
+            }
+            text += "}]}";
+        },
+        [&] {
+            warned = 0;
+            ReadModel(text, sources, {});
+        });
+    EXPECT_EQ(warned, 16000u);
+    EXPECT_LT(growth, 24) << "8 times the members";
 }
 
 TEST_F(ModelReaderTest, AFileThatAsksForMoreThanTheLimitsIsRefusedBeforeItIsUnpacked) {
