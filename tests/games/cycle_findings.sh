@@ -42,8 +42,11 @@ text_codes() {
         done
         printf '</textCode>\n</_subarrays>\n</textCodes>\n'
     } >data/text_codes.xml
-    sed -i -e 's/"quantitySelections"$/"quantitySelections", "textCodes"/' \
-        -e 's|"data/quantity_selections.xml"$|"data/quantity_selections.xml", "data/text_codes.xml"|' data/project.asset
+    # Listed beside the quantity selections, in the keys and in the files alike, wherever those stand in the lists.
+    sed -i -e 's/"quantitySelections"/"quantitySelections", "textCodes"/' \
+        -e 's|"data/quantity_selections.xml"|"data/quantity_selections.xml", "data/text_codes.xml"|' data/project.asset
+    grep -q '"textCodes"' data/project.asset && grep -q '"data/text_codes.xml"' data/project.asset ||
+        fail "the text codes could not be listed in data/project.asset"
 }
 
 # events/NAME.asset, a move event whose first step calls the move event OTHER.
