@@ -6,6 +6,7 @@
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/game/scenes/scene_object.h"
@@ -14,6 +15,7 @@
 #include "framework/gui/messages/console_settings.h"
 #include "framework/gui/messages/console_texts.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/journal/logs/log_handler.h"
 #include "framework/journal/quests/quest.h"
@@ -75,6 +77,15 @@ void LoadCounters(Ref<DataObject> data, const char* key, List<T>& counters) {
     }
 }
 
+/// How the play trace names what an inventory change moved: the shortcut's name, else its kind and ID.
+std::string ItemName(ItemDropType type, int id, int level, Ref<IShortcut> shortcut) {
+    auto named = shortcut ? shortcut : ShortcutHelper::Create(type, id, level, 1);
+    if (named) {
+        return "\"" + named->GetName() + "\"";
+    }
+    return EnumName(type) + " " + std::to_string(id);
+}
+
 }  // namespace
 
 // One set of requirements.
@@ -92,8 +103,23 @@ void QuestTask::TaskReq::Init() {
     count = List<int>::Filled(setting->count.Count(), 0);
 }
 
-bool QuestTask::TaskReq::Check() const {
-    return CheckTasks() && CheckItems() && CheckEnemyKills() && CheckCount() && setting->variables->CheckVariables();
+const char* QuestTask::TaskReq::Hindrance() const {
+    if (!CheckTasks()) {
+        return "its finishedTask requirements are not met";
+    }
+    if (!CheckItems()) {
+        return "its item requirements are not met";
+    }
+    if (!CheckEnemyKills()) {
+        return "its enemyKill requirements are not met";
+    }
+    if (!CheckCount()) {
+        return "its count requirements are not met";
+    }
+    if (!setting->variables->CheckVariables()) {
+        return "its variable condition fails";
+    }
+    return nullptr;
 }
 
 bool QuestTask::TaskReq::CheckTasks() const {
@@ -117,6 +143,36 @@ bool QuestTask::TaskReq::CheckCount() const {
 
 void QuestTask::TaskReq::RunAutoCheck() {
     (task.Get()->*autoCheck)(/*showNotification=*/true, /*showConsole=*/true);
+}
+
+std::string QuestTask::TaskReq::SetName() const {
+    return autoCheck == &QuestTask::AutoActivate ? "activateRequirements" : "finishRequirements";
+}
+
+bool QuestTask::TaskReq::Traced() const {
+    return PlayTrace::Events() && autoCheck != &QuestTask::AutoFail;
+}
+
+void QuestTask::TaskReq::TraceUncounted(const std::string& what, const std::string& why) {
+    if (!Traced()) {
+        return;
+    }
+    std::string line = "does not count " + what + ", since " + why;
+    if (line != tracedUncounted) {
+        task->Trace(line);
+        tracedUncounted = std::move(line);
+    }
+}
+
+void QuestTask::TaskReq::TraceHeldBack(const char* why) {
+    if (!Traced() || why == tracedHeldBack) {
+        return;
+    }
+    tracedHeldBack = why;
+    if (why) {
+        const bool activates = autoCheck == &QuestTask::AutoActivate;
+        task->Trace(std::string(activates ? "is not made active" : "is not finished") + ", since " + why);
+    }
 }
 
 void QuestTask::TaskReq::Counted() {
@@ -203,8 +259,10 @@ void QuestTask::TaskReq::TaskFinished(int taskID) {
 void QuestTask::TaskReq::InventoryChanged(Ref<Inventory>, ItemDropType type, int id, int level, int quantity,
                                           Ref<IShortcut> shortcut, bool, bool) {
     bool found = false;
+    bool named = false;
     for (int index = 0; index < setting->item.Count(); ++index) {
         auto requirement = setting->item[index];
+        named = named || (requirement->type == type && requirement->id == id);
         if (!requirement->Check(type, id, level, quantity)) {
             continue;
         }
@@ -219,17 +277,29 @@ void QuestTask::TaskReq::InventoryChanged(Ref<Inventory>, ItemDropType type, int
             auto named = shortcut ? shortcut : requirement->CreateShortcut();
             notification->Show(named, item[index], requirement->quantity, task, task->Quest());
         }
+        if (Traced()) {
+            task->Trace("counts " + ItemName(type, id, level, shortcut) + ": " + std::to_string(item[index]) + " of " +
+                        std::to_string(requirement->quantity));
+        }
     }
     if (found) {
         Counted();
+    } else if (Traced()) {
+        TraceUncounted(ItemName(type, id, level, shortcut),
+                       named ? "it was taken away, and the item requirements of its " + SetName() +
+                                   " that name it leave allowRemove off"
+                             : "no item requirement of its " + SetName() + " names it");
     }
 }
 
 void QuestTask::TaskReq::EnemyKilled(Ref<Combatant> enemy) {
     bool found = false;
+    bool named = false;
     for (int index = 0; index < setting->enemyKill.Count(); ++index) {
         auto requirement = setting->enemyKill[index];
-        if (!requirement->Check(enemy) || (!requirement->allowOvercount && enemyKill[index] >= requirement->quantity)) {
+        const bool matches = requirement->Check(enemy);
+        named = named || matches;
+        if (!matches || (!requirement->allowOvercount && enemyKill[index] >= requirement->quantity)) {
             continue;
         }
         found = true;
@@ -237,9 +307,15 @@ void QuestTask::TaskReq::EnemyKilled(Ref<Combatant> enemy) {
         if (auto notification = ChangeNotification(&QuestNotificationSettings::enemyRequirement)) {
             notification->Show(requirement->Content(), enemyKill[index], requirement->quantity, task, task->Quest());
         }
+        if (Traced()) {
+            task->Trace("counts the kill of \"" + enemy->GetName() + "\": " + std::to_string(enemyKill[index]) +
+                        " of " + std::to_string(requirement->quantity));
+        }
     }
     if (found) {
         Counted();
+    } else if (Traced() && !named) {
+        TraceUncounted("the kill of \"" + enemy->GetName() + "\"", "no enemyKill requirement of its " + SetName() + " names it");
     }
 }
 
@@ -263,9 +339,15 @@ void QuestTask::TaskReq::ChangeCount(const std::string& tag, int change, Formula
             notification->Show(Qarn::SceneObjects()->Get(requirement->sceneObjectID), value, requirement->targetCount,
                                task, task->Quest());
         }
+        if (Traced()) {
+            task->Trace("counts \"" + tag + "\": " + std::to_string(value) + " of " +
+                        std::to_string(requirement->targetCount));
+        }
     }
     if (found) {
         Counted();
+    } else if (Traced()) {
+        TraceUncounted("\"" + tag + "\"", "no count requirement of its " + SetName() + " has that tag");
     }
 }
 
@@ -327,6 +409,8 @@ void QuestTask::ChangeCount(const std::string& tag, int change, FormulaOperator 
         failRequirements->ChangeCount(tag, change, op);
     } else if (IsInactive()) {
         activateRequirements->ChangeCount(tag, change, op);
+    } else if (PlayTrace::Events()) {
+        Trace("does not count \"" + tag + "\", since the task is " + (IsFinished() ? "finished" : "failed"));
     }
 }
 
@@ -343,13 +427,17 @@ void QuestTask::InitialChecks(bool showNotification, bool showConsole) {
 }
 
 void QuestTask::AutoActivate(bool showNotification, bool showConsole) {
-    if (setting->autoActivate && activateRequirements->Check()) {
+    const char* why = setting->autoActivate ? activateRequirements->Hindrance() : "autoActivate is off";
+    activateRequirements->TraceHeldBack(why);
+    if (!why) {
         SetActive(JournalHandler::ActiveLeader(), showNotification, showConsole);
     }
 }
 
 void QuestTask::AutoFinish(bool showNotification, bool showConsole) {
-    if (setting->autoFinish && finishRequirements->Check()) {
+    const char* why = setting->autoFinish ? finishRequirements->Hindrance() : "autoFinish is off";
+    finishRequirements->TraceHeldBack(why);
+    if (!why) {
         SetFinished(JournalHandler::ActiveLeader(), showNotification, showConsole, /*getRewards=*/true,
                     /*checkQuest=*/true);
     }
@@ -488,6 +576,9 @@ void QuestTask::SetFinished(Ref<Combatant> combatant, bool showNotification, boo
     if (getRewards && combatant && mayRegister) {
         setting->reward->GetRewards(combatant);
     }
+    if (PlayTrace::Events()) {
+        TraceFinished(checkQuest);
+    }
     if (quest && ((checkQuest && quest->CheckAllTasksFinished()) || setting->finishQuest)) {
         quest->SetFinished(combatant, showNotification, showConsole, getRewards, /*finishAllTasks=*/false,
                            /*getTaskRewards=*/false);
@@ -522,6 +613,27 @@ void QuestTask::SetFailed(Ref<Combatant> combatant, bool showNotification, bool 
 }
 
 // What it shows.
+
+void QuestTask::Trace(const std::string& line) {
+    if (mayRegister) {
+        PlayTrace::Write("quest \"" + (quest ? quest->GetName() : std::string()) + "\" task " + std::to_string(ID()) +
+                         " \"" + GetName() + "\": " + line);
+    }
+}
+
+void QuestTask::TraceFinished(bool checkQuest) {
+    Trace("is finished");
+    if (!quest || setting->finishQuest) {
+        return;
+    }
+    if (!checkQuest) {
+        return;
+    }
+    if (auto open = quest->GetTasks().Find([](const Ref<QuestTask>& task) { return !task->IsFinished(); })) {
+        Trace("leaves its quest unfinished, since its task " + std::to_string(open->ID()) + " \"" + open->GetName() +
+              "\" is not finished");
+    }
+}
 
 int QuestTask::ID() {
     return setting->RealID();

@@ -31,7 +31,9 @@ public:
 
         TaskReq(Ref<QuestTask> task, Ref<QuestTaskRequirements> setting, AutoCheck autoCheck, bool isFinishRequirement);
 
-        bool Check() const;
+        bool Check() const { return Hindrance() == nullptr; }
+        /// Why the set does not hold: the first of its tests that fails, in the order `Check` tests them, or null.
+        const char* Hindrance() const;
         bool CheckTasks() const;
         bool CheckItems() const;
         bool CheckEnemyKills() const;
@@ -45,6 +47,9 @@ public:
         void EnemyKilled(Ref<Combatant> enemy);
         void VariablesChanged();
         void ChangeCount(const std::string& tag, int change, FormulaOperator op);
+        /// Tells the play trace why the set's automatic operation did nothing, once until it goes ahead or another
+        /// cause holds it back.
+        void TraceHeldBack(const char* why);
 
         Ref<DataObject> SaveGame() override;
         void LoadGame(Ref<DataObject> data) override;
@@ -56,6 +61,14 @@ public:
             Ref<QuestTaskChangeNotification> QuestNotificationSettings::*notification) const;
         /// After a counter moved: the automatic operation, then the log's displays.
         void Counted();
+        /// Whether the play trace follows the set: while it follows events, a set that activates or finishes the
+        /// task, not one that fails it, whose lines would read as the task's progress.
+        bool Traced() const;
+        /// Tells the play trace, while it follows events, that something the set listens to was not counted, and
+        /// why; the same line is told once until another is.
+        void TraceUncounted(const std::string& what, const std::string& why);
+        /// How the play trace names the set: its field in the task's data.
+        std::string SetName() const;
 
         Ref<QuestTask> task;
         Ref<QuestTaskRequirements> setting;
@@ -63,6 +76,8 @@ public:
         Ref<Inventory> inventory;
         AutoCheck autoCheck;
         bool isFinishRequirement;
+        std::string tracedUncounted;
+        const char* tracedHeldBack = nullptr;
     };
 
     bool showMarker = true;
@@ -121,6 +136,11 @@ private:
     /// Marks the quest changed and shows one of its task notifications.
     void Announce(Ref<QuestTaskNotification> QuestNotificationSettings::*notification, bool showNotification);
     void LearnLogTexts(const List<int>& logTexts, bool showConsole);
+    /// Writes a line of the play trace, "quest QUEST task ID NAME: " and `line`; a quest that is only shown says
+    /// nothing.
+    void Trace(const std::string& line);
+    /// Tells the play trace that the task is finished, and which task, if any, keeps its quest from finishing.
+    void TraceFinished(bool checkQuest);
 
     Ref<QarnFramework::Quest> quest;
     Ref<QuestTaskSetting> setting;

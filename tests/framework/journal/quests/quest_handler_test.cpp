@@ -5,6 +5,7 @@
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
@@ -29,6 +30,7 @@
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -235,6 +237,75 @@ TEST_F(QuestHandlerTest, ATaskThatFinishesItsQuestAsItStartsListeningLeavesTheOt
     EXPECT_TRUE(quest->IsFinished());
     EXPECT_TRUE(quest->GetTask(1)->IsActive());
     EXPECT_FALSE(quest->GetTask(1)->IsRegistered()) << "the tasks of a finished quest do not listen";
+}
+
+/// Traced, a task says what it counted and what it did not count and why, why it is not finished or made active (once
+/// for each cause), and which task keeps its quest from finishing.
+TEST_F(QuestHandlerTest, TheTraceSaysWhatATaskCountedAndWhyItDoesNotCountOrFinish) {
+    auto killRequirement = Qarn::QuestTasks()->Get(0)->finishRequirements->enemyKill[0];
+    killRequirement->combatantID = 1;
+    Qarn::QuestTasks()->Get(1)->autoFinish = false;
+    auto enemy = Qarn::Combatants()->Create(0, Make<Group>(), false, false);
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    ASSERT_TRUE(handler->AddQuest(0, false, false, false));
+    auto kills = handler->GetTask(0);
+    auto bell = handler->GetTask(1);
+    KillEnemy(enemy);
+    KillEnemy(enemy);
+    killRequirement->combatantID = 0;
+    KillEnemy(enemy);
+    KillEnemy(enemy);
+    kills->ChangeCount("bell", 1, FormulaOperator::Add);
+    bell->ChangeCount("Bell", 1, FormulaOperator::Add);
+    bell->ChangeCount("Bell", 2, FormulaOperator::Add);
+    bell->ChangeCount("bell", 3, FormulaOperator::Add);
+    PlayTrace::Set(false, false);
+    EXPECT_TRUE(bell->IsActive()) << "a task without autoFinish waits for an event";
+
+    const std::string killsOf = "trace quest \"Wolves\" task 0 \"Kills\": ";
+    const std::string bellOf = "trace quest \"Wolves\" task 1 \"Bell\": ";
+    const std::string enemyName = "\"" + enemy->GetName() + "\"";
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  killsOf + "is not finished, since its enemyKill requirements are not met",
+                  bellOf + "is not finished, since autoFinish is off",
+                  killsOf + "does not count the kill of " + enemyName +
+                      ", since no enemyKill requirement of its finishRequirements names it",
+                  killsOf + "counts the kill of " + enemyName + ": 1 of 2",
+                  killsOf + "counts the kill of " + enemyName + ": 2 of 2",
+                  killsOf + "is finished",
+                  killsOf + "leaves its quest unfinished, since its task 1 \"Bell\" is not finished",
+                  killsOf + "does not count \"bell\", since the task is finished",
+                  bellOf + "does not count \"Bell\", since no count requirement of its finishRequirements has that tag",
+                  bellOf + "counts \"bell\": 3 of 3",
+              }));
+}
+
+/// Traced, an item that the task's requirements do not name, or one taken away that they do not count, is told once.
+TEST_F(QuestHandlerTest, TheTraceSaysWhyAnItemWasNotCounted) {
+    auto itemRequirement = Qarn::QuestTasks()->Get(2)->finishRequirements->item[0];
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    ASSERT_TRUE(handler->AddQuest(1, false, false, false));
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 2), false, false, false);
+    hero->Inventory()->Remove(Make<ItemShortcut>(0, 1), 1, false, false);
+    itemRequirement->id = 1;
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+    hero->Inventory()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+    itemRequirement->id = 0;
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(handler->GetTask(2)->FinishRequirements()->item, List<int>{2});
+
+    const std::string herbsOf = "trace quest \"Herbs\" task 2 \"Herbs\": ";
+    const std::string item = "\"" + Make<ItemShortcut>(0, 1)->GetName() + "\"";
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  herbsOf + "is not finished, since its item requirements are not met",
+                  herbsOf + "counts " + item + ": 2 of 5",
+                  herbsOf + "does not count " + item +
+                      ", since it was taken away, and the item requirements of its finishRequirements that name it leave "
+                      "allowRemove off",
+                  herbsOf + "does not count " + item + ", since no item requirement of its finishRequirements names it",
+              }));
 }
 
 TEST_F(QuestHandlerTest, AVariableConditionIsTestedWhenTheVariablesChange) {
