@@ -259,10 +259,10 @@ void QuestTask::TaskReq::TaskFinished(int taskID) {
 void QuestTask::TaskReq::InventoryChanged(Ref<Inventory>, ItemDropType type, int id, int level, int quantity,
                                           Ref<IShortcut> shortcut, bool, bool) {
     bool found = false;
-    bool named = false;
+    bool isNamed = false;
     for (int index = 0; index < setting->item.Count(); ++index) {
         auto requirement = setting->item[index];
-        named = named || (requirement->type == type && requirement->id == id);
+        isNamed = isNamed || (requirement->type == type && requirement->id == id);
         if (!requirement->Check(type, id, level, quantity)) {
             continue;
         }
@@ -286,19 +286,19 @@ void QuestTask::TaskReq::InventoryChanged(Ref<Inventory>, ItemDropType type, int
         Counted();
     } else if (Traced()) {
         TraceUncounted(ItemName(type, id, level, shortcut),
-                       named ? "it was taken away, and the item requirements of its " + SetName() +
-                                   " that name it leave allowRemove off"
-                             : "no item requirement of its " + SetName() + " names it");
+                       isNamed ? "it was taken away, and the item requirements of its " + SetName() +
+                                     " that name it leave allowRemove off"
+                               : "no item requirement of its " + SetName() + " names it");
     }
 }
 
 void QuestTask::TaskReq::EnemyKilled(Ref<Combatant> enemy) {
     bool found = false;
-    bool named = false;
+    bool isNamed = false;
     for (int index = 0; index < setting->enemyKill.Count(); ++index) {
         auto requirement = setting->enemyKill[index];
         const bool matches = requirement->Check(enemy);
-        named = named || matches;
+        isNamed = isNamed || matches;
         if (!matches || (!requirement->allowOvercount && enemyKill[index] >= requirement->quantity)) {
             continue;
         }
@@ -314,8 +314,9 @@ void QuestTask::TaskReq::EnemyKilled(Ref<Combatant> enemy) {
     }
     if (found) {
         Counted();
-    } else if (Traced() && !named) {
-        TraceUncounted("the kill of \"" + enemy->GetName() + "\"", "no enemyKill requirement of its " + SetName() + " names it");
+    } else if (Traced() && !isNamed) {
+        TraceUncounted("the kill of \"" + enemy->GetName() + "\"",
+                       "no enemyKill requirement of its " + SetName() + " names it");
     }
 }
 
@@ -623,10 +624,7 @@ void QuestTask::Trace(const std::string& line) {
 
 void QuestTask::TraceFinished(bool checkQuest) {
     Trace("is finished");
-    if (!quest || setting->finishQuest) {
-        return;
-    }
-    if (!checkQuest) {
+    if (!quest || !checkQuest || setting->finishQuest) {
         return;
     }
     if (auto open = quest->GetTasks().Find([](const Ref<QuestTask>& task) { return !task->IsFinished(); })) {

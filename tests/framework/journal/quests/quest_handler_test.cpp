@@ -297,15 +297,16 @@ TEST_F(QuestHandlerTest, TheTraceSaysWhyAnItemWasNotCounted) {
 
     const std::string herbsOf = "trace quest \"Herbs\" task 2 \"Herbs\": ";
     const std::string item = "\"" + Make<ItemShortcut>(0, 1)->GetName() + "\"";
-    EXPECT_EQ(TestLog::TakeInfos(),
-              (List<std::string>{
-                  herbsOf + "is not finished, since its item requirements are not met",
-                  herbsOf + "counts " + item + ": 2 of 5",
-                  herbsOf + "does not count " + item +
-                      ", since it was taken away, and the item requirements of its finishRequirements that name it leave "
-                      "allowRemove off",
-                  herbsOf + "does not count " + item + ", since no item requirement of its finishRequirements names it",
-              }));
+    EXPECT_EQ(
+        TestLog::TakeInfos(),
+        (List<std::string>{
+            herbsOf + "is not finished, since its item requirements are not met",
+            herbsOf + "counts " + item + ": 2 of 5",
+            herbsOf + "does not count " + item +
+                ", since it was taken away, and the item requirements of its finishRequirements that name it leave "
+                "allowRemove off",
+            herbsOf + "does not count " + item + ", since no item requirement of its finishRequirements names it",
+        }));
 }
 
 TEST_F(QuestHandlerTest, AVariableConditionIsTestedWhenTheVariablesChange) {
