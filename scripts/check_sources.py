@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks four rules of the sources that a reader of one file would not see broken:
 - every source that steers the compiler (taking in line or keeping apart by force, hinting a branch, asking ahead for
-  memory, inline assembly) says what that gains and by which command it was measured: a comment in the file names
-  `qarn-bench` or `callgrind`, or names another source whose comment does;
+  memory, the processor's vector instructions by name, inline assembly) says what that gains and by which command it
+  was measured: a comment in the file names `qarn-bench` or `callgrind`, or names another source whose comment does;
 - every class that derives from an interface (a class named `IName`) inherits it `public virtual`, so that a class
   that comes to it by two ways holds it once;
 - no `co_await` holds a braced temporary (`co_await Wait(Spec{1, 2})`, `co_await Until({...})`), which g++ 12 destroys
@@ -16,7 +16,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 STEERING = re.compile(r"\[\[(?:gnu::(?:always_inline|noinline|cold|hot|flatten)|likely|unlikely)\]\]|__attribute__|"
-                      r"__builtin_(?:expect|prefetch)|\basm\s*\(|__asm")
+                      r"__builtin_(?:expect|prefetch)|\b_mm_\w+\(|\basm\s*\(|__asm")
 COMMENT = re.compile(r"//(.*)")
 MEASURED = re.compile(r"qarn-bench|callgrind")
 SOURCE_NAME = re.compile(r"\b[\w/]+\.(?:h|cpp)\b")

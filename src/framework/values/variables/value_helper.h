@@ -1,9 +1,5 @@
 #pragma once
 
-#if defined(__SSE__)
-#include <xmmintrin.h>
-#endif
-
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/values/variables/variables_enums.h"
@@ -64,26 +60,12 @@ public:
     /// Rounded down just as `std::floor` rounds, -0 included, without its call into the maths library: the rules
     /// floor many times a frame.
     static float Floor(float value) {
-#if defined(__SSE__)
-        // The processor's truncation gives its one out-of-range number for the infinities, NaN and every value
-        // beyond the ints, all of them whole already, as is the one value that truncates to it in range.
-        const int whole = _mm_cvttss_si32(_mm_set_ss(value));
-        if (whole == std::numeric_limits<int>::min()) {
-            return value;
-        }
-        const float truncated = static_cast<float>(whole);
-        const float down = truncated - (truncated > value ? 1.0f : 0.0f);
-        // The lesser of the two is the one step down below a fraction, and a whole value itself, whose sign is kept
-        // where it is zero: a truncation is never -0.
-        return down < value ? down : value;
-#else
         // From 2^23 on every float is whole; the infinities and NaN stay as they are, too.
         if (!(std::abs(value) < 0x1p23f)) {
             return value;
         }
         const float truncated = static_cast<float>(static_cast<int>(value));
         return std::copysign(truncated > value ? truncated - 1.0f : truncated, value);
-#endif
     }
     /// The lower bound wins where the two cross.
     static void Limit(float& value, float min, float max);
