@@ -2,6 +2,7 @@
 
 #include "framework/core/startup/project_check.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -335,6 +336,35 @@ TEST_F(QuietMistakesCheckTest, AnItemCollectorOfOneItemGivenSeveralIsTold) {
                   "\"Chest\" " +
                       says + "2" + rest,
               }));
+}
+
+// A step that sets many variables, as a designer's list of flags does: each key is kept once, to offer as a spelling.
+TEST_F(QuietMistakesCheckTest, CheckingAStepThatSetsManyVariablesTakesTimeInProportionToTheirNumber) {
+    List<std::string> found;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            std::string keys;
+            for (int i = 0; i < size; ++i) {
+                // Keys alike up to their ends, as a designer's numbered names are, so that telling two apart costs.
+                keys += "\t\t\t\t\t\t\t<" + ToString(i) +
+                        " type=\"1\" >\n\t\t\t\t\t\t\t\t<key >\n\t\t\t\t\t\t\t\t\t"
+                        "<_string>\n\t\t\t\t\t\t\t\t\t\t<value><![CDATA[" +
+                        std::string(200, 'f') + ToString(i) +
+                        "]]></value>\n\t\t\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t\t\t</key>\n\t\t\t\t\t\t\t</" +
+                        ToString(i) + ">\n";
+            }
+            Game game;
+            game.event = Event(
+                "\t\t\t<0 >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[ChangeGameVariableStep]]>"
+                "</_type>\n\t\t\t\t</_string>\n\t\t\t\t<change>\n\t\t\t\t\t<_subarrays>\n"
+                "\t\t\t\t\t\t<gameVariable>\n" +
+                keys + "\t\t\t\t\t\t</gameVariable>\n\t\t\t\t\t</_subarrays>\n\t\t\t\t</change>\n\t\t\t</0>\n");
+            found = Check(game);
+        },
+        [&] { found = ProjectCheck::Run(); });
+    EXPECT_EQ(found, List<std::string>{});
+    EXPECT_LT(growth, 12) << "8 times the variables";
 }
 
 }  // namespace

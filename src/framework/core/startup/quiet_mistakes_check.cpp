@@ -394,7 +394,7 @@ void QuietMistakesCheck::Mention(const std::string& text, bool namesAKey) {
         return;
     }
     mentioned.insert(text);
-    if (namesAKey && !keys.Contains(text)) {
+    if (namesAKey && keysMet.insert(text).second) {
         keys.Add(text);
     }
 }

@@ -72,8 +72,10 @@ private:
     List<Read> reads;
     /// Every text of the game outside the places that read a variable, each once: a name among them may be set.
     std::unordered_set<std::string> mentioned;
-    /// The texts that stand where a key is written, from which a misspelt name's meaning is offered.
+    /// The texts that stand where a key is written, from which a misspelt name's meaning is offered, in the order
+    /// first met, and the same texts to find whether one is among them.
     List<std::string> keys;
+    std::unordered_set<std::string> keysMet;
     /// Texts of records that name a variable read, which are no mention of it.
     std::unordered_set<const Managed*> readKeys;
 };
