@@ -69,7 +69,7 @@ void SetTexCoords(const GlProgram& program, const Surface& surface) {
 
 void SetSurface(const GlProgram& program, const Surface& surface) {
     SetTexCoords(program, surface);
-    program.Set("uToWorld", surface.toWorld);
+    program.Set("uToWorld", surface.ToWorld());
     program.Set("uTint", surface.tint);
     program.Set("uReflection", surface.reflection);
     program.SetInt("uLit", surface.material->lit);
@@ -213,7 +213,7 @@ void GlDevice::DrawShadows(const View& view) {
             shadowProgram.Use();
             shadowProgram.Set("uWorldToClip", view.shadow->worldToMap);
         }
-        current->Set("uToWorld", surface.toWorld);
+        current->Set("uToWorld", surface.ToWorld());
         DrawShape(*current, view, surface);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -264,7 +264,7 @@ void GlDevice::DrawSurfaces(const View& view, const Vector2& targetSize) {
         Switch(GL_BLEND, surface.blended);
         Switch(GL_CULL_FACE, IsCulled(surface));
         glDepthMask(!surface.blended);
-        glFrontFace(IsMirrored(surface.toWorld) ? GL_CCW : GL_CW);
+        glFrontFace(IsMirrored(surface.ToWorld()) ? GL_CCW : GL_CW);
         DrawShape(program, view, surface);
     }
     glDepthMask(GL_TRUE);

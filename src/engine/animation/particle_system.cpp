@@ -138,8 +138,8 @@ void ParticleSystem::AddSurfaces(View& view, Ref<Material> material) {
     for (const Particle& particle : particles) {
         const float progress = Math::InverseLerp(0, lifetime, particle.age);
         Surface surface;
-        surface.toWorld =
-            Matrix4::TRS(particle.position, view.rotation, Vector3::One() * Math::Lerp(startSize, endSize, progress));
+        surface.objectToWorld = view.Keep(
+            Matrix4::TRS(particle.position, view.rotation, Vector3::One() * Math::Lerp(startSize, endSize, progress)));
         surface.material = &*material;
         surface.texture = texture.Get();
         surface.tint = Color::Lerp(startColor, endColor, progress);

@@ -294,8 +294,7 @@ void MeshRenderer::AddAllSurfaces(View& view) {
         AddJointMatrices(view.jointMatrices);
     }
     const int jointCount = static_cast<int>(view.jointMatrices.size()) - firstJoint;
-    const Matrix4 objectToWorld = GetTransform()->LocalToWorld();
-    const Matrix4 toWorld = skinned ? Matrix4::Identity() : objectToWorld;
+    const Matrix4& objectToWorld = GetTransform()->KeptLocalToWorld();
     const std::vector<ModelPrimitive>& primitives = model->Contents().meshes[index].primitives;
     for (int i = 0; i < static_cast<int>(primitives.size()); ++i) {
         const Ref<Material> chosen = i < materials.Count() ? materials[i] : Ref<Material>();
@@ -303,8 +302,7 @@ void MeshRenderer::AddAllSurfaces(View& view) {
                            .material = &*(chosen ? chosen : FileMaterial(primitives[i].material)),
                            .firstJoint = firstJoint,
                            .jointCount = jointCount,
-                           .toWorld = toWorld,
-                           .skinnedPlace = objectToWorld.columns[3].XYZ()});
+                           .objectToWorld = &objectToWorld});
     }
 }
 

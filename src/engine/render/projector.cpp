@@ -42,7 +42,7 @@ void Projector::Submit(View& view) {
     if (const auto hit = Physics::Raycast(Ray(place->Position(), place->Forward()), range, hitLayers)) {
         const Quaternion rotation = Quaternion::LookRotation(-hit->normal, place->Up());
         const Matrix4 toWorld = Matrix4::TRS(hit->point + hit->normal * kLift, rotation, Vector3(size, size, 1));
-        view.surfaces.Add({.material = &*material, .toWorld = toWorld});
+        view.surfaces.Add({.material = &*material, .objectToWorld = view.Keep(toWorld)});
     }
 }
 

@@ -42,7 +42,7 @@ Ref<Material> ShapeRenderer::CreateDefaultMaterial() {
 }
 
 void ShapeRenderer::AddSurfaces(View& view, Ref<Material> material) {
-    view.surfaces.Add({.material = &*material, .shape = shape, .toWorld = ShapeToWorld()});
+    view.surfaces.Add({.material = &*material, .shape = shape, .objectToWorld = view.Keep(ShapeToWorld())});
 }
 
 QARN_CLASS(SpriteRenderer, Renderer) {
@@ -88,7 +88,7 @@ void SpriteRenderer::AddSurfaces(View& view, Ref<Material> material) {
         faceCamera ? Matrix4::TRS(place->Position(), view.rotation, place->WorldScale()) : place->LocalToWorld();
     view.surfaces.Add({.material = &*material,
                        .texture = texture.Get(),
-                       .toWorld = toWorld * QuadToObject(),
+                       .objectToWorld = view.Keep(toWorld * QuadToObject()),
                        .texCoords = texCoords,
                        .tint = color});
 }
@@ -134,7 +134,7 @@ void LineRenderer::AddSurfaces(View& view, Ref<Material> material) {
         toWorld.columns[1] = Vector4(across * width);
         toWorld.columns[2] = Vector4(Vector3::Cross(along, across));
         toWorld.columns[3] = Vector4(middle, 1);
-        view.surfaces.Add({.material = &*material, .toWorld = toWorld, .tint = color});
+        view.surfaces.Add({.material = &*material, .objectToWorld = view.Keep(toWorld), .tint = color});
     }
 }
 

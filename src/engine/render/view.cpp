@@ -44,12 +44,12 @@ Color ReflectionAt(const Vector3& point, const Atmosphere& atmosphere) {
     return probe ? probe->Reflection() : atmosphere.horizonColor;
 }
 
-/// Where a surface is measured from.
-Vector3 PlaceOf(const Surface& surface) {
-    return surface.jointCount > 0 ? surface.skinnedPlace : surface.toWorld.columns[3].XYZ();
-}
-
 }  // namespace
+
+const Matrix4& Surface::ToWorld() const {
+    static constexpr Matrix4 kUnmoved = Matrix4::Identity();
+    return jointCount > 0 ? kUnmoved : *objectToWorld;
+}
 
 View::View(Ref<Camera> camera, bool wantsSurfaces)
     : camera(camera),
@@ -82,11 +82,15 @@ std::span<const Matrix4> View::JointsOf(const Surface& surface) const {
     return std::span(jointMatrices).subspan(surface.firstJoint, surface.jointCount);
 }
 
+const Matrix4* View::Keep(const Matrix4& objectToWorld) {
+    return &keptMatrices.emplace_back(objectToWorld);
+}
+
 void View::Settle() {
     // Each surface once, while a renderer's own are at hand, rather than in a pass of its own over thousands of them.
     for (Surface& surface : surfaces.Span().subspan(keys.size())) {
         const Material& material = *surface.material;
-        const Vector3 position = PlaceOf(surface);
+        const Vector3 position = surface.Place();
         // A cut-out leaves its pixels out or draws them opaque, whatever their alpha.
         surface.blended = material.alphaCutoff <= 0 &&
                           (material.transparent || material.mask || material.color.a * surface.tint.a < 1);

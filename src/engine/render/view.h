@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/render/camera.h"
 #include "engine/render/drawing_order.h"
 #include "engine/render/light.h"
@@ -21,13 +23,12 @@ struct Surface {
     Texture* texture = nullptr;
     Shape shape = Shape::Quad;
     /// For a skinned geometry: its joints' matrices in the view's `jointMatrices`, from the first, which take the
-    /// geometry's space to the world's; `toWorld` then leaves it as it is. No joints for any other surface.
+    /// geometry's space to the world's; `ToWorld()` then leaves it as it is. No joints for any other surface.
     int firstJoint = 0;
     int jointCount = 0;
-    Matrix4 toWorld = {};
-    /// For a skinned geometry: where its object stands in the world, from which it is measured for the drawing order
-    /// and its reflection, as any other surface is from the origin of `toWorld`.
-    Vector3 skinnedPlace = {};
+    /// Where its object stands in the world. A mesh's is its transform's own, which holds as long as the transform does
+    /// not move, and nothing moves while a view is filled and drawn; any other renderer's is one that the view keeps.
+    const Matrix4* objectToWorld = nullptr;
     Rect texCoords = Rect(0, 0, 1, 1);
     Color tint = Color::White();
     int sortingOrder = 0;
@@ -37,6 +38,12 @@ struct Surface {
     // Worked out by `View::Finish`.
     bool blended = false;
     Color reflection = {};
+
+    /// Takes the geometry or shape to the world: the object's matrix, or none for a skinned geometry, whose joints'
+    /// matrices do.
+    const Matrix4& ToWorld() const;
+    /// Where it is measured from for the drawing order and its reflection.
+    Vector3 Place() const { return objectToWorld->columns[3].XYZ(); }
 };
 
 struct ViewLight {
@@ -74,6 +81,8 @@ struct View {
     bool Shows(const WorldObject& object) const;
 
     std::span<const Matrix4> JointsOf(const Surface& surface) const;
+    /// Keeps a matrix that a renderer worked out for its surface, where it stays until the view ends.
+    const Matrix4* Keep(const Matrix4& objectToWorld);
 
     Ref<Camera> camera;
     Vector3 eye;
@@ -89,6 +98,8 @@ struct View {
     List<Surface> surfaces;
     /// The joints' matrices of the skinned surfaces, each mesh's side by side, which its surfaces share.
     std::vector<Matrix4> jointMatrices;
+    /// The matrices kept for surfaces, which do not move as more are kept.
+    std::deque<Matrix4> keptMatrices;
     /// False without a device: renderers then only note that they are seen.
     bool wantsSurfaces;
     /// The place in the drawing order of each surface that `Settle` has seen, in the order of the surfaces.

@@ -46,6 +46,9 @@ public:
     Vector3 Up() const;
 
     Matrix4 LocalToWorld() const;
+    /// The same, where the transform keeps it for as long as it lives: it changes only as the pose is worked out anew
+    /// once the transform or one above it has moved.
+    const Matrix4& KeptLocalToWorld() const { return Pose().matrix; }
     Matrix4 WorldToLocal() const;
     /// Differs from every earlier reading once the world pose may have changed, through an ancestor too.
     std::uint64_t Revision() const;

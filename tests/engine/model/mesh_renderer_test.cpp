@@ -219,7 +219,7 @@ TEST_F(MeshRendererTest, AMeshGivenAnotherModelFindsItsJointsInItAgain) {
         ASSERT_EQ(drawn.jointCount > 0, skinned) << what;
         if (!skinned) {
             EXPECT_TRUE(body->Joints().IsEmpty()) << what;
-            EXPECT_EQ(drawn.toWorld, body->GetTransform()->LocalToWorld()) << what;
+            EXPECT_EQ(drawn.ToWorld(), body->GetTransform()->LocalToWorld()) << what;
             continue;
         }
         ASSERT_EQ(body->Joints().Count(), 2) << what;

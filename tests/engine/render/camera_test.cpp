@@ -104,7 +104,7 @@ TEST_F(CameraTest, AViewDrawsSolidSurfacesNearToFarThenBlendedOnesByTheirOrderFa
         for (const int id : given) {
             const Case& entry = cases[id];
             view.surfaces.Add({.material = &*entry.material,
-                               .toWorld = Matrix4::Translate({0, 0, entry.z}),
+                               .objectToWorld = view.Keep(Matrix4::Translate({0, 0, entry.z})),
                                .texCoords = Rect(static_cast<float>(entry.id), 0, 1, 1),
                                .sortingOrder = entry.sortingOrder,
                                .castsShadow = true});
@@ -124,7 +124,7 @@ struct MaterialRecorder : RenderDevice {
     void Clear(Ref<RenderTexture>, const Color&) override {}
     void DrawView(const View& view, Ref<RenderTexture>) override {
         drawnWith = view.surfaces.Map([](const Surface& surface) { return Ref<Material>(surface.material); });
-        drawnAt = view.surfaces.Map([](const Surface& surface) { return surface.toWorld.columns[3].z; });
+        drawnAt = view.surfaces.Map([](const Surface& surface) { return surface.ToWorld().columns[3].z; });
     }
     void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
     void DrawQuads(const DrawList&, Ref<RenderTexture>) override {}
