@@ -229,30 +229,44 @@ bool Item::IsUseable(UseableIn useIn) {
 
 bool Item::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<ItemShortcut> item,
                   Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
+    return Hindrance(user, checkTime, checkUseCosts, item, localVariables, selectedData) == nullptr;
+}
+
+const char* Item::Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<ItemShortcut> item,
+                            Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
     auto battle = user->Battle();
-    if (user->Actions()->BlockActionUse() || battle->DelayTime() > 0) {
-        return false;
+    if (user->Actions()->BlockActionUse()) {
+        return "the combatant's actions are blocked";
+    }
+    if (battle->DelayTime() > 0) {
+        return "the combatant waits out its delay time";
     }
     if (!IsUseable(battle->InBattle() ? UseableIn::Battle : UseableIn::Field)) {
-        return false;
+        return battle->InBattle() ? "it is not usable in battle" : "it is not usable in the field";
     }
     auto effects = user->Status()->Effects();
     if (effects->BlockItems() || effects->IsItemUseBlocked(ID(), itemType)) {
-        return false;
+        return "a status effect blocks the item";
     }
     if (checkTime) {
         auto instance = item ? item : Make<ItemShortcut>(ID(), 1);
         if (!battle->CanUse(instance->GetActionCost(user))) {
-            return false;
+            return "its action cost does not fit the time left";
         }
     }
     if (useRequirements && requirement && !requirement->Check(user)) {
-        return false;
+        return "its requirement fails";
     }
-    if (checkUseCosts && (!CheckItems(user) || !useCost->CanUse(user, localVariables, selectedData))) {
-        return false;
+    if (checkUseCosts && !CheckItems(user)) {
+        return "the items it consumes are not held";
     }
-    return !battle->IsReuseBlocked(UseBlockType::Item, ID());
+    if (checkUseCosts && !useCost->CanUse(user, localVariables, selectedData)) {
+        return "its use costs are not met";
+    }
+    if (battle->IsReuseBlocked(UseBlockType::Item, ID())) {
+        return "its reuse time has not passed";
+    }
+    return nullptr;
 }
 
 void Item::UseCosts(Ref<Combatant> user, Ref<ItemShortcut> item, Ref<VariableHandler> localVariables,

@@ -141,6 +141,9 @@ public:
     bool IsUseable(UseableIn useIn);
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<ItemShortcut> item,
                 Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
+    /// Why the user cannot use it now: the first test of `CanUse` that fails, in its order, or null.
+    const char* Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts, Ref<ItemShortcut> item,
+                          Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
     void UseAccess(Ref<ItemShortcut> item, Ref<Combatant> user, const List<Ref<Combatant>>& targets,
                    Ref<WorldObject> flyingTextTargetObject, bool fromAction, bool animate, bool doUseCosts,
                    float damageFactor, float damageMultiplier, Ref<VariableHandler> localVariables,

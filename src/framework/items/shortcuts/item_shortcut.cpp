@@ -190,8 +190,15 @@ bool ItemShortcut::IsUseable(UseableIn useIn) {
 }
 
 bool ItemShortcut::CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) {
+    return Hindrance(user, checkTime, checkUseCosts) == nullptr;
+}
+
+const char* ItemShortcut::Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts) {
     auto setting = Setting();
-    return setting && setting->CanUse(user, checkTime, checkUseCosts, Ref<ItemShortcut>(this), {}, GetSelectedData());
+    if (!setting) {
+        return "it names no item";
+    }
+    return setting->Hindrance(user, checkTime, checkUseCosts, Ref<ItemShortcut>(this), {}, GetSelectedData());
 }
 
 bool ItemShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) {

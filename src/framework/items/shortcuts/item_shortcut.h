@@ -48,6 +48,8 @@ public:
 
     bool IsUseable(UseableIn useIn) override;
     bool CanUse(Ref<Combatant> user, bool checkTime, bool checkUseCosts) override;
+    /// Why `CanUse` says no, or null when it says yes.
+    const char* Hindrance(Ref<Combatant> user, bool checkTime, bool checkUseCosts);
     bool Use(Ref<Combatant> user, List<Ref<Combatant>>& targets, bool useAction) override;
     /// Queues an action that picks its own targets.
     bool AutoUse(Ref<Combatant> user);

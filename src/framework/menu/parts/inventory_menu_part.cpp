@@ -224,7 +224,9 @@ void InventoryMenuPart::CreateContentChoices() {
                 auto reuse = As<IReuseTime>(shortcut);
                 reuseTimes = reuseTimes || (reuse && !reuse->IsReuseTime(EndAfter::None));
             }
-            entry->SetActive(EntryActive(shortcut, action));
+            const char* why = EntryHindrance(shortcut, action);
+            entry->SetActive(why == nullptr);
+            TraceEntry(shortcut, why);
             if (showItemPortraits) {
                 entry->portrait = shortcut->GetPortrait(itemPortraitTypeID);
             }

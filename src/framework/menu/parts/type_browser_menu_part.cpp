@@ -10,6 +10,7 @@
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
@@ -26,6 +27,7 @@
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/hud/tooltip/level_points.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
 #include "framework/menu/core/menu_screen.h"
@@ -548,20 +550,47 @@ void TypeBrowserMenuPart::ShowTab(int index, Ref<GUIBox> box) {
 
 // Using the listed shortcuts
 
-bool TypeBrowserMenuPart::EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
+const char* TypeBrowserMenuPart::EntryHindrance(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
     auto subMenu = ContentSubMenu();
     if (AcceptCallsSubMenu() && subMenu->CanUseSubMenu(shortcut, this)) {
-        return true;
+        return nullptr;
     }
     if (action->type == MenuActionType::Use) {
         auto targets = TargetSettings::Get(shortcut);
         auto user = MenuUser();
-        if (!shortcut->IsUseable(UseableIn::Field) || (targets && targets->TargetEnemy()) ||
-            user->Actions()->ActionState() != CombatantActionState::Available) {
-            return false;
+        if (!shortcut->IsUseable(UseableIn::Field)) {
+            return "it is not usable in the field";
+        }
+        if (targets && targets->TargetEnemy()) {
+            return "it is aimed at enemies";
+        }
+        if (user->Actions()->ActionState() != CombatantActionState::Available) {
+            return "the menu's user is busy with an action";
+        }
+        // The test that the action's own makes, here with its reason.
+        if (auto item = As<ItemShortcut>(shortcut)) {
+            return item->Hindrance(user, /*checkTime=*/false, /*checkUseCosts=*/true);
         }
     }
-    return action->CanUse(shortcut, this);
+    return action->CanUse(shortcut, this) ? nullptr : "its menu action cannot be used on it";
+}
+
+void TypeBrowserMenuPart::TraceEntry(Ref<IShortcut> shortcut, const char* why) {
+    if (!PlayTrace::Events() || !shortcut) {
+        return;
+    }
+    auto name = shortcut->GetName();
+    auto told = tracedEntries.try_emplace(name, nullptr).first;
+    if (told->second == why) {
+        return;
+    }
+    told->second = why;
+    if (why) {
+        auto user = MenuUser();
+        PlayTrace::Write("menu \"" + (Screen() ? Screen()->name : std::string()) + "\" for \"" +
+                         (user ? user->GetName() : std::string()) + "\": \"" + name + "\" shows inactive, since " +
+                         why);
+    }
 }
 
 void TypeBrowserMenuPart::AcceptContent(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action, bool animate) {

@@ -160,7 +160,14 @@ protected:
     // Using the listed shortcuts.
     /// Whether accepting an entry does something: its sub menu opens, or the action can be used on it. A use needs
     /// besides something usable in the field, aimed at no enemy, by a user who is not in an action.
-    bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
+    bool EntryActive(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action) {
+        return EntryHindrance(shortcut, action) == nullptr;
+    }
+    /// Why accepting an entry does nothing: the first test of `EntryActive` that fails, or null.
+    const char* EntryHindrance(Ref<IShortcut> shortcut, Ref<MenuActionSetting> action);
+    /// Tells the play trace, while it follows events, why a listed entry shows inactive; each entry's cause is told
+    /// once, until it shows active or inactive for another.
+    void TraceEntry(Ref<IShortcut> shortcut, const char* why);
     /// Marks for refresh once whenever the user's action state leaves or comes back to available.
     void WatchActionState();
     /// Marks for refresh when the reuse times of `user` change; none stops listening.
@@ -216,6 +223,7 @@ protected:
     bool overrideBackAfterUse = false;
 
 private:
+    std::unordered_map<std::string, const char*> tracedEntries;
     Ref<Inventory> subscribedInventory;
     bool inActionRefresh = false;
     Ref<Combatant> reuseTimeUser;

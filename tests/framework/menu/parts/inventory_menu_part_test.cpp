@@ -2,11 +2,14 @@
 
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
+#include "framework/items/definitions/item_gain.h"
 #include "framework/menu/parts/menu_parts_test.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -116,6 +119,38 @@ TEST_F(InventoryMenuPartTest, UseEntriesAreActiveOnlyForWhatTheFieldAllows) {
     Qarn::Items()->Get(kEther)->targetSettings->targetType = TargetType::Enemy;
     part->Refresh();
     EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"Dagger", "(Ether)", "(Potion)"}));
+}
+
+/// Traced, an entry that shows inactive says why, with the first reason of the item's own use test; a cause is told
+/// once, until the entry shows active or inactive for another.
+TEST_F(InventoryMenuPartTest, TheTraceSaysWhyAUseEntryShowsInactive) {
+    auto potion = Qarn::Items()->Get(kPotion);
+    potion->useableIn = UseableIn::Battle;
+    potion->targetSettings->targetType = TargetType::Ally;
+    auto ether = Qarn::Items()->Get(kEther);
+    ether->targetSettings->targetType = TargetType::Enemy;
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Open(part, ann);
+    part->Refresh();
+    ether->targetSettings->targetType = TargetType::Ally;
+    auto herbs = Make<ItemCost>();
+    herbs->id = kPotion;
+    herbs->quantityValue = Make<FloatValue>(9.0F);
+    ether->itemConsume = {herbs};
+    part->Refresh();
+    potion->useableIn = UseableIn::Both;
+    part->Refresh();
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"Dagger", "(Ether)", "Potion"}));
+
+    const std::string of =
+        "trace menu \"" + (part->Screen() ? part->Screen()->name : std::string()) + "\" for \"Ann\": ";
+    EXPECT_EQ(TestLog::TakeInfos(), (List<std::string>{
+                                        of + "\"Ether\" shows inactive, since it is aimed at enemies",
+                                        of + "\"Potion\" shows inactive, since it is not usable in the field",
+                                        of + "\"Ether\" shows inactive, since the items it consumes are not held",
+                                    }));
 }
 
 TEST_F(InventoryMenuPartTest, OverrideTypesListOnlyThoseHeldAndClearingThemRestoresTheList) {
