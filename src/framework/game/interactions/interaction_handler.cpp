@@ -20,15 +20,25 @@ QARN_CLASS(InteractionHandler, Managed) {
 }
 
 void InteractionHandler::Add(Ref<BaseInteraction> interaction) {
-    auto& kind = interactions[interaction->Type()];
-    if (!kind.Contains(interaction)) {
+    const InteractionType type = interaction->Type();
+    auto& kind = interactions[type];
+    if (places.try_emplace(interaction.Get(), Place{type, kind.Count()}).second) {
         kind.Add(interaction);
     }
 }
 
+// It leaves the list of the kind it was added as, which is where it stands.
 void InteractionHandler::Remove(Ref<BaseInteraction> interaction) {
-    if (auto* kind = interactions.Find(interaction->Type())) {
-        kind->Remove(interaction);
+    if (const auto place = places.find(interaction.Get()); place != places.end()) {
+        const auto [type, index] = place->second;
+        places.erase(place);
+        auto& kind = interactions[type];
+        kind[index] = nullptr;
+        int& open = gaps[type];
+        if (++open * 2 >= kind.Count()) {
+            CloseGaps(type, kind);
+            open = 0;
+        }
     }
     if (interaction->startType == EventStartType::Interact) {
         if (auto controller = Qarn::Control()->InteractionController()) {
@@ -37,15 +47,29 @@ void InteractionHandler::Remove(Ref<BaseInteraction> interaction) {
     }
 }
 
+void InteractionHandler::CloseGaps(InteractionType type, List<Ref<BaseInteraction>>& list) {
+    List<Ref<BaseInteraction>> kept;
+    for (auto interaction : list) {
+        if (interaction) {
+            places[interaction.Get()] = Place{type, kept.Count()};
+            kept.Add(interaction);
+        }
+    }
+    list = kept;
+}
+
 void InteractionHandler::Clear() {
+    places.clear();
     for (auto [type, list] : interactions) {
         List<Ref<BaseInteraction>> kept;
         for (auto interaction : list) {
             if (interaction && interaction->Object()) {
+                places[interaction.Get()] = Place{type, kept.Count()};
                 kept.Add(interaction);
             }
         }
         interactions.Set(type, kept);
+        gaps.Set(type, 0);
     }
     lastHit = {};
     cursorInteractions.Clear();
@@ -54,7 +78,11 @@ void InteractionHandler::Clear() {
 List<Ref<BaseInteraction>> InteractionHandler::GetAll() {
     List<Ref<BaseInteraction>> all;
     for (auto [type, list] : interactions) {
-        all.AddRange(list);
+        for (auto interaction : list) {
+            if (interaction) {
+                all.Add(interaction);
+            }
+        }
     }
     return all;
 }
@@ -63,13 +91,10 @@ List<Ref<BaseInteraction>> InteractionHandler::Get(InteractionType type, const s
     if (type == InteractionType::Any) {
         return GetAll();
     }
-    List<Ref<BaseInteraction>> list = interactions.GetOr(type);
-    if (type != InteractionType::Custom || customType.empty()) {
-        return list;
-    }
+    const bool anyName = type != InteractionType::Custom || customType.empty();
     List<Ref<BaseInteraction>> named;
-    for (auto interaction : list) {
-        if (interaction && interaction->customType == customType) {
+    for (auto interaction : interactions.GetOr(type)) {
+        if (interaction && (anyName || interaction->customType == customType)) {
             named.Add(interaction);
         }
     }

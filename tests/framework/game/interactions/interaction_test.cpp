@@ -28,6 +28,7 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 
 namespace QarnFramework::InteractionTests {
 
@@ -465,6 +466,42 @@ TEST_F(InteractionTest, TheHandlerKnowsInteractionsByKind) {
     EXPECT_EQ(handler->GetAll().Count(), 2);
     second->SetEnabled(false);
     EXPECT_EQ(handler->GetAll().Count(), 1);
+}
+
+// As a scene's interactions are: each added as its object wakes, and removed in the same order as the scene closes.
+TEST_F(InteractionTest, AddingAndRemovingInteractionsTakesTimeInProportionToTheirNumber) {
+    StartGame(/*walk=*/false);
+    List<Ref<ProbeInteraction>> made;
+    Ref<InteractionHandler> handler;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            handler = Make<InteractionHandler>();
+            while (made.Count() < size) {
+                made.Add(NewObject("Interaction")->AddComponent<ProbeInteraction>());
+            }
+        },
+        [&] {
+            for (const auto& interaction : made) {
+                handler->Add(interaction);
+            }
+            for (const auto& interaction : made) {
+                handler->Remove(interaction);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the interactions";
+    EXPECT_TRUE(handler->GetAll().IsEmpty());
+
+    // What stays keeps the order it was added in, and one added again is not there twice.
+    for (int i = 0; i < 5; ++i) {
+        handler->Add(made[i]);
+    }
+    handler->Add(made[0]);
+    handler->Remove(made[1]);
+    handler->Remove(made[3]);
+    EXPECT_EQ(handler->Get(InteractionType::Custom, ""), (List<Ref<BaseInteraction>>{made[0], made[2], made[4]}));
+    handler->Add(made[1]);
+    EXPECT_EQ(handler->GetAll(), (List<Ref<BaseInteraction>>{made[0], made[2], made[4], made[1]}));
 }
 
 }  // namespace
