@@ -1353,14 +1353,18 @@ private:
         }
     }
 
-    /// What the emission factor is scaled by: 1 unless the material's extension gives another, of 0 or more.
-    static float EmissiveStrength(const Json& material) {
+    /// What the emission factor is scaled by: 1 unless the material's extension gives another, of 0 or more. One
+    /// below 0 is warned of at its place and the factor drawn as it is, as such a file was drawn before its strength
+    /// was read.
+    float EmissiveStrength(const Json& material) const {
         float strength = 1;
         if (const auto extensions = material.Find("extensions")) {
             if (const auto emissive = extensions->Find(std::string(kEmissiveStrength))) {
                 emissive->Read("emissiveStrength", strength);
-                if (!(strength >= 0) || !std::isfinite(strength)) {
-                    emissive->At("emissiveStrength").Fail("expected a strength of 0 or more");
+                if (strength < 0) {
+                    Warn(emissive->At("emissiveStrength"),
+                         "expected a strength of 0 or more, so the emission is drawn at its factor");
+                    strength = 1;
                 }
             }
         }

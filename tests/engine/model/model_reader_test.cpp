@@ -353,9 +353,11 @@ TEST_F(ModelReaderTest, AnEmissionIsScaledByTheStrengthThatItsExtensionGives) {
     const std::string skin = R"("name": "Skin",)";
     const std::string declared =
         R"("asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_emissive_strength", "KHR_materials_sheen"],)";
+    const std::string sheen =
+        "extensionsUsed[1]: the extension KHR_materials_sheen is not read, so what it adds is not drawn";
     struct Case {
         std::string material;
-        std::string reason;
+        std::string warning;
         float red;
     };
     const Case cases[] = {
@@ -366,19 +368,23 @@ TEST_F(ModelReaderTest, AnEmissionIsScaledByTheStrengthThatItsExtensionGives) {
             "KHR_materials_emissive_strength": {}})",
          "", 0.5f},
         {R"("emissiveFactor": [0.5, 0, 0])", "", 0.5f},
-        {R"("extensions": {"KHR_materials_emissive_strength": {"emissiveStrength": -1}})",
-         "materials[0].extensions.KHR_materials_emissive_strength.emissiveStrength: expected a strength of 0 or more",
-         0},
+        // Below 0, the file is drawn as it was before the strength was read.
+        {R"("emissiveFactor": [0.5, 0, 0], "extensions": {"KHR_materials_emissive_strength": {"emissiveStrength": -1}})",
+         "materials[0].extensions.KHR_materials_emissive_strength.emissiveStrength: expected a strength of 0 or more, "
+         "so the emission is drawn at its factor",
+         0.5f},
     };
-    for (const auto& [material, reason, red] : cases) {
+    for (const auto& [material, warning, red] : cases) {
         const std::string text =
             plain.With(R"("asset": {"version": "2.0"},)", declared).With(skin, skin + material + ",").Embedded();
-        if (!reason.empty()) {
-            EXPECT_THAT(ErrorOf([&] { Read(text); }), testing::HasSubstr(reason)) << material;
-            continue;
-        }
-        const Color emission = Read(text)->Contents().materials[0]->emission;
+        warnings.clear();
+        const Color emission = ReadModel(text, sources, {})->Contents().materials[0]->emission;
         EXPECT_NEAR(std::pow(emission.r, 2.2f), red, 1e-4f) << material;
+        std::vector<std::string> told = {sheen};
+        if (!warning.empty()) {
+            told.push_back(warning);
+        }
+        EXPECT_EQ(warnings, told) << material;
     }
 }
 
