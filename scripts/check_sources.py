@@ -16,7 +16,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 STEERING = re.compile(r"\[\[(?:gnu::(?:always_inline|noinline|cold|hot|flatten)|likely|unlikely)\]\]|__attribute__|"
-                      r"__builtin_(?:expect|prefetch)|\b_mm_\w+\(|\basm\s*\(|__asm")
+                      r"__builtin_(?:expect|prefetch|ia32_\w+)|\b_mm_\w+\(|\basm\s*\(|__asm")
 COMMENT = re.compile(r"//(.*)")
 MEASURED = re.compile(r"qarn-bench|callgrind")
 SOURCE_NAME = re.compile(r"\b[\w/]+\.(?:h|cpp)\b")
