@@ -36,13 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string folder = GameFolder().Path();
     std::ofstream(folder + "/game/game.json", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    bool opened = false;
     try {
         runtime.OpenGame(folder + "/game", folder + "/user");
-        if (!Scenes::Exists(Scenes::NameOf(0))) {
-            __builtin_trap();
-        }
+        opened = true;
     } catch (const Error&) {
         // Refused, with the file and the place.
+    }
+    // Outside the refusals, so that a game opened without a scene cannot pass for one refused.
+    if (opened && (Scenes::Count() == 0 || !Scenes::Exists(Scenes::NameOf(0)))) {
+        __builtin_trap();
     }
     runtime.Reset();
     return 0;
