@@ -1,6 +1,7 @@
 #include "framework/menu/core/menu_handler.h"
 
 #include "engine/runtime/application.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/reset_hook.h"
 #include "framework/game/control/control_handler.h"
@@ -86,6 +87,9 @@ void MenuHandler::Tick() {
             for (auto screen : List<Ref<MenuScreen>>(calledScreens)) {
                 tick(screen);
             }
+            if (PlayTrace::Events()) {
+                TraceBlockedKeys();
+            }
         } else {
             auto registry = Qarn::MenuScreens();
             for (int i = 0; i < registry->Count(); i++) {
@@ -99,6 +103,13 @@ void MenuHandler::Tick() {
     }
     if (calledScreens.IsEmpty() && !callAfterClose && !menuBG.IsEmpty()) {
         CloseGeneralMenuBG();
+    }
+}
+
+void MenuHandler::TraceBlockedKeys() {
+    auto registry = Qarn::MenuScreens();
+    for (int i = 0; i < registry->Count(); i++) {
+        registry->Get(i)->TraceBlockedKey();
     }
 }
 

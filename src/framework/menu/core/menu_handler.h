@@ -57,6 +57,9 @@ public:
     void CloseGeneralSaveBG();
 
 private:
+    /// While the menus are blocked, tells the play trace of each closed screen whose key is pressed.
+    void TraceBlockedKeys();
+
     List<Ref<MenuScreen>> calledScreens;
     Ref<MenuScreen> callAfterClose;
     List<Ref<ShopScreen>> calledShops;

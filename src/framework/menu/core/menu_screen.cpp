@@ -5,6 +5,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/game/audio/audio_channel.h"
@@ -487,11 +488,29 @@ void MenuScreen::ClosedTick() {
         return;
     }
     if (CheckRequirements()) {
+        tracedKeyRefusal = nullptr;
         ConsumeKey(keyID);
         combatant = ActiveLeader();
         Open(/*fromOtherScreen=*/false);
     } else {
+        TraceKeyRefusal("its requirement fails");
         PlayClip(failClip, failVolume);
+    }
+}
+
+void MenuScreen::TraceKeyRefusal(const char* why) {
+    if (!PlayTrace::Events() || why == tracedKeyRefusal) {
+        return;
+    }
+    tracedKeyRefusal = why;
+    PlayTrace::Write("menu \"" + name + "\": its key opens nothing, since " + why);
+}
+
+void MenuScreen::TraceBlockedKey() {
+    if (menuStatus == MenuStatus::Closed && CallKeyPressed()) {
+        TraceKeyRefusal(
+            "the menus are blocked (the player's controls are blocked, an event blocks them or a scene is being "
+            "changed)");
     }
 }
 

@@ -137,6 +137,11 @@ public:
     Ref<AdvancedContentSorter> GetCurrentSorting(Ref<AdvancedContentSorter> defaultSorter) const;
 
     void EventEnded() override;
+    /// Tells the play trace, while it follows events, that its key was pressed while the screen was closed and it did
+    /// not open, and why; a cause is told once until the screen opens by its key.
+    void TraceKeyRefusal(const char* why);
+    /// Tells the trace, when its key is pressed while the screen is closed, that the menus are blocked.
+    void TraceBlockedKey();
 
 private:
     void InitUser();
@@ -167,7 +172,8 @@ private:
     Ref<MenuScreen> focusOnClose;
     List<Ref<GUIBox>> bgBox;
     int currentSorting = 0;
-    bool closingOthers = false;  ///< Screens that close each other must not recurse.
+    bool closingOthers = false;
+    const char* tracedKeyRefusal = nullptr;  ///< Screens that close each other must not recurse.
 };
 
 }  // namespace QarnFramework

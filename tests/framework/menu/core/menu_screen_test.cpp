@@ -6,6 +6,7 @@
 #include "framework/battle/end/loot_test.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/event_starter.h"
 #include "framework/game/audio/audio_handler.h"
@@ -31,6 +32,7 @@
 #include "framework/settings/registries/world_registries.h"
 #include "framework/values/requirements/requirements_project.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 
@@ -172,6 +174,30 @@ TEST_F(MenuScreenTest, AKeyOpensAPausingScreenAndItsCloseKeyGivesEverythingBack)
     EXPECT_FALSE(Menus()->AnyMenu());
     EXPECT_EQ(game->TimeScale(), scale);
     EXPECT_EQ(Probe(0)->calls, (List<std::string>{"show", "close"}));
+}
+
+/// Traced, a closed screen whose key is pressed and that does not open says why, once for each cause.
+TEST_F(MenuScreenTest, TheTraceSaysWhyAScreensKeyOpensNothing) {
+    auto screen = Screen(0);
+    screen->useKey = true;
+    screen->keyID = kMenuKey;
+    screen->useReq = true;
+    screen->reqID = 1;
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    PlayInput("0 press M\n10 press M");
+    StepSeconds(0.5F);
+    Qarn::Control()->SetBlockPlayer(1, /*notify=*/false);
+    PlayInput("0 press M\n10 press M");
+    StepSeconds(0.5F);
+    Qarn::Control()->SetBlockPlayer(-1, /*notify=*/false);
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(screen->Status(), MenuStatus::Closed);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  "trace menu \"Screen 0\": its key opens nothing, since its requirement fails",
+                  "trace menu \"Screen 0\": its key opens nothing, since the menus are blocked (the player's controls "
+                  "are blocked, an event blocks them or a scene is being changed)",
+              }));
 }
 
 TEST_F(MenuScreenTest, ATimeScaleAndOwnMusicLastWhileTheScreenIsOpen) {
