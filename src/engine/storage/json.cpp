@@ -249,8 +249,10 @@ struct RepeatInText {
 /// many objects took time in the square of their number.
 class DepthLimitedBuilder {
 public:
-    DepthLimitedBuilder(Node& root, std::string_view text, std::span<const std::string_view> skippedKeys)
-        : root(root), text(text), read(text.data()), skippedKeys(skippedKeys) {}
+    DepthLimitedBuilder(Node& root, std::string_view text, std::span<const std::string_view> skipped)
+        : root(root), text(text), read(text.data()), skippedKeys(skipped.begin(), skipped.end()) {
+        std::ranges::sort(skippedKeys);
+    }
 
     /// Where the library reads.
     ReadingPlace Begin() { return {text.data(), &read}; }
@@ -271,7 +273,7 @@ public:
         if (!Within() || skipping) {
             return true;
         }
-        if (std::ranges::find(skippedKeys, value) != skippedKeys.end()) {
+        if (std::ranges::binary_search(skippedKeys, std::string_view(value))) {
             skipping = true;
             return true;
         }
@@ -395,7 +397,9 @@ private:
     /// The value of the key just read.
     Node* member = nullptr;
     int depth = 0;
-    std::span<const std::string_view> skippedKeys;
+    /// In order, so that a key is looked for in time in the log of their number: a model file skips every extension
+    /// that it declares, which may be many.
+    std::vector<std::string_view> skippedKeys;
     bool skipping = false;
     /// The lists and objects open within the value being skipped.
     int skippedOpen = 0;

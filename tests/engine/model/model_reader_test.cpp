@@ -388,6 +388,31 @@ TEST_F(ModelReaderTest, AnEmissionIsScaledByTheStrengthThatItsExtensionGives) {
     }
 }
 
+// A file that declares the emission's strength is parsed again past the other extensions that it declares, and each
+// key of the text was looked for among all of their names.
+TEST_F(ModelReaderTest, AFileOfManyExtensionsAndKeysBesideTheEmissionsStrengthIsReadInTimeInProportionToThem) {
+    std::string text;
+    std::size_t warned = 0;
+    const ModelSources sources{.readFile = kNoFiles.readFile, .warn = [&](const std::string&) { ++warned; }};
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            std::string used = R"("KHR_materials_emissive_strength")";
+            std::string keys;
+            for (int i = 0; i < size; ++i) {
+                used += ", \"X_extension" + std::to_string(i) + "\"";
+                keys += ", \"k" + std::to_string(i) + "\": 0";
+            }
+            text = R"({"asset": {"version": "2.0")" + keys + R"(}, "extensionsUsed": [)" + used + "]}";
+        },
+        [&] {
+            warned = 0;
+            ReadModel(text, sources, {});
+        });
+    EXPECT_EQ(warned, 32000u) << "each extension that is not read, and each member that glTF does not give the asset";
+    EXPECT_LT(growth, 24) << "8 times the extensions and the keys";
+}
+
 TEST_F(ModelReaderTest, ASparseAccessorChangesSomeElementsOfItsViewOrOfZeros) {
     const ModelMesh& mesh = Read(MadeModelFile("sparse.glb"))->Contents().meshes.at(0);
     EXPECT_EQ(mesh.primitives.at(0).positions, (std::vector<Vector3>{{0, 0, 0}, {-1, 0, 0}, {0, 5, 0}}));
