@@ -367,5 +367,30 @@ TEST_F(QuietMistakesCheckTest, CheckingAStepThatSetsManyVariablesTakesTimeInProp
     EXPECT_LT(growth, 12) << "8 times the variables";
 }
 
+TEST_F(QuietMistakesCheckTest, ANameThatNothingSetsReadAtManyPlacesIsMatchedAgainstTheKeysOnce) {
+    List<std::string> found;
+    int places = 0;
+    const double growth = Growth(
+        500, 8,
+        [&](int size) {
+            std::string steps;
+            for (int i = 0; i < size; ++i) {
+                steps += Variable(i, i + 1, "ChangeGameVariableStep", "change", "key" + ToString(i), "type=\"1\" ");
+            }
+            for (int i = 0; i < size; ++i) {
+                steps += Variable(size + i, i + 1 < size ? size + i + 1 : -1, "CheckGameVariableStep", "condition",
+                                  "kye1", "");
+            }
+            Game game;
+            game.event = Event(steps);
+            found = Check(game);
+            places = size;
+        },
+        [&] { found = ProjectCheck::Run(); });
+    ASSERT_EQ(found.Count(), places);
+    EXPECT_NE(found[0].find("reads the game variable \"kye1\""), std::string::npos) << found[0];
+    EXPECT_LT(growth, 12) << "8 times the places and the keys";
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -273,11 +273,17 @@ List<std::string> QuietMistakesCheck::Findings() const {
             inModels.insert(read.inComponent);
         }
     }
+    // A name read at many places is matched against the keys once.
+    std::unordered_map<std::string, std::optional<std::string>> nearestOf;
     for (const Read& read : reads) {
         if (mentioned.contains(read.name) || (!read.inModel && inModels.contains(read.inComponent))) {
             continue;
         }
-        const auto nearest = NearestSpelling(read.name, keys);
+        auto [known, isNew] = nearestOf.try_emplace(read.name);
+        if (isNew) {
+            known->second = NearestSpelling(read.name, keys);
+        }
+        const std::optional<std::string>& nearest = known->second;
         findings.Add("[warning] " + read.place + " reads the game variable \"" + read.name +
                      "\", which nothing in the game sets, so it reads as nothing" +
                      (nearest ? "; did you mean \"" + *nearest + "\"?" : ""));
@@ -414,8 +420,7 @@ void QuietMistakesCheck::Note(const Where& where, const List<DataPathStep>& path
     found.Add("[warning] " + PlaceOf(where, path, key) + ": " + says);
 }
 
-std::string QuietMistakesCheck::PlaceOf(const Where& where, const List<DataPathStep>& path,
-                                        const std::string& key) const {
+std::string QuietMistakesCheck::PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key) {
     const std::string named = PathText(path) + (key.empty() ? "" : (path.IsEmpty() ? "" : ".") + key);
     if (where.scene) {
         return where.scene->Where(where.component, named.empty() ? "" : "." + named);
@@ -423,8 +428,15 @@ std::string QuietMistakesCheck::PlaceOf(const Where& where, const List<DataPathS
     if (!where.file) {
         return where.what + ": " + named;
     }
-    const std::string text = where.file->PlainText();
-    return where.file->Place(TextLocator(text).Find(path, key)) + ": " + (where.what.empty() ? "" : where.what + ", ") +
+    auto [entry, isNew] = located.try_emplace(where.file.Get());
+    LocatedText& text = entry->second;
+    if (isNew) {
+        text.file = where.file;
+        text.text = where.file->PlainText();
+        text.locator.emplace(text.text);
+        text.places.emplace(*where.file);
+    }
+    return text.places->Of(text.locator->Find(path, key)) + ": " + (where.what.empty() ? "" : where.what + ", ") +
            named;
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/scene/fwd.h"
+#include "framework/core/data/data_file.h"
 #include "framework/core/data/unread_keys.h"
 #include "framework/core/fwd.h"
 #include "framework/events/fwd.h"
@@ -65,7 +66,7 @@ private:
     void CheckIndices(Managed& record, const Where& where);
     void Mention(const std::string& text, bool namesAKey);
     void Note(const Where& where, const List<DataPathStep>& path, const std::string& key, const std::string& says);
-    std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key) const;
+    std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key);
     void AddRead(const std::string& name, const Where& where, const List<DataPathStep>& path, const std::string& key);
 
     List<std::string> found;
@@ -78,6 +79,15 @@ private:
     std::unordered_set<std::string> keysMet;
     /// Texts of records that name a variable read, which are no mention of it.
     std::unordered_set<const Managed*> readKeys;
+    /// A file's text with what finds its records' places in it and their lines and columns, made once for all the
+    /// places found in that file.
+    struct LocatedText {
+        Ref<QarnDataFile> file;
+        std::string text;
+        std::optional<TextLocator> locator;
+        std::optional<DataFilePlaces> places;
+    };
+    std::unordered_map<const QarnDataFile*, LocatedText> located;
 };
 
 }  // namespace QarnFramework
