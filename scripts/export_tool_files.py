@@ -23,9 +23,13 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       (0.5, 0.1, 0.05) at a strength of 4 the tool writes as a factor of 1 at most times a strength
                       of 2 in an extension, and "Matched", of the colour (1, 0.4, 0.2) at a strength of 1, whose
                       green and blue are the same light
+  exported_flat.glb   panels as `maps` sets them side by side: "Flat", whose surface is the tool's Background shader
+                      of (0.1, 0.6, 0.2), which shows that colour whatever the light and which the tool writes as an
+                      unlit material, and "Shaded", the same colour as the base colour of a lit surface
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
-writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`) follow.
+writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
+`flat`) follow.
 """
 
 import json
@@ -288,6 +292,25 @@ def glow():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_glow.glb"))
 
 
-MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow}
+def constant(name, colour):
+    """A surface of the colour whatever the light: the tool's Background shader in place of its Principled one."""
+    made = bpy.data.materials.new(name)
+    made.use_nodes = True
+    nodes = made.node_tree.nodes
+    nodes.remove(nodes["Principled BSDF"])
+    background = nodes.new("ShaderNodeBackground")
+    background.inputs["Color"].default_value = colour + (1,)
+    made.node_tree.links.new(background.outputs["Background"], nodes["Material Output"].inputs["Surface"])
+    return made
+
+
+def flat():
+    clear_scene(frames=1)
+    panel("Flat", 0, constant("Flat", (0.1, 0.6, 0.2)))
+    panel("Shaded", 10, principled("Shaded", (0.1, 0.6, 0.2, 1)))
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_flat.glb"))
+
+
+MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

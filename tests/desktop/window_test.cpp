@@ -565,6 +565,22 @@ TEST_F(ModelLooksPictureTest, AnEmissionThatTheModellingToolMadeBrighterThanWhit
     EXPECT_GT(strong.r, matched.r + 0.01f) << "twice the red of the factor of 1, rolled off";
 }
 
+TEST_F(ModelLooksPictureTest, ASurfaceThatTheModellingToolMadeOfAConstantColourShowsItWhateverTheLight) {
+    // "Flat" is the tool's Background shader of (0.1, 0.6, 0.2), which the tool shows as that colour; "Shaded" is
+    // the same colour on a lit surface, which the light changes.
+    PlacePanels("exported_flat.glb");
+    const Color shown(std::pow(0.1f, 1 / 2.2f), std::pow(0.6f, 1 / 2.2f), std::pow(0.2f, 1 / 2.2f));
+    Middle("Flat");
+    EXPECT_TRUE(Shows(50, 50, shown)) << "without a light";
+    const Color shadedInTheDark = Middle("Shaded");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    Middle("Shaded");
+    EXPECT_FALSE(Shows(50, 50, shadedInTheDark)) << "the sun lights the shaded panel";
+    Middle("Flat");
+    EXPECT_TRUE(Shows(50, 50, shown)) << "and leaves the flat one as it was";
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:

@@ -37,8 +37,10 @@ constexpr std::string_view kQuantization = "KHR_mesh_quantization";
 /// Scales a material's emission beyond the factor's 1, which a modelling tool writes for an emission brighter than
 /// white.
 constexpr std::string_view kEmissiveStrength = "KHR_materials_emissive_strength";
+/// Shows a material's base colour as it is, unlit, as a modelling tool writes a surface of a constant colour.
+constexpr std::string_view kUnlit = "KHR_materials_unlit";
 /// The extensions that the reader reads; what any other adds to a file is passed over.
-constexpr std::string_view kReadExtensions[] = {kQuantization, kEmissiveStrength};
+constexpr std::string_view kReadExtensions[] = {kQuantization, kEmissiveStrength, kUnlit};
 /// The extensions that add only what the reader reads nothing of, wherever the file comes from: a file that says it
 /// needs one still reads, without what it adds, as one that only uses it. A modelling tool marks its lights as needed.
 constexpr std::string_view kPassedOverExtensions[] = {"KHR_lights_punctual"};
@@ -50,7 +52,7 @@ constexpr std::string_view kPassedOverExtensions[] = {"KHR_lights_punctual"};
 /// alone, which `ReadMaterials` finds by their names.
 constexpr std::string_view kUnreadMembers[] = {"extras", "extensions"};
 /// The read extensions that add members where they stand.
-constexpr std::string_view kExtensionsWithMembers[] = {kEmissiveStrength};
+constexpr std::string_view kExtensionsWithMembers[] = {kEmissiveStrength, kUnlit};
 /// The sets of texture coordinates that a material's textures may be drawn with, from TEXCOORD_0 on.
 constexpr int kReadUvSets = 2;
 
@@ -1347,6 +1349,7 @@ private:
             const auto [er, eg, eb] = Floats<3>(json, "emissiveFactor", {0, 0, 0});
             const float strength = EmissiveStrength(json);
             material->emission = AsShown(Color(er * strength, eg * strength, eb * strength));
+            material->lit = !ExtensionOf(json, kUnlit);
             ReadAlpha(json, material);
             json.Read("doubleSided", material->doubleSided);
             model.materials.Add(material);
@@ -1358,17 +1361,21 @@ private:
     /// was read.
     float EmissiveStrength(const Json& material) const {
         float strength = 1;
-        if (const auto extensions = material.Find("extensions")) {
-            if (const auto emissive = extensions->Find(std::string(kEmissiveStrength))) {
-                emissive->Read("emissiveStrength", strength);
-                if (strength < 0) {
-                    Warn(emissive->At("emissiveStrength"),
-                         "expected a strength of 0 or more, so the emission is drawn at its factor");
-                    strength = 1;
-                }
+        if (const auto emissive = ExtensionOf(material, kEmissiveStrength)) {
+            emissive->Read("emissiveStrength", strength);
+            if (strength < 0) {
+                Warn(emissive->At("emissiveStrength"),
+                     "expected a strength of 0 or more, so the emission is drawn at its factor");
+                strength = 1;
             }
         }
         return strength;
+    }
+
+    /// What the read extension of that name adds to the object, if it adds anything there.
+    static std::optional<Json> ExtensionOf(const Json& object, std::string_view extension) {
+        const auto extensions = object.Find("extensions");
+        return extensions ? extensions->Find(std::string(extension)) : std::nullopt;
     }
 
     static void ReadAlpha(const Json& json, Ref<Material> material) {

@@ -388,6 +388,37 @@ TEST_F(ModelReaderTest, AnEmissionIsScaledByTheStrengthThatItsExtensionGives) {
     }
 }
 
+TEST_F(ModelReaderTest, AMaterialThatTheFileMarksUnlitShowsItsColourWhateverTheLight) {
+    // The modelling tool writes its Background shader, a surface of a constant colour, as an unlit material.
+    std::vector<std::string> warnings;
+    const ModelSources sources{.readFile = kNoFiles.readFile,
+                               .warn = [&](const std::string& message) { warnings.push_back(message); }};
+    const ModelContents flat = ReadModel(MadeModelFile("exported_flat.glb"), sources, {})->Contents();
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    ASSERT_EQ(flat.materials.Count(), 2);
+    EXPECT_EQ(flat.materials[0]->Name(), "Flat");
+    EXPECT_FALSE(flat.materials[0]->lit);
+    EXPECT_TRUE(flat.materials[1]->lit) << "the same colour on the tool's lit surface";
+
+    // Beside the emission's strength, whose members are read, and an extension that is not read.
+    const ModelTestFile plain;
+    const std::string skin = R"("name": "Skin",)";
+    const std::string declared = R"("asset": {"version": "2.0"}, "extensionsUsed": ["KHR_materials_emissive_strength",
+        "KHR_materials_unlit", "KHR_materials_sheen"],)";
+    const std::pair<std::string, bool> cases[] = {
+        {R"("extensions": {"KHR_materials_unlit": {}})", false},
+        {R"("extensions": {"KHR_materials_sheen": {}, "KHR_materials_emissive_strength": {"emissiveStrength": 2}})",
+         true},
+        {R"("extensions": {"KHR_materials_emissive_strength": {}, "KHR_materials_unlit": {}})", false},
+        {R"("extensions": {})", true},
+    };
+    for (const auto& [material, lit] : cases) {
+        const std::string text =
+            plain.With(R"("asset": {"version": "2.0"},)", declared).With(skin, skin + material + ",").Embedded();
+        EXPECT_EQ(ReadModel(text, sources, {})->Contents().materials[0]->lit, lit) << material;
+    }
+}
+
 // A file that declares the emission's strength is parsed again past the other extensions that it declares, and each
 // key of the text was looked for among all of their names.
 TEST_F(ModelReaderTest, AFileOfManyExtensionsAndKeysBesideTheEmissionsStrengthIsReadInTimeInProportionToThem) {
