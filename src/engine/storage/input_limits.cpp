@@ -7,4 +7,12 @@ InputLimits& Limits() {
     return limits;
 }
 
+int JsonDepthInForce() {
+    return std::min(Limits().jsonDepth, kMostJsonDepth);
+}
+
+int DataDepthInForce() {
+    return std::min(Limits().dataDepth, kMostDataDepth);
+}
+
 }  // namespace Engine

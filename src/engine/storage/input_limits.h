@@ -42,9 +42,28 @@ struct InputLimits {
     std::size_t soundCodebookValues = std::size_t{1} << 22;
     /// Keys of one data file that no class reads and that are told of, each at its place; the others are counted.
     std::size_t unreadKeysTold = 100'000;
+    /// Lists and objects that a JSON text may hold one inside another: `game.json`, scenes, event assets, the JSON of
+    /// an asset, the graphics options. Its readers go down the stack by a level for each, so a setting past
+    /// `kMostJsonDepth` is held there.
+    int jsonDepth = 100;
+    /// Objects that a data file or a save may hold one inside another. Its reader and writer go down the stack by a
+    /// level for each, so a setting past `kMostDataDepth` is held there.
+    int dataDepth = 200;
 };
+
+/// The most that `jsonDepth` is taken at. A level of a text takes some 350 bytes of the stack in a debug build and 820
+/// with the address sanitizer, as a scene of objects in each other's children is read, built and torn down, so that
+/// a text this deep takes less than a megabyte of the 8 MB that a thread has.
+inline constexpr int kMostJsonDepth = 1000;
+/// The most that `dataDepth` is taken at. A level of objects in lists, which take the most, takes some 660 bytes of the
+/// stack in a debug build and 1,300 with the address sanitizer, as it is read, written and read again, so that a text
+/// this deep takes less than a megabyte and a half of the 8 MB that a thread has.
+inline constexpr int kMostDataDepth = 1000;
 
 /// The limits in force; a tool or a test may change them.
 InputLimits& Limits();
+/// `jsonDepth` and `dataDepth` as the readers take them, within the stack.
+int JsonDepthInForce();
+int DataDepthInForce();
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/file_error.h"
+#include "engine/storage/input_limits.h"
 #include "foundation/byte_order_mark.h"
 #include "foundation/spelling.h"
 
@@ -10,9 +11,6 @@ namespace Engine {
 namespace {
 
 using Node = nlohmann::ordered_json;
-
-/// Readers recurse as deep as the document does.
-constexpr int kMaxDepth = 100;
 
 const Node& NodeOf(const std::shared_ptr<const void>& node) {
     return *static_cast<const Node*>(node.get());
@@ -348,10 +346,12 @@ private:
         return true;
     }
 
-    /// What stands inside more than `kMaxDepth` open lists and objects is refused.
+    /// What stands inside more open lists and objects than the limit is refused, at its place.
     bool Within() const {
-        if (depth > kMaxDepth) {
-            throw Error("the document is nested too deeply");
+        if (depth > mostDepth) {
+            throw Error(ParseErrorAt(text, static_cast<std::size_t>(read - text.data())) +
+                        "the document is nested too deeply: more than " + ToString(mostDepth) +
+                        " lists and objects stand one inside another, the limit");
         }
         return true;
     }
@@ -397,6 +397,8 @@ private:
     /// The value of the key just read.
     Node* member = nullptr;
     int depth = 0;
+    /// Readers recurse as deep as the document does.
+    const int mostDepth = JsonDepthInForce();
     /// In order, so that a key is looked for in time in the log of their number: a model file skips every extension
     /// that it declares, which may be many.
     std::vector<std::string_view> skippedKeys;

@@ -11,6 +11,7 @@
 #include "engine/assets/storage_hooks.h"
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
+#include "engine/storage/json.h"
 #include "support/engine_test.h"
 #include "support/growth.h"
 
@@ -546,6 +547,35 @@ TEST_F(AssetsTest, AFileOfTheGameFolderPastItsLimitIsRefusedUnreadWithItsName) {
         Limits().gameFileBytes = size;
         EXPECT_EQ(ErrorOf([&] { Assets::Library()->Open(path, [](const AssetFile&) {}); }), "");
     }
+    Limits() = before;
+}
+
+// Each object of a scene opens two levels of its text, itself and the list of its children, and reading, building and
+// tearing it down go down the stack for each: a scene may nest them as deep as the JSON reader takes a text.
+TEST_F(AssetsTest, ASceneWhoseObjectsAreNestedAsDeepAsItsTextMayBeLoadsWhole) {
+    const auto nested = [](int objects) {
+        std::string text;
+        for (int i = 1; i < objects; ++i) {
+            text += R"({"name": "o", "children": [)";
+        }
+        text += R"({"name": "o"})";
+        for (int i = 1; i < objects; ++i) {
+            text += "]}";
+        }
+        return text;
+    };
+    const InputLimits before = Limits();
+    Limits().jsonDepth = kMostJsonDepth;
+    // The document and its list of objects open two levels before the first object.
+    const int most = (kMostJsonDepth - 1) / 2;
+    LoadScene(nested(most));
+    ASSERT_EQ(Scenes::Roots().Count(), 1);
+    int levels = 1;
+    for (auto at = Scenes::Roots()[0]->GetTransform(); at->ChildCount() > 0; at = at->Child(0)) {
+        ++levels;
+    }
+    EXPECT_EQ(levels, most);
+    EXPECT_THAT(ErrorOf([&] { LoadScene(nested(most + 1)); }), HasSubstr("nested too deeply"));
     Limits() = before;
 }
 

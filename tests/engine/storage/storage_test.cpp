@@ -463,7 +463,7 @@ std::string ObjectsText(int size) {
 }
 
 // The reader used to look through the whole list of objects read so far at the end of each.
-TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastTheDepthLimit) {
+TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjects) {
     std::string text;
     std::size_t read = 0;
     const double growth = Growth(
@@ -471,15 +471,37 @@ TEST_F(StorageTest, AJsonTextIsReadInTimeInProportionToItsObjectsAndRefusedPastT
         [&] { read = Json::Parse(text).At("objects").Items().size(); });
     EXPECT_EQ(read, 16000u);
     EXPECT_LT(growth, 24) << "8 times the objects";
+    EXPECT_THAT(ErrorOf([&] { Json::Parse("[1, 2"); }), HasSubstr("parse error"));
+}
 
+// The readers of a document go down the stack by a level for each list or object, as deep as the setting lets it be,
+// and no deeper than its ceiling, whatever the setting says.
+TEST_F(StorageTest, AJsonTextIsRefusedAtItsPlacePastTheDepthThatTheSettingAllows) {
     const auto nested = [](int depth, std::string_view inside) {
         return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
     };
-    EXPECT_EQ(ErrorOf([&] { Json::Parse(nested(101, "")); }), "");
-    EXPECT_EQ(ErrorOf([&] { Json::Parse(nested(100, "1")); }), "");
-    EXPECT_THAT(ErrorOf([&] { Json::Parse(nested(101, "1")); }), HasSubstr("nested too deeply"));
-    EXPECT_THAT(ErrorOf([&] { Json::Parse(nested(102, "")); }), HasSubstr("nested too deeply"));
-    EXPECT_THAT(ErrorOf([&] { Json::Parse("[1, 2"); }), HasSubstr("parse error"));
+    const InputLimits before = Limits();
+    EXPECT_EQ(Limits().jsonDepth, 100);
+    for (const int setting : {3, 100, kMostJsonDepth, kMostJsonDepth * 1000}) {
+        SCOPED_TRACE(setting);
+        Limits().jsonDepth = setting;
+        const int depth = std::min(setting, kMostJsonDepth);
+        EXPECT_EQ(ErrorOf([&] { Json::Parse(nested(depth + 1, "")); }), "");
+        EXPECT_EQ(ErrorOf([&] {
+                      EXPECT_EQ(Json::Parse(nested(depth - 1, R"({"a": 1})")).Spelling(),
+                                nested(depth - 1, R"({"a":1})"));
+                  }),
+                  "");
+        // At the list that opens too deep, or just after the value.
+        for (const auto& [text, column] :
+             {std::pair{nested(depth + 2, ""), depth + 2}, {nested(depth + 1, "1"), depth + 3}}) {
+            EXPECT_EQ(ErrorOf([&] { Json::Parse(text); }),
+                      "parse error at line 1, column " + std::to_string(column) +
+                          ": the document is nested too deeply: more than " + std::to_string(depth) +
+                          " lists and objects stand one inside another, the limit");
+        }
+    }
+    Limits() = before;
 }
 
 // Each key used to be looked for among all those before it in its object.

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/stored_enums.h"
@@ -1193,7 +1194,7 @@ private:
     /// error that stops the reading, and is left out: kept, even empty, it would be written where a reading of the
     /// written text refuses it.
     bool WithinLimit(int depth) {
-        if (depth < kMaxDepth) {
+        if (depth < mostDepth) {
             return true;
         }
         RefuseTooDeep();
@@ -1201,7 +1202,7 @@ private:
     }
 
     void RefuseTooDeep() {
-        Fail(ParseFailure("Objects are nested more than " + ToString(kMaxDepth) + " deep"));
+        Fail(ParseFailure("Objects are nested more than " + ToString(mostDepth) + " deep"));
         stopped = true;
         quickBefore = 0;
     }
@@ -1553,6 +1554,8 @@ private:
     std::string_view text;
     AssetLookUp* lookUp;
     bool quiet;
+    /// The reading goes down a level of the stack for each level of objects.
+    const int mostDepth = Engine::DataDepthInForce();
     std::string_view name;
     std::string_view rootName;
     Index start = 0;

@@ -21,10 +21,8 @@ struct XMLFault {
 /// Reads the text form of a `DataObject`. It only looks like XML: see docs/data-format.md.
 class XMLParser {
 public:
-    /// Objects nested deeper than this are a parse error.
-    static constexpr int kMaxDepth = 200;
-
-    /// The text must outlive the parser. Without a look-up, asset references are left out.
+    /// The text must outlive the parser. Without a look-up, asset references are left out. Objects nested deeper than
+    /// `Engine::Limits().dataDepth` are a parse error.
     explicit XMLParser(std::string_view text, Ref<AssetLookUp> lookUp = {}) : text(text), lookUp(lookUp) {}
 
     /// Never throws: an error is logged and ends the object it occurs in, which keeps what it had.

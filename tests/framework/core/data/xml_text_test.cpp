@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
@@ -1596,7 +1597,7 @@ TEST(XMLTextTest, AHeadThatFailsLeavesItsParentAfterItsEnd) {
 
 TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
     std::string text;
-    const int depth = XMLParser::kMaxDepth + 50;
+    const int depth = Engine::Limits().dataDepth + 50;
     for (int i = 0; i < depth; ++i) {
         text += "<a" + ToString(i) + ">\n";
     }
@@ -1613,7 +1614,7 @@ TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
         deepest = level;
         ++levels;
     }
-    EXPECT_EQ(levels, XMLParser::kMaxDepth + 1) << "the level beyond the cap is left out";
+    EXPECT_EQ(levels, Engine::Limits().dataDepth + 1) << "the level beyond the cap is left out";
     EXPECT_TRUE(deepest->IsEmpty());
 
     const std::size_t from = text.find("<a50>");
@@ -1623,13 +1624,50 @@ TEST(XMLTextTest, NestingDeeperThanTheCapIsAParseError) {
     EXPECT_TRUE(allowed.IsComplete());
 }
 
+// The reader and the writer go down the stack by a level for each level of objects, as deep as the setting lets a
+// text be and no deeper than its ceiling, whatever the setting says; objects in lists take the most of it.
+TEST(XMLTextTest, TheDepthOfObjectsIsASettingHeldWithinTheStack) {
+    const auto nested = [](int levels, bool inLists) {
+        std::string text = "<r>\n";
+        for (int i = 1; i < levels; ++i) {
+            text += inLists ? "<_subarrays>\n<l>\n<0 >\n" : "<a >\n";
+        }
+        text += "<_int n=\"1\" />\n";
+        for (int i = 1; i < levels; ++i) {
+            text += inLists ? "</0>\n</l>\n</_subarrays>\n" : "</a>\n";
+        }
+        return text + "</r>\n";
+    };
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().dataDepth, 200);
+    for (const int setting : {3, 200, Engine::kMostDataDepth, Engine::kMostDataDepth * 1000}) {
+        for (const bool inLists : {false, true}) {
+            SCOPED_TRACE(ToString(setting) + (inLists ? " in lists" : ""));
+            Engine::Limits().dataDepth = setting;
+            const int depth = std::min(setting, Engine::kMostDataDepth);
+            const std::string deepest = nested(depth, inLists);
+            XMLParser at(deepest);
+            const std::string written = at.Parse()->ToXML("r");
+            EXPECT_TRUE(at.IsComplete());
+            EXPECT_EQ(written, XMLParser(written).Parse()->ToXML("r"));
+
+            const std::string tooDeep = nested(depth + 1, inLists);
+            XMLParser past(tooDeep);
+            past.Parse();
+            EXPECT_FALSE(past.IsComplete());
+            EXPECT_TRUE(TestLog::TakeError("Objects are nested more than " + ToString(depth) + " deep"));
+        }
+    }
+    Engine::Limits() = before;
+}
+
 // Heads that the text never closes open one level each, as a sub object or as the item of a list. What is read of a
 // text that goes too deep is written so that it reads back whole, to the same text.
 TEST(XMLTextTest, WhatIsReadOfATextNestedTooDeepReadsBackWhole) {
     for (const std::string_view opens : {"<a >\n", "<_subarrays>\n<l>\n<0 >\n"}) {
         SCOPED_TRACE(opens);
         std::string text = "<r>\n";
-        for (int i = 0; i <= XMLParser::kMaxDepth; ++i) {
+        for (int i = 0; i <= Engine::Limits().dataDepth; ++i) {
             text += opens;
         }
         XMLParser parser(text);
