@@ -7,22 +7,27 @@
 
 #include <cstdio>
 #include <exception>
-#include <initializer_list>
-#include <string_view>
+#include <regex>
 
 namespace FuzzRefusal {
 
-/// The openings of the foundation's mistakes, which no reader's refusal shares.
-constexpr std::string_view kMistakes[] = {
-    "Index ",          "Followed an empty reference", "Used a ",          "The key is not in the map",
-    "The key is already in the map", "The value is not a ", "Division by zero", "A map cannot make room",
-};
-
+/// The forms of the foundation's mistakes. A place that a reader gives (a file, a line, a key) may stand before one,
+/// and a refusal may quote the file's own bytes after its place, so a mistake is a whole message, or all of one after a
+/// ": ", of one of these forms: quoted bytes end with their quote.
 inline bool IsMistake(std::string_view message) {
-    for (const std::string_view mistake : kMistakes) {
-        if (message.starts_with(mistake)) {
+    static const std::regex kMistakes(
+        R"(Index -?\d+ is out of range \(count \d+\)|Followed an empty reference to [\w:<>, ]+|)"
+        R"(Used a [\w:<>, ]+ whose construction failed|The key is not in the map|The key is already in the map|)"
+        R"(The value is not a [\w:<>, ]+|Division by zero|A map cannot make room for \d+ entries)");
+    for (std::size_t from = 0; from != std::string_view::npos;) {
+        const std::string_view tail = message.substr(from);
+        // Each form begins with one of these letters; the others are not matched at all, which is quicker.
+        if (!tail.empty() && std::string_view("IFUTDA").find(tail[0]) != std::string_view::npos &&
+            std::regex_match(tail.begin(), tail.end(), kMistakes)) {
             return true;
         }
+        const std::size_t next = message.find(": ", from);
+        from = next == std::string_view::npos ? next : next + 2;
     }
     return false;
 }
