@@ -26,10 +26,13 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
   exported_flat.glb   panels as `maps` sets them side by side: "Flat", whose surface is the tool's Background shader
                       of (0.1, 0.6, 0.2), which shows that colour whatever the light and which the tool writes as an
                       unlit material, and "Shaded", the same colour as the base colour of a lit surface
+  exported_mirrored.glb  panels as `maps` sets them side by side, of a normal map whose slopes tilt up and down in
+                      bands up the panel: "Stepped", and "SteppedMirrored", the same scaled by -1 across, which the
+                      tool shows bent as the first
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`) follow.
+`flat`, `mirrored`) follow.
 """
 
 import json
@@ -56,6 +59,12 @@ def ridges(u, v):
     return ((slope + 1) / 2, 0.5, (math.sqrt(1 - slope * slope) + 1) / 2)
 
 
+def steps(u, v):
+    """A normal map of slopes that turn every eighth of the panel up it, tilting up and down the picture."""
+    slope = 0.7 if (v * 4) % 1 < 0.5 else -0.7
+    return (0.5, (slope + 1) / 2, (math.sqrt(1 - slope * slope) + 1) / 2)
+
+
 def stripes(u, v):
     """An occlusion map that keeps a fifth of the light from around in every other band."""
     return (0.2,) * 3 if (v * 4) % 1 < 0.5 else (1.0,) * 3
@@ -68,11 +77,11 @@ def principled(name, colour=(0.6, 0.6, 0.6, 1)):
     return made
 
 
-def bumped(name, strength):
+def bumped(name, strength, picture=("Ridges", ridges)):
     made = principled(name)
     nodes, links = made.node_tree.nodes, made.node_tree.links
     texture = nodes.new("ShaderNodeTexImage")
-    texture.image = bpy.data.images.get("Ridges") or image("Ridges", ridges, numbers=True)
+    texture.image = bpy.data.images.get(picture[0]) or image(*picture, numbers=True)
     normal = nodes.new("ShaderNodeNormalMap")
     normal.inputs["Strength"].default_value = strength
     links.new(texture.outputs["Color"], normal.inputs["Color"])
@@ -311,6 +320,15 @@ def flat():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_flat.glb"))
 
 
-MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat}
+def mirrored():
+    clear_scene(frames=1)
+    panel("Stepped", 0, bumped("Stepped", 1.0, ("Steps", steps)))
+    panel("SteppedMirrored", 10, bumped("SteppedMirrored", 1.0, ("Steps", steps)))
+    bpy.data.objects["SteppedMirrored"].scale = (-1, 1, 1)
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_mirrored.glb"))
+
+
+MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
+        "mirrored": mirrored}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

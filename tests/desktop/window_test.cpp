@@ -538,6 +538,21 @@ TEST_F(ModelLooksPictureTest, TheModellingToolsNormalMapStrengthAndOcclusionMapS
     EXPECT_GT(Differing(shown["Occluded"], shown["Open"]), 1000) << "the occlusion map darkens the light from around";
 }
 
+TEST_F(ModelLooksPictureTest, ANormalMapOnAPanelThatTheFileMirrorsBendsTheLightAsOnThePanelAsMade) {
+    // The tool's export of one normal map, whose slopes tilt up and down in bands up the panel, on a panel as made and
+    // on one scaled by -1 across. The tool shows both alike: the map's "up" stays up the picture, however the panel's
+    // left and right are turned over, and the sun straight above and before them lights both halves alike.
+    PlacePanels("exported_mirrored.glb");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    DrawPanel("Stepped");
+    const Ref<Texture> made = picture;
+    // A band that tilts towards the sun beside one that tilts away.
+    EXPECT_GT(std::abs(made->PixelAt(50, 45).g - made->PixelAt(50, 55).g), 0.1f) << "the map bends the light";
+    DrawPanel("SteppedMirrored");
+    EXPECT_LT(Differing(made, picture), 100) << "the mirrored panel's bands are lit as the first's";
+}
+
 TEST_F(ModelLooksPictureTest, TheModellingToolsSpheresOfABlendedTextureAndOfItsFactorShowOneGreen) {
     // The format's sample of linear interpolation as the tool exports it, in one picture: a sphere textured between a
     // black and a green texel beside one of half the green in light, as base colours and as emissions.
