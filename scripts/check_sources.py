@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Checks four rules of the sources that a reader of one file would not see broken:
+"""Checks six rules of the sources that a reader of one file would not see broken:
 - every source that steers the compiler (taking in line or keeping apart by force, hinting a branch, asking ahead for
   memory, the processor's vector instructions by name, inline assembly) says what that gains and by which command it
   was measured: a comment in the file names `qarn-bench` or `callgrind`, or names another source whose comment does;
 - every class that derives from an interface (a class named `IName`) inherits it `public virtual`, so that a class
   that comes to it by two ways holds it once;
+- an interface has no state: its body declares functions, types and constants, and no data member;
+- no constructor of a class that is not `final` calls a virtual function of the class or its bases, which would run
+  the class's own rather than that of the object being made: such work goes in `OnConstructed()`. A call named with a
+  class (`Base::Load()`) is let be, and so is one in a lambda's body, which runs later;
 - no `co_await` holds a braced temporary (`co_await Wait(Spec{1, 2})`, `co_await Until({...})`), which g++ 12 destroys
   twice: it is named first;
 - nothing sets or reads a locale, so that the C library's conversions and character classes read as in any other
@@ -21,12 +25,26 @@ COMMENT = re.compile(r"//(.*)")
 MEASURED = re.compile(r"qarn-bench|callgrind")
 SOURCE_NAME = re.compile(r"\b[\w/]+\.(?:h|cpp)\b")
 INTERFACE = re.compile(r"^\s*class\s+(I[A-Z]\w*)\s*(?:final\s*)?[:{]", re.M)
+INTERFACE_BODY = re.compile(r"^\s*class\s+(I[A-Z]\w*)\s*(?:final\s*)?(?::(?!:)[^;{]*)?\{", re.M)
 # Up to the first brace of the expression, which clang-format writes right after a name or an opening bracket, or after
 # a comma and a space, where it opens a braced temporary; a lambda's body follows its `]` or `)` and a space.
 BRACED_AWAIT = re.compile(r"co_await\b[^;{}]*?(?:\w\{|\(\{|, \{)")
 LOCALE = re.compile(r"\b(?:setlocale|newlocale|uselocale|imbue)\s*\(|std::locale\b|#include <c?locale>")
-NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
+NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])+\'', re.S)
 CLASS_HEAD = re.compile(r"^\s*(?:template\s*<[^;{]*?>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)([^;{]*)\{", re.M)
+# A class's head with its body, whether or not it has bases.
+CLASS = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(final\s*)?(?::(?!:)([^;{]*))?\{")
+# What a class body declares virtual: an overrider, or a function declared `virtual`.
+PARAMETERS = r"\((?:[^;{}()]|\([^;{}()]*\))*\)"
+VIRTUAL = re.compile(rf"(\w+)\s*{PARAMETERS}[^;{{}}()=]*\b(?:override|final)\b|\bvirtual\b[^;{{}}(]*?\b(\w+)\s*\(")
+QUALIFIED_CALL = re.compile(r"::(\w+)\s*\(")
+TEMPLATE_ARGUMENTS = re.compile(r"<[^<>;{}]*>$")
+# The start of a lambda's body: its capture, its parameters and what may stand between them and the body.
+LAMBDA = re.compile(rf"\]\s*(?:{PARAMETERS})?\s*(?:mutable\s*)?(?:noexcept\s*)?(?:->\s*[\w:<>&* ]+?)?\s*\{{")
+ACCESS = re.compile(r"\b(?:public|protected|private)\s*:")
+# What follows a constructor's name: its parameters.
+DECLARED = re.compile(r"\s*\(")
+CALL = re.compile(r"(?<![\w.:>~])(?:this->)?(\w+)\s*\(")
 
 
 def comments(text):
@@ -66,12 +84,163 @@ def interface_problems(text, interfaces):
                 yield f"{name} inherits the interface {bare} as `{base}`: an interface is inherited `public virtual`"
 
 
-def await_problems(text):
-    code = NOISE.sub(lambda noise: re.sub(r"[^\n]", " ", noise.group()), text)
+def await_problems(code):
     for match in BRACED_AWAIT.finditer(code):
-        line = text.count("\n", 0, match.start()) + 1
+        line = code.count("\n", 0, match.start()) + 1
         yield (f"line {line}: a braced temporary inside a co_await, which g++ 12 destroys twice; name it in a variable "
                "first")
+
+
+def blanked(text):
+    """The text with its comments and string literals made spaces, so that places and lines stay where they were."""
+    return NOISE.sub(lambda noise: re.sub(r"[^\n]", " ", noise.group()), text)
+
+
+BRACKETS = {"{": re.compile(r"[{}]"), "(": re.compile(r"[()]")}
+
+
+def closing(code, start):
+    """The place of the bracket that closes the one at `start`."""
+    depth = 0
+    for bracket in BRACKETS[code[start]].finditer(code, start):
+        depth += 1 if bracket.group() in "{(" else -1
+        if depth == 0:
+            return bracket.start()
+    return len(code)
+
+
+def outermost(body):
+    """A class body's declarations, each without the bodies inside it, and without its access label."""
+    parts, depth, last = [], 0, 0
+    for brace in BRACKETS["{"].finditer(body):
+        if brace.group() == "{":
+            if depth == 0:
+                parts.append(body[last:brace.start()])
+            depth += 1
+        else:
+            depth -= 1
+            if depth == 0:
+                parts.append(";")
+                last = brace.end()
+    parts.append(body[last:] if depth == 0 else "")
+    declarations = "".join(parts).split(";")
+    return [" ".join(ACCESS.sub(" ", declaration).split()) for declaration in declarations]
+
+
+class Classes:
+    """Every class of the sources by its bare name: its bases, what it declares virtual, and whether it is final."""
+
+    def __init__(self, codes):
+        self.bases, self.virtual, self.final = {}, {}, set()
+        for code in codes:
+            for match in CLASS.finditer(code):
+                name = match.group(1)
+                self.bases.setdefault(name, set()).update(bare_bases(match.group(3) or ""))
+                body = code[match.end():closing(code, match.end() - 1)]
+                declared = self.virtual.setdefault(name, set())
+                for found in VIRTUAL.finditer(";".join(outermost(body))):
+                    declared.add(found.group(1) or found.group(2))
+                if match.group(2):
+                    self.final.add(name)
+
+    def ancestry(self, name):
+        """The class and all that it derives from."""
+        seen, waiting = set(), [name]
+        while waiting:
+            if (next_ := waiting.pop()) not in seen:
+                seen.add(next_)
+                waiting += self.bases.get(next_, ())
+        return seen
+
+    def virtual_of(self, name):
+        ancestry = self.ancestry(name)
+        return {function for each in ancestry for function in self.virtual.get(each, ())} - ancestry
+
+
+def bare_bases(base_list):
+    return {re.sub(r"<.*", "", base.split()[-1]).split("::")[-1] for base in bases(base_list) if base}
+
+
+def constructor_body(code, name_end):
+    """The place of the body's opening brace of the constructor whose parameters open at `name_end`, past its
+    initializers' braces, or None for a declaration."""
+    i = closing(code, name_end) + 1
+    depth = 0
+    while i < len(code) and code[i] != ";":
+        depth += (code[i] == "(") - (code[i] == ")")
+        if code[i] == "{" and depth == 0:
+            before = code[max(0, i - 20):i].rstrip()
+            if re.search(r"[\w>]$", before) and not re.search(r"\b(?:noexcept|const)$", before):
+                i = closing(code, i)
+            else:
+                return i
+        i += 1
+    return None
+
+
+def constructors(code):
+    """Each constructor with a body: its class, where it starts and where its body opens."""
+    for match in QUALIFIED_CALL.finditer(code):
+        name = match.group(1)
+        owner = TEMPLATE_ARGUMENTS.sub("", code[max(0, match.start() - 80):match.start()])
+        if owner.endswith(name) and not owner[:-len(name)][-1:].isidentifier():
+            if (body := constructor_body(code, match.end() - 1)) is not None:
+                yield name, code.rindex(name, 0, match.start()), body
+    for match in CLASS.finditer(code):
+        name, end = match.group(1), closing(code, match.end() - 1)
+        start = code.find(name, match.end(), end)
+        while start >= 0:
+            declared = DECLARED.match(code, start + len(name))
+            before = code[max(0, start - 40):start].rstrip()
+            if declared and re.search(r"(?:^|[;{}:]|\bexplicit|\bconstexpr)$", before):
+                if code.count("{", match.end(), start) == code.count("}", match.end(), start):
+                    if (body := constructor_body(code, declared.end() - 1)) is not None:
+                        yield name, start, body
+            start = code.find(name, start + len(name), end)
+
+
+def without_lambda_bodies(code):
+    at = 0
+    while found := LAMBDA.search(code, at):
+        end = closing(code, found.end() - 1)
+        code = code[:found.end()] + re.sub(r"[^\n]", " ", code[found.end():end]) + code[end:]
+        at = end
+    return code
+
+
+def constructor_problems(code, classes):
+    for name, start, body in constructors(code):
+        virtual = classes.virtual_of(name)
+        if name in classes.final or not virtual:
+            continue
+        for call in CALL.finditer(without_lambda_bodies(code[start:closing(code, body) + 1])):
+            if call.group(1) in virtual:
+                line = code.count("\n", 0, start + call.start()) + 1
+                yield (f"line {line}: {name}'s constructor calls the virtual {call.group(1)}, which runs as {name}'s "
+                       "own even in a class derived from it: make the class final, name the class in the call, or "
+                       "call it from OnConstructed()")
+
+
+def interface_state_problems(code):
+    for match in INTERFACE_BODY.finditer(code):
+        body = code[match.end():closing(code, match.end() - 1)]
+        for declaration in outermost(body):
+            if is_data_member(declaration):
+                line = code.count("\n", 0, match.start()) + 1
+                yield (f"line {line}: the interface {match.group(1)} holds `{declaration}`; an interface has no "
+                       "state, which goes in the classes that implement it")
+
+
+def is_data_member(declaration):
+    """Whether a declaration of a class body is a data member: not a function, a type, a name taken in or a constant."""
+    if not declaration or re.match(r"(?:using|friend|typedef|static_assert|QARN_\w+|enum|class|struct)\b|"
+                                   r"static\s+(?:inline\s+)?(?:constexpr|const)\b", declaration):
+        return False
+    while (plain := re.sub(r"<[^<>]*>", "", declaration)) != declaration:
+        declaration = plain
+    function = re.search(r"(?:~?\w+|operator\s*\S+?)\s*\(", declaration)
+    assigned = declaration.find("=")
+    return not function or 0 <= assigned < function.start()
 
 
 def locale_problems(text):
@@ -89,10 +258,14 @@ def main():
         if file.is_relative_to(ROOT / "src"):
             by_name.setdefault(file.name, []).append(file)
     interfaces = {name for file in by_name.values() for f in file for name in INTERFACE.findall(texts[f])}
+    codes = {file: blanked(text) for file, text in texts.items()}
+    classes = Classes(codes.values())
     problems = []
     for file in files:
-        found = list(interface_problems(texts[file], interfaces)) + list(await_problems(texts[file]))
+        found = list(interface_problems(texts[file], interfaces)) + list(await_problems(codes[file]))
         found += locale_problems(texts[file])
+        found += constructor_problems(codes[file], classes)
+        found += interface_state_problems(codes[file])
         if file.is_relative_to(ROOT / "src"):
             found += steering_problems(file, texts[file], texts, by_name)
         problems += [f"{file.relative_to(ROOT)}: {problem}" for problem in found]

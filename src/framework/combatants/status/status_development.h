@@ -70,7 +70,7 @@ private:
 };
 
 /// What one level gave a combatant. It is kept because formulas may be random.
-class StatusDevelopmentRecord : public Managed, public virtual ISaveData {
+class StatusDevelopmentRecord final : public Managed, public virtual ISaveData {
     QARN_DECLARE(StatusDevelopmentRecord);
 
 public:

@@ -5,7 +5,7 @@
 namespace QarnFramework {
 
 /// A shortcut in a group's slot, together with the member who put it there and uses it.
-class GroupShortcutSlot : public Managed, public virtual ISaveData {
+class GroupShortcutSlot final : public Managed, public virtual ISaveData {
     QARN_DECLARE(GroupShortcutSlot);
 
 public:

@@ -23,7 +23,7 @@ public:
 };
 
 /// What is known about a kind of combatant.
-class BestiaryStatus : public Managed, public virtual ISaveData {
+class BestiaryStatus final : public Managed, public virtual ISaveData {
     QARN_DECLARE(BestiaryStatus);
 
 public:
@@ -53,10 +53,10 @@ public:
 };
 
 /// One kind of combatant in the bestiary.
-class BestiaryEntry : public Managed,
-                      public virtual ISaveData,
-                      public virtual IContent,
-                      public virtual IMarkNewContent {
+class BestiaryEntry final : public Managed,
+                            public virtual ISaveData,
+                            public virtual IContent,
+                            public virtual IMarkNewContent {
     QARN_DECLARE(BestiaryEntry);
 
 public:

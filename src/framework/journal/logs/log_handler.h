@@ -10,7 +10,10 @@
 namespace QarnFramework {
 
 /// A known log and its learned texts.
-class LogEntry : public Managed, public virtual ISaveData, public virtual IContent, public virtual IMarkNewContent {
+class LogEntry final : public Managed,
+                       public virtual ISaveData,
+                       public virtual IContent,
+                       public virtual IMarkNewContent {
     QARN_DECLARE(LogEntry);
 
 public:

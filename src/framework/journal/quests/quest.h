@@ -37,7 +37,7 @@ struct QuestStatusFilter {
 };
 
 /// A quest in the log.
-class Quest : public Managed, public virtual ISaveData, public virtual IContent, public virtual IMarkNewContent {
+class Quest final : public Managed, public virtual ISaveData, public virtual IContent, public virtual IMarkNewContent {
     QARN_DECLARE(Quest);
 
 public:
