@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that includes only lead down the layers, that libraries stay inside the sources that wrap them, that no file
-includes what the precompiled header already brings, and that every source file is listed in its folder's
-CMakeLists.txt."""
+includes what the precompiled header already brings, that every source file is listed in its folder's
+CMakeLists.txt, and that every fuzzer has the seed corpus from which `scripts/fuzz` runs it, and every corpus its
+fuzzer."""
 
 import re
 import sys
@@ -64,6 +65,18 @@ def is_listed(file):
     return listing.exists() and file.name in re.findall(r"[\w.]+", listing.read_text())
 
 
+def fuzzer_problems():
+    """`scripts/fuzz` runs each folder of fuzz/corpus with the target of its name, so a fuzzer without one never runs."""
+    listing = ROOT / "fuzz/CMakeLists.txt"
+    declared = re.findall(r"^qarn_(?:data_)?fuzzer\(qarn-fuzz-([\w-]+)", listing.read_text(), re.M)
+    fuzzers = {name.replace("-", "_") for name in declared}
+    corpora = {folder.name for folder in (ROOT / "fuzz/corpus").iterdir() if folder.is_dir()}
+    for name in sorted(fuzzers - corpora):
+        yield listing, f"the fuzzer of {name} has no seed corpus in fuzz/corpus/{name}, so scripts/fuzz never runs it"
+    for name in sorted(corpora - fuzzers):
+        yield ROOT / "fuzz/corpus" / name, "no fuzzer in fuzz/CMakeLists.txt runs this corpus"
+
+
 def main():
     problems = []
     for file in sorted(ROOT.glob("src/*/**/*")):
@@ -74,6 +87,7 @@ def main():
         files = sorted(file for file in (ROOT / folder).rglob("*") if file.suffix in (".h", ".cpp"))
         problems += [(file, problem) for file in files for problem in precompiled_problems(file, own, standard)]
         problems += [(file, "not listed") for file in files if file.suffix == ".cpp" and not is_listed(file)]
+    problems += fuzzer_problems()
     for file, problem in problems:
         print(f"{file.relative_to(ROOT)}: {problem}")
     return 1 if problems else 0
