@@ -180,7 +180,8 @@ Ref<BaseAction> ActionSelection::GetAction(Ref<Combatant> combatant, bool checkT
 }
 
 bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
-                                bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera) {
+                                bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                                const char** why) {
     action = nullptr;
     if (!combatant) {
         return false;
@@ -199,7 +200,7 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
                 return false;
             }
             const bool opened = UseAbility(combatant, ability, checkTime, checkUseCosts, checkCanUse, targeting,
-                                           blockBattleCamera, action);
+                                           blockBattleCamera, action, why);
             if (opened && resetAttackIndex) {
                 combatant->Abilities()->ResetBaseAttack();
             }
@@ -210,7 +211,7 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
                 return false;
             }
             return UseAbilityIfAllowed(combatant->Abilities()->GetCounterAttack(), combatant, checkTime, checkUseCosts,
-                                       checkCanUse, targeting, blockBattleCamera, action);
+                                       checkCanUse, targeting, blockBattleCamera, action, why);
         case ActionSelectType::Ability: {
             if (checkCanUse && effects->BlockAbilities()) {
                 return false;
@@ -220,7 +221,7 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
                 SetUseLevel(ability, combatant);
             }
             return UseAbilityIfAllowed(ability, combatant, checkTime, checkUseCosts, checkCanUse, targeting,
-                                       blockBattleCamera, action);
+                                       blockBattleCamera, action, why);
         }
         case ActionSelectType::Item: {
             if (checkCanUse && effects->BlockItems()) {
@@ -230,8 +231,8 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
             if (!item || !SelectionCursorAllows(targeting, combatant, item, /*checkRange=*/true)) {
                 return false;
             }
-            return UseItem(combatant, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera,
-                           action);
+            return UseItem(combatant, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action,
+                           why);
         }
         case ActionSelectType::Defend:
         case ActionSelectType::Escape:
@@ -270,9 +271,9 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
                 return false;
             }
             return UseAbilityIfAllowed(combatant->Abilities()->GetClassAbility(), combatant, checkTime, checkUseCosts,
-                                       checkCanUse, targeting, blockBattleCamera, action);
+                                       checkCanUse, targeting, blockBattleCamera, action, why);
         case ActionSelectType::Shortcut:
-            return UseSlot(action, combatant, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera);
+            return UseSlot(action, combatant, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, why);
     }
     return false;
 }
@@ -287,15 +288,17 @@ void ActionSelection::SetUseLevel(Ref<AbilityShortcut> ability, Ref<Combatant> c
 
 bool ActionSelection::UseAbilityIfAllowed(Ref<AbilityShortcut> ability, Ref<Combatant> combatant, bool checkTime,
                                           bool checkUseCosts, bool checkCanUse, Ref<ControlMapTargeting> targeting,
-                                          bool blockBattleCamera, Ref<BaseAction>& action) {
+                                          bool blockBattleCamera, Ref<BaseAction>& action, const char** why) {
     if (!ability || !SelectionCursorAllows(targeting, combatant, ability, /*checkRange=*/true)) {
         return false;
     }
-    return UseAbility(combatant, ability, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action);
+    return UseAbility(combatant, ability, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action,
+                      why);
 }
 
 bool ActionSelection::UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
-                              bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera) {
+                              bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                              const char** why) {
     if (!slot) {
         return false;
     }
@@ -337,20 +340,25 @@ bool ActionSelection::UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant,
         !SelectionInRange(owner, Qarn::Battle()->CursorOverCombatant(), shortcut)) {
         return false;
     }
-    return item ? UseItem(owner, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action)
+    return item ? UseItem(owner, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action, why)
                 : UseAbility(owner, ability, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera,
-                             action);
+                             action, why);
 }
 
 bool ActionSelection::UseAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, bool checkTime, bool checkUseCosts,
                                  bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
-                                 Ref<BaseAction>& action) {
+                                 Ref<BaseAction>& action, const char** why) {
     action = nullptr;
     if (!ability || !user) {
         return false;
     }
-    if (checkCanUse && !ability->CanUse(user, checkTime && !ability->IsCounterAttack(), checkUseCosts)) {
-        return false;
+    if (checkCanUse) {
+        if (const char* hindrance = ability->Hindrance(user, checkTime && !ability->IsCounterAttack(), checkUseCosts)) {
+            if (why) {
+                *why = hindrance;
+            }
+            return false;
+        }
     }
     auto active = ability->GetActiveLevel();
     return UseShortcut(user, ability, active ? active->targetSettings : nullptr, targeting, blockBattleCamera, action,
@@ -359,13 +367,18 @@ bool ActionSelection::UseAbility(Ref<Combatant> user, Ref<AbilityShortcut> abili
 
 bool ActionSelection::UseItem(Ref<Combatant> user, Ref<ItemShortcut> item, bool checkTime, bool checkUseCosts,
                               bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
-                              Ref<BaseAction>& action) {
+                              Ref<BaseAction>& action, const char** why) {
     action = nullptr;
     if (!item || !user) {
         return false;
     }
-    if (checkCanUse && !item->CanUse(user, checkTime, checkUseCosts)) {
-        return false;
+    if (checkCanUse) {
+        if (const char* hindrance = item->Hindrance(user, checkTime, checkUseCosts)) {
+            if (why) {
+                *why = hindrance;
+            }
+            return false;
+        }
     }
     auto setting = item->Setting();
     return UseShortcut(user, item, setting ? setting->targetSettings : nullptr, targeting, blockBattleCamera, action,

@@ -47,15 +47,17 @@ public:
     Ref<BaseAction> GetAction(Ref<Combatant> combatant, bool checkTime, bool checkUseCosts, bool checkCanUse,
                               bool blockActionCamera);
     /// For an ability or an item, true means that the target selection opened in place of an action being made. For the
-    /// other kinds it means that the choice was handled.
+    /// other kinds it means that the choice was handled. When the ability's or the item's own use test refuses, `why`
+    /// (where given) gets its reason, in the play trace's words.
     bool GetAction(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
-                   bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera);
+                   bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
+                   const char** why = nullptr);
     static bool UseAbility(Ref<Combatant> user, Ref<AbilityShortcut> ability, bool checkTime, bool checkUseCosts,
                            bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
-                           Ref<BaseAction>& action);
+                           Ref<BaseAction>& action, const char** why = nullptr);
     static bool UseItem(Ref<Combatant> user, Ref<ItemShortcut> item, bool checkTime, bool checkUseCosts,
                         bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
-                        Ref<BaseAction>& action);
+                        Ref<BaseAction>& action, const char** why = nullptr);
     /// The shortcut's action, unchecked and without targets.
     static Ref<BaseAction> ToAction(Ref<Combatant> user, Ref<IShortcut> shortcut);
 
@@ -66,9 +68,9 @@ private:
     void SetUseLevel(Ref<AbilityShortcut> ability, Ref<Combatant> combatant);
     bool UseAbilityIfAllowed(Ref<AbilityShortcut> ability, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
                              bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera,
-                             Ref<BaseAction>& action);
+                             Ref<BaseAction>& action, const char** why);
     bool UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
-                 bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera);
+                 bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera, const char** why);
     /// What abilities and items share once their use test has passed: a direct action, or the target selection.
     static bool UseShortcut(Ref<Combatant> user, Ref<IShortcut> shortcut, Ref<TargetSettings> settings,
                             Ref<ControlMapTargeting> targeting, bool blockBattleCamera, Ref<BaseAction>& action,

@@ -351,6 +351,9 @@ std::string ControlMapKey::WhyNothing(Ref<Combatant> combatant) {
     if (kind == ActionSelectType::Item && !combatant->Inventory()->Items()->Get(actionSettings->itemID)) {
         return "the combatant's inventory does not hold the item";
     }
+    if (useRefusal) {
+        return useRefusal;
+    }
     return "the combatant could not use the action now (not known, its time or costs not met, or no target in reach)";
 }
 
@@ -395,8 +398,9 @@ bool ControlMapKey::ShowActionTooltip(Ref<Combatant> combatant) {
 
 bool ControlMapKey::AddAction(Ref<Combatant> combatant) {
     Ref<BaseAction> action;
+    useRefusal = nullptr;
     bool result = actionSettings->GetAction(action, combatant, /*checkTime=*/true, /*checkUseCosts=*/true,
-                                            /*checkCanUse=*/true, targeting, blockBattleCamera);
+                                            /*checkCanUse=*/true, targeting, blockBattleCamera, &useRefusal);
     if (action) {
         combatant->Actions()->AddAccess(action, !combatant->Actions()->IsChoosing());
         return true;

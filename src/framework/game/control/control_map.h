@@ -63,7 +63,8 @@ private:
     bool ShowActionTooltip(Ref<Combatant> combatant);
     bool AddAction(Ref<Combatant> combatant);
 
-    float timeout = 0;  ///< The real time until which an axis does not trigger again.
+    float timeout = 0;                 ///< The real time until which an axis does not trigger again.
+    const char* useRefusal = nullptr;  ///< Why the last action's own use test refused, for the play trace.
 };
 
 /// Keys with which a combatant acts without going through a menu.

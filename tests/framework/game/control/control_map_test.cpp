@@ -14,8 +14,12 @@
 #include "framework/game/control/input_key.h"
 #include "framework/game/no_blocks.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/definitions/item_gain.h"
+#include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/items/items_project.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -157,6 +161,72 @@ TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
                 ? List<std::string>{}
                 : List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() + "\": " + test.outcome};
         EXPECT_EQ(TestLog::TakeInfos(), expected) << test.name;
+    }
+}
+
+/// A potion held in the field, used by a key of the Item kind.
+class ControlMapItemTest : public ItemsTest {
+protected:
+    void SetUp() override {
+        auto keys = Make<InputKeysSettings>();
+        keys->data = {Make<InputKey>("None"), Make<InputKey>("Pair", KeyCode::D, KeyCode::A, InputHandling::Hold)};
+        SetData(SettingsKind::InputKeysSettings, keys);
+        potion->SetLanguageName("Potion");
+        StartItems();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        hero = Qarn::Combatants()->Create(0, Make<Group>(), /*showNotification=*/false, /*showConsole=*/false);
+        hero->Inventory()->Add(Make<ItemShortcut>(0, 1), /*showNotification=*/false, /*showConsole=*/false,
+                               /*markNewContent=*/false);
+        auto key = Make<ControlMapKey>();
+        key->key = kPairKey;
+        key->type = ControlMapKeyType::Action;
+        key->actionSettings = Make<ActionSelection>();
+        key->actionSettings->type = ActionSelectType::Item;
+        map = Make<ControlMap>("Keys");
+        map->field = true;
+        map->controlKey = {key};
+        Qarn::Core()->Tick() += Bind(Qarn::Core(), [this] { map->Tick(hero); });
+    }
+
+    /// Two more potions than the hero holds.
+    static Ref<ItemCost> Consumed() {
+        auto cost = Make<ItemCost>();
+        cost->id = 0;
+        cost->quantityValue = Make<FloatValue>(3.0F);
+        return cost;
+    }
+
+    Ref<Item> potion = AddItem(InventoryAddType::AutoStack);
+    Ref<Combatant> hero;
+    Ref<ControlMap> map;
+};
+
+/// The item's own use test tells why a key that names a held item does nothing, where the trace once said only that
+/// the combatant could not use the action now.
+TEST_F(ControlMapItemTest, TheTraceSaysWhyAHeldItemIsNotUsedByItsKey) {
+    struct Case {
+        std::string name;
+        std::function<void(Item&)> edit;
+        std::string why;
+    };
+    const List<Case> cases = {
+        {"battle only", [](Item& item) { item.useableIn = UseableIn::Battle; }, "it is not usable in the field"},
+        {"use cost", [](Item& item) { item.itemConsume = {Consumed()}; }, "the items it consumes are not held"},
+    };
+    for (const Case& test : cases) {
+        auto potion = Qarn::Items()->Get(0);
+        potion->useableIn = UseableIn::Both;
+        potion->itemConsume = {};
+        test.edit(*potion);
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
+        PlayInput("0 press D");
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() +
+                                                          "\": input key 1 \"Pair\" (Action: Item) does nothing, "
+                                                          "since " + test.why})
+            << test.name;
     }
 }
 
