@@ -250,7 +250,9 @@ void AbilityMenuPart::AddChoice(Ref<AbilityShortcut> ability, Ref<MenuActionSett
     auto user = MenuUser();
     const bool isNew = useNewContentLayout && ability->IsNewContent();
     auto entry = (isNew ? newContentLayout : contentLayout)->GetChoiceContentForShortcut(ability, user);
-    entry->SetActive(EntryActive(ability, action));
+    const char* why = EntryHindrance(ability, action);
+    entry->SetActive(why == nullptr);
+    TraceEntry(ability, why);
     if (showAbilityPortraits) {
         entry->portrait = ability->GetPortrait(abilityPortraitTypeID);
     }

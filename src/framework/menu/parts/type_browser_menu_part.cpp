@@ -27,6 +27,7 @@
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/hud/tooltip/level_points.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
 #include "framework/items/slots/shortcut_hud_wrapper.h"
@@ -570,6 +571,9 @@ const char* TypeBrowserMenuPart::EntryHindrance(Ref<IShortcut> shortcut, Ref<Men
         // The test that the action's own makes, here with its reason.
         if (auto item = As<ItemShortcut>(shortcut)) {
             return item->Hindrance(user, /*checkTime=*/false, /*checkUseCosts=*/true);
+        }
+        if (auto ability = As<AbilityShortcut>(shortcut)) {
+            return ability->Hindrance(user, /*checkTime=*/false, /*checkUseCosts=*/true);
         }
     }
     return action->CanUse(shortcut, this) ? nullptr : "its menu action cannot be used on it";

@@ -3,9 +3,11 @@
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/scene/combatant_ui.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/control/input_key.h"
 #include "framework/menu/parts/ability_parts_test.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -91,6 +93,25 @@ TEST_F(AbilityMenuPartTest, UseEntriesFollowTargetsAndTheUsersActionState) {
     part->Refresh();
     EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"(Fire)", "Heal", "(Slash)"}))
         << "an ability that the user cannot use now is inactive too";
+}
+
+// Traced, an entry that shows inactive says why: the menu's own test, or the ability's; each cause once.
+TEST_F(AbilityMenuPartTest, TheTraceSaysWhyAUseEntryShowsInactive) {
+    part->typeDisplay = MenuTypeDisplay::Merged;
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Open(part, ann);
+    ann->Abilities()->Get(kSlash)->SetUseCount(0, 1);
+    part->Refresh();
+    part->Refresh();
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(Shown(part->ContentBox()), (List<std::string>{"(Fire)", "Heal", "(Slash)"}));
+
+    const std::string of =
+        "trace menu \"" + (part->Screen() ? part->Screen()->name : std::string()) + "\" for \"Ann\": ";
+    EXPECT_EQ(TestLog::TakeInfos(), (List<std::string>{
+                                        of + "\"Fire\" shows inactive, since it is aimed at enemies",
+                                        of + "\"Slash\" shows inactive, since its uses are spent",
+                                    }));
 }
 
 // Without shown types the keys step through the type list, the all-types entry included; a refresh keeps it.
