@@ -351,6 +351,31 @@ TEST_F(InteractionTest, TheTraceSaysWhyAStartThatWasAskedForDidNotCome) {
               }));
 }
 
+// A start passed on by a forwarder is refused by the interaction it forwards to, and the trace names that one and its
+// startType; the forwarder's own key, which starts nothing, tells nothing.
+TEST_F(InteractionTest, TheTraceOfAForwardedStartNamesTheInteractionThatRefusedIt) {
+    StartGame(/*walk=*/false);
+    auto target = Interaction({0, 0, 0});
+    target->startType = EventStartType::TriggerEnter;
+    auto forwarder = NewObject("Forwarder", {0, 0, 1})->AddComponent<InteractionForwarder>();
+    forwarder->startType = EventStartType::KeyPress;
+    forwarder->keyToPress = kInteractKey;
+    forwarder->baseInteraction = target;
+    Step();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    EXPECT_FALSE(forwarder->Interact());
+    PlayInput("0 press Return");
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(target->started, 0);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  "trace interaction \"Interaction\" (ProbeInteraction): not started by Interact, since its startType "
+                  "is TriggerEnter",
+                  "trace interaction controller on \"Player\": the interact key starts nothing, since no interaction "
+                  "whose startType is Interact is in its reach",
+              }));
+}
+
 TEST_F(InteractionTest, ClickDistanceLimits) {
     StartGame(/*walk=*/false);
     auto interaction = Interaction({0, 0, 2});
