@@ -165,6 +165,13 @@ QARN_CLASS(MenuScreen, BaseIndexData) {
 
 namespace {
 
+// What the play trace tells of the screen's key, each told once until the key does its work.
+constexpr const char* kClosedRequirementFails = "opens nothing, since its requirement fails";
+constexpr const char* kOpenRequirementFails = "does nothing while the screen is open, since its requirement fails";
+constexpr const char* kMenusBlocked =
+    "opens nothing, since the menus are blocked (the player's controls are blocked, an event blocks them or a scene "
+    "is being changed)";
+
 bool FocusBlocked() {
     return Qarn::GUI()->FocusBlocked();
 }
@@ -438,6 +445,7 @@ void MenuScreen::OpenedTick() {
         }
     } else if (CallKeyPressed() && !FocusBlocked()) {
         if (CheckRequirements()) {
+            tracedKeyRefusal = nullptr;
             ConsumeKey(keyID);
             if (!closeOn2nd || (close2ndFocused && !IsFocused())) {
                 Open(/*fromOtherScreen=*/false);
@@ -445,6 +453,7 @@ void MenuScreen::OpenedTick() {
                 Close();
             }
         } else {
+            TraceKeyRefusal(kOpenRequirementFails);
             PlayClip(failClip, failVolume);
         }
     }
@@ -493,24 +502,22 @@ void MenuScreen::ClosedTick() {
         combatant = ActiveLeader();
         Open(/*fromOtherScreen=*/false);
     } else {
-        TraceKeyRefusal("its requirement fails");
+        TraceKeyRefusal(kClosedRequirementFails);
         PlayClip(failClip, failVolume);
     }
 }
 
-void MenuScreen::TraceKeyRefusal(const char* why) {
-    if (!PlayTrace::Events() || why == tracedKeyRefusal) {
+void MenuScreen::TraceKeyRefusal(const char* outcome) {
+    if (!PlayTrace::Events() || outcome == tracedKeyRefusal) {
         return;
     }
-    tracedKeyRefusal = why;
-    PlayTrace::Write("menu \"" + name + "\": its key opens nothing, since " + why);
+    tracedKeyRefusal = outcome;
+    PlayTrace::Write("menu \"" + name + "\": its key " + outcome);
 }
 
 void MenuScreen::TraceBlockedKey() {
     if (menuStatus == MenuStatus::Closed && CallKeyPressed()) {
-        TraceKeyRefusal(
-            "the menus are blocked (the player's controls are blocked, an event blocks them or a scene is being "
-            "changed)");
+        TraceKeyRefusal(kMenusBlocked);
     }
 }
 

@@ -137,9 +137,9 @@ public:
     Ref<AdvancedContentSorter> GetCurrentSorting(Ref<AdvancedContentSorter> defaultSorter) const;
 
     void EventEnded() override;
-    /// Tells the play trace, while it follows events, that its key was pressed while the screen was closed and it did
-    /// not open, and why; a cause is told once until the screen opens by its key.
-    void TraceKeyRefusal(const char* why);
+    /// Tells the play trace, while it follows events, that its key was pressed and did nothing, and why, as `outcome`
+    /// says; each is told once until the key opens, focuses or closes the screen.
+    void TraceKeyRefusal(const char* outcome);
     /// Tells the trace, when its key is pressed while the screen is closed, that the menus are blocked.
     void TraceBlockedKey();
 

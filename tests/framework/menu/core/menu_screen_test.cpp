@@ -177,7 +177,7 @@ TEST_F(MenuScreenTest, AKeyOpensAPausingScreenAndItsCloseKeyGivesEverythingBack)
 }
 
 /// Traced, a closed screen whose key is pressed and that does not open says why, once for each cause.
-TEST_F(MenuScreenTest, TheTraceSaysWhyAScreensKeyOpensNothing) {
+TEST_F(MenuScreenTest, TheTraceSaysWhyAScreensKeyDoesNothing) {
     auto screen = Screen(0);
     screen->useKey = true;
     screen->keyID = kMenuKey;
@@ -190,14 +190,25 @@ TEST_F(MenuScreenTest, TheTraceSaysWhyAScreensKeyOpensNothing) {
     PlayInput("0 press M\n10 press M");
     StepSeconds(0.5F);
     Qarn::Control()->SetBlockPlayer(-1, /*notify=*/false);
-    PlayTrace::Set(false, false);
     EXPECT_EQ(screen->Status(), MenuStatus::Closed);
+
+    screen->closeOn2nd = true;
+    Qarn::Game()->Variables()->Set("open", true);
+    PlayInput("0 press M");
+    StepTo(0, MenuStatus::Opened);
+    Qarn::Game()->Variables()->Set("open", false);
+    PlayInput("0 press M\n10 press M");
+    EXPECT_EQ(screen->Status(), MenuStatus::Opened) << "the second press does not close it";
+    PlayTrace::Set(false, false);
     EXPECT_EQ(TestLog::TakeInfos(),
               (List<std::string>{
                   "trace menu \"Screen 0\": its key opens nothing, since its requirement fails",
                   "trace menu \"Screen 0\": its key opens nothing, since the menus are blocked (the player's controls "
                   "are blocked, an event blocks them or a scene is being changed)",
+                  "trace menu \"Screen 0\": its key does nothing while the screen is open, since its requirement fails",
               }));
+    screen->Close();
+    StepTo(0, MenuStatus::Closed);
 }
 
 TEST_F(MenuScreenTest, ATimeScaleAndOwnMusicLastWhileTheScreenIsOpen) {
