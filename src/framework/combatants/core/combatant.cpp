@@ -611,6 +611,18 @@ bool Combatant::ControlMapTick() {
     return false;
 }
 
+void Combatant::TraceControlMapInput(const char* why) {
+    if (status->IsDead()) {
+        return;
+    }
+    if (!controlMaps) {
+        controlMaps = CollectControlMaps();
+    }
+    for (auto map : *controlMaps) {
+        map->TraceRefusedInput(this, why);
+    }
+}
+
 List<Ref<ControlMap>> Combatant::CollectControlMaps() {
     List<Ref<ControlMap>> maps;
     const Ref<ControlMapsSettings> registry = Qarn::ControlMaps();

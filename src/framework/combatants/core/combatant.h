@@ -66,6 +66,8 @@ public:
     /// the tick.
     bool InBattle() const;
     bool ControlMapTick();
+    /// Tells the play trace, for each key of its control maps that has input now, that it does nothing for `why`.
+    void TraceControlMapInput(const char* why);
     void ClearControlMaps();
     Ref<DataObject> SaveGame() override;
     void LoadGame(Ref<DataObject> data) override;

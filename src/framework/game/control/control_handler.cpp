@@ -17,6 +17,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/helpers/vector_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/base_camera_control.h"
 #include "framework/game/cameras/camera_control_settings.h"
@@ -523,6 +524,10 @@ void ControlHandler::Tick() {
         return;
     }
     if (game->Paused() || InEvent()) {
+        if (PlayTrace::Controls()) {
+            TraceRefusedMapInput(game->Paused() ? "the game is paused"
+                                                : "a blocking event, or a battle's start or end, runs");
+        }
         return;
     }
     auto player = game->ActiveGroup()->Leader();
@@ -621,8 +626,20 @@ bool ControlHandler::TickMemberSwitch(Ref<Combatant> player) {
     return false;
 }
 
+void ControlHandler::TraceRefusedMapInput(const char* why) {
+    auto group = Qarn::Game()->ActiveGroup();
+    if (auto player = group ? group->Leader() : Ref<Combatant>()) {
+        player->TraceControlMapInput(why);
+    }
+}
+
 void ControlHandler::TickControlMaps(Ref<Combatant> player) {
     if (ControlMapsBlocked()) {
+        if (PlayTrace::Controls()) {
+            TraceRefusedMapInput(
+                "the control maps are blocked (an event, a battle action's event, a notification, a menu screen, a "
+                "shop or an item box blocks them)");
+        }
         return;
     }
     auto battle = Qarn::Battle();

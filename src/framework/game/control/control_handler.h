@@ -123,6 +123,9 @@ private:
     bool TickBattleMenuKeys(Ref<Combatant> player);
     bool TickMemberSwitch(Ref<Combatant> player);
     void TickControlMaps(Ref<Combatant> player);
+    /// Tells the play trace, for each key of the leader's control maps that has input now, that it does nothing for
+    /// `why`.
+    void TraceRefusedMapInput(const char* why);
 
     Ref<CursorSettings> cursorSettings;
     Ref<QarnFramework::InteractionController> playerIC;

@@ -184,11 +184,7 @@ void ControlMapKey::UpgradeSelection(Ref<DataObject> data, int selection) {
 bool ControlMap::Tick(Ref<Combatant> combatant) {
     if (const char* hindrance = Hindrance(combatant)) {
         if (PlayTrace::Controls()) {
-            for (auto key : controlKey) {
-                if (key->HasInput()) {
-                    Trace(combatant, *key, std::string("nothing, since ") + hindrance);
-                }
-            }
+            TraceRefusedInput(combatant, hindrance);
         }
         return false;
     }
@@ -262,6 +258,14 @@ const char* ControlMap::Hindrance(Ref<Combatant> combatant) {
         return "the combatant cannot choose an action now";
     }
     return nullptr;
+}
+
+void ControlMap::TraceRefusedInput(Ref<Combatant> combatant, const char* why) {
+    for (auto key : controlKey) {
+        if (key->HasInput()) {
+            Trace(combatant, *key, std::string("nothing, since ") + why);
+        }
+    }
 }
 
 void ControlMap::Trace(Ref<Combatant> combatant, ControlMapKey& key, const std::string& outcome) {

@@ -94,6 +94,8 @@ public:
 
     /// True when one of the keys started something.
     bool Tick(Ref<Combatant> combatant);
+    /// Tells the play trace, for each key that has input now, that it does nothing for `why`.
+    void TraceRefusedInput(Ref<Combatant> combatant, const char* why);
     bool Blocked() const { return blocked; }
     void SetBlocked(bool value) { blocked = value; }
 

@@ -5,6 +5,7 @@
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/play_trace.h"
@@ -16,10 +17,11 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
-#include "framework/items/items_project.h"
+#include "framework/settings/registries/world_registries.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -164,6 +166,64 @@ TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
     }
 }
 
+/// The player's leader with a field map of one key, as the controls tick it.
+class LeaderControlMapTest : public FrameworkTest {
+protected:
+    void SetUp() override {
+        auto keys = Make<InputKeysSettings>();
+        keys->data = {Make<InputKey>("None"), Make<InputKey>("Pair", KeyCode::D, KeyCode::A, InputHandling::Hold)};
+        SetData(SettingsKind::InputKeysSettings, keys);
+        auto maps = Make<ControlMapsSettings>();
+        auto map = Make<ControlMap>("Keys");
+        map->field = true;
+        map->controlKey = {AutoAttackKey(true)};
+        maps->data = {map};
+        SetData(SettingsKind::ControlMapsSettings, maps);
+        Start();
+        if (!Qarn::Game()->Combatants()) {
+            Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        }
+        Qarn::Game()->SetRunning(true);
+        hero = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), /*showNotification=*/false,
+                                          /*showConsole=*/false);
+        hero->Setting()->controlMap = {0};
+        hero->ClearControlMaps();
+        Qarn::Game()->ActiveGroup()->SetLeader(hero, /*moveOldBack=*/false);
+    }
+
+    Ref<Combatant> hero;
+};
+
+/// Traced, a key of the leader's maps that the controls do not try at all says why, as one that is tried does.
+TEST_F(LeaderControlMapTest, TheTraceSaysWhyTheControlsTryNoKeyOfTheMaps) {
+    struct Case {
+        std::string name;
+        std::function<void(int)> block;
+        std::string why;
+    };
+    const List<Case> cases = {
+        {"maps blocked", [](int add) { Qarn::Control()->SetBlockControlMaps(add); },
+         "the control maps are blocked (an event, a battle action's event, a notification, a menu screen, a shop or "
+         "an item box blocks them)"},
+        {"event", [](int add) { Qarn::Control()->SetEventBlock(add); },
+         "a blocking event, or a battle's start or end, runs"},
+        {"paused", [](int add) { Qarn::Game()->PauseGame(add > 0, 0, /*freeze=*/false); }, "the game is paused"},
+        {"none", [](int) {}, ""},
+    };
+    for (const Case& test : cases) {
+        test.block(1);
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
+        PlayInput("0 press D");
+        PlayTrace::Set(false, false);
+        test.block(-1);
+        const std::string of =
+            "trace controls \"Keys\" for \"" + hero->GetName() + "\": input key 1 \"Pair\" (AutoAttack) ";
+        EXPECT_EQ(TestLog::TakeInfos(),
+                  List<std::string>{of + (test.why.empty() ? "does its deed" : "does nothing, since " + test.why)})
+            << test.name;
+    }
+}
+
 /// A potion held in the field, used by a key of the Item kind.
 class ControlMapItemTest : public ItemsTest {
 protected:
@@ -225,7 +285,8 @@ TEST_F(ControlMapItemTest, TheTraceSaysWhyAHeldItemIsNotUsedByItsKey) {
         PlayTrace::Set(false, false);
         EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() +
                                                           "\": input key 1 \"Pair\" (Action: Item) does nothing, "
-                                                          "since " + test.why})
+                                                          "since " +
+                                                          test.why})
             << test.name;
     }
 }
