@@ -1,5 +1,6 @@
 #include "framework/battle/menu/bm_items.h"
 
+#include "engine/gui/display_content.h"
 #include "framework/battle/actions/ability_action.h"
 #include "framework/battle/actions/command_actions.h"
 #include "framework/battle/actions/item_action.h"
@@ -32,6 +33,7 @@
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/preview_settings.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
@@ -117,6 +119,23 @@ bool SetActiveState(Ref<ChoiceContent> content, bool active) {
     return true;
 }
 
+constexpr const char* kCostTooHigh = "its action cost does not fit the time left";
+
+/// Sets the entry active when nothing hinders it, as `SetActiveState`; traced, an entry that turns inactive says why,
+/// by its shown text and, where that differs, the name of what it uses.
+bool SetActiveTraced(Ref<ChoiceContent> content, Ref<Combatant> owner, const char* why,
+                     FunctionRef<std::string()> nameOf) {
+    const bool changed = SetActiveState(content, why == nullptr);
+    if (changed && why && PlayTrace::Events()) {
+        const std::string name = nameOf();
+        auto shown = content->Content();
+        const std::string text = shown && !shown->text.empty() ? shown->text : name;
+        PlayTrace::Write("battle menu for \"" + owner->GetName() + "\": \"" + text + "\"" +
+                         (text == name ? "" : " (\"" + name + "\")") + " shows inactive, since " + why);
+    }
+    return changed;
+}
+
 /// Shows the owner's action bar with `cost` added, or clears that preview.
 void ForceCostPreview(Ref<Combatant> owner, bool show, float cost) {
     auto tooltip = Qarn::GUI()->Tooltip();
@@ -158,30 +177,47 @@ Ref<ChoiceContent> CombatantEntryContent(Ref<ActiveBattleMenu> menu, bool ownCho
 // Fixed commands.
 
 bool BaseBMItem::ActiveCheck(Ref<Combatant> owner) {
-    auto battle = Qarn::Battle();
-    auto effects = EffectsOf(owner);
-    bool active;
     switch (type) {
         case BMItemType::Defend:
-            active = !effects->BlockDefend() && owner->Battle()->CanUse(battle->GetDefendActionCost(owner));
-            break;
         case BMItemType::Escape:
-            active = battle->CanEscape() && !effects->BlockEscape() &&
-                     owner->Battle()->CanUse(battle->GetEscapeActionCost(owner));
-            break;
         case BMItemType::End:
-            active = owner->Battle()->CanUse(battle->GetNoneActionCost(owner));
-            break;
         case BMItemType::GridMove:
-            active = owner->Grid()->CanMove() && owner->Battle()->CanUse(battle->GetGridMoveActionCost(owner));
-            break;
         case BMItemType::GridOrientation:
-            active = !effects->BlockAllActions() && !effects->StopMovement();
-            break;
+            return SetActiveTraced(content, owner, Hindrance(owner), [this] { return EnumName(type); });
         default:
             return false;
     }
-    return SetActiveState(content, active);
+}
+
+const char* BaseBMItem::Hindrance(Ref<Combatant> owner) {
+    auto battle = Qarn::Battle();
+    auto effects = EffectsOf(owner);
+    const auto fits = [&](float cost) { return owner->Battle()->CanUse(cost) ? nullptr : kCostTooHigh; };
+    switch (type) {
+        case BMItemType::Defend:
+            return effects->BlockDefend() ? "a status effect blocks defending"
+                                          : fits(battle->GetDefendActionCost(owner));
+        case BMItemType::Escape:
+            if (!battle->CanEscape()) {
+                return "the battle cannot be escaped";
+            }
+            return effects->BlockEscape() ? "a status effect blocks escaping"
+                                          : fits(battle->GetEscapeActionCost(owner));
+        case BMItemType::End:
+            return fits(battle->GetNoneActionCost(owner));
+        case BMItemType::GridMove:
+            if (const char* why = owner->Grid()->WhyCannotMove()) {
+                return why;
+            }
+            return fits(battle->GetGridMoveActionCost(owner));
+        case BMItemType::GridOrientation:
+            if (effects->BlockAllActions()) {
+                return "a status effect blocks all actions";
+            }
+            return effects->StopMovement() ? "a status effect stops movement" : nullptr;
+        default:
+            return nullptr;
+    }
 }
 
 void BaseBMItem::Selected(Ref<Combatant> owner) {
@@ -277,8 +313,11 @@ void UseBMItem::CreateDrag(Ref<Combatant> owner) {
 
 bool UseBMItem::ActiveCheck(Ref<Combatant> owner) {
     auto targets = Targets();
-    const bool active = CanUse(owner) && ((targets && targets->IsNoneTarget()) || HasPossibleTargets(owner));
-    return SetActiveState(content, active);
+    const char* why = UseHindrance(owner);
+    if (!why && !((targets && targets->IsNoneTarget()) || HasPossibleTargets(owner))) {
+        why = "no target of the kind it aims at is in its use range";
+    }
+    return SetActiveTraced(content, owner, why, [this] { return Shortcut()->GetName(); });
 }
 
 void UseBMItem::Selected(Ref<Combatant> owner) {
@@ -413,8 +452,8 @@ Ref<IShortcut> AbilityBMItem::Shortcut() {
     return ability;
 }
 
-bool AbilityBMItem::CanUse(Ref<Combatant> owner) {
-    return ability->CanUse(owner, /*checkTime=*/!ability->IsCounterAttack(), /*checkUseCosts=*/true);
+const char* AbilityBMItem::UseHindrance(Ref<Combatant> owner) {
+    return ability->Hindrance(owner, /*checkTime=*/!ability->IsCounterAttack(), /*checkUseCosts=*/true);
 }
 
 bool AbilityBMItem::HasPossibleTargets(Ref<Combatant> owner) {
@@ -456,8 +495,8 @@ Ref<IShortcut> ItemBMItem::Shortcut() {
     return item;
 }
 
-bool ItemBMItem::CanUse(Ref<Combatant> owner) {
-    return item->CanUse(owner, /*checkTime=*/true, /*checkUseCosts=*/true);
+const char* ItemBMItem::UseHindrance(Ref<Combatant> owner) {
+    return item->Hindrance(owner, /*checkTime=*/true, /*checkUseCosts=*/true);
 }
 
 bool ItemBMItem::HasPossibleTargets(Ref<Combatant> owner) {

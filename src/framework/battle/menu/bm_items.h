@@ -25,6 +25,10 @@ public:
     bool ActiveCheck(Ref<Combatant> owner) override;
     void Selected(Ref<Combatant> owner) override;
     bool Accepted(Ref<Combatant> owner) override;
+
+private:
+    /// Why the command cannot be chosen now, in the play trace's words, or null when it can.
+    const char* Hindrance(Ref<Combatant> owner);
 };
 
 /// An ability, or an item: accepting it opens its targets or uses it at once.
@@ -45,7 +49,8 @@ public:
     virtual bool Accepted(Ref<Combatant> owner, bool useGroupTarget, bool useIndividualTarget);
 
 protected:
-    virtual bool CanUse(Ref<Combatant> owner) = 0;
+    /// Why the owner cannot use it now, in the play trace's words, or null when it can.
+    virtual const char* UseHindrance(Ref<Combatant> owner) = 0;
     virtual bool HasPossibleTargets(Ref<Combatant> owner) = 0;
     virtual Ref<TargetSettings> Targets() = 0;
     virtual Ref<BaseAction> CreateAction(Ref<Combatant> owner) = 0;
@@ -69,7 +74,7 @@ public:
     bool ChangeUseLevel(int change, Ref<Combatant> owner) override;
 
 protected:
-    bool CanUse(Ref<Combatant> owner) override;
+    const char* UseHindrance(Ref<Combatant> owner) override;
     bool HasPossibleTargets(Ref<Combatant> owner) override;
     Ref<TargetSettings> Targets() override;
     Ref<BaseAction> CreateAction(Ref<Combatant> owner) override;
@@ -87,7 +92,7 @@ public:
     Ref<IShortcut> Shortcut() override;
 
 protected:
-    bool CanUse(Ref<Combatant> owner) override;
+    const char* UseHindrance(Ref<Combatant> owner) override;
     bool HasPossibleTargets(Ref<Combatant> owner) override;
     Ref<TargetSettings> Targets() override;
     Ref<BaseAction> CreateAction(Ref<Combatant> owner) override;

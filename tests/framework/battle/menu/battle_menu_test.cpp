@@ -7,6 +7,7 @@
 #include "framework/battle/systems/system_records.h"
 #include "framework/battle/targeting/battle_target_settings.h"
 #include "framework/battle/turns/combatant_battle.h"
+#include "framework/core/play_trace.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/variables/float_value.h"
 
@@ -160,6 +161,29 @@ TEST_F(BattleMenuTest, AnAcceptedAbilityWhoseTargetsAreGoneReturnsToItsList) {
     EXPECT_EQ(Shown(), "Fire, Back") << "the list is shown again, instead of an open menu without a box";
     Press("RightControl");
     EXPECT_EQ(Menu()->Mode(), BattleMenuMode::AbilityType) << "and the way back is as it was";
+}
+
+// Traced, an entry that turns inactive says why, by its shown text and what it uses: here Fire, with no one to aim
+// at, once however often the list is checked.
+TEST_F(BattleMenuTest, TheTraceSaysWhyAnEntryShowsInactive) {
+    StartMenuBattle();
+    auto targets = TargetSettings::Get(ann->Abilities()->Get(1));
+    targets->targetType = TargetType::Ally;
+    targets->notSelf = true;  // Ann stands alone
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Press("Down Return Return");
+    Step(30);
+    PlayTrace::Set(false, false);
+    ASSERT_EQ(Shown(), "Fire, Back");
+    EXPECT_FALSE(As<DialogueContent>(Menu()->Box()->Content())->Choice()->First()->Active());
+    List<std::string> lines;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.starts_with("trace battle menu")) {
+            lines.Add(line);
+        }
+    }
+    EXPECT_EQ(lines, List<std::string>{"trace battle menu for \"Ann\": \"Fire\" shows inactive, since no target of the "
+                                       "kind it aims at is in its use range"});
 }
 
 TEST_F(BattleMenuTest, InMultiModeEarlierBoxesStayAndClickingOneReturnsToIt) {
