@@ -20,15 +20,24 @@ usage: scripts/make_test_models.py [--check]   writes them into tests/engine/mod
 """
 
 import math
+import re
 import sys
 
-from model_writer import Writer, png, write_or_check
+from model_writer import ROOT, Writer, png, write_or_check
 
 MADE_BY = "scripts/make_test_models.py"
 FOLDER = "tests/engine/model"
 CORPUS = "fuzz/corpus/model_reader"
-# The most text that the model loader's fuzzer lets a file have, as fuzz/model_reader_fuzz.cpp sets it.
-FUZZED_TEXT_BYTES = 1 << 16
+FUZZER = "fuzz/model_reader_fuzz.cpp"
+
+
+def fuzzed_text_bytes():
+    """The most text that the model loader's fuzzer lets a file have, as its limits give it (`.maxTextBytes`)."""
+    found = re.search(r"\.maxTextBytes = (\d+)(?: << (\d+))?[,}]", (ROOT / FUZZER).read_text())
+    if not found:
+        sys.exit(f"{MADE_BY}: {FUZZER} gives no `.maxTextBytes = N` or `N << M` among its limits")
+    return int(found[1]) << int(found[2] or 0)
+
 
 # Red, green at the top, blue, yellow at the bottom.
 QUARTERS = ((255, 0, 0), (0, 255, 0), (0, 0, 255), (255, 255, 0))
@@ -98,7 +107,7 @@ def long_text(binary):
     """The meshes as a `.glb`, or as a `.gltf`, whose text is longer than the fuzzer's limit by all but a string in
     its extras."""
     writer = meshes()
-    writer.gltf["extras"] = {"note": "." * FUZZED_TEXT_BYTES}
+    writer.gltf["extras"] = {"note": "." * fuzzed_text_bytes()}
     return writer.glb() if binary else writer.text()
 
 

@@ -123,7 +123,7 @@ QarnDataType DataHandler::DataTypeOf(const ClassInfo& settingsClass) {
 
 namespace {
 
-constexpr int kDataTypeCount = static_cast<int>(QarnDataType::GUILayout) + 1;
+constexpr int kDataTypeCount = NamedNumbers(QarnDataType{}).end;
 
 /// The first kind of settings of each data type, or -1: a project's check asks for a registry once for each index.
 int FirstKindOf(QarnDataType type) {
