@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Checks that the table of limits in docs/reliability.md gives each of the engine's `InputLimits`, once, at its
+default, and nothing else."""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+HEADER = "src/engine/storage/input_limits.h"
+PAGE = "docs/reliability.md"
+FIELD = re.compile(r"^\s*[\w:]+\s+(\w+)\s*=\s*([^;]+);", re.M)
+ROW = re.compile(r"^\| `(\w+)` \| ([^|]+) \|", re.M)
+UNITS = {"KiB": 1 << 10, "MiB": 1 << 20, "GiB": 1 << 30}
+
+
+def defaults():
+    """Each limit's default as the struct gives it, a number written with `std::size_t{1} << 16`, `100'000` or `*`."""
+    text = (ROOT / HEADER).read_text()
+    body = text[text.index("struct InputLimits {"):]
+    body = body[:body.index("\n};")]
+    found = {}
+    for name, value in FIELD.findall(body):
+        plain = re.sub(r"std::\w+\{(\d+)\}", r"\1", value).replace("'", "")
+        if not re.fullmatch(r"[\d\s<*+()]+", plain):
+            sys.exit(f"{HEADER}: the default of {name}, {value}, is not a number that this check reads")
+        found[name] = eval(plain, {"__builtins__": {}})
+    return found
+
+
+def table():
+    """Each row of the page's table of limits: the number at the start of its default, times its unit."""
+    text = (ROOT / PAGE).read_text()
+    start = text.index("| setting | default |")
+    rows = text[start:text.index("\n\n", start)]
+    found = []
+    for name, written in ROW.findall(rows):
+        number = re.match(r"([\d,]+)\s*(\w*)", written.strip())
+        found.append((name, int(number[1].replace(",", "")) * UNITS.get(number[2], 1) if number else None, written))
+    return found
+
+
+def main():
+    limits, rows = defaults(), table()
+    problems = [f"{PAGE}: `{name}` is listed {count} times" for name in limits
+                if (count := [row[0] for row in rows].count(name)) > 1]
+    problems += [f"{PAGE}: the table of limits has no row for `{name}` ({HEADER})" for name in limits
+                 if name not in [row[0] for row in rows]]
+    for name, value, written in rows:
+        if name not in limits:
+            problems.append(f"{PAGE}: `{name}` is in the table of limits but not among the settings of {HEADER}")
+        elif value != limits[name]:
+            problems.append(f"{PAGE}: `{name}` is given a default of {written.strip()}, where {HEADER} has "
+                            f"{limits[name]:,}")
+    print("\n".join(problems), end="\n" if problems else "")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
