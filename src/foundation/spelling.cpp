@@ -38,6 +38,37 @@ int EditDistance(std::string_view a, std::string_view b, int limit, std::vector<
     return row[b.size()];
 }
 
+/// The letters of a word, letter case aside, counted, to find at once that a candidate is too far from it.
+class LetterCounts {
+public:
+    explicit LetterCounts(std::string_view word) : size(static_cast<int>(word.size())) {
+        for (const char c : word) {
+            ++counts[Index(c)];
+        }
+    }
+
+    /// At most the number of edits from the word to `other`: each edit adds or takes one letter on either side, so
+    /// the letters that one of them holds beyond the other take at least as many.
+    int FewestEdits(std::string_view other) {
+        int common = 0;
+        for (const char c : other) {
+            if (counts[Index(c)]-- > 0) {
+                ++common;
+            }
+        }
+        for (const char c : other) {
+            ++counts[Index(c)];
+        }
+        return std::max(size, static_cast<int>(other.size())) - common;
+    }
+
+private:
+    static std::size_t Index(char c) { return static_cast<unsigned char>(Lower(c)); }
+
+    std::array<int, 256> counts{};
+    int size;
+};
+
 List<std::pair<int, std::string>> NamedNumbers(const TypeInfo& type) {
     List<std::pair<int, std::string>> named;
     for (int number = 0; type.enumName && number <= kLargestNamedNumber; ++number) {
@@ -63,10 +94,14 @@ List<std::string> NearestSpellings(std::string_view word, std::initializer_list<
     }
     int best = std::max(1, static_cast<int>(word.size()) / 3);
     std::vector<int> row;
+    LetterCounts letters(word);
     for (const List<std::string>& list : candidates) {
         for (const std::string& candidate : list.Span()) {
             // The distance is at least the difference of the lengths.
             if (std::abs(static_cast<int>(candidate.size()) - static_cast<int>(word.size())) > best) {
+                continue;
+            }
+            if (letters.FewestEdits(candidate) > best) {
                 continue;
             }
             const int distance = EditDistance(word, candidate, best, row);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "foundation/spelling.h"
 
 namespace {
@@ -96,6 +98,55 @@ TEST(SpellingTest, AMisspeltNameFindsTheNearestCandidateOnlyWhenItIsNearlyTheSam
     };
     for (const auto& [word, nearest] : cases) {
         EXPECT_EQ(NearestSpelling(word, keys), nearest) << word;
+    }
+}
+
+/// The edits from one word to another, letter case aside, counted in full.
+int EditsBetween(std::string_view a, std::string_view b) {
+    std::vector<std::vector<int>> edits(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) {
+        for (std::size_t j = 0; j <= b.size(); ++j) {
+            if (i == 0 || j == 0) {
+                edits[i][j] = static_cast<int>(i + j);
+                continue;
+            }
+            const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+            const bool same = lower(a[i - 1]) == lower(b[j - 1]);
+            edits[i][j] = std::min({edits[i - 1][j] + 1, edits[i][j - 1] + 1, edits[i - 1][j - 1] + (same ? 0 : 1)});
+        }
+    }
+    return edits[a.size()][b.size()];
+}
+
+// Words of few letters, some of them the same but for case, so that many are near each other, anagrams among them.
+TEST(SpellingTest, TheNearestCandidatesAreThoseFewestEditsAwayInTheirOrder) {
+    std::mt19937 draw(7);
+    const auto word = [&] {
+        std::string letters;
+        for (auto size = draw() % 9; size > 0; --size) {
+            letters += "abcAB"[draw() % 5];
+        }
+        return letters;
+    };
+    for (int round = 0; round < 300; ++round) {
+        List<std::string> candidates;
+        for (int i = 0; i < 40; ++i) {
+            candidates.Add(word());
+        }
+        const std::string written = word();
+        List<std::string> expected;
+        if (!candidates.Contains(written)) {
+            int best = std::max(1, static_cast<int>(written.size()) / 3);
+            for (const std::string& candidate : candidates.Span()) {
+                best = std::min(best, EditsBetween(written, candidate));
+            }
+            for (const std::string& candidate : candidates.Span()) {
+                if (EditsBetween(written, candidate) == best && !expected.Contains(candidate)) {
+                    expected.Add(candidate);
+                }
+            }
+        }
+        EXPECT_EQ(NearestSpellings(written, candidates), expected) << written;
     }
 }
 
