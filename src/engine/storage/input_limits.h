@@ -49,6 +49,9 @@ struct InputLimits {
     /// Objects that a data file or a save may hold one inside another. Its reader and writer go down the stack by a
     /// level for each, so a setting past `kMostDataDepth` is held there.
     int dataDepth = 200;
+    /// Comparisons of a game variable's name that nothing sets with the keys that are set, which the project check
+    /// makes to offer the nearest key, each name against every key; the names past it are told without one.
+    std::size_t spellingComparisons = 100'000'000;
 };
 
 /// The most that `jsonDepth` is taken at. A level of a text takes some 350 bytes of the stack in a debug build and 820

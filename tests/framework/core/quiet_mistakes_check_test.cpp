@@ -1,5 +1,6 @@
 #include "framework/core/startup/quiet_mistakes_check.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/startup/project_check.h"
 #include "support/framework_test.h"
 #include "support/growth.h"
@@ -146,6 +147,32 @@ TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithT
               }))
         << "an event's own variables, as a status value's change sets them, are not the game's, and a key's text "
            "codes are not replaced";
+}
+
+TEST_F(QuietMistakesCheckTest, NamesThatNothingSetsPastTheComparisonsAllowedAreToldWithoutANearestKey) {
+    const Engine::InputLimits before = Engine::Limits();
+    // Two keys are set, so two names may be matched.
+    Engine::Limits().spellingComparisons = 5;
+    Game game;
+    game.event = Event(Variable(0, 1, "ChangeGameVariableStep", "change", "demand", "type=\"1\" ") +
+                       Variable(1, 2, "ChangeGameVariableStep", "change", "supply", "type=\"1\" ") +
+                       Variable(2, 3, "CheckGameVariableStep", "condition", "demnad", "") +
+                       Variable(3, 4, "CheckGameVariableStep", "condition", "suply", "") +
+                       Variable(4, 5, "CheckGameVariableStep", "condition", "demnad", "") +
+                       Variable(5, -1, "CheckGameVariableStep", "condition", "supplt", ""));
+    const auto found = Check(game);
+    Engine::Limits() = before;
+    const std::string reads = " reads the game variable ";
+    const std::string unset = ", which nothing in the game sets, so it reads as nothing";
+    ASSERT_EQ(found.Count(), 5) << Text::Join(found, "\n");
+    EXPECT_TRUE(found[0].ends_with(reads + "\"demnad\"" + unset + "; did you mean \"demand\"?")) << found[0];
+    EXPECT_TRUE(found[1].ends_with(reads + "\"suply\"" + unset + "; did you mean \"supply\"?")) << found[1];
+    EXPECT_TRUE(found[2].ends_with(reads + "\"demnad\"" + unset + "; did you mean \"demand\"?"))
+        << "a name matched once is offered its key at every place: " << found[2];
+    EXPECT_TRUE(found[3].ends_with(reads + "\"supplt\"" + unset)) << found[3];
+    EXPECT_EQ(found[4],
+              "[warning] 1 more names of game variables that nothing sets are not matched against the 2 keys that "
+              "are set (spellingComparisons is 5)");
 }
 
 // A formula's value keeps its origin a record deeper than an event's does.

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 #include "foundation/spelling.h"
 #include "framework/battle/ai/steps/grid_steps.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
@@ -273,20 +274,33 @@ List<std::string> QuietMistakesCheck::Findings() const {
             inModels.insert(read.inComponent);
         }
     }
-    // A name read at many places is matched against the keys once.
+    // A name read at many places is matched against the keys once, and the names as many as the comparisons allow.
     std::unordered_map<std::string, std::optional<std::string>> nearestOf;
+    const auto allowed = Engine::Limits().spellingComparisons;
+    const auto perName = static_cast<std::size_t>(keys.Count());
+    std::size_t comparisons = 0;
+    std::size_t unmatched = 0;
     for (const Read& read : reads) {
         if (mentioned.contains(read.name) || (!read.inModel && inModels.contains(read.inComponent))) {
             continue;
         }
         auto [known, isNew] = nearestOf.try_emplace(read.name);
-        if (isNew) {
+        if (isNew && comparisons + perName <= allowed) {
+            comparisons += perName;
             known->second = NearestSpelling(read.name, keys);
+        } else if (isNew) {
+            ++unmatched;
         }
         const std::optional<std::string>& nearest = known->second;
         findings.Add("[warning] " + read.place + " reads the game variable \"" + read.name +
                      "\", which nothing in the game sets, so it reads as nothing" +
                      (nearest ? "; did you mean \"" + *nearest + "\"?" : ""));
+    }
+    if (unmatched > 0) {
+        findings.Add("[warning] " + ToString(static_cast<std::int64_t>(unmatched)) +
+                     " more names of game variables that nothing sets are not matched against the " +
+                     ToString(static_cast<std::int64_t>(perName)) + " keys that are set (spellingComparisons is " +
+                     ToString(static_cast<std::int64_t>(allowed)) + ")");
     }
     return findings;
 }
