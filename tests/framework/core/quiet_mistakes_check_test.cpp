@@ -419,5 +419,40 @@ TEST_F(QuietMistakesCheckTest, ANameThatNothingSetsReadAtManyPlacesIsMatchedAgai
     EXPECT_LT(growth, 12) << "8 times the places and the keys";
 }
 
+// The texts' check is the project check's too: a file of many texts, each without its translation.
+TEST_F(QuietMistakesCheckTest, TextsWithoutATranslationAreToldInTimeInProportionToTheirNumber) {
+    List<std::string> found;
+    const double growth = Growth(
+        300, 8,
+        [&](int size) {
+            std::string items;
+            for (int i = 0; i < size; ++i) {
+                items += "\t\t\t<" + ToString(i) +
+                         ">\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<languageInfo>\n\t\t\t\t\t\t<0>\n"
+                         "\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<name><![CDATA[Item " +
+                         ToString(i) +
+                         "]]></name>\n\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t</0>\n"
+                         "\t\t\t\t\t</languageInfo>\n\t\t\t\t</_subarrays>\n\t\t\t</" +
+                         ToString(i) + ">\n";
+            }
+            Game game;
+            game.kinds = {
+                {"languagesSettings",
+                 "<languagesSettings>\n\t<_subarrays>\n\t\t<data>\n"
+                 "\t\t\t<0>\n\t\t\t\t<_string>\n\t\t\t\t\t<name><![CDATA[English]]></name>\n\t\t\t\t</_string>\n"
+                 "\t\t\t</0>\n\t\t\t<1>\n\t\t\t\t<_string>\n\t\t\t\t\t<name><![CDATA[Deutsch]]></name>\n"
+                 "\t\t\t\t</_string>\n\t\t\t</1>\n\t\t</data>\n\t</_subarrays>\n</languagesSettings>\n"},
+                {"items", "<items>\n\t<_subarrays>\n\t\t<data>\n" + items + "\t\t</data>\n\t</_subarrays>\n</items>\n"},
+            };
+            found = Check(game);
+        },
+        [&] { found = ProjectCheck::Run(); });
+    ASSERT_EQ(found.Count(), 2400);
+    EXPECT_EQ(found[2399], "[warning] data/items.xml:" + ToString(6 + 2399 * 11) +
+                               ":6: entry 2399 (Item 2399): languageInfo has no text in Deutsch, which shows that of "
+                               "English");
+    EXPECT_LT(growth, 24) << "8 times the texts";
+}
+
 }  // namespace
 }  // namespace QarnFramework

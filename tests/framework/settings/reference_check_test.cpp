@@ -6,6 +6,7 @@
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/requirements/status_requirement.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -124,6 +125,30 @@ TEST_F(ReferenceCheckTest, EntriesLookedAtSideBySideAreNamedInTheirOrder) {
     OpenGame({{"items", Items(statusIDs)}, {"loot", Loot({{0, 399}, {0, 400}})}});
     ASSERT_TRUE(Qarn::Initialized());
     EXPECT_EQ(TestLog::TakeWarnings(), expected);
+}
+
+TEST_F(ReferenceCheckTest, ManyIndexesOfNoEntryAreNamedInTimeInProportionToTheirNumber) {
+    std::string items;
+    int count = 0;
+    const double growth = Growth(
+        300, 8,
+        [&](int size) {
+            List<int> statusIDs;
+            statusIDs.Resize(size, 7);
+            items = Items(statusIDs);
+            count = size;
+        },
+        [&] {
+            OpenGame({{"items", items}});
+            TestLog::TakeWarnings();
+        });
+    OpenGame({{"items", items}});
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), count);
+    EXPECT_EQ(warnings.Last(), "data/items.xml:" + ToString(10 + 21 * (count - 1)) + ":4: item " + ToString(count - 1) +
+                                   " (Potion " + ToString(count - 1) +
+                                   "), targetChange[0].consume[0].statusID 7 is out of range (1 status value)");
+    EXPECT_LT(growth, 24) << "8 times the entries";
 }
 
 TEST_F(ReferenceCheckTest, IndexesOfEntriesThatAreThereAreNotWarnedOf) {

@@ -209,4 +209,10 @@ std::string DataFilePlaces::Of(std::ptrdiff_t offset) const {
     return origin + ":" + ToString(static_cast<int>(line) + 1) + ":" + ToString(column);
 }
 
+DataFileKeyPlaces::DataFileKeyPlaces(const QarnDataFile& file) : text(file.PlainText()), locator(text), places(file) {}
+
+std::string DataFileKeyPlaces::Of(const List<DataPathStep>& path, std::string_view key) {
+    return places.Of(locator.Find(path, key));
+}
+
 }  // namespace QarnFramework

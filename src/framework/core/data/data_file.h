@@ -5,6 +5,7 @@
 
 #include "engine/assets/storage_hooks.h"
 #include "framework/core/data/data_table.h"
+#include "framework/core/data/unread_keys.h"
 #include "framework/core/data/xml_parser.h"
 #include "framework/core/fwd.h"
 
@@ -148,6 +149,25 @@ private:
     std::vector<std::size_t> lineStarts;
     /// In the order of the text.
     std::vector<Mark> marks;
+};
+
+/// The place in a file where a path and a key lead, as `TextLocator` finds it and `DataFilePlaces` tells it, for any
+/// number of them: the text is read and its tags found once.
+class DataFileKeyPlaces {
+public:
+    explicit DataFileKeyPlaces(const QarnDataFile& file);
+    DataFileKeyPlaces(const DataFileKeyPlaces&) = delete;
+    DataFileKeyPlaces& operator=(const DataFileKeyPlaces&) = delete;
+
+    bool HasText() const { return !text.empty(); }
+    /// "data/items.xml:112:9".
+    std::string Of(const List<DataPathStep>& path, std::string_view key);
+
+private:
+    std::string text;
+    /// Looks into `text`.
+    TextLocator locator;
+    DataFilePlaces places;
 };
 
 }  // namespace QarnFramework

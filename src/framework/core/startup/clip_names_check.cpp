@@ -204,13 +204,15 @@ List<std::string> ClipNamesCheck::LengthFindings() const {
     const auto data = Qarn::Data();
     const auto project = data ? data->ProjectAsset() : nullptr;
     const auto file = project ? project->GetData(Qarn::Animations()->FILENAME()) : nullptr;
-    const std::string text = file ? file->PlainText() : std::string();
+    std::optional<DataFileKeyPlaces> places;
+    if (file && !lengths.IsEmpty() && !file->PlainText().empty()) {
+        places.emplace(*file);
+    }
     for (MissingLength entry : lengths) {
         entry.models.Sort();
         std::string where = file ? file->Origin() : "";
-        if (!text.empty()) {
-            where = file->Place(
-                TextLocator(text).Find({{"data", entry.setting}, {"stateMachine", entry.entry}}, entry.key));
+        if (places) {
+            where = places->Of({{"data", entry.setting}, {"stateMachine", entry.entry}}, entry.key);
         }
         std::string setting = "animation setting " + ToString(entry.setting);
         try {

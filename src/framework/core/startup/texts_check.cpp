@@ -36,8 +36,10 @@ bool SaysSomething(const TypeInfo& element, void* item) {
 
 class TextsWalk {
 public:
-    TextsWalk(Ref<QarnDataFile> file, std::string entry, List<std::string>& findings)
-        : file(std::move(file)), entry(std::move(entry)), findings(findings) {}
+    /// `places` is made from `file` when a finding is first made, and kept for the file's other entries.
+    TextsWalk(Ref<QarnDataFile> file, std::optional<DataFileKeyPlaces>& places, std::string entry,
+              List<std::string>& findings)
+        : file(std::move(file)), places(places), entry(std::move(entry)), findings(findings) {}
 
     void Walk(Managed& object, int depth) {
         if (depth > kMaxDepth) {
@@ -94,8 +96,10 @@ private:
         const std::string key(field.name);
         std::string where = file ? file->Origin() : "";
         if (file) {
-            const std::string text = file->PlainText();
-            where = file->Place(TextLocator(text).Find(path, key));
+            if (!places) {
+                places.emplace(*file);
+            }
+            where = places->Of(path, key);
         }
         findings.Add("[warning] " + where + ": " + entry + ": " + PathText(key) + " has no text in " +
                      Text::Join(missing, ", ") + ", which shows that of " + languages->GetName(0));
@@ -110,6 +114,7 @@ private:
     }
 
     Ref<QarnDataFile> file;
+    std::optional<DataFileKeyPlaces>& places;
     std::string entry;
     List<std::string>& findings;
 };
@@ -130,6 +135,7 @@ List<std::string> TextsCheck::Run() {
             continue;
         }
         const auto file = project->GetData(registry->FILENAME());
+        std::optional<DataFileKeyPlaces> places;
         for (int index = 0; index < registry->Count(); ++index) {
             const auto entry = registry->GetEntry(index);
             if (!entry) {
@@ -141,7 +147,7 @@ List<std::string> TextsCheck::Run() {
             } catch (const std::exception&) {
                 // A name in the game's language needs the running game.
             }
-            TextsWalk walk(file, named, findings);
+            TextsWalk walk(file, places, named, findings);
             walk.path.Add({"data", index});
             walk.Walk(*entry.Owner(), 0);
         }

@@ -961,14 +961,20 @@ std::vector<std::uint8_t> CheckedAhead(const List<Ref<CoreSettings>>& settings, 
 }
 
 /// "data/shops.xml:7:7" where the file's text has the value that the path leads to from `root`, else the file alone.
-std::string Located(const std::string& file, const Ref<QarnDataFile>& data, List<DataPathStep> root,
-                    const List<DataPathStep>& path) {
-    const std::string text = data && !path.IsEmpty() ? data->PlainText() : std::string();
-    if (text.empty()) {
+/// `places` is made from `data` the first time, for the places after.
+std::string Located(const std::string& file, const Ref<QarnDataFile>& data, std::optional<DataFileKeyPlaces>& places,
+                    List<DataPathStep> root, const List<DataPathStep>& path) {
+    if (!data || path.IsEmpty()) {
+        return file;
+    }
+    if (!places) {
+        places.emplace(*data);
+    }
+    if (!places->HasText()) {
         return file;
     }
     root.AddRange(path.Slice(0, path.Count() - 1));
-    return data->Place(TextLocator(text).Find(root, path.Last().key));
+    return places->Of(root, path.Last().key);
 }
 
 /// `walked` tells which of the walks to take; all when it is empty. `data` is the file that the settings were read
@@ -981,18 +987,21 @@ void CheckWalks(const Ref<CoreSettings>& settings, const std::string& file, cons
     };
     ReferenceCheck::Defaults defaults;
     RegistryCounts counts;
+    std::optional<DataFileKeyPlaces> places;
     const auto registry = As<BaseRegistry>(settings);
     if (!registry) {
         if (walks(0)) {
-            const auto place = [&](const List<DataPathStep>& path) { return Located(file, data, {}, path) + ": "; };
+            const auto place = [&](const List<DataPathStep>& path) {
+                return Located(file, data, places, {}, path) + ": ";
+            };
             ReferenceCheck(place, defaults, counts).Walk(settings.Get());
         }
         return;
     }
     int index = 0;
     const auto place = [&](const List<DataPathStep>& path) {
-        std::string entry = Located(file, data, {{"data", index}}, path) + ": " + KindWords(registry->DataType()) +
-                            " " + ToString(index);
+        std::string entry = Located(file, data, places, {{"data", index}}, path) + ": " +
+                            KindWords(registry->DataType()) + " " + ToString(index);
         try {
             entry += " (" + registry->GetName(index) + ")";
         } catch (const std::exception&) {
