@@ -29,10 +29,13 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
   exported_mirrored.glb  panels as `maps` sets them side by side, of a normal map whose slopes tilt up and down in
                       bands up the panel: "Stepped", and "SteppedMirrored", the same scaled by -1 across, which the
                       tool shows bent as the first
+  exported_slashed.glb  names with slashes in them, animated in one clip, "Animation": a box "Door/Left" that rises a
+                      unit over a second beside a box "Door" whose child is "Left", and a bar that the bones "Arm/L"
+                      and its child "Hand/L" bend, the arm turning a quarter about the tool's y
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`) follow.
+`flat`, `mirrored`, `slashed`) follow.
 """
 
 import json
@@ -328,7 +331,40 @@ def mirrored():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_mirrored.glb"))
 
 
+def slashed():
+    """Names with slashes, which the tool allows: a box "Door/Left" that rises a unit over a second, beside a box
+    "Door" whose child is "Left", and a bar bent by the bones "Arm/L" and its child "Hand/L", which turns."""
+    clear_scene(frames=25)
+    bpy.ops.mesh.primitive_cube_add(size=0.5, location=(-2, 0, 0))
+    door = bpy.context.object
+    door.name = door.data.name = "Door/Left"
+    for frame, height in ((1, 0), (25, 1)):
+        door.location.z = height
+        door.keyframe_insert("location", frame=frame)
+    bpy.ops.mesh.primitive_cube_add(size=0.5, location=(0, 0, 0))
+    bpy.context.object.name = "Door"
+    bpy.ops.mesh.primitive_cube_add(size=0.25, location=(0, 0, 1))
+    bpy.context.object.name = "Left"
+    bpy.context.object.parent = bpy.data.objects["Door"]
+    armature = rig({"Arm/L": ((2, 0, 0), (2, 0, 1), None), "Hand/L": ((2, 0, 1), (2, 0, 2), "Arm/L")})
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(2, 0, 1), scale=(0.1, 0.1, 1))
+    bpy.ops.object.transform_apply(location=False, rotation=False, scale=True)
+    limb = bpy.context.object
+    limb.name = limb.data.name = "Limb"
+    for bone in ("Arm/L", "Hand/L"):
+        group = limb.vertex_groups.new(name=bone)
+        group.add([v.index for v in limb.data.vertices if (v.co.z > 0) == (bone == "Hand/L")], 1.0, "REPLACE")
+    limb.modifiers.new("Rig", "ARMATURE").object = armature
+    limb.parent = armature
+    arm = armature.pose.bones["Arm/L"]
+    arm.rotation_mode = "XYZ"
+    for frame, angle in ((1, 0), (25, 90)):
+        arm.rotation_euler = (0, math.radians(angle), 0)
+        arm.keyframe_insert("rotation_euler", frame=frame)
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_slashed.glb"), export_nla_strips=False)
+
+
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
-        "mirrored": mirrored}
+        "mirrored": mirrored, "slashed": slashed}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

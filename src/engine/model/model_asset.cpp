@@ -206,8 +206,12 @@ std::int64_t ModelAsset::VertexCount() const {
 }
 
 std::string ModelAsset::NodeName(int node) const {
-    const std::string& name = contents.nodes.at(node).name;
-    return name.empty() ? "Node " + ToString(node) : name;
+    std::string name = contents.nodes.at(node).name;
+    if (name.empty()) {
+        return "Node " + ToString(node);
+    }
+    std::ranges::replace(name, '/', '_');
+    return name;
 }
 
 std::string ModelAsset::NodePath(int node) const {

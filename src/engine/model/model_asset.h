@@ -125,7 +125,9 @@ public:
     int MeshIndex(const std::string& name) const;
     std::int64_t VertexCount() const;
 
-    /// What the node's object is called: its name, or "Node N" for one without.
+    /// What the node's object is called: its name, or "Node N" for one without. A slash parts the steps of the paths
+    /// by which objects are found, animated and bent, so each slash of a name becomes an underscore: "Door/Left" is
+    /// called "Door_Left", and its path leads to it rather than to a child "Left" of a "Door".
     std::string NodeName(int node) const;
     /// The path of names from the file's top to the node, like "Hero/Hips/Head".
     std::string NodePath(int node) const;

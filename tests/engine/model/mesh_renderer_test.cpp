@@ -424,6 +424,33 @@ TEST_F(MeshRendererTest, TheClipsOfACharacterThatTheModellingToolExportedMoveIts
     EXPECT_TRUE(moved) << "the clips turn the joints";
 }
 
+TEST_F(MeshRendererTest, ANodeWhoseNameHoldsASlashIsAnimatedAndBendsItsMeshAsItsOwnObject) {
+    // The modelling tool's export of a box "Door/Left" that rises a unit over a second, beside a box "Door" whose
+    // child is "Left", and of a bar bent by the bones "Arm/L" and "Hand/L", the arm turning.
+    WriteGameFile("slashed.glb", MadeModelFile("exported_slashed.glb"));
+    const auto placed = NewObject("Slashed");
+    placed->AddComponent<ClipPlayer>();
+    const auto renderer = Make<MeshRenderer>();
+    renderer->model = As<ModelAsset>(Assets::Load("slashed.glb"));
+    placed->Attach(renderer);
+    Step();
+    const Ref<Transform> place = placed->GetTransform();
+    const Ref<Transform> door = place->Find("Door_Left"), left = place->Find("Door/Left");
+    ASSERT_TRUE(door && left);
+    EXPECT_NE(door, left) << "the child of the other door";
+    const auto limb = place->Find("Walker/Limb")->Object()->GetComponent<MeshRenderer>();
+    const Ref<Transform> arm = place->Find("Walker/Arm_L");
+    ASSERT_TRUE(arm);
+    EXPECT_EQ(limb->Joints(), (List<Ref<Transform>>{arm, arm->Find("Hand_L")})) << "the bar finds its bones";
+
+    const Vector3 doorFrom = door->LocalPosition(), leftFrom = left->LocalPosition();
+    placed->GetComponent<ClipPlayer>()->Play("Animation");
+    StepSeconds(1.2f);
+    EXPECT_TRUE(IsNear(door->LocalPosition(), doorFrom + Vector3(0, 1, 0), 1e-5f)) << "the door rose";
+    EXPECT_EQ(left->LocalPosition(), leftFrom) << "and the other's child stayed";
+    EXPECT_NEAR(std::abs(arm->LocalRotation().w), std::sqrt(0.5f), 1e-5f) << "the arm turned a quarter";
+}
+
 TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCopy) {
     WriteGameFile("meshes.gltf", MadeModelFile("meshes.gltf"));
     WriteGameFile("squares.model", R"({"components": [{"class": "MeshRenderer", "model": "meshes.gltf"}]})");
