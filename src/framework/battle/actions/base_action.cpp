@@ -24,6 +24,7 @@
 #include "framework/core/access/action_access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/game/state/game_handler.h"
@@ -171,7 +172,13 @@ void BaseAction::PerformAction() {
     PerformCheckTargets();
     CheckActionAffiliation();
     // Without a user there is nobody to perform it, even when the use test is switched off.
-    if (user && CanUse()) {
+    const char* why = user ? UseHindrance() : "it has no user";
+    if (why && PlayTrace::Events()) {
+        auto shortcut = Shortcut();
+        PlayTrace::Write("action \"" + (shortcut ? shortcut->GetName() : GetClassInfo().SimpleName()) + "\" of \"" +
+                         (user ? user->GetName() : std::string()) + "\": is not performed, since " + why);
+    }
+    if (!why) {
         StartPerforming();
         if (!events.IsEmpty()) {
             if (auto shortcuts = user->Shortcuts()) {

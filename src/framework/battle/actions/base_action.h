@@ -65,6 +65,9 @@ public:
     virtual void SetConsumeDone(bool value) { userConsumeDone = value; }
     virtual void ConsumeCosts();
     virtual bool CanUse();
+    /// Why `CanUse` fails, in the play trace's words, or null when it holds; a kind of action with reasons of its own
+    /// tells them here.
+    virtual const char* UseHindrance() { return CanUse() ? nullptr : "it cannot be used now"; }
     virtual bool IgnoreCanUse() { return ignoreCanUse; }
     virtual void SetIgnoreCanUse(bool value) { ignoreCanUse = value; }
 

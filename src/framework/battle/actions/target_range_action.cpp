@@ -10,6 +10,8 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/values/variables/range.h"
 
 namespace QarnFramework {
@@ -214,17 +216,34 @@ void TargetRangeAction::ClampToRange(Vector3& position) {
 // Use.
 
 bool TargetRangeAction::CanUse() {
+    return UseHindrance() == nullptr;
+}
+
+const char* TargetRangeAction::UseHindrance() {
     if (ignoreCanUse) {
-        return true;
+        return nullptr;
     }
     if (!user || user->Status()->IsDead()) {
-        return false;
+        return "its user is dead";
     }
     auto shortcut = Shortcut();
-    if (!shortcut || !shortcut->CanUse(user, /*checkTime=*/false, /*checkUseCosts=*/!userConsumeDone)) {
-        return false;
+    if (!shortcut) {
+        return "it uses no ability or item";
     }
-    return TargetNone() || !target.IsEmpty();
+    const bool checkUseCosts = !userConsumeDone;
+    if (auto ability = As<AbilityShortcut>(shortcut)) {
+        if (const char* why = ability->Hindrance(user, /*checkTime=*/false, checkUseCosts)) {
+            return why;
+        }
+    } else if (auto item = As<ItemShortcut>(shortcut)) {
+        if (const char* why = item->Hindrance(user, /*checkTime=*/false, checkUseCosts)) {
+            return why;
+        }
+    } else if (!shortcut->CanUse(user, /*checkTime=*/false, checkUseCosts)) {
+        return "what it uses cannot be used now";
+    }
+    return TargetNone() || !target.IsEmpty() ? nullptr
+                                             : "it has no target left in its use range (they left it, or fell)";
 }
 
 void TargetRangeAction::CreateStatusChangeInfos() {

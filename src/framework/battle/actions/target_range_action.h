@@ -41,6 +41,7 @@ public:
     bool InRange(const Vector3& position) override;
     void ClampToRange(Vector3& position) override;
     bool CanUse() override;
+    const char* UseHindrance() override;
     void CreateStatusChangeInfos() override;
     /// Nothing for an ability without an active level.
     virtual Ref<TargetSettings> GetTargetSettings() = 0;

@@ -7,8 +7,10 @@
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -70,6 +72,33 @@ TEST_F(AbilityActionTest, AnAbilityThatNobodyCanUseIsNotUsedButItsActionStillEnd
     action->PerformAction();
     EXPECT_FALSE(action->ConsumeDone()) << "nothing was used, so nothing was paid";
     EXPECT_EQ(finished, 1);
+}
+
+// Traced, an action that comes to be performed and is not says why.
+TEST_F(AbilityActionTest, TheTraceSaysWhyAnActionIsNotPerformed) {
+    struct Case {
+        std::string name;
+        bool userFell;
+        std::string why;
+    };
+    StartWithCostlyFire();
+    for (const auto& [name, userFell, why] :
+         {Case{"the user fell", true, "its user is dead"},
+          Case{"the target fell", false, "it has no target left in its use range (they left it, or fell)"}}) {
+        auto mage = Hero();
+        auto target = Hero();
+        auto action = Make<AbilityAction>(mage, Fire(UseCostAutoConsumeType::Always));
+        action->SetTarget(target);
+        (userFell ? mage : target)->Status()->SetDeathState(CombatantDeathState::Dead);
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        action->PerformAction();
+        PlayTrace::Set(false, false);
+        EXPECT_FALSE(action->ConsumeDone()) << name;
+        EXPECT_EQ(TestLog::TakeInfos(),
+                  List<std::string>{"trace action \"" + action->Shortcut()->GetName() + "\" of \"" + mage->GetName() +
+                                    "\": is not performed, since " + why})
+            << name;
+    }
 }
 
 TEST_F(AbilityActionTest, ACastStartsOnlyWithACastTimeAndCanBeCancelledOnceItHasRun) {
