@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Plays examples/night-house from the title through the options, the house and the cellar to the death screen, which
-# closes the game; twice headless, which must agree, and once drawn, where the title's lit window must lie clear of the
-# Play button and nothing lit may stand before the eyes in the house. Headless pictures show the options open on the
-# settings in force, the whisper to open the door gone once it is open and apart from the pause menu, the door swinging
-# away from the player, and, on a small screen, the whisper apart from the hint, the title, the options and the pause
-# menu whole and apart, and the list of resolutions over the rows beside it.
+# closes the game; twice headless, which must agree, once on the keys alone, and once drawn, where the title's lit
+# window must lie clear of the Play button and nothing lit may stand before the eyes in the house. Headless pictures
+# show the options open on the settings in force, the whisper to open the door gone once it is open and apart from the
+# pause menu, the door swinging away from the player, and, on a small screen, the whisper apart from the hint, the
+# title, the options and the pause menu whole and apart, and the list of resolutions over the rows beside it.
 # Usage: tests/games/night_house.sh PLAYER
 set -euo pipefail
 
@@ -49,9 +49,13 @@ options_as_in_force() {
 import sys
 from picture import Picture
 
+def handle_colour(colour):
+    """The handle's pale colour, or the orange of the chosen slider's handle."""
+    return min(colour) > 180 or (colour[0] > 220 and 110 < colour[1] < 190 and colour[2] < 90)
+
 def handle(picture, row):
     """The middle of the slider's handle on the row, from the slider's left end, in steps of its 220 pixels."""
-    xs = [x for x in range(230, 470) if min(picture.colour(x, row)) > 180]
+    xs = [x for x in range(230, 470) if handle_colour(picture.colour(x, row))]
     return (sum(xs) / len(xs) - 240) / 220 if xs else -1
 
 # Each slider's row and its position as a share of its length: the quality level High of Low, Medium and High, 4x
@@ -101,10 +105,11 @@ whisper_clear_of_the_pause_menu() {
 import sys
 from bands import bands
 from picture import Picture
+import night_buttons
 
 paused = Picture(sys.argv[1])
 middle = paused.width // 2
-button = lambda c: c[0] >= 30 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4
+button = lambda c: night_buttons.button(c, 30)
 # The whisper's letters, dimmed by the shade behind the menu.
 dim = lambda y: any(70 < min(c) and max(c) < 140 for c in (paused.colour(x, y) for x in range(middle - 170, middle + 170, 2)))
 # The buttons' left edge, left of their labels.
@@ -164,9 +169,10 @@ title_whole_on_a_small_screen() {
 import sys
 from bands import bands
 from picture import Picture
+import night_buttons
 
 title = Picture(sys.argv[1])
-button = lambda x, y: (lambda c: c[0] >= 36 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4)(title.colour(x, y))
+button = lambda x, y: night_buttons.button(title.colour(x, y))
 light = lambda x, y: min(title.colour(x, y)) > 180
 # The buttons' left edge, left of their labels; the title's letters beside the buttons' column.
 buttons = [band for band in bands([y for y in range(title.height) if button(206, y)]) if band[1] - band[0] >= 25]
@@ -187,10 +193,11 @@ options_whole_on_a_small_screen() {
 import sys
 from bands import bands
 from picture import Picture
+import night_buttons
 
 options = Picture(sys.argv[1])
 light = lambda x, y: min(options.colour(x, y)) > 150
-button = lambda x, y: (lambda c: c[0] >= 36 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4)(options.colour(x, y))
+button = lambda x, y: night_buttons.button(options.colour(x, y))
 def captions(left, right):
     return bands([y for y in range(options.height) if any(light(x, y) for x in range(left, right))])
 # The captions begin at the left of their columns, clear of the labels of the buttons below them.
@@ -212,9 +219,10 @@ pause_clear_of_the_hint() {
 import sys
 from bands import bands
 from picture import Picture
+import night_buttons
 
 paused = Picture(sys.argv[1])
-button = lambda x, y: (lambda c: c[0] >= 30 and c[2] - c[1] >= 8 and c[0] - c[1] >= 4)(paused.colour(x, y))
+button = lambda x, y: night_buttons.button(paused.colour(x, y), 30)
 buttons = bands([y for y in range(paused.height) if button(206, y)])
 # The hint, dimmed by the shade behind the menu, left of the buttons' column.
 hint = bands([y for y in range(paused.height) if any(min(paused.colour(x, y)) > 60 for x in range(70, 195))])
@@ -246,8 +254,58 @@ sys.exit(0 if 0 < top and bottom < options.height - 5 and texts == 0 else 1)
 PY
 }
 
+# The same way on the keys alone: the arrows move the choice, which the title, the options and the pause menu each
+# start from their first control, and Return takes it; Right sets the chosen slider.
+keys_alone() {
+    cat >"$work/keys.txt" <<'KEYS'
+1.5s  press Down             # Options
+2.5s  press Return
+4s    press Down             # anti-aliasing
+4.3s  press Right            # at its highest
+5s    press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
+6.5s  press Down             # Save
+7.2s  press Return
+7.5s  press Right            # Defaults
++10   press Right            # Back
+8.2s  press Return
+9.5s  press Return           # Play
+12s   press Escape
+13s   press Return           # Resume
+14s   press Up 0.8s
+15.5s press E                # the door
+17s   press Up 2.5s          # through the hall
+21s   press Up 1s            # to the pit in the cellar
+45s   press Down             # the death screen closes the game before this
+KEYS
+    input=$work/keys.txt play keys --headless
+    # After the first Down the title shows Options as the choice, in the chosen brown, and Play as a plain button.
+    input=$work/keys.txt shots keys 120
+    pictures_pass "$work/keys-120.png" <<'PY' || fail "the title does not show which button the keys have chosen"
+import sys
+from picture import Picture
+import night_buttons
+
+title = Picture(sys.argv[1])
+plum = lambda c: night_buttons.button(c) and c[2] > c[1]
+# Play is 240 by 52 pixels at (520, 313) of the 1280 by 720 screen, and Options 70 pixels below it.
+play = title.count(525, 318, 560, 360, plum), title.count(525, 318, 560, 360, night_buttons.button)
+options = title.count(525, 388, 560, 430, plum), title.count(525, 388, 560, 430, night_buttons.button)
+print(f"night house: plum and button pixels of Play {play}, of Options {options}", file=sys.stderr)
+sys.exit(0 if play[0] > 1000 and options[1] > 1000 and options[0] < 50 else 1)
+PY
+}
+
 play first --headless
 play second --headless
+keys_alone
 options_on_one_line
 options_as_in_force
 whisper_until_the_door_opens
