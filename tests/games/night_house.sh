@@ -255,23 +255,23 @@ PY
 }
 
 # The same way on the keys alone: the arrows move the choice, which the title, the options and the pause menu each
-# start from their first control, and Return takes it; Right sets the chosen slider.
+# start from their first control, row by row, and Return takes it; Right sets the chosen slider.
 keys_alone() {
     cat >"$work/keys.txt" <<'KEYS'
 1.5s  press Down             # Options
 2.5s  press Return
 4s    press Down             # anti-aliasing
 4.3s  press Right            # at its highest
-5s    press Down
-+10   press Down
-+10   press Down
-+10   press Down
-+10   press Down
-+10   press Down
-+10   press Down
-+10   press Down
-+10   press Down
-6.5s  press Down             # Save
+5s    press Down             # shadows
++10   press Down             # textures
++10   press Down             # filtering
++10   press Down             # filter level
++10   press Down             # Show FPS
++10   press Return           # on
++10   press Down             # windowed
++10   press Down             # vertical sync
++10   press Down             # resolution
++10   press Down             # Save
 7.2s  press Return
 7.5s  press Right            # Defaults
 +10   press Right            # Back
@@ -286,6 +286,7 @@ keys_alone() {
 45s   press Down             # the death screen closes the game before this
 KEYS
     input=$work/keys.txt play keys --headless
+    grep -q '"ShowFPS": true' "$work/keys/QualitySettings.ini" || fail "the keys did not reach Show FPS, row by row"
     # After the first Down the title shows Options as the choice, in the chosen brown, and Play as a plain button.
     input=$work/keys.txt shots keys 120
     pictures_pass "$work/keys-120.png" <<'PY' || fail "the title does not show which button the keys have chosen"
