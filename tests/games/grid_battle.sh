@@ -97,17 +97,24 @@ input=$work/mouse.txt play mouse --headless --frames 400
 grep -q '^frame 360: Aila stands at -1.5 0 0 ' "$work/mouse.log" || fail "a click on a cell does not choose it"
 
 # On a copy where a bite of the wolf fells Aila or Bo, the playthrough loses: the wolf bites each of them once, and
-# the defeat's line then stands alone on the screen.
+# the defeat's line then stands alone on the screen, with the one choice to fight again. Return takes it: the battle
+# begins anew from the save that the start of the game kept, with Aila's menu open and no other box.
 frail=$work/frail
 cp -r "$game" "$frail"
 sed -i 's/<levelValue 60 \/>/<levelValue 12 \/>/' "$frail/data/status_developments.xml"
-{ cat "$game/playthrough.txt"; echo '21s boxes'; } >"$work/lost.txt"
-game=$frail input=$work/lost.txt play lost --headless --trace events,ai --frames 1300
+{ sed -n '/^21s/q;p' "$game/playthrough.txt"; printf '%s\n' '21s boxes' '22s press Return' '24s boxes' '24s where'; } >"$work/lost.txt"
+game=$frail input=$work/lost.txt play lost --headless --trace events,ai --frames 1500
 [[ $(grep -c 'for "Wolf": step 2 (AttackStep) gives the action AbilityAction' "$work/lost.log") == 2 ]] ||
     fail "the wolf did not fell Aila and Bo"
-grep -q 'trace event "defeat" (events/defeat.xml): the event ends' "$work/lost.log" || fail "the lost battle did not end"
+grep -q 'trace event "defeat" (events/defeat.xml): step 0 (GameOverStep) runs' "$work/lost.log" ||
+    fail "the lost battle did not end the game"
 [[ $(grep -c '^frame 1260: box ' "$work/lost.log") == 1 ]] && grep -q '^frame 1260: box "Message"' "$work/lost.log" ||
     fail "the defeat's line is not alone on the screen"
+[[ $(grep -c 'trace event "battle_start" (events/battle_start.xml): the event ends' "$work/lost.log") == 2 ]] ||
+    fail "the battle does not begin again after the defeat"
+[[ $(grep -c '^frame 1440: box ' "$work/lost.log") == 1 ]] && grep -q '^frame 1440: box "Battle menu"' "$work/lost.log" ||
+    fail "the battle begun again does not open Aila's menu alone"
+grep -q '^frame 1440: Aila stands at -1.5 0 -3 ' "$work/lost.log" || fail "the battle begun again does not put Aila back"
 # There, once the wolf has felled Aila, Bo steps away from it in place of striking, and the wolf goes after him rather
 # than wait beside her.
 {
