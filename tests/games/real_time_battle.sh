@@ -169,6 +169,24 @@ grep -q 'trace event "defeat" (events/defeat.xml): .* the event ends' "$work/los
 grep -q '^frame .*: Aila stands at 0 0.9019998 -6 in the scene clearing' "$work/lost.log" ||
     fail "the game over's first choice did not load the save"
 
+# In the fight the camp menu's Save is greyed and does nothing: a save keeps Aila's health and Hex but not her foes,
+# which a load would spawn anew, made whole. The menu itself still opens.
+cat >"$work/fight-save.txt" <<'EOF'
+2s    press Return            # New game
+4s    press Up 0.8s           # into the ring: the battle begins
+7s    press M
++30   press Down
++30   press Down
++30   press Return            # Save, greyed
++30   press Return
++30   press Return
+10s   boxes
+EOF
+input=$work/fight-save.txt play fight-save --headless --frames 640
+[[ ! -e $work/fight-save/savegame0.save ]] || fail "the camp menu saved in the midst of the fight"
+[[ $(grep '^frame 600: box' "$work/fight-save.log" | grep -vc '"Fighter"\|"Controls"\|"Battle info"') == 1 ]] &&
+    grep -q '^frame 600: box "Menu"' "$work/fight-save.log" || fail "Save in the fight opened another box"
+
 # Aila walks as far as each arrow takes her, round the clearing's corners: she stays where the camera shows her whole,
 # above the boxes along the bottom of the screen, so that the fight can never go on where nobody sees her; on a screen
 # of 4:3 too, which shows less of the ground's near corners.
