@@ -303,8 +303,8 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
         {"damaged",
          damaged,
          {"[error] The data file 'controlMaps' is damaged; the object at the damage keeps what comes before it, and "
-          "what follows is not read as written. (data/controlMaps.xml:8:15: isAxis=\"maybe\": String was not "
-          "recognized as a valid Boolean: \"maybe\")"}},
+          "what follows is not read as written. (data/controlMaps.xml:8:15: isAxis=\"maybe\": \"maybe\" is no "
+          "flag: a flag is written True or False)"}},
         {"action",
          action,
          {"[warning] data/controlMaps.xml:7:7: data[0].controlKey[0].actionSettings: the control key 2 of the Action "

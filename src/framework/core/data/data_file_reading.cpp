@@ -7,7 +7,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/unread_keys.h"
-#include "framework/core/data/xml_name.h"
+#include "framework/core/data/xml_refusals.h"
 
 namespace QarnFramework {
 namespace {
@@ -34,21 +34,6 @@ const List<std::string>& StoredKeys() {
         return all;
     }();
     return keys;
-}
-
-/// The section that a tag names when written in another letter case, `<_Float>` for `<_float>`, which is read as an
-/// object of that name.
-std::optional<std::string> SectionSpelledOtherwise(std::string_view key) {
-    for (const std::string_view section :
-         {XMLName::FLOAT, XMLName::BOOL, XMLName::STRING, XMLName::INT_ARRAYS, XMLName::FLOAT_ARRAYS,
-          XMLName::BOOL_ARRAYS, XMLName::STRING_ARRAYS, XMLName::SUB_ARRAYS, XMLName::TEXTURE2D, XMLName::AUDIOCLIP,
-          XMLName::WORLDOBJECT, XMLName::GUISKIN, XMLName::MATERIAL, XMLName::FONT, XMLName::EVENTASSET,
-          XMLName::GENERALASSET}) {
-        if (Text::EqualsIgnoringCase(key, section)) {
-            return std::string(section);
-        }
-    }
-    return std::nullopt;
 }
 
 /// "a", "a or b", "a, b or c": a few of them, since a key of one class may be nearest to those of others.
@@ -99,8 +84,8 @@ void DataFileReading::WarnOfUnreadKeys() const {
         if (IsRunOnTag(key.key) || file->EndedByAnotherName(at)) {
             continue;
         }
-        const auto section = SectionSpelledOtherwise(key.key);
-        const auto nearest = section ? List<std::string>{*section}
+        const auto section = XMLRefusal::SectionInOtherLetters(key.key);
+        const auto nearest = section ? List<std::string>{std::string(*section)}
                                      : NearestSpellings(key.key, {std::cref(*key.besides), std::cref(StoredKeys())});
         const std::string message = lines.Of(at) + ": no class reads the key " + key.key +
                                     (nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?");

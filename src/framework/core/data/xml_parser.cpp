@@ -27,10 +27,15 @@ void RefuseEntity(std::string_view text) {
     }
 }
 
-/// Apart from the parsers that call it, whose usual forms then need no setup of a message.
+/// Apart from the parsers that call them, whose usual forms then need no setup of a message.
+[[noreturn]] void ThrowNotAWholeNumber(std::string_view text) {
+    RefuseEntity(text);
+    throw ParseFailure(XMLRefusal::NoWholeNumber(text));
+}
+
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
     RefuseEntity(text);
-    throw ParseFailure("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    throw ParseFailure(XMLRefusal::NoNumber(text));
 }
 
 /// Plain decimal digits, as the writer puts them, without the general parser's work.
@@ -55,7 +60,7 @@ int GenerallyParsedInt(std::string_view text) {
     if (auto value = ParseInt(text)) {
         return *value;
     }
-    ThrowNotANumber(text);
+    ThrowNotAWholeNumber(text);
 }
 
 int ParsedInt(std::string_view text) {
@@ -130,7 +135,7 @@ bool ParsedBool(std::string_view text) {
         return *value;
     }
     RefuseEntity(text);
-    throw ParseFailure("String was not recognized as a valid Boolean: \"" + std::string(text) + "\"");
+    throw ParseFailure(XMLRefusal::NoFlag(text));
 }
 
 /// One bit for each of sixteen bytes, the first byte's lowest, set where the byte is: each is all set or all clear.
@@ -844,10 +849,12 @@ private:
     }
 
     /// The ints of an object's head. Most are written as the writer writes them, which is read in the walk that finds
-    /// the space after them; any other form is read as `ReadAttributes` reads it.
+    /// the space after them; any other form is read as `ReadAttributes` reads it. A value refused in the head of a tag
+    /// that is a section in other letters says so.
     void ReadInts(DataObject& data) {
+        const std::string_view tag = name;
         ReadWritten(data, &PlainIntAfter, [&](std::string_view key, std::string_view value) {
-            AddValue(data, key, ReadOrRefuse(&ParsedInt, key, value));
+            AddValue(data, key, ReadOrRefuse(&ParsedInt, key, value, tag));
         });
     }
 
@@ -899,22 +906,23 @@ private:
     }
 
     /// A value that its parser refuses is told with its key, and a number written as a name with the numbers that it
-    /// may stand for.
+    /// may stand for; in the head of `tag`, with what that tag is read as.
     template <class Parse>
     static std::invoke_result_t<Parse, std::string_view> ReadOrRefuse(Parse parse, std::string_view key,
-                                                                      std::string_view value) {
+                                                                      std::string_view value,
+                                                                      std::string_view tag = {}) {
         try {
             return parse(value);
         } catch (const ParseFailure& failure) {
-            ThrowRefused(key, value, failure, std::is_same_v<std::invoke_result_t<Parse, std::string_view>, int>);
+            ThrowRefused(key, value, failure, std::is_same_v<std::invoke_result_t<Parse, std::string_view>, int>, tag);
         }
     }
 
     [[noreturn]] static void ThrowRefused(std::string_view key, std::string_view value, const ParseFailure& failure,
-                                          bool isInt) {
+                                          bool isInt, std::string_view tag) {
         const std::string named = isInt ? StoredEnumMistake(key, value) : "";
         throw ParseFailure(std::string(key) + "=\"" + std::string(value) +
-                           "\": " + (named.empty() ? failure.what() : named));
+                           "\": " + (named.empty() ? failure.what() : named) + XMLRefusal::ReadAsAnObject(tag));
     }
 
     /// The value after the '=' at `equals`, before the tag's '>' at `tagEnd`, when it is up to nine digits in quotes,
@@ -973,11 +981,11 @@ private:
     }
 
     /// The floats of a section. Most are written as `PlainFloat` reads them, which is read in the walk that finds the
-    /// space after them; any other form is read as `ReadAttributes` reads it. A value that no parser reads is told
-    /// without its key, as ever for floats.
+    /// space after them; any other form is read as `ReadAttributes` reads it.
     void ReadFloats(DataObject& data) {
-        ReadWritten(data, &PlainFloatAfter,
-                    [&](std::string_view key, std::string_view value) { AddValue(data, key, ParsedFloat(value)); });
+        ReadWritten(data, &PlainFloatAfter, [&](std::string_view key, std::string_view value) {
+            AddValue(data, key, ReadOrRefuse(&ParsedFloat, key, value));
+        });
     }
 
     /// The value after the '=' at `equals`, before the tag's '>' at `tagEnd`, when it is written as `PlainFloat` reads

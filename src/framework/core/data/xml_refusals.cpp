@@ -1,6 +1,10 @@
 #include "framework/core/data/xml_refusals.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "foundation/byte_order_mark.h"
+#include "framework/core/data/xml_name.h"
 
 namespace QarnFramework::XMLRefusal {
 namespace {
@@ -11,6 +15,62 @@ std::string FirstLineShown(std::string_view at) {
     const std::string_view line = at.substr(0, std::min(at.find_first_of("\r\n"), kShown));
     return "\"" + std::string(line) +
            (line.size() < at.size() && at[line.size()] != '\r' && at[line.size()] != '\n' ? "...\"" : "\"");
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// The digits and signs of `value` without the separators a hand may put between its digits, or empty when it has
+/// none of them: `1_000`, `1 000` and `1'000` give 1000.
+std::string WithoutSeparators(std::string_view value) {
+    std::string kept;
+    bool parted = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const bool between = i > 0 && i + 1 < value.size() && IsDigit(value[i - 1]) && IsDigit(value[i + 1]);
+        if (between && (value[i] == '_' || value[i] == ' ' || value[i] == '\'')) {
+            parted = true;
+        } else {
+            kept += value[i];
+        }
+    }
+    return parted ? kept : "";
+}
+
+/// What to write for a value that is no number, when it looks like a form a hand may use for one; empty otherwise.
+std::string NumberForm(std::string_view value, bool whole) {
+    if (value.empty()) {
+        return "the value is empty; write one between the quotes";
+    }
+    if (value.ends_with('%')) {
+        return "write the number alone, without the %";
+    }
+    if (value.find(',') != std::string_view::npos) {
+        return whole ? "a whole number is written in digits alone, with no comma"
+                     : "a fraction is written after a point, as 1.5, and a number's digits without separators";
+    }
+    if (value.starts_with("0x") || value.starts_with("0X")) {
+        unsigned long long number = 0;
+        const auto [end, error] = std::from_chars(value.data() + 2, value.data() + value.size(), number, 16);
+        return error == std::errc() && end == value.data() + value.size()
+                   ? "numbers are written in decimal digits: " + std::string(value) + " is " + std::to_string(number)
+                   : "numbers are written in decimal digits";
+    }
+    if (const std::string digits = WithoutSeparators(value); !digits.empty()) {
+        return "write the digits without separators, as " + digits;
+    }
+    if (whole) {
+        if (const auto number = ParseFloat(value); number && std::isfinite(*number)) {
+            return *number == std::trunc(*number) && std::abs(*number) < 1e9F
+                       ? "a whole number has no point or exponent: write " + std::to_string(static_cast<int>(*number))
+                       : "the value holds a fraction, where a whole number belongs";
+        }
+    }
+    return "";
+}
+
+std::string NotA(std::string_view kind, std::string_view value, const std::string& form) {
+    return "\"" + std::string(value) + "\" is no " + std::string(kind) + (form.empty() ? "" : ": " + form);
 }
 
 }  // namespace
@@ -107,6 +167,40 @@ std::string NothingAfterValue(std::string_view key, std::string_view at) {
 
 std::string TagRunsOn(std::string_view name) {
     return "the tag <" + std::string(name) + " has no '>' before the next tag";
+}
+
+std::string NoWholeNumber(std::string_view value) {
+    return NotA("whole number", value, NumberForm(value, true));
+}
+
+std::string NoNumber(std::string_view value) {
+    return NotA("number", value, NumberForm(value, false));
+}
+
+std::string NoFlag(std::string_view value) {
+    return NotA("flag", value, "a flag is written True or False");
+}
+
+std::optional<std::string_view> SectionInOtherLetters(std::string_view tag) {
+    for (const std::string_view section :
+         {XMLName::FLOAT, XMLName::BOOL, XMLName::STRING, XMLName::INT_ARRAYS, XMLName::FLOAT_ARRAYS,
+          XMLName::BOOL_ARRAYS, XMLName::STRING_ARRAYS, XMLName::SUB_ARRAYS, XMLName::TEXTURE2D, XMLName::AUDIOCLIP,
+          XMLName::WORLDOBJECT, XMLName::GUISKIN, XMLName::MATERIAL, XMLName::FONT, XMLName::EVENTASSET,
+          XMLName::GENERALASSET}) {
+        if (tag != section && Text::EqualsIgnoringCase(tag, section)) {
+            return section;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string ReadAsAnObject(std::string_view tag) {
+    const auto section = SectionInOtherLetters(tag);
+    if (!section) {
+        return "";
+    }
+    return "; <" + std::string(tag) + "> is read as an object, whose tag's values are whole numbers: did you mean <" +
+           std::string(*section) + ">?";
 }
 
 }  // namespace QarnFramework::XMLRefusal

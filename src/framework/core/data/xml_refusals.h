@@ -30,5 +30,16 @@ std::string NothingAfterValue(std::string_view key, std::string_view at);
 /// A '<' among a tag's attributes: the tag lost its '>' and runs on into the next one.
 std::string TagRunsOn(std::string_view name);
 
+/// A value that its section reads as a whole number, a number or a flag, and that is none, with the form to write
+/// where the value looks like one of the forms a hand may use for it: `1,5`, `10%`, `0x10`, `1_000`, `yes`.
+std::string NoWholeNumber(std::string_view value);
+std::string NoNumber(std::string_view value);
+std::string NoFlag(std::string_view value);
+/// The section that `tag` names in other letters, `_float` for `<_Float>`, which is read as an object of that name.
+std::optional<std::string_view> SectionInOtherLetters(std::string_view tag);
+/// What a value refused in the head of the object `tag` adds when the tag is a section in other letters, whose
+/// attributes, read as an object's, are whole numbers: empty when it is none.
+std::string ReadAsAnObject(std::string_view tag);
+
 }  // namespace XMLRefusal
 }  // namespace QarnFramework

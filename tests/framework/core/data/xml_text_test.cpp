@@ -577,6 +577,49 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
     EXPECT_EQ(data->GetOr("f", 0.0F), 2);
 }
 
+// A value written as a hand writes a number or a flag, but not in the format's form, is refused at its attribute with
+// its key and the form to write; a section's tag in other letters is read as an object, whose values are whole numbers.
+TEST(XMLTextTest, AValueInAFormTheFormatDoesNotReadIsRefusedWithItsKeyAndTheFormToWrite) {
+    using Case = Refusal;
+    for (auto [text, at, cause] : {
+             Case{"<x>\n<_float price=\"1,5\" />\n</x>\n", "price",
+                  "price=\"1,5\": \"1,5\" is no number: a fraction is written after a point, as 1.5"},
+             Case{"<x>\n<_float rate=\"10%\" />\n</x>\n", "rate",
+                  "rate=\"10%\": \"10%\" is no number: write the number alone, without the %"},
+             Case{"<x gold=\"1_000\" >\n</x>\n", "gold",
+                  "gold=\"1_000\": \"1_000\" is no whole number: write the digits without separators, as 1000"},
+             Case{"<x>\n<_float f=\"1 000\" />\n</x>\n", "f=", "\"1 000\" is no number: write the digits without "
+                                                                "separators, as 1000"},
+             Case{"<x mask=\"0x10\" >\n</x>\n", "mask",
+                  "\"0x10\" is no whole number: numbers are written in decimal digits: 0x10 is 16"},
+             Case{"<x level=\"3.0\" >\n</x>\n", "level",
+                  "level=\"3.0\": \"3.0\" is no whole number: a whole number has no point or exponent: write 3"},
+             Case{"<x level=\"1e3\" >\n</x>\n", "level", "a whole number has no point or exponent: write 1000"},
+             Case{"<x level=\"2.5\" >\n</x>\n", "level", "the value holds a fraction, where a whole number belongs"},
+             Case{"<x level=\"\" >\n</x>\n", "level", "\"\" is no whole number: the value is empty"},
+             Case{"<x>\n<_float f=\"fast\" />\n</x>\n", "f=", "f=\"fast\": \"fast\" is no number"},
+             Case{"<x>\n<_bool sellable=\"yes\" />\n</x>\n", "sellable",
+                  "sellable=\"yes\": \"yes\" is no flag: a flag is written True or False"},
+             Case{"<x>\n<_bool sellable=\"1\" />\n</x>\n", "sellable", "\"1\" is no flag"},
+             Case{"<x>\n<_Bool sellable=\"True\" />\n</x>\n", "sellable",
+                  "sellable=\"True\": \"True\" is no whole number; <_Bool> is read as an object, whose tag's values "
+                  "are whole numbers: did you mean <_bool>?"},
+             Case{"<x>\n<_FLOAT value=\"1.5\" />\n</x>\n", "value", "did you mean <_float>?"},
+             Case{"<x>\n<_intarrays>\n<ids 1 2,5 3 />\n</_intarrays>\n</x>\n", "<ids", "\"2,5\" is no whole number"},
+         }) {
+        ExpectRefusedAt(text, text.find(at), cause);
+    }
+    // The forms that the format reads besides the writer's are kept.
+    XMLParser parser("<x a=\"+2\" b=\" 3\" >\n<_float f=\".5\" g=\"1e3\" h=\"-0\" />\n<_bool t=\"true\" />\n</x>\n");
+    const auto data = parser.Parse();
+    EXPECT_TRUE(parser.IsComplete());
+    EXPECT_EQ(data->GetOr("a", 0), 2);
+    EXPECT_EQ(data->GetOr("b", 0), 3);
+    EXPECT_EQ(data->GetOr("f", 0.0F), 0.5F);
+    EXPECT_EQ(data->GetOr("g", 0.0F), 1000.0F);
+    EXPECT_TRUE(data->GetOr("t", false));
+}
+
 TEST(XMLTextTest, AnErrorEndsOnlyTheObjectItOccursIn) {
     struct Case {
         std::string_view text;
