@@ -113,6 +113,17 @@ TEST_F(QuietMistakesCheckTest, AnExitPastTheEventsStepsIsToldWhereItIsKept) {
                                 "count from 0), so the event ends there"});
 }
 
+TEST_F(QuietMistakesCheckTest, AStartPastTheEventsStepsIsToldAtItsKey) {
+    Game game;
+    game.event = Text::Replace(Event(Wait(0, 1) + Wait(1, -1)), "startIndex=\"0\"", "startIndex=\"2\"");
+    EXPECT_EQ(Check(game),
+              List<std::string>{"[warning] events/talk.xml:1:8: the event \"talk\" (events/talk.xml), startIndex: the "
+                                "event starts at step 2, past its 2 steps (they count from 0), so it ends as it "
+                                "starts"});
+    game.event = Text::Replace(game.event, "startIndex=\"2\"", "startIndex=\"1\"");
+    EXPECT_EQ(Check(game), List<std::string>{}) << "the last step is no step past them";
+}
+
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {
     Game game;
     game.event = Event(

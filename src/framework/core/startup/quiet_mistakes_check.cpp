@@ -243,6 +243,11 @@ void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& even
                      (count == 1 ? " step" : " steps") + " (they count from 0), so the event ends there");
         }
     }
+    if (count > 0 && event.startIndex >= count) {
+        Note(where, {}, "startIndex",
+             "the event starts at step " + ToString(event.startIndex) + ", past its " + ToString(count) +
+                 (count == 1 ? " step" : " steps") + " (they count from 0), so it ends as it starts");
+    }
     List<DataPathStep> path;
     Walk(event, where, path, 0);
     if (count == event.step.Count()) {
