@@ -1,3 +1,4 @@
+#include "foundation/spelling.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"
@@ -71,24 +72,55 @@ ChosenClass& RecentChoiceFor(const ClassInfo& declared) {
     return choiceOfClass.Get(&declared, [] { return ChosenClass{}; });
 }
 
-/// Once for each file and name, with the place of the name, where the data comes from a file.
-void WarnOfUnknownClass(const std::string& message, const std::string& name) {
+/// The last word of a class's name, which the classes of its kind end in: "Step" for BaseEventStep.
+std::string_view KindWord(std::string_view className) {
+    const auto last = std::find_if(className.rbegin(), className.rend(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return last == className.rend() ? "" : className.substr(static_cast<std::size_t>(className.rend() - last - 1));
+}
+
+std::string_view WithoutEnding(std::string_view name, std::string_view ending) {
+    return name.size() > ending.size() && name.ends_with(ending) ? name.substr(0, name.size() - ending.size()) : name;
+}
+
+/// "; did you mean WaitStep?" for a name that is a class of the namespace `space` that is a `declared`, misspelt, in
+/// other letters or without the word its kind ends in, `Wait`; empty when none is near. The words are compared without
+/// that ending, which every one of them shares.
+std::string NearestClass(const std::string& name, const ClassInfo& declared, const std::string& space) {
+    const std::string_view ending = KindWord(declared.SimpleName());
+    List<std::string> classes;
+    List<std::string> stems;
+    for (const ClassInfo* type : ClassRegistry::All()) {
+        if (type->Namespace() == space && type->CanCreate() && type->IsA(declared)) {
+            classes.Add(type->SimpleName());
+            stems.Add(std::string(WithoutEnding(type->SimpleName(), ending)));
+        }
+    }
+    const std::string stem(WithoutEnding(name, ending));
+    const auto nearest = stems.Contains(stem) ? std::optional(stem) : NearestSpelling(stem, stems);
+    return nearest ? "; did you mean " + classes[stems.IndexOf(*nearest)] + "?" : "";
+}
+
+/// Once for each file and name, with the place of the name, where the data comes from a file, and the class of that
+/// kind whose name is nearest.
+void WarnOfUnknownClass(const std::string& name, const ClassInfo& declared, const std::string& space) {
+    const std::string message = "No class named " + name + " is known as a " + declared.SimpleName();
     const auto file = DataFileReading::Current();
     if (file.IsNull()) {
-        LogWarning(message);
+        LogWarning(message + NearestClass(name, declared, space));
     } else if (file->TellOnce(message)) {
-        LogWarning(message + " (" + file->PlaceOf(std::string(XMLName::CDATA_OPEN) + name + "]]>") + ")");
+        LogWarning(message + NearestClass(name, declared, space) + " (" +
+                   file->PlaceOf(std::string(XMLName::CDATA_OPEN) + name + "]]>") + ")");
     }
 }
 
 const ClassInfo* LookUpClass(const std::string& name, const ClassInfo& declared) {
     const ClassInfo* marker = MarkerOf(declared);
-    const ClassInfo* chosen =
-        declared.GenericArguments().empty()
-            ? ReflectionTypeHandler::SerializerGetType((marker ? marker->Namespace() : "QarnFramework") + "." + name)
-            : FindGenericClass(name, declared);
+    const std::string space = marker ? marker->Namespace() : "QarnFramework";
+    const ClassInfo* chosen = declared.GenericArguments().empty()
+                                  ? ReflectionTypeHandler::SerializerGetType(space + "." + name)
+                                  : FindGenericClass(name, declared);
     if (!chosen) {
-        WarnOfUnknownClass("No class named " + name + " is known as a " + declared.SimpleName(), name);
+        WarnOfUnknownClass(name, declared, space);
     } else if (!chosen->IsA(declared)) {
         const std::string message = "The class " + name + " is not a " + declared.SimpleName();
         LogWarning(message);

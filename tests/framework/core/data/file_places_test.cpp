@@ -307,6 +307,31 @@ TEST_F(FilePlacesTest, AnUnknownStepClassIsNamedWithItsEventFileOnceAndNotItsKey
               List<std::string>{"No class named TintObjetStep is known as a BaseEventStep (events/talk.xml:6:13)"});
 }
 
+// A step's class written in other letters, misspelt or without the word that every step's class ends in is told with
+// the class meant; a name near none is told without one.
+TEST_F(FilePlacesTest, AnUnknownStepClassIsToldWithTheStepClassItIsNearest) {
+    OpenGame("<items>\n</items>\n");
+    for (auto [written, meant] : {
+             std::pair{"waitStep", "; did you mean WaitStep?"},
+             std::pair{"Wait", "; did you mean WaitStep?"},
+             std::pair{"ShowDialog", "; did you mean ShowDialogueStep?"},
+             std::pair{"CheckGameVariablesStep", "; did you mean CheckGameVariableStep?"},
+             std::pair{"Step", ""},
+             std::pair{"TintObjetStep", ""},
+         }) {
+        const std::string name = written;
+        WriteGameFile("events/" + name + ".asset",
+                      R"({"class": "QarnGameEvent", "data": "events/)" + name + R"(.xml"})");
+        WriteGameFile("events/" + name + ".xml",
+                      "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n\t\t\t<0>\n\t\t\t\t<_string>\n"
+                      "\t\t\t\t\t<_type><![CDATA[" +
+                          name + "]]></_type>\n\t\t\t\t</_string>\n\t\t\t</0>\n\t\t</step>\n\t</_subarrays>\n</event>\n");
+        Make<GameEvent>()->Load(As<QarnEventAsset>(Engine::Assets::Load("events/" + name + ".asset")));
+        EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"No class named " + name + " is known as a BaseEventStep" +
+                                                             meant + " (events/" + name + ".xml:6:13)"});
+    }
+}
+
 TEST_F(FilePlacesTest, AKeyThatNoStepReadsIsNamedWithItsEventFileOnceHoweverOftenTheEventIsBuilt) {
     OpenGame("<items>\n</items>\n");
     WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
