@@ -1,7 +1,6 @@
 #include "framework/core/data/xml_refusals.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "foundation/byte_order_mark.h"
 #include "framework/core/data/xml_name.h"

@@ -325,7 +325,8 @@ TEST_F(FilePlacesTest, AnUnknownStepClassIsToldWithTheStepClassItIsNearest) {
         WriteGameFile("events/" + name + ".xml",
                       "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<step>\n\t\t\t<0>\n\t\t\t\t<_string>\n"
                       "\t\t\t\t\t<_type><![CDATA[" +
-                          name + "]]></_type>\n\t\t\t\t</_string>\n\t\t\t</0>\n\t\t</step>\n\t</_subarrays>\n</event>\n");
+                          name +
+                          "]]></_type>\n\t\t\t\t</_string>\n\t\t\t</0>\n\t\t</step>\n\t</_subarrays>\n</event>\n");
         Make<GameEvent>()->Load(As<QarnEventAsset>(Engine::Assets::Load("events/" + name + ".asset")));
         EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"No class named " + name + " is known as a BaseEventStep" +
                                                              meant + " (events/" + name + ".xml:6:13)"});

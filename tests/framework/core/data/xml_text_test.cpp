@@ -588,8 +588,9 @@ TEST(XMLTextTest, AValueInAFormTheFormatDoesNotReadIsRefusedWithItsKeyAndTheForm
                   "rate=\"10%\": \"10%\" is no number: write the number alone, without the %"},
              Case{"<x gold=\"1_000\" >\n</x>\n", "gold",
                   "gold=\"1_000\": \"1_000\" is no whole number: write the digits without separators, as 1000"},
-             Case{"<x>\n<_float f=\"1 000\" />\n</x>\n", "f=", "\"1 000\" is no number: write the digits without "
-                                                                "separators, as 1000"},
+             Case{"<x>\n<_float f=\"1 000\" />\n</x>\n", "f=",
+                  "\"1 000\" is no number: write the digits without "
+                  "separators, as 1000"},
              Case{"<x mask=\"0x10\" >\n</x>\n", "mask",
                   "\"0x10\" is no whole number: numbers are written in decimal digits: 0x10 is 16"},
              Case{"<x level=\"3.0\" >\n</x>\n", "level",
