@@ -195,16 +195,19 @@ std::ptrdiff_t ReadAhead::At() const {
     return runs.front()->from;
 }
 
-std::ptrdiff_t ReadAhead::Join(std::size_t depths, FunctionRef<void(const XMLParser::ItemsRead&)> add) {
+std::ptrdiff_t ReadAhead::Join(std::size_t depths, std::size_t items,
+                               FunctionRef<void(const XMLParser::ItemsRead&)> add) {
     std::ptrdiff_t resumed = -1;
     for (const std::unique_ptr<Run>& run : runs) {
         // Each run is read where it is needed, unless another thread has begun it.
         ReadRun(*run);
         AwaitDone(run->state);
         // A run that meets a level that the reading has not met would have made that level's draft in its midst.
-        if (!run->read.clean || run->read.depths > depths) {
+        // One whose first tag is not the index that it stands at is read on as ever, where that is told.
+        if (!run->read.clean || run->read.depths > depths || run->read.first != static_cast<std::ptrdiff_t>(items)) {
             break;
         }
+        items += run->read.items.size();
         if (!joinedRuns) {
             objectsAfterScope.emplace(objectsAfter);
             keysAfterScope.emplace(*keysAfter);

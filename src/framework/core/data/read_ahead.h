@@ -83,7 +83,8 @@ private:
     };
 
     std::ptrdiff_t At() const override;
-    std::ptrdiff_t Join(std::size_t depths, FunctionRef<void(const XMLParser::ItemsRead&)> add) override;
+    std::ptrdiff_t Join(std::size_t depths, std::size_t items,
+                        FunctionRef<void(const XMLParser::ItemsRead&)> add) override;
 
     void ReadRun(Run& run);
     static void AwaitDone(const std::atomic<State>& state);

@@ -262,6 +262,14 @@ public:
                     complete = false;
                     break;
                 }
+                const std::ptrdiff_t index = IndexNamed(name);
+                if (read.items.empty()) {
+                    read.first = index;
+                } else if (index != read.first + static_cast<std::ptrdiff_t>(read.items.size())) {
+                    // Left to the reading in turn, which tells of it.
+                    complete = false;
+                    break;
+                }
                 read.items.push_back(ParseAsHead(0));
                 if (!complete || damage || !mismatches.empty()) {
                     break;
@@ -1472,7 +1480,43 @@ private:
         }
     }
 
-    /// The items' own names mean nothing, as their order is what counts; `readItem` is given each, which the writer
+    /// An item's tag that is not its index, as the writer writes it, is warned of: the order of the items is what
+    /// counts, and a hand that numbers them otherwise, from 1 or out of order, meant another. Once in each list, at
+    /// its first such item.
+    void NoteIfMisnumbered(std::string_view key, std::string_view item, int index, bool& misnumbered) {
+        // Most lists are short, and their tags one digit.
+        const bool named = index < 10 ? item.size() == 1 && item[0] == '0' + index : IndexNamed(item) == index;
+        if (!named && !misnumbered) {
+            misnumbered = NoteMisnumbered(key, item, index);
+        }
+    }
+
+    /// A closing tag taken for an item is told as the tag that it ends.
+    bool NoteMisnumbered(std::string_view key, std::string_view item, int index) {
+        if (item.starts_with('/')) {
+            return false;
+        }
+        mismatches.push_back({tagStart, XMLRefusal::ItemOutOfPlace(key, item, index)});
+        return true;
+    }
+
+    /// The index that an item's tag gives as the writer writes it, digits without a leading zero; -1 for any other.
+    static std::ptrdiff_t IndexNamed(std::string_view item) {
+        constexpr std::size_t kDigits = 9;
+        if (item.empty() || item.size() > kDigits || (item[0] == '0' && item.size() > 1)) {
+            return -1;
+        }
+        std::ptrdiff_t index = 0;
+        for (const char c : item) {
+            if (c < '0' || c > '9') {
+                return -1;
+            }
+            index = index * 10 + (c - '0');
+        }
+        return index;
+    }
+
+    /// The items' own names are not read, as their order is what counts; `readItem` is given each, which the writer
     /// closes its text with.
     template <class ReadItem>
     void Items(std::string_view key, ReadItem readItem) {
@@ -1499,7 +1543,10 @@ private:
             }
             RefuseIfMarkup(key);
             textRanges.clear();
+            int index = 0;
+            bool misnumbered = false;
             Items(key, [&](std::string_view item) {
+                NoteIfMisnumbered(key, item, index++, misnumbered);
                 if (const auto value = TextOf(item)) {
                     textRanges.push_back(data.table.Keep(*value));
                 }
@@ -1524,7 +1571,7 @@ private:
             !mismatches.empty()) {
             return;
         }
-        const Index resumed = to->Join(drafts.size(), [&](const ItemsRead& run) {
+        const Index resumed = to->Join(drafts.size(), root.children.Count(), [&](const ItemsRead& run) {
             arena->AddPart(*run.arena);
             for (const Ref<DataObject>& item : run.items) {
                 root.children.Add(item);
@@ -1544,8 +1591,10 @@ private:
             }
             RefuseIfMarkup(key);
             const int first = data.children.Count();
+            bool misnumbered = false;
             Items(key, [&](std::string_view item) {
                 RefuseIfMarkup(item);
+                NoteIfMisnumbered(key, item, data.children.Count() - first, misnumbered);
                 if (WithinLimit(depth)) {
                     data.children.Add(ParseAsHead(depth));
                 }

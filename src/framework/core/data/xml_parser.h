@@ -50,6 +50,8 @@ public:
         DataArena* arena = nullptr;
         /// Whether each item was read without anything to tell of.
         bool clean = false;
+        /// The index that the first item's tag gives, each tag after it giving the next; -1 when its tag gives none.
+        std::ptrdiff_t first = -1;
     };
     /// Where the items of the root's first list of objects are read on by others: a long list is read faster in
     /// pieces side by side. `Parse` offers the items once its reading reaches `At()` between two of them.
@@ -59,8 +61,9 @@ public:
         virtual std::ptrdiff_t At() const = 0;
         /// Adds the runs of items read elsewhere that follow on from there, in order, each by `add`, and gives the '>'
         /// at the end of the last, from which the reading goes on; or -1, when none follows on and the reading goes on
-        /// as ever. `depths` is how many levels of objects the reading has met so far.
-        virtual std::ptrdiff_t Join(std::size_t depths, FunctionRef<void(const ItemsRead&)> add) = 0;
+        /// as ever. `depths` is how many levels of objects the reading has met so far, and `items` how many items of
+        /// the list it has read, which the first run's tags must go on from.
+        virtual std::ptrdiff_t Join(std::size_t depths, std::size_t items, FunctionRef<void(const ItemsRead&)> add) = 0;
 
     protected:
         ~Handover() = default;

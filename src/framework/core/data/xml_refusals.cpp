@@ -180,6 +180,12 @@ std::string NoFlag(std::string_view value) {
     return NotA("flag", value, "a flag is written True or False");
 }
 
+std::string ItemOutOfPlace(std::string_view key, std::string_view item, int index) {
+    return "the entry <" + std::string(item) + "> of " + std::string(key) + " is read as its entry " +
+           std::to_string(index) + ": a list's entries are read in the order they stand, counted from 0, whatever " +
+           "their tags say";
+}
+
 std::optional<std::string_view> SectionInOtherLetters(std::string_view tag) {
     for (const std::string_view section :
          {XMLName::FLOAT, XMLName::BOOL, XMLName::STRING, XMLName::INT_ARRAYS, XMLName::FLOAT_ARRAYS,

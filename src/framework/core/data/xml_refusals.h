@@ -35,6 +35,8 @@ std::string TagRunsOn(std::string_view name);
 std::string NoWholeNumber(std::string_view value);
 std::string NoNumber(std::string_view value);
 std::string NoFlag(std::string_view value);
+/// An entry of the list `key` whose tag `item` is not its index, which it is read as.
+std::string ItemOutOfPlace(std::string_view key, std::string_view item, int index);
 /// The section that `tag` names in other letters, `_float` for `<_Float>`, which is read as an object of that name.
 std::optional<std::string_view> SectionInOtherLetters(std::string_view tag);
 /// What a value refused in the head of the object `tag` adds when the tag is a section in other letters, whose

@@ -229,6 +229,7 @@ struct ListRead {
     int runsTaken = 0;
     bool damaged = false;
     List<std::string> errors;
+    List<std::string> warnings;
 };
 
 /// Reads the text in turn, or with `parts` in parts on as many threads, each begun at once or `late`, when the file
@@ -265,6 +266,9 @@ ListRead ReadList(const std::string& prefix, const std::string& text, int parts,
     read.runsTaken = ahead ? ahead->RunsTaken() : 0;
     read.damaged = file->IsDamaged();
     read.errors = TestLog::TakeErrors();
+    for (const std::string& warning : TestLog::TakeWarnings()) {
+        read.warnings.Add(Unprefixed(warning, prefix));
+    }
     file->ReadAheadBy(nullptr);
     return read;
 }
@@ -341,6 +345,36 @@ TEST(ReadAheadTest, ATextBetweenTwoItemsIsRefusedWhereverThePartsAreCut) {
             EXPECT_EQ(inParts.damaged, inTurn.damaged);
             EXPECT_EQ(inParts.written, inTurn.written);
             EXPECT_EQ(inParts.errors.Count(), inTurn.errors.Count());
+        }
+    }
+    ReadAhead::leastPart = least;
+}
+
+// An item whose tag is not its index is warned of in a read in turn; a read in parts that joined the part that holds
+// it would pass over it, and one that joined a part after it would tell of it at another item.
+TEST(ReadAheadTest, AnItemWhoseTagIsNotItsIndexIsToldWhereverThePartsAreCut) {
+    const std::size_t least = std::exchange(ReadAhead::leastPart, 1);
+    for (const auto& [count, parts] : {std::pair{9, 8}, std::pair{60, 4}}) {
+        for (int item = 0; item < count; ++item) {
+            SCOPED_TRACE(ToString(count) + " items, item " + ToString(item) + " numbered otherwise");
+            const auto read = [&](const std::string& prefix, int inParts) {
+                std::string text = ListText(prefix, count);
+                // A text of the item before may hold the same head, so the item's own is the last.
+                const std::string head = "\n\t\t\t<" + ToString(item) + " ";
+                const std::string close = "\t\t\t</" + ToString(item) + ">\n";
+                text.replace(text.rfind(head), head.size(), "\n\t\t\t<" + ToString(item + 100) + " ");
+                text.replace(text.find(close), close.size(), "\t\t\t</" + ToString(item + 100) + ">\n");
+                return ReadList(prefix, text, inParts);
+            };
+            const ListRead inTurn = read(NewKeys("numberedInTurn"), 0);
+            const ListRead inParts = read(NewKeys("numberedInParts"), parts);
+            ASSERT_EQ(inTurn.warnings.Count(), 1);
+            EXPECT_THAT(inTurn.warnings.First(),
+                        testing::HasSubstr("the entry <" + ToString(item + 100) + "> of data is read as its entry " +
+                                           ToString(item)));
+            EXPECT_EQ(inParts.warnings, inTurn.warnings);
+            EXPECT_EQ(inParts.written, inTurn.written);
+            EXPECT_FALSE(inParts.damaged);
         }
     }
     ReadAhead::leastPart = least;

@@ -621,6 +621,48 @@ TEST(XMLTextTest, AValueInAFormTheFormatDoesNotReadIsRefusedWithItsKeyAndTheForm
     EXPECT_TRUE(data->GetOr("t", false));
 }
 
+// A list's entries are read in the order they stand: an entry whose tag says another index, as a hand numbers them
+// from 1, in another order or with one left out, is read as that order says and warned of, once in each list.
+TEST(XMLTextTest, AListEntryWhoseTagIsNotItsIndexIsWarnedOfOnceInItsList) {
+    const auto told = [](std::string_view text) {
+        XMLParser parser(text);
+        const auto data = parser.Parse();
+        EXPECT_TRUE(parser.IsComplete()) << text;
+        List<std::string> found;
+        for (const XMLFault& mismatch : parser.Mismatches()) {
+            found.Add(ToString(static_cast<int>(mismatch.offset)) + ": " + mismatch.cause);
+        }
+        return found;
+    };
+    const auto at = [](std::string_view text, std::string_view part) {
+        return ToString(static_cast<int>(text.find(part))) + ": ";
+    };
+    const std::string rest =
+        "a list's entries are read in the order they stand, counted from 0, whatever their tags say";
+    for (auto [text, first, cause] : {
+             std::tuple{"<x>\n<_subarrays>\n<l>\n<0 n=\"1\" >\n</0>\n<1>\n</1>\n</l>\n</_subarrays>\n</x>\n", "", ""},
+             std::tuple{"<x>\n<_subarrays>\n<l>\n<1 n=\"1\" >\n</1>\n<2>\n</2>\n</l>\n</_subarrays>\n</x>\n", "<1 n",
+                        "the entry <1> of l is read as its entry 0: "},
+             std::tuple{"<x>\n<_subarrays>\n<l>\n<0>\n</0>\n<2>\n</2>\n<3>\n</3>\n</l>\n</_subarrays>\n</x>\n", "<2>",
+                        "the entry <2> of l is read as its entry 1: "},
+             std::tuple{"<x>\n<_subarrays>\n<l>\n<00>\n</00>\n</l>\n</_subarrays>\n</x>\n", "<00>",
+                        "the entry <00> of l is read as its entry 0: "},
+             std::tuple{"<x>\n<_stringarrays>\n<m>\n<1><![CDATA[Hello]]></1>\n<0><![CDATA[Hallo]]></0>\n</m>\n"
+                        "</_stringarrays>\n</x>\n",
+                        "<1>", "the entry <1> of m is read as its entry 0: "},
+         }) {
+        const std::string_view written = text;
+        EXPECT_EQ(told(written),
+                  first[0] == '\0' ? List<std::string>{} : List<std::string>{at(written, first) + cause + rest});
+    }
+    // Read as they stand.
+    const auto data = Read(
+        "<x>\n<_stringarrays>\n<m>\n<1><![CDATA[Hello]]></1>\n<0><![CDATA[Hallo]]></0>\n</m>\n"
+        "</_stringarrays>\n</x>\n");
+    EXPECT_THAT(data->ToXML("x"), testing::HasSubstr("<0><![CDATA[Hello]]></0>"));
+    TestLog::TakeWarnings();
+}
+
 TEST(XMLTextTest, AnErrorEndsOnlyTheObjectItOccursIn) {
     struct Case {
         std::string_view text;
