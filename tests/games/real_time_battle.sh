@@ -39,7 +39,7 @@ traced() {
 
 # docs/real-time-battle.md builds the game file by file: each block under a file's name must be that file as it stands,
 # and every file of the game but its README and the painted frame must have one; the settings that the page lists by
-# file must be in them. The frame must be what the page's script paints.
+# file must be in them. That the frame is what the page's script paints, scripts/check holds.
 python3 - "$game" "$(dirname "$0")/../../docs/real-time-battle.md" <<'PY' || fail "docs/real-time-battle.md and the game differ"
 import os, re, sys
 game, page = sys.argv[1], open(sys.argv[2]).read()
@@ -61,8 +61,6 @@ if not table:
     print("real-time battle: the page lists no settings", file=sys.stderr)
 sys.exit(1 if wrong or not table else 0)
 PY
-python3 "$game/skins/paint.py" "$work" && cmp -s "$work/chosen.png" "$game/skins/chosen.png" ||
-    fail "skins/chosen.png is not what skins/paint.py paints"
 
 play first --headless --trace events,ai
 traced first
