@@ -206,12 +206,16 @@ std::int64_t ModelAsset::VertexCount() const {
 }
 
 std::string ModelAsset::NodeName(int node) const {
-    std::string name = contents.nodes.at(node).name;
+    const std::string& name = contents.nodes.at(node).name;
     if (name.empty()) {
         return "Node " + ToString(node);
     }
-    std::ranges::replace(name, '/', '_');
-    return name;
+    if (name.find('/') == std::string::npos) {
+        return name;
+    }
+    std::string parted = name;
+    std::ranges::replace(parted, '/', '_');
+    return parted;
 }
 
 std::string ModelAsset::NodePath(int node) const {
