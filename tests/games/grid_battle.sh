@@ -96,13 +96,16 @@ printf '%s\n' '3s click 166 87' '5s click 540 310' '6s where' >"$work/mouse.txt"
 input=$work/mouse.txt play mouse --headless --frames 400
 grep -q '^frame 360: Aila stands at -1.5 0 0 ' "$work/mouse.log" || fail "a click on a cell does not choose it"
 
-# On a copy where a bite of the wolf fells Aila or Bo, the playthrough loses: the wolf bites each of them once, and
-# the defeat's line then stands alone on the screen, with the one choice to fight again. Return takes it: the battle
-# begins anew from the save that the start of the game kept, with Aila's menu open and no other box.
+# On a copy where a bite of the wolf fells Aila or Bo, the playthrough loses: the wolf bites each of them once, each
+# falls, and the defeat's line then stands alone on the screen, with the one choice to fight again. Return takes it: the
+# battle begins anew from the save that the start of the game kept, with Aila's menu open and no other box.
 frail=$work/frail
 cp -r "$game" "$frail"
 sed -i 's/<levelValue 60 \/>/<levelValue 12 \/>/' "$frail/data/status_developments.xml"
-{ sed -n '/^21s/q;p' "$game/playthrough.txt"; printf '%s\n' '21s boxes' '22s press Return' '24s boxes' '24s where'; } >"$work/lost.txt"
+{
+    sed -n '/^21s/q;p' "$game/playthrough.txt"
+    printf '%s\n' "20.5s screenshot $work/fallen.png" '21s boxes' '22s press Return' '24s boxes' '24s where'
+} >"$work/lost.txt"
 game=$frail input=$work/lost.txt play lost --headless --trace events,ai --frames 1500
 [[ $(grep -c 'for "Wolf": step 2 (AttackStep) gives the action AbilityAction' "$work/lost.log") == 2 ]] ||
     fail "the wolf did not fell Aila and Bo"
@@ -115,6 +118,18 @@ grep -q 'trace event "defeat" (events/defeat.xml): step 0 (GameOverStep) runs' "
 [[ $(grep -c '^frame 1440: box ' "$work/lost.log") == 1 ]] && grep -q '^frame 1440: box "Battle menu"' "$work/lost.log" ||
     fail "the battle begun again does not open Aila's menu alone"
 grep -q '^frame 1440: Aila stands at -1.5 0 -3 ' "$work/lost.log" || fail "the battle begun again does not put Aila back"
+# Both lie on their cells once fallen, rather than stand as the living do: Aila's blue, whose head stood at row 172 of the
+# picture as she fought, reaches no higher than row 240 as the wolf keeps the field.
+pictures_pass "$work/fallen.png" <<'PY' || fail "the fallen stand as the living do"
+import sys
+from picture import Picture
+
+picture = Picture(sys.argv[1])
+blue = [y for y in range(0, picture.height, 2) for x in range(380, 900, 2)
+        if (lambda c: c[2] > c[0] + 60 and c[2] > c[1] + 30)(picture.colour(x, y))]
+print(f"grid battle: Aila's blue from row {min(blue, default=-1)}", file=sys.stderr)
+sys.exit(0 if blue and min(blue) > 240 else 1)
+PY
 # There, once the wolf has felled Aila, Bo steps away from it in place of striking, and the wolf goes after him rather
 # than wait beside her.
 {
