@@ -3,6 +3,7 @@
 
 #include "engine/assets/file_source.h"
 #include "engine/storage/input_limits.h"
+#include "refusal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace Engine;
@@ -23,12 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 if (content.size() > Limits().bundleEntryBytes || whole > Limits().bundleBytes) {
                     __builtin_trap();
                 }
-            } catch (const Error&) {
+            } catch (const Error& error) {
                 // This file is refused; the others may still be read.
+                FuzzRefusal::ExpectTold(error);
             }
         }
-    } catch (const Error&) {
-        // Refused as a whole.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Deciphers any text, which may fail but must not go wrong; and enciphers any UTF-8 text, which must come back.
 
 #include "framework/core/data/security_handler.h"
+#include "refusal.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     try {
         handler->LoadData(text);
-    } catch (const Error&) {
+    } catch (const Error& error) {
         // Not Base64, or not whole blocks.
+        FuzzRefusal::ExpectTold(error);
     }
     if (IsUtf8(text) && handler->LoadGame(handler->SaveGame(text)) != text && !text.starts_with("<savegame")) {
         __builtin_trap();

@@ -15,6 +15,7 @@
 #include "framework/core/startup/project_check.h"
 #include "framework/events/core/base_event.h"
 #include "framework_start.h"
+#include "refusal.h"
 
 namespace {
 
@@ -113,8 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto library = Make<Engine::AssetLibrary>(std::move(files));
         try {
             Load(*library, first);
-        } catch (const std::exception&) {
+        } catch (const Error& error) {
             // A file that is malformed or names what is missing is refused with an error, as the game logs it.
+            FuzzRefusal::ExpectTold(error);
         }
         library->UnloadUnused();
     }

@@ -2,6 +2,7 @@
 // but must not go wrong. A glyph that is drawn holds a byte for each of its pixels and is no larger than a page.
 
 #include "engine/gui/text/font_face.h"
+#include "refusal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace Engine;
@@ -23,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 }
             }
         }
-    } catch (const Error&) {
-        // Refused.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error);
     }
     return 0;
 }

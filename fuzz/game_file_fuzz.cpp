@@ -7,6 +7,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/temporary_folder.h"
+#include "refusal.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     try {
         runtime.OpenGame(folder + "/game", folder + "/user");
         opened = true;
-    } catch (const Error&) {
-        // Refused, with the file and the place.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error);
     }
     // Outside the refusals, so that a game opened without a scene cannot pass for one refused.
     if (opened && (Scenes::Count() == 0 || !Scenes::Exists(Scenes::NameOf(0)))) {

@@ -2,6 +2,7 @@
 // Options that are read write a text that reads back as the same options.
 
 #include "game_scripts/options/menu_variables.h"
+#include "refusal.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     MenuVariables read;
     try {
         read = MenuVariables::FromText(std::string_view(reinterpret_cast<const char*>(bytes), size));
-    } catch (const std::exception&) {
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error);
         return 0;  // Refused: the menu keeps the scene's values.
     }
     if (!(MenuVariables::FromText(read.ToText()) == read)) {

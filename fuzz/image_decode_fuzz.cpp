@@ -3,6 +3,7 @@
 
 #include "engine/render/image_file.h"
 #include "engine/storage/input_limits.h"
+#include "refusal.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                     std::cmp_not_equal(texture->Height(), SideAt(bytes + 20)))) {
             __builtin_trap();
         }
-    } catch (const Error&) {
-        // Refused.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error, {"the image is ", "not a PNG or JPEG image"});
     }
     Heap::FreeUnreferenced();
     return 0;

@@ -3,6 +3,7 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_script.h"
+#include "refusal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace Engine;
@@ -21,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         for (int frame = 0; frame < kFrames; ++frame) {
             Input::Step(kFrameTime);
         }
-    } catch (const Error&) {
-        // Refused, with its file and line.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error, {"input.txt"});
     }
     Input::Reset();
     return 0;

@@ -3,6 +3,7 @@
 
 #include "engine/render/jpeg_image.h"
 #include "engine/storage/input_limits.h"
+#include "refusal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace Engine;
@@ -17,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             std::int64_t{texture->Width()} * texture->Height() > 512 * 256) {
             __builtin_trap();
         }
-    } catch (const Error&) {
-        // Refused.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error, {"the image is "});
     }
     Heap::FreeUnreferenced();
     return 0;

@@ -2,6 +2,7 @@
 // holds the same few bytes, and images beside it are missing.
 
 #include "engine/model/model_reader.h"
+#include "refusal.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                 }
             }
         }
-    } catch (const Error&) {
-        // Refused.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error);
     }
     // A model, its meshes and its textures are freed between frames in the game; here, between inputs, so that a long
     // run does not keep every model that it read.

@@ -9,6 +9,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/game_statistic.h"
 #include "framework_start.h"
+#include "refusal.h"
 
 namespace {
 
@@ -34,13 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::Preferences::SetString("savegame0", std::string(reinterpret_cast<const char*>(data), size));
     std::string error;
     if (const auto save = saves->ReadSave(0, error)) {
-        // What a load restores before and after its change of scene. A mistake throws, and the engine logs it and
-        // goes on, as it does here; a crash or a hang is what this target looks for.
+        // What a load restores before and after its change of scene. A value that the game cannot take is refused
+        // with a message, as the engine logs it; a mistake of the code on the way is a finding, as a crash or a hang
+        // is.
         try {
             Qarn::Game()->LoadGame(save->GetFile("game"));
             Qarn::Statistic()->LoadGame(save->GetFile("statistic"));
             saves->Loaded(save);
-        } catch (const std::exception&) {
+        } catch (const Error& error) {
+            FuzzRefusal::ExpectTold(error);
         }
     }
     // The frame that follows a load in the game: what the load left waiting for it runs and ends, and what was

@@ -3,6 +3,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/storage/input_limits.h"
+#include "refusal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace Engine;
@@ -13,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (clip->Frequency() < 1 || static_cast<std::size_t>(clip->SampleCount()) > Limits().soundSamples) {
             __builtin_trap();
         }
-    } catch (const Error&) {
-        // Refused.
+    } catch (const Error& error) {
+        FuzzRefusal::ExpectTold(error, {"The WAV file ", "The Ogg file ", "The sound is too long", "Only WAV files ",
+                                        "A sound needs ", "This is neither a WAV nor an Ogg file."});
     }
     Heap::FreeUnreferenced();
     return 0;
