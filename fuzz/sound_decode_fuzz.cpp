@@ -1,5 +1,5 @@
-// Reads any bytes as a sound file, which may be refused but must not go wrong. A sound that is read has one or two
-// channels, a sample rate and no more samples than the limit allows.
+// Reads any bytes as a sound file, which may be refused, with one of the decoder's messages, but must not go wrong. A
+// sound that is read has a sample rate, no more samples than the limit allows and its first and last within range.
 
 #include "engine/audio/audio_clip.h"
 #include "engine/storage/input_limits.h"
@@ -13,6 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         const Ref<AudioClip> clip = AudioClip::Decode(std::string(reinterpret_cast<const char*>(bytes), size));
         if (clip->Frequency() < 1 || static_cast<std::size_t>(clip->SampleCount()) > Limits().soundSamples) {
             __builtin_trap();
+        }
+        // Its first and last moments are there, each within the range of a sample.
+        for (const int sample : {0, clip->SampleCount() - 1}) {
+            if (sample >= 0 && (std::abs(clip->At(sample).x) > 1 || std::abs(clip->At(sample).y) > 1)) {
+                __builtin_trap();
+            }
         }
     } catch (const Error& error) {
         FuzzRefusal::ExpectTold(error, {"The WAV file ", "The Ogg file ", "The sound is too long", "Only WAV files ",
