@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (clip->Frequency() < 1 || static_cast<std::size_t>(clip->SampleCount()) > Limits().soundSamples) {
             __builtin_trap();
         }
-        // Its first and last moments are there, each within the range of a sample.
+        // Its first and last moments, if it has any, are there, each within the range of a sample.
         for (const int sample : {0, clip->SampleCount() - 1}) {
-            if (sample >= 0 && (std::abs(clip->At(sample).x) > 1 || std::abs(clip->At(sample).y) > 1)) {
+            if (clip->SampleCount() > 0 && (std::abs(clip->At(sample).x) > 1 || std::abs(clip->At(sample).y) > 1)) {
                 __builtin_trap();
             }
         }
