@@ -143,8 +143,9 @@ void GameRun::RestartGame() {
 
 namespace {
 
-/// Prints each box on the screen (a hidden one is not), as it stands in the interface's units (the game settings'
-/// `defaultScreen`), so that a test can tell which boxes lie over another.
+/// Prints each box on the screen (a hidden one is not) where it is drawn this frame, in the interface's units (the game
+/// settings' `defaultScreen`), so that a test can tell which boxes lie over another: the boxes of a HUD that shows one
+/// for each combatant share their bounds and are drawn apart by their offsets.
 void PrintBoxes(int frame) {
     if (!QarnFramework::Qarn::Initialized()) {
         return;
@@ -153,7 +154,7 @@ void PrintBoxes(int frame) {
         if (box->Hidden()) {
             continue;
         }
-        const Rect at = box->bounds;
+        const Rect at = box->windowRect;
         std::printf("frame %d: box \"%s\" at %s %s %s %s\n", frame, box->Settings()->name.c_str(),
                     ToString(at.x).c_str(), ToString(at.y).c_str(), ToString(at.width).c_str(),
                     ToString(at.height).c_str());

@@ -168,10 +168,11 @@ grep -q '^frame .*: Aila stands at 0 0.9019998 -6 in the scene clearing' "$work/
     fail "the game over's first choice did not load the save"
 
 # In the fight the camp menu's Save is greyed and does nothing: a save keeps Aila's health and Hex but not her foes,
-# which a load would spawn anew, made whole. The menu itself still opens.
+# which a load would spawn anew, made whole. The menu itself still opens, and lies over no other box.
 cat >"$work/fight-save.txt" <<'EOF'
 2s    press Return            # New game
 4s    press Up 0.8s           # into the ring: the battle begins
+6s    boxes
 7s    press M
 +30   press Down
 +30   press Down
@@ -184,6 +185,9 @@ input=$work/fight-save.txt play fight-save --headless --frames 640
 [[ ! -e $work/fight-save/savegame0.save ]] || fail "the camp menu saved in the midst of the fight"
 [[ $(grep '^frame 600: box' "$work/fight-save.log" | grep -vc '"Fighter"\|"Controls"\|"Battle info"') == 1 ]] &&
     grep -q '^frame 600: box "Menu"' "$work/fight-save.log" || fail "Save in the fight opened another box"
+# In the fight the fighters' boxes stand one below another, apart from the battle's line and the bar of keys.
+[[ $(grep -c '^frame 360: box "Fighter"' "$work/fight-save.log") == 3 ]] || fail "the fight does not show a box for each fighter"
+no_box_over_another fight-save
 
 # Aila walks as far as each arrow takes her, round the clearing's corners: she stays where the camera shows her whole,
 # above the boxes along the bottom of the screen, so that the fight can never go on where nobody sees her; on a screen
