@@ -128,33 +128,44 @@ def outermost(body):
 
 
 class Classes:
-    """Every class of the sources by its bare name: its bases, what it declares virtual, and whether it is final."""
+    """Every class of the sources: its bases, what it declares virtual, and whether it is final. A class of a header is
+    known by its bare name; one that a source (`.cpp`) defines is known in that source alone, so that classes of the
+    same name in two sources, as tests often have, are not taken for one."""
 
     def __init__(self, codes):
         self.bases, self.virtual, self.final = {}, {}, set()
-        for code in codes:
+        for file, code in codes.items():
             for match in CLASS.finditer(code):
-                name = match.group(1)
-                self.bases.setdefault(name, set()).update(bare_bases(match.group(3) or ""))
+                key = (file, match.group(1)) if file.suffix == ".cpp" else match.group(1)
+                self.bases.setdefault(key, set()).update(bare_bases(match.group(3) or ""))
                 body = code[match.end():closing(code, match.end() - 1)]
-                declared = self.virtual.setdefault(name, set())
+                declared = self.virtual.setdefault(key, set())
                 for found in VIRTUAL.finditer(";".join(outermost(body))):
                     declared.add(found.group(1) or found.group(2))
                 if match.group(2):
-                    self.final.add(name)
+                    self.final.add(key)
 
-    def ancestry(self, name):
+    def key(self, file, name):
+        """The class that the name means in the file: the file's own, or else that of a header."""
+        return (file, name) if (file, name) in self.bases else name
+
+    def ancestry(self, file, name):
         """The class and all that it derives from."""
-        seen, waiting = set(), [name]
+        seen, waiting = set(), [self.key(file, name)]
         while waiting:
             if (next_ := waiting.pop()) not in seen:
                 seen.add(next_)
-                waiting += self.bases.get(next_, ())
+                within = next_[0] if isinstance(next_, tuple) else None
+                waiting += [self.key(within, base) for base in self.bases.get(next_, ())]
         return seen
 
-    def virtual_of(self, name):
-        ancestry = self.ancestry(name)
-        return {function for each in ancestry for function in self.virtual.get(each, ())} - ancestry
+    def virtual_of(self, file, name):
+        ancestry = self.ancestry(file, name)
+        names = {each[1] if isinstance(each, tuple) else each for each in ancestry}
+        return {function for each in ancestry for function in self.virtual.get(each, ())} - names
+
+    def is_final(self, file, name):
+        return self.key(file, name) in self.final
 
 
 def bare_bases(base_list):
@@ -208,10 +219,10 @@ def without_lambda_bodies(code):
     return code
 
 
-def constructor_problems(code, classes):
+def constructor_problems(file, code, classes):
     for name, start, body in constructors(code):
-        virtual = classes.virtual_of(name)
-        if name in classes.final or not virtual:
+        virtual = classes.virtual_of(file, name)
+        if classes.is_final(file, name) or not virtual:
             continue
         for call in CALL.finditer(without_lambda_bodies(code[start:closing(code, body) + 1])):
             if call.group(1) in virtual:
@@ -259,12 +270,12 @@ def main():
             by_name.setdefault(file.name, []).append(file)
     interfaces = {name for file in by_name.values() for f in file for name in INTERFACE.findall(texts[f])}
     codes = {file: blanked(text) for file, text in texts.items()}
-    classes = Classes(codes.values())
+    classes = Classes(codes)
     problems = []
     for file in files:
         found = list(interface_problems(texts[file], interfaces)) + list(await_problems(codes[file]))
         found += locale_problems(texts[file])
-        found += constructor_problems(codes[file], classes)
+        found += constructor_problems(file, codes[file], classes)
         found += interface_state_problems(codes[file])
         if file.is_relative_to(ROOT / "src"):
             found += steering_problems(file, texts[file], texts, by_name)
