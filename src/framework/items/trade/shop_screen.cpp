@@ -254,9 +254,11 @@ bool ShopScreen::AddToList(Ref<ShopWrapperShortcut> entry) {
         return false;
     }
     entry->SetShop(this);
+    const int before = itemList->Count();
     ShortcutHelper::Add(itemList->Items(), entry, setting->useInventoryAddType);
-    // An offer that splits into units stands in the stock as copies, which sell at the shop's prices as well.
-    SetItemShop(*itemList);
+    // An offer that splits into units stands in the stock as copies, which sell at the shop's prices as well. What is
+    // added stands last; an offer stacked onto one already there adds nothing.
+    SetItemShop(itemList->Slice(before, itemList->Count() - before));
     itemListSorted = false;
     return true;
 }

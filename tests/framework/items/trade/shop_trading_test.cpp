@@ -12,6 +12,7 @@
 #include "framework/journal/factions/faction_handler.h"
 #include "framework/journal/factions/faction_setting.h"
 #include "framework/values/variables/language.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -63,6 +64,33 @@ TEST_F(ShopTradingTest, UnitsSplitFromAnOfferAreOffersOfTheShopAtItsPrices) {
     for (auto entry : open->Stock()) {
         EXPECT_EQ(entry->BuyPrice(leader), 60);
     }
+    open->Close();
+    Step(30);
+}
+
+// Each offer put in the stock used to set the shop on every offer already there.
+TEST_F(ShopTradingTest, AStockOfManyOffersIsFilledInTimeInProportionToTheirNumber) {
+    StartShop();
+    auto setting = Qarn::Shops()->Get(0);
+    setting->useBuyPriceModifier = true;
+    setting->buyPriceModifier = Make<FloatValue>(2.0f);
+    Ref<ShopScreen> open;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            if (open) {
+                open->Close();
+                Step(2);
+            }
+            setting->item = {};
+            for (int i = 0; i < size; ++i) {
+                setting->item.Add(Offer(i % 3, 1));
+            }
+        },
+        [&] { open = Qarn::Access()->Inventory()->OpenShop(starter, 0, "", -1); });
+    EXPECT_LT(growth, 24) << "8 times the offers";
+    ASSERT_EQ(open->Stock().Count(), 8000);
+    EXPECT_EQ(open->Stock().Last()->BuyPrice(leader), 160) << "the last offer, an ether, is the shop's, at its prices";
     open->Close();
     Step(30);
 }
