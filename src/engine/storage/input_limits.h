@@ -52,6 +52,9 @@ struct InputLimits {
     /// Comparisons of a game variable's name that nothing sets with the keys that are set, which the project check
     /// makes to offer the nearest key, each name against every key; the names past it are told without one.
     std::size_t spellingComparisons = 100'000'000;
+    /// Languages of a project. Each text of the game holds one string for each of them, so that every language costs
+    /// memory in proportion to the game's texts; those past it are left out.
+    int languages = 1000;
 };
 
 /// The most that `jsonDepth` is taken at. A level of a text takes some 350 bytes of the stack in a debug build and 820

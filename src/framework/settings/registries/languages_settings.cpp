@@ -1,6 +1,9 @@
 #include "framework/settings/registries/languages_settings.h"
 
+#include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
+#include "framework/core/data/data_file.h"
+#include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/gui/boxes/menu_settings.h"
@@ -14,6 +17,28 @@ QARN_CLASS(LanguagesSettings, LanguageRegistry<Language>) {}
 
 LanguagesSettings::LanguagesSettings()
     : LanguageRegistry({.file = "languagesSettings", .label = "Language", .defaults = {"English"}}) {}
+
+void LanguagesSettings::LoadProject(Ref<QarnProjectAsset> project) {
+    LanguageRegistry::LoadProject(project);
+    LeaveOutPastLimit(project);
+}
+
+void LanguagesSettings::LeaveOutPastLimit(Ref<QarnProjectAsset> project) {
+    const int limit = std::max(Engine::Limits().languages, 1);
+    if (data.Count() <= limit) {
+        return;
+    }
+    std::string place = Origin();
+    if (const auto file = project ? project->GetData(FILENAME()) : nullptr) {
+        if (DataFileKeyPlaces places(*file); places.HasText()) {
+            place = places.Of({{"data", limit}}, "");
+        }
+    }
+    LogError(place + ": language " + ToString(limit) + " and the " + ToString(data.Count() - limit - 1) +
+             " after it are left out, since each text keeps one string for each language (languages is " +
+             ToString(limit) + ")");
+    data.RemoveRange(limit, data.Count() - limit);
+}
 
 int LanguagesSettings::GetInitialLanguage() {
     constexpr const char* kStoredKey = "languageID";

@@ -23,6 +23,8 @@ class LanguagesSettings : public LanguageRegistry<Language> {
 public:
     LanguagesSettings();
 
+    void LoadProject(Ref<QarnProjectAsset> project) override;
+
     /// The one that the player chose in an earlier run, else the first that is marked as initial, else 0.
     int GetInitialLanguage();
     /// One choice for each language, and a last one to cancel.
@@ -44,6 +46,8 @@ protected:
 private:
     /// The first language marked as initial, else 0.
     int MarkedInitialLanguage();
+    /// Leaves out those past the `languages` limit, with an error at the first of them in the file.
+    void LeaveOutPastLimit(Ref<QarnProjectAsset> project);
 };
 
 }  // namespace QarnFramework

@@ -9,6 +9,8 @@
 #include "framework/core/qarn.h"
 #include "framework/core/startup/project_check.h"
 #include "framework/events/core/game_event.h"
+#include "framework/settings/registries/languages_settings.h"
+#include "framework/values/text/per_language.h"
 #include "support/framework_test.h"
 #include "support/growth.h"
 #include "support/test_log.h"
@@ -162,6 +164,26 @@ TEST_F(FilePlacesTest, KeysThatNoClassReadsPastTheLimitAreCountedInOneWarning) {
             "items:2:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill0",
             "items:3:9: no class reads the key strayKeyOfANameLongerThanAnyThatAClassStoresForItsFieldsOrEverWill1",
             "items: 3 more keys that no class reads are not told (unreadKeysTold is 2)"}));
+}
+
+// Each text keeps a string for each language, so that a file of many thousands would take the machine's memory.
+TEST_F(FilePlacesTest, LanguagesPastTheLimitAreLeftOutWithAnErrorAtTheFirstOfThem) {
+    const Engine::InputLimits before = Engine::Limits();
+    Engine::Limits().languages = 3;
+    std::string languages = "<languagesSettings>\n\t<_subarrays>\n\t\t<data>\n";
+    for (int i = 0; i < 5; ++i) {
+        const std::string tag = ToString(i);
+        languages += "\t\t\t<" + tag + "><_string><name><![CDATA[L" + tag + "]]></name></_string></" + tag + ">\n";
+    }
+    OpenGame(languages + "\t\t</data>\n\t</_subarrays>\n</languagesSettings>\n", "languagesSettings");
+    Engine::Limits() = before;
+    ASSERT_TRUE(Qarn::Initialized());
+    EXPECT_EQ(
+        TestLog::TakeErrors(),
+        (List<std::string>{"data/items.xml:7:4: language 3 and the 1 after it are left out, since each text keeps "
+                           "one string for each language (languages is 3)"}));
+    EXPECT_EQ(Qarn::Languages()->GetNames(false), (List<std::string>{"L0", "L1", "L2"}));
+    EXPECT_EQ(PerLanguage("").Count(), 3);
 }
 
 TEST_F(FilePlacesTest, AMissingClosingTagIsToldOnceAtTheTagThatEndedItsObjectInstead) {
