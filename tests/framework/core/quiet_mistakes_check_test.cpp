@@ -465,5 +465,31 @@ TEST_F(QuietMistakesCheckTest, TextsWithoutATranslationAreToldInTimeInProportion
     EXPECT_LT(growth, 24) << "8 times the texts";
 }
 
+// A project of many languages tells a text that has only the first in a line that names the first 20 it lacks.
+TEST_F(QuietMistakesCheckTest, ATextWithoutManyLanguagesNamesTheFirstTwentyAndCountsTheRest) {
+    for (const int count : {21, 22, 30}) {
+        std::string languages;
+        std::string missing;
+        for (int i = 0; i < count; ++i) {
+            const std::string tag = ToString(i);
+            languages += "<" + tag + "><_string><name><![CDATA[L" + tag + "]]></name></_string></" + tag + ">";
+            missing += i == 0 || i > 20 ? "" : std::string(i > 1 ? ", " : "") + "L" + tag;
+        }
+        Game game;
+        game.kinds = {
+            {"languagesSettings",
+             "<languagesSettings><_subarrays><data>" + languages + "</data></_subarrays></languagesSettings>"},
+            {"items",
+             "<items><_subarrays><data><0><_subarrays><languageInfo><0><_string><name><![CDATA[Potion]]>"
+             "</name></_string></0></languageInfo></_subarrays></0></data></_subarrays></items>"},
+        };
+        const std::string more = count > 21 ? " and " + ToString(count - 21) + " more" : "";
+        EXPECT_EQ(Check(game),
+                  (List<std::string>{"[warning] data/items.xml:1:41: entry 0 (Potion): languageInfo has no text in " +
+                                     missing + more + ", which shows that of L0"}))
+            << count << " languages";
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -16,6 +16,9 @@ namespace QarnFramework {
 namespace {
 
 constexpr int kMaxDepth = 40;
+/// The missing languages that a finding names; the rest are counted, so that a finding stays one readable line in a
+/// project of many languages.
+constexpr int kMissingLanguagesNamed = 20;
 
 bool IsPerLanguage(const FieldInfo& field) {
     const FieldMark* mark = field.FindMark(FieldMark::Kind::Per);
@@ -90,9 +93,11 @@ private:
             return;
         }
         List<std::string> missing;
-        for (int language = count; language < wanted; ++language) {
+        const int named = std::min(wanted, count + kMissingLanguagesNamed);
+        for (int language = count; language < named; ++language) {
             missing.Add(languages->GetName(language));
         }
+        const std::string more = named < wanted ? " and " + ToString(wanted - named) + " more" : "";
         const std::string key(field.name);
         std::string where = file ? file->Origin() : "";
         if (file) {
@@ -102,7 +107,7 @@ private:
             where = places->Of(path, key);
         }
         findings.Add("[warning] " + where + ": " + entry + ": " + PathText(key) + " has no text in " +
-                     Text::Join(missing, ", ") + ", which shows that of " + languages->GetName(0));
+                     Text::Join(missing, ", ") + more + ", which shows that of " + languages->GetName(0));
     }
 
     std::string PathText(const std::string& key) const {
