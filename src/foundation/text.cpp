@@ -118,6 +118,10 @@ std::optional<float> ParseFloat(std::string_view text) {
     return wide && std::abs(*wide) < 1 ? std::optional(static_cast<float>(*wide)) : std::nullopt;
 }
 
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
+
 std::optional<bool> ParseBool(std::string_view text) {
     text = WithoutLeadingSpace(WithoutTrailingSpace(text));
     const auto spells = [text](std::string_view word) {

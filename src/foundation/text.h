@@ -50,6 +50,7 @@ int CompareNames(std::string_view a, std::string_view b);
 /// These accept surrounding white space and a sign, and nothing else after the value. The decimal point is ".".
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+std::optional<double> ParseDouble(std::string_view text);
 /// "True" or "False", in any letter case.
 std::optional<bool> ParseBool(std::string_view text);
 

@@ -59,10 +59,15 @@ std::string NumberForm(std::string_view value, bool whole) {
         return "write the digits without separators, as " + digits;
     }
     if (whole) {
-        if (const auto number = ParseFloat(value); number && std::isfinite(*number)) {
-            return *number == std::trunc(*number) && std::abs(*number) < 1e9F
-                       ? "a whole number has no point or exponent: write " + std::to_string(static_cast<int>(*number))
-                       : "the value holds a fraction, where a whole number belongs";
+        if (const auto number = ParseDouble(value); number && std::isfinite(*number)) {
+            if (*number != std::trunc(*number)) {
+                return "the value holds a fraction, where a whole number belongs";
+            }
+            if (*number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
+                return "whole numbers run from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                       std::to_string(std::numeric_limits<int>::max());
+            }
+            return "a whole number has no point or exponent: write " + std::to_string(static_cast<int>(*number));
         }
     }
     return "";
