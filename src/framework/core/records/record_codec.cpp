@@ -78,8 +78,10 @@ std::string_view KindWord(std::string_view className) {
     return last == className.rend() ? "" : className.substr(static_cast<std::size_t>(className.rend() - last - 1));
 }
 
+/// `name` without `ending`, in any letters: "waitstep" is "wait".
 std::string_view WithoutEnding(std::string_view name, std::string_view ending) {
-    return name.size() > ending.size() && name.ends_with(ending) ? name.substr(0, name.size() - ending.size()) : name;
+    const std::size_t kept = name.size() - std::min(name.size(), ending.size());
+    return kept > 0 && Text::EqualsIgnoringCase(name.substr(kept), ending) ? name.substr(0, kept) : name;
 }
 
 /// "; did you mean WaitStep?" for a name that is a class of the namespace `space` that is a `declared`, misspelt, in

@@ -336,6 +336,7 @@ TEST_F(FilePlacesTest, AnUnknownStepClassIsToldWithTheStepClassItIsNearest) {
     for (auto [written, meant] : {
              std::pair{"waitStep", "; did you mean WaitStep?"},
              std::pair{"Wait", "; did you mean WaitStep?"},
+             std::pair{"WAITSTEP", "; did you mean WaitStep?"},
              std::pair{"ShowDialog", "; did you mean ShowDialogueStep?"},
              std::pair{"CheckGameVariablesStep", "; did you mean CheckGameVariableStep?"},
              std::pair{"Step", ""},
