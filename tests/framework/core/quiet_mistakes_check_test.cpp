@@ -124,6 +124,47 @@ TEST_F(QuietMistakesCheckTest, AStartPastTheEventsStepsIsToldAtItsKey) {
     EXPECT_EQ(Check(game), List<std::string>{}) << "the last step is no step past them";
 }
 
+// A battle AI and a formula are graphs of steps as an event is, and end where a start or an exit leads past them.
+TEST_F(QuietMistakesCheckTest, AStartOrAnExitPastABattleAIsOrAFormulasStepsIsToldAtItsKey) {
+    const auto graph = [](const std::string& root, int start, const std::string& stepClass, int next) {
+        return "<" + root + ">\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0 startIndex=\"" + ToString(start) +
+               "\" >\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<step>\n\t\t\t\t\t\t<0 next=\"" + ToString(next) +
+               "\" >\n\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<_type><![CDATA[" + stepClass +
+               "]]></_type>\n\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t</0>\n\t\t\t\t\t</step>\n\t\t\t\t</_subarrays>\n"
+               "\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</" +
+               root + ">\n";
+    };
+    const std::string startPast =
+        "data[0].startIndex: the %s starts at step 1, past its 1 step (they count from 0), so "
+        "it ends as it starts";
+    const std::string exitPast =
+        "data[0].step[0].next: step 0 (%c) goes on by its exit \"Next\" to step 3, past the "
+        "%s's 1 step (they count from 0), so the %s ends there";
+    struct Case {
+        bool formula;
+        int start;
+        int next;
+        std::string says;
+    };
+    for (const Case& mistake : List<Case>{
+             {false, 1, -1, "[warning] data/battle_ais.xml:4:7: " + startPast},
+             {false, 0, 3, "[warning] data/battle_ais.xml:7:10: " + exitPast},
+             {false, 0, 0, ""},
+             {true, 1, -1, "[warning] data/formulas.xml:4:7: " + startPast},
+             {true, 0, 3, "[warning] data/formulas.xml:7:10: " + exitPast},
+             {true, -1, -1, ""},
+         }) {
+        Game game;
+        const std::string kind = mistake.formula ? "formula" : "battle AI";
+        const std::string stepClass = mistake.formula ? "LevelStep" : "GetNearestStep";
+        (mistake.formula ? game.formulas : game.battleAIs) =
+            graph(mistake.formula ? "formulas" : "battleAIs", mistake.start, stepClass, mistake.next);
+        const std::string says = Text::Replace(Text::Replace(mistake.says, "%s", kind), "%c", stepClass);
+        EXPECT_EQ(Check(game), says.empty() ? List<std::string>{} : List<std::string>{says})
+            << kind << " starting at " << mistake.start << ", its step going on to " << mistake.next;
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {
     Game game;
     game.event = Event(

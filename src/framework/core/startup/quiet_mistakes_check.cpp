@@ -5,6 +5,7 @@
 #include "engine/scene/world_object.h"
 #include "engine/storage/input_limits.h"
 #include "foundation/spelling.h"
+#include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/steps/grid_steps.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
 #include "framework/battle/grid/battle_grid_component.h"
@@ -23,6 +24,8 @@
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/trade/item_collector.h"
 #include "framework/settings/editing/data_helper.h"
+#include "framework/values/formulas/base_formula_step.h"
+#include "framework/values/formulas/formula.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
 
@@ -145,12 +148,22 @@ std::optional<std::string> ExitKeyIn(Managed& record, int next, List<DataPathSte
 }
 
 /// "Choice 1" for a choice without a text of its own, whose name would end in ": ".
-std::string ExitName(Events::Steps::BaseEventStep& step, int exit) {
+std::string ExitName(BaseNode& step, int exit) {
     std::string name = step.GetNextName(exit);
     while (!name.empty() && (name.back() == ' ' || name.back() == ':')) {
         name.pop_back();
     }
     return name;
+}
+
+/// The steps of a graph as the nodes that they are, an empty place as none.
+template <class Step>
+List<BaseNode*> StepsOf(const List<Ref<Step>>& steps) {
+    List<BaseNode*> nodes;
+    for (const Ref<Step>& step : steps) {
+        nodes.Add(step.Get());
+    }
+    return nodes;
 }
 
 /// The rows and columns of a grid: those of its cell lists where it is given by them, else what it was made with.
@@ -221,9 +234,25 @@ void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& even
     const auto file = asset->GetData();
     const Where where{.file = file, .what = "the event " + event.Describe()};
     // Where the text is damaged, steps are missing that the designer wrote, and that is told already.
-    const int count = file && file->IsReadOutOfStep() ? 0 : event.step.Count();
+    const bool whole = !(file && file->IsReadOutOfStep());
+    if (whole) {
+        NoteEndsPastTheSteps(event, StepsOf(event.step), where, {}, "event",
+                             [&](int index) { return event.step[index]->Info().name; });
+    }
+    List<DataPathStep> path;
+    Walk(event, where, path, 0);
+    if (whole) {
+        CheckIndices(event, where);
+    }
+}
+
+void QuietMistakesCheck::NoteEndsPastTheSteps(BaseNode& graph, const List<BaseNode*>& steps, const Where& where,
+                                              const List<DataPathStep>& at, const std::string& kind,
+                                              const std::function<std::string(int)>& nameOf) {
+    const int count = steps.Count();
+    const std::string counted = ToString(count) + (count == 1 ? " step" : " steps") + " (they count from 0)";
     for (int index = 0; index < count; ++index) {
-        const Ref<Events::Steps::BaseEventStep> step = event.step[index];
+        BaseNode* step = steps[index];
         if (!step) {
             continue;
         }
@@ -232,26 +261,23 @@ void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& even
             if (next < count) {
                 continue;
             }
-            List<DataPathStep> path{{"step", index}};
+            List<DataPathStep> path = at;
+            path.Add({"step", index});
             const std::string key = ExitKeyIn(*step, next, path, 0).value_or("");
             if (key.empty()) {
-                path = {{"step", index}};
+                path = at;
+                path.Add({"step", index});
             }
             Note(where, path, key,
-                 "step " + ToString(index) + " (" + step->Info().name + ") goes on by its exit \"" +
-                     ExitName(*step, exit) + "\" to step " + ToString(next) + ", past the event's " + ToString(count) +
-                     (count == 1 ? " step" : " steps") + " (they count from 0), so the event ends there");
+                 "step " + ToString(index) + " (" + nameOf(index) + ") goes on by its exit \"" + ExitName(*step, exit) +
+                     "\" to step " + ToString(next) + ", past the " + kind + "'s " + counted + ", so the " + kind +
+                     " ends there");
         }
     }
-    if (count > 0 && event.startIndex >= count) {
-        Note(where, {}, "startIndex",
-             "the event starts at step " + ToString(event.startIndex) + ", past its " + ToString(count) +
-                 (count == 1 ? " step" : " steps") + " (they count from 0), so it ends as it starts");
-    }
-    List<DataPathStep> path;
-    Walk(event, where, path, 0);
-    if (count == event.step.Count()) {
-        CheckIndices(event, where);
+    if (const int start = graph.GetNext(0); count > 0 && start >= count) {
+        Note(where, at, "startIndex",
+             "the " + kind + " starts at step " + ToString(start) + ", past its " + counted +
+                 ", so it ends as it starts");
     }
 }
 
@@ -379,6 +405,15 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
         List<DataPathStep> at = path;
         at.AddRange(silent.below);
         Note(where, at, silent.key, silent.says);
+    }
+    if (designed) {
+        if (auto* ai = dynamic_cast<BattleAI*>(&record)) {
+            NoteEndsPastTheSteps(*ai, StepsOf(ai->step), where, path, "battle AI",
+                                 [&](int index) { return ai->step[index]->GetClassInfo().SimpleName(); });
+        } else if (auto* formula = dynamic_cast<Formula*>(&record)) {
+            NoteEndsPastTheSteps(*formula, StepsOf(formula->step), where, path, "formula",
+                                 [&](int index) { return formula->step[index]->GetClassInfo().SimpleName(); });
+        }
     }
     if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
         const auto& move = step->gridMove;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_set>
 
 #include "engine/scene/fwd.h"
@@ -10,14 +11,15 @@
 
 namespace QarnFramework {
 
+class BaseNode;
 class SceneText;
 
-/// What a designer is told of a game that loads without a word and then plays to nothing: an exit of an event's step
-/// past the event's steps, a game variable read under a name that nothing in the game sets, a grid cell outside its
-/// grid, a battle AI's grid move toward a target with no cells to move to, an item collector of one item given
-/// several, an index of a scene's component, a model's or an event's past its registry, and the settings that leave a
-/// feature with nothing to do (`SilentSettingsOf`). Each finding names the file and, where the text has them, the line
-/// and column.
+/// What a designer is told of a game that loads without a word and then plays to nothing: a start or a step's exit
+/// past the steps of an event, a battle AI or a formula, a game variable read under a name that nothing in the game
+/// sets, a grid cell outside its grid, a battle AI's grid move toward a target with no cells to move to, an item
+/// collector of one item given several, an index of a scene's component, a model's or an event's past its registry, and
+/// the settings that leave a feature with nothing to do (`SilentSettingsOf`). Each finding names the file and, where
+/// the text has them, the line and column.
 class QuietMistakesCheck {
 public:
     QuietMistakesCheck();
@@ -60,6 +62,11 @@ private:
     void Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth,
               bool checksGameVariables = true);
     void Look(Managed& record, const Where& where, const List<DataPathStep>& path, bool checksGameVariables);
+    /// A graph's start or a step's exit past the graph's steps, where the event, battle AI or formula (its `kind`)
+    /// ends; each step is named by `nameOf` its index.
+    void NoteEndsPastTheSteps(BaseNode& graph, const List<BaseNode*>& steps, const Where& where,
+                              const List<DataPathStep>& at, const std::string& kind,
+                              const std::function<std::string(int)>& nameOf);
     /// A number in a field of an enumeration that names none of its values, which a data file can hold.
     void NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where, const List<DataPathStep>& path);
     /// Each index in the record, or in what it holds, that refers to no entry of its registry.
