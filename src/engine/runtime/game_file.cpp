@@ -95,7 +95,11 @@ void ApplyScreen(const Json& json) {
 }
 
 void ApplyScenes(const Json& json, const AssetLibrary& library) {
-    for (const Json& entry : json.Items()) {
+    // Where each name was first listed, so that a name given twice names both of its places.
+    std::unordered_map<std::string, int> listedAt;
+    const std::vector<Json> entries = json.Items();
+    for (int at = 0; at < static_cast<int>(entries.size()); ++at) {
+        const Json& entry = entries[at];
         const std::string path = entry.Text();
         const std::string fileName = path.substr(path.rfind('/') + 1);
         const std::string name = fileName.substr(0, fileName.rfind('.'));
@@ -104,12 +108,19 @@ void ApplyScenes(const Json& json, const AssetLibrary& library) {
                 throw Error(Files::Shown(path) + ": " + library.Missing(path));
             }
             if (Scenes::Exists(name)) {
-                throw Error("two scenes are called \"" + name + "\"");
+                const auto first = listedAt.find(name);
+                throw Error("two scenes are called \"" + name + "\"" +
+                            (first == listedAt.end()
+                                 ? std::string()
+                                 : ", this one and scenes[" + ToString(first->second) + "] (" +
+                                       Files::Shown(entries[first->second].Text()) +
+                                       "): a scene is known by its file's name without its folder"));
             }
         });
+        listedAt.try_emplace(name, at);
         Scenes::Add(name, path);
     }
-    if (json.Items().empty()) {
+    if (entries.empty()) {
         json.Fail("a game needs a scene");
     }
 }

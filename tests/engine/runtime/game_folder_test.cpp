@@ -68,7 +68,9 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {R"("scenes": ["../town.scene"])", "leads out"},
         // The system would find the file before the zero byte; the message shows the path whole.
         {R"("scenes": ["scenes/town.scene\u0000x"])", "scenes[0]: scenes/town.scene\\x00x: there is no such file"},
-        {R"("scenes": ["scenes/town.scene", "./scenes/town.scene"])", "two scenes are called \"town\""},
+        {R"("scenes": ["scenes/town.scene", "./scenes/town.scene"])",
+         "game.json:1:51: scenes[1]: two scenes are called \"town\", this one and scenes[0] (scenes/town.scene): a "
+         "scene is known by its file's name without its folder"},
         {scenes + R"("axis": [])", "axis: unknown key"},
         {scenes + R"("axes": [{"name": "A", "positive": ["Any"]}])",
          "game.json:1:88: axes \"A\", positive[0]: there is no key \"Any\""},
