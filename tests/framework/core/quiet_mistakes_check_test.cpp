@@ -165,6 +165,28 @@ TEST_F(QuietMistakesCheckTest, AStartOrAnExitPastABattleAIsOrAFormulasStepsIsTol
     }
 }
 
+TEST_F(QuietMistakesCheckTest, AnEntryCalledByAnEarlierOnesNameIsToldWithTheFirstsPlace) {
+    const auto named = [](const List<std::string>& names) {
+        std::string entries;
+        for (int index = 0; index < names.Count(); ++index) {
+            const std::string at = ToString(index);
+            entries += "\t\t\t<" + at + " >\n" +
+                       (names[index].empty() ? ""
+                                             : "\t\t\t\t<_string>\n\t\t\t\t\t<name><![CDATA[" + names[index] +
+                                                   "]]></name>\n\t\t\t\t</_string>\n") +
+                       "\t\t\t</" + at + ">\n";
+        }
+        return "<battleAIs>\n\t<_subarrays>\n\t\t<data>\n" + entries + "\t\t</data>\n\t</_subarrays>\n</battleAIs>\n";
+    };
+    Game game;
+    game.battleAIs = named({"Bite", "Hex", "", "Bite", "", "bite"});
+    EXPECT_EQ(Check(game),
+              List<std::string>{"[warning] data/battle_ais.xml:16:4: data[3]: the name \"Bite\" is data[0]'s too, at "
+                                "data/battle_ais.xml:4:4: the two are told apart by their places in the list alone, "
+                                "and show alike wherever a menu or a text names them"})
+        << "entries without a name, and a name in other letters, are no name given twice";
+}
+
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {
     Game game;
     game.event = Event(

@@ -24,6 +24,7 @@
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/trade/item_collector.h"
 #include "framework/settings/editing/data_helper.h"
+#include "framework/settings/registry.h"
 #include "framework/values/formulas/base_formula_step.h"
 #include "framework/values/formulas/formula.h"
 #include "framework/values/variables/string_value.h"
@@ -291,8 +292,33 @@ void QuietMistakesCheck::Project() {
         // Settings that the project has no file for are named by their kind.
         const auto file = project->GetData(settings->FILENAME());
         const bool written = file && !file->Origin().empty();
+        const Where where{.file = written ? file : nullptr, .what = written ? "" : settings->FILENAME()};
         List<DataPathStep> path;
-        Walk(*settings, {.file = written ? file : nullptr, .what = written ? "" : settings->FILENAME()}, path, 0);
+        Walk(*settings, where, path, 0);
+        // A file read out of step holds entries that the reader made, not the designer's names.
+        auto* registry = dynamic_cast<BaseRegistry*>(settings.Get());
+        if (registry && !(written && file->IsReadOutOfStep())) {
+            NoteNamesGivenTwice(*registry, where);
+        }
+    }
+}
+
+void QuietMistakesCheck::NoteNamesGivenTwice(BaseRegistry& registry, const Where& where) {
+    std::unordered_map<std::string, int> firstOf;
+    for (int index = 0; index < registry.Count(); ++index) {
+        const std::string name = registry.GetName(index);
+        if (name.empty()) {
+            continue;
+        }
+        const auto [first, isNew] = firstOf.try_emplace(name, index);
+        if (!isNew) {
+            const std::string firstPlace = FilePlaceOf(where, {{"data", first->second}}, "");
+            Note(where, {{"data", index}}, "",
+                 "the name \"" + name + "\" is data[" + ToString(first->second) + "]'s too" +
+                     (firstPlace.empty() ? "" : ", at " + firstPlace) +
+                     ": the two are told apart by their places in the list alone, and show alike wherever a menu or "
+                     "a text names them");
+        }
     }
 }
 
@@ -482,6 +508,14 @@ std::string QuietMistakesCheck::PlaceOf(const Where& where, const List<DataPathS
     if (!where.file) {
         return where.what + ": " + named;
     }
+    return FilePlaceOf(where, path, key) + ": " + (where.what.empty() ? "" : where.what + ", ") + named;
+}
+
+std::string QuietMistakesCheck::FilePlaceOf(const Where& where, const List<DataPathStep>& path,
+                                            const std::string& key) {
+    if (!where.file) {
+        return {};
+    }
     auto [entry, isNew] = located.try_emplace(where.file.Get());
     LocatedText& text = entry->second;
     if (isNew) {
@@ -490,8 +524,7 @@ std::string QuietMistakesCheck::PlaceOf(const Where& where, const List<DataPathS
         text.locator.emplace(text.text);
         text.places.emplace(*where.file);
     }
-    return text.places->Of(text.locator->Find(path, key)) + ": " + (where.what.empty() ? "" : where.what + ", ") +
-           named;
+    return text.places->Of(text.locator->Find(path, key));
 }
 
 }  // namespace QarnFramework

@@ -12,6 +12,7 @@
 namespace QarnFramework {
 
 class BaseNode;
+class BaseRegistry;
 class SceneText;
 
 /// What a designer is told of a game that loads without a word and then plays to nothing: a start or a step's exit
@@ -67,6 +68,8 @@ private:
     void NoteEndsPastTheSteps(BaseNode& graph, const List<BaseNode*>& steps, const Where& where,
                               const List<DataPathStep>& at, const std::string& kind,
                               const std::function<std::string(int)>& nameOf);
+    /// An entry of a registry called by the name of an earlier one.
+    void NoteNamesGivenTwice(BaseRegistry& registry, const Where& where);
     /// A number in a field of an enumeration that names none of its values, which a data file can hold.
     void NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where, const List<DataPathStep>& path);
     /// Each index in the record, or in what it holds, that refers to no entry of its registry.
@@ -74,6 +77,8 @@ private:
     void Mention(const std::string& text, bool namesAKey);
     void Note(const Where& where, const List<DataPathStep>& path, const std::string& key, const std::string& says);
     std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key);
+    /// The file, line and column of the key, or of the record where the key is not written; none without a file.
+    std::string FilePlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key);
     void AddRead(const std::string& name, const Where& where, const List<DataPathStep>& path, const std::string& key);
 
     List<std::string> found;
