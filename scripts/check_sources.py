@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks six rules of the sources that a reader of one file would not see broken:
+"""Checks seven rules of the sources that a reader of one file would not see broken:
 - every source that steers the compiler (taking in line or keeping apart by force, hinting a branch, asking ahead for
   memory, the processor's vector instructions by name, inline assembly) says what that gains and by which command it
   was measured: a comment in the file names `qarn-bench` or `callgrind`, or names another source whose comment does;
@@ -12,7 +12,9 @@
 - no `co_await` holds a braced temporary (`co_await Wait(Spec{1, 2})`, `co_await Until({...})`), which g++ 12 destroys
   twice: it is named first;
 - nothing sets or reads a locale, so that the C library's conversions and character classes read as in any other
-  place: the process keeps the "C" locale that it starts with."""
+  place: the process keeps the "C" locale that it starts with;
+- the text codes' list of families names a code of every family of codes that begin with a letter, so that the
+  project check takes none of them for a misspelt code ("#var" only marks the variables' codes, and is none)."""
 
 import re
 import sys
@@ -45,6 +47,9 @@ ACCESS = re.compile(r"\b(?:public|protected|private)\s*:")
 # What follows a constructor's name: its parameters.
 DECLARED = re.compile(r"\s*\(")
 CALL = re.compile(r"(?<![\w.:>~])(?:this->)?(\w+)\s*\(")
+TEXT_CODES = Path("src/framework/values/text/text_code.h")
+TEXT_CODE = re.compile(r'static constexpr char (\w+)\[\] = "#([a-z][a-z0-9]*)')
+FAMILIES = re.compile(r"Families\[\] = \{([^}]*)\}")
 
 
 def comments(text):
@@ -260,6 +265,16 @@ def locale_problems(text):
         yield f"{found.group()}: nothing depends on a locale, and the process keeps the \"C\" one"
 
 
+def family_problems(text):
+    """The families of text codes that the list of families leaves out."""
+    codes = TEXT_CODE.findall(text)
+    heads = dict(codes)
+    listed = FAMILIES.search(text)
+    named = {heads.get(name.strip()) for name in listed.group(1).split(",")} if listed else set()
+    missing = sorted({head for _, head in codes} - named - {"var"})
+    return [f"Families names no code of the family #{head}" for head in missing]
+
+
 def main():
     files = [file for folder in ("src", "tests", "bench", "fuzz") for file in sorted((ROOT / folder).rglob("*"))
              if file.suffix in (".h", ".cpp")]
@@ -279,6 +294,8 @@ def main():
         found += interface_state_problems(codes[file])
         if file.is_relative_to(ROOT / "src"):
             found += steering_problems(file, texts[file], texts, by_name)
+        if file == ROOT / TEXT_CODES:
+            found += family_problems(texts[file])
         problems += [f"{file.relative_to(ROOT)}: {problem}" for problem in found]
     print("\n".join(problems), end="\n" if problems else "")
     return 1 if problems else 0

@@ -2,6 +2,7 @@
 
 #include "engine/storage/input_limits.h"
 #include "framework/core/startup/project_check.h"
+#include "framework/core/startup/text_codes_check.h"
 #include "support/framework_test.h"
 #include "support/growth.h"
 
@@ -185,6 +186,44 @@ TEST_F(QuietMistakesCheckTest, AnEntryCalledByAnEarlierOnesNameIsToldWithTheFirs
                                 "data/battle_ais.xml:4:4: the two are told apart by their places in the list alone, "
                                 "and show alike wherever a menu or a text names them"})
         << "entries without a name, and a name in other letters, are no name given twice";
+}
+
+TEST(MisspeltTextCodesTest, AHashAndAWordNearAFamilysNameThatBeginsNoneIsAMisspeltCode) {
+    const std::pair<std::string, List<std::string>> cases[] = {
+        {"Take #varflot.gold# coins", {"varflot varfloat"}},
+        {"#Wait, then #sceneobect.name and #teleprt.name4#",
+         {"Wait wait", "sceneobect sceneobject", "teleprt teleport"}},
+        // Codes as the text codes write them: a family's name and what follows it.
+        {"#varfloatgold# #item.name3# #w #iconsize #text.color #!color #< ## #*battles.won #date.local", {}},
+        // A "#" of prose or a colour: before a digit or a sign, or before a word that no family's name is near.
+        {"Room #5, #1 in town, #ff8800, #hashtag, #gold, # and #", {}},
+    };
+    for (const auto& [text, expected] : cases) {
+        List<std::string> found;
+        for (const MisspeltTextCode& code : MisspeltTextCodesIn(text)) {
+            found.Add(code.written + " " + code.meant);
+        }
+        EXPECT_EQ(found, expected) << text;
+    }
+}
+
+TEST_F(QuietMistakesCheckTest, AMisspeltTextCodeIsToldWhereTheTextIsKeptUnlessTheProjectDefinesIt) {
+    Game game;
+    game.event = Event(
+        "\t\t\t<0 >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[ShowDialogueStep]]></_type>\n\t\t\t\t</_string>\n"
+        "\t\t\t\t<dialogue >\n\t\t\t\t\t<_stringarrays>\n\t\t\t\t\t\t<message>\n"
+        "\t\t\t\t\t\t\t<0><![CDATA[Room #5 holds #varflotgold# coins. #Wait]]></0>\n"
+        "\t\t\t\t\t\t\t<1><![CDATA[Zimmer #5: #varflot.gold# Münzen. #Wait]]></1>\n"
+        "\t\t\t\t\t\t</message>\n\t\t\t\t\t</_stringarrays>\n\t\t\t\t</dialogue>\n\t\t\t</0>\n");
+    game.kinds = {{"textCodes",
+                   "<textCodes>\n\t<_subarrays>\n\t\t<textCode>\n\t\t\t<0>\n\t\t\t\t<_string>\n"
+                   "\t\t\t\t\t<textCode><![CDATA[#Wait]]></textCode>\n\t\t\t\t</_string>\n\t\t\t</0>\n"
+                   "\t\t</textCode>\n\t</_subarrays>\n</textCodes>\n"}};
+    EXPECT_EQ(Check(game),
+              List<std::string>{"[warning] events/talk.xml:10:7: the event \"talk\" (events/talk.xml), "
+                                "step[0].dialogue.message[1]: \"#varflot\" is no text code, so the text shows it as "
+                                "written; did you mean #varfloat?"})
+        << "a code run into its key is no word near a family's name, and the project's own code #Wait is none";
 }
 
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {

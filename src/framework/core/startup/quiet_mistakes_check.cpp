@@ -19,6 +19,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/startup/scene_text.h"
 #include "framework/core/startup/silent_settings.h"
+#include "framework/core/startup/text_codes_check.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/event_step.h"
 #include "framework/items/definitions/item_gain.h"
@@ -331,6 +332,12 @@ List<std::string> QuietMistakesCheck::Findings() const {
             inModels.insert(read.inComponent);
         }
     }
+    for (const auto& [code, place] : misspelt) {
+        if (!ownCodes.contains(code.written)) {
+            findings.Add("[warning] " + place + ": \"#" + code.written +
+                         "\" is no text code, so the text shows it as written; did you mean #" + code.meant + "?");
+        }
+    }
     // A name read at many places is matched against the keys once, and the names as many as the comparisons allow.
     std::unordered_map<std::string, std::optional<std::string>> nearestOf;
     const auto allowed = Engine::Limits().spellingComparisons;
@@ -379,8 +386,14 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
         const TypeInfo& type = *field.type;
         const bool keyField = namesAKey || HasInIt(field.name, "key") || field.FindMark(FieldMark::Kind::Variable);
         if (type.kind == TypeKind::String) {
+            const std::string& text = field.In<std::string>(record);
             if (&field != readName && !readKeys.contains(&record)) {
-                Mention(field.In<std::string>(record), keyField);
+                Mention(text, keyField);
+            }
+            if (field.name == "textCode") {
+                ownCodes.insert(TextCodeWordOf(text));
+            } else if (!keyField) {
+                NoteMisspeltCodes(text, where, path, std::string(field.name));
             }
         } else if (type.kind == TypeKind::Enum) {
             NoteUnnamedNumber(record, field, where, path);
@@ -397,6 +410,10 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
                 void* item = type.container.at(list, index);
                 if (element.kind == TypeKind::String) {
                     Mention(*static_cast<std::string*>(item), keyField);
+                    if (!keyField) {
+                        NoteMisspeltCodes(*static_cast<std::string*>(item), where, path, std::string(field.name),
+                                          index);
+                    }
                 } else if (element.kind == TypeKind::Reference && IsRecord(element)) {
                     if (Managed* held = static_cast<RefBase*>(item)->Owner()) {
                         path.Add({std::string(field.name), index});
@@ -473,6 +490,17 @@ void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {
     DataHelper::CheckReferencesIn(record, [&](const List<DataPathStep>& path, const std::string& says) {
         found.Add("[warning] " + PlaceOf(where, path.Slice(0, path.Count() - 1), path.Last().key) + " " + says);
     });
+}
+
+void QuietMistakesCheck::NoteMisspeltCodes(const std::string& text, const Where& where, const List<DataPathStep>& path,
+                                           const std::string& key, int index) {
+    if (text.find('#') == std::string::npos) {
+        return;
+    }
+    for (const MisspeltTextCode& code : MisspeltTextCodesIn(text)) {
+        // A list of texts is found in the file by its key; the text is named by its place in it.
+        misspelt.Add({code, PlaceOf(where, path, key) + (index < 0 ? "" : "[" + ToString(index) + "]")});
+    }
 }
 
 void QuietMistakesCheck::Mention(const std::string& text, bool namesAKey) {

@@ -7,6 +7,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/unread_keys.h"
 #include "framework/core/fwd.h"
+#include "framework/core/startup/text_codes_check.h"
 #include "framework/events/fwd.h"
 
 namespace QarnFramework {
@@ -74,6 +75,10 @@ private:
     void NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where, const List<DataPathStep>& path);
     /// Each index in the record, or in what it holds, that refers to no entry of its registry.
     void CheckIndices(Managed& record, const Where& where);
+    /// The words after a "#" in a text that are spelt nearly as a text code's family is named, and are none; the
+    /// text is the key's, or its entry `index` where the key holds a list of texts.
+    void NoteMisspeltCodes(const std::string& text, const Where& where, const List<DataPathStep>& path,
+                           const std::string& key, int index = -1);
     void Mention(const std::string& text, bool namesAKey);
     void Note(const Where& where, const List<DataPathStep>& path, const std::string& key, const std::string& says);
     std::string PlaceOf(const Where& where, const List<DataPathStep>& path, const std::string& key);
@@ -91,6 +96,9 @@ private:
     std::unordered_set<std::string> keysMet;
     /// Texts of records that name a variable read, which are no mention of it.
     std::unordered_set<const Managed*> readKeys;
+    /// The misspelt text codes with their places, told unless the project has a code of its own by that word.
+    List<std::pair<MisspeltTextCode, std::string>> misspelt;
+    std::unordered_set<std::string> ownCodes;
     /// A file's text with what finds its records' places in it and their lines and columns, made once for all the
     /// places found in that file.
     struct LocatedText {
