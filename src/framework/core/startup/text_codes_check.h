@@ -1,10 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "foundation/list.h"
-
 namespace QarnFramework {
 
 /// A word after a "#" that begins no family of text codes but is spelt nearly as one is named, and that family's name:
