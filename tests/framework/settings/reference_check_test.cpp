@@ -1,6 +1,9 @@
+#include "engine/storage/input_limits.h"
+#include "framework/core/data/unread_keys.h"
 #include "framework/core/project/files_read_ahead.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/item.h"
+#include "framework/settings/editing/data_helper.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/requirements/requirement_types.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
@@ -207,5 +210,78 @@ TEST_F(ReferenceCheckTest, AnIndexInARecordOfADerivedClassIsChecked) {
                                    "range (1 status value)"));
 }
 
+/// ".req[0]" for each level of nested status requirements below the first.
+std::string RequirementPath(int levels) {
+    std::string text;
+    for (int level = 0; level < levels; ++level) {
+        text += ".req[0]";
+    }
+    return text;
+}
+
+/// An item whose requirement holds status requirements nested `levels` deep, the deepest naming status value 7.
+Ref<Item> ItemOfNestedRequirements(int levels) {
+    auto status = Make<Requirements::StatusRequirementSelection>();
+    As<Requirements::StatusValueRequirementType>(status->settings)->statusValueID = 7;
+    auto condition = Make<StatusRequirement>();
+    condition->status = status;
+    for (int level = 1; level < levels; ++level) {
+        auto outer = Make<StatusRequirement>();
+        outer->requirementType = StatusRequirementType::Requirements;
+        outer->req.Add(condition);
+        condition = outer;
+    }
+    auto item = Make<Item>();
+    item->requirement = Make<SimpleCombatantRequirement>();
+    item->requirement->req.Add(condition);
+    return item;
+}
+
+// A file may hold records nested as deep as its reader allows, and the check looks at the indices of the deepest.
+TEST_F(ReferenceCheckTest, AnIndexNestedDeepInAFileIsChecked) {
+    constexpr int kLevels = 90;
+    auto items = Make<ItemsSettings>();
+    items->data.Add(ItemOfNestedRequirements(kLevels));
+    SetData(SettingsKind::ItemsSettings, items);
+    Start();
+    ASSERT_TRUE(Qarn::Initialized());
+    // The warning is named with its line and column, which the writer of the file chose.
+    EXPECT_THAT(Text::Join(TestLog::TakeWarnings(), "\n"),
+                testing::HasSubstr(": item 0 (Default), requirement" + RequirementPath(kLevels) +
+                                   ".status.settings.statusValueID 7 is out of range (1 status value)"));
+}
+
+// Records made in memory may go deeper than a file holds them: the walk goes as deep as the setting `dataDepth`, and
+// tells where it stopped.
+TEST_F(ReferenceCheckTest, RecordsNestedDeeperThanDataMayBeAreToldWhereTheWalkStops) {
+    const Engine::InputLimits before = Engine::Limits();
+    for (const int setting : {10, 200}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().dataDepth = setting;
+        // The item is at the walk's depth 0, its requirement at 1, the status requirements below, and under the
+        // deepest its selection, the selection's settings, which hold the index, and two levels of records below.
+        for (const int levels : {setting - 5, setting + 5}) {
+            List<std::string> found;
+            DataHelper::CheckReferencesIn(*ItemOfNestedRequirements(levels),
+                                          [&](const List<DataPathStep>& path, const std::string& says) {
+                                              std::string text;
+                                              for (const DataPathStep& step : path) {
+                                                  text += "." + step.key;
+                                                  text += step.index >= 0 ? "[" + ToString(step.index) + "]" : "";
+                                              }
+                                              found.Add(text + " " + says);
+                                          });
+            EXPECT_EQ(found, List<std::string>({levels < setting
+                                                    ? ".requirement" + RequirementPath(levels) +
+                                                          ".status.settings.statusValueID 7 is out of range (1 status "
+                                                          "value)"
+                                                    : ".requirement" + RequirementPath(setting) +
+                                                          " holds records nested more than " + ToString(setting) +
+                                                          " deep (the setting dataDepth); the indices within them "
+                                                          "are not checked"}));
+        }
+    }
+    Engine::Limits() = before;
+}
 }  // namespace
 }  // namespace QarnFramework

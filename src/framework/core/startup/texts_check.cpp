@@ -1,5 +1,6 @@
 #include "framework/core/startup/texts_check.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/unread_keys.h"
 #include "framework/core/data_type.h"
@@ -15,7 +16,6 @@
 namespace QarnFramework {
 namespace {
 
-constexpr int kMaxDepth = 40;
 /// The missing languages that a finding names; the rest are counted, so that a finding stays one readable line in a
 /// project of many languages.
 constexpr int kMissingLanguagesNamed = 20;
@@ -44,8 +44,16 @@ public:
               List<std::string>& findings)
         : file(std::move(file)), places(places), entry(std::move(entry)), findings(findings) {}
 
+    /// A data file holds records as deep as `dataDepth` at most, so that the walk reaches each that a file can hold;
+    /// records made in memory may go deeper, and the walk tells where it stops.
     void Walk(Managed& object, int depth) {
-        if (depth > kMaxDepth) {
+        if (depth > Engine::DataDepthInForce()) {
+            const DataPathStep last = path.TakeLast();
+            const std::string held = last.key + (last.index >= 0 ? "[" + ToString(last.index) + "]" : "");
+            findings.Add("[warning] " + Where(last.key) + ": " + entry + ": " + PathText(held) +
+                         " holds records nested more than " + ToString(Engine::DataDepthInForce()) +
+                         " deep (the setting dataDepth); their texts are not checked");
+            path.Add(last);
             return;
         }
         for (const FieldInfo& field : object.GetClassInfo().Fields()) {
@@ -99,15 +107,19 @@ private:
         }
         const std::string more = named < wanted ? " and " + ToString(wanted - named) + " more" : "";
         const std::string key(field.name);
-        std::string where = file ? file->Origin() : "";
-        if (file) {
-            if (!places) {
-                places.emplace(*file);
-            }
-            where = places->Of(path, key);
-        }
-        findings.Add("[warning] " + where + ": " + entry + ": " + PathText(key) + " has no text in " +
+        findings.Add("[warning] " + Where(key) + ": " + entry + ": " + PathText(key) + " has no text in " +
                      Text::Join(missing, ", ") + more + ", which shows that of " + languages->GetName(0));
+    }
+
+    /// Where the field `key` of the record at the end of the path stands in the file.
+    std::string Where(const std::string& key) {
+        if (!file) {
+            return "";
+        }
+        if (!places) {
+            places.emplace(*file);
+        }
+        return places->Of(path, key);
     }
 
     std::string PathText(const std::string& key) const {

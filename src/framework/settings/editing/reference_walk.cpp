@@ -2,6 +2,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/core/data/data_file.h"
@@ -724,18 +725,20 @@ public:
     using Place = FunctionRef<std::string(const List<DataPathStep>& path)>;
 
     ReferenceCheck(Place place, Defaults& defaults, RegistryCounts& counts)
-        : place_(place), defaults_(defaults), counts_(counts) {}
+        : place_(place), defaults_(defaults), counts_(counts), path_(deepest_ + 2) {}
     /// Hands each warning to `found`, with the whole path to the index, rather than logging it.
     ReferenceCheck(const DataHelper::Found& found, Defaults& defaults, RegistryCounts& counts)
-        : place_(kNoPlace), defaults_(defaults), counts_(counts), found_(&found) {}
+        : place_(kNoPlace), defaults_(defaults), counts_(counts), path_(deepest_ + 2), found_(&found) {}
     /// On any thread, with counts that know every kind: tells `ahead` whether a walk would warn or need more.
     ReferenceCheck(CheckAhead& ahead, Defaults& defaults, RegistryCounts& counts)
-        : place_(kNoPlace), defaults_(defaults), counts_(counts), ahead_(&ahead) {}
+        : place_(kNoPlace), defaults_(defaults), counts_(counts), path_(deepest_ + 2), ahead_(&ahead) {}
 
     void Walk(Managed* object) { Walk(object, 0); }
 
 private:
-    static constexpr int kMaxDepth = 64;
+    /// Records that a data file may hold one inside another, each a level of its objects at least, so that the walk
+    /// reaches the deepest that a file can hold. Records made in memory may go deeper; the walk tells where it stops.
+    const int deepest_ = Engine::DataDepthInForce();
     static constexpr auto kNoPlace = [](const List<DataPathStep>&) { return std::string(); };
 
     /// A field on the way from the walked object, and the item of it for a list. Written out only for a warning.
@@ -745,7 +748,11 @@ private:
     };
 
     void Walk(Managed* object, int depth) {
-        if (!object || depth > kMaxDepth) {
+        if (!object) {
+            return;
+        }
+        if (depth > deepest_) {
+            TellTooDeep();
             return;
         }
         const ClassInfo& type = object->GetClassInfo();
@@ -854,11 +861,23 @@ private:
     }
 
     void Warn(QarnDataType kind, int value) const {
+        Tell(ToString(value) + " is out of range (" + Counted(Qarn::Count(kind), kind) + ")");
+    }
+
+    void TellTooDeep() {
+        if (ahead_) {
+            ahead_->found = true;
+            return;
+        }
+        Tell("holds records nested more than " + ToString(deepest_) +
+             " deep (the setting dataDepth); the indices within them are not checked");
+    }
+
+    void Tell(const std::string& says) const {
         List<DataPathStep> steps;
         for (const Step& step : std::span(path_).first(pathLength_)) {
             steps.Add({std::string(step.field), step.item});
         }
-        const std::string says = ToString(value) + " is out of range (" + Counted(Qarn::Count(kind), kind) + ")";
         if (found_) {
             (*found_)(steps, says);
             return;
@@ -886,7 +905,7 @@ private:
     Defaults& defaults_;
     RegistryCounts& counts_;
     /// A field for each record walked into, and the index that is warned of.
-    std::array<Step, kMaxDepth + 2> path_;
+    std::vector<Step> path_;
     std::size_t pathLength_ = 0;
     CheckAhead* ahead_ = nullptr;
     const DataHelper::Found* found_ = nullptr;
