@@ -239,6 +239,54 @@ TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {
                                              "from 0), so the event ends there"});
 }
 
+// A step that asks for an actor, a waypoint or a model by a number past those the event declares finds nothing
+// there; it is told at the number, or at the step where the number is left at its default.
+TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtItsPlace) {
+    const auto step = [](const std::string& kind, const std::string& attributes, const std::string& inside) {
+        return "\t\t\t<0 next=\"-1\" " + attributes + ">\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[" + kind +
+               "]]></_type>\n\t\t\t\t</_string>\n" + inside + "\t\t\t</0>\n";
+    };
+    const auto withActor = [](std::string event) {
+        return Text::Replace(event, "\t\t<step>\n",
+                             "\t\t<actor>\n\t\t\t<0 type=\"1\" >\n\t\t\t</0>\n\t\t</actor>\n\t\t<step>\n");
+    };
+    const std::string of = "the event \"talk\" (events/talk.xml), ";
+    struct Case {
+        const char* what;
+        std::string event;
+        List<std::string> findings;
+    };
+    const List<Case> cases{
+        {"a gift to the default actor 0 of an event without actors",
+         Event(step("AddToInventoryStep", "", "")),
+         {"[warning] events/talk.xml:4:4: " + of +
+          "step[0].usedObject.aID: step 0 (Add To Inventory) uses actor 0, which the event does not have (it declares "
+          "no actors), so the step finds nothing there"}},
+        {"the same gift with the actor declared", withActor(Event(step("AddToInventoryStep", "", ""))), {}},
+        {"actor 1 of one",
+         withActor(Event(step("AddToInventoryStep", "", "\t\t\t\t<usedObject aID=\"1\" >\n\t\t\t\t</usedObject>\n"))),
+         {"[warning] events/talk.xml:12:17: " + of +
+          "step[0].usedObject.aID: step 0 (Add To Inventory) uses actor 1, which the event does not have (it declares "
+          "1 actor, counted from 0), so the step finds nothing there"}},
+        {"a waypoint of none",
+         Event(step("ActivateObjectStep", "", "\t\t\t\t<onObject type=\"1\" wID=\"0\" >\n\t\t\t\t</onObject>\n")),
+         {"[warning] events/talk.xml:8:24: " + of +
+          "step[0].onObject.wID: step 0 (Activate Object) uses waypoint 0, which the event does not have (it declares "
+          "no waypoints), so the step finds nothing there"}},
+        {"a model of none",
+         Event(step("DestroyModelStep", "id=\"2\" ", "")),
+         {"[warning] events/talk.xml:4:17: " + of +
+          "step[0].id: step 0 (Destroy Model) uses model 2, which the event does not have (it declares no models), so "
+          "the step finds nothing there"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game;
+        game.event = c.event;
+        EXPECT_EQ(Check(game), c.findings);
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AVariableReadUnderANameThatNothingSetsIsToldWithTheNearestThatIsSet) {
     Game game;
     game.event = Event(Variable(0, 1, "ChangeGameVariableStep", "change", "demand", "type=\"1\" ") +

@@ -17,6 +17,7 @@
 #include "framework/core/project/data_handler.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/core/startup/event_roles_check.h"
 #include "framework/core/startup/scene_text.h"
 #include "framework/core/startup/silent_settings.h"
 #include "framework/core/startup/text_codes_check.h"
@@ -168,6 +169,15 @@ List<BaseNode*> StepsOf(const List<Ref<Step>>& steps) {
     return nodes;
 }
 
+/// "step I (NAME) " for what stands in step I of the event, or nothing where the path is not in a step.
+std::string StepNamed(BaseEvent& event, const List<DataPathStep>& path) {
+    if (path.IsEmpty() || path[0].key != "step") {
+        return {};
+    }
+    const auto& step = event.step.GetOr(path[0].index);
+    return step ? "step " + ToString(path[0].index) + " (" + step->Info().name + ") " : std::string();
+}
+
 /// The rows and columns of a grid: those of its cell lists where it is given by them, else what it was made with.
 std::pair<int, int> ExtentOf(const BattleGridComponent& grid) {
     if (grid.cellRow.IsEmpty()) {
@@ -234,7 +244,7 @@ void QuietMistakesCheck::Model(const Ref<Engine::WorldObject>& model, const std:
 
 void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& event) {
     const auto file = asset->GetData();
-    const Where where{.file = file, .what = "the event " + event.Describe()};
+    const Where where{.file = file, .what = "the event " + event.Describe(), .event = &event};
     // Where the text is damaged, steps are missing that the designer wrote, and that is told already.
     const bool whole = !(file && file->IsReadOutOfStep());
     if (whole) {
@@ -457,6 +467,10 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
             NoteEndsPastTheSteps(*formula, StepsOf(formula->step), where, path, "formula",
                                  [&](int index) { return formula->step[index]->GetClassInfo().SimpleName(); });
         }
+    }
+    // A damaged text may have lost the actors that its steps name.
+    if (const auto missing = designed && where.event ? MissingRoleOf(record, *where.event) : std::nullopt) {
+        Note(where, path, missing->key, StepNamed(*where.event, path) + missing->says);
     }
     if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
         const auto& move = step->gridMove;

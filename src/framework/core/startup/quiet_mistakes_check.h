@@ -46,6 +46,8 @@ public:
         Ref<Engine::Component> component;
         /// What the finding names besides the place: the entry or the event.
         std::string what;
+        /// The event whose record this is, whose actors, waypoints, models and audio clips its steps use.
+        BaseEvent* event = nullptr;
     };
 
     /// A game variable that is read: where, and under what name.

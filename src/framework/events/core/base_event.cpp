@@ -275,6 +275,27 @@ void BaseEvent::Trace(const std::string& note) {
                      (current ? current->GetClassInfo().SimpleName() : "of a kind not known") + ") " + note);
 }
 
+void BaseEvent::TraceMissingRole(std::string_view role, int index, int count) {
+    if (!PlayTrace::Events() || count < 0 || (index >= 0 && index < count) || !executing || currentStep < 0) {
+        return;
+    }
+    std::string key = ToString(currentStep) + " " + std::string(role) + " " + ToString(index);
+    if (tracedMissingRoles.Contains(key)) {
+        return;
+    }
+    tracedMissingRoles.Add(std::move(key));
+    Trace(MissingRoleNote(role, index, count));
+}
+
+std::string BaseEvent::MissingRoleNote(std::string_view role, int index, int count) {
+    const std::string one(role);
+    const std::string roles = one + "s";
+    return "uses " + one + " " + ToString(index) + ", which the event does not have (" +
+           (count == 0 ? "it declares no " + roles
+                       : "it declares " + ToString(count) + " " + (count == 1 ? one : roles) + ", counted from 0") +
+           "), so the step finds nothing there";
+}
+
 void BaseEvent::TraceEnd() {
     TraceGoesOn();
     tracedStep = -1;
@@ -663,28 +684,46 @@ void BaseEvent::CloseAllGUIBoxes() {
 
 Ref<Engine::WorldObject> BaseEvent::SpawnModel(int index, Vector3 position, Vector3 rotation) {
     auto slot = SlotAt(model, index);
-    return slot ? slot->SpawnModel(position, rotation) : nullptr;
+    if (!slot) {
+        TraceMissingRole("model", index, model.Count());
+        return nullptr;
+    }
+    return slot->SpawnModel(position, rotation);
 }
 
 void BaseEvent::DestroyModel(int index, int spawnID, float time) {
     if (auto slot = SlotAt(model, index)) {
         slot->DestroyModel(spawnID, time);
+    } else {
+        TraceMissingRole("model", index, model.Count());
     }
 }
 
 BaseEvent::Objects BaseEvent::GetSpawnedModel(int index, int spawnID) {
     auto slot = SlotAt(model, index);
-    return slot ? slot->GetSpawnedModel(spawnID) : Objects();
+    if (!slot) {
+        TraceMissingRole("model", index, model.Count());
+        return {};
+    }
+    return slot->GetSpawnedModel(spawnID);
 }
 
 Ref<Engine::WorldObject> BaseEvent::GetModel(int index) {
     auto slot = SlotAt(model, index);
-    return slot ? slot->GetModel() : nullptr;
+    if (!slot) {
+        TraceMissingRole("model", index, model.Count());
+        return nullptr;
+    }
+    return slot->GetModel();
 }
 
 Ref<AudioClip> BaseEvent::GetAudioClip(int index) {
     auto slot = SlotAt(audioClip, index);
-    return slot ? slot->GetClip() : nullptr;
+    if (!slot) {
+        TraceMissingRole("audio clip", index, audioClip.Count());
+        return nullptr;
+    }
+    return slot->GetClip();
 }
 
 void BaseEvent::ClearModelSlots() {

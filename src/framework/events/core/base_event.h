@@ -111,6 +111,12 @@ public:
     /// what it did: called in its `Execute`, before it finishes. Written only while `PlayTrace::Events()`, so a note
     /// that costs more than a text to make is made within that test.
     void Trace(const std::string& note);
+    /// A line of the play trace, once for each step, role and index, that the current step asked for the `role`
+    /// numbered `index`, which the event does not have among the `count` it declares, and so found nothing there.
+    /// Nothing where `index` is among them, where `count` is -1 or while no step runs.
+    void TraceMissingRole(std::string_view role, int index, int count);
+    /// What that line says after "step I (KIND) ", which the project check says too.
+    static std::string MissingRoleNote(std::string_view role, int index, int count);
     /// Passes over the current step, along its first exit.
     virtual void ExecuteNextStepStop();
 
@@ -172,6 +178,10 @@ public:
     /// the actor is worked out anew on each call. A selection that drops empty entries drops them from this list.
     virtual Ref<SharedList<Ref<Combatant>>> SharedActorCombatant(int /*index*/) { return {}; }
     virtual Objects GetWaypoint(int index) = 0;
+    /// How many actors and waypoints the event declares, numbered from 0; -1 where its kind fixes what each number
+    /// stands for.
+    virtual int DeclaredActors() const { return -1; }
+    virtual int DeclaredWaypoints() const { return -1; }
     virtual Ref<Engine::WorldObject> SpawnModel(int index, Vector3 position, Vector3 rotation);
     virtual void DestroyModel(int index, int spawnID, float time);
     virtual Objects GetSpawnedModel(int index, int spawnID);
@@ -248,6 +258,8 @@ private:
     std::int64_t stepCounter = 0;
     /// The step that the play trace last saw run, or pass over, whose exit the event takes next; -1 at the start.
     int tracedStep = -1;
+    /// The roles that `TraceMissingRole` has told of, as "STEP ROLE INDEX".
+    List<std::string> tracedMissingRoles;
     struct RunNesting;
     struct ExecuteNesting;
     int stepBudget = 0;

@@ -291,40 +291,52 @@ Ref<Transform> GameEvent::GetCamera() {
 
 // Actors and waypoints by index.
 
-std::string GameEvent::GetActorName(int index) {
+Ref<EventActor> GameEvent::ActorAt(int index) {
     auto role = actor.GetOr(index);
+    if (!role) {
+        TraceMissingRole("actor", index, actor.Count());
+    }
+    return role;
+}
+
+std::string GameEvent::GetActorName(int index) {
+    auto role = ActorAt(index);
     return role ? role->GetName(this) : std::string();
 }
 
 std::string GameEvent::GetActorShortName(int index) {
-    auto role = actor.GetOr(index);
+    auto role = ActorAt(index);
     return role ? role->GetShortName(this) : std::string();
 }
 
 void GameEvent::ReplaceActorTextCodes(std::string& text, int index) {
-    if (auto role = actor.GetOr(index)) {
+    if (auto role = ActorAt(index)) {
         role->ReplaceCustomTextCodes(text, this);
     }
 }
 
 Ref<IPortrait> GameEvent::GetActorPortrait(int index, int typeID) {
-    auto role = actor.GetOr(index);
+    auto role = ActorAt(index);
     return role ? role->GetPortrait(typeID, this) : nullptr;
 }
 
 BaseEvent::Objects GameEvent::GetActorObject(int index) {
-    auto role = actor.GetOr(index);
+    auto role = ActorAt(index);
     return role ? role->GetObject(this) : Objects();
 }
 
 List<Ref<Combatant>> GameEvent::GetActorCombatant(int index) {
-    auto role = actor.GetOr(index);
+    auto role = ActorAt(index);
     return role ? role->GetCombatant(this) : List<Ref<Combatant>>();
 }
 
 BaseEvent::Objects GameEvent::GetWaypoint(int index) {
     auto place = waypoint.GetOr(index);
-    return place ? place->GetObject(this) : Objects();
+    if (!place) {
+        TraceMissingRole("waypoint", index, waypoint.Count());
+        return {};
+    }
+    return place->GetObject(this);
 }
 
 }  // namespace QarnFramework

@@ -35,6 +35,9 @@ public:
     /// An event whose starter is dropped has nobody left to tick it, so the event ticker takes it over until it ends.
     void StopEvent(bool clearStarter) override;
 
+    int DeclaredActors() const override { return actor.Count(); }
+    int DeclaredWaypoints() const override { return waypoint.Count(); }
+
     void ReFindActors();
     void ReFindWaypoints();
 
@@ -56,6 +59,8 @@ public:
     Objects GetWaypoint(int index) override;
 
 private:
+    /// Actor `index`, or none, which the play trace tells of.
+    Ref<EventActor> ActorAt(int index);
     void BindFromStarter(Ref<Managed> startingObject);
     void BindInteractionSlots(Ref<EventInteraction> interaction, Ref<Managed> startingObject);
     static void BindStartingObject(Ref<EventActor> role, Ref<Managed> startingObject);
