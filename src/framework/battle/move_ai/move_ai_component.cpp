@@ -18,6 +18,7 @@
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/local_space.h"
 #include "framework/core/helpers/vector_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/events/core/move_event.h"
@@ -186,17 +187,80 @@ void MoveAIComponent::TickDetection(float delta) {
     }
     detectedTargets.Clear();
     settings->DetectTargets(combatant, detectedTargets, detectableCombatants);
+    const bool traced = PlayTrace::AI();
+    auto nearest = traced && detectedTargets.IsEmpty() ? NearestUndetected() : nullptr;
     settings->UseGroupDetection(combatant, detectedTargets, detectableCombatants);
     auto own = Object();
     detectedTargets.SortBy([&own](const Ref<QarnFramework::Combatant>& target) {
         return VectorHelper::Distance(own, target->Object()->WorldObject(), /*ignoreHeightDistance=*/true);
     });
+    if (traced) {
+        TraceDetection(nearest);
+    }
     if (mode == MoveAIMode::Waypoint && !pointOfInterest) {
         if (auto point = settings->GetNearestPointOfInterest(combatant, detectedPOIs, visitedPOIs)) {
             pointOfInterest = point;
             SetTarget(point->Object(), MoveAIMode::Waypoint);
         }
     }
+}
+
+Ref<QarnFramework::Combatant> MoveAIComponent::NearestUndetected() {
+    auto own = Object();
+    Ref<QarnFramework::Combatant> nearest;
+    float nearestDistance = 0;
+    for (const auto& candidate : detectableCombatants) {
+        if (!candidate || candidate->Status()->IsDead() || (settings->detectOnlyLeader && !candidate->IsLeader())) {
+            continue;
+        }
+        const float distance =
+            VectorHelper::Distance(own, candidate->Object()->WorldObject(), /*ignoreHeightDistance=*/true);
+        if (!nearest || distance < nearestDistance) {
+            nearest = candidate;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void MoveAIComponent::TraceDetection(Ref<QarnFramework::Combatant> nearest) {
+    if (!detectedTargets.IsEmpty()) {
+        toldDetection = nullptr;
+        return;
+    }
+    const char* why = nearest ? settings->DetectionHindrance(combatant, nearest)
+                              : "no living enemy of it is within its detectionRange";
+    if (!why || why == toldDetection) {
+        return;
+    }
+    toldDetection = why;
+    PlayTrace::Write("move ai \"" + settings->name + "\" for \"" + combatant->GetName() + "\": detects nobody, since " +
+                     (nearest ? "\"" + nearest->GetName() + "\", the nearest it may detect, " : std::string()) + why);
+}
+
+void MoveAIComponent::TraceNoReaction(bool mayHunt) {
+    auto nearest = detectedTargets.IsEmpty() ? nullptr : detectedTargets[0];
+    if (!nearest) {
+        return;
+    }
+    const auto hunting = settings->hunting;
+    const bool huntsInMode = useMode == MoveAIUseMode::Auto || useMode == MoveAIUseMode::Hunt;
+    const char* why = "none of its reactions (hunting, flee, caution, protection) takes it up";
+    if (huntsInMode && hunting->enabled && !mayHunt) {
+        why = hunting->IsInRange(startPosition, combatant)
+                  ? "the combatant is not its group's leader, and leaderStopHunt is on"
+                  : "the combatant is beyond its hunting's range from where it started";
+    } else if (huntsInMode && hunting->enabled && !combatant->IsAggressive()) {
+        why = "the combatant is not aggressive, and only an aggressive one hunts";
+    } else if (huntsInMode && hunting->enabled) {
+        why = "its hunting's conditions fail for that target";
+    }
+    if (why == toldReaction) {
+        return;
+    }
+    toldReaction = why;
+    PlayTrace::Write("move ai \"" + settings->name + "\" for \"" + combatant->GetName() + "\": detects \"" +
+                     nearest->GetName() + "\" and does not go for it, since " + why);
 }
 
 bool MoveAIComponent::HoldsStill() {
@@ -282,9 +346,13 @@ void MoveAIComponent::ChooseReaction() {
             chosen = MoveAIMode::Hunt;
         }
         if (reaction) {
+            toldReaction = nullptr;
             SetDetectedTarget(target, chosen, reaction->detectionGameEvent->Get(), reaction->detectionWaitForEvent);
             return;
         }
+    }
+    if (PlayTrace::AI()) {
+        TraceNoReaction(mayHunt);
     }
 }
 

@@ -160,6 +160,10 @@ private:
     bool actionUseStopAngle = false;
     FleeSteering steering;
 
+    // What the play trace told last of why it does not move toward anyone, each told once until it changes
+    const char* toldDetection = nullptr;
+    const char* toldReaction = nullptr;
+
     // Waiting for an event that it started
     Ref<QarnFramework::Combatant> pendingTarget;
     MoveAIMode pendingMode = MoveAIMode::Idle;
@@ -167,6 +171,12 @@ private:
     // The frame, step by step
     void TickRevisits(float delta);
     void TickDetection(float delta);
+    /// The living combatant nearest to it among those it may detect that it did not detect, for the play trace.
+    Ref<QarnFramework::Combatant> NearestUndetected();
+    /// The play trace's line of why it detected nobody: `nearest` was not detected, or none was near.
+    void TraceDetection(Ref<QarnFramework::Combatant> nearest);
+    /// The play trace's line of why it takes up no reaction to what it detected.
+    void TraceNoReaction(bool mayHunt);
     /// Dead, held by a status effect, or busy with an action that does not let it walk.
     bool HoldsStill();
     void CheckAutoStop();

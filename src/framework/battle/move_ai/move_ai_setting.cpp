@@ -191,6 +191,21 @@ bool MoveAISetting::Detect(Ref<Combatant> combatant, Ref<Combatant> target) {
     return detectionNeeded == Needed::One ? detection.Any(detects) : detection.All(detects);
 }
 
+const char* MoveAISetting::DetectionHindrance(Ref<Combatant> combatant, Ref<Combatant> target) {
+    const char* first = nullptr;
+    for (const auto& entry : detection) {
+        const char* why = entry ? entry->CombatantHindrance(combatant, target) : "is not detected by an empty way";
+        if (detectionNeeded == Needed::One && !why) {
+            return nullptr;
+        }
+        if (detectionNeeded != Needed::One && why) {
+            return why;
+        }
+        first = first ? first : why;
+    }
+    return first;
+}
+
 bool MoveAISetting::DetectPOI(Ref<Combatant> combatant, Ref<WorldObject> target) {
     const auto detects = [&](const Ref<MoveDetection>& entry) {
         return entry && entry->DetectedPOI(combatant, target);

@@ -118,6 +118,9 @@ public:
     void DetectTargets(Ref<Combatant> combatant, List<Ref<Combatant>>& targets, List<Ref<Combatant>>& detectable);
     void UseGroupDetection(Ref<Combatant> combatant, List<Ref<Combatant>>& targets, List<Ref<Combatant>>& detectable);
     bool Detect(Ref<Combatant> combatant, Ref<Combatant> target);
+    /// Why `Detect` does not detect the target, said of the target: of the first way that fails, where all must
+    /// detect; of the first way, where one is enough and none does. None where it is detected.
+    const char* DetectionHindrance(Ref<Combatant> combatant, Ref<Combatant> target);
     bool IsSelectedTarget(Ref<Combatant> combatant, Ref<Combatant> target);
     Ref<PointOfInterest> GetNearestPointOfInterest(Ref<Combatant> combatant, List<Ref<PointOfInterest>>& scratch,
                                                    const List<Ref<PointOfInterest>>& visited);

@@ -137,35 +137,42 @@ bool MoveDetection::InView(Ref<WorldObject> origin, Vector3 position) {
     return std::abs(DetectionWrapAngle(seen - angleOffset)) <= angle / 2;
 }
 
-bool MoveDetection::Noticed(Ref<WorldObject> ownerObject, Ref<WorldObject> targetObject) {
+const char* MoveDetection::NoticeHindrance(Ref<WorldObject> ownerObject, Ref<WorldObject> targetObject) {
     if (type == MoveDetectionType::Sight) {
-        return raycastLOS->Check(ownerObject, targetObject);
+        return raycastLOS->Check(ownerObject, targetObject) ? nullptr : "is out of its line of sight";
     }
     auto velocity = DetectionVelocity(targetObject);
     if (!velocity) {
-        return false;
+        return "has no character controller or rigid body by which its movement is heard";
     }
     if (horizontalSpeed) {
         velocity->y = 0;
     }
-    return velocity->Length() >= minSpeed;
+    return velocity->Length() >= minSpeed ? nullptr : "moves slower than its detection's minSpeed";
 }
 
-bool MoveDetection::DetectedCombatant(Ref<Combatant> owner, Ref<Combatant> target) {
+const char* MoveDetection::CombatantHindrance(Ref<Combatant> owner, Ref<Combatant> target) {
     auto ownerObject = DetectionSceneObject(owner);
     auto targetObject = DetectionSceneObject(target);
-    if (!detectCombatants || !ownerObject || !targetObject) {
-        return false;
+    if (!detectCombatants) {
+        return "is a combatant, which its detection does not detect (detectCombatants is off)";
+    }
+    if (!ownerObject || !targetObject) {
+        return "is not placed in the scene, or the combatant is not";
     }
     if (type == MoveDetectionType::CombatantTrigger) {
-        return combatantTrigger && combatantTrigger->Check(owner, target);
+        return combatantTrigger && combatantTrigger->Check(owner, target) ? nullptr
+                                                                          : "is not within its detection's trigger";
     }
     auto origin = LookOrigin(ownerObject);
     const Vector3 originPosition = origin->GetTransform()->Position();
     if (additionalRangeCheck && !range->InRange(originPosition, target)) {
-        return false;
+        return "is beyond its detection's range";
     }
-    return InView(origin, targetObject->GetTransform()->Position()) && Noticed(ownerObject, targetObject);
+    if (!InView(origin, targetObject->GetTransform()->Position())) {
+        return "is outside its detection's angle";
+    }
+    return NoticeHindrance(ownerObject, targetObject);
 }
 
 bool MoveDetection::DetectedPOI(Ref<Combatant> owner, Ref<WorldObject> target) {

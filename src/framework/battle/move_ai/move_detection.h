@@ -31,7 +31,11 @@ public:
 
     void SetData(Ref<DataObject> data) override;
 
-    bool DetectedCombatant(Ref<Combatant> owner, Ref<Combatant> target);
+    bool DetectedCombatant(Ref<Combatant> owner, Ref<Combatant> target) {
+        return CombatantHindrance(owner, target) == nullptr;
+    }
+    /// Why this way does not detect the target, said of the target ("is beyond …"); none where it does.
+    const char* CombatantHindrance(Ref<Combatant> owner, Ref<Combatant> target);
     bool DetectedPOI(Ref<Combatant> owner, Ref<WorldObject> target);
 
 private:
@@ -39,7 +43,10 @@ private:
     Ref<WorldObject> LookOrigin(Ref<WorldObject> object);
     bool InView(Ref<WorldObject> origin, Vector3 position);
     /// Seen, or heard moving fast enough.
-    bool Noticed(Ref<WorldObject> ownerObject, Ref<WorldObject> targetObject);
+    bool Noticed(Ref<WorldObject> ownerObject, Ref<WorldObject> targetObject) {
+        return NoticeHindrance(ownerObject, targetObject) == nullptr;
+    }
+    const char* NoticeHindrance(Ref<WorldObject> ownerObject, Ref<WorldObject> targetObject);
 };
 
 /// A condition that a detected combatant must meet for a reaction.

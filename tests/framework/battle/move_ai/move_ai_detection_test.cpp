@@ -1,6 +1,8 @@
 #include "engine/physics/rigidbody.h"
 #include "framework/battle/move_ai/move_ai_test.h"
 #include "framework/battle/targeting/range_value.h"
+#include "framework/core/play_trace.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 
@@ -280,6 +282,61 @@ TEST_F(MoveAIDetectionTest, TheAlwaysOnCriticalCheckBelongsToDetection) {
     Watches(moveAI->Settings(), 360);
     Step(3);
     EXPECT_EQ(moveAI->Mode(), MoveAIMode::CautionFlee) << "with them a close target makes it back away in any mode";
+}
+
+// A combatant whose move AI goes for nobody says why in the play trace, once for each cause until it changes: nobody
+// near, the nearest beyond its detection's range or outside its angle, and one it detects that it does not hunt.
+TEST_F(MoveAIDetectionTest, TheTraceSaysOnceForEachCauseWhyItGoesForNobody) {
+    auto guard = Walker("Guard");
+    Watches(guard, 90);
+    guard->hunting->enabled = true;
+    guard->detectionRange = Make<RangeValue>(50.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/false, 0.5f);
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 80});
+    StepSeconds(0.5f);
+    TestLog::TakeInfos();
+    const auto lines = [] {
+        List<std::string> traced;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace move ai")) {
+                traced.Add(line);
+            }
+        }
+        return traced;
+    };
+    EXPECT_EQ(lines(), List<std::string>{}) << "the trace is off unless asked";
+
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    const std::string of = "trace move ai \"Guard\" for \"" + monster->GetName() + "\": ";
+    const std::string nearest = "detects nobody, since \"" + hero->GetName() + "\", the nearest it may detect, ";
+    struct Case {
+        Vector3 position;
+        bool aggressive;
+        std::string says;
+    };
+    for (const Case& c : {
+             Case{{0, 0, 80}, true, "detects nobody, since no living enemy of it is within its detectionRange"},
+             Case{{0, 0, 25}, true, nearest + "is beyond its detection's range"},
+             Case{{0, 0, -6}, true, nearest + "is outside its detection's angle"},
+             Case{{0, 0, 6},
+                  false,
+                  "detects \"" + hero->GetName() +
+                      "\" and does not go for it, since the combatant is not aggressive, and only an aggressive one "
+                      "hunts"},
+         }) {
+        SCOPED_TRACE(c.says);
+        MoveTo(hero, c.position);
+        monster->SetIsAggressive(c.aggressive);
+        StepSeconds(1);
+        EXPECT_EQ(lines(), List<std::string>{of + c.says});
+        EXPECT_EQ(MoveAI(monster)->Mode(), MoveAIMode::Idle);
+    }
+    monster->SetIsAggressive(true);
+    StepSeconds(0.5f);
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(MoveAI(monster)->Mode(), MoveAIMode::Hunt);
+    EXPECT_EQ(lines(), List<std::string>{}) << "a hunt says nothing";
 }
 
 }  // namespace
