@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-#include "foundation/managed.h"
 #include "framework/events/fwd.h"
 
 namespace QarnFramework {
