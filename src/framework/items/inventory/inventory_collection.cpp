@@ -1,7 +1,9 @@
 #include "framework/items/inventory/inventory_collection.h"
 
+#include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_writer.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/item_type.h"
 #include "framework/items/inventory/inventory.h"
@@ -160,9 +162,11 @@ void BaseInventoryCollection::FireAdded(Ref<IInventoryShortcut> shortcut, int qu
 bool BaseInventoryCollection::Add(Ref<IInventoryShortcut> shortcut, bool showNotification, bool showConsole,
                                   bool markNewContent) {
     int added = 0;
+    const int asked = shortcut->Quantity();
     parent->CheckQuantity(shortcut);
     int start = shortcut->Quantity();
     if (start < 1) {
+        TraceRefused(*shortcut, asked, 0, "it may hold no more of it");
         return false;
     }
     bool hadID = Contains(shortcut->ID());
@@ -181,12 +185,24 @@ bool BaseInventoryCollection::Add(Ref<IInventoryShortcut> shortcut, bool showNot
         dataChanged = true;
         AddNotification(shortcut, added, showNotification, showConsole);
     }
+    if (added < asked) {
+        TraceRefused(*shortcut, asked, added, added < start ? "its space is full" : "it may hold no more of it");
+    }
     if (added < start && parent->ShowNotifications() && showNotification) {
         if (auto full = Qarn::InventorySettings()->notifications->full) {
             full->Show(parent->GetOwner(), shortcut, start - added);
         }
     }
     return added > 0;
+}
+
+void BaseInventoryCollection::TraceRefused(IInventoryShortcut& shortcut, int asked, int added, const char* why) {
+    if (!PlayTrace::Events()) {
+        return;
+    }
+    auto owner = parent->GetOwner();
+    PlayTrace::Write("inventory" + (owner ? " of \"" + owner->GetName() + "\"" : std::string()) + ": takes " +
+                     ToString(added) + " of " + ToString(asked) + " \"" + shortcut.GetName() + "\", since " + why);
 }
 
 void BaseInventoryCollection::AddToList(Ref<IInventoryShortcut> shortcut, int& added, bool showNotification,

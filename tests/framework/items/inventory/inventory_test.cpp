@@ -10,6 +10,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/state/game_handler.h"
@@ -29,6 +30,7 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/variables/float_value.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -288,6 +290,38 @@ TEST_F(InventoryTest, AQuantityLimitCutsAdditionsDownToWhatIsAllowed) {
     EXPECT_FALSE(inventory->CanCollect(Potions(1), -1));
     EXPECT_FALSE(inventory->Add(Potions(1), false, false, false));
     EXPECT_EQ(inventory->GetCount(offered), 5);
+}
+
+// What an inventory leaves out of what it is given is told in the play trace, with why: its space, or the item's
+// quantity limit; nothing is said of what it takes whole, or with the trace off.
+TEST_F(InventoryTest, TheTraceSaysHowMuchAnInventoryTookOfWhatItWasGivenAndWhyNotTheRest) {
+    AddItem(Type::Add, 10);
+    auto limited = AddItem(Type::AutoStack);
+    limited->ownLimitQuantity = true;
+    limited->limitQuantity = true;
+    limited->quantityLimit = 5;
+    StartItems();
+    auto box = Make<LimitedBox>();
+    box->limit = 20;
+    auto inventory = Make<Inventory>(Ref<IItemBoxInventory>(box));
+    const std::string potion = Potions(1)->GetName();
+    const std::string herb = Make<ItemShortcut>(1, 1)->GetName();
+    inventory->Add(Potions(25), false, false, false);
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{}) << "the trace is off unless asked";
+
+    auto roomy = Make<Inventory>();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    inventory->Add(Potions(1), false, false, false);
+    roomy->Add(Potions(3), false, false, false);
+    roomy->Add(Make<ItemShortcut>(1, 7), false, false, false);
+    roomy->Add(Make<ItemShortcut>(1, 1), false, false, false);
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{
+                  "trace inventory: takes 0 of 1 \"" + potion + "\", since its space is full",
+                  "trace inventory: takes 5 of 7 \"" + herb + "\", since it may hold no more of it",
+                  "trace inventory: takes 0 of 1 \"" + herb + "\", since it may hold no more of it",
+              }));
 }
 
 TEST_F(InventoryTest, MergingMovesEverythingAndEmptiesTheSource) {
