@@ -135,30 +135,44 @@ Ref<QarnFramework::ItemType> ShopWrapperShortcut::ItemType() {
 
 // Buying
 
-bool ShopWrapperShortcut::CanBuy(Ref<Combatant> combatant) {
+const char* ShopWrapperShortcut::BuyHindrance(Ref<Combatant> combatant) {
+    constexpr const char* kHad = "the buyer has it already";
     if (auto ability = As<ShopAbilityShortcut>(shortcut)) {
-        return ability->CanBuy(combatant);
+        return ability->CanBuy(combatant) ? nullptr
+                                          : "the buyer may not learn it (it is known already, or its "
+                                            "requirements fail)";
     }
     if (IsCombatant()) {
-        return true;
+        return nullptr;
     }
     if (auto quest = As<QuestShortcut>(shortcut)) {
-        return !Qarn::Game()->Quests()->HasQuest(quest->ID()) && quest->CheckRequirements(combatant);
+        if (Qarn::Game()->Quests()->HasQuest(quest->ID())) {
+            return "the quest is in the quest log already";
+        }
+        return quest->CheckRequirements(combatant) ? nullptr : "the quest's requirements fail";
     }
     if (auto behaviour = As<AIBehaviourShortcut>(shortcut)) {
         auto setting = behaviour->Setting();
         return (setting && setting->useQuantity) ||
-               !combatant->Inventory()->AIBehaviours()->Contains(behaviour->ID(), 1);
+                       !combatant->Inventory()->AIBehaviours()->Contains(behaviour->ID(), 1)
+                   ? nullptr
+                   : kHad;
     }
     if (auto ruleset = As<AIRulesetShortcut>(shortcut)) {
         auto setting = ruleset->Setting();
-        return (setting && setting->useQuantity) || !combatant->Inventory()->AIRulesets()->Contains(ruleset->ID(), 1);
+        return (setting && setting->useQuantity) || !combatant->Inventory()->AIRulesets()->Contains(ruleset->ID(), 1)
+                   ? nullptr
+                   : kHad;
     }
     if (auto recipe = As<CraftingRecipeShortcut>(shortcut)) {
         auto setting = recipe->Setting();
-        return (setting && setting->consume) || !combatant->Inventory()->Crafting()->Contains(recipe->ID(), 1);
+        return (setting && setting->consume) || !combatant->Inventory()->Crafting()->Contains(recipe->ID(), 1) ? nullptr
+                                                                                                               : kHad;
     }
-    return shortcut && combatant->Inventory()->GetAllowedCount(shortcut) != 0;
+    if (!shortcut) {
+        return "it holds nothing";
+    }
+    return combatant->Inventory()->GetAllowedCount(shortcut) != 0 ? nullptr : kInventoryTakesNone;
 }
 
 bool ShopWrapperShortcut::IsSingleQuantity() {

@@ -23,7 +23,11 @@ public:
     int SellPrice(Ref<Combatant> user) override;
     /// The formatted price.
     std::string GetInfo(Ref<Combatant> combatant) override;
-    bool CanBuy(Ref<Combatant> combatant);
+    bool CanBuy(Ref<Combatant> combatant) { return BuyHindrance(combatant) == nullptr; }
+    /// Why the combatant may not buy it now; none where it may.
+    static constexpr const char* kInventoryTakesNone =
+        "the buyer's inventory takes none of it (its space is full, or it may hold no more of it)";
+    const char* BuyHindrance(Ref<Combatant> combatant);
     /// Whether it is bought one at a time because copies of it are not counted.
     bool IsSingleQuantity();
 

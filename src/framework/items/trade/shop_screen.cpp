@@ -8,6 +8,7 @@
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/helpers/component_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/game/audio/audio_handler.h"
@@ -357,7 +358,11 @@ ContentKinds ShopScreen::SellKinds() const {
 
 void ShopScreen::StartPurchase(Ref<ShopWrapperShortcut> entry) {
     auto user = combatant;
-    if (!entry || !user || !entry->CanBuy(user)) {
+    if (!entry || !user) {
+        return;
+    }
+    if (const char* why = entry->BuyHindrance(user)) {
+        TraceNotBought(*entry, why);
         return;
     }
     auto inventory = user->Inventory();
@@ -365,6 +370,9 @@ void ShopScreen::StartPurchase(Ref<ShopWrapperShortcut> entry) {
     const int money = inventory->GetMoney(setting->currencyID);
     // Nothing is handed over that the user cannot pay for.
     if (price > money) {
+        if (PlayTrace::Events()) {
+            TraceNotBought(*entry, "it costs " + ToString(price) + ", and the buyer has " + ToString(money));
+        }
         return;
     }
     int maxQuantity = price >= 1 ? Divide(money, price) : std::numeric_limits<int>::max();
@@ -393,6 +401,9 @@ void ShopScreen::StartPurchase(Ref<ShopWrapperShortcut> entry) {
         openQuantitySelection = layout->buyQuantity->Call(make(maxQuantity, 0, QARN_BIND(this, BuyCombatant)));
     } else {
         maxQuantity = inventory->GetAllowedQuantity(entry, maxQuantity);
+        if (maxQuantity == 0) {
+            TraceNotBought(*entry, ShopWrapperShortcut::kInventoryTakesNone);
+        }
         if (maxQuantity == std::numeric_limits<int>::max()) {
             maxQuantity = 1;
         }
@@ -403,6 +414,13 @@ void ShopScreen::StartPurchase(Ref<ShopWrapperShortcut> entry) {
         } else {
             openQuantitySelection = layout->buyQuantity->Call(data);
         }
+    }
+}
+
+void ShopScreen::TraceNotBought(ShopWrapperShortcut& entry, const std::string& why) {
+    if (PlayTrace::Events()) {
+        PlayTrace::Write("shop \"" + setting->GetName() + "\" for \"" + combatant->GetName() + "\": \"" +
+                         entry.GetName() + "\" is not bought, since " + why);
     }
 }
 

@@ -146,6 +146,8 @@ private:
     // Trading
     void ChangeBlocks(int add);
     void StartPurchase(Ref<ShopWrapperShortcut> entry);
+    /// The play trace's line that the entry chosen to buy is not bought, and why.
+    void TraceNotBought(ShopWrapperShortcut& entry, const std::string& why);
     void StartSale(Ref<ShopWrapperShortcut> entry);
     /// How many of a content the shop takes: -1 for any number.
     int GetAllowedCount(Ref<IShortcut> shortcut);

@@ -1,6 +1,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_content.h"
@@ -11,8 +12,10 @@
 #include "framework/items/trade/shop_screen_test.h"
 #include "framework/journal/factions/faction_handler.h"
 #include "framework/journal/factions/faction_setting.h"
+#include "framework/values/variables/float_value.h"
 #include "framework/values/variables/language.h"
 #include "support/growth.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -176,6 +179,32 @@ TEST_F(ShopTradingTest, APurchaseThatTheInventoryRefusesTakesNeitherStockNorMone
     EXPECT_EQ(Held(0), 0);
     EXPECT_EQ(Money(), 100);
     EXPECT_EQ(Quantities(open), (List<int>{5}));
+    open->Close();
+    Step(30);
+}
+
+// A chosen offer that is not bought says why in the play trace: the money, or an inventory that takes none of it.
+TEST_F(ShopTradingTest, TheTraceSaysWhyAChosenOfferIsNotBought) {
+    inventorySettings->limit = true;
+    inventorySettings->blockAdd = true;
+    inventorySettings->limitValue = Make<FloatValue>(2.0f);
+    shop->item = {Offer(0, 5, 500), Offer(0, 5)};
+    StartShop();
+    auto open = Open();
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Choose(open, 0);
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(2, 2), false, false, false);
+    Choose(open, 1);
+    PlayTrace::Set(false, false);
+    const std::string of = "trace shop \"" + shop->GetName() + "\" for \"" + leader->GetName() + "\": \"" +
+                           Make<ItemShortcut>(0, 1)->GetName() + "\" is not bought, since ";
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{of + "it costs 500, and the buyer has 100",
+                                 of + "the buyer's inventory takes none of it (its space is full, or it may hold no "
+                                      "more of it)"}));
+    EXPECT_EQ(Held(0), 0);
+    EXPECT_EQ(Money(), 100);
     open->Close();
     Step(30);
 }
