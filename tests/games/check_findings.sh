@@ -127,6 +127,9 @@ expect battle-group scenes/clearing.scene 's/"combatant": \[\{"factionID": 1, "i
 expect no-title data/main_menu.xml '/<mainMenuScene>/d' \
     '^\[warning\] data/game_settings\.xml:[0-9]+:[0-9]+: gameOver\.showExit: the game over.s Exit choice goes back to the main menu, but mainMenu names no mainMenuScene
 ^\[warning\] data/menu_screens\.xml:[0-9]+:[0-9]+: data\[0\]\.part\[0\]\.item\[[0-9]+\]\.type: the ExitGame button.s exit choice \(quitApplication off\) goes back to the main menu, but mainMenu names no mainMenuScene' check
+# The start event without its actor: its first step gives the research tree to nobody.
+expect no-actor events/start.xml '/<actor>/,/<\/actor>/d' \
+    '^\[warning\] events/start\.xml:4:4: the event "start" \(events/start\.xml\), step\[0\]\.usedObject\.aID: step 0 \(Add Research Tree\) uses actor 0, which the event does not have \(it declares no actors\), so the step finds nothing there$' check
 game=$village
 
 # A research requirement written without its requirementType reads as the default, Status: the copy checks clean, and
