@@ -339,5 +339,36 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysOnceForEachCauseWhyItGoesForNobody) {
     EXPECT_EQ(lines(), List<std::string>{}) << "a hunt says nothing";
 }
 
+// A detection by movement alone tells of a target that it cannot hear, or that moves too slowly.
+TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAListenerHearsNobody) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360, /*hears=*/true);
+    guard->detection.RemoveAt(0);
+    guard->hunting->enabled = true;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 6});
+    Step();
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    StepSeconds(0.5f);
+    auto body = hero->WorldObject()->AddComponent<Rigidbody>();
+    body->useGravity = false;
+    body->SetVelocity({0.5f, 0, 0});
+    StepSeconds(0.5f);
+    PlayTrace::Set(false, false);
+    const std::string of = "trace move ai \"Guard\" for \"" + monster->GetName() + "\": detects nobody, since \"" +
+                           hero->GetName() + "\", the nearest it may detect, ";
+    List<std::string> traced;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.starts_with("trace move ai")) {
+            traced.Add(line);
+        }
+    }
+    EXPECT_EQ(traced,
+              (List<std::string>{of + "has no character controller or rigid body by which its movement is heard",
+                                 of + "moves slower than its detection's minSpeed"}));
+}
+
 }  // namespace
 }  // namespace QarnFramework
