@@ -88,6 +88,10 @@ void BeginGroup(const Rect& area) {
     Context().PushGroup(area);
 }
 
+void BeginGroup(const Rect& area, Vector2 scroll) {
+    Context().PushGroup(area, scroll);
+}
+
 void EndGroup() {
     Context().PopGroup();
 }

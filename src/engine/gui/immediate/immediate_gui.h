@@ -54,6 +54,8 @@ void SetContentColor(const Color& color);
 
 /// Moves the origin to the area's corner, and clips to the area.
 void BeginGroup(const Rect& area);
+/// The same, with what is drawn in it moved back by `scroll`.
+void BeginGroup(const Rect& area, Vector2 scroll);
 void EndGroup();
 /// A group that shows the part of `content` that lies `scroll` from its corner, with bars where it does not fit.
 /// Returns the new scroll position.

@@ -91,6 +91,9 @@ private:
     Ref<ChoiceContent> SelectedChoice() const;
     bool HasChoices() const { return choice && !choice->IsEmpty(); }
     int ChoiceCount() const { return choice ? choice->Count() : 0; }
+    /// How far up the choices of a box without a scroll view are drawn: as far as the selection scrolled them, within
+    /// what overflows the box.
+    Vector2 ChoicesScroll() const;
     bool ChoicesEnabled() const;
 
     // The layout.

@@ -96,7 +96,7 @@ void DialogueContent::ShowWindow() {
         scroll = IMGUI::BeginScrollView(contentBounds, scroll, scrollRect);
         area = scrollRect;
     }
-    IMGUI::BeginGroup(area);
+    IMGUI::BeginGroup(area, scrolled ? Vector2() : ChoicesScroll());
     ShowDialogueHUDContents(box, data, {});
     if (typing.isTyping) {
         content->DoTyping(typing);
@@ -115,6 +115,16 @@ void DialogueContent::ShowWindow() {
     if (accept && !box->Settings()->choiceNoClickAccept && box->Controls()->CheckClickAccept()) {
         OkPressed(/*fireOnClick=*/false);
     }
+}
+
+// The selection scrolls the choices of a box that keeps its height as it does those of a scrolled one, and only the
+// ones within the box are drawn; they are drawn where they stand then.
+Vector2 DialogueContent::ChoicesScroll() const {
+    if (!HasChoices()) {
+        return {};
+    }
+    const float overflow = std::max(0.0f, (*choice)[ChoiceCount() - 1]->buttonBounds.YMax() - contentBounds.height);
+    return {0, std::clamp(scroll.y, 0.0f, overflow)};
 }
 
 bool DialogueContent::AddPictureKey(Engine::PictureKey& key) {
