@@ -226,6 +226,33 @@ TEST_F(QuietMistakesCheckTest, AMisspeltTextCodeIsToldWhereTheTextIsKeptUnlessTh
         << "a code run into its key is no word near a family's name, and the project's own code #Wait is none";
 }
 
+TEST_F(QuietMistakesCheckTest, AColourOfAnotherCountOfNumbersOrAnOpacityPastOneIsToldAtItsKey) {
+    const std::string at = "[warning] data/colorSettings.xml:6:6: data[0].color: ";
+    const std::string takes = ", where a colour takes 4 (red, green, blue and opacity, each from 0 to 1)";
+    const std::pair<std::string, std::string> cases[] = {
+        {"0.96 0.93 0.85 1", ""},
+        // A light's or a glow's colour may be brighter than white.
+        {"2 2 2 1", ""},
+        {"0.96 0.93 0.85",
+         at + "the value is written with 3 numbers" + takes + ": with fewer, every number of it reads as 0"},
+        {"0.96 0.93 0.85 1 0.5",
+         at + "the value is written with 5 numbers" + takes + ": the numbers past them are not read"},
+        {"245 237 217 255",
+         at + "the colour's opacity is 255, past 1: a colour's parts are written from 0 to 1, and one "
+              "written from 0 to 255 reads as parts far above 1"},
+    };
+    for (const auto& [numbers, says] : cases) {
+        Game game;
+        game.kinds = {{"colorSettings",
+                       "<colorSettings>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_floatarrays>\n"
+                       "\t\t\t\t\t<color " +
+                           numbers +
+                           " />\n\t\t\t\t</_floatarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n"
+                           "</colorSettings>\n"}};
+        EXPECT_EQ(Check(game), says.empty() ? List<std::string>{} : List<std::string>{says}) << numbers;
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {
     Game game;
     game.event = Event(

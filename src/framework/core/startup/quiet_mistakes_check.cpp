@@ -12,6 +12,7 @@
 #include "framework/battle/grid/grid_cell_area_settings.h"
 #include "framework/battle/grid/grid_move_settings.h"
 #include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/project/core_settings.h"
 #include "framework/core/project/data_handler.h"
@@ -33,6 +34,14 @@
 #include "framework/values/variables/variable_check.h"
 
 namespace QarnFramework {
+
+/// How many numbers a value of several is written with, what they are, and whether it is a colour.
+struct NumbersShape {
+    int count = 0;
+    std::string_view takes;
+    bool colour = false;
+};
+
 namespace {
 
 constexpr int kDeepest = 40;
@@ -157,6 +166,37 @@ std::string ExitName(BaseNode& step, int exit) {
         name.pop_back();
     }
     return name;
+}
+
+/// The shape of the field's type; none for a type of another kind.
+std::optional<NumbersShape> NumbersOf(const TypeInfo& type) {
+    if (type.kind != TypeKind::Other || !type.id) {
+        return std::nullopt;
+    }
+    static const std::pair<const std::type_info*, NumbersShape> shapes[] = {
+        {&typeid(Vector2), {2, "a vector of 2 takes 2 (x and y)"}},
+        {&typeid(Vector3), {3, "a vector of 3 takes 3 (x, y and z)"}},
+        {&typeid(Vector4), {4, "a vector of 4 takes 4"}},
+        {&typeid(Rect), {4, "a rectangle takes 4 (x, y, width and height)"}},
+        {&typeid(Color), {4, "a colour takes 4 (red, green, blue and opacity, each from 0 to 1)", true}},
+    };
+    for (const auto& [id, shape] : shapes) {
+        if (*type.id == *id) {
+            return shape;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The object of a data file's tree that holds the record at the path; null where the tree has none.
+Ref<DataObject> DataAt(Ref<DataObject> data, const List<DataPathStep>& path) {
+    for (const DataPathStep& step : path) {
+        if (!data) {
+            break;
+        }
+        data = step.index < 0 ? data->GetFile(step.key) : data->GetFileArray(step.key).GetOr(step.index);
+    }
+    return data;
 }
 
 /// The steps of a graph as the nodes that they are, an empty place as none.
@@ -407,6 +447,8 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
             }
         } else if (type.kind == TypeKind::Enum) {
             NoteUnnamedNumber(record, field, where, path);
+        } else if (const auto numbers = NumbersOf(type)) {
+            NoteNumbersOtherThanTaken(*numbers, std::string(field.name), where, path);
         } else if (type.kind == TypeKind::Reference && IsRecord(type)) {
             if (Managed* held = field.In<RefBase>(record).Owner()) {
                 path.Add({std::string(field.name), -1});
@@ -494,6 +536,35 @@ void QuietMistakesCheck::NoteUnnamedNumber(Managed& record, const FieldInfo& fie
     if (const int number = field.In<int>(record); NamesNoValue(*field.type, number)) {
         Note(where, path, std::string(field.name), EnumMistake(*field.type, ToString(number)));
     }
+}
+
+void QuietMistakesCheck::NoteNumbersOtherThanTaken(const NumbersShape& numbers, const std::string& key,
+                                                   const Where& where, const List<DataPathStep>& path) {
+    // A text read out of step holds what the reader made of it.
+    if (!where.file || where.file->IsReadOutOfStep() || !where.file->IsRead()) {
+        return;
+    }
+    List<float> written;
+    const Ref<DataObject> data = DataAt(where.file->ToDataObject(), path);
+    if (!data || !data->Get(key, written) || written.IsEmpty()) {
+        return;
+    }
+    // Only a colour's opacity is never past 1: its other parts may be, as a light's or a glow's are.
+    if (numbers.colour && written.Count() == 4 && written[3] > 1) {
+        Note(where, path, key,
+             "the colour's opacity is " + ToString(written[3]) +
+                 ", past 1: a colour's parts are written from 0 to 1, and one written from 0 to 255 reads as parts "
+                 "far above 1");
+        return;
+    }
+    if (written.Count() == numbers.count) {
+        return;
+    }
+    Note(where, path, key,
+         "the value is written with " + ToString(written.Count()) + (written.Count() == 1 ? " number" : " numbers") +
+             ", where " + std::string(numbers.takes) +
+             (written.Count() < numbers.count ? ": with fewer, every number of it reads as 0"
+                                              : ": the numbers past them are not read"));
 }
 
 void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {

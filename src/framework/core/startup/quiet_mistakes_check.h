@@ -13,6 +13,7 @@ namespace QarnFramework {
 
 class BaseNode;
 class BaseRegistry;
+struct NumbersShape;
 class SceneText;
 
 /// What a designer is told of a game that loads without a word and then plays to nothing: a start or a step's exit
@@ -74,6 +75,10 @@ private:
     void NoteNamesGivenTwice(BaseRegistry& registry, const Where& where);
     /// A number in a field of an enumeration that names none of its values, which a data file can hold.
     void NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where, const List<DataPathStep>& path);
+    /// A data file's value of several numbers, a colour, a vector or a rectangle, written with another count of them
+    /// than its type takes, and a colour's opacity past 1.
+    void NoteNumbersOtherThanTaken(const NumbersShape& numbers, const std::string& key, const Where& where,
+                                   const List<DataPathStep>& path);
     /// Each index in the record, or in what it holds, that refers to no entry of its registry.
     void CheckIndices(Managed& record, const Where& where);
     /// The words after a "#" in a text that are spelt nearly as a text code's family is named, and are none; the
