@@ -110,6 +110,8 @@ expect exit events/villager.xml '59s/next="2"/next="40"/' \
     '^\[warning\] events/villager\.xml:59:7: the event "villager" \(events/villager\.xml\), step\[1\]\.next: step 1 \(Change Music\) goes on by its exit "Next" to step 40, past the event.s 3 steps \(they count from 0\), so the event ends there$' check
 expect name-twice data/combatants.xml '77s/Slime/Wolf/' \
     '^\[warning\] data/combatants\.xml:88:4: data\[2\]: the name "Wolf" is data\[1\].s too, at data/combatants\.xml:51:4: the two are told apart by their places in the list alone, and show alike wherever a menu or a text names them$' check
+expect colour data/color_settings.xml '6s/<color 0.96 0.93 0.85 1 \/>/<color 0.96 0.93 0.85 \/>/' \
+    '^\[warning\] data/color_settings\.xml:6:6: data\[0\]\.color: the value is written with 3 numbers, where a colour takes 4 \(red, green, blue and opacity, each from 0 to 1\): with fewer, every number of it reads as 0$' check
 expect group scenes/meadow.scene 's/"factionID": 1, "id": 2\}/"factionID": 1, "id": 7}/' \
     '^\[warning\] scenes/meadow\.scene:42:123: "Wolf den", BattleComponent\.combatant\[0\]\.id 7 is out of range \(5 combatant groups\)$' check
 expect step-id events/attack.xml '4s/typeID="12"/typeID="99"/' \
