@@ -53,46 +53,6 @@ void ApplyEffects(Ref<Camera> camera, Ref<RenderTexture> target) {
     }
 }
 
-// A frame of more renderers than the cache holds reads each one's storage, then its object's, then its transform's from
-// memory, each read waiting on the one before it, so that few are under way at once. Those of the renderers a few
-// places on are asked for while the ones before them are drawn, each once what it is found through has come. Only
-// hints, which cannot fault and change nothing drawn. The gain, release builds with them and without them run in turn
-// (`qarn-bench --benchmark_filter='^PlacedNodesFirstFrame/(800|8000|80000)$' --benchmark_repetitions=5`, medians):
-// 80,000 placed props, whose storage is some 80 MB, 17.3-17.9 ms against 17.4-18.3 without (six pairs, load 15-43),
-// the loop alone 7.05-7.14 against 7.37-7.48 ms; 8,000, which the last-level cache holds, 1.62-1.68 against 1.61-1.72
-// ms, the loop 0.683-0.692 against 0.679-0.686 ms.
-constexpr int kRendererAhead = 24;
-constexpr int kObjectAhead = 16;
-constexpr int kTransformAhead = 8;
-/// A mesh renderer's, the largest of the renderers that a scene holds by the thousand.
-constexpr std::size_t kRendererBytes = 256;
-constexpr std::size_t kLineBytes = 64;
-
-void FetchEarly(const void* storage, std::size_t bytes) {
-    for (std::size_t offset = 0; offset < bytes; offset += kLineBytes) {
-        __builtin_prefetch(static_cast<const char*>(storage) + offset);
-    }
-}
-
-/// The object of the renderer `ahead` places after `next`, if there is one.
-const WorldObject* ObjectAhead(const List<Ref<Renderer>>& renderers, int next, int ahead) {
-    const Renderer* renderer = next + ahead < renderers.Count() ? renderers[next + ahead].Get() : nullptr;
-    return renderer ? renderer->Object().Get() : nullptr;
-}
-
-/// Asks for what drawing the renderers after `next` will read.
-void FetchAhead(const List<Ref<Renderer>>& renderers, int next) {
-    if (next + kRendererAhead < renderers.Count()) {
-        FetchEarly(renderers[next + kRendererAhead].Get(), kRendererBytes);
-    }
-    if (const WorldObject* object = ObjectAhead(renderers, next, kObjectAhead)) {
-        FetchEarly(object, sizeof(WorldObject));
-    }
-    if (const WorldObject* object = ObjectAhead(renderers, next, kTransformAhead)) {
-        FetchEarly(object->GetTransform().Get(), sizeof(Transform));
-    }
-}
-
 void Render(Ref<Camera> camera) {
     View view(camera, /*wantsSurfaces=*/device != nullptr);
     const List<Ref<Renderer>>& renderers = Renderer::All();
@@ -103,9 +63,8 @@ void Render(Ref<Camera> camera) {
         view.jointMatrices = std::move(keptJointMatrices);
         view.jointMatrices.clear();
     }
-    for (int next = 0; next < renderers.Count(); ++next) {
-        FetchAhead(renderers, next);
-        renderers[next]->Submit(view);
+    for (const Ref<Renderer>& renderer : renderers) {
+        renderer->Submit(view);
     }
     for (auto projector : Projector::All()) {
         projector->Submit(view);
