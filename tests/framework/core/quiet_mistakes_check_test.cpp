@@ -197,6 +197,8 @@ TEST(MisspeltTextCodesTest, AHashAndAWordNearAFamilysNameThatBeginsNoneIsAMisspe
         {"#varfloatgold# #item.name3# #w #iconsize #text.color #!color #< ## #*battles.won #date.local", {}},
         // A "#" of prose or a colour: before a digit or a sign, or before a word that no family's name is near.
         {"Room #5, #1 in town, #ff8800, #hashtag, #gold, # and #", {}},
+        // A word of a letter or two, as a room's or a gate's, is too short to be judged.
+        {"Room #A, gate #B2, #X1, #Wt", {}},
     };
     for (const auto& [text, expected] : cases) {
         List<std::string> found;

@@ -6,6 +6,8 @@
 namespace QarnFramework {
 namespace {
 
+constexpr std::size_t kShortest = 3;
+
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -43,8 +45,9 @@ List<MisspeltTextCode> MisspeltTextCodesIn(std::string_view text) {
     List<MisspeltTextCode> found;
     for (std::size_t at = text.find('#'); at != std::string_view::npos; at = text.find('#', at + 1)) {
         const std::string word = TextCodeWordOf(text.substr(at));
-        // A family's code is its name and whatever follows it: "#varfloatgold#", "#item.name3#".
-        if (word.empty() ||
+        // A family's code is its name and whatever follows it: "#varfloatgold#", "#item.name3#". A word of a letter
+        // or two is near too many names to be judged: "#A" is one edit from "#x".
+        if (word.size() < kShortest ||
             std::ranges::any_of(FamilyNames(), [&](const std::string& name) { return word.starts_with(name); })) {
             continue;
         }
