@@ -15,4 +15,12 @@ int DataDepthInForce() {
     return std::min(Limits().dataDepth, kMostDataDepth);
 }
 
+int BattleAIDepthInForce() {
+    return std::min(Limits().battleAIDepth, kMostBattleAIDepth);
+}
+
+int TemplateDepthInForce() {
+    return std::min(Limits().templateDepth, kMostTemplateDepth);
+}
+
 }  // namespace Engine

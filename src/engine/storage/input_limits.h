@@ -49,6 +49,14 @@ struct InputLimits {
     /// Objects that a data file or a save may hold one inside another. Its reader and writer go down the stack by a
     /// level for each, so a setting past `kMostDataDepth` is held there.
     int dataDepth = 200;
+    /// Battle AIs that a combatant's decision may run one inside another, as a step of one asks another for the action:
+    /// the graph that would go deeper is stopped with a warning, and the decision goes on without it. Each level goes
+    /// down the stack, so a setting past `kMostBattleAIDepth` is held there.
+    int battleAIDepth = 32;
+    /// Status requirement templates, and variable condition templates, that a test may go through one inside another,
+    /// as one template names another: the template that would go deeper fails with an error. Each level goes down the
+    /// stack, so a setting past `kMostTemplateDepth` is held there.
+    int templateDepth = 64;
     /// Comparisons of a game variable's name that nothing sets with the keys that are set, which the project check
     /// makes to offer the nearest key, each name against every key; the names past it are told without one.
     std::size_t spellingComparisons = 100'000'000;
@@ -66,10 +74,21 @@ inline constexpr int kMostJsonDepth = 1000;
 /// this deep takes less than a megabyte and a half of the 8 MB that a thread has.
 inline constexpr int kMostDataDepth = 1000;
 
+/// The most that `battleAIDepth` is taken at. A level takes some 800 bytes of the stack in a debug build, the graph's
+/// frame and its step's, so that a decision this deep takes under a megabyte of the 8 MB that a thread has.
+inline constexpr int kMostBattleAIDepth = 1000;
+/// The most that `templateDepth` is taken at. A level of status requirement templates takes some 300 bytes of the
+/// stack in a debug build, and one of variable condition templates some 800, so that a test this deep takes under a
+/// megabyte of the 8 MB that a thread has.
+inline constexpr int kMostTemplateDepth = 1000;
+
 /// The limits in force; a tool or a test may change them.
 InputLimits& Limits();
 /// `jsonDepth` and `dataDepth` as the readers take them, within the stack.
 int JsonDepthInForce();
 int DataDepthInForce();
+/// `battleAIDepth` and `templateDepth` as the guards take them, within the stack.
+int BattleAIDepthInForce();
+int TemplateDepthInForce();
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "framework/battle/ai/battle_ai.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/battle/actions/base_action.h"
 #include "framework/battle/ai/base_ai_step.h"
 #include "framework/battle/ai/battle_ai_call.h"
@@ -40,8 +41,9 @@ Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
     if (clearFoundTargets) {
         call->FoundTargets().Clear();
     }
-    if (call->Depth() >= kMaxDepth) {
-        LogWarning("Battle AI '" + name + "' runs itself too deeply: stopped.");
+    if (const int deepest = Engine::BattleAIDepthInForce(); call->Depth() >= deepest) {
+        LogWarning("Battle AI '" + name + "' runs itself too deeply: more than " + ToString(deepest) +
+                   " battle AIs run one inside another (battleAIDepth): stopped.");
         return {};
     }
     ++call->Depth();

@@ -17,9 +17,9 @@ public:
     int startIndex = -1;
     List<Ref<AI::Steps::BaseAIStep>> step;
 
-    // A walk whose steps loop for ever, or a graph that runs itself, is stopped: the decision goes on without it.
+    // A walk whose steps loop for ever, or a graph that runs itself deeper than the setting `battleAIDepth`, is
+    // stopped: the decision goes on without it.
     static constexpr int kMaxSteps = 10000;
-    static constexpr int kMaxDepth = 32;
 
     BattleAI() = default;
     explicit BattleAI(const std::string& name) : name(name) {}

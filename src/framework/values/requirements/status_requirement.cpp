@@ -1,5 +1,6 @@
 #include "framework/values/requirements/status_requirement.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
@@ -34,10 +35,8 @@ QARN_CLASS(StatusRequirementTemplate, BaseIndexData) {
 
 namespace {
 
-// A template that names itself, directly or through others, would recurse without end. No designed nesting comes
-// near this depth.
-constexpr int kMaxTemplateDepth = 64;
-
+// A template that names itself, directly or through others, would recurse without end: templates go no deeper than
+// the setting `templateDepth`, which no designed nesting comes near.
 int templateDepth = 0;
 
 class TemplateDepth {
@@ -51,9 +50,9 @@ public:
 /// The template to use, or none (with an error) when templates are nested too deep.
 Ref<StatusRequirementTemplate> EnterTemplate(int templateID) {
     auto entry = Qarn::StatusRequirementTemplates()->Get(templateID);
-    if (templateDepth >= kMaxTemplateDepth) {
+    if (const int deepest = Engine::TemplateDepthInForce(); templateDepth >= deepest) {
         LogError("Status requirement template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
-                 ") is nested more than " + ToString(kMaxTemplateDepth) + " deep; it refers to itself.");
+                 ") is nested more than " + ToString(deepest) + " deep (templateDepth); it refers to itself.");
         return {};
     }
     return entry;

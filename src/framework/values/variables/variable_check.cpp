@@ -1,5 +1,6 @@
 #include "framework/values/variables/variable_check.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
@@ -103,10 +104,8 @@ std::string ResolvedKey(Ref<StringValue> key) {
     return key ? key->GetValue() : std::string();
 }
 
-// A template that names itself, directly or through others, would recurse without end. No designed nesting comes
-// near this depth.
-constexpr int kMaxVariableTemplateDepth = 64;
-
+// A template that names itself, directly or through others, would recurse without end: templates go no deeper than
+// the setting `templateDepth`, which no designed nesting comes near.
 int variableTemplateDepth = 0;
 
 class VariableTemplateDepth {
@@ -119,9 +118,9 @@ public:
 
 bool CheckTemplate(int templateID, Ref<VariableHandler> handler) {
     auto entry = Qarn::VariableConditionTemplates()->Get(templateID);
-    if (variableTemplateDepth >= kMaxVariableTemplateDepth) {
+    if (const int deepest = Engine::TemplateDepthInForce(); variableTemplateDepth >= deepest) {
         LogError("Variable condition template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
-                 ") is nested more than " + ToString(kMaxVariableTemplateDepth) + " deep; it refers to itself.");
+                 ") is nested more than " + ToString(deepest) + " deep (templateDepth); it refers to itself.");
         return false;
     }
     VariableTemplateDepth depth;

@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/ai/steps/flow_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
@@ -75,6 +76,41 @@ TEST_F(BattleAIGraphTest, ALoopingGraphIsStoppedWithAWarningAndTheDecisionGoesOn
     EXPECT_TRUE(TestLog::TakeWarning("steps without an end"));
     EXPECT_TRUE(TestLog::TakeWarning("runs itself too deeply"));
     EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak}) << "the third graph still ran";
+}
+
+// Graphs that run one another go as deep as the setting `battleAIDepth`, held within the stack; the one past it is
+// stopped with a warning that names the limit.
+TEST_F(BattleAIGraphTest, GraphsRunOneAnotherAsDeepAsTheSettingAllowsAndNoDeeper) {
+    // Graph k runs graph k + 1, and the last finds the weakest: a chain of n graphs starts at graph `last` + 1 - n.
+    const int last = Engine::kMostBattleAIDepth;
+    for (int k = 0; k < last; ++k) {
+        auto runs = Make<BattleAIStep>();
+        runs->id = k + 1;
+        graphs->data.Add(Graph({runs}));
+    }
+    graphs->data.Add(Graph({Weakest()}));
+    StartAI();
+    auto user = Fighter();
+    auto weak = Fighter();
+    Add(weak, kHealth, -60);
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().battleAIDepth, 32);
+    for (const int setting : {3, 32, Engine::kMostBattleAIDepth, Engine::kMostBattleAIDepth * 1000}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().battleAIDepth = setting;
+        const int depth = std::min(setting, Engine::kMostBattleAIDepth);
+        auto call = Call(user, {user, weak}, {});
+        EXPECT_FALSE(Qarn::BattleAIs()->Get(last + 1 - depth)->GetAction(call));
+        EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak});
+        call = Call(user, {user, weak}, {});
+        EXPECT_FALSE(Qarn::BattleAIs()->Get(last - depth)->GetAction(call));
+        EXPECT_TRUE(call->FoundTargets().IsEmpty());
+        EXPECT_EQ(TestLog::TakeWarnings(),
+                  List<std::string>{"Battle AI 'Graph' runs itself too deeply: more than " + ToString(depth) +
+                                    " battle AIs run one inside another (battleAIDepth): "
+                                    "stopped."});
+    }
+    Engine::Limits() = before;
 }
 
 TEST_F(BattleAIGraphTest, AGraphThatLoopsAroundAStoppedGraphIsStoppedToo) {

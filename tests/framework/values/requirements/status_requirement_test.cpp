@@ -1,5 +1,6 @@
 #include "framework/values/requirements/status_requirement.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -130,6 +131,41 @@ TEST_F(StatusRequirementTest, ATemplateThatNamesItselfFailsWithAnError) {
     EXPECT_TRUE(TestLog::TakeError("(Loop)"));
     UsingTemplate(1)->RegisterStatusChanges(combatant, Make<NoticeCounter>());
     EXPECT_TRUE(TestLog::TakeError("(Loop)"));
+}
+
+// Templates that name one another go as deep as the setting `templateDepth`, held within the stack; the one past it
+// fails with an error that names the limit.
+TEST_F(StatusRequirementTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) {
+    Start();
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().templateDepth, 64);
+    auto templates = Qarn::StatusRequirementTemplates();
+    // Template k names template k + 1, and the last passes.
+    const auto chain = [&](int length) {
+        templates->data.RemoveRange(1, templates->data.Count() - 1);
+        for (int k = 1; k < length; ++k) {
+            auto link = Make<StatusRequirementTemplate>("Link " + ToString(k));
+            link->req = {UsingTemplate(k + 1)};
+            templates->data.Add(link);
+        }
+        auto last = Make<StatusRequirementTemplate>("Last");
+        last->req = {Single(Fixed(true))};
+        templates->data.Add(last);
+    };
+    for (const int setting : {3, 64, Engine::kMostTemplateDepth, Engine::kMostTemplateDepth * 1000}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().templateDepth = setting;
+        const int depth = std::min(setting, Engine::kMostTemplateDepth);
+        chain(depth);
+        EXPECT_TRUE(UsingTemplate(1)->CheckRequirement(combatant));
+        chain(depth + 1);
+        EXPECT_FALSE(UsingTemplate(1)->CheckRequirement(combatant));
+        EXPECT_TRUE(TestLog::TakeError("Status requirement template " + ToString(depth + 1) +
+                                       " (Last) is nested more "
+                                       "than " +
+                                       ToString(depth) + " deep (templateDepth)"));
+    }
+    Engine::Limits() = before;
 }
 
 TEST_F(StatusRequirementTest, ANestedTemplateHearsOfAChangeUntilItUnregisters) {

@@ -1,4 +1,5 @@
 #include "engine/scene/clock.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
@@ -114,6 +115,39 @@ TEST_F(ValueRecordsTest, ATemplateThatNamesItselfFailsWithAnError) {
 
     EXPECT_FALSE(entry->Check(Make<VariableHandler>()));
     EXPECT_TRUE(TestLog::TakeError("(Loop)"));
+}
+
+// Templates that name one another go as deep as the setting `templateDepth`, held within the stack; the one past it
+// fails with an error that names the limit.
+TEST_F(ValueRecordsTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) {
+    Start();
+    const Engine::InputLimits before = Engine::Limits();
+    auto templates = Qarn::VariableConditionTemplates();
+    const auto naming = [](int templateID) {
+        auto entry = Make<CheckGameVariable>();
+        entry->conditionType = GameVariableCheckType::Template;
+        entry->templateID = templateID;
+        return entry;
+    };
+    // Template k names template k + 1, and the last, which names none, passes: a chain of n starts at `last` + 1 - n.
+    const int last = Engine::kMostTemplateDepth + 1;
+    templates->data.RemoveRange(1, templates->data.Count() - 1);
+    for (int k = 1; k < last; ++k) {
+        auto link = Make<VariableConditionTemplate>("Link " + ToString(k));
+        link->condition->gameVariable.Add(naming(k + 1));
+        templates->data.Add(link);
+    }
+    templates->data.Add(Make<VariableConditionTemplate>("Last"));
+    for (const int setting : {3, 64, Engine::kMostTemplateDepth, Engine::kMostTemplateDepth * 1000}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().templateDepth = setting;
+        const int depth = std::min(setting, Engine::kMostTemplateDepth);
+        EXPECT_TRUE(naming(last + 1 - depth)->Check(Make<VariableHandler>()));
+        EXPECT_FALSE(naming(last - depth)->Check(Make<VariableHandler>()));
+        EXPECT_TRUE(TestLog::TakeError("Variable condition template " + ToString(last) +
+                                       " (Last) is nested more than " + ToString(depth) + " deep (templateDepth)"));
+    }
+    Engine::Limits() = before;
 }
 
 TEST_F(ValueRecordsTest, ASetterAppliesItsChangesInOrderAndALaterOneSeesAnEarlier) {
