@@ -16,6 +16,8 @@ public:
     ShopWrapperShortcut(Ref<IShortcut> shortcut, int price);
 
     Ref<IShortcut> Shortcut() const { return shortcut; }
+    /// The price that the offer sets, -1 for the content's own.
+    int OwnPrice() const { return price; }
     void SetShortcut(Ref<IShortcut> value) { shortcut = value; }
     void SetShop(Ref<ShopScreen> value) { shop = value; }
     int CurrencyID();

@@ -6,6 +6,24 @@
 
 namespace QarnFramework {
 
+/// The offers of an item in a stock, each kept under its item and its own price in the order they stand in the stock:
+/// an offer of an item that stacks stacks only onto one of the same item at the same price, so a stock of many offers
+/// is filled without walking the whole stock for each of them. Only while nothing leaves the stock or moves in it.
+class OfferStacks {
+public:
+    explicit OfferStacks(const List<Ref<ShopWrapperShortcut>>& stock);
+
+    /// An offer that now stands last in the stock.
+    void Keep(const Ref<ShopWrapperShortcut>& offer);
+    /// The offers that `offer` may stack onto, in their order in the stock.
+    const List<Ref<ShopWrapperShortcut>>& Of(const Ref<ShopWrapperShortcut>& offer) const;
+
+private:
+    static std::int64_t KeyOf(const ShopWrapperShortcut& offer);
+
+    std::unordered_map<std::int64_t, List<Ref<ShopWrapperShortcut>>> offers;
+};
+
 /// Loads shortcuts, tells their kinds apart, and treats plain lists of them like small inventories.
 class ShortcutHelper {
 public:
@@ -23,7 +41,9 @@ public:
     static Ref<IShortcut> Create(ItemDropType type, int id, int level, int quantity);
 
     static void Add(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut, bool useAddType);
-    static void Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperShortcut> shortcut, bool useAddType);
+    /// With `stacks`, kept for `list`, an offer that stacks looks for its stack among those alone.
+    static void Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperShortcut> shortcut, bool useAddType,
+                    const OfferStacks* stacks = nullptr);
     /// Lowers the quantity of `shortcut` by every entry that it uses up.
     static void RemoveInventory(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut);
     /// One step of `RemoveInventory`, on entry `i`: true when the removal is complete.

@@ -106,7 +106,8 @@ void ShortcutHelper::Add(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut, bo
     }
 }
 
-void ShortcutHelper::Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperShortcut> shortcut, bool useAddType) {
+void ShortcutHelper::Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperShortcut> shortcut, bool useAddType,
+                         const OfferStacks* stacks) {
     if (!shortcut) {
         return;
     }
@@ -117,7 +118,7 @@ void ShortcutHelper::Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperSh
     }
     switch (item->InventoryAddType()) {
         case InventoryAddType::AutoStack:
-            for (auto entry : list) {
+            for (auto entry : stacks ? stacks->Of(shortcut) : list) {
                 if (entry->Quantity() > 0 && Is<ItemShortcut>(entry->Shortcut()) && entry->IsEqual(shortcut)) {
                     entry->SetQuantity(entry->Quantity() + shortcut->Quantity());
                     return;
@@ -132,6 +133,30 @@ void ShortcutHelper::Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperSh
             list.Add(shortcut);
             break;
     }
+}
+
+OfferStacks::OfferStacks(const List<Ref<ShopWrapperShortcut>>& stock) {
+    for (const Ref<ShopWrapperShortcut>& offer : stock) {
+        Keep(offer);
+    }
+}
+
+void OfferStacks::Keep(const Ref<ShopWrapperShortcut>& offer) {
+    // Only an offer of an item is stacked onto.
+    if (offer && Is<ItemShortcut>(offer->Shortcut())) {
+        offers[KeyOf(*offer)].Add(offer);
+    }
+}
+
+const List<Ref<ShopWrapperShortcut>>& OfferStacks::Of(const Ref<ShopWrapperShortcut>& offer) const {
+    static const List<Ref<ShopWrapperShortcut>> none;
+    const auto found = offer && offer->Shortcut() ? offers.find(KeyOf(*offer)) : offers.end();
+    return found == offers.end() ? none : found->second;
+}
+
+/// Two offers stack when their prices are the same and their items are equal, which are of one id.
+std::int64_t OfferStacks::KeyOf(const ShopWrapperShortcut& offer) {
+    return (static_cast<std::int64_t>(offer.Shortcut()->ID()) << 32) | static_cast<std::uint32_t>(offer.OwnPrice());
 }
 
 void ShortcutHelper::RemoveInventory(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut) {

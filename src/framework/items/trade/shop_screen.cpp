@@ -121,8 +121,10 @@ void ShopScreen::OnConstructed() {
             totalSpace += setting->spaceLimit->GetValue(combatant, combatant);
         }
     }
+    // Nothing leaves the stock or moves in it while it is filled.
+    OfferStacks stacks(*itemList);
     for (auto entry : List<Ref<ShopWrapperShortcut>>(shopData->Items())) {
-        AddToList(entry);
+        AddToList(entry, &stacks);
     }
 
     ChangeBlocks(1);
@@ -247,7 +249,7 @@ void ShopScreen::MarkNewContent(Ref<ShopWrapperShortcut> entry) {
 }
 
 // An offer whose content did not load would stand empty in the stock.
-bool ShopScreen::AddToList(Ref<ShopWrapperShortcut> entry) {
+bool ShopScreen::AddToList(Ref<ShopWrapperShortcut> entry, OfferStacks* stacks) {
     if (!entry || !entry->Shortcut()) {
         return false;
     }
@@ -256,10 +258,16 @@ bool ShopScreen::AddToList(Ref<ShopWrapperShortcut> entry) {
     }
     entry->SetShop(this);
     const int before = itemList->Count();
-    ShortcutHelper::Add(itemList->Items(), entry, setting->useInventoryAddType);
+    ShortcutHelper::Add(itemList->Items(), entry, setting->useInventoryAddType, stacks);
     // An offer that splits into units stands in the stock as copies, which sell at the shop's prices as well. What is
     // added stands last; an offer stacked onto one already there adds nothing.
-    SetItemShop(itemList->Slice(before, itemList->Count() - before));
+    const auto added = itemList->Slice(before, itemList->Count() - before);
+    SetItemShop(added);
+    if (stacks) {
+        for (const Ref<ShopWrapperShortcut>& offer : added) {
+            stacks->Keep(offer);
+        }
+    }
     itemListSorted = false;
     return true;
 }

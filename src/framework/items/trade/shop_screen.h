@@ -13,6 +13,8 @@
 
 namespace QarnFramework {
 
+class OfferStacks;
+
 /// An open shop: its stock, its prices, the trade with its user, and the boxes that show all that.
 /// Making one opens it. The shop itself has unlimited money.
 class ShopScreen : public Managed,
@@ -49,7 +51,8 @@ public:
     List<Ref<ShopWrapperShortcut>> GetSellable();
     bool HasSellable();
     bool HasBuyable() const { return !itemList->IsEmpty(); }
-    bool AddToList(Ref<ShopWrapperShortcut> entry);
+    /// With `stacks`, kept for the stock, as an offer that is put in it is.
+    bool AddToList(Ref<ShopWrapperShortcut> entry, OfferStacks* stacks = nullptr);
     bool CheckSpace(float space, bool add);
     void MarkNewContent(Ref<ShopWrapperShortcut> entry);
     float LastTimestamp() const { return lastTimestamp; }

@@ -98,6 +98,40 @@ TEST_F(ShopTradingTest, AStockOfManyOffersIsFilledInTimeInProportionToTheirNumbe
     Step(30);
 }
 
+// An offer that stacks used to walk the whole stock for one to stack onto: many offers of an item at as many prices
+// stack onto none, and those at a price already there stack onto the first offer at it.
+TEST_F(ShopTradingTest, AStockOfManyOffersThatStackIsFilledInTimeInProportionToTheirNumber) {
+    StartShop();
+    Qarn::Items()->Get(0)->inventoryAddType = InventoryAddType::AutoStack;
+    auto setting = Qarn::Shops()->Get(0);
+    setting->useInventoryAddType = true;
+    Ref<ShopScreen> open;
+    int count = 0;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            if (open) {
+                open->Close();
+                Step(2);
+            }
+            count = size;
+            setting->item = {Offer(1, 2)};
+            for (int i = 0; i < size; ++i) {
+                setting->item.Add(Offer(0, 1, i + 1));
+            }
+            setting->item.Add(Offer(0, 4, 7));
+            setting->item.Add(Offer(0, 3, size));
+        },
+        [&] { open = Qarn::Access()->Inventory()->OpenShop(starter, 0, "", -1); });
+    EXPECT_LT(growth, 24) << "8 times the offers";
+    ASSERT_EQ(open->Stock().Count(), count + 1);
+    EXPECT_EQ(open->Stock()[7]->Quantity(), 5) << "the offer at 7 and the 4 at 7 after it";
+    EXPECT_EQ(open->Stock().Last()->Quantity(), 4) << "the last offer and the 3 at its price";
+    EXPECT_EQ(open->Stock()[1]->Quantity(), 1);
+    open->Close();
+    Step(30);
+}
+
 TEST_F(ShopTradingTest, TheShopsFactionPricesByItsSympathyTowardsTheGroup) {
     auto factions = Make<FactionsSettings>();
     factions->data = {Make<FactionSetting>("Village"), Make<FactionSetting>("Guild")};
