@@ -74,12 +74,13 @@ inline constexpr int kMostJsonDepth = 1000;
 /// this deep takes less than a megabyte and a half of the 8 MB that a thread has.
 inline constexpr int kMostDataDepth = 1000;
 
-/// The most that `battleAIDepth` is taken at. A level takes some 800 bytes of the stack in a debug build, the graph's
-/// frame and its step's, so that a decision this deep takes under a megabyte of the 8 MB that a thread has.
+/// The most that `battleAIDepth` is taken at. A level, the graph's frame and its step's, takes some 800 bytes of the
+/// stack in a debug build and 1,600 with the address sanitizer, so that a decision this deep takes less than two
+/// megabytes of the 8 MB that a thread has.
 inline constexpr int kMostBattleAIDepth = 1000;
 /// The most that `templateDepth` is taken at. A level of status requirement templates takes some 300 bytes of the
-/// stack in a debug build, and one of variable condition templates some 800, so that a test this deep takes under a
-/// megabyte of the 8 MB that a thread has.
+/// stack in a debug build and 560 with the address sanitizer, and one of variable condition templates some 800 and
+/// 1,600, so that a test this deep takes less than two megabytes of the 8 MB that a thread has.
 inline constexpr int kMostTemplateDepth = 1000;
 
 /// The limits in force; a tool or a test may change them.
