@@ -166,7 +166,10 @@ bool BaseInventoryCollection::Add(Ref<IInventoryShortcut> shortcut, bool showNot
     parent->CheckQuantity(shortcut);
     int start = shortcut->Quantity();
     if (start < 1) {
-        TraceRefused(*shortcut, asked, 0, "it may hold no more of it");
+        // A giving of none is no refusal.
+        if (asked >= 1) {
+            TraceRefused(*shortcut, asked, 0, "it may hold no more of it");
+        }
         return false;
     }
     bool hadID = Contains(shortcut->ID());

@@ -142,9 +142,9 @@ protected:
     void AddToItemList(Ref<IInventoryShortcut> entry);
     void FireAdded(Ref<IInventoryShortcut> shortcut, int quantity, bool showNotification, bool showConsole,
                    bool markNewContent);
-    /// Spreads the shortcut over the entries by its add type, as far as space is booked for it.
     /// The play trace's line that the inventory took `added` of the `asked` of the shortcut, and why not the rest.
     void TraceRefused(IInventoryShortcut& shortcut, int asked, int added, const char* why);
+    /// Spreads the shortcut over the entries by its add type, as far as space is booked for it.
     void AddToList(Ref<IInventoryShortcut> shortcut, int& added, bool showNotification, bool showConsole,
                    bool markNewContent);
     /// Whether the type matches an entry's: -1 matches all, and with `checkParent` so does an ancestor.

@@ -26,9 +26,10 @@ public:
     /// The formatted price.
     std::string GetInfo(Ref<Combatant> combatant) override;
     bool CanBuy(Ref<Combatant> combatant) { return BuyHindrance(combatant) == nullptr; }
-    /// Why the combatant may not buy it now; none where it may.
+    /// What the play trace tells of an offer that the buyer's inventory would take none of.
     static constexpr const char* kInventoryTakesNone =
         "the buyer's inventory takes none of it (its space is full, or it may hold no more of it)";
+    /// Why the combatant may not buy it now; none where it may.
     const char* BuyHindrance(Ref<Combatant> combatant);
     /// Whether it is bought one at a time because copies of it are not counted.
     bool IsSingleQuantity();

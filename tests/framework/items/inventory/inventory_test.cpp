@@ -293,7 +293,7 @@ TEST_F(InventoryTest, AQuantityLimitCutsAdditionsDownToWhatIsAllowed) {
 }
 
 // What an inventory leaves out of what it is given is told in the play trace, with why: its space, or the item's
-// quantity limit; nothing is said of what it takes whole, or with the trace off.
+// quantity limit; nothing is said of what it takes whole, of a giving of none, or with the trace off.
 TEST_F(InventoryTest, TheTraceSaysHowMuchAnInventoryTookOfWhatItWasGivenAndWhyNotTheRest) {
     AddItem(Type::Add, 10);
     auto limited = AddItem(Type::AutoStack);
@@ -315,6 +315,7 @@ TEST_F(InventoryTest, TheTraceSaysHowMuchAnInventoryTookOfWhatItWasGivenAndWhyNo
     roomy->Add(Potions(3), false, false, false);
     roomy->Add(Make<ItemShortcut>(1, 7), false, false, false);
     roomy->Add(Make<ItemShortcut>(1, 1), false, false, false);
+    roomy->Add(Potions(0), false, false, false);
     PlayTrace::Set(false, false);
     EXPECT_EQ(TestLog::TakeInfos(),
               (List<std::string>{
