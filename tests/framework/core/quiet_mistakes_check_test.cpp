@@ -269,7 +269,8 @@ TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {
 }
 
 // A step that asks for an actor, a waypoint or a model by a number past those the event declares finds nothing
-// there; it is told at the number, or at the step where the number is left at its default.
+// there; it is told at the number, or at the step where the number is left at its default, but not where the step's
+// other settings leave the selection unused.
 TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtItsPlace) {
     const auto step = [](const std::string& kind, const std::string& attributes, const std::string& inside) {
         return "\t\t\t<0 next=\"-1\" " + attributes + ">\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[" + kind +
@@ -302,6 +303,19 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
          {"[warning] events/talk.xml:8:24: " + of +
           "step[0].onObject.wID: step 0 (Activate Object) uses waypoint 0, which the event does not have (it declares "
           "no waypoints), so the step finds nothing there"}},
+        {"a name given to the group's member, which leaves the step's default actor 0 unused",
+         Event(step("SetCombatantNameStep", "", "")),
+         {}},
+        {"a name given to the default actor 0",
+         Event(step("SetCombatantNameStep", "", "\t\t\t\t<_bool actor=\"True\" />\n")),
+         {"[warning] events/talk.xml:4:4: " + of +
+          "step[0].usedObject.aID: step 0 (Set Combatant Name) uses actor 0, which the event does not have (it "
+          "declares no actors), so the step finds nothing there"}},
+        {"a model spawned at a position, not at the default actor 0",
+         Event(step("SpawnModelStep", "", "\t\t\t\t<_bool usePosition=\"True\" />\n")),
+         {"[warning] events/talk.xml:4:4: " + of +
+          "step[0].id: step 0 (Spawn Model) uses model 0, which the event does not have (it declares no models), so "
+          "the step finds nothing there"}},
         {"a model of none",
          Event(step("DestroyModelStep", "id=\"2\" ", "")),
          {"[warning] events/talk.xml:4:17: " + of +

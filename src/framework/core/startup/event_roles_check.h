@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/data/unread_keys.h"
 #include "framework/events/fwd.h"
 
 namespace QarnFramework {
@@ -12,8 +13,9 @@ struct MissingRole {
     std::string says;
 };
 
-/// Of an object selection, a step that spawns or destroys a model, or a step that plays a sound of the event. None
-/// where the event's kind fixes what each number stands for, as a battle's events do.
-std::optional<MissingRole> MissingRoleOf(Managed& record, BaseEvent& event);
+/// Of an object selection, a step that spawns or destroys a model, or a step that plays a sound of the event, found at
+/// `path` in the event. None where the event's kind fixes what each number stands for, as a battle's events do, or
+/// where the step that holds the selection leaves it unused by its other settings.
+std::optional<MissingRole> MissingRoleOf(Managed& record, BaseEvent& event, const List<DataPathStep>& path);
 
 }  // namespace QarnFramework

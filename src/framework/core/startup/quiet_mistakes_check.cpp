@@ -511,7 +511,7 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
         }
     }
     // A damaged text may have lost the actors that its steps name.
-    if (const auto missing = designed && where.event ? MissingRoleOf(record, *where.event) : std::nullopt) {
+    if (const auto missing = designed && where.event ? MissingRoleOf(record, *where.event, path) : std::nullopt) {
         Note(where, path, missing->key, StepNamed(*where.event, path) + missing->says);
     }
     if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
