@@ -123,8 +123,12 @@ Vector2 DialogueContent::ChoicesScroll() const {
     if (!HasChoices()) {
         return {};
     }
-    const float overflow = std::max(0.0f, (*choice)[ChoiceCount() - 1]->buttonBounds.YMax() - contentBounds.height);
-    return {0, std::clamp(scroll.y, 0.0f, overflow)};
+    // The lowest choice need not be the last: in columns filled downwards the first column is the longest.
+    float bottom = 0;
+    for (const auto& entry : *choice) {
+        bottom = std::max(bottom, entry->buttonBounds.YMax());
+    }
+    return {0, std::clamp(scroll.y, 0.0f, std::max(0.0f, bottom - contentBounds.height))};
 }
 
 bool DialogueContent::AddPictureKey(Engine::PictureKey& key) {

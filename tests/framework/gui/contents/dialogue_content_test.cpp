@@ -440,24 +440,36 @@ protected:
 };
 
 // A box that keeps its height used to hide the choices above the selection and draw the rest where they stood
-// unscrolled, below the box: the list went blank as the selection went down it.
+// unscrolled, below the box: the list went blank as the selection went down it. In two columns filled downwards the
+// first column is the longer, and its last ware lies below the last choice.
 TEST_F(DialogueImmediateTest, ChoicesOfABoxThatKeepsItsHeightScrollWithTheSelectionAndAreClickedWhereTheyShow) {
-    setting->useTextTyping = false;
-    setting->choiceColumns = 1;
-    List<Ref<ChoiceContent>> choices;
-    for (int i = 0; i < 30; ++i) {
-        choices.Add(Make<ChoiceContent>(Make<DisplayContent>("Ware " + ToString(i))));
+    struct Case {
+        int columns;
+        int wares;
+        int chosen;
+    };
+    for (const Case c : {Case{1, 30, 29}, Case{2, 61, 30}}) {
+        SCOPED_TRACE(ToString(c.columns) + " columns");
+        setting->useTextTyping = false;
+        setting->choiceColumns = c.columns;
+        setting->columnFill = ColumnFill::Vertical;
+        List<Ref<ChoiceContent>> choices;
+        for (int i = 0; i < c.wares; ++i) {
+            choices.Add(Make<ChoiceContent>(Make<DisplayContent>("Ware " + ToString(i))));
+        }
+        auto content = Open("", choices, c.chosen - 1);
+        Press("Down");
+        ASSERT_EQ(content->Selection(), c.chosen);
+        const float scrolled = content->Scroll().y;
+        ASSERT_GT(scrolled, choices[c.chosen]->buttonBounds.height * 20) << "the ware lies far below the box";
+        const Vector2 point = box->windowRect.Position() + Vector2(box->boxPadding.x, box->boxPadding.y) +
+                              choices[c.chosen]->buttonBounds.Center() - Vector2(0, scrolled);
+        const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(point);
+        PlayInput("0 click " + ToString(pixel.x) + " " + ToString(pixel.y) + "\n3 move 0 0");
+        EXPECT_TRUE(controller->Chose(c.chosen)) << "the selected ware is drawn, and clicked, at the bottom of the box";
+        box->InitOut();
+        Step(2);
     }
-    auto content = Open("", choices, 28);
-    Press("Down");
-    ASSERT_EQ(content->Selection(), 29);
-    const float scrolled = content->Scroll().y;
-    ASSERT_GT(scrolled, choices[29]->buttonBounds.height * 20) << "the last ware lies far below the box";
-    const Vector2 point = box->windowRect.Position() + Vector2(box->boxPadding.x, box->boxPadding.y) +
-                          choices[29]->buttonBounds.Center() - Vector2(0, scrolled);
-    const Vector2 pixel = QarnCore::Instance()->UIMatrix()->Matrix().MultiplyPoint(point);
-    PlayInput("0 click " + ToString(pixel.x) + " " + ToString(pixel.y) + "\n3 move 0 0");
-    EXPECT_TRUE(controller->Chose(29)) << "the selected ware is drawn, and clicked, at the bottom of the box";
 }
 
 class DialogueRetainedTest : public DialogueFixture {
