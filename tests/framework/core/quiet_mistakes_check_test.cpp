@@ -280,7 +280,12 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
         return Text::Replace(event, "\t\t<step>\n",
                              "\t\t<actor>\n\t\t\t<0 type=\"1\" >\n\t\t\t</0>\n\t\t</actor>\n\t\t<step>\n");
     };
-    const std::string of = "the event \"talk\" (events/talk.xml), ";
+    // What the check tells of a step at the place given, whose key uses a number that the event does not declare.
+    const auto findsNothing = [](const std::string& place, const std::string& key, const std::string& uses,
+                                 const std::string& declares) {
+        return "[warning] events/talk.xml:" + place + ": the event \"talk\" (events/talk.xml), " + key + ": " + uses +
+               ", which the event does not have (it declares " + declares + "), so the step finds nothing there";
+    };
     struct Case {
         const char* what;
         std::string event;
@@ -289,38 +294,27 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
     const List<Case> cases{
         {"a gift to the default actor 0 of an event without actors",
          Event(step("AddToInventoryStep", "", "")),
-         {"[warning] events/talk.xml:4:4: " + of +
-          "step[0].usedObject.aID: step 0 (Add To Inventory) uses actor 0, which the event does not have (it declares "
-          "no actors), so the step finds nothing there"}},
+         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Add To Inventory) uses actor 0", "no actors")}},
         {"the same gift with the actor declared", withActor(Event(step("AddToInventoryStep", "", ""))), {}},
         {"actor 1 of one",
          withActor(Event(step("AddToInventoryStep", "", "\t\t\t\t<usedObject aID=\"1\" >\n\t\t\t\t</usedObject>\n"))),
-         {"[warning] events/talk.xml:12:17: " + of +
-          "step[0].usedObject.aID: step 0 (Add To Inventory) uses actor 1, which the event does not have (it declares "
-          "1 actor, counted from 0), so the step finds nothing there"}},
+         {findsNothing("12:17", "step[0].usedObject.aID", "step 0 (Add To Inventory) uses actor 1",
+                       "1 actor, counted from 0")}},
         {"a waypoint of none",
          Event(step("ActivateObjectStep", "", "\t\t\t\t<onObject type=\"1\" wID=\"0\" >\n\t\t\t\t</onObject>\n")),
-         {"[warning] events/talk.xml:8:24: " + of +
-          "step[0].onObject.wID: step 0 (Activate Object) uses waypoint 0, which the event does not have (it declares "
-          "no waypoints), so the step finds nothing there"}},
+         {findsNothing("8:24", "step[0].onObject.wID", "step 0 (Activate Object) uses waypoint 0", "no waypoints")}},
         {"a name given to the group's member, which leaves the step's default actor 0 unused",
          Event(step("SetCombatantNameStep", "", "")),
          {}},
         {"a name given to the default actor 0",
          Event(step("SetCombatantNameStep", "", "\t\t\t\t<_bool actor=\"True\" />\n")),
-         {"[warning] events/talk.xml:4:4: " + of +
-          "step[0].usedObject.aID: step 0 (Set Combatant Name) uses actor 0, which the event does not have (it "
-          "declares no actors), so the step finds nothing there"}},
+         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Set Combatant Name) uses actor 0", "no actors")}},
         {"a model spawned at a position, not at the default actor 0",
          Event(step("SpawnModelStep", "", "\t\t\t\t<_bool usePosition=\"True\" />\n")),
-         {"[warning] events/talk.xml:4:4: " + of +
-          "step[0].id: step 0 (Spawn Model) uses model 0, which the event does not have (it declares no models), so "
-          "the step finds nothing there"}},
+         {findsNothing("4:4", "step[0].id", "step 0 (Spawn Model) uses model 0", "no models")}},
         {"a model of none",
          Event(step("DestroyModelStep", "id=\"2\" ", "")),
-         {"[warning] events/talk.xml:4:17: " + of +
-          "step[0].id: step 0 (Destroy Model) uses model 2, which the event does not have (it declares no models), so "
-          "the step finds nothing there"}},
+         {findsNothing("4:17", "step[0].id", "step 0 (Destroy Model) uses model 2", "no models")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -506,62 +506,67 @@ void ExpectRefusedAt(std::string_view text, std::size_t place, std::string_view 
     EXPECT_THAT(parser.Damage()->cause, testing::HasSubstr(std::string(cause))) << text;
 }
 
-TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
-    using Case = Refusal;
-    for (auto [text, at, cause] : {
-             Case{"<x>\n<_string>\n<title>Hello</title>\n<name><![CDATA[Bob]]></name>\n</_string>\n</x>\n", "Hello",
-                  "the text of title is not in a section: \"Hello</title>\" is not read; write "
-                  "<title><![CDATA[text]]></title>"},
-             Case{"<x>\n<_string>\n<title/>\n</_string>\n</x>\n", "</_string>",
-                  "the text of title is not in a section: none stands before \"</_string>\"; an empty text is "
-                  "written <title><![CDATA[]]></title>"},
-             Case{"<x>\n<_string>\n<t></t>\n</_string>\n</x>\n", "</t>",
-                  "the text of t is not in a section: none stands before \"</t>\";"},
-             Case{"<x>\n<_string>\n<t><![CDATA[a]]>b</t>\n</_string>\n</x>\n", "b</t>",
-                  "after the text of t comes \"b</t>\" where its closing tag </t> belongs"},
-             Case{"<x>\n<_stringarrays>\n<l>\n<0>one</0>\n</l>\n</_stringarrays>\n</x>\n", "one",
-                  "the text of 0 is not in a section"},
-             Case{"<x>\n<_float f=\"1\" />\nloose words\n</x>\n", "loose", "data files hold no text between tags"},
-             Case{"<x>\n<_float f=\"1\">2</_float>\n</x>\n", "2</", "data files hold no text between tags"},
-             Case{"\xEF\xBB\xBF<x>\n</x>\n", "\xEF", "data files hold no byte-order mark (U+FEFF, which an editor"},
-             Case{"\xFF\xFE<x>\n</x>\n", "\xFF",
-                  "data files are read as UTF-8, and this one is in UTF-16 (it begins with the bytes FF FE"},
-             // The same bytes past the file's start are no mark of its encoding.
-             Case{"<x>\n\xFF\xFE<_float f=\"1\" />\n</x>\n", "\xFF", "data files hold no text between tags"},
-             Case{"<x>\n\t\xEF\xBB\xBF<_float f=\"1\" />\n</x>\n", "\xEF",
-                  "but at their very start: the one before \"<_float f=\"1\" />\" is not read"},
-             Case{"<x>\n<_float f=\"1\" />>\n<_bool b=\"True\" />\n</x>\n", ">\n<_bool",
-                  "a '>' stands between tags, where it ends no tag: \">\" is not read"},
-             Case{"<x>\n</x>\n<x>\n</x>\n", "<x>", "a data file holds one object, which ends at </x>: \"<x>\""},
-             Case{"<x>\n</x>\n<0 id=\"5\" >\n", "<0", "a data file holds one object"},
-             Case{"<x>\n</x>\n>", ">", "a data file holds one object"},
-             Case{"<x a=\"1\" >\n</x> b=\"2\" >\n", "b=", "a data file holds one object"},
-             Case{"<x gold=\"120 >\n</x>\n", "\"120", "the value of gold has no closing quote"},
-             Case{"<x>\n<_float speed=\"1.5 />\n</x>\n", "\"1.5", "the value of speed has no closing quote"},
-             Case{"<x a=\"1 b=\"2\" >\n</x>\n", "\"1", "the value of a has no closing quote"},
-             Case{"<x>\n<_float f=\"1\" g=2 />\n</x>\n", "2 />", "the value of g has no opening quote"},
-             Case{"<x>\n<_bool t=True />\n</x>\n", "True", "the value of t has no opening quote"},
-             Case{"<x a='1' >\n</x>\n", "'1'", "the value of a is in single quotes"},
-             Case{"<x a=\"1\"b=\"2\" >\n</x>\n", "b=", "after the value of a comes \"b=\"2\" >\""},
-             Case{"<x a=\"1\" b >\n</x>\n", "b >", "the attribute b has no value"},
-             Case{"<x =\"1\" >\n</x>\n", "=", "an attribute has no name"},
-             Case{"<x>\n<_float f=\"1 2\" />\n</x>\n", "f=", "\"1 2\""},
-             Case{"<x type=\"x\">\n</x>\n", "type=", "type=\"x\": \"x\" is not a number"},
-             Case{"<x>\n<!-- a note -->\n<_float f=\"1\" />\n</x>\n", "<!--",
-                  "data files hold no comments: \"<!-- a note -->\" is not read"},
-             Case{"<!-- a note -->\n<x>\n</x>\n", "<!--", "data files hold no comments"},
-             Case{"<x>\n</x>\n<!-- the end -->\n", "<!--", "data files hold no comments: \"<!-- the end -->\""},
-             Case{"<?xml version=\"1.0\"?>\n<x>\n</x>\n", "<?xml", "data files hold no declarations"},
-             Case{"<!DOCTYPE doc>\n<x>\n</x>\n", "<!DOCTYPE", "data files hold no DOCTYPE"},
-             Case{"<x>\n<![CDATA[a]]>\n</x>\n", "<![CDATA", "a text section stands only after the tag of its key"},
-             Case{"<x a=\"&#49;\" >\n</x>\n", "a=", "data files hold no entities such as &amp;: \"&#49;\""},
-             Case{"<x>\n<_intarrays>\n<ids 1 &amp; 2 />\n</_intarrays>\n</x>\n", "<ids", "data files hold no entities"},
-             Case{"<x>\n<b\n<_float v=\"1\" />\n</b>\n</x>\n", "<b", "the tag <b has no '>' before the next tag"},
-         }) {
-        // What follows the object is looked for after it.
+/// Expects each text refused where its `at` first stands, or, where the cause is what follows the object, where it
+/// first stands after the object.
+void ExpectEachRefusedAtItsPlace(std::initializer_list<Refusal> cases) {
+    for (const auto& [text, at, cause] : cases) {
         const bool follows = cause.starts_with("a data file holds one object");
         ExpectRefusedAt(text, text.find(at, follows ? text.find("</x>") + 4 : 0), cause);
     }
+}
+
+TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
+    using Case = Refusal;
+    ExpectEachRefusedAtItsPlace({
+        Case{"<x>\n<_string>\n<title>Hello</title>\n<name><![CDATA[Bob]]></name>\n</_string>\n</x>\n", "Hello",
+             "the text of title is not in a section: \"Hello</title>\" is not read; write "
+             "<title><![CDATA[text]]></title>"},
+        Case{"<x>\n<_string>\n<title/>\n</_string>\n</x>\n", "</_string>",
+             "the text of title is not in a section: none stands before \"</_string>\"; an empty text is "
+             "written <title><![CDATA[]]></title>"},
+        Case{"<x>\n<_string>\n<t></t>\n</_string>\n</x>\n", "</t>",
+             "the text of t is not in a section: none stands before \"</t>\";"},
+        Case{"<x>\n<_string>\n<t><![CDATA[a]]>b</t>\n</_string>\n</x>\n", "b</t>",
+             "after the text of t comes \"b</t>\" where its closing tag </t> belongs"},
+        Case{"<x>\n<_stringarrays>\n<l>\n<0>one</0>\n</l>\n</_stringarrays>\n</x>\n", "one",
+             "the text of 0 is not in a section"},
+        Case{"<x>\n<_float f=\"1\" />\nloose words\n</x>\n", "loose", "data files hold no text between tags"},
+        Case{"<x>\n<_float f=\"1\">2</_float>\n</x>\n", "2</", "data files hold no text between tags"},
+        Case{"\xEF\xBB\xBF<x>\n</x>\n", "\xEF", "data files hold no byte-order mark (U+FEFF, which an editor"},
+        Case{"\xFF\xFE<x>\n</x>\n", "\xFF",
+             "data files are read as UTF-8, and this one is in UTF-16 (it begins with the bytes FF FE"},
+        // The same bytes past the file's start are no mark of its encoding.
+        Case{"<x>\n\xFF\xFE<_float f=\"1\" />\n</x>\n", "\xFF", "data files hold no text between tags"},
+        Case{"<x>\n\t\xEF\xBB\xBF<_float f=\"1\" />\n</x>\n", "\xEF",
+             "but at their very start: the one before \"<_float f=\"1\" />\" is not read"},
+        Case{"<x>\n<_float f=\"1\" />>\n<_bool b=\"True\" />\n</x>\n", ">\n<_bool",
+             "a '>' stands between tags, where it ends no tag: \">\" is not read"},
+        Case{"<x>\n</x>\n<x>\n</x>\n", "<x>", "a data file holds one object, which ends at </x>: \"<x>\""},
+        Case{"<x>\n</x>\n<0 id=\"5\" >\n", "<0", "a data file holds one object"},
+        Case{"<x>\n</x>\n>", ">", "a data file holds one object"},
+        Case{"<x a=\"1\" >\n</x> b=\"2\" >\n", "b=", "a data file holds one object"},
+        Case{"<x gold=\"120 >\n</x>\n", "\"120", "the value of gold has no closing quote"},
+        Case{"<x>\n<_float speed=\"1.5 />\n</x>\n", "\"1.5", "the value of speed has no closing quote"},
+        Case{"<x a=\"1 b=\"2\" >\n</x>\n", "\"1", "the value of a has no closing quote"},
+        Case{"<x>\n<_float f=\"1\" g=2 />\n</x>\n", "2 />", "the value of g has no opening quote"},
+        Case{"<x>\n<_bool t=True />\n</x>\n", "True", "the value of t has no opening quote"},
+        Case{"<x a='1' >\n</x>\n", "'1'", "the value of a is in single quotes"},
+        Case{"<x a=\"1\"b=\"2\" >\n</x>\n", "b=", "after the value of a comes \"b=\"2\" >\""},
+        Case{"<x a=\"1\" b >\n</x>\n", "b >", "the attribute b has no value"},
+        Case{"<x =\"1\" >\n</x>\n", "=", "an attribute has no name"},
+        Case{"<x>\n<_float f=\"1 2\" />\n</x>\n", "f=", "\"1 2\""},
+        Case{"<x type=\"x\">\n</x>\n", "type=", "type=\"x\": \"x\" is not a number"},
+        Case{"<x>\n<!-- a note -->\n<_float f=\"1\" />\n</x>\n", "<!--",
+             "data files hold no comments: \"<!-- a note -->\" is not read"},
+        Case{"<!-- a note -->\n<x>\n</x>\n", "<!--", "data files hold no comments"},
+        Case{"<x>\n</x>\n<!-- the end -->\n", "<!--", "data files hold no comments: \"<!-- the end -->\""},
+        Case{"<?xml version=\"1.0\"?>\n<x>\n</x>\n", "<?xml", "data files hold no declarations"},
+        Case{"<!DOCTYPE doc>\n<x>\n</x>\n", "<!DOCTYPE", "data files hold no DOCTYPE"},
+        Case{"<x>\n<![CDATA[a]]>\n</x>\n", "<![CDATA", "a text section stands only after the tag of its key"},
+        Case{"<x a=\"&#49;\" >\n</x>\n", "a=", "data files hold no entities such as &amp;: \"&#49;\""},
+        Case{"<x>\n<_intarrays>\n<ids 1 &amp; 2 />\n</_intarrays>\n</x>\n", "<ids", "data files hold no entities"},
+        Case{"<x>\n<b\n<_float v=\"1\" />\n</b>\n</x>\n", "<b", "the tag <b has no '>' before the next tag"},
+    });
 
     // A refusal is told where the reading has lost the place of the tag too.
     XMLParser lost("<><0>><0><0><!>");
@@ -581,39 +586,37 @@ TEST(XMLTextTest, WhatTheLayoutDoesNotHoldIsRefusedAtItsPlace) {
 // its key and the form to write; a section's tag in other letters is read as an object, whose values are whole numbers.
 TEST(XMLTextTest, AValueInAFormTheFormatDoesNotReadIsRefusedWithItsKeyAndTheFormToWrite) {
     using Case = Refusal;
-    for (auto [text, at, cause] : {
-             Case{"<x>\n<_float price=\"1,5\" />\n</x>\n", "price",
-                  "price=\"1,5\": \"1,5\" is no number: a fraction is written after a point, as 1.5"},
-             Case{"<x>\n<_float rate=\"10%\" />\n</x>\n", "rate",
-                  "rate=\"10%\": \"10%\" is no number: write the number alone, without the %"},
-             Case{"<x gold=\"1_000\" >\n</x>\n", "gold",
-                  "gold=\"1_000\": \"1_000\" is no whole number: write the digits without separators, as 1000"},
-             Case{"<x>\n<_float f=\"1 000\" />\n</x>\n", "f=",
-                  "\"1 000\" is no number: write the digits without "
-                  "separators, as 1000"},
-             Case{"<x mask=\"0x10\" >\n</x>\n", "mask",
-                  "\"0x10\" is no whole number: numbers are written in decimal digits: 0x10 is 16"},
-             Case{"<x level=\"3.0\" >\n</x>\n", "level",
-                  "level=\"3.0\": \"3.0\" is no whole number: a whole number has no point or exponent: write 3"},
-             Case{"<x level=\"1e3\" >\n</x>\n", "level", "a whole number has no point or exponent: write 1000"},
-             Case{"<x level=\"2.5\" >\n</x>\n", "level", "the value holds a fraction, where a whole number belongs"},
-             Case{"<x level=\"1.5e9\" >\n</x>\n", "level", "no point or exponent: write 1500000000"},
-             Case{"<x gold=\"10000000000\" >\n</x>\n", "gold",
-                  "\"10000000000\" is no whole number: whole numbers run from -2147483648 to 2147483647"},
-             Case{"<x gold=\"-2147483649\" >\n</x>\n", "gold", "whole numbers run from -2147483648 to 2147483647"},
-             Case{"<x level=\"\" >\n</x>\n", "level", "\"\" is no whole number: the value is empty"},
-             Case{"<x>\n<_float f=\"fast\" />\n</x>\n", "f=", "f=\"fast\": \"fast\" is no number"},
-             Case{"<x>\n<_bool sellable=\"yes\" />\n</x>\n", "sellable",
-                  "sellable=\"yes\": \"yes\" is no flag: a flag is written True or False"},
-             Case{"<x>\n<_bool sellable=\"1\" />\n</x>\n", "sellable", "\"1\" is no flag"},
-             Case{"<x>\n<_Bool sellable=\"True\" />\n</x>\n", "sellable",
-                  "sellable=\"True\": \"True\" is no whole number; <_Bool> is read as an object, whose tag's values "
-                  "are whole numbers: did you mean <_bool>?"},
-             Case{"<x>\n<_FLOAT value=\"1.5\" />\n</x>\n", "value", "did you mean <_float>?"},
-             Case{"<x>\n<_intarrays>\n<ids 1 2,5 3 />\n</_intarrays>\n</x>\n", "<ids", "\"2,5\" is no whole number"},
-         }) {
-        ExpectRefusedAt(text, text.find(at), cause);
-    }
+    ExpectEachRefusedAtItsPlace({
+        Case{"<x>\n<_float price=\"1,5\" />\n</x>\n", "price",
+             "price=\"1,5\": \"1,5\" is no number: a fraction is written after a point, as 1.5"},
+        Case{"<x>\n<_float rate=\"10%\" />\n</x>\n", "rate",
+             "rate=\"10%\": \"10%\" is no number: write the number alone, without the %"},
+        Case{"<x gold=\"1_000\" >\n</x>\n", "gold",
+             "gold=\"1_000\": \"1_000\" is no whole number: write the digits without separators, as 1000"},
+        Case{"<x>\n<_float f=\"1 000\" />\n</x>\n", "f=",
+             "\"1 000\" is no number: write the digits without "
+             "separators, as 1000"},
+        Case{"<x mask=\"0x10\" >\n</x>\n", "mask",
+             "\"0x10\" is no whole number: numbers are written in decimal digits: 0x10 is 16"},
+        Case{"<x level=\"3.0\" >\n</x>\n", "level",
+             "level=\"3.0\": \"3.0\" is no whole number: a whole number has no point or exponent: write 3"},
+        Case{"<x level=\"1e3\" >\n</x>\n", "level", "a whole number has no point or exponent: write 1000"},
+        Case{"<x level=\"2.5\" >\n</x>\n", "level", "the value holds a fraction, where a whole number belongs"},
+        Case{"<x level=\"1.5e9\" >\n</x>\n", "level", "no point or exponent: write 1500000000"},
+        Case{"<x gold=\"10000000000\" >\n</x>\n", "gold",
+             "\"10000000000\" is no whole number: whole numbers run from -2147483648 to 2147483647"},
+        Case{"<x gold=\"-2147483649\" >\n</x>\n", "gold", "whole numbers run from -2147483648 to 2147483647"},
+        Case{"<x level=\"\" >\n</x>\n", "level", "\"\" is no whole number: the value is empty"},
+        Case{"<x>\n<_float f=\"fast\" />\n</x>\n", "f=", "f=\"fast\": \"fast\" is no number"},
+        Case{"<x>\n<_bool sellable=\"yes\" />\n</x>\n", "sellable",
+             "sellable=\"yes\": \"yes\" is no flag: a flag is written True or False"},
+        Case{"<x>\n<_bool sellable=\"1\" />\n</x>\n", "sellable", "\"1\" is no flag"},
+        Case{"<x>\n<_Bool sellable=\"True\" />\n</x>\n", "sellable",
+             "sellable=\"True\": \"True\" is no whole number; <_Bool> is read as an object, whose tag's values "
+             "are whole numbers: did you mean <_bool>?"},
+        Case{"<x>\n<_FLOAT value=\"1.5\" />\n</x>\n", "value", "did you mean <_float>?"},
+        Case{"<x>\n<_intarrays>\n<ids 1 2,5 3 />\n</_intarrays>\n</x>\n", "<ids", "\"2,5\" is no whole number"},
+    });
     // The forms that the format reads besides the writer's are kept.
     XMLParser parser("<x a=\"+2\" b=\" 3\" >\n<_float f=\".5\" g=\"1e3\" h=\"-0\" />\n<_bool t=\"true\" />\n</x>\n");
     const auto data = parser.Parse();
@@ -709,18 +712,16 @@ TEST(XMLTextTest, ACutTextGivesWhatCameBeforeTheCutAndSaysSo) {
 
 TEST(XMLTextTest, TheFirstDamageIsKeptWithItsPlaceAndCause) {
     using Case = Refusal;
-    for (auto [text, at, cause] : {
-             Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n<_bool d=\"no\" />\n</x>\n", "c=\"yes", "\"yes\""},
-             Case{"<x>\n<_string>\n<t><![CDATA[open\n</_string>\n</x>\n", "<![CDATA", "A text has no end"},
-             Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\" />\n", "<inner", "<inner> is not closed"},
-             Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\"", "<_float", "a tag has no '>'"},
-             Case{"not a tag at all", "not", "data files hold no text between tags"},
-             Case{"<x a=\"1\" >\n> <_bool c=\"True\" />\n</x>\n", "> <_bool", "a '>' stands between tags"},
-             Case{"<x>\n<_string>\n<t><![CDATA[open>", "<![CDATA", "A text has no end"},
-             Case{"<x>\n<_string>\n<t><![CDATA[open", "<![CDATA", "a tag has no '>'"},
-         }) {
-        ExpectRefusedAt(text, text.find(at), cause);
-    }
+    ExpectEachRefusedAtItsPlace({
+        Case{"<x a=\"1\" >\n<_bool c=\"yes\" />\n<_bool d=\"no\" />\n</x>\n", "c=\"yes", "\"yes\""},
+        Case{"<x>\n<_string>\n<t><![CDATA[open\n</_string>\n</x>\n", "<![CDATA", "A text has no end"},
+        Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\" />\n", "<inner", "<inner> is not closed"},
+        Case{"<x>\n<inner a=\"1\" >\n<_float b=\"2\"", "<_float", "a tag has no '>'"},
+        Case{"not a tag at all", "not", "data files hold no text between tags"},
+        Case{"<x a=\"1\" >\n> <_bool c=\"True\" />\n</x>\n", "> <_bool", "a '>' stands between tags"},
+        Case{"<x>\n<_string>\n<t><![CDATA[open>", "<![CDATA", "A text has no end"},
+        Case{"<x>\n<_string>\n<t><![CDATA[open", "<![CDATA", "a tag has no '>'"},
+    });
     XMLParser whole("<x a=\"1\" >\n</x>\n");
     whole.Parse();
     EXPECT_FALSE(whole.Damage());
