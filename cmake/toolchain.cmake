@@ -14,6 +14,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "${QARN_OPTIMISATION} -DNDEBUG")
 add_compile_options(
     -fwrapv -ffp-contract=off -fno-strict-aliasing
     -Wall -Wextra -Werror
+    -Wfloat-conversion  # A float becomes an int through `ToInt`, and a double a float where it is written so.
     -Wno-invalid-offsetof  # The class registry finds fields by offset.
     -Wno-missing-field-initializers
     -Wno-unused-parameter
