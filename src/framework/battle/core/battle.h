@@ -158,6 +158,8 @@ public:
     void AllowPlayerTurnControl(int add, Ref<Combatant> combatant, AllowTurnControl state);
     void TransferPlayerControl(Ref<Combatant> combatant, bool reset);
     bool CanUseMoveAI(Ref<Combatant> combatant);
+    /// Why the combatant's move AI may not act now, in the play trace's words; none where it may.
+    const char* MoveAIHindrance(Ref<Combatant> combatant);
 
     // Facing
     void SetLooks(Ref<Combatant> user);

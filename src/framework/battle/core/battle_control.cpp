@@ -339,33 +339,50 @@ void Battle::AllowPlayerTurnControl(int add, Ref<Combatant> combatant, AllowTurn
 }
 
 bool Battle::CanUseMoveAI(Ref<Combatant> combatant) {
+    return !MoveAIHindrance(combatant);
+}
+
+const char* Battle::MoveAIHindrance(Ref<Combatant> combatant) {
     if (!combatant->Object()->MoveAI()) {
-        return false;
+        return "the combatant's object has no move AI";
     }
     auto group = Qarn::Game()->ActiveGroup();
     if (currentSystem) {
         if (!currentSystem->allowMoveAI) {
-            return false;
+            return "the running battle system lets no move AI act (allowMoveAI is off)";
         }
         const bool inBattle = combatant->Battle()->InBattle();
         if (currentSystem->blockInBattleMoveAI && inBattle &&
             !(currentSystem->allowInTurnMoveAI && combatant->Battle()->TurnState() == CombatantTurnState::InTurn)) {
-            return false;
+            return currentSystem->allowInTurnMoveAI
+                       ? "the combatant is in the battle out of its turn, and blockInBattleMoveAI is on"
+                       : "the combatant is in the battle, and blockInBattleMoveAI is on";
         }
         if (inBattle && grid) {
-            return false;
+            return "the combatant is in a grid battle, where it moves from cell to cell";
         }
         if (!currentSystem->useMoveAIRange) {
-            return true;
+            return nullptr;
         }
         auto leader = group ? group->GetSpawnedBattleLeader() : Ref<Combatant>();
-        return leader && currentSystem->moveAIRange->InRange(combatant, leader);
+        if (!leader) {
+            return "the player's group has no battle leader in the scene, within whose moveAIRange of the battle "
+                   "system it would act";
+        }
+        return currentSystem->moveAIRange->InRange(combatant, leader)
+                   ? nullptr
+                   : "the combatant is beyond the battle system's moveAIRange from the player's battle leader";
     }
     if (!settings->useMoveAIRange) {
-        return true;
+        return nullptr;
     }
     auto leader = group ? group->Leader() : Ref<Combatant>();
-    return leader && settings->moveAIRange->InRange(combatant, leader);
+    if (!leader) {
+        return "the player's group has no leader, within whose moveAIRange of the battle settings it would act";
+    }
+    return settings->moveAIRange->InRange(combatant, leader)
+               ? nullptr
+               : "the combatant is beyond the battle settings' moveAIRange from the player's leader";
 }
 
 bool Battle::LeftBattleArena(Ref<Combatant> combatant) {

@@ -39,6 +39,8 @@ QARN_CLASS(MoveAIComponent, Component) {
 
 namespace {
 
+constexpr const char* playerMoves = "the combatant is the player's, whom the controls move";
+
 bool IsReactionMode(MoveAIMode mode) {
     return mode == MoveAIMode::Hunt || mode == MoveAIMode::Flee || mode == MoveAIMode::CautionHunt ||
            mode == MoveAIMode::CautionFlee || mode == MoveAIMode::Protect;
@@ -95,16 +97,42 @@ void MoveAIComponent::SetUseMode(MoveAIUseMode value) {
 }
 
 bool MoveAIComponent::CanUse() {
-    if (inEvent || blocked || !combatant || !settings) {
-        return false;
+    return !Hindrance();
+}
+
+const char* MoveAIComponent::Hindrance() {
+    if (inEvent) {
+        return "it waits for the event that it started (its detection's or a point of interest's)";
     }
-    if (!Qarn::Access()->Combatant()->HasMoveAIAuthority() || Qarn::Control()->MoveAIBlocked()) {
-        return false;
+    if (blocked) {
+        return "an event holds its combatant (blockActorMoveAI, a step that blocks its move AI, or a shop it keeps)";
+    }
+    if (!combatant || !settings) {
+        return "it has no combatant or no move AI";
+    }
+    if (!Qarn::Access()->Combatant()->HasMoveAIAuthority()) {
+        return "the game has no authority over move AIs here";
+    }
+    if (Qarn::Control()->MoveAIBlocked()) {
+        return "the move AIs are blocked (an event's or a notification's blockMoveAI, a step, a shop, or a battle "
+               "system that lets none act)";
     }
     if (PlayerHandler::Instance()->IsPlayer(combatant)) {
-        return false;
+        return playerMoves;
     }
-    return Qarn::Battle()->CanUseMoveAI(combatant);
+    return Qarn::Battle()->MoveAIHindrance(combatant);
+}
+
+void MoveAIComponent::TraceHeld(const char* why) {
+    // The player's own combatant standing still for its move AI is no surprise.
+    if (why == toldHeld || why == playerMoves || !combatant || !settings) {
+        return;
+    }
+    toldHeld = why;
+    if (why) {
+        PlayTrace::Write("move ai \"" + settings->name + "\" for \"" + combatant->GetName() +
+                         "\": does not act, since " + why);
+    }
 }
 
 // The frame
@@ -118,7 +146,10 @@ void MoveAIComponent::OnDestroyed() {
 }
 
 void MoveAIComponent::OnFrame() {
-    if (!CanUse()) {
+    if (const char* hindrance = Hindrance()) {
+        if (PlayTrace::AI()) {
+            TraceHeld(hindrance);
+        }
         if (!inEvent && mode != MoveAIMode::Idle) {
             ClearTarget(/*remember=*/true);
         }
@@ -134,6 +165,9 @@ void MoveAIComponent::OnFrame() {
     }
     if (HoldsStill()) {
         return;
+    }
+    if (PlayTrace::AI()) {
+        TraceHeld(nullptr);
     }
     if (lastTarget) {
         targetObject = lastTarget;
@@ -267,8 +301,14 @@ bool MoveAIComponent::HoldsStill() {
     const bool dead = combatant->Status()->IsDead();
     auto actions = combatant->Actions();
     const bool busy = actions->ActionState() != CombatantActionState::Available && !actions->CanCastMove();
-    if (!dead && !combatant->Status()->Effects()->StopMovement() && !busy) {
+    const bool stopped = !dead && combatant->Status()->Effects()->StopMovement();
+    if (!dead && !stopped && !busy) {
         return false;
+    }
+    if (PlayTrace::AI()) {
+        TraceHeld(dead      ? "the combatant is dead"
+                  : stopped ? "a status effect stops its movement"
+                            : "the combatant is busy with an action, whose casting does not let it move");
     }
     auto caution = settings->caution;
     if (!dead && targetCombatant && caution->enabled && caution->criticalCancelCasting && actions->CanCancelCast()) {

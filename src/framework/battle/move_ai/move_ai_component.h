@@ -33,6 +33,8 @@ public:
     bool Blocked() const { return blocked; }
     void SetBlocked(bool value) { blocked = value; }
     bool CanUse();
+    /// Why the move AI does not run this frame, in the play trace's words; none where it runs.
+    const char* Hindrance();
 
     // The target
     Ref<Engine::WorldObject> TargetObject() const { return targetObject; }
@@ -163,6 +165,8 @@ private:
     // What the play trace told last of why it does not move toward anyone, each told once until it changes
     const char* toldDetection = nullptr;
     const char* toldReaction = nullptr;
+    /// Why it last did not act at all; none once it acted.
+    const char* toldHeld = nullptr;
 
     // Waiting for an event that it started
     Ref<QarnFramework::Combatant> pendingTarget;
@@ -177,6 +181,8 @@ private:
     void TraceDetection(Ref<QarnFramework::Combatant> nearest);
     /// The play trace's line of why it takes up no reaction to what it detected.
     void TraceNoReaction(bool mayHunt);
+    /// The play trace's line of why it does not act this frame, told once until it acts or another cause holds it.
+    void TraceHeld(const char* why);
     /// Dead, held by a status effect, or busy with an action that does not let it walk.
     bool HoldsStill();
     void CheckAutoStop();

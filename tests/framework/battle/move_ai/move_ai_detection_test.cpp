@@ -1,7 +1,10 @@
 #include "engine/physics/rigidbody.h"
 #include "framework/battle/move_ai/move_ai_test.h"
 #include "framework/battle/targeting/range_value.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/play_trace.h"
+#include "framework/game/control/control_handler.h"
+#include "framework/values/variables/range.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -368,6 +371,68 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAListenerHearsNobody) {
     EXPECT_EQ(traced,
               (List<std::string>{of + "has no character controller or rigid body by which its movement is heard",
                                  of + "moves slower than its detection's minSpeed"}));
+}
+
+// A move AI that may not act at all says why, once for each cause until it acts again: an event holds it, the move AIs
+// are blocked, it is beyond the battle settings' move AI range from the player, or its combatant is dead.
+TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAMoveAIDoesNotActAtAll) {
+    auto guard = Walker("Guard");
+    Watches(guard, 360);
+    guard->hunting->enabled = true;
+    StartField({guard});
+    auto monster = Monster({0, 0, 0});
+    auto hero = Hero({0, 0, 6});
+    auto moveAI = MoveAI(monster);
+    auto settings = Qarn::BattleSettings();
+    StepSeconds(0.5f);
+    ASSERT_EQ(moveAI->Mode(), MoveAIMode::Hunt);
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    const std::string of = "trace move ai \"Guard\" for \"" + monster->GetName() + "\": does not act, since ";
+    struct Case {
+        const char* what;
+        std::function<void(bool)> hold;
+        std::string says;
+    };
+    const List<Case> cases{
+        {"held by an event", [&](bool on) { moveAI->SetBlocked(on); },
+         "an event holds its combatant (blockActorMoveAI, a step that blocks its move AI, or a shop it keeps)"},
+        {"all move AIs blocked", [](bool on) { Qarn::Control()->SetBlockMoveAI(on ? 1 : -1); },
+         "the move AIs are blocked (an event's or a notification's blockMoveAI, a step, a shop, or a battle system "
+         "that lets none act)"},
+        {"beyond the field's move AI range",
+         [&](bool on) {
+             settings->useMoveAIRange = on;
+             settings->moveAIRange = Make<Range>(3.0f);
+             MoveTo(hero, PositionOf(monster) + Vector3(0, 0, 8));
+         },
+         "the combatant is beyond the battle settings' moveAIRange from the player's leader"},
+        {"dead",
+         [&](bool on) {
+             monster->Status()->SetDeathState(on ? CombatantDeathState::Dead : CombatantDeathState::Alive);
+         },
+         "the combatant is dead"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.hold(true);
+        StepSeconds(0.5f);
+        EXPECT_EQ(moveAI->Mode(), MoveAIMode::Idle);
+        c.hold(false);
+        StepSeconds(0.5f);
+        EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt) << "it acts again";
+        List<std::string> traced;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace move ai")) {
+                traced.Add(line);
+            }
+        }
+        EXPECT_EQ(traced, List<std::string>{of + c.says}) << "told once, and nothing once it acts";
+    }
+    PlayTrace::Set(false, false);
+    moveAI->SetBlocked(true);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(TestLog::TakeInfos().IsEmpty()) << "the trace is off";
 }
 
 }  // namespace
