@@ -5,6 +5,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/helpers/component_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 
@@ -87,6 +88,20 @@ BaseEvent::Objects BaseBattleEvent::CameraObjects() {
         objects.Add(camera->Object());
     }
     return objects;
+}
+
+void BaseBattleEvent::TraceNoActorCombatants(int index, std::string_view roles) {
+    if (!PlayTrace::Events()) {
+        return;
+    }
+    if (index != CameraActor()) {
+        TraceMissingFixedRole("actor", index, roles);
+        return;
+    }
+    const std::string actor = "actor " + ToString(index);
+    TraceRoleOnce(
+        "actor", index,
+        "uses " + actor + " for its combatants, but " + actor + " is the camera, so the step finds nobody there");
 }
 
 BaseEvent::Objects BaseBattleEvent::ObjectsOf(const List<Ref<Combatant>>& combatants) {

@@ -37,6 +37,9 @@ protected:
     /// The actor whose one object is the event's camera; -1 for none.
     virtual int CameraActor() { return -1; }
     Objects CameraObjects();
+    /// The play trace's line of a step that asked for the combatants of actor `index`, which is the camera or means
+    /// nothing in this kind of event; `roles` says what the kind's actor numbers mean.
+    void TraceNoActorCombatants(int index, std::string_view roles);
     static Objects ObjectsOf(const List<Ref<Combatant>>& combatants);
     /// One entry for each combatant, empty where it has no spot.
     static Objects BattleSpotsOf(const List<Ref<Combatant>>& combatants);

@@ -193,6 +193,18 @@ bool BattleEvent::PerformCamera() {
 
 // Actors and waypoints, from the action and the battle.
 
+namespace {
+
+constexpr std::string_view actorRoles =
+    "an action's event has actors 0 the user, 1 the targets, 2 the camera, 3 the user's group, 4 the targets' groups, "
+    "5 "
+    "the user's allies, 6 the user's enemies and 7 all in the battle";
+constexpr std::string_view waypointRoles =
+    "an action's event has waypoints 0 the user's battle spot, 1 the targets' centre, 2 the arena's centre, 3 the "
+    "targets' battle spots and 4 the centre of their battle spots";
+
+}  // namespace
+
 List<Ref<Combatant>> BattleEvent::GetActorCombatant(int index) {
     auto user = User();
     if (!user) {
@@ -224,6 +236,7 @@ List<Ref<Combatant>> BattleEvent::GetActorCombatant(int index) {
         case 7:
             return InBattleAround(user, Consider::Ignore);
         default:
+            TraceNoActorCombatants(index, actorRoles);
             return {};
     }
 }
@@ -295,6 +308,7 @@ BaseEvent::Objects BattleEvent::GetWaypoint(int index) {
         case 4:
             return {battle->GetGroupBaseCenter(targets)};
         default:
+            TraceMissingFixedRole("waypoint", index, waypointRoles);
             return {};
     }
 }

@@ -35,6 +35,9 @@ public:
     List<Ref<Combatant>> GetActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
 
+protected:
+    int CameraActor() override { return 2; }
+
 private:
     Ref<Combatant> User();
     bool IsDeathAction();

@@ -94,6 +94,19 @@ void BattleFlowEvent::ChangeScene(Ref<SceneChanger> changer, int next) {
 
 // Actors: the player group, its allies and its enemies, and the camera.
 
+namespace {
+
+constexpr std::string_view flowActorRoles =
+    "a battle's start or end event has actors 0 the player's group, 1 its allies, 2 its enemies and 3 the camera";
+constexpr std::string_view flowWaypointRoles =
+    "a battle's start or end event has waypoints 0, 1 and 2 the battle spots of actors 0, 1 and 2, and 3 the arena's "
+    "centre";
+constexpr std::string_view phaseActorRoles = "a phase's event has actors 0 the faction's members and 1 the camera";
+constexpr std::string_view phaseWaypointRoles =
+    "a phase's event has waypoints 0 the members' battle spots and 1 the arena's centre";
+
+}  // namespace
+
 List<Ref<Combatant>> BattleFlowEvent::GetActorCombatant(int index) {
     auto group = Qarn::Game()->PlayerHandler()->ActiveGroup();
     if (!group) {
@@ -103,6 +116,7 @@ List<Ref<Combatant>> BattleFlowEvent::GetActorCombatant(int index) {
         return group->GetBattle();
     }
     if (index != 1 && index != 2) {
+        TraceNoActorCombatants(index, flowActorRoles);
         return {};
     }
     auto leader = group->Leader();
@@ -125,6 +139,7 @@ BaseEvent::Objects BattleFlowEvent::GetWaypoint(int index) {
     if (index == 3) {
         return {Qarn::Battle()->GetArenaCenter()};
     }
+    TraceMissingFixedRole("waypoint", index, flowWaypointRoles);
     return {};
 }
 
@@ -168,6 +183,10 @@ void BattleEndEvent::SetInitialCameraPosition(Ref<Transform> parent, const Vecto
 // A faction's phase.
 
 List<Ref<Combatant>> PhaseChangeEvent::GetActorCombatant(int index) {
+    if (index != 0) {
+        TraceNoActorCombatants(index, phaseActorRoles);
+        return {};
+    }
     auto members = SharedActorCombatant(index);
     return members ? members->Items() : List<Ref<Combatant>>();
 }
@@ -183,6 +202,7 @@ BaseEvent::Objects PhaseChangeEvent::GetWaypoint(int index) {
     if (index == 1) {
         return {Qarn::Battle()->GetArenaCenter()};
     }
+    TraceMissingFixedRole("waypoint", index, phaseWaypointRoles);
     return {};
 }
 

@@ -276,7 +276,21 @@ void BaseEvent::Trace(const std::string& note) {
 }
 
 void BaseEvent::TraceMissingRole(std::string_view role, int index, int count) {
-    if (!PlayTrace::Events() || count < 0 || (index >= 0 && index < count) || !executing || currentStep < 0) {
+    if (PlayTrace::Events() && count >= 0 && (index < 0 || index >= count)) {
+        TraceRoleOnce(role, index, MissingRoleNote(role, index, count));
+    }
+}
+
+void BaseEvent::TraceMissingFixedRole(std::string_view role, int index, std::string_view roles) {
+    if (PlayTrace::Events()) {
+        TraceRoleOnce(role, index,
+                      "uses " + std::string(role) + " " + ToString(index) + ", which the event does not have (" +
+                          std::string(roles) + "), so the step finds nothing there");
+    }
+}
+
+void BaseEvent::TraceRoleOnce(std::string_view role, int index, const std::string& note) {
+    if (!PlayTrace::Events() || !executing || currentStep < 0) {
         return;
     }
     std::string key = ToString(currentStep) + " " + std::string(role) + " " + ToString(index);
@@ -284,7 +298,7 @@ void BaseEvent::TraceMissingRole(std::string_view role, int index, int count) {
         return;
     }
     tracedMissingRoles.Add(std::move(key));
-    Trace(MissingRoleNote(role, index, count));
+    Trace(note);
 }
 
 std::string BaseEvent::MissingRoleNote(std::string_view role, int index, int count) {

@@ -115,6 +115,11 @@ public:
     /// numbered `index`, which the event does not have among the `count` it declares, and so found nothing there.
     /// Nothing where `index` is among them, where `count` is -1 or while no step runs.
     void TraceMissingRole(std::string_view role, int index, int count);
+    /// The same for a kind of event whose roles are its own and fixed: a line that the current step asked for the
+    /// `role` numbered `index`, which means nothing in this kind, `roles` saying what the numbers do mean.
+    void TraceMissingFixedRole(std::string_view role, int index, std::string_view roles);
+    /// The same, with `note` after "step I (KIND) ".
+    void TraceRoleOnce(std::string_view role, int index, const std::string& note);
     /// What that line says after "step I (KIND) ", which the project check says too.
     static std::string MissingRoleNote(std::string_view role, int index, int count);
     /// Passes over the current step, along its first exit.
