@@ -140,7 +140,7 @@ PY
 
 # Lost on purpose: Aila saves in the camp menu, walks into the ring and strikes no blow. Once she falls the battle's
 # defeat closes it with the game over, which alone stays on the screen, and its first choice loads the save, which
-# puts her back where she saved.
+# puts her back where she saved. Fallen, she lies on her back.
 cat >"$work/lost.txt" <<'EOF'
 2s    press Return            # New game
 4s    press M
@@ -152,6 +152,7 @@ cat >"$work/lost.txt" <<'EOF'
 +30   press Return            # the saved message
 +30   press RightControl      # close the camp menu
 9s    press Up 0.8s           # into the ring, and no blow
+61s   where
 62s   boxes
 62s   press Up                # Continue from the last save
 63s   press Return
@@ -166,6 +167,21 @@ grep -q 'trace event "defeat" (events/defeat.xml): .* the event ends' "$work/los
     fail "the game over is not the one box on the screen"
 grep -q '^frame .*: Aila stands at 0 0.9019998 -6 in the scene clearing' "$work/lost.log" ||
     fail "the game over's first choice did not load the save"
+# Fallen, Aila lies on her back on the ground under the game over: her middle half a metre lower than it stands, and
+# her face, which looks away from the camera while she stands, turned up to it.
+sed -n 's/^frame 3660: Aila stands at [^ ]* \([^ ]*\) .*/\1/p' "$work/lost.log" | awk '{ exit !($1 > 0.35 && $1 < 0.45) }' ||
+    fail "the fallen Aila does not lie on the ground"
+input=$work/lost.txt shots lost 3700
+pictures_pass "$work/lost-3700.png" <<'PY' || fail "the fallen Aila does not lie on her back"
+import sys
+from picture import Picture
+
+fallen = Picture(sys.argv[1])
+skin = lambda c: c[0] > 200 and c[1] > 180 and 140 < c[2] < 200 and c[0] - c[2] > 30
+face = fallen.count(540, 200, 740, 450, skin)
+print(f"real-time battle: {face} pixels of the fallen Aila's face", file=sys.stderr)
+sys.exit(0 if face > 40 else 1)
+PY
 
 # In the fight the camp menu's Save is greyed and does nothing: a save keeps Aila's health and Hex but not her foes,
 # which a load would spawn anew, made whole. The menu itself still opens, and lies over no other box.
