@@ -3,6 +3,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/gui/retained/button_widget.h"
 #include "engine/gui/retained/listener_call.h"
+#include "engine/gui/retained/pointer_event_system.h"
 #include "engine/gui/retained/slider_widget.h"
 #include "engine/gui/retained/text_widget.h"
 #include "engine/gui/retained/toggle_widget.h"
@@ -110,6 +111,37 @@ TEST_F(GraphicsMenuTest, AResolutionButtonPutsItsOwnResolutionInForce) {
     EXPECT_FALSE(Screen::IsFullScreen()) << "the windowed mode stays";
     ListenerCall::InvokeAll(buttons[1]->Object()->GetComponent<ButtonWidget>()->onClick);
     EXPECT_EQ(menu->currentResolutionText->text, "1920x1080");
+}
+
+// The list opens on the button of the resolution wanted, so that the arrows and Return work it, and a choice closes it
+// and gives the selection back to the control that opened it; the list shut with the selection elsewhere leaves it.
+TEST_F(GraphicsMenuTest, TheListOfResolutionsOpensOnTheWantedOneAndClosesOnAChoice) {
+    Open();
+    const auto events = NewObject("Events")->AddComponent<PointerEventSystem>();
+    const auto opener = NewObject("Resolution button");
+    opener->AddComponent<ButtonWidget>();
+    events->Select(opener);
+    const auto list = menu->resolutionsPanel->GetTransform()->Parent()->Parent()->Object();
+    list->SetActive(false);
+    const auto buttons = menu->resolutionsPanel->GetTransform()->Children();
+    ASSERT_EQ(buttons.Count(), 2);
+
+    menu->ShowResolutionOptions();
+    EXPECT_TRUE(list->IsActiveSelf());
+    EXPECT_EQ(events->Selected(), buttons[1]->Object()) << "1920x1080, the screen's";
+    ListenerCall::InvokeAll(buttons[0]->Object()->GetComponent<ButtonWidget>()->onClick);
+    EXPECT_EQ(Screen::Width(), 1280);
+    EXPECT_FALSE(list->IsActiveSelf()) << "the choice closes the list";
+    EXPECT_EQ(events->Selected(), opener);
+
+    menu->ShowResolutionOptions();
+    EXPECT_EQ(events->Selected(), buttons[0]->Object()) << "1280x720, now wanted";
+    const auto elsewhere = NewObject("Save");
+    elsewhere->AddComponent<ButtonWidget>();
+    events->Select(elsewhere);
+    menu->ShowResolutionOptions();
+    EXPECT_FALSE(list->IsActiveSelf());
+    EXPECT_EQ(events->Selected(), elsewhere);
 }
 
 TEST_F(GraphicsMenuTest, ControlsApplyTheirTableAndShowWhatIsInForce) {

@@ -4,7 +4,8 @@
 # window must lie clear of the Play button and nothing lit may stand before the eyes in the house. Headless pictures
 # show the options open on the settings in force, the whisper to open the door gone once it is open and apart from the
 # pause menu, the door swinging away from the player, and, on a small screen, the whisper apart from the hint, the
-# title, the options and the pause menu whole and apart, and the list of resolutions over the rows beside it.
+# title, the options and the pause menu whole and apart, and the list of resolutions over the rows beside it; a
+# resolution chosen from the list by mouse or by keys closes it.
 # Usage: tests/games/night_house.sh PLAYER
 set -euo pipefail
 
@@ -304,6 +305,52 @@ sys.exit(0 if play[0] > 1000 and options[1] > 1000 and options[0] < 50 else 1)
 PY
 }
 
+# The list of resolutions works with the mouse and with the keys alike: opened, it selects the resolution in force, so
+# that the arrows move within it; a choice puts that resolution in force, closes the list, which uncovers the rows
+# beside it, and selects the Resolution button again, from which Down goes to Save.
+resolution_list_chosen() {
+    cat >"$work/list-mouse.txt" <<'CLICKS'
+1s    click 640 410          # Options
+2s    click 350 562          # the resolution
+2.5s  click 580 278          # 640x360, the first in the list
+3s    click 130 338          # Save, on the screen of 640 by 360 now in force
+CLICKS
+    cat >"$work/list-keys.txt" <<'KEYS'
+1.5s  press Down             # Options
+2.5s  press Return
+4s    press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down
++10   press Down             # the resolution
+6s    press Return           # the list, on 1280x720
+6.5s  press Up               # 640x360
+7s    press Return
+7.5s  press Down             # Save
+8s    press Return
+KEYS
+    local way
+    for way in mouse keys; do
+        input=$work/list-$way.txt shots "list-$way" 540
+        grep -q '"ResolutionX": 640,' "$work/list-$way-540/QualitySettings.ini" ||
+            fail "the $way did not choose 640x360 from the list of resolutions and save it"
+        pictures_pass "$work/list-$way-540.png" <<'PY' || fail "the list of resolutions stays open after the $way chose"
+import sys
+from picture import Picture
+
+options = Picture(sys.argv[1])
+# The ends of "Full Res" and "Enabled" beside the textures' and filtering's sliders, which the open list covers.
+shown = options.count(275, 120, 330, 195, lambda c: min(c) > 150)
+print(f"night house: {shown} light pixels of the rows beside the closed list", file=sys.stderr)
+sys.exit(0 if options.width == 640 and shown > 50 else 1)
+PY
+    done
+}
+
 play first --headless
 play second --headless
 keys_alone
@@ -317,6 +364,7 @@ options_whole_on_a_small_screen
 pause_clear_of_the_hint
 whisper_clear_of_the_pause_menu
 resolutions_over_the_options
+resolution_list_chosen
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
 {
     cat "$game/playthrough.txt"

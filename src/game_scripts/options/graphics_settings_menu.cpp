@@ -4,6 +4,7 @@
 
 #include "engine/gui/retained/button_widget.h"
 #include "engine/gui/retained/listener_call.h"
+#include "engine/gui/retained/pointer_event_system.h"
 #include "engine/gui/retained/slider_widget.h"
 #include "engine/gui/retained/text_widget.h"
 #include "engine/gui/retained/toggle_widget.h"
@@ -93,7 +94,7 @@ QARN_CLASS(GraphicsSettingsMenu, Engine::Component) {
     QARN_MEANS(FPSToggle, "Shows whether the frame counter is on; its stored state is read back as the menu starts.");
     QARN_MEANS(windowedModeToggle, "On, the game runs in a window at the chosen resolution; off, full screen.");
     QARN_MEANS(vSyncToggle, "On, frames wait for the screen's refresh.");
-    QARN_HOLDS(resolutionsPanelParent, textureQualityRoutine);
+    QARN_HOLDS(resolutionsPanelParent, textureQualityRoutine, resolutionButtons, selectedBeforeList);
     QARN_METHODS(SetQuality, SetWindowedMode, SetVSync, SetAntiAlias, SetShadowResolution, SetTextureQuality,
                  SetAnisotropicFiltering, SetAnisotropicFilteringLevel, ShowFPS, ShowResolutionOptions, SetResolution,
                  SaveMenuVariables, ResetToDefault);
@@ -134,6 +135,8 @@ void GraphicsSettingsMenu::AddResolutionButtons() {
         click->integer = i;
         button->GetComponent<ButtonWidget>()->onClick.Add(click);
         button->GetTransform()->SetParent(resolutionsPanel->GetTransform(), /*keepWorldPose=*/false);
+        resolutionButtons.Add(button->GetComponent<ButtonWidget>());
+        buttonResolutions.Add(i);
     }
 }
 
@@ -282,6 +285,7 @@ void GraphicsSettingsMenu::SetResolution(int index) {
     wantedResY = resolutions[index].height;
     TouchControls::SetResolution(wantedResX, wantedResY, fullScreenMode);
     ShowWantedResolution();
+    ShowResolutionList(false);
 }
 
 void GraphicsSettingsMenu::ShowWantedResolution() {
@@ -349,7 +353,37 @@ void GraphicsSettingsMenu::ShowFPS() {
 }
 
 void GraphicsSettingsMenu::ShowResolutionOptions() {
-    resolutionsPanelParent->SetActive(!resolutionsPanelParent->IsActiveSelf());
+    ShowResolutionList(!resolutionsPanelParent->IsActiveSelf());
+}
+
+void GraphicsSettingsMenu::ShowResolutionList(bool shown) {
+    if (shown == resolutionsPanelParent->IsActiveSelf()) {
+        return;
+    }
+    resolutionsPanelParent->SetActive(shown);
+    const auto events = PointerEventSystem::Current();
+    if (!events) {
+        return;
+    }
+    if (!shown) {
+        const Ref<WorldObject> selected = events->Selected();
+        if (resolutionButtons.Any([&](Ref<ButtonWidget> button) { return button->Object() == selected; })) {
+            events->Select(selectedBeforeList);
+        }
+        selectedBeforeList = {};
+        return;
+    }
+    selectedBeforeList = events->Selected();
+    for (int i = 0; i < resolutionButtons.Count(); ++i) {
+        const Resolution& listed = resolutions[buttonResolutions[i]];
+        if (listed.width == wantedResX && listed.height == wantedResY) {
+            resolutionButtons[i]->Select();
+            return;
+        }
+    }
+    if (!resolutionButtons.IsEmpty()) {
+        resolutionButtons[0]->Select();
+    }
 }
 
 void GraphicsSettingsMenu::OnFrame() {

@@ -50,8 +50,10 @@ public:
     void SetAnisotropicFiltering();
     void SetAnisotropicFilteringLevel();
     void ShowFPS();
+    /// Shows or hides the list of resolutions. As it shows, the button of the resolution wanted is selected, so that
+    /// the arrows and Return work the list; as it hides, the control that was selected before it showed is again.
     void ShowResolutionOptions();
-    /// An index into the display's resolutions.
+    /// An index into the display's resolutions. Closes the list of resolutions, as a choice made from it.
     void SetResolution(int index);
     void SaveMenuVariables();
     /// Puts the defaults in force; nothing is stored until `SaveMenuVariables`.
@@ -71,10 +73,16 @@ private:
     bool LoadFromPreferences();
     bool LoadFromFile();
     void ShowWantedResolution();
+    void ShowResolutionList(bool shown);
     void UpdateFrameCounter();
 
     Ref<Engine::WorldObject> resolutionsPanelParent;
     List<Engine::Resolution> resolutions;
+    /// The resolution buttons, and for each the index of its resolution.
+    List<Ref<Engine::ButtonWidget>> resolutionButtons;
+    List<int> buttonResolutions;
+    /// What was selected as the list of resolutions showed.
+    Ref<Engine::WorldObject> selectedBeforeList;
     bool showFPS = false;
     bool fullScreenMode = true;
     float fpsNextPeriod = 0;
