@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays examples/engine-tour twice headless and once drawn. All three must tell the same, expected story.
+# Plays examples/engine-tour twice headless and once drawn, and once headless on the keys alone, which press R and T
+# where the others click the Report and Throw buttons. All four must tell the same, expected story.
 # Usage: tests/games/engine_tour.sh PLAYER [SCREENSHOT.png]
 set -euo pipefail
 
@@ -18,7 +19,7 @@ fail() {
 play() {
     local name=$1
     shift
-    "$player" "$game" --input "$game/tour.input" --frames 260 --seed 1 --user-data "$work/$name" "$@" \
+    "$player" "$game" --input "${input:-$game/tour.input}" --frames 260 --seed 1 --user-data "$work/$name" "$@" \
         >"$work/$name.log" 2>&1 || fail "the $name run failed"
     grep -E 'Walker|[Cc]rate|Courier|Sail tip' "$work/$name.log" >"$work/$name.story" || fail "the $name run is silent"
 }
@@ -33,6 +34,13 @@ expect() {
 play first --headless
 play second --headless
 cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs differ"
+
+# The same walk on the keys alone: R reports and T throws the crate, at the frames of the clicks.
+sed -e 's/click 1190 688$/press R/' -e 's/click 145 151$/press T/' -e 's/tap 1190 688$/press R/' "$game/tour.input" \
+    >"$work/keys.input"
+grep -q 'press T' "$work/keys.input" || fail "the keys' walk has no key for the Throw button"
+input=$work/keys.input play keys --headless
+cmp -s "$work/first.story" "$work/keys.story" || fail "the keys alone do not report and throw as the buttons do"
 
 grep -q 'Walker has rung the chime. It sounds.' "$work/first.story" || fail "the chime did not ring"
 expect Walker 1 'x > 0 && x < 1 && y > 0.9 && y < 1.2'

@@ -18,6 +18,9 @@ using namespace Engine;
 
 namespace {
 
+constexpr KeyCode kReportKey = KeyCode::R;
+constexpr KeyCode kThrowKey = KeyCode::T;
+
 std::string Describe(Ref<Transform> place) {
     const Vector3 position = place->Position();
     return place->Name() + ": " + FormatNumber(position.x, "0.00") + " " + FormatNumber(position.y, "0.00") + " " +
@@ -31,8 +34,10 @@ QARN_CLASS(Panel, Component) {
     QARN_STORED(watched, body);
     QARN_MEANS(watched,
                "The objects whose names and places the panel shows on screen, one a row, and logs when `Report` is "
-               "called.");
-    QARN_MEANS(body, "The body that the panel's \"Throw the crate\" button pushes upwards, a little off its centre.");
+               "called or R is pressed.");
+    QARN_MEANS(body,
+               "The body that the panel's \"Throw the crate\" button and the key T push upwards, a little off its "
+               "centre.");
 }
 
 QARN_CLASS(Walker, Engine::Component) {
@@ -91,6 +96,20 @@ void Panel::Report() {
     }
 }
 
+void Panel::OnFrame() {
+    if (Input::KeyPressed(kReportKey)) {
+        Report();
+    }
+    if (Input::KeyPressed(kThrowKey)) {
+        Throw();
+    }
+}
+
+void Panel::Throw() {
+    body->AddForceAtPosition({0, 7, 0}, body->GetTransform()->Position() + Vector3(0.1f, 0, 0.1f), ForceMode::Impulse);
+    LogInfo("The crate is thrown.");
+}
+
 void Panel::OnDrawGUI() {
     constexpr float kRowHeight = 26;
     Rect row(32, 30, 226, kRowHeight);
@@ -99,10 +118,8 @@ void Panel::OnDrawGUI() {
         ImmediateGUI::Label(row, Describe(place));
         row.y += kRowHeight;
     }
-    if (ImmediateGUI::Button(row.Moved({0, 4}), "Throw the crate")) {
-        body->AddForceAtPosition({0, 7, 0}, body->GetTransform()->Position() + Vector3(0.1f, 0, 0.1f),
-                                 ForceMode::Impulse);
-        LogInfo("The crate is thrown.");
+    if (ImmediateGUI::Button(row.Moved({0, 4}), "Throw the crate (T)")) {
+        Throw();
     }
 }
 

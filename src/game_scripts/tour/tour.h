@@ -40,7 +40,8 @@ public:
     void OnFrameEnd() override;
 };
 
-/// An immediate-mode panel that shows where some objects are, with a button that throws a body into the air.
+/// An immediate-mode panel that shows where some objects are, with a button that throws a body into the air. The key
+/// T throws it as the button does, and R reports as the scene's Report button does, so that the keys alone reach both.
 class Panel : public Engine::Component {
     QARN_DECLARE(Panel);
 
@@ -51,7 +52,11 @@ public:
     /// Logs what the panel shows.
     void Report();
 
+    void OnFrame() override;
     void OnDrawGUI() override;
+
+private:
+    void Throw();
 };
 
 }  // namespace GameScripts::Tour
