@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <tiny_gltf.h>
 
+#include "counting_device.h"
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/model/mesh_renderer.h"
@@ -134,19 +135,6 @@ void ReadTinyGltfAndUnpack(benchmark::State& state) {
 }
 
 BENCHMARK(ReadTinyGltfAndUnpack)->Unit(benchmark::kMillisecond);
-
-/// A device that draws nothing and counts the surfaces that it is given.
-class CountingDevice : public RenderDevice {
-public:
-    void Clear(Ref<RenderTexture>, const Color&) override {}
-    void DrawView(const View& view, Ref<RenderTexture>) override { surfaces = view.surfaces.Count(); }
-    void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
-    void DrawQuads(const DrawList&, Ref<RenderTexture>) override {}
-    bool CanCompile(Ref<Shader>) override { return true; }
-    void Forget(std::uint64_t) override {}
-
-    int surfaces = 0;
-};
 
 /// One frame of N examples' heroes walking in rows, all in view, up to the device: their clips, the poses of their
 /// joints, the culling, their joints' matrices and the surfaces in drawing order.

@@ -73,11 +73,12 @@ void Read(const Json& json, LayerMask& value) {
 }
 
 void Read(const Json& json, AnimationCurve& value) {
-    value = {};
+    List<CurveKey> keys;
     for (const Json& key : json.Items()) {
         const auto [time, height, inTangent, outTangent] = Numbers<4>(key, 2);
-        value.AddKey({time, height, inTangent, outTangent});
+        keys.Add({time, height, inTangent, outTangent});
     }
+    value = AnimationCurve::Added(std::move(keys));
 }
 
 template <class... Types>

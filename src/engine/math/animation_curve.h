@@ -18,6 +18,8 @@ public:
     AnimationCurve() = default;
     /// The keys may come in any order.
     explicit AnimationCurve(List<CurveKey> keys);
+    /// As if each key were added in turn: a later key replaces an earlier one at the same time.
+    static AnimationCurve Added(List<CurveKey> keys);
 
     static AnimationCurve Linear(float startTime, float startValue, float endTime, float endValue);
     static AnimationCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
@@ -36,7 +38,12 @@ public:
     bool operator==(const AnimationCurve& other) const;
 
 private:
+    /// The first key after `time`, or -1.
+    int NextKey(float time) const;
+
     List<CurveKey> keys;
+    /// No key's time is not a number, so that the keys' times never fall: keys are then found by halving.
+    bool ordered = true;
 };
 
 }  // namespace Engine
