@@ -108,16 +108,18 @@ void CombatantAbilities::CheckAbilityChanges() {
 // Each ability once, at its highest level; on equal levels the earlier instance stays, and group abilities come last.
 void CombatantAbilities::Collect(List<Ref<AbilityShortcut>>& list, UseableIn useIn) {
     list.Clear();
+    // Where each ability is in the list, so that an ability held twice is found without a walk over the list.
+    std::unordered_map<int, int> placeOf;
     const auto take = [&](Ref<AbilityShortcut> ability) {
         auto setting = ability->Setting();
         if (!setting || !setting->IsUseable(useIn)) {
             return;
         }
-        const int index = list.FindIndex([&](const Ref<AbilityShortcut>& held) { return held->ID() == ability->ID(); });
-        if (index < 0) {
+        const auto [place, isNew] = placeOf.try_emplace(ability->ID(), list.Count());
+        if (isNew) {
             list.Add(ability);
-        } else if (ability->Level() > list[index]->Level()) {
-            list[index] = ability;
+        } else if (ability->Level() > list[place->second]->Level()) {
+            list[place->second] = ability;
         }
     };
     for (auto ability : abilityList.Values()) {

@@ -13,6 +13,7 @@
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -102,6 +103,37 @@ TEST_F(CombatantAbilitiesTest, AGroupAbilityOfTheSameLevelLeavesTheOwnInPlace) {
     EXPECT_TRUE(group->Abilities()->Learn(Make<AbilityShortcut>(kSpell, 1, AbilityState::None), false, false));
     EXPECT_EQ(group->Abilities()->GetLearned(kSpell)->Level(), 1);
     EXPECT_FALSE(group->Abilities()->Forget(kFire, false, false));
+}
+
+TEST_F(CombatantAbilitiesTest, TheListsAreCollectedInProportionToTheAbilitiesHeld) {
+    StartProject();
+    auto hero = Hero();
+    const int first = Qarn::Abilities()->data.Count();
+    // Each ability held twice, the second time higher, so that every second one replaces the first in the lists.
+    const double growth = Growth(
+        300, 8,
+        [&](int size) {
+            while (Qarn::Abilities()->data.Count() < first + size) {
+                Qarn::Abilities()->data.Add(Spell());
+            }
+            List<Ref<AbilityShortcut>> held;
+            for (int level = 1; level <= 2; ++level) {
+                for (int i = 0; i < size; ++i) {
+                    held.Add(Make<AbilityShortcut>(first + i, level, AbilityState::Learned));
+                }
+            }
+            Of(hero)->SetAbilities(held);
+            Of(hero)->CheckAbilityChanges();
+        },
+        [&] {
+            Of(hero)->MarkAbilitiesChanged();
+            Of(hero)->CheckAbilityChanges();
+        });
+    EXPECT_LT(growth, 24) << "8 times the abilities";
+    const auto both = Of(hero)->GetAbilities(UseableIn::Both, IncludeCheckType::Yes);
+    ASSERT_EQ(both.Count(), 2400);
+    EXPECT_EQ(both[7]->ID(), first + 7);
+    EXPECT_EQ(both[7]->Level(), 2);
 }
 
 TEST_F(CombatantAbilitiesTest, GroupTimestampsRiseWithinAFrame) {
