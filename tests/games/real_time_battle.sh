@@ -6,7 +6,8 @@
 # both researches complete, the spark learned, both foes killed and in the bestiary. Twice headless, whose traces and
 # saves must agree, and drawn three times: in the fight, on a 2560 by 1080 screen too, where the ground must fill the
 # view, and after the load, where the ring must still lie round Aila; and the bestiary, opened before any foe is met,
-# must offer a way back; and the question before going back to the title, whose buttons must lie whole in its box.
+# must offer a way back; the question before going back to the title, whose buttons must lie whole in its box; and
+# the camp menu with the pointer over its chosen entry, which must keep the chosen frame.
 # Usage: tests/games/real_time_battle.sh PLAYER
 set -euo pipefail
 
@@ -136,6 +137,20 @@ amber = lambda c: c[0] > 180 and c[1] > 140 and c[2] < 120
 cancel, ok = (picture.count(left, 620, right, 660, amber) for left, right in ((775, 882), (888, 997)))
 print(f"real-time battle: amber pixels on Cancel {cancel}, on Ok {ok}", file=sys.stderr)
 sys.exit(0 if cancel == 0 and ok > 100 else 1)
+PY
+
+# The camp menu with the pointer over its chosen entry, Research: the entry keeps the chosen frame's amber edge, which
+# the plain look under the pointer has not, so that the entry that Return takes still shows.
+printf '%s\n' '2s press Return' '4s press M' '4.5s move 180 107' >"$work/pointed.txt"
+input=$work/pointed.txt play pointed --headless --frames 300 --screenshot "$work/pointed.png"
+pictures_pass "$work/pointed.png" <<'PY' || fail "the chosen entry under the pointer loses its amber edge"
+import sys
+from picture import Picture
+
+amber = lambda c: c[0] > 180 and c[1] > 140 and c[2] < 120
+edge = Picture(sys.argv[1]).count(48, 86, 312, 128, amber)
+print(f"real-time battle: {edge} amber pixels on Research under the pointer", file=sys.stderr)
+sys.exit(0 if edge > 100 else 1)
 PY
 
 # Lost on purpose: Aila saves in the camp menu, walks into the ring and strikes no blow. Once she falls the battle's

@@ -290,6 +290,30 @@ for picture, ok, cancel in ((Picture(sys.argv[1]), (648, 680, 458, 478), (508, 5
 PY
 }
 
+# The title menu under the pointer keeps the village's wood and amber: the chosen New game with the pointer over it,
+# and Language held down by it, show none of the built-in skin's slate blue, which a skin's button style that names
+# only its background keeps for its hover and pressed looks.
+pointer_keeps_the_skin() {
+    printf '%s\n' '0.5s move 640 266' >"$work/hover.txt"
+    printf '%s\n' '0.5s move 640 308' '0.7s down MouseLeft' >"$work/pressed.txt"
+    local way
+    for way in hover pressed; do
+        input=$work/$way.txt shots "$way" 50
+    done
+    pictures_pass "$work/hover-50.png" "$work/pressed-50.png" <<'PY' || fail "a button under the pointer loses the village's skin"
+import sys
+from picture import Picture
+
+slate = lambda c: c[2] > c[0] + 20
+for path in sys.argv[1:]:
+    # New game and Language, in the title menu's box.
+    blue = Picture(path).count(486, 250, 794, 326, slate)
+    print(f"village: {blue} slate blue pixels on the title menu's buttons in {path}", file=sys.stderr)
+    if blue:
+        sys.exit(1)
+PY
+}
+
 # The load list after the game over, drawn headless: the used slot tells whose game it holds, her level and the time
 # played ("File 1: Aila, level 2, 0:01:20"), not its number alone.
 slot_details() {
@@ -528,6 +552,7 @@ empty_lists_choose
 health_warns
 hornet_clear_of_its_tree
 ok_marked
+pointer_keeps_the_skin
 slot_details
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
