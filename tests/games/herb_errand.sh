@@ -2,7 +2,7 @@
 # Plays examples/herb-errand: Oda gives the quest, the hero fetches three herbs from the shed behind the door and
 # brings them back, and the game saves; the save must hold the finished quest and its two tasks, the reward of 30 coins
 # and the lucky charm, and no herb. Twice headless, which must save alike, and once to Oda's thanks, whose frame is
-# drawn.
+# drawn. The hero must stay in view round the garden's corners and on the shed's floor beside its door.
 # Usage: tests/games/herb_errand.sh PLAYER
 set -euo pipefail
 
@@ -99,5 +99,16 @@ input=$work/held.txt play held --headless --frames 300
 stays_in_view edges 2 640
 : >"$work/narrow.txt"
 stays_in_view narrow 2 640 960
+
+# In the shed the hero walks down beside the doormat, to the left and to the right of it: the near side holds him on
+# the floor, in the shed, where he would have walked off its edge and fallen for ever.
+{
+    sed -n '/^9s /q; p' "$game/playthrough.txt"
+    printf '%s\n' '9s press Left 0.4s' '10s press Down 1.5s' '12s where' '12.5s press Up 0.5s' '13.5s press Right 0.8s' \
+        '14.5s press Down 1s' '16s where'
+} >"$work/near-side.txt"
+input=$work/near-side.txt play near-side --headless --frames 980
+[[ $(grep -c '^frame .*: Hero stands at -\?[0-9.]* 0.90[0-9]* -5.[0-9]* in the scene shed' "$work/near-side.log") == 2 ]] ||
+    fail "the hero walks off the shed's floor beside its door"
 
 echo "herb errand: passed"
