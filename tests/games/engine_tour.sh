@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays examples/engine-tour twice headless and once drawn, and once headless on the keys alone, which press R and T
-# where the others click the Report and Throw buttons. All four must tell the same, expected story.
+# where the others click the Report and Throw buttons. All four must tell the same, expected story. Two walks to the
+# ground's edges must keep the walker on the ground and in view.
 # Usage: tests/games/engine_tour.sh PLAYER [SCREENSHOT.png]
 set -euo pipefail
 
@@ -49,6 +50,40 @@ expect Crate 1 'y > 0.4 && y < 0.6'
 expect Crate 2 'y > 2'
 expect 'Sail tip' 1 'y > 3.5'
 expect 'Sail tip' 2 'y < 3'
+
+# The walker walks as far as each arrow takes it, to the near edge and the left one, and to the far edge and along it to
+# both far corners: it stays on the ground, where it would have walked off the ground's edge and fallen for ever, and
+# the still camera shows it at each report, outside the panel, the portrait and the message bar.
+walk() {
+    local name=$1 frame at
+    shift
+    printf '%s\n' "$@" >"$work/$name.input"
+    # A picture of each report's frame, a few frames after it.
+    for at in $(sed -n 's/^\([0-9.]*\)s press R$/\1/p' "$work/$name.input"); do
+        frame=$(awk -v s="$at" 'BEGIN { print int(s * 60 + 5) }')
+        echo "$frame screenshot $work/$name-$frame.png" >>"$work/$name.input"
+    done
+    "$player" "$game" --headless --input "$work/$name.input" --frames "$((frame + 1))" --seed 1 \
+        --user-data "$work/$name" >"$work/$name.log" 2>&1 || fail "the $name walk failed"
+    grep 'Walker: ' "$work/$name.log" | awk '{ ok += $(NF - 1) > 0.95 && $(NF - 1) < 1.1 } END { exit ok != NR }' ||
+        fail "the walker fell off the ground on the $name walk"
+    python3 - "$(dirname "$0")/support" "$work/$name"-*.png <<'PY' || fail "the $name walk took the walker out of view"
+import sys
+sys.path.insert(0, sys.argv[1])
+from picture import Picture
+
+walker = lambda colour: colour[0] < 90 and colour[2] > 150 and colour[2] > colour[1] + 50
+for path in sys.argv[2:]:
+    picture = Picture(path)
+    shown = picture.count(0, 0, picture.width, 650, walker) - picture.count(1132, 20, 1260, 148, walker)
+    print(f"engine tour: {shown} pixels of the walker in {path}", file=sys.stderr)
+    if shown < 500:
+        sys.exit(1)
+PY
+}
+walk near '0 press Down 4s' '4.5s press R' '4.5s press Left 4s' '9s press R'
+walk far '0 press Right 2s' '2.5s press Up 12s' '15s press R' '15s press Right 10s' '25.5s press R' \
+    '25.5s press Down 10s' '36s press R' '36s press Left 14s' '50.5s press R'
 
 rm -f "$screenshot"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy play drawn --screenshot "$screenshot"
