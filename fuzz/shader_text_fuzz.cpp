@@ -1,13 +1,20 @@
-// Reads any bytes as a game's shader, as the player does before it hands the text to the graphics driver: it takes off
-// an editor's mark, finds the uniforms that a material's properties may set and whether the text defines `Shade`.
-// Nothing may go wrong, and a uniform declared on the first line is found whatever follows.
+// Reads any bytes as a game's shader, as the player does before it hands the text to the graphics driver: it counts
+// the words that the text and its macros make, takes off an editor's mark, finds the uniforms that a material's
+// properties may set and whether the text defines `Shade`. Nothing may go wrong, a uniform declared on the first line
+// is found whatever follows, and a count that ends within a small limit is the count within a larger one.
 
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
+#include "engine/render/shader_macros.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     using namespace Engine;
     const std::string text(reinterpret_cast<const char*>(bytes), size);
+    constexpr std::size_t kSmall = 512, kLarge = 4096;
+    const std::size_t small = CountExpandedTokens(text, kSmall), large = CountExpandedTokens(text, kLarge);
+    if (small <= kSmall && large != small) {
+        __builtin_trap();
+    }
     Make<Shader>(text)->IsSupported();
     const Ref<Shader> shader = Make<Shader>("uniform vec4 uProbe;\n" + text);
     const Ref<Material> material = Make<Material>();

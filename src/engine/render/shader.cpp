@@ -2,13 +2,17 @@
 
 #include "engine/assets/asset_file.h"
 #include "engine/render/graphics.h"
+#include "engine/render/shader_macros.h"
+#include "engine/storage/input_limits.h"
 #include "foundation/byte_order_mark.h"
 
 namespace Engine {
 namespace {
 
-const AssetLoader kShaderLoader({".glsl"},
-                                [](const AssetFile& file) -> Ref<EngineObject> { return Make<Shader>(file.Bytes()); });
+const AssetLoader kShaderLoader({".glsl"}, [](const AssetFile& file) -> Ref<EngineObject> {
+    CheckShaderSize(file.Bytes());
+    return Make<Shader>(file.Bytes());
+});
 
 bool IsWordCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -86,6 +90,14 @@ Shader::Shader(const std::string& text) : source(WithoutByteOrderMark(text)) {
         }
         definesShade = definesShade || (previous == "vec4" && token == "Shade");
         previous = token;
+    }
+}
+
+void CheckShaderSize(std::string_view text) {
+    if (const std::size_t limit = Limits().shaderTokens; CountExpandedTokens(text, limit) > limit) {
+        throw Error("the shader is too large: it and what its macros expand to make more than " +
+                    std::to_string(limit) +
+                    " words and marks, which the graphics driver would hold at once (shaderTokens)");
     }
 }
 

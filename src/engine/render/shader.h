@@ -24,4 +24,8 @@ private:
     bool definesShade = false;
 };
 
+/// Refuses a shader's text that makes more than `InputLimits::shaderTokens` words and marks, with what its macros
+/// expand to, before any of it goes to the graphics driver.
+void CheckShaderSize(std::string_view text);
+
 }  // namespace Engine

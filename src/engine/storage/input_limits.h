@@ -31,6 +31,9 @@ struct InputLimits {
     std::int64_t imagePixels = std::int64_t{8192} * 8192;
     /// Scans of a JPEG image, each of which goes over all the image's blocks again.
     int jpegScans = 300;
+    /// Words and marks of a shader's text, with all that its macros expand to, which the graphics driver's compiler
+    /// holds at once: some 350 bytes of its memory each. A game's shaders have some hundreds.
+    std::size_t shaderTokens = std::size_t{1} << 18;
     /// Samples of one sound, counted in each of its channels: about 45 minutes of stereo sound at 48 kHz.
     std::size_t soundSamples = std::size_t{1} << 28;
     /// Comments of an Ogg Vorbis sound, as its comment header counts them; a file has some tens.

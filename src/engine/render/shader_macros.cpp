@@ -1,0 +1,316 @@
+#include "engine/render/shader_macros.h"
+
+#include <deque>
+
+namespace Engine {
+namespace {
+
+bool IsNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsNamePart(char c) {
+    return IsNameStart(c) || IsDigit(c);
+}
+
+/// A word or mark of the text, as the preprocessor sees it.
+struct Word {
+    std::string_view spelling;
+    /// It begins a line, where a directive may begin.
+    bool startsLine = false;
+    /// Space or a comment stands before it, which tells `#define F(x)` from `#define F (x)`.
+    bool spaceBefore = false;
+};
+
+/// The words of the text, without its comments and with its lines joined where a backslash ends one, up to one past
+/// `most`. A mark is one character, but for `##`; the driver's marks of two characters count as two here, which only
+/// counts more.
+std::vector<Word> Words(std::string_view text, std::size_t most) {
+    std::vector<Word> words;
+    bool startsLine = true, spaceBefore = false;
+    for (std::size_t at = 0; at < text.size() && words.size() <= most;) {
+        const char c = text[at];
+        std::size_t length = 1;
+        if (c == '\n') {
+            startsLine = true;
+        } else if (c == '\\' && at + 1 < text.size() && text[at + 1] == '\n') {
+            length = 2;
+        } else if (text.substr(at, 2) == "//") {
+            length = std::min(text.find('\n', at), text.size()) - at;
+        } else if (text.substr(at, 2) == "/*") {
+            length = std::min(text.find("*/", at + 2), text.size() - 2) + 2 - at;
+            spaceBefore = true;
+        } else if (c <= ' ') {
+            spaceBefore = true;
+        } else {
+            if (IsNameStart(c)) {
+                while (at + length < text.size() && IsNamePart(text[at + length])) {
+                    ++length;
+                }
+            } else if (IsDigit(c) || (c == '.' && at + 1 < text.size() && IsDigit(text[at + 1]))) {
+                while (at + length < text.size() &&
+                       (IsNamePart(text[at + length]) || text[at + length] == '.' ||
+                        ((text[at + length] == '+' || text[at + length] == '-') &&
+                         (text[at + length - 1] == 'e' || text[at + length - 1] == 'E')))) {
+                    ++length;
+                }
+            } else if (text.substr(at, 2) == "##") {
+                length = 2;
+            }
+            words.push_back({text.substr(at, length), startsLine, spaceBefore});
+            startsLine = spaceBefore = false;
+        }
+        at += length;
+    }
+    return words;
+}
+
+struct Macro {
+    std::vector<std::string_view> parameters;
+    std::vector<std::string_view> body;
+};
+
+/// Every definition of a name, those of a macro with arguments apart from the others.
+struct Definitions {
+    std::size_t id = 0;
+    std::vector<Macro> plain;
+    std::vector<Macro> called;
+};
+
+/// An expansion of a macro: the words of its body stand in it, and so do the words that their expansions make. A word
+/// is not expanded by a macro that it stands in while that macro's words are still being read, so that a macro that
+/// names itself stops there; the words of an argument stand where they were before the call.
+struct Frame {
+    std::size_t macro = 0;
+    std::size_t parent = 0;
+    bool read = false;
+};
+
+/// A word on its way through the expansion, and the expansion that it stands in.
+struct Token {
+    std::string_view spelling;
+    std::size_t frame = 0;
+};
+
+/// The words of one expansion, read in turn; the text's own words are the first.
+struct Context {
+    std::vector<Token> tokens;
+    std::size_t next = 0;
+    std::size_t frame = 0;
+};
+
+class Expansion {
+public:
+    Expansion(std::string_view text, std::size_t limit) : limit(limit) {
+        frames.push_back({});
+        const std::vector<Word> words = Words(text, limit);
+        textTooLong = words.size() > limit;
+        Read(words);
+    }
+
+    std::size_t Count() {
+        count = textTooLong ? limit + 1 : contexts.front().tokens.size();
+        while (count <= limit && work / kWorkPerWord <= limit) {
+            const std::optional<Token> token = Next();
+            if (!token) {
+                return count;
+            }
+            const auto found = macros.find(token->spelling);
+            if (found == macros.end() || IsExpanding(found->second.id, token->frame)) {
+                continue;
+            }
+            const Definitions& definitions = found->second;
+            const bool call = !definitions.called.empty() && NextIsOpening();
+            if (!call && definitions.plain.empty()) {
+                continue;
+            }
+            std::vector<Token> expanded;
+            const std::size_t frame = frames.size();
+            frames.push_back({definitions.id, token->frame});
+            if (call) {
+                std::optional<std::vector<std::vector<Token>>> arguments = Arguments();
+                if (!arguments) {
+                    return count;
+                }
+                for (const Macro& macro : definitions.called) {
+                    Substitute(macro, *arguments, frame, expanded);
+                }
+            } else {
+                for (const Macro& macro : definitions.plain) {
+                    Substitute(macro, {}, frame, expanded);
+                }
+            }
+            count += expanded.size();
+            work += expanded.size();
+            LeaveRead();
+            contexts.push_back({std::move(expanded), 0, frame});
+        }
+        return std::max(count, limit + 1);
+    }
+
+private:
+    /// The steps of telling whether a macro may expand a word, at most, for each word that the count may reach.
+    static constexpr std::size_t kWorkPerWord = 16;
+
+    /// Takes the definitions out of the text and keeps the rest, with the words of the directives whose words the
+    /// preprocessor expands.
+    void Read(const std::vector<Word>& words) {
+        Context& text = contexts.emplace_back();
+        for (std::size_t at = 0; at < words.size();) {
+            if (!(words[at].startsLine && words[at].spelling == "#")) {
+                text.tokens.push_back({words[at++].spelling});
+                continue;
+            }
+            std::size_t end = at + 1;
+            while (end < words.size() && !words[end].startsLine) {
+                ++end;
+            }
+            const std::string_view directive = at + 1 < end ? words[at + 1].spelling : "";
+            if (directive == "define" && at + 2 < end) {
+                Define(words, at + 2, end);
+            } else if (directive == "if" || directive == "elif" || directive == "line") {
+                for (std::size_t word = at + 2; word < end; ++word) {
+                    text.tokens.push_back({words[word].spelling});
+                }
+            }
+            at = end;
+        }
+    }
+
+    void Define(const std::vector<Word>& words, std::size_t at, std::size_t end) {
+        Definitions& definitions = macros[words[at].spelling];
+        if (definitions.id == 0) {
+            definitions.id = macros.size();
+        }
+        Macro macro;
+        ++at;
+        const bool called = at < end && words[at].spelling == "(" && !words[at].spaceBefore;
+        if (called) {
+            for (++at; at < end && words[at].spelling != ")"; ++at) {
+                if (words[at].spelling != ",") {
+                    macro.parameters.push_back(words[at].spelling);
+                }
+            }
+            ++at;
+        }
+        for (; at < end; ++at) {
+            macro.body.push_back(words[at].spelling);
+        }
+        (called ? definitions.called : definitions.plain).push_back(std::move(macro));
+    }
+
+    /// Whether the word stands in an expansion of the macro whose words are still being read.
+    bool IsExpanding(std::size_t macro, std::size_t frame) {
+        for (; frame != 0; frame = frames[frame].parent) {
+            ++work;
+            if (frames[frame].macro == macro && !frames[frame].read) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// Leaves the expansions that have been read to their end.
+    void LeaveRead() {
+        while (contexts.size() > 1 && contexts.back().next == contexts.back().tokens.size()) {
+            frames[contexts.back().frame].read = true;
+            contexts.pop_back();
+        }
+    }
+
+    std::optional<Token> Next() {
+        LeaveRead();
+        Context& top = contexts.back();
+        ++work;
+        return top.next < top.tokens.size() ? std::optional(top.tokens[top.next++]) : std::nullopt;
+    }
+
+    bool NextIsOpening() {
+        LeaveRead();
+        const Context& top = contexts.back();
+        return top.next < top.tokens.size() && top.tokens[top.next].spelling == "(";
+    }
+
+    /// The arguments of a call, up to its closing parenthesis, which may lie past the expansion that named the macro;
+    /// none where the text ends first, as the driver refuses.
+    std::optional<std::vector<std::vector<Token>>> Arguments() {
+        Next();
+        std::vector<std::vector<Token>> arguments(1);
+        for (int depth = 1;;) {
+            const std::optional<Token> token = Next();
+            if (!token) {
+                return std::nullopt;
+            }
+            depth += token->spelling == "(" ? 1 : token->spelling == ")" ? -1 : 0;
+            if (depth == 0) {
+                return arguments;
+            }
+            if (depth == 1 && token->spelling == ",") {
+                arguments.emplace_back();
+            } else {
+                arguments.back().push_back(*token);
+            }
+        }
+    }
+
+    /// Appends what the macro expands to with these arguments. The arguments are put in unexpanded, where they stood,
+    /// to be expanded with the rest as it is read again, and `##` joins the words on either side of it.
+    void Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments, std::size_t frame,
+                    std::vector<Token>& out) {
+        bool join = false;
+        const auto append = [&](Token token) {
+            if (join && !out.empty()) {
+                const std::string_view joined =
+                    pasted.emplace_back(std::string(out.back().spelling) + std::string(token.spelling));
+                // A joined word is made anew, and costs what it spells.
+                count += joined.size();
+                out.back() = {joined, frame};
+            } else {
+                out.push_back(token);
+            }
+            join = false;
+        };
+        for (std::size_t at = 0; at < macro.body.size() && count + out.size() <= limit; ++at) {
+            const std::string_view word = macro.body[at];
+            if (word == "##") {
+                join = true;
+                continue;
+            }
+            const auto parameter = std::ranges::find(macro.parameters, word);
+            if (parameter == macro.parameters.end()) {
+                append({word, frame});
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(parameter - macro.parameters.begin());
+            if (index < arguments.size()) {
+                for (const Token& token : arguments[index]) {
+                    append(token);
+                }
+            }
+            join = false;
+        }
+    }
+
+    std::size_t limit;
+    /// The text holds more words than the limit, its directives with the rest.
+    bool textTooLong = false;
+    std::size_t count = 0;
+    /// The steps taken: each word read, made, or looked at for the macros that it stands in.
+    std::size_t work = 0;
+    std::unordered_map<std::string_view, Definitions> macros;
+    std::vector<Frame> frames;
+    std::vector<Context> contexts;
+    std::deque<std::string> pasted;
+};
+
+}  // namespace
+
+std::size_t CountExpandedTokens(std::string_view text, std::size_t limit) {
+    return Expansion(text, limit).Count();
+}
+
+}  // namespace Engine

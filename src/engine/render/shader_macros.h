@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Engine {
+
+/// The words and marks that the graphics driver's preprocessor may make of a shader's text, at most: those of the text
+/// and every word that its macros put in the place of a name on the way, in the code and in the lines of `#if`,
+/// `#elif` and `#line`. A few lines of macros that each name the one before twice make billions of them, which the
+/// driver would try to hold. The count takes more than the driver can: every `#define` holds from the start of the
+/// text, whichever branch of a condition it stands in, `#undef` takes none back, a name defined more than once expands
+/// to all its definitions one after another, a macro's arguments are expanded where they are put, so that they may
+/// call what the macro's own words may not, and a macro whose words have all been read may be expanded again. It
+/// returns more than `limit` once the count passes it, where the text itself holds more words, its directives with the
+/// rest, or where telling which macros may expand the words takes more than 16 steps for each word that the limit
+/// allows, so that it costs no more than the limit.
+std::size_t CountExpandedTokens(std::string_view text, std::size_t limit);
+
+}  // namespace Engine
