@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_file.h"
 #include "engine/render/graphics.h"
+#include "engine/render/shader_arrays.h"
 #include "engine/render/shader_macros.h"
 #include "engine/storage/input_limits.h"
 #include "foundation/byte_order_mark.h"
@@ -94,10 +95,22 @@ Shader::Shader(const std::string& text) : source(WithoutByteOrderMark(text)) {
 }
 
 void CheckShaderSize(std::string_view text) {
-    if (const std::size_t limit = Limits().shaderTokens; CountExpandedTokens(text, limit) > limit) {
+    std::vector<std::string> code;
+    if (const std::size_t limit = Limits().shaderTokens; CountExpandedTokens(text, limit, &code) > limit) {
         throw Error("the shader is too large: it and what its macros expand to make more than " +
                     std::to_string(limit) +
                     " words and marks, which the graphics driver would hold at once (shaderTokens)");
+    }
+    const ShaderArrays arrays = CountArrayElements(code);
+    if (!arrays.elements) {
+        throw Error("the shader's array " + arrays.what +
+                    " has a size that the player cannot tell before the graphics driver compiles it, as it tells what "
+                    "numbers, constants and the built-in functions of numbers make");
+    }
+    if (const std::int64_t limit = Limits().shaderArrayElements; *arrays.elements > limit) {
+        throw Error("the shader is too large: its arrays hold " + std::to_string(*arrays.elements) +
+                    " elements, more than " + std::to_string(limit) +
+                    ", for each of which the graphics driver makes room as it compiles it (shaderArrayElements)");
     }
 }
 

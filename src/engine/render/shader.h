@@ -25,7 +25,8 @@ private:
 };
 
 /// Refuses a shader's text that makes more than `InputLimits::shaderTokens` words and marks, with what its macros
-/// expand to, before any of it goes to the graphics driver.
+/// expand to, or whose arrays hold more than `InputLimits::shaderArrayElements`, before any of it goes to the graphics
+/// driver.
 void CheckShaderSize(std::string_view text);
 
 }  // namespace Engine

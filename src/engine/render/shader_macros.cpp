@@ -105,7 +105,7 @@ struct Context {
 
 class Expansion {
 public:
-    Expansion(std::string_view text, std::size_t limit) : limit(limit) {
+    Expansion(std::string_view text, std::size_t limit, std::vector<std::string>* code) : limit(limit), code(code) {
         frames.push_back({});
         const std::vector<Word> words = Words(text, limit);
         textTooLong = words.size() > limit;
@@ -121,11 +121,13 @@ public:
             }
             const auto found = macros.find(token->spelling);
             if (found == macros.end() || IsExpanding(found->second.id, token->frame)) {
+                Leave(*token);
                 continue;
             }
             const Definitions& definitions = found->second;
             const bool call = !definitions.called.empty() && NextIsOpening();
             if (!call && definitions.plain.empty()) {
+                Leave(*token);
                 continue;
             }
             std::vector<Token> expanded;
@@ -155,6 +157,13 @@ public:
 private:
     /// The steps of telling whether a macro may expand a word, at most, for each word that the count may reach.
     static constexpr std::size_t kWorkPerWord = 16;
+
+    /// Keeps a word that is left as it is.
+    void Leave(const Token& token) {
+        if (code) {
+            code->emplace_back(token.spelling);
+        }
+    }
 
     /// Takes the definitions out of the text and keeps the rest, with the words of the directives whose words the
     /// preprocessor expands.
@@ -296,6 +305,7 @@ private:
     }
 
     std::size_t limit;
+    std::vector<std::string>* code;
     /// The text holds more words than the limit, its directives with the rest.
     bool textTooLong = false;
     std::size_t count = 0;
@@ -309,8 +319,8 @@ private:
 
 }  // namespace
 
-std::size_t CountExpandedTokens(std::string_view text, std::size_t limit) {
-    return Expansion(text, limit).Count();
+std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, std::vector<std::string>* code) {
+    return Expansion(text, limit, code).Count();
 }
 
 }  // namespace Engine

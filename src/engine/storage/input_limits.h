@@ -34,6 +34,9 @@ struct InputLimits {
     /// Words and marks of a shader's text, with all that its macros expand to, which the graphics driver's compiler
     /// holds at once: some 350 bytes of its memory each. A game's shaders have some hundreds.
     std::size_t shaderTokens = std::size_t{1} << 18;
+    /// Elements of all the arrays that a shader declares, each of which the graphics driver makes room for as it
+    /// compiles the shader: in an array that a function holds, some 130 KB of its memory each.
+    std::int64_t shaderArrayElements = 4096;
     /// Samples of one sound, counted in each of its channels: about 45 minutes of stereo sound at 48 kHz.
     std::size_t soundSamples = std::size_t{1} << 28;
     /// Comments of an Ogg Vorbis sound, as its comment header counts them; a file has some tens.

@@ -1,0 +1,76 @@
+#include "engine/render/shader_arrays.h"
+
+#include <filesystem>
+
+#include "engine/assets/assets.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_macros.h"
+#include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using ShaderArraysTest = EngineTest;
+
+ShaderArrays Count(const std::string& text) {
+    std::vector<std::string> code;
+    CountExpandedTokens(text, 1 << 16, &code);
+    return CountArrayElements(code);
+}
+
+TEST_F(ShaderArraysTest, TheElementsAreThoseOfTheArraysThatTheCodeDeclares) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::int64_t elements;
+    };
+    for (const auto& [what, text, elements] : {
+             Case{"a uniform and a function's array, not an index",
+                  "uniform vec4 _L[8]; vec4 Shade(vec2 uv) { float w[5]; return vec4(w[2]); }", 13},
+             Case{"sizes that constants give", "const int N = 4; const highp int M = N * 2 + 1; float a[M], b[N];", 13},
+             Case{"a size that a macro gives, of matrices of four columns", "#define N 16\nmat4 m[N];", 64},
+             Case{"a size after the type holds for each name", "float[3] a, b;", 6},
+             Case{"an array of structures counts their members", "struct L { vec4 c; float r[3]; }; uniform L s[10];",
+                  40},
+             Case{"shifts, numbers in hex and the built-in functions of numbers",
+                  "vec4 a[1 << 4]; float b[int(pow(2.0, 3.0))]; int c[0x10u]; bool d[max(2, 3)];", 43},
+             Case{"a name defined in two branches takes the larger",
+                  "#ifdef A\n#define N 4\n#else\n#define N 8\n#endif\nfloat a[N];", 8},
+             Case{"a parameter holds nothing of its own, nor an unsized array",
+                  "float f(float a[4]) { return a[0]; }\n"
+                  "float b[] = float[](1.0, 2.0);",
+                  0},
+             Case{"a loop's declarations", "void f() { for (int i = 0; i < 3; i++) { vec2 p[2]; } }", 2},
+         }) {
+        EXPECT_EQ(Count(text).elements, elements) << what;
+    }
+    for (const std::string& text : {std::string("float a[n];"), std::string("float a[N > 2 ? 1 : 2];"),
+                                    "float a[" + std::string(70, '(') + "1" + std::string(70, ')') + "];"}) {
+        const ShaderArrays arrays = Count(text);
+        EXPECT_FALSE(arrays.elements) << text;
+        EXPECT_EQ(arrays.what, "a[...]") << text;
+    }
+}
+
+TEST_F(ShaderArraysTest, AShaderWhoseArraysHoldTooManyIsRefusedAsItLoadsAndTheExamplesAreWithinIt) {
+    WriteGameFile("uniforms.glsl", "uniform vec4 _Big[100000000];\nvec4 Shade(vec2 uv) { return _Big[0]; }\n");
+    EXPECT_EQ(ErrorOf([] { Assets::Load("uniforms.glsl"); }),
+              "uniforms.glsl: the shader is too large: its arrays hold 100000000 elements, more than 4096, for each of "
+              "which the graphics driver makes room as it compiles it (shaderArrayElements)");
+    WriteGameFile("unknown.glsl", "vec4 Shade(vec2 uv) { vec4 big[int(length(vec2(1e8)))]; return big[0]; }\n");
+    EXPECT_THAT(ErrorOf([] { Assets::Load("unknown.glsl"); }),
+                testing::HasSubstr("the shader's array big[...] has a size that the player cannot tell"));
+    WriteGameFile("kernel.glsl", "const int K = 7; float w[K * K];\nvec4 Shade(vec2 uv) { return vec4(w[0]); }\n");
+    EXPECT_TRUE(As<Shader>(Assets::Load("kernel.glsl"))->IsSupported());
+
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourcePath("examples"))) {
+        if (entry.path().extension() == ".glsl") {
+            EXPECT_NO_THROW(CheckShaderSize(Files::Read(entry.path().string()))) << entry.path();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
