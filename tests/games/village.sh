@@ -5,12 +5,12 @@
 # twice headless, whose saves must agree but for their time stamps and GUIDs, once more with M pressed at the first
 # battle's menu, which must change neither the save nor the battle's picture, and once in German; once to the game over,
 # where the title menu leads to a new game; once asking where the hero stands in the picture and once which boxes are on
-# the screen; once back to the meadow after its battles, which must keep its rocks, tree and mud; and drawn through the
-# first battle. The village draws its boxes through the immediate-mode interface; a
-# copy that asks for the retained one is played headless too, and so are a copy whose project is read from a bundle in
-# the background, copies whose data files are spaced as a hand writes them or saved by an editor with other line ends
-# and tags, and one whose every text file, the
-# playthrough and the player's preferences among them, begins with a byte-order mark. `once` plays a single headless run
+# the screen; once back to the meadow after its battles, which must keep its rocks, tree and mud; round the far corners
+# of the village and the meadow, whose edges must hold the hero; and drawn through the first battle. The village draws
+# its boxes through the immediate-mode interface; a copy that asks for the retained one is played headless too, and so
+# are a copy whose project is read from a bundle in the background, copies whose data files are spaced as a hand writes
+# them or saved by an editor with other line ends and tags, and one whose every text file, the playthrough and the
+# player's preferences among them, begins with a byte-order mark. `once` plays a single headless run
 # and the way back to the title, as for a player built with the sanitizers; `against` plays one headless run with each
 # of two players, built by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
@@ -314,6 +314,32 @@ for path in sys.argv[1:]:
 PY
 }
 
+# The hero walks as far as each arrow takes her round the village's and the meadow's far corners: the edges of their
+# ground hold her on it, 30 units from the middle, where she walked off its edge and fell for ever.
+edges_hold() {
+    printf '%s\n' '1s press Return' '2s press Down 0.5s' '3s press Right 6s' '9.5s where' '10s press Up 8s' \
+        '18.5s where' '19s press Left 12s' '31.5s where' '32s press Down 12s' '44.5s where' >"$work/village-edges.txt"
+    printf '%s\n' '1s press Return' '2s press Down 1.5s' '5s where' '5.5s press Up 6s' '12s where' \
+        '12.5s press Right 10s' '23s where' '23.5s press Down 12s' '36s where' >"$work/meadow-edges.txt"
+    local scene
+    for scene in village meadow; do
+        "$player" "$game" --headless --input "$work/$scene-edges.txt" --seed 1 --user-data "$work/$scene-edges" \
+            --frames 2700 >"$work/$scene-edges.log" 2>&1 || fail "the walk round the $scene's edges failed"
+        python3 - "$work/$scene-edges.log" "$scene" <<'PY' || fail "the hero walks off the $scene's ground"
+import re, sys
+corners = 0
+for line in open(sys.argv[1]):
+    found = re.match(r"frame \d+: Hero stands at (\S+) (\S+) (\S+) in the scene (\w+)", line)
+    if found and found[4] == sys.argv[2]:
+        x, y, z = (float(found[i]) for i in (1, 2, 3))
+        if abs(y - 0.9) > 0.05 or abs(x) > 30 or abs(z) > 30:
+            sys.exit(f"village: the hero stands at {x} {y} {z} in the {sys.argv[2]}")
+        corners += abs(x) > 29 and abs(z) > 29
+sys.exit(0 if corners >= 2 else f"village: the walk reached {corners} of the {sys.argv[2]}'s corners")
+PY
+    done
+}
+
 # The load list after the game over, drawn headless: the used slot tells whose game it holds, her level and the time
 # played ("File 1: Aila, level 2, 0:01:20"), not its number alone.
 slot_details() {
@@ -553,6 +579,7 @@ health_warns
 hornet_clear_of_its_tree
 ok_marked
 pointer_keeps_the_skin
+edges_hold
 slot_details
 retained_copy "$work/retained-game"
 game=$work/retained-game play retained 0 --headless
