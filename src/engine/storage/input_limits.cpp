@@ -7,20 +7,26 @@ InputLimits& Limits() {
     return limits;
 }
 
-int JsonDepthInForce() {
-    return std::min(Limits().jsonDepth, kMostJsonDepth);
-}
-
-int DataDepthInForce() {
-    return std::min(Limits().dataDepth, kMostDataDepth);
-}
-
-int BattleAIDepthInForce() {
-    return std::min(Limits().battleAIDepth, kMostBattleAIDepth);
-}
-
-int TemplateDepthInForce() {
-    return std::min(Limits().templateDepth, kMostTemplateDepth);
+int DepthInForce(Depth depth) {
+    struct Ceiling {
+        int InputLimits::*setting;
+        int most;
+    };
+    // In the order of `Depth`.
+    static constexpr Ceiling kCeilings[] = {
+        {&InputLimits::jsonDepth, kMostJsonDepth},
+        {&InputLimits::dataDepth, kMostDataDepth},
+        {&InputLimits::battleAIDepth, kMostBattleAIDepth},
+        {&InputLimits::templateDepth, kMostTemplateDepth},
+        {&InputLimits::formulaDepth, kMostFormulaDepth},
+        {&InputLimits::eventCallDepth, kMostEventCallDepth},
+        {&InputLimits::inputAxisDepth, kMostInputAxisDepth},
+        {&InputLimits::randomCellTypeDepth, kMostRandomCellTypeDepth},
+        {&InputLimits::statusValueChain, kMostStatusValueChain},
+    };
+    static_assert(std::size(kCeilings) == static_cast<std::size_t>(Depth::StatusValueChain) + 1);
+    const Ceiling& ceiling = kCeilings[static_cast<int>(depth)];
+    return std::min(Limits().*ceiling.setting, ceiling.most);
 }
 
 }  // namespace Engine

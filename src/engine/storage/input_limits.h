@@ -63,6 +63,31 @@ struct InputLimits {
     /// as one template names another: the template that would go deeper fails with an error. Each level goes down the
     /// stack, so a setting past `kMostTemplateDepth` is held there.
     int templateDepth = 64;
+    /// Formulas that a calculation may run one inside another, as a formula's value is another formula's result: the
+    /// one that would go deeper ends with the value it has, with an error. Each level goes down the stack, so a
+    /// setting past `kMostFormulaDepth` is held there.
+    int formulaDepth = 64;
+    /// Steps that one formula's graph may take in one calculation: the graph that takes more ends with the value that
+    /// it has reached, with an error.
+    int formulaSteps = 1'000'000;
+    /// Events that may call one another, each from a step of the one before: the call that would go deeper is skipped
+    /// with a warning, and the caller goes on. Each level goes down the stack, so a setting past `kMostEventCallDepth`
+    /// is held there.
+    int eventCallDepth = 32;
+    /// Combined input keys that may read one another's axes, one inside another: the one that would go deeper reads
+    /// no axis, with a warning. Each level goes down the stack, so a setting past `kMostInputAxisDepth` is held there.
+    int inputAxisDepth = 32;
+    /// Random battle grid cell types that may draw one another, one inside another: the one that would go deeper is
+    /// the type drawn, with a warning. Each level goes down the stack, so a setting past `kMostRandomCellTypeDepth` is
+    /// held there.
+    int randomCellTypeDepth = 32;
+    /// Consumable status values whose minimums may follow one another, each the minimum of the value that is its
+    /// maximum: the one that would go further gives its own minimum, with a warning. Each link goes down the stack,
+    /// so a setting past `kMostStatusValueChain` is held there.
+    int statusValueChain = 64;
+    /// Steps that one battle AI may take in a decision, the steps of the graphs that it runs counted too: the graph
+    /// that would take more is stopped with a warning, and the decision goes on without it.
+    int battleAISteps = 10'000;
     /// Comparisons of a game variable's name that nothing sets with the keys that are set, which the project check
     /// makes to offer the nearest key, each name against every key; the names past it are told without one.
     std::size_t spellingComparisons = 100'000'000;
@@ -88,14 +113,31 @@ inline constexpr int kMostBattleAIDepth = 1000;
 /// stack in a debug build and 560 with the address sanitizer, and one of variable condition templates some 800 and
 /// 1,600, so that a test this deep takes less than two megabytes of the 8 MB that a thread has.
 inline constexpr int kMostTemplateDepth = 1000;
+/// The most that `formulaDepth` is taken at. A level of formulas takes some 930 bytes of the stack in a debug build and
+/// 3,000 with the address sanitizer, so that a calculation this deep takes less than a megabyte and a half of the 8 MB
+/// that a thread has.
+inline constexpr int kMostFormulaDepth = 500;
+/// The most that `eventCallDepth` is taken at. A level of events, the called event's start and its steps', takes some
+/// 2,100 bytes of the stack in a debug build and 6,400 with the address sanitizer, so that calls this deep take less
+/// than two megabytes of the 8 MB that a thread has.
+inline constexpr int kMostEventCallDepth = 250;
+/// The most that `inputAxisDepth` is taken at. A level of combined keys takes some 350 bytes of the stack in a debug
+/// build and 980 with the address sanitizer, so that keys this deep take less than a megabyte.
+inline constexpr int kMostInputAxisDepth = 1000;
+/// The most that `randomCellTypeDepth` is taken at. A level of random cell types takes some 550 bytes of the stack in a
+/// debug build and 830 with the address sanitizer, so that types this deep take less than a megabyte.
+inline constexpr int kMostRandomCellTypeDepth = 1000;
+/// The most that `statusValueChain` is taken at. A link takes some 320 bytes of the stack in a debug build and 550 with
+/// the address sanitizer, so that a chain this long takes less than a megabyte.
+inline constexpr int kMostStatusValueChain = 1000;
 
 /// The limits in force; a tool or a test may change them.
 InputLimits& Limits();
-/// `jsonDepth` and `dataDepth` as the readers take them, within the stack.
-int JsonDepthInForce();
-int DataDepthInForce();
-/// `battleAIDepth` and `templateDepth` as the guards take them, within the stack.
-int BattleAIDepthInForce();
-int TemplateDepthInForce();
+
+/// The settings of how deep data may make a guard go down the stack, a level for each of their count.
+enum class Depth { Json, Data, BattleAI, Template, Formula, EventCall, InputAxis, RandomCellType, StatusValueChain };
+/// A depth setting as its guard takes it: held at the most that it is taken at, its `kMost` constant, within the
+/// stack.
+int DepthInForce(Depth depth);
 
 }  // namespace Engine

@@ -398,7 +398,7 @@ private:
     Node* member = nullptr;
     int depth = 0;
     /// Readers recurse as deep as the document does.
-    const int mostDepth = JsonDepthInForce();
+    const int mostDepth = DepthInForce(Depth::Json);
     /// In order, so that a key is looked for in time in the log of their number: a model file skips every extension
     /// that it declares, which may be many.
     std::vector<std::string_view> skippedKeys;

@@ -41,7 +41,7 @@ Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
     if (clearFoundTargets) {
         call->FoundTargets().Clear();
     }
-    if (const int deepest = Engine::BattleAIDepthInForce(); call->Depth() >= deepest) {
+    if (const int deepest = Engine::DepthInForce(Engine::Depth::BattleAI); call->Depth() >= deepest) {
         LogWarning("Battle AI '" + name + "' runs itself too deeply: more than " + ToString(deepest) +
                    " battle AIs run one inside another (battleAIDepth): stopped.");
         return {};
@@ -51,9 +51,11 @@ Ref<BaseAction> BattleAI::GetAction(Ref<BattleAICall> call) {
     int current = startIndex;
     // The steps of the graphs that this one runs count too, so that a loop around a stopped graph stops as well.
     const int firstStep = call->StepsRun();
+    const int mostSteps = Engine::Limits().battleAISteps;
     while (current >= 0 && current < step.Count()) {
-        if (++call->StepsRun() - firstStep > kMaxSteps) {
-            LogWarning("Battle AI '" + name + "' ran " + std::to_string(kMaxSteps) + " steps without an end: stopped.");
+        if (++call->StepsRun() - firstStep > mostSteps) {
+            LogWarning("Battle AI '" + name + "' ran " + ToString(mostSteps) +
+                       " steps without an end (battleAISteps): stopped.");
             break;
         }
         auto next = step[current];

@@ -17,13 +17,11 @@ public:
     int startIndex = -1;
     List<Ref<AI::Steps::BaseAIStep>> step;
 
-    // A walk whose steps loop for ever, or a graph that runs itself deeper than the setting `battleAIDepth`, is
-    // stopped: the decision goes on without it.
-    static constexpr int kMaxSteps = 10000;
-
     BattleAI() = default;
     explicit BattleAI(const std::string& name) : name(name) {}
 
+    /// A walk whose steps loop for ever, past the setting `battleAISteps`, or a graph that runs itself deeper than the
+    /// setting `battleAIDepth`, is stopped: the decision goes on without it.
     Ref<BaseAction> GetAction(Ref<BattleAICall> call);
     static List<Ref<Combatant>> GetTargetList(BattleAITargetType type, bool excludeSelf, bool excludeFoundTargets,
                                               Ref<BattleAICall> call);

@@ -3,6 +3,7 @@
 #include "engine/gui/display_content.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
@@ -122,8 +123,8 @@ Ref<BattleGridCellType> RegisteredCellTypeAt(int index) {
     return Qarn::BattleGridCellTypes()->Get(index);
 }
 
-/// Random types may draw each other; a project that makes them draw in a circle gets the last one drawn.
-constexpr int kMaxRandomCellTypeDepth = 32;
+/// Random types may draw each other; a project that makes them draw in a circle, deeper than the setting, gets the last
+/// one drawn.
 int randomCellTypeDepth = 0;
 
 }  // namespace
@@ -288,7 +289,15 @@ void BattleGridCellType::SetData(Ref<DataObject> data) {
 }
 
 Ref<BattleGridCellType> BattleGridCellType::GetCellType() {
-    if (!isRandomCellType || !randomCellType || randomCellTypeDepth >= kMaxRandomCellTypeDepth) {
+    if (!isRandomCellType || !randomCellType) {
+        return this;
+    }
+    if (const int deepest = Engine::DepthInForce(Engine::Depth::RandomCellType); randomCellTypeDepth >= deepest) {
+        if (!std::exchange(toldOfDepth, true)) {
+            LogWarning("Battle grid cell type " + ToString(RealID()) + " (" + GetName() + ") is drawn by random cell " +
+                       "types more than " + ToString(deepest) +
+                       " deep (randomCellTypeDepth), which draw one another; it is the type drawn.");
+        }
         return this;
     }
     ++randomCellTypeDepth;

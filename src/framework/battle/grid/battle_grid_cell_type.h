@@ -132,6 +132,10 @@ public:
     bool CanMoveFrom(Ref<BattleGridCellComponent> from);
     /// Puts the cost of moving onto this type into "%", "%1" and "%2".
     std::string ReplaceMoveCosts(std::string text, Ref<Combatant> user);
+
+private:
+    /// Whether it was told that random types drew one another too deeply to reach a concrete one.
+    bool toldOfDepth = false;
 };
 
 /// The project's cell types.

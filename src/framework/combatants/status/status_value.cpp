@@ -1,6 +1,7 @@
 #include "framework/combatants/status/status_value.h"
 
 #include "engine/render/screen.h"
+#include "engine/storage/input_limits.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/core/battle_statistic.h"
 #include "framework/combatants/core/class.h"
@@ -28,13 +29,6 @@ namespace QarnFramework {
 QARN_CLASS(StatusValue, Managed) {
     QARN_HOLDS(owner, fader, setting, changedHandler, valueChangedHandler, simpleChangedHandler, notificationHandler);
 }
-
-namespace {
-
-/// Longest chain of maximum values that a minimum follows; project data that loops stops here.
-constexpr int kMaxChainLength = 64;
-
-}  // namespace
 
 // Kinds
 
@@ -230,7 +224,13 @@ int StatusValue::GetMinValue() {
 
 int StatusValue::MinValueInChain(int depth) {
     if (IsConsumable()) {
-        if (depth >= kMaxChainLength) {
+        // Project data whose maximums loop stops at the longest chain that the setting allows.
+        if (const int longest = Engine::DepthInForce(Engine::Depth::StatusValueChain); depth >= longest) {
+            if (setting->FirstToldOfLoop()) {
+                LogWarning("Status value " + ToString(realID) + " (" + setting->GetName() +
+                           ") follows the maximums of consumable values more than " + ToString(longest) +
+                           " deep for its minimum (statusValueChain); its own minimum is taken.");
+            }
             return setting->minValue;
         }
         return owner->StatusValueAt(setting->maxStatusID).MinValueInChain(depth + 1);

@@ -121,7 +121,12 @@ public:
     void UseChangeEvents(int value, int oldValue, int newValue, Ref<StatusValueChangeSource> source,
                          Ref<Combatant> target);
 
+    /// True the first time it is asked: that the maximums which its minimum follows loop is told once.
+    bool FirstToldOfLoop() { return !std::exchange(toldOfLoop, true); }
+
 private:
+    bool toldOfLoop = false;
+
     void UpgradeDeathAndLevel(Ref<DataObject> data);
     void UpgradeFlyingTexts(Ref<DataObject> data);
 };

@@ -1612,7 +1612,7 @@ private:
     AssetLookUp* lookUp;
     bool quiet;
     /// The reading goes down a level of the stack for each level of objects.
-    const int mostDepth = Engine::DataDepthInForce();
+    const int mostDepth = Engine::DepthInForce(Engine::Depth::Data);
     std::string_view name;
     std::string_view rootName;
     Index start = 0;

@@ -47,11 +47,11 @@ public:
     /// A data file holds records as deep as `dataDepth` at most, so that the walk reaches each that a file can hold;
     /// records made in memory may go deeper, and the walk tells where it stops.
     void Walk(Managed& object, int depth) {
-        if (depth > Engine::DataDepthInForce()) {
+        if (depth > Engine::DepthInForce(Engine::Depth::Data)) {
             const DataPathStep last = path.TakeLast();
             const std::string held = last.key + (last.index >= 0 ? "[" + ToString(last.index) + "]" : "");
             findings.Add("[warning] " + Where(last.key) + ": " + entry + ": " + PathText(held) +
-                         " holds records nested more than " + ToString(Engine::DataDepthInForce()) +
+                         " holds records nested more than " + ToString(Engine::DepthInForce(Engine::Depth::Data)) +
                          " deep (the setting dataDepth); their texts are not checked");
             path.Add(last);
             return;

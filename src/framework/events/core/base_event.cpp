@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 #include "framework/battle/actions/battle_event.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_file_reading.h"
@@ -41,10 +42,6 @@ QARN_CLASS(BaseEvent, BaseNode) {
 }
 
 namespace {
-
-/// Events that call events that call events: past this many, a call is refused, so that an event which calls itself
-/// cannot exhaust the stack.
-constexpr int kMaxCallDepth = 32;
 
 template <class T>
 Ref<T> SlotAt(const List<Ref<T>>& slots, int index) {
@@ -542,9 +539,11 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
         StepFinished(currentStep);
         return;
     }
-    if (callDepth >= kMaxCallDepth) {
-        LogWarning("The event " + Describe() + " calls events more than " + ToString(kMaxCallDepth) +
-                   " deep, which call each other; its call of \"" + asset->Name() + "\" is skipped.");
+    // Events that call events that call events: past the setting, a call is refused, so that an event which calls
+    // itself cannot exhaust the stack.
+    if (const int deepest = Engine::DepthInForce(Engine::Depth::EventCall); callDepth >= deepest) {
+        LogWarning("The event " + Describe() + " calls events more than " + ToString(deepest) +
+                   " deep (eventCallDepth), which call each other; its call of \"" + asset->Name() + "\" is skipped.");
         StepFinished(currentStep);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/qarn.h"
@@ -114,8 +115,7 @@ bool InPhase(InputHandling handling, bool pressed, bool held, bool released) {
     return false;
 }
 
-/// How deep combined keys may read each other's axes; deeper means that one lists itself.
-constexpr int kMaxAxisDepth = 32;
+/// How deep combined keys read each other's axes; deeper than the setting means that one lists itself.
 int axisDepth = 0;
 
 }  // namespace
@@ -527,10 +527,11 @@ float InputKey::GetAxis() {
 }
 
 float InputKey::CombinedAxis() {
-    if (axisDepth >= kMaxAxisDepth) {
+    if (const int deepest = Engine::DepthInForce(Engine::Depth::InputAxis); axisDepth >= deepest) {
         if (!warnedLoop) {
             warnedLoop = true;
-            LogWarning("Input key '" + name + "' is combined from itself; its axis reads as 0.");
+            LogWarning("Input key '" + name + "' is combined from itself: more than " + ToString(deepest) +
+                       " combined keys read one another's axes (inputAxisDepth); its axis reads as 0.");
         }
         return 0;
     }

@@ -738,7 +738,7 @@ public:
 private:
     /// Records that a data file may hold one inside another, each a level of its objects at least, so that the walk
     /// reaches the deepest that a file can hold. Records made in memory may go deeper; the walk tells where it stops.
-    const int deepest_ = Engine::DataDepthInForce();
+    const int deepest_ = Engine::DepthInForce(Engine::Depth::Data);
     static constexpr auto kNoPlace = [](const List<DataPathStep>&) { return std::string(); };
 
     /// A field on the way from the walked object, and the item of it for a list. Written out only for a warning.

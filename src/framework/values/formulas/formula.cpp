@@ -1,5 +1,6 @@
 #include "framework/values/formulas/formula.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/values/formulas/base_formula_step.h"
@@ -36,18 +37,17 @@ QARN_CLASS(FormulaType, BaseIndexData) {
 namespace {
 
 // A graph that never leaves its step array, or a formula that reaches itself through its values, would otherwise hang
-// or overflow the stack. Both bounds lie far beyond what a designed formula needs.
-constexpr int kMaxStepsPerCalculation = 1'000'000;
-constexpr int kMaxNestedFormulas = 64;
+// or overflow the stack: each is bounded by a setting, `formulaSteps` and `formulaDepth`.
 
-// Counted down as formulas nest, so that a calculation takes its level and tests it in one.
-int nestingLeft = kMaxNestedFormulas;
+// The formulas that run one inside another, and the most that may, read as the outermost starts.
+int nesting = 0;
+int deepest = 0;
 
-/// Gives back the level that a calculation took.
+/// Takes a level for a calculation, and gives it back.
 class NestingGuard {
 public:
-    NestingGuard() = default;
-    ~NestingGuard() { ++nestingLeft; }
+    NestingGuard() { ++nesting; }
+    ~NestingGuard() { --nesting; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
 };
@@ -77,9 +77,10 @@ std::string Formula::Describe() {
 // --benchmark_repetitions=5`, medians, alternated three times. Today's figure of the bench is in docs/performance.md.
 template <bool preview>
 float Formula::Run(FormulaCall& call) {
-    if (--nestingLeft < 0) {
-        nestingLeft = 0;
-        ReportNesting();
+    if (nesting == 0) {
+        deepest = Engine::DepthInForce(Engine::Depth::Formula);
+    } else if (nesting >= deepest) {
+        ReportNesting(deepest);
         return call.result;
     }
     NestingGuard guard;
@@ -139,7 +140,7 @@ int RunStep(Formulas::Steps::BaseFormulaStep& current, Formulas::Steps::RunningR
 // anew for each; nothing is freed during a frame, so a step outlives its turn even then. An empty step throws here, as
 // it would when it is run.
 void Formula::RunSteps(FormulaCall& call, bool preview) {
-    int budget = kMaxStepsPerCalculation;
+    int budget = Engine::Limits().formulaSteps;
     Formulas::Steps::RunningResult result(call);
     int at = startIndex;
     while (step.HasIndex(at)) {
@@ -159,14 +160,14 @@ void Formula::RunSteps(FormulaCall& call, bool preview) {
     }
 }
 
-void Formula::ReportNesting() {
-    LogError(Describe() + " is nested more than " + ToString(kMaxNestedFormulas) +
-             " deep; it refers to itself. It ends with the current value.");
+void Formula::ReportNesting(int depth) {
+    LogError(Describe() + " is nested more than " + ToString(depth) +
+             " deep (formulaDepth); it refers to itself. It ends with the current value.");
 }
 
 void Formula::ReportEndlessGraph() {
-    LogError(Describe() + " ran more than " + ToString(kMaxStepsPerCalculation) +
-             " steps without leaving its graph. It ends with the current value.");
+    LogError(Describe() + " ran more than " + ToString(Engine::Limits().formulaSteps) +
+             " steps without leaving its graph (formulaSteps). It ends with the current value.");
 }
 
 // The preview limits the result just as the calculation does: a preview that went past the maximum would promise a

@@ -48,7 +48,7 @@ private:
     template <bool preview>
     float Run(FormulaCall& call);
     void RunSteps(FormulaCall& call, bool preview);
-    void ReportNesting();
+    void ReportNesting(int depth);
     void ReportEndlessGraph();
     void ApplyLimits(FormulaCall& call);
 };

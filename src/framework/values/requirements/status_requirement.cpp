@@ -50,7 +50,7 @@ public:
 /// The template to use, or none (with an error) when templates are nested too deep.
 Ref<StatusRequirementTemplate> EnterTemplate(int templateID) {
     auto entry = Qarn::StatusRequirementTemplates()->Get(templateID);
-    if (const int deepest = Engine::TemplateDepthInForce(); templateDepth >= deepest) {
+    if (const int deepest = Engine::DepthInForce(Engine::Depth::Template); templateDepth >= deepest) {
         LogError("Status requirement template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
                  ") is nested more than " + ToString(deepest) + " deep (templateDepth); it refers to itself.");
         return {};

@@ -118,7 +118,7 @@ public:
 
 bool CheckTemplate(int templateID, Ref<VariableHandler> handler) {
     auto entry = Qarn::VariableConditionTemplates()->Get(templateID);
-    if (const int deepest = Engine::TemplateDepthInForce(); variableTemplateDepth >= deepest) {
+    if (const int deepest = Engine::DepthInForce(Engine::Depth::Template); variableTemplateDepth >= deepest) {
         LogError("Variable condition template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
                  ") is nested more than " + ToString(deepest) + " deep (templateDepth); it refers to itself.");
         return false;

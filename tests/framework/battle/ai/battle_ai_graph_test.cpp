@@ -78,6 +78,40 @@ TEST_F(BattleAIGraphTest, ALoopingGraphIsStoppedWithAWarningAndTheDecisionGoesOn
     EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak}) << "the third graph still ran";
 }
 
+// A graph takes as many steps as the setting `battleAISteps` allows; the one that would take more is stopped with a
+// warning that names the limit.
+TEST_F(BattleAIGraphTest, AGraphTakesAsManyStepsAsTheSettingAllows) {
+    // Comments in a row, and the weakest found at the step after them.
+    const auto row = [&](int comments) {
+        List<Ref<BaseAIStep>> steps;
+        for (int k = 0; k < comments; ++k) {
+            steps.Add(Comment(k + 1));
+        }
+        steps.Add(Weakest());
+        return Graph(steps);
+    };
+    StartAI();
+    auto user = Fighter();
+    auto weak = Fighter();
+    Add(weak, kHealth, -60);
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().battleAISteps, 10'000);
+    for (const int setting : {10, 10'000}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().battleAISteps = setting;
+        auto call = Call(user, {user, weak}, {});
+        EXPECT_FALSE(row(setting - 1)->GetAction(call));
+        EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak}) << "the last step allowed ran";
+        EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+        call = Call(user, {user, weak}, {});
+        EXPECT_FALSE(row(setting)->GetAction(call));
+        EXPECT_TRUE(call->FoundTargets().IsEmpty());
+        EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"Battle AI 'Graph' ran " + ToString(setting) +
+                                                             " steps without an end (battleAISteps): stopped."});
+    }
+    Engine::Limits() = before;
+}
+
 // Graphs that run one another go as deep as the setting `battleAIDepth`, held within the stack; the one past it is
 // stopped with a warning that names the limit.
 TEST_F(BattleAIGraphTest, GraphsRunOneAnotherAsDeepAsTheSettingAllowsAndNoDeeper) {

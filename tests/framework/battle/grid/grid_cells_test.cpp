@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/battle/grid/grid_cell_area_settings.h"
 #include "framework/battle/grid/grid_cell_event.h"
 #include "framework/battle/grid/grid_test.h"
@@ -68,6 +69,42 @@ TEST_F(GridCellsTest, ARandomTypeIsDrawnOnceAndBothBoundsOfAChanceCount) {
     EXPECT_EQ(cell->CellType(), CellTypeOf(kWall)) << "drawn once";
     cell->ClearSettings();
     EXPECT_EQ(cell->CellType(), CellTypeOf(kMarsh)) << "drawn again after the settings were cleared";
+}
+
+// Random types draw one another as deep as the setting `randomCellTypeDepth`, held within the stack; the one past it
+// is the type drawn, with a warning that names the limit.
+TEST_F(GridCellsTest, RandomTypesDrawOneAnotherAsDeepAsTheSettingAllows) {
+    // Each random type falls back to the next, and the last of a chain to a wall: a chain of n types starts n before
+    // its end.
+    const auto chain = [](int length) {
+        auto types = Qarn::BattleGridCellTypes();
+        for (int k = 0; k < length; ++k) {
+            auto random = Make<BattleGridCellType>();
+            random->isRandomCellType = true;
+            random->randomCellType = Make<BattleGridCellTypeRandom>();
+            random->randomCellType->fallbackCellType = k + 1 < length ? types->data.Count() + 1 : kWall;
+            types->data.Add(random);
+        }
+        types->SetRealIDs();
+        return types->data.Count();
+    };
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().randomCellTypeDepth, 32);
+    for (const int setting : {3, 32, Engine::kMostRandomCellTypeDepth, Engine::kMostRandomCellTypeDepth * 1000}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().randomCellTypeDepth = setting;
+        const int depth = std::min(setting, Engine::kMostRandomCellTypeDepth);
+        const int end = chain(depth + 1);
+        EXPECT_EQ(Qarn::BattleGridCellTypes()->Get(end - depth)->GetCellType(), CellTypeOf(kWall));
+        EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+        EXPECT_EQ(Qarn::BattleGridCellTypes()->Get(end - depth - 1)->GetCellType(),
+                  Qarn::BattleGridCellTypes()->Get(end - 1));
+        EXPECT_EQ(TestLog::TakeWarnings(),
+                  List<std::string>{"Battle grid cell type " + ToString(end - 1) +
+                                    " (Default) is drawn by random cell types more than " + ToString(depth) +
+                                    " deep (randomCellTypeDepth), which draw one another; it is the type drawn."});
+    }
+    Engine::Limits() = before;
 }
 
 TEST_F(GridCellsTest, MoveCostsComeFromTheEntryForTheTypeMovedFrom) {

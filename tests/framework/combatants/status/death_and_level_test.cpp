@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/learn_ability.h"
@@ -465,6 +466,49 @@ TEST_F(DeathAndLevelTest, FallingToTheMinimumStartsDyingOnce) {
     hero->Status()->HasDied();
     EXPECT_EQ(hero->Status()->DeathState(), CombatantDeathState::Dead);
     EXPECT_EQ(changes.Count(), 2);
+}
+
+// A consumable value's minimum follows the maximums of consumable values as far as the setting `statusValueChain`,
+// held within the stack; the one past it gives its own minimum, with a warning that names the limit.
+TEST_F(DeathAndLevelTest, AMinimumFollowsConsumableMaximumsAsFarAsTheSettingAllows) {
+    // Each value of a chain is told of once, when a combatant's values are first set: the deepest setting comes first,
+    // so that the link that each chain stops at has not been told of for a lower one.
+    const List<int> settings = {Engine::kMostStatusValueChain * 1000, 64, 3};
+    // For each setting, a chain of consumable values one longer than it allows, each the maximum of the one before,
+    // the last with health's maximum for its own.
+    List<int> chains;
+    for (const int setting : settings) {
+        const int length = std::min(setting, Engine::kMostStatusValueChain) + 1;
+        chains.Add(values->data.Count());
+        for (int k = 0; k < length; ++k) {
+            auto link = Make<StatusValueSetting>("Link");
+            link->type = StatusValueType::Consumable;
+            link->maxStatusID = k + 1 < length ? values->data.Count() + 1 : kHealthMax;
+            values->data.Add(link);
+        }
+    }
+    StartProject();
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().statusValueChain, 64);
+    for (int i = 0; i < settings.Count(); ++i) {
+        SCOPED_TRACE(settings[i]);
+        Engine::Limits().statusValueChain = settings[i];
+        const int depth = std::min(settings[i], Engine::kMostStatusValueChain);
+        // The chain's first value reaches its last link; the longer chains stop too, at the links as far from their
+        // ends as theirs.
+        auto hero = Spawn();
+        const List<std::string> told = TestLog::TakeWarnings();
+        const auto stopsAt = [depth](int link) {
+            return "Status value " + ToString(link) + " (Link) follows the maximums of consumable values more than " +
+                   ToString(depth) + " deep for its minimum (statusValueChain); its own minimum is taken.";
+        };
+        EXPECT_TRUE(told.Contains(stopsAt(chains[i] + depth))) << told.Count() << " told";
+        EXPECT_FALSE(told.Contains(stopsAt(chains[i] + depth - 1)))
+            << "a chain as long as the setting allows is followed to its end";
+        hero->Status()->Get(chains[i])->GetMinValue();
+        EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty()) << "it is told once";
+    }
+    Engine::Limits() = before;
 }
 
 TEST_F(DeathAndLevelTest, ACountedHealthThatTheGameReadsKillsWhenTheCountReachesTheMinimum) {

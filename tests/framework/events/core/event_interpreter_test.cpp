@@ -1,4 +1,5 @@
 #include "engine/scene/transform.h"
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/play_trace.h"
@@ -524,6 +525,8 @@ TEST_F(EventInterpreterTest, ACalledEventFreezesTheCallersWaitAndGoesOnAtNextWhe
     EXPECT_FALSE(caller->Executing());
 }
 
+// Events call one another as deep as the setting `eventCallDepth`, held within the stack; the call past it is skipped
+// with a warning that names the limit, and the caller goes on.
 TEST_F(EventInterpreterTest, AnEventThatCallsItselfStopsAtTheDepthLimitWithAWarningAndGoesOn) {
     Start();
     // Each level adds one to a global variable and calls global event 0, which is this same event.
@@ -536,15 +539,25 @@ TEST_F(EventInterpreterTest, AnEventThatCallsItselfStopsAtTheDepthLimitWithAWarn
     entry->eventAsset->Set(self);
     Qarn::GlobalEvents()->data = {entry};
 
-    auto starter = Make<ProbeStarter>();
-    auto event = BuildEvent<GameEvent>(self);
-    event->StartEvent(starter, nullptr);
-    EXPECT_EQ(TestLog::TakeWarnings(),
-              List<std::string>{"The event \"round\" (events/round.xml) calls events more than 32 deep, which call "
-                                "each other; its call of \"round\" is skipped."});
-    EXPECT_EQ(Global("count"), 33) << "the first event and 32 levels below it";
-    EXPECT_FALSE(event->Executing());
-    EXPECT_EQ(starter->ended, 1);
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().eventCallDepth, 32);
+    for (const int setting : {3, 32, Engine::kMostEventCallDepth, Engine::kMostEventCallDepth * 1000}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().eventCallDepth = setting;
+        const int depth = std::min(setting, Engine::kMostEventCallDepth);
+        Qarn::Game()->Variables()->Set("count", 0.0f);
+        auto starter = Make<ProbeStarter>();
+        auto event = BuildEvent<GameEvent>(self);
+        event->StartEvent(starter, nullptr);
+        EXPECT_EQ(TestLog::TakeWarnings(),
+                  List<std::string>{"The event \"round\" (events/round.xml) calls events more than " + ToString(depth) +
+                                    " deep (eventCallDepth), which call each other; its call of \"round\" is "
+                                    "skipped."});
+        EXPECT_EQ(Global("count"), depth + 1) << "the first event and the levels below it";
+        EXPECT_FALSE(event->Executing());
+        EXPECT_EQ(starter->ended, 1);
+    }
+    Engine::Limits() = before;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "framework/game/control/input_key.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
@@ -190,6 +191,39 @@ TEST_F(InputKeyTest, ACombinedKeyThatListsItselfReadsNoAxis) {
     EXPECT_TRUE(TestLog::TakeWarning("combined from itself"));
     key->GetAxis();
     EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty()) << "it warns once";
+}
+
+// Combined keys read one another's axes as deep as the setting `inputAxisDepth`, held within the stack; the one past
+// it reads no axis, with a warning that names the limit.
+TEST_F(InputKeyTest, CombinedKeysReadOneAnothersAxesAsDeepAsTheSettingAllows) {
+    const List<int> settings = {3, 32, Engine::kMostInputAxisDepth, Engine::kMostInputAxisDepth * 1000};
+    // Key 0 is given an axis; for each setting, a chain of combined keys one longer than it allows, each reading the
+    // next, the last reading key 0.
+    List<Ref<InputKey>> keys = {PairKey(KeyCode::A, KeyCode::None, InputHandling::Hold)};
+    List<int> chains;
+    for (const int setting : settings) {
+        const int length = std::min(setting, Engine::kMostInputAxisDepth) + 1;
+        chains.Add(keys.Count());
+        for (int k = 1; k < length; ++k) {
+            keys.Add(CombinedKey(Needed::One, {keys.Count() + 1}));
+        }
+        keys.Add(CombinedKey(Needed::One, {0}));
+    }
+    StartWith(keys);
+    Qarn::InputKeys()->Get(0)->SetAxis(0.5f);
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().inputAxisDepth, 32);
+    for (int i = 0; i < settings.Count(); ++i) {
+        SCOPED_TRACE(settings[i]);
+        Engine::Limits().inputAxisDepth = settings[i];
+        const int depth = std::min(settings[i], Engine::kMostInputAxisDepth);
+        EXPECT_FLOAT_EQ(Qarn::InputKeys()->Get(chains[i] + 1)->GetAxis(), 0.5f);
+        EXPECT_FLOAT_EQ(Qarn::InputKeys()->Get(chains[i])->GetAxis(), 0);
+        EXPECT_EQ(TestLog::TakeWarnings(),
+                  List<std::string>{"Input key 'Combined' is combined from itself: more than " + ToString(depth) +
+                                    " combined keys read one another's axes (inputAxisDepth); its axis reads as 0."});
+    }
+    Engine::Limits() = before;
 }
 
 TEST_F(InputKeyTest, GivenAxesAreBoundedAndABlockClearsThem) {

@@ -1,5 +1,6 @@
 #include "framework/values/formulas/formula.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
@@ -294,6 +295,8 @@ TEST_F(FormulaTest, AGraphThatNeverLeavesEndsWithAnErrorAndTheCurrentValue) {
     }
 }
 
+// A formula nests as deep as the setting `formulaDepth`, held within the stack; the one past it ends with an error that
+// names the limit.
 TEST_F(FormulaTest, AFormulaThatCallsItselfEndsWithAnErrorInsteadOfOverflowing) {
     Start();
     auto self = Source(FormulaFloatType::Formula);
@@ -301,13 +304,41 @@ TEST_F(FormulaTest, AFormulaThatCallsItselfEndsWithAnErrorInsteadOfOverflowing) 
     auto formula = Graph({Value(FormulaOperator::Add, self, 1), Value(FormulaOperator::Add, Fixed(1))});
     formula->name = "Mirror";
     Qarn::Formulas()->data = {formula};
-    // The depth is given back whole, so that a calculation after the error nests as deep as the first.
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(Run(formula), 64) << "round " << round;
-        EXPECT_TRUE(TestLog::TakeError("\"Mirror\"")) << "round " << round;
+    const Engine::InputLimits before = Engine::Limits();
+    EXPECT_EQ(Engine::Limits().formulaDepth, 64);
+    for (const int setting : {3, 64, Engine::kMostFormulaDepth, Engine::kMostFormulaDepth * 1000}) {
+        SCOPED_TRACE(setting);
+        Engine::Limits().formulaDepth = setting;
+        const int depth = std::min(setting, Engine::kMostFormulaDepth);
+        // The depth is given back whole, so that a calculation after the error nests as deep as the first.
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(Run(formula), depth) << "round " << round;
+            EXPECT_EQ(TestLog::TakeErrors(),
+                      List<std::string>{"Formula 0 \"Mirror\" is nested more than " + ToString(depth) +
+                                        " deep (formulaDepth); it refers to itself. It ends with the current value."})
+                << "round " << round;
+        }
     }
+    Engine::Limits() = before;
     EXPECT_EQ(Run(Graph({Value(FormulaOperator::Add, Fixed(1))})), 1);
     EXPECT_FALSE(TestLog::TakeError("is nested"));
+}
+
+// A graph takes as many steps as the setting `formulaSteps` allows, and ends with an error that names it.
+TEST_F(FormulaTest, AGraphTakesAsManyStepsAsTheSettingAllows) {
+    Start();
+    auto formula = Graph({Value(FormulaOperator::Add, Fixed(1), 0)});
+    formula->name = "Endless";
+    const Engine::InputLimits before = Engine::Limits();
+    for (const int setting : {10, 1'000'000}) {
+        Engine::Limits().formulaSteps = setting;
+        EXPECT_EQ(Run(formula), setting);
+        EXPECT_EQ(
+            TestLog::TakeErrors(),
+            List<std::string>{"Formula 0 \"Endless\" ran more than " + ToString(setting) +
+                              " steps without leaving its graph (formulaSteps). It ends with the current value."});
+    }
+    Engine::Limits() = before;
 }
 
 TEST_F(FormulaTest, ACheckComparesByTheComparisonThatItHoldsOnceItHasTakenItsValues) {
