@@ -4,6 +4,7 @@
 #include "framework/battle/ai/steps/status_steps.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -94,11 +95,8 @@ TEST_F(BattleAIGraphTest, AGraphTakesAsManyStepsAsTheSettingAllows) {
     auto user = Fighter();
     auto weak = Fighter();
     Add(weak, kHealth, -60);
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().battleAISteps, 10'000);
-    for (const int setting : {10, 10'000}) {
-        SCOPED_TRACE(setting);
-        Engine::Limits().battleAISteps = setting;
+    ForEachSetting(&Engine::InputLimits::battleAISteps, {10, 10'000}, [&](int setting) {
         auto call = Call(user, {user, weak}, {});
         EXPECT_FALSE(row(setting - 1)->GetAction(call));
         EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak}) << "the last step allowed ran";
@@ -108,8 +106,7 @@ TEST_F(BattleAIGraphTest, AGraphTakesAsManyStepsAsTheSettingAllows) {
         EXPECT_TRUE(call->FoundTargets().IsEmpty());
         EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{"Battle AI 'Graph' ran " + ToString(setting) +
                                                              " steps without an end (battleAISteps): stopped."});
-    }
-    Engine::Limits() = before;
+    });
 }
 
 // Graphs that run one another go as deep as the setting `battleAIDepth`, held within the stack; the one past it is
@@ -127,24 +124,22 @@ TEST_F(BattleAIGraphTest, GraphsRunOneAnotherAsDeepAsTheSettingAllowsAndNoDeeper
     auto user = Fighter();
     auto weak = Fighter();
     Add(weak, kHealth, -60);
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().battleAIDepth, 32);
-    for (const int setting : {3, 32, Engine::kMostBattleAIDepth, Engine::kMostBattleAIDepth * 1000}) {
-        SCOPED_TRACE(setting);
-        Engine::Limits().battleAIDepth = setting;
-        const int depth = std::min(setting, Engine::kMostBattleAIDepth);
-        auto call = Call(user, {user, weak}, {});
-        EXPECT_FALSE(Qarn::BattleAIs()->Get(last + 1 - depth)->GetAction(call));
-        EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak});
-        call = Call(user, {user, weak}, {});
-        EXPECT_FALSE(Qarn::BattleAIs()->Get(last - depth)->GetAction(call));
-        EXPECT_TRUE(call->FoundTargets().IsEmpty());
-        EXPECT_EQ(TestLog::TakeWarnings(),
-                  List<std::string>{"Battle AI 'Graph' runs itself too deeply: more than " + ToString(depth) +
-                                    " battle AIs run one inside another (battleAIDepth): "
-                                    "stopped."});
-    }
-    Engine::Limits() = before;
+    ForEachSetting(&Engine::InputLimits::battleAIDepth,
+                   {3, 32, Engine::kMostBattleAIDepth, Engine::kMostBattleAIDepth * 1000}, [&](int setting) {
+                       const int depth = std::min(setting, Engine::kMostBattleAIDepth);
+                       auto call = Call(user, {user, weak}, {});
+                       EXPECT_FALSE(Qarn::BattleAIs()->Get(last + 1 - depth)->GetAction(call));
+                       EXPECT_EQ(call->FoundTargets(), List<Ref<Combatant>>{weak});
+                       call = Call(user, {user, weak}, {});
+                       EXPECT_FALSE(Qarn::BattleAIs()->Get(last - depth)->GetAction(call));
+                       EXPECT_TRUE(call->FoundTargets().IsEmpty());
+                       EXPECT_EQ(
+                           TestLog::TakeWarnings(),
+                           List<std::string>{"Battle AI 'Graph' runs itself too deeply: more than " + ToString(depth) +
+                                             " battle AIs run one inside another (battleAIDepth): "
+                                             "stopped."});
+                   });
 }
 
 TEST_F(BattleAIGraphTest, AGraphThatLoopsAroundAStoppedGraphIsStoppedToo) {

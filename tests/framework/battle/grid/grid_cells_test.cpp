@@ -6,6 +6,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/helpers/local_space.h"
 #include "framework/settings/game_settings.h"
+#include "support/limit_settings.h"
 #include "support/near.h"
 
 namespace QarnFramework {
@@ -88,23 +89,21 @@ TEST_F(GridCellsTest, RandomTypesDrawOneAnotherAsDeepAsTheSettingAllows) {
         types->SetRealIDs();
         return types->data.Count();
     };
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().randomCellTypeDepth, 32);
-    for (const int setting : {3, 32, Engine::kMostRandomCellTypeDepth, Engine::kMostRandomCellTypeDepth * 1000}) {
-        SCOPED_TRACE(setting);
-        Engine::Limits().randomCellTypeDepth = setting;
-        const int depth = std::min(setting, Engine::kMostRandomCellTypeDepth);
-        const int end = chain(depth + 1);
-        EXPECT_EQ(Qarn::BattleGridCellTypes()->Get(end - depth)->GetCellType(), CellTypeOf(kWall));
-        EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
-        EXPECT_EQ(Qarn::BattleGridCellTypes()->Get(end - depth - 1)->GetCellType(),
-                  Qarn::BattleGridCellTypes()->Get(end - 1));
-        EXPECT_EQ(TestLog::TakeWarnings(),
-                  List<std::string>{"Battle grid cell type " + ToString(end - 1) +
-                                    " (Default) is drawn by random cell types more than " + ToString(depth) +
-                                    " deep (randomCellTypeDepth), which draw one another; it is the type drawn."});
-    }
-    Engine::Limits() = before;
+    ForEachSetting(
+        &Engine::InputLimits::randomCellTypeDepth,
+        {3, 32, Engine::kMostRandomCellTypeDepth, Engine::kMostRandomCellTypeDepth * 1000}, [&](int setting) {
+            const int depth = std::min(setting, Engine::kMostRandomCellTypeDepth);
+            const int end = chain(depth + 1);
+            EXPECT_EQ(Qarn::BattleGridCellTypes()->Get(end - depth)->GetCellType(), CellTypeOf(kWall));
+            EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+            EXPECT_EQ(Qarn::BattleGridCellTypes()->Get(end - depth - 1)->GetCellType(),
+                      Qarn::BattleGridCellTypes()->Get(end - 1));
+            EXPECT_EQ(TestLog::TakeWarnings(),
+                      List<std::string>{"Battle grid cell type " + ToString(end - 1) +
+                                        " (Default) is drawn by random cell types more than " + ToString(depth) +
+                                        " deep (randomCellTypeDepth), which draw one another; it is the type drawn."});
+        });
 }
 
 TEST_F(GridCellsTest, MoveCostsComeFromTheEntryForTheTypeMovedFrom) {

@@ -41,6 +41,7 @@
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 
@@ -488,12 +489,10 @@ TEST_F(DeathAndLevelTest, AMinimumFollowsConsumableMaximumsAsFarAsTheSettingAllo
         }
     }
     StartProject();
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().statusValueChain, 64);
-    for (int i = 0; i < settings.Count(); ++i) {
-        SCOPED_TRACE(settings[i]);
-        Engine::Limits().statusValueChain = settings[i];
-        const int depth = std::min(settings[i], Engine::kMostStatusValueChain);
+    ForEachSetting(&Engine::InputLimits::statusValueChain, settings, [&](int setting) {
+        const int i = settings.IndexOf(setting);
+        const int depth = std::min(setting, Engine::kMostStatusValueChain);
         // The chain's first value reaches its last link; the longer chains stop too, at the links as far from their
         // ends as theirs.
         auto hero = Spawn();
@@ -507,8 +506,7 @@ TEST_F(DeathAndLevelTest, AMinimumFollowsConsumableMaximumsAsFarAsTheSettingAllo
             << "a chain as long as the setting allows is followed to its end";
         hero->Status()->Get(chains[i])->GetMinValue();
         EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty()) << "it is told once";
-    }
-    Engine::Limits() = before;
+    });
 }
 
 TEST_F(DeathAndLevelTest, ACountedHealthThatTheGameReadsKillsWhenTheCountReachesTheMinimum) {

@@ -15,6 +15,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/global_events_settings.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/limit_settings.h"
 #include "support/test_log.h"
 
 namespace QarnFramework::Events::Steps {
@@ -539,25 +540,24 @@ TEST_F(EventInterpreterTest, AnEventThatCallsItselfStopsAtTheDepthLimitWithAWarn
     entry->eventAsset->Set(self);
     Qarn::GlobalEvents()->data = {entry};
 
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().eventCallDepth, 32);
-    for (const int setting : {3, 32, Engine::kMostEventCallDepth, Engine::kMostEventCallDepth * 1000}) {
-        SCOPED_TRACE(setting);
-        Engine::Limits().eventCallDepth = setting;
-        const int depth = std::min(setting, Engine::kMostEventCallDepth);
-        Qarn::Game()->Variables()->Set("count", 0.0f);
-        auto starter = Make<ProbeStarter>();
-        auto event = BuildEvent<GameEvent>(self);
-        event->StartEvent(starter, nullptr);
-        EXPECT_EQ(TestLog::TakeWarnings(),
-                  List<std::string>{"The event \"round\" (events/round.xml) calls events more than " + ToString(depth) +
-                                    " deep (eventCallDepth), which call each other; its call of \"round\" is "
-                                    "skipped."});
-        EXPECT_EQ(Global("count"), depth + 1) << "the first event and the levels below it";
-        EXPECT_FALSE(event->Executing());
-        EXPECT_EQ(starter->ended, 1);
-    }
-    Engine::Limits() = before;
+    ForEachSetting(
+        &Engine::InputLimits::eventCallDepth, {3, 32, Engine::kMostEventCallDepth, Engine::kMostEventCallDepth * 1000},
+        [&](int setting) {
+            const int depth = std::min(setting, Engine::kMostEventCallDepth);
+            Qarn::Game()->Variables()->Set("count", 0.0f);
+            auto starter = Make<ProbeStarter>();
+            auto event = BuildEvent<GameEvent>(self);
+            event->StartEvent(starter, nullptr);
+            EXPECT_EQ(
+                TestLog::TakeWarnings(),
+                List<std::string>{"The event \"round\" (events/round.xml) calls events more than " + ToString(depth) +
+                                  " deep (eventCallDepth), which call each other; its call of \"round\" is "
+                                  "skipped."});
+            EXPECT_EQ(Global("count"), depth + 1) << "the first event and the levels below it";
+            EXPECT_FALSE(event->Executing());
+            EXPECT_EQ(starter->ended, 1);
+        });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/game/no_blocks.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "support/framework_test.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -211,19 +212,16 @@ TEST_F(InputKeyTest, CombinedKeysReadOneAnothersAxesAsDeepAsTheSettingAllows) {
     }
     StartWith(keys);
     Qarn::InputKeys()->Get(0)->SetAxis(0.5f);
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().inputAxisDepth, 32);
-    for (int i = 0; i < settings.Count(); ++i) {
-        SCOPED_TRACE(settings[i]);
-        Engine::Limits().inputAxisDepth = settings[i];
-        const int depth = std::min(settings[i], Engine::kMostInputAxisDepth);
+    ForEachSetting(&Engine::InputLimits::inputAxisDepth, settings, [&](int setting) {
+        const int i = settings.IndexOf(setting);
+        const int depth = std::min(setting, Engine::kMostInputAxisDepth);
         EXPECT_FLOAT_EQ(Qarn::InputKeys()->Get(chains[i] + 1)->GetAxis(), 0.5f);
         EXPECT_FLOAT_EQ(Qarn::InputKeys()->Get(chains[i])->GetAxis(), 0);
         EXPECT_EQ(TestLog::TakeWarnings(),
                   List<std::string>{"Input key 'Combined' is combined from itself: more than " + ToString(depth) +
                                     " combined keys read one another's axes (inputAxisDepth); its axis reads as 0."});
-    }
-    Engine::Limits() = before;
+    });
 }
 
 TEST_F(InputKeyTest, GivenAxesAreBoundedAndABlockClearsThem) {

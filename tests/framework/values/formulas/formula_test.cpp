@@ -16,6 +16,7 @@
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
+#include "support/limit_settings.h"
 
 using namespace QarnFramework;
 using namespace QarnFramework::Formulas::Steps;
@@ -304,22 +305,21 @@ TEST_F(FormulaTest, AFormulaThatCallsItselfEndsWithAnErrorInsteadOfOverflowing) 
     auto formula = Graph({Value(FormulaOperator::Add, self, 1), Value(FormulaOperator::Add, Fixed(1))});
     formula->name = "Mirror";
     Qarn::Formulas()->data = {formula};
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().formulaDepth, 64);
-    for (const int setting : {3, 64, Engine::kMostFormulaDepth, Engine::kMostFormulaDepth * 1000}) {
-        SCOPED_TRACE(setting);
-        Engine::Limits().formulaDepth = setting;
-        const int depth = std::min(setting, Engine::kMostFormulaDepth);
-        // The depth is given back whole, so that a calculation after the error nests as deep as the first.
-        for (int round = 0; round < 2; ++round) {
-            EXPECT_EQ(Run(formula), depth) << "round " << round;
-            EXPECT_EQ(TestLog::TakeErrors(),
-                      List<std::string>{"Formula 0 \"Mirror\" is nested more than " + ToString(depth) +
-                                        " deep (formulaDepth); it refers to itself. It ends with the current value."})
-                << "round " << round;
-        }
-    }
-    Engine::Limits() = before;
+    ForEachSetting(&Engine::InputLimits::formulaDepth,
+                   {3, 64, Engine::kMostFormulaDepth, Engine::kMostFormulaDepth * 1000}, [&](int setting) {
+                       const int depth = std::min(setting, Engine::kMostFormulaDepth);
+                       // The depth is given back whole, so that a calculation after the error nests as deep as the
+                       // first.
+                       for (int round = 0; round < 2; ++round) {
+                           EXPECT_EQ(Run(formula), depth) << "round " << round;
+                           EXPECT_EQ(TestLog::TakeErrors(),
+                                     List<std::string>{
+                                         "Formula 0 \"Mirror\" is nested more than " + ToString(depth) +
+                                         " deep (formulaDepth); it refers to itself. It ends with the current value."})
+                               << "round " << round;
+                       }
+                   });
     EXPECT_EQ(Run(Graph({Value(FormulaOperator::Add, Fixed(1))})), 1);
     EXPECT_FALSE(TestLog::TakeError("is nested"));
 }
@@ -329,16 +329,13 @@ TEST_F(FormulaTest, AGraphTakesAsManyStepsAsTheSettingAllows) {
     Start();
     auto formula = Graph({Value(FormulaOperator::Add, Fixed(1), 0)});
     formula->name = "Endless";
-    const Engine::InputLimits before = Engine::Limits();
-    for (const int setting : {10, 1'000'000}) {
-        Engine::Limits().formulaSteps = setting;
+    ForEachSetting(&Engine::InputLimits::formulaSteps, {10, 1'000'000}, [&](int setting) {
         EXPECT_EQ(Run(formula), setting);
         EXPECT_EQ(
             TestLog::TakeErrors(),
             List<std::string>{"Formula 0 \"Endless\" ran more than " + ToString(setting) +
                               " steps without leaving its graph (formulaSteps). It ends with the current value."});
-    }
-    Engine::Limits() = before;
+    });
 }
 
 TEST_F(FormulaTest, ACheckComparesByTheComparisonThatItHoldsOnceItHasTakenItsValues) {

@@ -9,6 +9,7 @@
 #include "framework/values/requirements/status_changed.h"
 #include "framework/values/value_templates.h"
 #include "support/framework_test.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework::Requirements {
 
@@ -137,7 +138,6 @@ TEST_F(StatusRequirementTest, ATemplateThatNamesItselfFailsWithAnError) {
 // fails with an error that names the limit.
 TEST_F(StatusRequirementTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) {
     Start();
-    const Engine::InputLimits before = Engine::Limits();
     EXPECT_EQ(Engine::Limits().templateDepth, 64);
     auto templates = Qarn::StatusRequirementTemplates();
     // Template k names template k + 1, and the last passes.
@@ -152,20 +152,18 @@ TEST_F(StatusRequirementTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) 
         last->req = {Single(Fixed(true))};
         templates->data.Add(last);
     };
-    for (const int setting : {3, 64, Engine::kMostTemplateDepth, Engine::kMostTemplateDepth * 1000}) {
-        SCOPED_TRACE(setting);
-        Engine::Limits().templateDepth = setting;
-        const int depth = std::min(setting, Engine::kMostTemplateDepth);
-        chain(depth);
-        EXPECT_TRUE(UsingTemplate(1)->CheckRequirement(combatant));
-        chain(depth + 1);
-        EXPECT_FALSE(UsingTemplate(1)->CheckRequirement(combatant));
-        EXPECT_TRUE(TestLog::TakeError("Status requirement template " + ToString(depth + 1) +
-                                       " (Last) is nested more "
-                                       "than " +
-                                       ToString(depth) + " deep (templateDepth)"));
-    }
-    Engine::Limits() = before;
+    ForEachSetting(&Engine::InputLimits::templateDepth,
+                   {3, 64, Engine::kMostTemplateDepth, Engine::kMostTemplateDepth * 1000}, [&](int setting) {
+                       const int depth = std::min(setting, Engine::kMostTemplateDepth);
+                       chain(depth);
+                       EXPECT_TRUE(UsingTemplate(1)->CheckRequirement(combatant));
+                       chain(depth + 1);
+                       EXPECT_FALSE(UsingTemplate(1)->CheckRequirement(combatant));
+                       EXPECT_TRUE(TestLog::TakeError("Status requirement template " + ToString(depth + 1) +
+                                                      " (Last) is nested more "
+                                                      "than " +
+                                                      ToString(depth) + " deep (templateDepth)"));
+                   });
 }
 
 TEST_F(StatusRequirementTest, ANestedTemplateHearsOfAChangeUntilItUnregisters) {

@@ -13,6 +13,7 @@
 #include "framework/values/variables/variable_handler.h"
 #include "framework/values/variables/variable_setter.h"
 #include "support/framework_test.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -121,7 +122,6 @@ TEST_F(ValueRecordsTest, ATemplateThatNamesItselfFailsWithAnError) {
 // fails with an error that names the limit.
 TEST_F(ValueRecordsTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) {
     Start();
-    const Engine::InputLimits before = Engine::Limits();
     auto templates = Qarn::VariableConditionTemplates();
     const auto naming = [](int templateID) {
         auto entry = Make<CheckGameVariable>();
@@ -138,16 +138,15 @@ TEST_F(ValueRecordsTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) {
         templates->data.Add(link);
     }
     templates->data.Add(Make<VariableConditionTemplate>("Last"));
-    for (const int setting : {3, 64, Engine::kMostTemplateDepth, Engine::kMostTemplateDepth * 1000}) {
-        SCOPED_TRACE(setting);
-        Engine::Limits().templateDepth = setting;
-        const int depth = std::min(setting, Engine::kMostTemplateDepth);
-        EXPECT_TRUE(naming(last + 1 - depth)->Check(Make<VariableHandler>()));
-        EXPECT_FALSE(naming(last - depth)->Check(Make<VariableHandler>()));
-        EXPECT_TRUE(TestLog::TakeError("Variable condition template " + ToString(last) +
-                                       " (Last) is nested more than " + ToString(depth) + " deep (templateDepth)"));
-    }
-    Engine::Limits() = before;
+    ForEachSetting(
+        &Engine::InputLimits::templateDepth, {3, 64, Engine::kMostTemplateDepth, Engine::kMostTemplateDepth * 1000},
+        [&](int setting) {
+            const int depth = std::min(setting, Engine::kMostTemplateDepth);
+            EXPECT_TRUE(naming(last + 1 - depth)->Check(Make<VariableHandler>()));
+            EXPECT_FALSE(naming(last - depth)->Check(Make<VariableHandler>()));
+            EXPECT_TRUE(TestLog::TakeError("Variable condition template " + ToString(last) +
+                                           " (Last) is nested more than " + ToString(depth) + " deep (templateDepth)"));
+        });
 }
 
 TEST_F(ValueRecordsTest, ASetterAppliesItsChangesInOrderAndALaterOneSeesAnEarlier) {
