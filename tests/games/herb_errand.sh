@@ -2,7 +2,8 @@
 # Plays examples/herb-errand: Oda gives the quest, the hero fetches three herbs from the shed behind the door and
 # brings them back, and the game saves; the save must hold the finished quest and its two tasks, the reward of 30 coins
 # and the lucky charm, and no herb. Twice headless, which must save alike, and once to Oda's thanks, whose frame is
-# drawn. The hero must stay in view round the garden's corners and on the shed's floor beside its door.
+# drawn. The hero must stay in view round the garden's corners and on the shed's floor beside its door, and no box may
+# lie over another.
 # Usage: tests/games/herb_errand.sh PLAYER
 set -euo pipefail
 
@@ -99,6 +100,15 @@ input=$work/held.txt play held --headless --frames 300
 stays_in_view edges 2 640
 : >"$work/narrow.txt"
 stays_in_view narrow 2 640 960
+
+# The playthrough with the boxes on the screen asked for twice a second: no two lie over each other, as the empty box
+# of the framework's default HUD lay under the pots' "You found Herb (3)." while the player had no control.
+{
+    cat "$game/playthrough.txt"
+    seq 30 30 1680 | sed 's/$/ boxes/'
+} >"$work/boxes.txt"
+input=$work/boxes.txt play boxes --headless --frames 1700
+no_box_over_another boxes
 
 # In the shed the hero walks down beside the doormat, to the left and to the right of it: the near side holds him on
 # the floor, in the shed, where he would have walked off its edge and fallen for ever.
