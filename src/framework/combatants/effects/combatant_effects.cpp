@@ -23,6 +23,7 @@
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/messages/console_settings.h"
@@ -196,15 +197,26 @@ void CombatantEffects::Add(int effectID, Ref<Combatant> user, Ref<StatusEffectCa
             SetTimestamp(instance);
             Insert(instance);
         } else {
+            if (PlayTrace::Events() && !isAuto) {
+                TraceNotApplied(effectID, instance->Refusal());
+            }
             instance->ShowMissText(owner, /*showFlyingText=*/true, /*showConsole=*/true);
         }
         return;
     }
     auto found = FindToRenew(effectID, user);
     if (!found) {
+        if (PlayTrace::Events() && !isAuto) {
+            TraceNotApplied(effectID,
+                            "it stacks once for each user, and other users have put it on as often as its maxStack "
+                            "allows");
+        }
         return;
     }
     if (!found->ReApply(user, cast, localVariables, selectedData)) {
+        if (PlayTrace::Events() && !isAuto) {
+            TraceNotApplied(effectID, found->Refusal());
+        }
         found->ShowMissText(owner, /*showFlyingText=*/true, /*showConsole=*/true);
         return;
     }
@@ -218,6 +230,16 @@ void CombatantEffects::Add(int effectID, Ref<Combatant> user, Ref<StatusEffectCa
             text->Print(owner, found);
         }
     }
+}
+
+void CombatantEffects::TraceNotApplied(int effectID, const char* why) {
+    TraceNotApplied(owner, "\"" + Qarn::StatusEffects()->Get(effectID)->GetName() + "\"", "is not applied", why);
+}
+
+void CombatantEffects::TraceNotApplied(Ref<Combatant> carrier, const std::string& effect, const char* what,
+                                       const char* why) {
+    PlayTrace::Write("status effect " + effect + " on \"" + carrier->GetName() + "\": " + what + ", since " +
+                     (why ? why : "it did not take hold"));
 }
 
 bool CombatantEffects::IsStackable(int effectID, Ref<Combatant> user, Ref<Managed> source) {

@@ -51,6 +51,9 @@ public:
     void Remove(Ref<StatusEffect> instance, bool showFlyingText, bool showConsole);
     bool CanApplyEffect(int effectID);
     bool CanRemoveEffect(int effectID);
+    /// The play trace's line that the effect, named as the line shows it, was not put on `carrier`: `what` came of
+    /// the cast, and why.
+    static void TraceNotApplied(Ref<Combatant> carrier, const std::string& effect, const char* what, const char* why);
     Notify& Changed() { return changedHandler; }
     NotifyCombatantStatusEffect& Added() { return addedHandler; }
     NotifyCombatantStatusEffect& Removed() { return removedHandler; }
@@ -136,6 +139,8 @@ private:
     /// other timed work; false, with nothing changed, leaves the frame to the effects.
     bool CountDownKeptTimers(float time);
     bool IsStackable(int effectID, Ref<Combatant> user, Ref<Managed> source);
+    /// A cast's effect that did not take hold, or was not renewed, and why; automatic effects say nothing.
+    void TraceNotApplied(int effectID, const char* why);
     /// The applied instance that a new cast renews, if any.
     Ref<StatusEffect> FindToRenew(int effectID, Ref<Combatant> user);
     void RecastStack(Ref<StatusEffect> renewed, Ref<Combatant> user, Ref<VariableHandler> localVariables,

@@ -167,15 +167,22 @@ void StatusEffect::Load(Ref<DataObject> data) {
 bool StatusEffect::TakesHold(Ref<Combatant> caster, Ref<Combatant> carrier, Ref<StatusEffectCast> cast, bool force,
                              Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData) {
     if (cast) {
-        return cast->CheckHit(caster, carrier);
+        return Held(cast->CheckHit(caster, carrier), "the cast's own hitChance missed");
     }
     if (!force && !carrier->Status()->Effects()->CanApplyEffect(realID)) {
-        return false;
+        return Held(false,
+                    "automatic effects of the combatant (its own, its class's, its equipment's, its abilities' or an "
+                    "effect's) keep it off");
     }
     if (setting->AutoRemove(carrier)) {
-        return false;
+        return Held(false, "its autoRemove requirements hold for the combatant, which would take it off at once");
     }
-    return DefinitionHits(caster, carrier, localVariables, selectedData);
+    return Held(DefinitionHits(caster, carrier, localVariables, selectedData), "its hitChance missed");
+}
+
+bool StatusEffect::Held(bool held, const char* why) {
+    refusal = held ? nullptr : why;
+    return held;
 }
 
 bool StatusEffect::DefinitionHits(Ref<Combatant> caster, Ref<Combatant> carrier, Ref<VariableHandler> localVariables,
@@ -253,11 +260,11 @@ void StatusEffect::ResetDuration() {
 bool StatusEffect::ReApply(Ref<Combatant> caster, Ref<StatusEffectCast> cast, Ref<VariableHandler> localVariables,
                            Ref<SelectedDataHandler> selectedData) {
     if (setting->endAfter == EndAfterType::None) {
-        return false;
+        return Held(false, "it is on the combatant already, and one without an end (endAfter None) is not renewed");
     }
     const bool hit =
         cast ? cast->CheckHit(caster, target) : DefinitionHits(caster, target, localVariables, selectedData);
-    if (!hit) {
+    if (!Held(hit, "it is on the combatant already, and the hitChance of renewing it missed")) {
         return false;
     }
     user = caster;

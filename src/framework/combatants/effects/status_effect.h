@@ -64,6 +64,8 @@ public:
                      Ref<Managed> holder, Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
     bool ReApply(Ref<Combatant> caster, Ref<StatusEffectCast> cast, Ref<VariableHandler> localVariables,
                  Ref<SelectedDataHandler> selectedData);
+    /// Why the last of them answered no, in the play trace's words.
+    const char* Refusal() const { return refusal; }
     void RemoveEffect(Ref<Combatant> carrier, bool force, bool showFlyingText, bool showConsole);
 
     // Duration. The three that answer tell whether it has run out.
@@ -103,6 +105,8 @@ private:
                    Ref<VariableHandler> localVariables, Ref<SelectedDataHandler> selectedData);
     bool DefinitionHits(Ref<Combatant> caster, Ref<Combatant> carrier, Ref<VariableHandler> localVariables,
                         Ref<SelectedDataHandler> selectedData);
+    /// Answers `held`, keeping `why` as the refusal where it is false.
+    bool Held(bool held, const char* why);
     /// Whether a condition changed a status value.
     bool StartConditions();
     void StartEvents();
@@ -135,6 +139,7 @@ private:
     float timestamp = 0.0f;
     List<Ref<WorldObject>> spawnedModels;
     Ref<Managed> source;
+    const char* refusal = nullptr;
 };
 
 /// Orders applied effects by priority, then by ID.

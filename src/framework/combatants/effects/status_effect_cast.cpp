@@ -1,11 +1,13 @@
 #include "framework/combatants/effects/status_effect_cast.h"
 
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/type_registries.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/status_preview_information.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/game_settings.h"
 #include "framework/settings/registries/status_registries.h"
@@ -78,7 +80,13 @@ void StatusEffectCast::ChangeEffect(Ref<Combatant> user, Ref<Combatant> target, 
     if (switchUserTarget) {
         std::swap(user, target);
     }
-    if (!user || !target || !CheckRequirements(user, target, requirementVariables)) {
+    if (!user || !target) {
+        return;
+    }
+    if (!CheckRequirements(user, target, requirementVariables)) {
+        if (PlayTrace::Events() && !isAuto) {
+            TraceRequirementFails(target);
+        }
         return;
     }
     if (!useType) {
@@ -113,6 +121,15 @@ void StatusEffectCast::RemoveEffect(Ref<Combatant> target, Ref<Managed> source) 
     for (int id : useType ? EffectsOfType(typeID) : List<int>{effectID}) {
         effects->Remove(id, force, /*single=*/false, source);
     }
+}
+
+void StatusEffectCast::TraceRequirementFails(Ref<Combatant> target) {
+    const std::string effect = useType ? "of type \"" + Qarn::StatusEffectTypes()->Get(typeID)->GetName() + "\""
+                                       : "\"" + Qarn::StatusEffects()->Get(effectID)->GetName() + "\"";
+    CombatantEffects::TraceNotApplied(
+        target, effect, effectCast == EffectCast::Remove ? "is not taken off" : "is not cast",
+        requirementType == RequirementTargetType::User ? "the cast's requirement fails for its user"
+                                                       : "the cast's requirement fails for its target");
 }
 
 bool StatusEffectCast::CheckRequirements(Ref<Combatant> user, Ref<Combatant> target,

@@ -45,6 +45,8 @@ public:
 private:
     /// Whether the cast works on that effect, by its ID or by its type.
     bool Names(int id);
+    /// The play trace's line of a cast on `target` that its requirement holds back.
+    void TraceRequirementFails(Ref<Combatant> target);
 };
 
 /// The casts that something grants: always on, on the targets of attacks, and on attackers.

@@ -17,15 +17,21 @@
 #include "framework/combatants/status_combatant_test.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/steps/status/status_value_steps.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/variables/float_value.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -789,6 +795,116 @@ TEST_F(StatusEffectsTest, TheRemainingTimeShowsInTurnsOrSeconds) {
         Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
         EXPECT_EQ(Effects(target)->At(0)->RemainingTimeHUD(decimals, "-"), text) << decimals;
     }
+}
+
+// A cast whose effect does not take hold, or is not renewed, says why in the play trace at each cast: its requirement,
+// a ward of automatic effects, its autoRemove, a missed chance, one that has no end to renew, or a stack of other
+// users'.
+TEST_F(StatusEffectsTest, TheTraceSaysWhyACastEffectIsNotApplied) {
+    StartProject();
+    auto curse = Qarn::StatusEffects()->Get(kCurse);
+    const auto chance = [](float value) { return Make<FloatValue>(value); };
+    struct Case {
+        const char* what;
+        std::function<void(Ref<Combatant>, Ref<StatusEffectCast>)> set;
+        int casts;
+        std::string says;
+    };
+    const List<Case> cases{
+        {"the cast's requirement",
+         [](Ref<Combatant>, Ref<StatusEffectCast> cast) {
+             auto entry = Make<CheckGameVariable>();
+             entry->key = Make<StringValue>("cursed");
+             entry->variable->type = GameVariableType::Bool;
+             entry->variable->isValid = true;
+             cast->requirementType = RequirementTargetType::Target;
+             cast->requirement = Make<SimpleCombatantRequirement>();
+             cast->requirement->condition->gameVariable = {entry};
+         },
+         1, "is not cast, since the cast's requirement fails for its target"},
+        {"a ward",
+         [](Ref<Combatant> target, Ref<StatusEffectCast>) {
+             target->Setting()->autoEffects->effect = {Cast(EffectCast::Remove, kCurse)};
+         },
+         1,
+         "is not applied, since automatic effects of the combatant (its own, its class's, its equipment's, its "
+         "abilities' or an effect's) keep it off"},
+        {"autoRemove", [&](Ref<Combatant>, Ref<StatusEffectCast>) { curse->autoRemove = true; }, 1,
+         "is not applied, since its autoRemove requirements hold for the combatant, which would take it off at once"},
+        {"its chance",
+         [&](Ref<Combatant>, Ref<StatusEffectCast>) {
+             curse->useHitChance = true;
+             curse->hitChance = chance(0);
+         },
+         1, "is not applied, since its hitChance missed"},
+        {"the cast's chance",
+         [&](Ref<Combatant>, Ref<StatusEffectCast> cast) {
+             cast->ownHitChance = true;
+             cast->useHitChance = true;
+             cast->hitChance = chance(0);
+         },
+         1, "is not applied, since the cast's own hitChance missed"},
+        {"no end to renew", [](Ref<Combatant>, Ref<StatusEffectCast>) {}, 2,
+         "is not applied, since it is on the combatant already, and one without an end (endAfter None) is not "
+         "renewed"},
+        {"a renewal's chance",
+         [&](Ref<Combatant> target, Ref<StatusEffectCast> cast) {
+             curse->endAfter = EndAfterType::Time;
+             curse->endAfterDuration = chance(3);
+             cast->ChangeEffect(target, target, /*isAuto=*/false, {}, {}, {}, {});
+             curse->useHitChance = true;
+             curse->hitChance = chance(0);
+         },
+         1, "is not applied, since it is on the combatant already, and the hitChance of renewing it missed"},
+        {"a stack of others",
+         [&](Ref<Combatant> target, Ref<StatusEffectCast>) {
+             curse->stackable = EffectStacking::OncePerCombatant;
+             curse->setMaxStack = true;
+             curse->maxStack = 1;
+             Effects(target)->Add(kCurse, Spawn(), {}, false, false, {}, {}, {});
+         },
+         1,
+         "is not applied, since it stacks once for each user, and other users have put it on as often as its maxStack "
+         "allows"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto target = Spawn();
+        auto cast = Cast(EffectCast::Add, kCurse);
+        c.set(target, cast);
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        for (int i = 0; i < c.casts; ++i) {
+            cast->ChangeEffect(target, target, /*isAuto=*/false, {}, {}, {}, {});
+        }
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(),
+                  List<std::string>{"trace status effect \"Curse\" on \"" + target->GetName() + "\": " + c.says});
+        EXPECT_LE(Effects(target)->GetStackedCount(kCurse), 1);
+        target->Setting()->autoEffects->effect.Clear();
+        curse->autoRemove = false;
+        curse->useHitChance = false;
+        curse->endAfter = EndAfterType::None;
+        curse->stackable = EffectStacking::None;
+        curse->setMaxStack = false;
+    }
+}
+
+// What automatic effects cast, and a cast that takes hold, say nothing.
+TEST_F(StatusEffectsTest, AnAutomaticOrAHeldCastSaysNothing) {
+    StartProject();
+    auto curse = Qarn::StatusEffects()->Get(kCurse);
+    curse->useHitChance = true;
+    curse->hitChance = Make<FloatValue>(0.0f);
+    auto target = Spawn();
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Effects(target)->Add(kCurse, target, {}, false, /*isAuto=*/true, {}, {}, {});
+    Cast(EffectCast::Add, kSilence)->ChangeEffect(target, target, /*isAuto=*/false, {}, {}, {}, {});
+    PlayTrace::Set(false, false);
+    EXPECT_TRUE(TestLog::TakeInfos().IsEmpty());
+    EXPECT_FALSE(Effects(target)->IsApplied(kCurse));
+    EXPECT_TRUE(Effects(target)->IsApplied(kSilence));
 }
 
 }  // namespace
