@@ -28,6 +28,7 @@
 #include "framework/core/access/group_access_handler.h"
 #include "framework/core/content.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/game_statistic.h"
@@ -237,6 +238,9 @@ void Combatant::AddStartInventoryLoot(Ref<Combatant> looter, List<Ref<IShortcut>
         if (auto shortcut = drop->CreateShortcutChance(this, looter)) {
             Qarn::Statistic()->ItemGained(shortcut->ID(), shortcut->Quantity(), drop->type);
             ShortcutHelper::Add(list, shortcut, useAddType);
+        } else if (PlayTrace::Events()) {
+            PlayTrace::Write("loot of \"" + GetName() + "\": \"" + drop->GetName() +
+                             "\" of its itemDrop does not drop, since its chance missed");
         }
     }
 }

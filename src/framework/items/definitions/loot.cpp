@@ -8,6 +8,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/game_statistic.h"
@@ -76,16 +77,26 @@ LootTable::LootTable() {
     money = List<int>::Filled(currencies ? currencies->Count() : 0, 0);
 }
 
-bool LootTable::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType) {
+bool LootTable::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType,
+                    const std::string& traced) {
     const int level = isClassLevel ? combatant->Class()->Level() : combatant->Status()->Level();
     if (level < minLevel || level > maxLevel) {
+        if (PlayTrace::Events()) {
+            PlayTrace::Write(traced + " drops nothing, since the combatant's " +
+                             (isClassLevel ? "class level " : "level ") + ToString(level) +
+                             " is outside its minLevel to maxLevel, " + ToString(minLevel) + " to " +
+                             ToString(maxLevel));
+        }
         return false;
     }
     if (useVarCon && !CheckVariables(combatant)) {
+        if (PlayTrace::Events()) {
+            PlayTrace::Write(traced + " drops nothing, since its variable condition fails");
+        }
         return false;
     }
     AddMoney(list, useAddType);
-    const bool dropped = AddItems(list, combatant, looter, useAddType);
+    const bool dropped = AddItems(list, combatant, looter, useAddType, traced);
     if (useVarSet && (dropped || !varSetOnlyOnDrop)) {
         SetVariables(combatant);
     }
@@ -101,13 +112,16 @@ void LootTable::AddMoney(List<Ref<IShortcut>>& list, bool useAddType) {
     }
 }
 
-bool LootTable::AddItems(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType) {
+bool LootTable::AddItems(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType,
+                         const std::string& traced) {
     bool dropped = false;
     auto roll = [&](Ref<ItemGain> gain) {
         if (auto shortcut = gain->CreateShortcutChance(combatant, looter)) {
             Qarn::Statistic()->ItemGained(gain->id, shortcut->Quantity(), gain->type);
             ShortcutHelper::Add(list, shortcut, useAddType);
             dropped = true;
+        } else if (PlayTrace::Events()) {
+            PlayTrace::Write(traced + ": \"" + gain->GetName() + "\" does not drop, since its chance missed");
         }
     };
     if (getRandom) {
@@ -165,8 +179,11 @@ void Loot::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combata
     if (!combatant) {
         return;
     }
-    for (auto entry : table) {
-        if (entry->Get(list, combatant, looter, useAddType) && useFirstFoundTable) {
+    for (int index = 0; index < table.Count(); ++index) {
+        const std::string traced =
+            PlayTrace::Events() ? "loot \"" + name + "\" of \"" + combatant->GetName() + "\", table " + ToString(index)
+                                : std::string();
+        if (table[index]->Get(list, combatant, looter, useAddType, traced) && useFirstFoundTable) {
             return;
         }
     }

@@ -29,15 +29,18 @@ public:
 
     LootTable();
 
-    /// Whether the table applied, even if nothing dropped.
-    bool Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
+    /// Whether the table applied, even if nothing dropped. `traced` names the table in the play trace's lines of what
+    /// did not drop; it is made only while the trace of events is on.
+    bool Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType,
+             const std::string& traced);
     bool CheckVariables(Ref<Combatant> combatant);
     void SetVariables(Ref<Combatant> combatant);
 
 private:
     void AddMoney(List<Ref<IShortcut>>& list, bool useAddType);
     /// Whether anything dropped.
-    bool AddItems(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType);
+    bool AddItems(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType,
+                  const std::string& traced);
     Ref<VariableHandler> SpawnerVariables(Ref<Combatant> combatant);
 };
 

@@ -2,8 +2,10 @@
 
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/drop_info.h"
@@ -16,6 +18,8 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 #include "framework/values/variables/variable_setter.h"
 
@@ -85,7 +89,7 @@ TEST_F(LootTest, MoneyAndEqualDropsStackOnlyByTheAddType) {
     for (bool useAddType : {true, false}) {
         List<Ref<IShortcut>> list;
         table->money = {useAddType ? 7 : 0};
-        table->Get(list, enemy, enemy, useAddType);
+        table->Get(list, enemy, enemy, useAddType, {});
         const List<int> expected = useAddType ? List<int>{7, 5, 1} : List<int>{2, 3, 1};
         EXPECT_EQ(Quantities(list), expected) << useAddType;
     }
@@ -161,7 +165,7 @@ TEST_F(LootTest, AVariableSetOnlyOnADropWaitsForAnItemEvenWhenMoneyWasGiven) {
         table->variableSetter->gameVariable = {change};
         List<Ref<IShortcut>> list;
         Draws({1});
-        table->Get(list, enemy, enemy, true);
+        table->Get(list, enemy, enemy, true, {});
         EXPECT_EQ(Qarn::Game()->Variables()->GetBool("looted"), set) << chance << " " << onlyOnDrop;
         EXPECT_EQ(list[0]->Quantity(), 5) << "the money comes without a roll";
     }
@@ -178,6 +182,65 @@ TEST_F(LootTest, CustomLootIsListedByItsQuantityVariable) {
     EXPECT_EQ(settings->Create()->Quantity(), 3);
     settings->useQuantity = false;
     EXPECT_EQ(settings->Create()->Quantity(), -1);
+}
+
+// What does not drop says why in the play trace: a table outside the combatant's level or whose variable condition
+// fails, and a drop of a table or of the combatant's own itemDrop whose chance missed.
+TEST_F(LootTest, TheTraceSaysWhyNothingDrops) {
+    StartLoot();
+    const auto never = [] {
+        auto drop = Drops(0, 1);
+        drop->chanceValue = Make<FloatValue>(0.0f);
+        return drop;
+    };
+    const std::string of = "trace loot \"Spoils\" of \"" + enemy->GetName() + "\", table 0";
+    const std::string item = "\"" + never()->GetName() + "\"";
+    struct Case {
+        const char* what;
+        std::function<Ref<LootTable>()> table;
+        std::string says;
+    };
+    const List<Case> cases{
+        {"a level outside", [] { return Table(2, 99, {Drops(1, 1)}); },
+         of + " drops nothing, since the combatant's level 1 is outside its minLevel to maxLevel, 2 to 99"},
+        {"a variable condition",
+         [] {
+             auto check = Make<CheckGameVariable>();
+             check->key = Make<StringValue>("opened");
+             check->variable->type = GameVariableType::Bool;
+             check->variable->isValid = true;
+             auto table = Table(1, 99, {Drops(1, 1)});
+             table->useVarCon = true;
+             table->variableCondition->gameVariable = {check};
+             return table;
+         },
+         of + " drops nothing, since its variable condition fails"},
+        {"a missed chance", [&] { return Table(1, 99, {never()}); },
+         of + ": " + item + " does not drop, since its chance missed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loot = Make<Loot>("Spoils");
+        loot->table = {c.table()};
+        List<Ref<IShortcut>> list;
+        Draws({0.5f});
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        loot->Get(list, enemy, enemy, /*useAddType=*/true);
+        PlayTrace::Set(false, false);
+        EXPECT_TRUE(list.IsEmpty());
+        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{c.says});
+    }
+
+    enemy->Setting()->itemDrop = {never()};
+    List<Ref<IShortcut>> list;
+    Draws({0.5f});
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    enemy->GetLoot(enemy, list, /*useAddType=*/true);
+    PlayTrace::Set(false, false);
+    enemy->Setting()->itemDrop.Clear();
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace loot of \"" + enemy->GetName() + "\": " + item +
+                                                      " of its itemDrop does not drop, since its chance missed"});
 }
 
 }  // namespace
