@@ -34,6 +34,7 @@ public:
     Objects GetActorObject(int index) override;
 
 protected:
+    std::string WhyNoCamera() override { return CameraNotFound(mainCamera, cameraTag, cameraName); }
     /// The actor whose one object is the event's camera; -1 for none.
     virtual int CameraActor() { return -1; }
     Objects CameraObjects();

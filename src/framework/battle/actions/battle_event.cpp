@@ -191,6 +191,18 @@ bool BattleEvent::PerformCamera() {
     return !battle->IsDynamicCombat();
 }
 
+std::string BattleEvent::WhyNoCamera() {
+    if (camBlocked) {
+        return ignoreCamBlock ? "the battle camera blocks the events' cameras, and the noBlockChance of ignoreCamBlock "
+                                "missed"
+                              : "the battle camera blocks the events' cameras, and ignoreCamBlock is off";
+    }
+    if (!PerformCamera()) {
+        return "the battle is of dynamic combat, and the latest action to start, not this one, has the camera";
+    }
+    return BaseBattleEvent::WhyNoCamera();
+}
+
 // Actors and waypoints, from the action and the battle.
 
 namespace {

@@ -37,6 +37,7 @@ public:
 
 protected:
     int CameraActor() override { return 2; }
+    std::string WhyNoCamera() override;
 
 private:
     Ref<Combatant> User();

@@ -658,6 +658,22 @@ bool BaseEvent::PerformCamera() {
     return true;
 }
 
+void BaseEvent::TraceNoCamera() {
+    Trace("moves no camera, since " + WhyNoCamera());
+}
+
+std::string BaseEvent::WhyNoCamera() {
+    return "the game has no main camera";
+}
+
+std::string BaseEvent::CameraNotFound(bool mainCamera, bool cameraTag, const std::string& cameraName) {
+    if (mainCamera) {
+        return "the game has no main camera";
+    }
+    return std::string("mainCamera is off, and no camera's object ") + (cameraTag ? "has the tag \"" : "is named \"") +
+           cameraName + "\"";
+}
+
 void BaseEvent::ResetCameraPosition() {
     if (!camera) {
         return;

@@ -161,6 +161,9 @@ public:
 
     virtual Ref<Transform> GetCamera();
     virtual bool PerformCamera();
+    /// The play trace's line of a camera step that moves no camera, since `PerformCamera` says no or `GetCamera`
+    /// finds none.
+    void TraceNoCamera();
     /// Puts the camera back as it was when the event started.
     void ResetCameraPosition();
     Ref<Transform> InitialCamParent() const { return initialCamParent; }
@@ -208,6 +211,10 @@ protected:
     /// The placement that a camera reset returns to, kept over the one that the start would record.
     void SetInitialCamera(Ref<Transform> parent, const Vector3& position, const Quaternion& rotation,
                           float fieldOfView);
+    /// Why no camera moves, for `TraceNoCamera`: by default, the game has no main camera.
+    virtual std::string WhyNoCamera();
+    /// Why a camera that the event finds by `mainCamera`, `cameraTag` and `cameraName` is not found.
+    static std::string CameraNotFound(bool mainCamera, bool cameraTag, const std::string& cameraName);
 
     Ref<IEventStarter> starter;
     Ref<BaseEvent> calledEvent;

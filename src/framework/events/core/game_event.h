@@ -58,6 +58,9 @@ public:
     List<Ref<Combatant>> GetActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
 
+protected:
+    std::string WhyNoCamera() override { return CameraNotFound(mainCamera, cameraTag, cameraName); }
+
 private:
     /// Actor `index`, or none, which the play trace tells of.
     Ref<EventActor> ActorAt(int index);

@@ -3,6 +3,9 @@
 #include "framework/battle/actions/actions_test.h"
 #include "framework/battle/display/battle_camera_settings.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
+#include "framework/events/steps/camera/camera_steps.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -145,6 +148,27 @@ TEST_F(ActionsTest, ABattleCameraThatBlocksEventCamerasKeepsTheEventFromMovingIt
         Step();
         Step();
     }
+}
+
+// A camera step of an action's event that the battle camera holds back says why in the trace.
+TEST_F(ActionsTest, TheTraceSaysThatTheBattleCameraHoldsAnEventsCameraStepBack) {
+    Qarn::BattleCamera()->type = BattleCameraType::BlockEvents;
+    auto shake = Make<Events::Steps::ShakeCameraStep>();
+    shake->next = 1;
+    auto event = EventOf({shake, Hold()});
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Probe(heroes[0], {event})->PerformAction();
+    PlayTrace::Set(false, false);
+    List<std::string> traced;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.find("moves no camera") != std::string::npos) {
+            traced.Add(line);
+        }
+    }
+    EXPECT_EQ(traced, List<std::string>{"trace event " + event->Describe() +
+                                        ": step 0 (ShakeCameraStep) moves no camera, since the battle camera blocks "
+                                        "the events' cameras, and ignoreCamBlock is off"});
 }
 
 TEST_F(ActionsTest, TheEventsActorsComeFromTheActionAndTheBattle) {

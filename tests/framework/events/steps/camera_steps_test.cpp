@@ -4,9 +4,13 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
+#include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
+#include "framework/events/core/game_event_ticker.h"
 #include "framework/events/steps/scene_step_test.h"
 #include "support/near.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -130,6 +134,47 @@ TEST_F(CameraStepsTest, OlderDataResetsTheControlTargetToThePlayer) {
     auto step = Make<CameraControlTargetStep>();
     step->SetData(data);
     EXPECT_EQ(step->type, CameraControlTargetStep::TargetType::ResetToPlayer);
+}
+
+// A camera step of an event whose camera is not found moves nothing, and the trace says why at the step.
+TEST_F(CameraStepsTest, TheTraceSaysWhyACameraStepMovesNoCamera) {
+    struct Case {
+        const char* what;
+        bool tag;
+        StepRef step;
+        std::string says;
+    };
+    const List<Case> cases{
+        {"a shake by name", false, Next<ShakeCameraStep>(-1),
+         "step 0 (ShakeCameraStep) moves no camera, since mainCamera is off, and no camera's object is named "
+         "\"Crane\""},
+        {"a walk by tag", true, Above(),
+         "step 0 (ChangeCameraPositionStep) moves no camera, since mainCamera is off, and no camera's object has the "
+         "tag \"Crane\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.step->next = -1;
+        auto event = Graph({c.step});
+        event->mainCamera = false;
+        event->cameraTag = c.tag;
+        event->cameraName = "Crane";
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        event->StartEvent(nullptr, nullptr);
+        Qarn::GameEventTicker()->Adopt(event);
+        StepSeconds(0.6F);
+        PlayTrace::Set(false, false);
+        const std::string of = "trace event " + event->Describe() + ": ";
+        List<std::string> traced;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.find("moves no camera") != std::string::npos) {
+                traced.Add(line);
+            }
+        }
+        EXPECT_EQ(traced, List<std::string>{of + c.says});
+        EXPECT_TRUE(Engine::IsNear(camera->Position(), Vector3(0, 0, -10), 0.01F)) << "the camera stays";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/kit/step_selection.h"
@@ -148,9 +149,13 @@ Ref<Engine::Camera> CameraComponent(Ref<Transform> camera) {
     return camera ? camera->Object()->GetComponent<Engine::Camera>() : nullptr;
 }
 
-/// The event's camera when the event may move it now.
+/// The event's camera when the event may move it now; the play trace tells why none where there is none.
 Ref<Transform> MovableCamera(Ref<BaseEvent> event) {
-    return event->PerformCamera() ? event->GetCamera() : nullptr;
+    auto camera = event->PerformCamera() ? event->GetCamera() : nullptr;
+    if (!camera && PlayTrace::Events()) {
+        event->TraceNoCamera();
+    }
+    return camera;
 }
 
 /// Ends at `next`, after `seconds` when the event waits.
@@ -189,10 +194,16 @@ float CameraWalkStep::TimeValue(Ref<BaseEvent> event) {
 
 void CameraWalkStep::Execute(Ref<BaseEvent> event) {
     if (!event->PerformCamera()) {
+        if (PlayTrace::Events()) {
+            event->TraceNoCamera();
+        }
         CameraStepFinish(event, WaitsForTime(), TimeValue(event), next);
         return;
     }
     camera = event->GetCamera();
+    if (!camera && PlayTrace::Events()) {
+        event->TraceNoCamera();
+    }
     list = SelectedObjects(event, onObject);
     index = 0;
     if (!camera || list.IsEmpty()) {
