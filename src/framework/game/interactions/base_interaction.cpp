@@ -223,6 +223,26 @@ void BaseInteraction::TraceRefusal(EventStartType type, const char* why) {
                      (why == kOtherStartType ? EnumName(startType) : ""));
 }
 
+void BaseInteraction::TracePlayerLeftOut(EventStartType type, Ref<WorldObject> other, std::optional<bool> isTrigger) {
+    auto player = PlayerObject();
+    if (!player || !other || other->GetTransform()->Root() != player->GetTransform()->Root()) {
+        return;
+    }
+    const char* why = nullptr;
+    if (isTrigger == true && !startByTrigger) {
+        why = "the player's collider is a trigger, and startByTrigger is off";
+    } else if (isTrigger == false && !startByCollider) {
+        why = "the player's collider is no trigger, and startByCollider is off";
+    } else if (startByRootObject && other->GetTransform()->Root() != other->GetTransform()) {
+        why = "the player's collider is on a child of its object, and startByRootObject is on";
+    } else if (useOtherObject) {
+        why = "useOtherObject is on, and its startObjectCheck does not take the player";
+    }
+    if (why) {
+        TraceRefusal(type, why);
+    }
+}
+
 void BaseInteraction::TraceStartRefusal(const char* why) {
     if (PlayTrace::Events() && why != tracedStartRefusal) {
         tracedStartRefusal = why;
@@ -422,7 +442,13 @@ Routine BaseInteraction::AutoStartAfter(float seconds) {
 // Volumes and contacts
 
 void BaseInteraction::TriggerInteract(EventStartType type, Ref<WorldObject> other, bool otherIsTrigger) {
-    if (!IsActiveAndEnabled() || !AcceptsCollider(other, otherIsTrigger)) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    if (!AcceptsCollider(other, otherIsTrigger)) {
+        if (PlayTrace::Events() && type == startType) {
+            TracePlayerLeftOut(type, other, otherIsTrigger);
+        }
         return;
     }
     if (type == EventStartType::TriggerEnter) {
@@ -439,7 +465,13 @@ void BaseInteraction::TriggerInteract(EventStartType type, Ref<WorldObject> othe
 }
 
 void BaseInteraction::ContactInteract(EventStartType type, Ref<WorldObject> other) {
-    if (!IsActiveAndEnabled() || !AcceptsContact(other)) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    if (!AcceptsContact(other)) {
+        if (PlayTrace::Events() && type == startType) {
+            TracePlayerLeftOut(type, other, std::nullopt);
+        }
         return;
     }
     if (type == EventStartType::CollisionEnter) {

@@ -113,6 +113,10 @@ protected:
     /// Tells the play trace, while it follows events, that a start by `type` was asked for and refused, and why; a
     /// cause is told once until the interaction starts or is refused for another.
     void TraceRefusal(EventStartType type, const char* why);
+    /// The same for the player's object, or one on it, that entered or touched it and was left out by the start
+    /// filter; `isTrigger` tells whether the collider that entered is a trigger, and is none for a touch. Others
+    /// left out are not the player, whom an interaction waits for by default, and say nothing.
+    void TracePlayerLeftOut(EventStartType type, Ref<WorldObject> other, std::optional<bool> isTrigger);
     /// Tells the play trace why `StartEvent` did nothing, once until it goes ahead, which `ForgetStartRefusal` tells:
     /// a start asked for in every frame, as by a trigger stay, asks again and again.
     void TraceStartRefusal(const char* why);

@@ -351,6 +351,64 @@ TEST_F(InteractionTest, TheTraceSaysWhyAStartThatWasAskedForDidNotCome) {
               }));
 }
 
+// The player entering or touching an interaction that its start filter leaves the player out of reads why in the
+// trace, once for each cause; another object left out, or an interaction that waits for another start, says nothing.
+TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringStartsNothing) {
+    StartGame(/*walk=*/false);
+    auto hand = NewObject("Hand", {0, 0, 5});
+    hand->GetTransform()->SetParent(player->GetTransform());
+    auto stranger = NewObject("Stranger", {0, 0, 5});
+    struct Case {
+        const char* what;
+        std::function<void(Ref<ProbeInteraction>)> set;
+        Ref<WorldObject> other;
+        std::optional<bool> isTrigger;
+        std::string says;
+    };
+    const List<Case> cases{
+        {"a trigger", [](auto volume) { volume->startByTrigger = false; }, player, true,
+         "TriggerEnter, since the player's collider is a trigger, and startByTrigger is off"},
+        {"a collider", [](auto volume) { volume->startByCollider = false; }, player, false,
+         "TriggerEnter, since the player's collider is no trigger, and startByCollider is off"},
+        {"a child", [](auto volume) { volume->startByRootObject = true; }, hand, true,
+         "TriggerEnter, since the player's collider is on a child of its object, and startByRootObject is on"},
+        {"another object wanted", [](auto volume) { volume->useOtherObject = true; }, player, std::nullopt,
+         "CollisionEnter, since useOtherObject is on, and its startObjectCheck does not take the player"},
+        {"a stranger", [](auto) {}, stranger, true, ""},
+        {"another start", [](auto volume) { volume->startType = EventStartType::Interact; }, player, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto volume = Interaction({0, 0, 0});
+        volume->startType = c.isTrigger ? EventStartType::TriggerEnter : EventStartType::CollisionEnter;
+        c.set(volume);
+        Step();
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        for (int times = 0; times < 2; ++times) {
+            if (c.isTrigger) {
+                volume->TriggerInteract(EventStartType::TriggerEnter, c.other, *c.isTrigger);
+            } else {
+                volume->ContactInteract(EventStartType::CollisionEnter, c.other);
+            }
+        }
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(volume->started, 0);
+        List<std::string> said;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace interaction \"Interaction\"")) {
+                said.Add(line);
+            }
+        }
+        const List<std::string> expected =
+            c.says.empty()
+                ? List<std::string>{}
+                : List<std::string>{"trace interaction \"Interaction\" (ProbeInteraction): not started by " + c.says};
+        EXPECT_EQ(said, expected);
+        Engine::Destroy(volume->Object());
+    }
+}
+
 // A start passed on by a forwarder is refused by the interaction it forwards to, and the trace names that one and its
 // startType; the forwarder's own key, which starts nothing, tells nothing.
 TEST_F(InteractionTest, TheTraceOfAForwardedStartNamesTheInteractionThatRefusedIt) {
