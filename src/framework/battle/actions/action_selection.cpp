@@ -126,25 +126,44 @@ Ref<AbilityShortcut> BaseAttackSelection::EquipmentAttack(Ref<Combatant> combata
 
 namespace {
 
+/// False, with `reason` for the play trace where it is asked for.
+bool SelectionRefused(const char** why, const char* reason) {
+    if (why) {
+        *why = reason;
+    }
+    return false;
+}
+
+constexpr const char* kCursorOverNone =
+    "the key takes only the combatant under the cursor (onlyCursorOverTarget), and the cursor is over none that the "
+    "action may target";
+constexpr const char* kCursorOutOfRange =
+    "the key takes only the combatant under the cursor within the action's use range (cursorOverInRange), and the one "
+    "under it is beyond that";
+
 /// The combatant under the cursor, when a key's targeting asks for one and it can be targeted (and reached).
 bool SelectionCursorAllows(Ref<ControlMapTargeting> targeting, Ref<Combatant> user, Ref<IShortcut> shortcut,
-                           bool checkRange) {
+                           bool checkRange, const char** why) {
     if (!targeting->onlyCursorOverTarget) {
         return true;
     }
     auto cursor = Qarn::Battle()->CursorOverCombatant();
     if (!cursor || !shortcut || !shortcut->CanTarget(user, cursor)) {
-        return false;
+        return SelectionRefused(why, kCursorOverNone);
     }
     if (checkRange && targeting->cursorOverInRange) {
         auto settings = TargetSettings::Get(shortcut);
-        return settings && settings->InUseRange(user, cursor, As<IVariableSource>(shortcut));
+        return (settings && settings->InUseRange(user, cursor, As<IVariableSource>(shortcut))) ||
+               SelectionRefused(why, kCursorOutOfRange);
     }
     return true;
 }
 
-bool SelectionCursorIsUser(Ref<ControlMapTargeting> targeting, Ref<Combatant> user) {
-    return !targeting->onlyCursorOverTarget || Qarn::Battle()->CursorOverCombatant() == user;
+bool SelectionCursorIsUser(Ref<ControlMapTargeting> targeting, Ref<Combatant> user, const char** why) {
+    return !targeting->onlyCursorOverTarget || Qarn::Battle()->CursorOverCombatant() == user ||
+           SelectionRefused(why,
+                            "the key takes only the combatant under the cursor (onlyCursorOverTarget), and the "
+                            "cursor is not over the combatant itself");
 }
 
 bool SelectionInRange(Ref<Combatant> user, Ref<Combatant> target, Ref<IShortcut> shortcut) {
@@ -196,7 +215,7 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
                 return false;
             }
             auto ability = attack ? attack->GetAttack(combatant) : nullptr;
-            if (!ability || !SelectionCursorAllows(targeting, combatant, ability, /*checkRange=*/true)) {
+            if (!ability || !SelectionCursorAllows(targeting, combatant, ability, /*checkRange=*/true, why)) {
                 return false;
             }
             const bool opened = UseAbility(combatant, ability, checkTime, checkUseCosts, checkCanUse, targeting,
@@ -228,7 +247,7 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
                 return false;
             }
             auto item = combatant->Inventory()->Items()->Get(itemID);
-            if (!item || !SelectionCursorAllows(targeting, combatant, item, /*checkRange=*/true)) {
+            if (!item || !SelectionCursorAllows(targeting, combatant, item, /*checkRange=*/true, why)) {
                 return false;
             }
             return UseItem(combatant, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action,
@@ -239,7 +258,7 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
             if (checkCanUse && (type == ActionSelectType::Defend ? effects->BlockDefend() : effects->BlockEscape())) {
                 return false;
             }
-            if (!SelectionCursorIsUser(targeting, combatant)) {
+            if (!SelectionCursorIsUser(targeting, combatant, why)) {
                 return false;
             }
             action = type == ActionSelectType::Defend ? Ref<BaseAction>(Make<DefendAction>(combatant))
@@ -247,13 +266,13 @@ bool ActionSelection::GetAction(Ref<BaseAction>& action, Ref<Combatant> combatan
             action->blockBattleCamera = blockBattleCamera;
             return true;
         case ActionSelectType::Death:
-            if (checkCanUse && !SelectionCursorIsUser(targeting, combatant)) {
+            if (checkCanUse && !SelectionCursorIsUser(targeting, combatant, why)) {
                 return false;
             }
             action = Make<DeathAction>(combatant, /*natural=*/false);
             return true;
         case ActionSelectType::None:
-            if (!SelectionCursorIsUser(targeting, combatant)) {
+            if (!SelectionCursorIsUser(targeting, combatant, why)) {
                 return false;
             }
             action = Make<NoneAction>(combatant, isSilent);
@@ -289,7 +308,7 @@ void ActionSelection::SetUseLevel(Ref<AbilityShortcut> ability, Ref<Combatant> c
 bool ActionSelection::UseAbilityIfAllowed(Ref<AbilityShortcut> ability, Ref<Combatant> combatant, bool checkTime,
                                           bool checkUseCosts, bool checkCanUse, Ref<ControlMapTargeting> targeting,
                                           bool blockBattleCamera, Ref<BaseAction>& action, const char** why) {
-    if (!ability || !SelectionCursorAllows(targeting, combatant, ability, /*checkRange=*/true)) {
+    if (!ability || !SelectionCursorAllows(targeting, combatant, ability, /*checkRange=*/true, why)) {
         return false;
     }
     return UseAbility(combatant, ability, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action,
@@ -324,7 +343,7 @@ bool ActionSelection::UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant,
     if (targeting->onlyCursorOverTarget) {
         auto cursor = Qarn::Battle()->CursorOverCombatant();
         if (!cursor || !shortcut->CanTarget(owner, cursor)) {
-            return false;
+            return SelectionRefused(why, kCursorOverNone);
         }
     }
     if (SelectionUsedDirectly(shortcut)) {
@@ -338,7 +357,7 @@ bool ActionSelection::UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant,
     }
     if (targeting->onlyCursorOverTarget && targeting->cursorOverInRange &&
         !SelectionInRange(owner, Qarn::Battle()->CursorOverCombatant(), shortcut)) {
-        return false;
+        return SelectionRefused(why, kCursorOutOfRange);
     }
     return item ? UseItem(owner, item, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera, action, why)
                 : UseAbility(owner, ability, checkTime, checkUseCosts, checkCanUse, targeting, blockBattleCamera,
@@ -361,8 +380,9 @@ bool ActionSelection::UseAbility(Ref<Combatant> user, Ref<AbilityShortcut> abili
         }
     }
     auto active = ability->GetActiveLevel();
-    return UseShortcut(user, ability, active ? active->targetSettings : nullptr, targeting, blockBattleCamera, action,
-                       [&]() -> Ref<TargetRangeAction> { return Make<AbilityAction>(user, ability); });
+    return UseShortcut(
+        user, ability, active ? active->targetSettings : nullptr, targeting, blockBattleCamera, action,
+        [&]() -> Ref<TargetRangeAction> { return Make<AbilityAction>(user, ability); }, why);
 }
 
 bool ActionSelection::UseItem(Ref<Combatant> user, Ref<ItemShortcut> item, bool checkTime, bool checkUseCosts,
@@ -381,13 +401,14 @@ bool ActionSelection::UseItem(Ref<Combatant> user, Ref<ItemShortcut> item, bool 
         }
     }
     auto setting = item->Setting();
-    return UseShortcut(user, item, setting ? setting->targetSettings : nullptr, targeting, blockBattleCamera, action,
-                       [&]() -> Ref<TargetRangeAction> { return Make<ItemAction>(user, item); });
+    return UseShortcut(
+        user, item, setting ? setting->targetSettings : nullptr, targeting, blockBattleCamera, action,
+        [&]() -> Ref<TargetRangeAction> { return Make<ItemAction>(user, item); }, why);
 }
 
 bool ActionSelection::UseShortcut(Ref<Combatant> user, Ref<IShortcut> shortcut, Ref<TargetSettings> settings,
                                   Ref<ControlMapTargeting> targeting, bool blockBattleCamera, Ref<BaseAction>& action,
-                                  FunctionRef<Ref<TargetRangeAction>()> makeAction) {
+                                  FunctionRef<Ref<TargetRangeAction>()> makeAction, const char** why) {
     if (!targeting) {
         targeting = ControlMapTargeting::Default();
     }
@@ -451,15 +472,20 @@ bool ActionSelection::UseShortcut(Ref<Combatant> user, Ref<IShortcut> shortcut, 
         }
         auto range = As<ITargetRange>(shortcut);
         const bool noneTarget = range && range->IsNoneTarget();
-        if ((targeting->noTargetSelection && !noneTarget) ||
-            (targeting->needTargets && shortcut->GetPossibleTargets(user, std::nullopt).IsEmpty())) {
-            return false;
+        if (targeting->noTargetSelection && !noneTarget) {
+            return SelectionRefused(why,
+                                    "no target that the key remembers is within the action's use range, and "
+                                    "noTargetSelection is on");
+        }
+        if (targeting->needTargets && shortcut->GetPossibleTargets(user, std::nullopt).IsEmpty()) {
+            return SelectionRefused(
+                why, "nothing that the action may target is within its use range, and needTargets is on");
         }
     }
     auto part = user->Battle();
     auto menu = part ? part->BattleMenu() : nullptr;
     if (!menu) {
-        return false;
+        return SelectionRefused(why, "the action asks for a target to be chosen, and the combatant has no battle menu");
     }
     return menu->StartTargetSelection(shortcut, blockBattleCamera, targeting->useGroupTarget,
                                       targeting->useIndividualTarget);

@@ -72,9 +72,10 @@ private:
     bool UseSlot(Ref<BaseAction>& action, Ref<Combatant> combatant, bool checkTime, bool checkUseCosts,
                  bool checkCanUse, Ref<ControlMapTargeting> targeting, bool blockBattleCamera, const char** why);
     /// What abilities and items share once their use test has passed: a direct action, or the target selection.
+    /// Where neither comes, `why` is given the reason.
     static bool UseShortcut(Ref<Combatant> user, Ref<IShortcut> shortcut, Ref<TargetSettings> settings,
                             Ref<ControlMapTargeting> targeting, bool blockBattleCamera, Ref<BaseAction>& action,
-                            FunctionRef<Ref<TargetRangeAction>()> makeAction);
+                            FunctionRef<Ref<TargetRangeAction>()> makeAction, const char** why);
 };
 
 }  // namespace QarnFramework

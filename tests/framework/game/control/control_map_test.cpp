@@ -291,6 +291,38 @@ TEST_F(ControlMapItemTest, TheTraceSaysWhyAHeldItemIsNotUsedByItsKey) {
     }
 }
 
+// A key whose targeting finds nobody to aim the held item at tells why, where the trace once said only that the
+// combatant could not use the action now.
+TEST_F(ControlMapItemTest, TheTraceSaysWhyAKeysTargetingAimsAtNobody) {
+    struct Case {
+        std::string name;
+        std::function<void(ControlMapTargeting&)> edit;
+        std::string why;
+    };
+    const List<Case> cases = {
+        {"the cursor over nobody", [](ControlMapTargeting& targeting) { targeting.onlyCursorOverTarget = true; },
+         "the key takes only the combatant under the cursor (onlyCursorOverTarget), and the cursor is over none that "
+         "the action may target"},
+        {"nothing remembered", [](ControlMapTargeting& targeting) { targeting.noTargetSelection = true; },
+         "no target that the key remembers is within the action's use range, and noTargetSelection is on"},
+        {"no battle menu", [](ControlMapTargeting&) {},
+         "the action asks for a target to be chosen, and the combatant has no battle menu"},
+    };
+    auto key = map->controlKey[0];
+    for (const Case& test : cases) {
+        key->targeting = Make<ControlMapTargeting>();
+        test.edit(*key->targeting);
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
+        PlayInput("0 press D");
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() +
+                                                          "\": input key 1 \"Pair\" (Action: Item) does nothing, "
+                                                          "since " +
+                                                          test.why})
+            << test.name;
+    }
+}
+
 TEST_F(ControlMapTest, OlderKeysAreReadIntoTodaysKinds) {
     struct Case {
         int oldType;
