@@ -116,8 +116,8 @@ Ref<Combatant> Fighter(Ref<Group> group, Vector3 position, Ref<ActionCounter> co
     return combatant;
 }
 
-/// A headless turn-based battle of four heroes against four monsters, fought by their AI to its end.
-void Battle(benchmark::State& state) {
+/// Headless turn-based battles of `side` heroes against as many monsters, fought by their AI to their end.
+void FightBattles(benchmark::State& state, int side) {
     Engine::Runtime runtime;
     Qarn::Reset();
     Qarn::Initialize(BattleProject());
@@ -134,7 +134,7 @@ void Battle(benchmark::State& state) {
         auto heroes = Qarn::Game()->ActiveGroup();
         auto monsters = Make<Group>(1);
         List<Ref<Combatant>> everyone;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < side; ++i) {
             everyone.Add(Fighter(heroes, {static_cast<float>(i), 0, 0}, counter));
             everyone.Add(Fighter(monsters, {static_cast<float>(i), 0, 6}, counter));
         }
@@ -173,7 +173,22 @@ void Battle(benchmark::State& state) {
     state.counters["victory"] = battle->Outcome() == BattleOutcome::Victory;
     Qarn::Reset();
 }
+
+/// A headless turn-based battle of four heroes against four monsters, fought by their AI to its end.
+void Battle(benchmark::State& state) {
+    FightBattles(state, 4);
+}
 BENCHMARK(Battle)->Unit(benchmark::kMillisecond);
+
+/// The battle of N against N. Each fighter falls to seven strikes, so the actions grow with the fighters, and each
+/// AI's choice of a target looks at each of them: the time of one action (`per action`) may grow as the fighters do,
+/// and no faster.
+void BattleSides(benchmark::State& state) {
+    FightBattles(state, static_cast<int>(state.range(0)));
+    state.counters["per action"] = benchmark::Counter(
+        state.counters["actions"], benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BattleSides)->Name("Battle/Sides")->Arg(4)->Arg(40)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Benchmarks
