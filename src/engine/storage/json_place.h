@@ -13,6 +13,10 @@ struct JsonPlace {
 
     /// Nothing for a location that the text does not have, or a text that is not JSON.
     static std::optional<JsonPlace> Find(std::string_view text, const std::string& location);
+    /// The place of each location, as `Find` gives it, from one walk of the text: finding each in turn walks the text
+    /// up to it each time, and reads all of it.
+    static std::vector<std::optional<JsonPlace>> FindAll(std::string_view text,
+                                                         const std::vector<std::string>& locations);
 };
 
 }  // namespace Engine

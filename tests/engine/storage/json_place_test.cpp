@@ -1,6 +1,7 @@
 #include "engine/storage/json_place.h"
 
 #include "support/engine_test.h"
+#include "support/growth.h"
 
 namespace Engine {
 namespace {
@@ -63,6 +64,80 @@ TEST(JsonPlaceTest, ALocationThatTheTextLacksIsNotFound) {
         EXPECT_FALSE(JsonPlace::Find(kScene, location)) << location;
     }
     EXPECT_FALSE(JsonPlace::Find("{\"objects\": [", "objects[0]"));
+}
+
+// The locations of each text in one call, some more than once, in and out of the order of the text, and some that it
+// lacks or that no location writes.
+TEST(JsonPlaceTest, ManyLocationsAreFoundInOneWalkAsEachIsAlone) {
+    const std::string_view texts[] = {
+        kScene,
+        R"({"objects":[{"name":"A","layer":1},{"name":"B","children":[{"name":"C","layer":2}]}],"axes":[]})",
+        "\xEF\xBB\xBF{\"a\": 1, \"a\": {\"b\": 2}, \"é\": [3, {\"c\": \"x\"}], \"d\": [1, 2,]}",
+        "{\"objects\": [{\"name\": \"Open\"}, ",
+        "[1, [2, {\"k\": 3}]]",
+    };
+    const std::vector<std::string> locations = {
+        "objects[2].layer",
+        "objects[0]",
+        "objects[1].children[0].layer",
+        "objects[0].children[0].components[1].target[0]",
+        "axes[0].keys[0]",
+        "axes[0]",
+        "",
+        "objects[0]",
+        "a",
+        "a.b",
+        "é[1].c",
+        "d[2]",
+        "d[1]",
+        "objects[1]",
+        "objects[x]",
+        "[1][1].k",
+        "[0]",
+        "objects[0].name",
+        "axes",
+        "objects[1].children[0]",
+    };
+    for (const std::string_view text : texts) {
+        const auto all = JsonPlace::FindAll(text, locations);
+        ASSERT_EQ(all.size(), locations.size());
+        for (std::size_t i = 0; i < locations.size(); ++i) {
+            const auto alone = JsonPlace::Find(text, locations[i]);
+            ASSERT_EQ(all[i].has_value(), alone.has_value()) << text << " at " << locations[i];
+            if (alone) {
+                EXPECT_EQ(all[i]->line, alone->line) << text << " at " << locations[i];
+                EXPECT_EQ(all[i]->column, alone->column) << text << " at " << locations[i];
+                EXPECT_EQ(all[i]->shown, alone->shown) << text << " at " << locations[i];
+            }
+        }
+    }
+}
+
+TEST(JsonPlaceTest, TheStatesOfALongListAreFoundInTimeInProportionToThem) {
+    std::string text;
+    std::vector<std::string> locations;
+    std::size_t found = 0;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            // On one line, as a tool may write it, and on lines of their own.
+            text = R"({"layers": [{"states": [)";
+            locations.clear();
+            for (int i = 0; i < size; ++i) {
+                text += (i == 0  ? ""
+                         : i % 2 ? ",\n  "
+                                 : ", ") +
+                        std::string(R"({"name": "S)") + std::to_string(i) + R"(", "clipName": "Missing"})";
+                locations.push_back("layers[0].states[" + std::to_string(i) + "].clipName");
+            }
+            text += "]}]}";
+        },
+        [&] {
+            found = std::ranges::count_if(JsonPlace::FindAll(text, locations),
+                                          [](const auto& place) { return place.has_value(); });
+        });
+    EXPECT_LT(growth, 24) << "8 times the states";
+    EXPECT_EQ(found, locations.size());
 }
 
 }  // namespace

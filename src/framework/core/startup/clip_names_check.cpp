@@ -51,23 +51,40 @@ Ref<Engine::Animator> AnimatorOf(const Ref<Engine::WorldObject>& model) {
     return own ? own : model->GetComponentInChildren<Engine::Animator>();
 }
 
+/// The names of the clips of a model file, each once.
+OrderedMap<std::string, bool> ClipsOf(const Engine::ModelAsset& model) {
+    OrderedMap<std::string, bool> clips;
+    for (const auto& clip : model.Contents().clips) {
+        clips.TryAdd(clip->Name(), true);
+    }
+    return clips;
+}
+
 /// The names of the clips that the animator may look a length up by: its model file's, and those that its states hold
 /// themselves.
-List<std::string> KnownClips(const Engine::Animator& animator) {
-    List<std::string> known;
-    if (const Ref<Engine::ModelAsset> model = PlacedModel(animator.Object())) {
-        for (const auto& clip : model->Contents().clips) {
-            known.AddUnique(clip->Name());
-        }
-    }
+OrderedMap<std::string, bool> KnownClips(const Engine::Animator& animator) {
+    const Ref<Engine::ModelAsset> model = PlacedModel(animator.Object());
+    OrderedMap<std::string, bool> known = model ? ClipsOf(*model) : OrderedMap<std::string, bool>();
     for (const auto& layer : animator.graph->layers) {
         for (const auto& state : layer->states) {
             if (state->clip) {
-                known.AddUnique(state->clip->Name());
+                known.TryAdd(state->clip->Name(), true);
             }
         }
     }
     return known;
+}
+
+/// Where a state names its clip in its graph's file.
+std::string StateLocation(int layer, int state) {
+    return "layers[" + ToString(layer) + "].states[" + ToString(state) + "].clipName";
+}
+
+/// Each of `names` that `into` does not hold yet goes at its end.
+void AddNames(OrderedMap<std::string, bool>& into, const OrderedMap<std::string, bool>& names) {
+    for (const auto& [name, held] : names) {
+        into.TryAdd(name, held);
+    }
 }
 
 /// The model files that a combatant may wear, by the look-ups of the data file.
@@ -105,10 +122,7 @@ void ClipNamesCheck::Gather(const Ref<Engine::Animator>& animator, const std::st
     if (!model) {
         return;
     }
-    List<std::string> clips;
-    for (const auto& clip : model->Contents().clips) {
-        clips.AddUnique(clip->Name());
-    }
+    const OrderedMap<std::string, bool> clips = ClipsOf(*model);
     const std::string graphPath = Engine::Assets::PathOf(graph);
     const std::string modelFile = Engine::Assets::PathOf(model);
     const std::string modelPath = modelFile.empty() ? "the model" : modelFile;
@@ -120,17 +134,13 @@ void ClipNamesCheck::Gather(const Ref<Engine::Animator>& animator, const std::st
                 continue;
             }
             const std::string owner = file + ": \"" + animator->Object()->Name() + "\", Animator.graph";
-            int known = missing.FindIndex([&](const Missing& entry) {
-                return entry.graph == graph && entry.layer == layer && entry.state == index;
-            });
-            if (known < 0) {
-                known = missing.Count();
+            const auto [at, isNew] = missingAt.try_emplace({&*graph, layer, index}, missing.Count());
+            if (isNew) {
                 missing.Add({graph, graphPath, owner, layer, index, state.clipName, {}, {}});
             }
-            missing[known].models.AddUnique(modelPath);
-            for (const std::string& clip : clips) {
-                missing[known].clips.AddUnique(clip);
-            }
+            Missing& known = missing[at->second];
+            known.models.TryAdd(modelPath, true);
+            AddNames(known.clips, clips);
         }
     }
 }
@@ -173,7 +183,7 @@ void ClipNamesCheck::GatherLengths(int setting, const std::string& combatant, co
     if (!animator || !animator->graph) {
         return;
     }
-    const List<std::string> clips = KnownClips(*animator);
+    const OrderedMap<std::string, bool> clips = KnownClips(*animator);
     const auto& entries = Qarn::Animations()->Get(setting)->stateMachine;
     for (int entry = 0; entry < entries.Count(); ++entry) {
         const StateMachineAnimation& animation = *entries[entry];
@@ -181,21 +191,18 @@ void ClipNamesCheck::GatherLengths(int setting, const std::string& combatant, co
         if (animation.durationType != StateMachineDurationType::AnimationClip || clips.Contains(clipName)) {
             continue;
         }
-        int known = lengths.FindIndex(
-            [&](const MissingLength& other) { return other.setting == setting && other.entry == entry; });
-        if (known < 0) {
-            known = lengths.Count();
+        const auto [at, isNew] = lengthAt.try_emplace({setting, entry}, lengths.Count());
+        if (isNew) {
             lengths.Add(
                 {setting, entry, animation.durationUseState ? "name" : "durationClipName", clipName, {}, {}, {}});
         }
+        MissingLength& known = lengths[at->second];
         const Ref<Engine::ModelAsset> placed = PlacedModel(animator->Object());
         const std::string file =
             Engine::Assets::PathOf(placed ? Ref<Engine::EngineObject>(placed) : Ref<Engine::EngineObject>(model));
-        lengths[known].models.AddUnique(file.empty() ? "the model" : file);
-        lengths[known].combatants.AddUnique(combatant);
-        for (const std::string& clip : clips) {
-            lengths[known].clips.AddUnique(clip);
-        }
+        known.models.TryAdd(file.empty() ? "the model" : file, true);
+        known.combatants.TryAdd(combatant, true);
+        AddNames(known.clips, clips);
     }
 }
 
@@ -208,8 +215,10 @@ List<std::string> ClipNamesCheck::LengthFindings() const {
     if (file && !lengths.IsEmpty() && !file->PlainText().empty()) {
         places.emplace(*file);
     }
-    for (MissingLength entry : lengths) {
-        entry.models.Sort();
+    for (const MissingLength& entry : lengths) {
+        List<std::string> models = entry.models.Keys();
+        models.Sort();
+        const List<std::string> clips = entry.clips.Keys();
         std::string where = file ? file->Origin() : "";
         if (places) {
             where = places->Of({{"data", entry.setting}, {"stateMachine", entry.entry}}, entry.key);
@@ -220,42 +229,71 @@ List<std::string> ClipNamesCheck::LengthFindings() const {
         } catch (const std::exception&) {
             // Told by its number alone.
         }
-        const auto nearest = NearestSpelling(entry.clipName, entry.clips);
-        const bool one = entry.models.Count() == 1;
+        const auto nearest = NearestSpelling(entry.clipName, clips);
+        const bool one = models.Count() == 1;
         findings.Add("[warning] " + where + ": " + setting + ", stateMachine[" + ToString(entry.entry) + "]." +
-                     entry.key + ": " + Listed(entry.models) + (one ? " has" : " have") + " no clip called \"" +
-                     entry.clipName + "\", so the animation lasts no time for " + Listed(entry.combatants) +
+                     entry.key + ": " + Listed(models) + (one ? " has" : " have") + " no clip called \"" +
+                     entry.clipName + "\", so the animation lasts no time for " + Listed(entry.combatants.Keys()) +
                      (nearest ? "; did you mean \"" + *nearest + "\"?" : "") + " (" + (one ? "its" : "their") +
-                     " clips: " + (entry.clips.IsEmpty() ? "none" : Text::Join(entry.clips, ", ")) + ")");
+                     " clips: " + (clips.IsEmpty() ? "none" : Text::Join(clips, ", ")) + ")");
     }
     return findings;
 }
 
+std::map<int, std::string> ClipNamesCheck::PlacesOfMissing() const {
+    // Each graph file is read once for all of its states.
+    OrderedMap<std::string, List<int>> byFile;
+    for (int index = 0; index < missing.Count(); ++index) {
+        const std::string& path = missing[index].graphPath;
+        if (!path.empty()) {
+            if (!byFile.Contains(path)) {
+                byFile.Add(path, {});
+            }
+            byFile.Find(path)->Add(index);
+        }
+    }
+    std::map<int, std::string> places;
+    for (const auto& [path, entries] : byFile) {
+        std::vector<std::string> locations;
+        for (const int index : entries) {
+            locations.push_back(StateLocation(missing[index].layer, missing[index].state));
+        }
+        try {
+            Engine::Assets::Library()->Open(path, [&](const Engine::AssetFile& file) {
+                const auto found = Engine::JsonPlace::FindAll(file.Bytes(), locations);
+                for (int i = 0; i < entries.Count(); ++i) {
+                    if (const auto& place = found[static_cast<std::size_t>(i)]) {
+                        places[entries[i]] =
+                            path + ":" + ToString(place->line) + ":" + ToString(place->column) + ": " + place->shown;
+                    }
+                }
+            });
+        } catch (const std::exception&) {
+            // Told without their lines.
+        }
+    }
+    return places;
+}
+
 List<std::string> ClipNamesCheck::Findings() const {
     List<std::string> findings;
-    for (Missing entry : missing) {
-        entry.models.Sort();
-        const std::string location =
-            "layers[" + ToString(entry.layer) + "].states[" + ToString(entry.state) + "].clipName";
-        std::string where = entry.graphPath.empty() ? entry.owner + "." + location : entry.graphPath + ": " + location;
-        try {
-            if (!entry.graphPath.empty()) {
-                Engine::Assets::Library()->Open(entry.graphPath, [&](const Engine::AssetFile& file) {
-                    if (const auto place = Engine::JsonPlace::Find(file.Bytes(), location)) {
-                        where = entry.graphPath + ":" + ToString(place->line) + ":" + ToString(place->column) + ": " +
-                                place->shown;
-                    }
-                });
-            }
-        } catch (const std::exception&) {
-            // Told without its line.
-        }
-        const auto nearest = NearestSpelling(entry.clipName, entry.clips);
-        const bool one = entry.models.Count() == 1;
-        findings.Add("[warning] " + where + ": " + Listed(entry.models) + (one ? " has" : " have") +
-                     " no clip called \"" + entry.clipName + "\", so the state poses nothing" +
+    const auto places = PlacesOfMissing();
+    for (int index = 0; index < missing.Count(); ++index) {
+        const Missing& entry = missing[index];
+        List<std::string> models = entry.models.Keys();
+        models.Sort();
+        const List<std::string> clips = entry.clips.Keys();
+        const std::string location = StateLocation(entry.layer, entry.state);
+        const auto place = places.find(index);
+        const std::string where = place != places.end()     ? place->second
+                                  : entry.graphPath.empty() ? entry.owner + "." + location
+                                                            : entry.graphPath + ": " + location;
+        const auto nearest = NearestSpelling(entry.clipName, clips);
+        const bool one = models.Count() == 1;
+        findings.Add("[warning] " + where + ": " + Listed(models) + (one ? " has" : " have") + " no clip called \"" +
+                     entry.clipName + "\", so the state poses nothing" +
                      (nearest ? "; did you mean \"" + *nearest + "\"?" : "") + " (" + (one ? "its" : "their") +
-                     " clips: " + (entry.clips.IsEmpty() ? "none" : Text::Join(entry.clips, ", ")) + ")");
+                     " clips: " + (clips.IsEmpty() ? "none" : Text::Join(clips, ", ")) + ")");
     }
     findings.AddRange(LengthFindings());
     return findings;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/fwd.h"
 #include "engine/scene/fwd.h"
 #include "framework/core/fwd.h"
@@ -22,6 +24,9 @@ public:
     List<std::string> Findings() const;
 
 private:
+    /// Names in the order they are first given, each once.
+    using Names = OrderedMap<std::string, bool>;
+
     struct Missing {
         Ref<Engine::AnimatorGraph> graph;
         /// Empty for a graph written inside a scene or model file; then `owner` says whose it is.
@@ -30,8 +35,8 @@ private:
         int layer = 0;
         int state = 0;
         std::string clipName;
-        List<std::string> models;
-        List<std::string> clips;
+        Names models;
+        Names clips;
     };
 
     /// A clip looked up for the length of a state machine animation, which some models' animators do not play.
@@ -41,16 +46,23 @@ private:
         /// The key that names the clip: the state's `name`, or `durationClipName`.
         std::string key;
         std::string clipName;
-        List<std::string> models;
-        List<std::string> combatants;
-        List<std::string> clips;
+        Names models;
+        Names combatants;
+        Names clips;
     };
 
     void GatherLengths(int setting, const std::string& combatant, const Ref<Engine::WorldObject>& model);
     List<std::string> LengthFindings() const;
 
+    /// The places in the text of the graph files of the states in `missing` that name their clips, by their index.
+    std::map<int, std::string> PlacesOfMissing() const;
+
     List<Missing> missing;
+    /// Where each state of `missing` is in it, by its graph, layer and index.
+    std::map<std::tuple<const Engine::AnimatorGraph*, int, int>, int> missingAt;
     List<MissingLength> lengths;
+    /// Where each entry of `lengths` is in it, by its setting and entry.
+    std::map<std::pair<int, int>, int> lengthAt;
 };
 
 }  // namespace QarnFramework

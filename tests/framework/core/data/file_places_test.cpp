@@ -405,6 +405,35 @@ TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysW
               }));
 }
 
+// Each state that names a missing clip was looked for among those found before it, and its place was found by reading
+// the graph's file anew up to it.
+TEST_F(FilePlacesTest, TheCheckTellsOfManyStatesThatNameAMissingClipInTimeInProportionToThem) {
+    List<std::string> findings;
+    const double growth = Growth(
+        250, 8,
+        [&](int size) {
+            WriteGame("<items>\n</items>\n");
+            WriteGameFile("models/hero.glb", ModelTestFile().Binary());
+            std::string states;
+            for (int i = 0; i < size; ++i) {
+                states += std::string(i == 0 ? "" : ",") + "\n    {\"name\": \"S" + ToString(i) +
+                          "\", \"clipName\": \"Nodd\"}";
+            }
+            WriteGameFile("models/hero.animator", "{\"layers\": [{\"states\": [" + states + "\n]}]}\n");
+            WriteGameFile("models/hero.model", R"({"name": "Hero", "components": [
+  {"class": "Animator", "graph": "models/hero.animator"}, {"class": "MeshRenderer", "model": "models/hero.glb"}]})");
+            OpenGameAnew();
+        },
+        [&] { findings = ProjectCheck::Run(); });
+    ASSERT_EQ(findings.Count(), 2000);
+    const std::string told =
+        ": models/hero.glb has no clip called \"Nodd\", so the state poses nothing; did you mean "
+        "\"Nod\"? (its clips: Nod)";
+    EXPECT_EQ(findings.First(), "[warning] models/hero.animator:2:32: layers[0].states \"S0\", clipName" + told);
+    EXPECT_EQ(findings.Last(), "[warning] models/hero.animator:2001:35: layers[0].states \"S1999\", clipName" + told);
+    EXPECT_LT(growth, 24) << "8 times the states";
+}
+
 // A file that nothing places is read by the check alone, which tells of it as the loading of a placed one would; one
 // that a model places and cannot be read is told of there, by way of that model, and not read again.
 TEST_F(FilePlacesTest, TheCheckNamesEachModelFileThatCannotBeReadOnceWhetherOrNotAnythingPlacesIt) {
