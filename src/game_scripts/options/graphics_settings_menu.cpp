@@ -357,7 +357,7 @@ void GraphicsSettingsMenu::ShowResolutionOptions() {
 }
 
 void GraphicsSettingsMenu::ShowResolutionList(bool shown) {
-    if (shown == resolutionsPanelParent->IsActiveSelf()) {
+    if (!resolutionsPanelParent || shown == resolutionsPanelParent->IsActiveSelf()) {
         return;
     }
     resolutionsPanelParent->SetActive(shown);
@@ -374,16 +374,19 @@ void GraphicsSettingsMenu::ShowResolutionList(bool shown) {
         return;
     }
     selectedBeforeList = events->Selected();
+    if (auto button = WantedResolutionButton()) {
+        button->Select();
+    }
+}
+
+Ref<ButtonWidget> GraphicsSettingsMenu::WantedResolutionButton() const {
     for (int i = 0; i < resolutionButtons.Count(); ++i) {
-        const Resolution& listed = resolutions[buttonResolutions[i]];
+        const Resolution listed = resolutions[buttonResolutions[i]];
         if (listed.width == wantedResX && listed.height == wantedResY) {
-            resolutionButtons[i]->Select();
-            return;
+            return resolutionButtons[i];
         }
     }
-    if (!resolutionButtons.IsEmpty()) {
-        resolutionButtons[0]->Select();
-    }
+    return resolutionButtons.GetOr(0);
 }
 
 void GraphicsSettingsMenu::OnFrame() {

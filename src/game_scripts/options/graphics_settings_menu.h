@@ -74,6 +74,8 @@ private:
     bool LoadFromFile();
     void ShowWantedResolution();
     void ShowResolutionList(bool shown);
+    /// The button of the resolution wanted, else the first; none without buttons.
+    Ref<Engine::ButtonWidget> WantedResolutionButton() const;
     void UpdateFrameCounter();
 
     Ref<Engine::WorldObject> resolutionsPanelParent;
