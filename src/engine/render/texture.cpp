@@ -25,12 +25,15 @@ namespace {
 const AssetLoader kRenderTextureLoader({".rendertexture"}, [](const AssetFile& file) -> Ref<EngineObject> {
     const auto format = Make<RenderTextureFormat>();
     file.ReadFields(format);
-    const auto texture = Make<RenderTexture>(format->width, format->height);
+    const auto texture = RenderTexture::FromFile(format->width, format->height);
     texture->filter = format->filter;
     return texture;
 });
 
 std::uint64_t lastSerial = 0;
+
+/// The pixels of the render textures that files made and that live.
+std::int64_t livePixelsFromFiles = 0;
 
 }  // namespace
 
@@ -139,6 +142,24 @@ QARN_CLASS(RenderTexture, Texture) {}
 
 RenderTexture::RenderTexture(int width, int height) : Texture(WithoutPixels(), width, height) {
     wrap = TextureWrap::Clamp;
+}
+
+RenderTexture::~RenderTexture() {
+    livePixelsFromFiles -= filePixels;
+}
+
+Ref<RenderTexture> RenderTexture::FromFile(int width, int height) {
+    const std::int64_t pixels = std::int64_t{width} * height, limit = Limits().renderTexturePixels;
+    if (width > 0 && height > 0 && livePixelsFromFiles + pixels > limit) {
+        throw Error("the render texture is too large: its " + ToString(width) + " by " + ToString(height) +
+                    " pixels and the " + std::to_string(livePixelsFromFiles) +
+                    " of the render textures that files made before it are more than " + std::to_string(limit) +
+                    ", which the graphics device holds with a depth buffer each (renderTexturePixels)");
+    }
+    Ref<RenderTexture> texture = Make<RenderTexture>(width, height);
+    texture->filePixels = pixels;
+    livePixelsFromFiles += pixels;
+    return texture;
 }
 
 Ref<RenderTexture> RenderTexture::CreateAlike() const {

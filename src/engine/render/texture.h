@@ -104,6 +104,11 @@ class RenderTexture : public Texture {
 public:
     RenderTexture() : RenderTexture(256, 256) {}
     RenderTexture(int width, int height);
+    ~RenderTexture() override;
+
+    /// A texture that a game's file asks for, counted with the others that files made while it lives: one that would
+    /// take them past `InputLimits::renderTexturePixels` is refused.
+    static Ref<RenderTexture> FromFile(int width, int height);
 
     /// A new, unallocated texture of the same size and format.
     Ref<RenderTexture> CreateAlike() const;
@@ -116,6 +121,8 @@ public:
 
 private:
     bool allocated = false;
+    /// Its pixels, where a file made it.
+    std::int64_t filePixels = 0;
 };
 
 }  // namespace Engine

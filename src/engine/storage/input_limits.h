@@ -29,6 +29,9 @@ struct InputLimits {
     /// Pixels of an image that a game's file holds, as its header gives them: an image of more is refused before any is
     /// decoded. 8192 by 8192 of them make a texture of 256 MB.
     std::int64_t imagePixels = std::int64_t{8192} * 8192;
+    /// Pixels of all the render textures that a game's files make (`.rendertexture`) and that live, together, each of
+    /// which the graphics device holds with a depth buffer once it is drawn into: some 33 bytes of memory a pixel.
+    std::int64_t renderTexturePixels = std::int64_t{4096} * 4096;
     /// Scans of a JPEG image, each of which goes over all the image's blocks again.
     int jpegScans = 300;
     /// Words and marks of a shader's text, with all that its macros expand to, which the graphics driver's compiler

@@ -124,6 +124,27 @@ TEST_F(RenderAssetsTest, AMaterialFileBringsItsTexturesAndShader) {
     EXPECT_THAT(ErrorOf([] { Assets::Load("flat.rendertexture"); }), testing::HasSubstr("cannot be 256 by 0"));
 }
 
+TEST_F(RenderAssetsTest, TheRenderTexturesThatFilesMakeAreHeldToTheirPixelsTogether) {
+    const InputLimits before = Limits();
+    Limits().renderTexturePixels = 64 * 32 * 2;
+    WriteGameFile("a.rendertexture", R"({"width": 64, "height": 32})");
+    WriteGameFile("b.rendertexture", R"({"width": 32, "height": 64})");
+    WriteGameFile("c.rendertexture", R"({"width": 1, "height": 1})");
+    EXPECT_EQ(As<RenderTexture>(Assets::Load("a.rendertexture"))->Size(), Vector2(64, 32));
+    EXPECT_EQ(As<RenderTexture>(Assets::Load("b.rendertexture"))->Size(), Vector2(32, 64));
+    EXPECT_THAT(ErrorOf([] { Assets::Load("c.rendertexture"); }),
+                testing::HasSubstr("the render texture is too large: its 1 by 1 pixels and the 4096 of the render "
+                                   "textures that files made before it are more than 4096"));
+    // Those that the game makes itself are not counted, and one that is gone gives its pixels back.
+    Limits().renderTexturePixels += 64 * 64;
+    EXPECT_NO_THROW(Make<RenderTexture>(512, 512));
+    RenderTexture::FromFile(64, 64);
+    EXPECT_THROW(RenderTexture::FromFile(64, 64), Error);
+    Heap::FreeUnreferenced();
+    EXPECT_EQ(RenderTexture::FromFile(64, 64)->Size(), Vector2(64, 64));
+    Limits() = before;
+}
+
 TEST_F(RenderAssetsTest, PixelsCannotBeWrittenOutsideATexture) {
     const auto texture = Make<Texture>(2, 2);
     const std::array<Pixel, 2> block{};
