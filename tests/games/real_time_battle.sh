@@ -25,6 +25,10 @@ traced() {
         -e 's/.*for "Witch": step 0 (CheckStatusStep) gives no action and goes on to step -1$/W/p' "$log" | tr -d '\n')
     [[ $witch =~ HW+H ]] || fail "the witch of the $1 run did not hex, wait and hex again once the Hex wore off ($witch)"
     grep -q 'trace event "victory" (events/victory.xml): the event ends' "$log" || fail "the $1 run was not won"
+    # The wolf falls on its side by its own death animation, the witch on her back by the battle's.
+    grep -q 'trace event "fall_aside" (events/fall_aside.xml): the event ends' "$log" &&
+        grep -q 'trace event "death" (events/death.xml): the event ends' "$log" ||
+        fail "the foes of the $1 run did not play their death animations"
     local save=$work/$1/savegame0.save
     [[ -f $save ]] || fail "the $1 run did not save"
     grep -q '<scenename><!\[CDATA\[clearing\]\]></scenename>' "$save" || fail "the $1 run saved elsewhere"
