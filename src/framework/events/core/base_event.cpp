@@ -134,7 +134,7 @@ void BaseEvent::StartEvent() {
     currentStep = startIndex;
     playerBlocks = 0;
     cameraBlocks = 0;
-    stopList.Clear();
+    stopList.clear();
     tracedStep = -1;
     SaveCamera();
     RunSteps();
@@ -227,7 +227,7 @@ bool BaseEvent::PollWaitStep(float delta) {
 void BaseEvent::EndAfterFailure(const ClassInfo& type, const std::exception& failure) {
     LogError("The event step " + type.SimpleName() + " failed, and its event ends: " + failure.what());
     if (executing) {
-        stopList.Clear();
+        stopList.clear();
         EndEvent();
     }
 }
@@ -238,12 +238,11 @@ void BaseEvent::ExecuteNextStepStop() {
     }
     auto current = step.GetOr(currentStep);
     const int target = current ? current->GetNext(0) : -1;
-    if (stopList.Contains(target)) {
+    if (!stopList.insert(target).second) {
         currentStep = -1;
         EndEvent();
         return;
     }
-    stopList.Add(target);
     StepFinished(target);
 }
 

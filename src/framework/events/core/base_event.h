@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "framework/combatants/status/status_value_change_source.h"
 #include "framework/core/enums.h"
 #include "framework/core/play_trace.h"
@@ -292,7 +294,8 @@ private:
     std::string name;
     std::string origin;
     bool loopReported = false;
-    List<int> stopList;
+    /// The steps that a step passed over went on at since the event started: going on at one of them again ends it.
+    std::unordered_set<int> stopList;
     Ref<VariableHandler> variableHandler;
     Ref<SelectedDataHandler> selectedData;
     Ref<FoundObjectLists> foundObjects = Make<FoundObjectLists>();

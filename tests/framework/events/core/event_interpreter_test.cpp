@@ -15,6 +15,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/global_events_settings.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/growth.h"
 #include "support/limit_settings.h"
 #include "support/test_log.h"
 
@@ -441,6 +442,38 @@ TEST_F(EventInterpreterTest, AStopEndsTheWaitAndRunsOnlyTheStepsThatRunOnStop) {
     EXPECT_EQ(kept->runs, 1);
     EXPECT_FALSE(event->Executing());
     EXPECT_EQ(starter->ended, 1);
+}
+
+// Each step passed over was looked for among those passed over before it.
+TEST_F(EventInterpreterTest, AStoppedEventPassesOverManyStepsInTimeInProportionToThem) {
+    Start();
+    Ref<GameEvent> event;
+    Ref<ProbeCountStep> kept;
+    int ticks = 0;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            auto wait = Next<WaitStep>(1);
+            wait->time = Make<EventFloat>(100.0F);
+            List<StepRef> steps{wait};
+            for (int i = 1; i <= size; ++i) {
+                steps.Add(Next<ProbeCountStep>(i + 1));
+            }
+            kept = Next<ProbeCountStep>(-1);
+            kept->onStop = true;
+            steps.Add(kept);
+            event = Graph(steps);
+            event->StartEvent(nullptr, nullptr);
+        },
+        [&] {
+            event->StopEvent(/*clearStarter=*/false);
+            for (ticks = 0; event->Executing() && ticks < 100000; ++ticks) {
+                event->Tick(0.01F);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the steps";
+    EXPECT_FALSE(event->Executing());
+    EXPECT_EQ(kept->runs, 1);
 }
 
 TEST_F(EventInterpreterTest, SkippingToTheSameStepTwiceEndsTheEvent) {
