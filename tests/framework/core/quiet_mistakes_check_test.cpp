@@ -197,6 +197,9 @@ TEST(MisspeltTextCodesTest, AHashAndAWordNearAFamilysNameThatBeginsNoneIsAMisspe
         {"#varfloatgold# #item.name3# #w #iconsize #text.color #!color #< ## #*battles.won #date.local", {}},
         // A "#" of prose or a colour: before a digit or a sign, or before a word that no family's name is near.
         {"Room #5, #1 in town, #ff8800, #hashtag, #gold, # and #", {}},
+        // Two neighbouring letters swapped, and a variable's code misspelt and run into its key.
+        {"#itme.name3# #varflotgold# #varsting.hero# #varflotgold and more",
+         {"itme item", "varflotgold varfloatgold", "varsting varstring"}},
         // A word of a letter or two, as a room's or a gate's, is too short to be judged.
         {"Room #A, gate #B2, #X1, #Wt", {}},
     };
@@ -209,23 +212,104 @@ TEST(MisspeltTextCodesTest, AHashAndAWordNearAFamilysNameThatBeginsNoneIsAMisspe
     }
 }
 
+TEST(TextCodeSlipsTest, ACodeOfAKnownFamilyWrittenOtherwiseThanItReadsIsToldWithWhatToWrite) {
+    const std::string shown = ", so the text shows the code as written; write ";
+    const std::pair<std::string, List<std::string>> cases[] = {
+        // Codes as they are written: indices plain and closed, a part of no index run into the text after it.
+        {"#item.name3# #item.typedesc0# #researchitem.name1#2# #faction.benefit0#1# #area.current #battle.turns "
+         "#text.color2#Red#!color #text.bold #actor.classdesc1# #logtext4# #varfloat gold# #varcfloat g#0.00# "
+         "#item.name-1# #date.local HH:mm# #currentsorting.name #playergroup.size",
+         {}},
+        {"#item.nmae3#",
+         {"\"#item.nmae3#\": #item. takes no part \"nmae\"" +
+          std::string(", so the text shows the "
+                      "code as written; did you mean #item.name?")}},
+        {"#text.colour2#",
+         {"\"#text.colour2#\": #text. takes no part \"colour\", so the text shows the code as "
+          "written; did you mean #text.color?"}},
+        {"#item.name#", {"\"#item.name#\": its index is missing" + shown + "#item.name3#, with the entry's index"}},
+        {"#item.name03# #item.name 3# #item.name+3#",
+         {"\"#item.name03#\": its index \"03\" is no plain whole number" + shown + "#item.name3#",
+          "\"#item.name 3#\": its index \" 3\" is no plain whole number" + shown + "#item.name3#",
+          "\"#item.name+3#\": its index \"+3\" is no plain whole number" + shown + "#item.name3#"}},
+        {"#item.nameSword#",
+         {"\"#item.nameSword#\": its index \"Sword\" is no plain whole number" + shown +
+          "#item.name3#, with the entry's index"}},
+        {"#item.Name3#",
+         {"\"#item.Name3#\": #item. takes no part \"Name\", so the text shows the code as written; "
+          "did you mean #item.name?"}},
+        {"A #item.name3 and a #item.name4#",
+         {"\"#item.name3 and a #\": the index 3 is not closed by a # right after it" + shown + "#item.name3#"}},
+        {"Sympathy #faction.sympathy0#1 now",
+         {"\"#faction.sympathy0#1\" has no closing #, so the text shows it as written; close each index with #, "
+          "as in #faction.sympathy3#0#"}},
+        {"Gold: #varfloatgold",
+         {"\"#varfloatgold\" has no closing #, so the text shows it as written; close its "
+          "key with #"}},
+        {"Gold: #varfloat#", {"\"#varfloat#\" has no key, so the text shows it as written"}},
+        {"#date.lokal HH:mm#",
+         {"\"#date.lokal\": #date. takes no part \"lokal\", so the text shows the code as "
+          "written; did you mean #date.local?"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        List<std::string> found;
+        for (const TextCodeSlip& slip : TextCodeSlipsIn(text)) {
+            found.Add(slip.says);
+        }
+        EXPECT_EQ(found, expected) << text;
+    }
+}
+
+TEST(TextCodeSlipsTest, ADatesPatternWithAFieldThatIsMostLikelyASlipIsToldWithThePatternMeant) {
+    const std::string reads = "the date's pattern \"%p\" reads each letter as its field, in its case: ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"yyyy-MM-dd HH:mm:ss", ""},
+        {"dd.MM.yyyy, h:mm tt", ""},
+        {"HH:mm dd/MM", ""},
+        {"dddd, d MMMM yyyy", ""},
+        // A pattern of one letter names a layout, and what quotes or a backslash hold stands as written.
+        {"D", ""},
+        {"'Day' d \\Y", ""},
+        {"yyyy-mm-dd", reads + "\"mm\" is the minute, where the month is \"MM\"; write \"yyyy-MM-dd\" if that "
+                               "is what is meant"},
+        {"dd/mm/yyyy HH:mm", reads + "\"mm\" is the minute, where the month is \"MM\"; write "
+                                     "\"dd/MM/yyyy HH:mm\" if that is what is meant"},
+        {"HH:MM", reads + "\"MM\" is the month, where the minute is \"mm\"; write \"HH:mm\" if that is what is "
+                          "meant"},
+        {"YYYY-MM-DD", reads + "\"YYYY\" is no field and shows as written, where the year is \"yyyy\"; \"DD\" is "
+                               "no field and shows as written, where the day is \"dd\"; write \"yyyy-MM-dd\" if "
+                               "that is what is meant"},
+        {"HH:mm:SS", reads + "\"SS\" is no field and shows as written, where the second is \"ss\"; write "
+                             "\"HH:mm:ss\" if that is what is meant"},
+    };
+    for (const auto& [pattern, says] : cases) {
+        EXPECT_EQ(DatePatternSlipOf(pattern).value_or(""), Text::Replace(says, "%p", pattern)) << pattern;
+    }
+    EXPECT_EQ(TextCodeSlipsIn("Today: #date.local yyyy-mm-dd#").Count(), 1);
+}
+
 TEST_F(QuietMistakesCheckTest, AMisspeltTextCodeIsToldWhereTheTextIsKeptUnlessTheProjectDefinesIt) {
     Game game;
     game.event = Event(
         "\t\t\t<0 >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[ShowDialogueStep]]></_type>\n\t\t\t\t</_string>\n"
         "\t\t\t\t<dialogue >\n\t\t\t\t\t<_stringarrays>\n\t\t\t\t\t\t<message>\n"
-        "\t\t\t\t\t\t\t<0><![CDATA[Room #5 holds #varflotgold# coins. #Wait]]></0>\n"
-        "\t\t\t\t\t\t\t<1><![CDATA[Zimmer #5: #varflot.gold# Münzen. #Wait]]></1>\n"
+        "\t\t\t\t\t\t\t<0><![CDATA[Room #5 holds #varfloatgold# coins and #item.best#. #Wait]]></0>\n"
+        "\t\t\t\t\t\t\t<1><![CDATA[Zimmer #5: #varflot.gold# Münzen, #item.name 0#. #Wait]]></1>\n"
         "\t\t\t\t\t\t</message>\n\t\t\t\t\t</_stringarrays>\n\t\t\t\t</dialogue>\n\t\t\t</0>\n");
-    game.kinds = {{"textCodes",
-                   "<textCodes>\n\t<_subarrays>\n\t\t<textCode>\n\t\t\t<0>\n\t\t\t\t<_string>\n"
-                   "\t\t\t\t\t<textCode><![CDATA[#Wait]]></textCode>\n\t\t\t\t</_string>\n\t\t\t</0>\n"
-                   "\t\t</textCode>\n\t</_subarrays>\n</textCodes>\n"}};
-    EXPECT_EQ(Check(game),
-              List<std::string>{"[warning] events/talk.xml:10:7: the event \"talk\" (events/talk.xml), "
-                                "step[0].dialogue.message[1]: \"#varflot\" is no text code, so the text shows it as "
-                                "written; did you mean #varfloat?"})
-        << "a code run into its key is no word near a family's name, and the project's own code #Wait is none";
+    const auto code = [](int index, const std::string& text) {
+        const std::string at = ToString(index);
+        return "\t\t\t<" + at + ">\n\t\t\t\t<_string>\n\t\t\t\t\t<textCode><![CDATA[" + text +
+               "]]></textCode>\n\t\t\t\t</_string>\n\t\t\t</" + at + ">\n";
+    };
+    game.kinds = {{"textCodes", "<textCodes>\n\t<_subarrays>\n\t\t<textCode>\n" + code(0, "#Wait") +
+                                    code(1, "#item.best#") + "\t\t</textCode>\n\t</_subarrays>\n</textCodes>\n"}};
+    const std::string at =
+        "[warning] events/talk.xml:10:7: the event \"talk\" (events/talk.xml), step[0].dialogue.message[1]: ";
+    EXPECT_EQ(Check(game), (List<std::string>{at + "\"#varflot\" is no text code, so the text shows it as written; "
+                                                   "did you mean #varfloat?",
+                                              at + "\"#item.name 0#\": its index \" 0\" is no plain whole number, so "
+                                                   "the text shows the code as written; write #item.name0#"}))
+        << "the project's own codes #Wait and #item.best# are none";
 }
 
 TEST_F(QuietMistakesCheckTest, AColourOfAnotherCountOfNumbersOrAnOpacityPastOneIsToldAtItsKey) {
@@ -253,6 +337,24 @@ TEST_F(QuietMistakesCheckTest, AColourOfAnotherCountOfNumbersOrAnOpacityPastOneI
                            "</colorSettings>\n"}};
         EXPECT_EQ(Check(game), says.empty() ? List<std::string>{} : List<std::string>{says}) << numbers;
     }
+}
+
+TEST_F(QuietMistakesCheckTest, AMistakeInARecordNestedAsDeepAsAFileMayHoldItIsTold) {
+    constexpr int kLevels = 90;
+    std::string requirement = "<0 requirementType=\"7\" ></0>";
+    for (int level = 1; level < kLevels; ++level) {
+        requirement = "<0 requirementType=\"1\" ><_subarrays><req>" + requirement + "</req></_subarrays></0>";
+    }
+    Game game;
+    game.kinds = {{"items", "<items><_subarrays><data><0><requirement><_subarrays><req>" + requirement +
+                                "</req></_subarrays></requirement></0></data></_subarrays></items>"}};
+    std::string path = "data[0].requirement";
+    for (int level = 0; level < kLevels; ++level) {
+        path += ".req[0]";
+    }
+    const List<std::string> found = Check(game);
+    ASSERT_EQ(found.Count(), 1) << Text::Join(found, "\n");
+    EXPECT_THAT(found[0], testing::HasSubstr(path + ".requirementType: \"7\" is no StatusRequirementType"));
 }
 
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {

@@ -44,8 +44,6 @@ struct NumbersShape {
 
 namespace {
 
-constexpr int kDeepest = 40;
-
 bool HasInIt(std::string_view text, std::string_view part) {
     return Text::ToLower(std::string(text)).find(part) != std::string::npos;
 }
@@ -129,7 +127,7 @@ std::optional<std::string> ExitKeyIn(Managed& record, int next, List<DataPathSte
             return std::string(field.name);
         }
     }
-    if (depth >= kDeepest) {
+    if (depth >= Engine::DepthInForce(Engine::Depth::Data)) {
         return std::nullopt;
     }
     for (const FieldInfo& field : record.GetClassInfo().Fields()) {
@@ -388,6 +386,12 @@ List<std::string> QuietMistakesCheck::Findings() const {
                          "\" is no text code, so the text shows it as written; did you mean #" + code.meant + "?");
         }
     }
+    for (const auto& [slip, place] : slips) {
+        if (std::ranges::none_of(ownCodeTexts,
+                                 [&](const std::string& own) { return Text::Contains(slip.written, own); })) {
+            findings.Add("[warning] " + place + ": " + slip.says);
+        }
+    }
     // A name read at many places is matched against the keys once, and the names as many as the comparisons allow.
     std::unordered_map<std::string, std::optional<std::string>> nearestOf;
     const auto allowed = Engine::Limits().spellingComparisons;
@@ -421,7 +425,9 @@ List<std::string> QuietMistakesCheck::Findings() const {
 
 void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPathStep>& path, int depth,
                               bool checksGameVariables) {
-    if (depth > kDeepest) {
+    // A data file holds records as deep as the setting dataDepth, and the walk reaches the deepest; the texts check
+    // tells of records made deeper in memory.
+    if (depth > Engine::DepthInForce(Engine::Depth::Data)) {
         return;
     }
     // A record that says whose variables it reads, as an event step or a choice does, says it for the checks of its
@@ -442,6 +448,9 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
             }
             if (field.name == "textCode") {
                 ownCodes.insert(TextCodeWordOf(text));
+                if (!text.empty()) {
+                    ownCodeTexts.Add(text);
+                }
             } else if (!keyField) {
                 NoteMisspeltCodes(text, where, path, std::string(field.name));
             }
@@ -582,9 +591,13 @@ void QuietMistakesCheck::NoteMisspeltCodes(const std::string& text, const Where&
     if (text.find('#') == std::string::npos) {
         return;
     }
+    // A list of texts is found in the file by its key; the text is named by its place in it.
+    const auto place = [&] { return PlaceOf(where, path, key) + (index < 0 ? "" : "[" + ToString(index) + "]"); };
     for (const MisspeltTextCode& code : MisspeltTextCodesIn(text)) {
-        // A list of texts is found in the file by its key; the text is named by its place in it.
-        misspelt.Add({code, PlaceOf(where, path, key) + (index < 0 ? "" : "[" + ToString(index) + "]")});
+        misspelt.Add({code, place()});
+    }
+    for (const TextCodeSlip& slip : TextCodeSlipsIn(text)) {
+        slips.Add({slip, place()});
     }
 }
 

@@ -105,6 +105,10 @@ private:
     /// The misspelt text codes with their places, told unless the project has a code of its own by that word.
     List<std::pair<MisspeltTextCode, std::string>> misspelt;
     std::unordered_set<std::string> ownCodes;
+    /// The codes of known families written otherwise than they read, with their places, told unless a code of the
+    /// project's own stands in what is written.
+    List<std::pair<TextCodeSlip, std::string>> slips;
+    List<std::string> ownCodeTexts;
     /// A file's text with what finds its records' places in it and their lines and columns, made once for all the
     /// places found in that file.
     struct LocatedText {

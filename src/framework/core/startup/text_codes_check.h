@@ -10,11 +10,30 @@ struct MisspeltTextCode {
 };
 
 /// The misspelt codes of a text, in the order they stand. A "#" before anything but a letter is no code ("Room #5"),
-/// nor is a word that no code's name is near.
+/// nor is a word that no code's name is near. A word whose two neighbouring letters are a family's swapped ("itme"), and
+/// one that a variable's code with a letter more, less or other begins before its closing "#" ("varflotgold"), are
+/// misspelt too.
 List<MisspeltTextCode> MisspeltTextCodesIn(std::string_view text);
 
 /// The word that a "#" at the start of the text begins, as a misspelt code is written; none where the text begins
 /// otherwise.
 std::string TextCodeWordOf(std::string_view text);
+
+/// A code of a known family written so that the text shows it otherwise than meant: a part that its header does not
+/// take, an index that is no plain whole number, an argument without its closing "#", or a date's pattern with a
+/// field that is most likely a slip. `written` is the code as the text holds it, `says` what it shows and what to
+/// write.
+struct TextCodeSlip {
+    std::string written;
+    std::string says;
+};
+
+/// The slips of the codes of a text, in the order they stand.
+List<TextCodeSlip> TextCodeSlipsIn(std::string_view text);
+
+/// What a date's pattern most likely means otherwise than it reads: "mm", the minute, beside the year or the day
+/// rather than the hour, "MM", the month, after the hour, or "YYYY", "DD" or "SS", which are no fields and show as
+/// written. Told as what the pattern shows and what to write; none for a pattern without such a slip.
+std::optional<std::string> DatePatternSlipOf(std::string_view pattern);
 
 }  // namespace QarnFramework
