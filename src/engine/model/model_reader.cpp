@@ -1318,7 +1318,9 @@ private:
             const auto [r, g, b, a] = Floats<4>(json, "baseColorFactor", {1, 1, 1, 1});
             float metallic = 1, roughness = 1;
             if (const auto pbr = json.Find("pbrMetallicRoughness")) {
-                const auto [pr, pg, pb, pa] = Floats<4>(*pbr, "baseColorFactor", {r, g, b, a});
+                const auto factor = Floats<4>(*pbr, "baseColorFactor", {r, g, b, a});
+                WarnOfPartsPastOne(*pbr, "baseColorFactor", factor);
+                const auto [pr, pg, pb, pa] = factor;
                 material->color = AsShown(Color(pr, pg, pb, pa));
                 if (const auto texture = pbr->Find("baseColorTexture")) {
                     ReadTexture(*texture, material, MaterialProperty::kMainTexture, MaterialProperty::kMainTextureUv,
@@ -1346,13 +1348,26 @@ private:
                 ReadTexture(*emissive, material, MaterialProperty::kEmissionMap, MaterialProperty::kEmissionMapUv,
                             /*srgb=*/true);
             }
-            const auto [er, eg, eb] = Floats<3>(json, "emissiveFactor", {0, 0, 0});
+            const auto emissiveFactor = Floats<3>(json, "emissiveFactor", {0, 0, 0});
+            WarnOfPartsPastOne(json, "emissiveFactor", emissiveFactor);
+            const auto [er, eg, eb] = emissiveFactor;
             const float strength = EmissiveStrength(json);
             material->emission = AsShown(Color(er * strength, eg * strength, eb * strength));
             material->lit = !ExtensionOf(json, kUnlit);
             ReadAlpha(json, material);
             json.Read("doubleSided", material->doubleSided);
             model.materials.Add(material);
+        }
+    }
+
+    /// A colour factor is written from 0 to 1: one written from 0 to 255 is drawn as it reads, far brighter than
+    /// white, and warned of at its place.
+    template <std::size_t N>
+    void WarnOfPartsPastOne(const Json& holder, const std::string& key, const std::array<float, N>& parts) const {
+        if (std::ranges::any_of(parts, [](float part) { return part < 0 || part > 1; })) {
+            Warn(holder.At(key),
+                 "expected each part from 0 to 1, so the colour is drawn otherwise than meant: one "
+                 "written from 0 to 255 is far brighter than white");
         }
     }
 

@@ -388,6 +388,35 @@ TEST_F(ModelReaderTest, AnEmissionIsScaledByTheStrengthThatItsExtensionGives) {
     }
 }
 
+TEST_F(ModelReaderTest, AColourFactorWrittenFrom0To255IsWarnedOfAtItsPlace) {
+    std::vector<std::string> warnings;
+    const ModelSources sources{.readFile = kNoFiles.readFile,
+                               .warn = [&](const std::string& message) { warnings.push_back(message); }};
+    const ModelTestFile plain;
+    const std::string past =
+        ": expected each part from 0 to 1, so the colour is drawn otherwise than meant: one "
+        "written from 0 to 255 is far brighter than white";
+    struct Case {
+        std::string base;
+        std::string emission;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"[1, 0.5, 0, 1]", "[0, 0, 1]", {}},
+        {"[255, 128, 0, 255]", "[0, 0, 1]", {"materials[0].pbrMetallicRoughness.baseColorFactor" + past}},
+        {"[1, 1, 1, 1]", "[255, 0, -1]", {"materials[0].emissiveFactor" + past}},
+    };
+    for (const auto& [base, emission, told] : cases) {
+        warnings.clear();
+        const std::string text =
+            plain.With("[1, 0.5, 0.25, 0.5]", base)
+                .With(R"("name": "Skin",)", R"("name": "Skin", "emissiveFactor": )" + emission + ",")
+                .Embedded();
+        ReadModel(text, sources, {});
+        EXPECT_EQ(warnings, told) << base << " " << emission;
+    }
+}
+
 TEST_F(ModelReaderTest, AMaterialThatTheFileMarksUnlitShowsItsColourWhateverTheLight) {
     // The modelling tool writes its Background shader, a surface of a constant colour, as an unlit material.
     std::vector<std::string> warnings;

@@ -324,8 +324,16 @@ TEST_F(QuietMistakesCheckTest, AColourOfAnotherCountOfNumbersOrAnOpacityPastOneI
         {"0.96 0.93 0.85 1 0.5",
          at + "the value is written with 5 numbers" + takes + ": the numbers past them are not read"},
         {"245 237 217 255",
-         at + "the colour's opacity is 255, past 1: a colour's parts are written from 0 to 1, and one "
-              "written from 0 to 255 reads as parts far above 1"},
+         at + "the colour is written from 0 to 255, where its parts are written from 0 to 1, so it reads as parts "
+              "far above 1, brighter than white; write 0.961 0.929 0.851 1 if that is what is meant"},
+        {"245 237 217 1",
+         at + "the colour is written from 0 to 255, where its parts are written from 0 to 1, so it reads as parts "
+              "far above 1, brighter than white; write 0.961 0.929 0.851 1 if that is what is meant"},
+        {"245 237 217 128",
+         at + "the colour is written from 0 to 255, where its parts are written from 0 to 1, so it reads as parts "
+              "far above 1, brighter than white; write 0.961 0.929 0.851 0.502 if that is what is meant"},
+        {"1 1 1 2", at + "the colour's opacity is 2, past 1: a colour's parts are written from 0 to 1, and one "
+                         "written from 0 to 255 reads as parts far above 1"},
     };
     for (const auto& [numbers, says] : cases) {
         Game game;
@@ -355,6 +363,34 @@ TEST_F(QuietMistakesCheckTest, AMistakeInARecordNestedAsDeepAsAFileMayHoldItIsTo
     const List<std::string> found = Check(game);
     ASSERT_EQ(found.Count(), 1) << Text::Join(found, "\n");
     EXPECT_THAT(found[0], testing::HasSubstr(path + ".requirementType: \"7\" is no StatusRequirementType"));
+}
+
+TEST_F(QuietMistakesCheckTest, ASceneOrAModelsColourWrittenFromZeroTo255IsToldAtItsPlace) {
+    const std::string bytes =
+        "the colour is written from 0 to 255, where its parts are written from 0 to 1, so it "
+        "reads as parts far above 1, brighter than white; write ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"[1, 0.78, 0.47]", ""},
+        {"\"#ffc878\"", ""},
+        // A glow may be brighter than white, in parts that no byte writes.
+        {"[4.5, 4.5, 4.5]", ""},
+        {"[255, 200, 120]", bytes + "\"#ffc878\" if that is what is meant"},
+        {"[255, 200, 120, 128]", bytes + "\"#ffc87880\" if that is what is meant"},
+        {"[1, 1, 1, 2]",
+         "the colour's opacity is 2, past 1: a colour's parts are written from 0 to 1, and one written "
+         "from 0 to 255 reads as parts far above 1"},
+    };
+    for (const auto& [colour, says] : cases) {
+        Game game;
+        WriteGameFile("models/lamp.model",
+                      R"({"name": "Lamp", "components": [{"class": "Light", "color": )" + colour + "}]}");
+        game.objects = R"(, {"name": "Sun", "components": [{"class": "Light", "color": )" + colour + "}]}";
+        const List<std::string> expected =
+            says.empty() ? List<std::string>{}
+                         : List<std::string>{"[warning] scenes/first.scene:2:133: \"Sun\", Light.color: " + says,
+                                             "[warning] models/lamp.model, \"Lamp\": color: " + says};
+        EXPECT_EQ(Check(game), expected) << colour;
+    }
 }
 
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {

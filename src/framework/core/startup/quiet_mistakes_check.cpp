@@ -186,6 +186,43 @@ std::optional<NumbersShape> NumbersOf(const TypeInfo& type) {
     return std::nullopt;
 }
 
+/// A colour's form in a scene or a model: "#rrggbb", or "#rrggbbaa" where it is not opaque.
+std::string HexForm(const Color& bytes) {
+    const auto hex = [](float part) {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        const int value = ToInt(part);
+        return std::string{kDigits[value / 16], kDigits[value % 16]};
+    };
+    const bool opaque = bytes.a == 1 || bytes.a == 255;
+    return "\"#" + hex(bytes.r) + hex(bytes.g) + hex(bytes.b) + (opaque ? "" : hex(bytes.a)) + "\"";
+}
+
+/// A colour's form in a data file: its four parts from 0 to 1, as "0.961 0.929 0.851 1".
+std::string DataForm(const Color& bytes) {
+    const auto part = [](float byte) { return ToString(std::round(byte / 255 * 1000) / 1000); };
+    return part(bytes.r) + " " + part(bytes.g) + " " + part(bytes.b) + " " + (bytes.a == 1 ? "1" : part(bytes.a));
+}
+
+/// What a colour written from 0 to 255 reads as, and what to write, in the form that `form` gives: its opacity is
+/// never past 1, and its other parts may be, as a light's or a glow's are, but not as bright as a byte's whole numbers
+/// make them.
+std::optional<std::string> ColourSlipOf(const Color& colour, FunctionRef<std::string(const Color& bytes)> form) {
+    const auto byte = [](float part) { return part >= 0 && part <= 255 && part == std::floor(part); };
+    const bool inBytes = std::max({colour.r, colour.g, colour.b}) > 2 && byte(colour.r) && byte(colour.g) &&
+                         byte(colour.b) && (colour.a == 1 || byte(colour.a));
+    if (inBytes) {
+        return "the colour is written from 0 to 255, where its parts are written from 0 to 1, so it reads as parts "
+               "far above 1, brighter than white; write " +
+               form(colour) + " if that is what is meant";
+    }
+    if (colour.a > 1) {
+        return "the colour's opacity is " + ToString(colour.a) +
+               ", past 1: a colour's parts are written from 0 to 1, and one written from 0 to 255 reads as parts far "
+               "above 1";
+    }
+    return std::nullopt;
+}
+
 /// The object of a data file's tree that holds the record at the path; null where the tree has none.
 Ref<DataObject> DataAt(Ref<DataObject> data, const List<DataPathStep>& path) {
     for (const DataPathStep& step : path) {
@@ -457,7 +494,11 @@ void QuietMistakesCheck::Walk(Managed& record, const Where& where, List<DataPath
         } else if (type.kind == TypeKind::Enum) {
             NoteUnnamedNumber(record, field, where, path);
         } else if (const auto numbers = NumbersOf(type)) {
-            NoteNumbersOtherThanTaken(*numbers, std::string(field.name), where, path);
+            if (where.file) {
+                NoteNumbersOtherThanTaken(*numbers, std::string(field.name), where, path);
+            } else if (numbers->colour && where.component) {
+                NoteColourOfBytes(field.In<Color>(record), std::string(field.name), where, path);
+            }
         } else if (type.kind == TypeKind::Reference && IsRecord(type)) {
             if (Managed* held = field.In<RefBase>(record).Owner()) {
                 path.Add({std::string(field.name), -1});
@@ -558,13 +599,11 @@ void QuietMistakesCheck::NoteNumbersOtherThanTaken(const NumbersShape& numbers, 
     if (!data || !data->Get(key, written) || written.IsEmpty()) {
         return;
     }
-    // Only a colour's opacity is never past 1: its other parts may be, as a light's or a glow's are.
-    if (numbers.colour && written.Count() == 4 && written[3] > 1) {
-        Note(where, path, key,
-             "the colour's opacity is " + ToString(written[3]) +
-                 ", past 1: a colour's parts are written from 0 to 1, and one written from 0 to 255 reads as parts "
-                 "far above 1");
-        return;
+    if (numbers.colour && written.Count() == 4) {
+        if (const auto says = ColourSlipOf(Color(written[0], written[1], written[2], written[3]), DataForm)) {
+            Note(where, path, key, *says);
+            return;
+        }
     }
     if (written.Count() == numbers.count) {
         return;
@@ -574,6 +613,16 @@ void QuietMistakesCheck::NoteNumbersOtherThanTaken(const NumbersShape& numbers, 
              ", where " + std::string(numbers.takes) +
              (written.Count() < numbers.count ? ": with fewer, every number of it reads as 0"
                                               : ": the numbers past them are not read"));
+}
+
+void QuietMistakesCheck::NoteColourOfBytes(const Color& colour, const std::string& key, const Where& where,
+                                           const List<DataPathStep>& path) {
+    const auto says = ColourSlipOf(colour, HexForm);
+    // A scene names a model's component that it does not change where the model's file is told of.
+    const std::string field = "." + PathText(path) + (path.IsEmpty() ? "" : ".") + key;
+    if (says && !(where.scene && !where.scene->Holds(where.component, field))) {
+        Note(where, path, key, *says);
+    }
 }
 
 void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {

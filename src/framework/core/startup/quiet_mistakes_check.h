@@ -75,6 +75,9 @@ private:
     void NoteNamesGivenTwice(BaseRegistry& registry, const Where& where);
     /// A number in a field of an enumeration that names none of its values, which a data file can hold.
     void NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where, const List<DataPathStep>& path);
+    /// A colour of a scene or a model whose parts are written from 0 to 255, or whose opacity is past 1.
+    void NoteColourOfBytes(const Color& colour, const std::string& key, const Where& where,
+                           const List<DataPathStep>& path);
     /// A data file's value of several numbers, a colour, a vector or a rectangle, written with another count of them
     /// than its type takes, and a colour's opacity past 1.
     void NoteNumbersOtherThanTaken(const NumbersShape& numbers, const std::string& key, const Where& where,

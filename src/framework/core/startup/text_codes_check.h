@@ -10,8 +10,8 @@ struct MisspeltTextCode {
 };
 
 /// The misspelt codes of a text, in the order they stand. A "#" before anything but a letter is no code ("Room #5"),
-/// nor is a word that no code's name is near. A word whose two neighbouring letters are a family's swapped ("itme"), and
-/// one that a variable's code with a letter more, less or other begins before its closing "#" ("varflotgold"), are
+/// nor is a word that no code's name is near. A word whose two neighbouring letters are a family's swapped ("itme"),
+/// and one that a variable's code with a letter more, less or other begins before its closing "#" ("varflotgold"), are
 /// misspelt too.
 List<MisspeltTextCode> MisspeltTextCodesIn(std::string_view text);
 
