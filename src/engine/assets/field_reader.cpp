@@ -38,6 +38,19 @@ std::string NearestFieldOf(const ClassInfo& type, const std::string& key) {
     return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
 }
 
+/// The kind of `base` that can be made whose simple name a misspelt one is most likely: "AudioListener" for
+/// "Audiolistener".
+std::string NearestClassOf(const std::string& written, const ClassInfo& base) {
+    List<std::string> names;
+    for (const ClassInfo* type : ClassRegistry::All()) {
+        if (type->CanCreate() && type->IsA(base)) {
+            names.Add(type->SimpleName());
+        }
+    }
+    const auto nearest = NearestSpelling(written, names);
+    return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
+}
+
 /// The text of a text file as its editor shows it. The editor may begin it with a byte-order mark, which it does not
 /// show, end its lines in a carriage return and a line feed, which it shows as one break, and end its last line too,
 /// which it shows as no line after it.
@@ -89,7 +102,8 @@ void FieldReader::ReadFields(const Json& json, Ref<Managed> target, std::initial
 const ClassInfo& FieldReader::ClassNamed(const Json& name, const ClassInfo& base) {
     const ClassInfo* type = ClassRegistry::Find(name.Text(), base);
     if (!type || !type->CanCreate()) {
-        name.Fail("\"" + name.Text() + "\" is no known kind of " + base.SimpleName());
+        name.Fail("\"" + name.Text() + "\" is no known kind of " + base.SimpleName() +
+                  NearestClassOf(name.Text(), base));
     }
     return *type;
 }

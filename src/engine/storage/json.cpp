@@ -491,14 +491,18 @@ bool Json::Bool() const {
 }
 
 int Json::Int() const {
-    Expect(NodeOf(node).is_number_integer(), "a whole number");
+    if (!NodeOf(node).is_number_integer()) {
+        FailAsNoNumber("a whole number");
+    }
     const auto value = NodeOf(node).get<double>();
     Expect(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max(), "a smaller number");
     return static_cast<int>(value);
 }
 
 float Json::Float() const {
-    Expect(NodeOf(node).is_number(), "a number");
+    if (!NodeOf(node).is_number()) {
+        FailAsNoNumber("a number");
+    }
     const auto value = NodeOf(node).get<double>();
     Expect(std::abs(value) <= std::numeric_limits<float>::max(), "a smaller number");
     return static_cast<float>(value);
@@ -607,6 +611,22 @@ void Json::Blame(FunctionRef<void()> work) const {
     } catch (const std::exception& error) {
         Fail(error.what());
     }
+}
+
+void Json::FailAsNoNumber(const char* expected) const {
+    // A number in quotes, with a unit or a percent after it, is a text: "50deg", "2s", "10px", "50%".
+    if (IsText()) {
+        const std::string& text = Text();
+        std::size_t digits = text.starts_with('-') ? 1 : 0;
+        while (digits < text.size() && ((text[digits] >= '0' && text[digits] <= '9') || text[digits] == '.')) {
+            ++digits;
+        }
+        if (const auto number = ParseDouble(std::string_view(text).substr(0, digits)); number && digits > 0) {
+            Fail(std::string("expected ") + expected + ", where \"" + text + "\" is a text: write " +
+                 text.substr(0, digits) + " without quotes" + (digits < text.size() ? " or what follows it" : ""));
+        }
+    }
+    Fail(std::string("expected ") + expected);
 }
 
 void Json::Expect(bool holds, const char* expected) const {

@@ -72,6 +72,7 @@ private:
     Json(std::shared_ptr<const void> node, const void* document);
 
     void Expect(bool holds, const char* expected) const;
+    [[noreturn]] void FailAsNoNumber(const char* expected) const;
     Json Member(const void* member) const;
 
     /// Shares ownership of the whole document.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/input_limits.h"
 #include "framework/core/startup/project_check.h"
+#include "framework/core/startup/section_names_check.h"
 #include "framework/core/startup/text_codes_check.h"
 #include "support/framework_test.h"
 #include "support/growth.h"
@@ -391,6 +392,44 @@ TEST_F(QuietMistakesCheckTest, ASceneOrAModelsColourWrittenFromZeroTo255IsToldAt
                                              "[warning] models/lamp.model, \"Lamp\": color: " + says};
         EXPECT_EQ(Check(game), expected) << colour;
     }
+}
+
+TEST(MisnamedSectionsTest, ATagThatNamesNoSectionButIsReadAsOneIsToldWithTheSectionItIsReadAs) {
+    const std::string says = " names no section, and is read as ";
+    const std::pair<std::string, List<std::string>> cases[] = {
+        {"<x>\n<_float a=\"1\" />\n<_subarrays>\n</_subarrays>\n<_texture2d t=\"0\" />\n</x>\n", {}},
+        // What a text section holds, and a tag of a name that is read as an object, a key that no class reads.
+        {"<x>\n<_string>\n<t><![CDATA[<_fonts a=\"1\" />]]></t>\n</_string>\n<_Float a=\"1\" />\n<_z n=\"1\" "
+         ">\n</_z>\n</x>\n",
+         {}},
+        {"<x>\n<_fonts value=\"2\" />\n</x>\n",
+         {"4 <_fonts>" + says + "<_float>: write <_float> if that is what is meant"}},
+        {"<x>\n<_bools a=\"True\" "
+         "/>\n<_strung>\n</_strung>\n<_stringarray>\n</_stringarray>\n<_ints>\n</_ints>\n</x>\n",
+         {"4 <_bools>" + says + "<_bool>: write <_bool> if that is what is meant",
+          "24 <_strung>" + says + "<_string>: write <_string> if that is what is meant",
+          "45 <_stringarray>" + says + "<_stringarrays>: write <_stringarrays> if that is what is meant",
+          "76 <_ints>" + says + "<_intarrays>: write <_intarrays> if that is what is meant"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        List<std::string> found;
+        for (const MisnamedSection& section : MisnamedSectionsIn(text)) {
+            found.Add(ToString(static_cast<std::int64_t>(section.at)) + " " + section.says);
+        }
+        EXPECT_EQ(found, expected) << text;
+    }
+}
+
+TEST_F(QuietMistakesCheckTest, ASectionsTagMisnamedIsToldAtItsPlace) {
+    Game game;
+    game.kinds = {{"items",
+                   "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_fonts stackable=\"1\" />\n"
+                   "\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</items>\n"}};
+    EXPECT_EQ(Check(game), (List<std::string>{"[warning] data/items.xml:5:13: no class reads the key stackable as a "
+                                              "number, in a _float section; where a class stores stackable, it is a "
+                                              "whole number, in its object's tag",
+                                              "[warning] data/items.xml:5:5: <_fonts> names no section, and is read as "
+                                              "<_float>: write <_float> if that is what is meant"}));
 }
 
 TEST_F(QuietMistakesCheckTest, AChoiceThatLeadsPastTheStepsIsToldByItsOwnNext) {

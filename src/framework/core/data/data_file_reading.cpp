@@ -7,6 +7,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/unread_keys.h"
+#include "framework/core/data/xml_name.h"
 #include "framework/core/data/xml_refusals.h"
 
 namespace QarnFramework {
@@ -36,6 +37,87 @@ const List<std::string>& StoredKeys() {
     return keys;
 }
 
+/// Where an object holds a value of a single kind: a whole number in its tag, the others in sections.
+std::optional<std::string_view> PlaceOfKind(DataKind kind) {
+    switch (kind) {
+        case DataKind::Int:
+            return "a whole number, in its object's tag";
+        case DataKind::Float:
+            return "a number, in a _float section";
+        case DataKind::Bool:
+            return "a flag, in a _bool section";
+        case DataKind::String:
+            return "a text, in a _string section";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<DataKind> KindStoredAs(const TypeInfo& type) {
+    switch (type.kind) {
+        case TypeKind::Int:
+        case TypeKind::Enum:
+            return DataKind::Int;
+        case TypeKind::Float:
+            return DataKind::Float;
+        case TypeKind::Bool:
+            return DataKind::Bool;
+        case TypeKind::String:
+            return DataKind::String;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// The kinds of a single value that the classes store a field of each name as, each once, in the order found.
+const std::unordered_map<std::string_view, List<DataKind>>& KindsOfStoredKeys() {
+    static const std::unordered_map<std::string_view, List<DataKind>> kinds = [] {
+        std::unordered_map<std::string_view, List<DataKind>> all;
+        for (const ClassInfo* type : ClassRegistry::All()) {
+            for (const FieldInfo& field : FieldsOf(*type)) {
+                if (const auto kind = KindStoredAs(*field.type); kind && !all[field.name].Contains(*kind)) {
+                    all[field.name].Add(*kind);
+                }
+            }
+        }
+        return all;
+    }();
+    return kinds;
+}
+
+/// What a key written as a single value of another kind than every class stores it as is meant to be: " as a number,
+/// in a _float section; where a class stores statusID, it is a whole number, in its object's tag". Empty where a
+/// class stores it so, or none stores it.
+std::string KindMeant(const UnreadKey& key) {
+    const auto written = PlaceOfKind(key.kind);
+    const auto found = KindsOfStoredKeys().find(key.key);
+    if (!written || found == KindsOfStoredKeys().end() || found->second.Contains(key.kind)) {
+        return "";
+    }
+    List<std::string> places;
+    for (const DataKind kind : found->second) {
+        places.Add(std::string(*PlaceOfKind(kind)));
+    }
+    return " as " + std::string(*written) + "; where a class stores " + key.key + ", it is " +
+           Text::Join(places, ", or ");
+}
+
+/// The sections whose names a key that begins with "_" is most likely meant as: `_floats` for `_float`.
+const List<std::string>& SectionNames() {
+    static const List<std::string> names = [] {
+        List<std::string> all;
+        for (const std::string_view section :
+             {XMLName::FLOAT, XMLName::BOOL, XMLName::STRING, XMLName::INT_ARRAYS, XMLName::FLOAT_ARRAYS,
+              XMLName::BOOL_ARRAYS, XMLName::STRING_ARRAYS, XMLName::SUB_ARRAYS, XMLName::TEXTURE2D, XMLName::AUDIOCLIP,
+              XMLName::WORLDOBJECT, XMLName::GUISKIN, XMLName::MATERIAL, XMLName::FONT, XMLName::EVENTASSET,
+              XMLName::GENERALASSET}) {
+            all.Add(std::string(section));
+        }
+        return all;
+    }();
+    return names;
+}
+
 /// "a", "a or b", "a, b or c": a few of them, since a key of one class may be nearest to those of others.
 std::string Alternatives(const List<std::string>& names) {
     constexpr int kShown = 3;
@@ -44,6 +126,34 @@ std::string Alternatives(const List<std::string>& names) {
         return shown.First();
     }
     return Text::Join(shown.Slice(0, shown.Count() - 1), ", ") + " or " + shown.Last();
+}
+
+/// What an unread key is most likely meant as, told after it: the kind that the classes store it as, the section that
+/// it names in other letters or nearly, or the nearest key.
+std::string MeantOf(const UnreadKey& key) {
+    if (std::string kind = KindMeant(key); !kind.empty()) {
+        return kind;
+    }
+    // An object named as a section: whole numbers stand in the tag of the object that holds them.
+    if (key.key == "_int" || key.key == "_ints") {
+        const std::string holder = key.path.IsEmpty()           ? std::string("the file's object")
+                                   : key.path.Last().index >= 0 ? "<" + ToString(key.path.Last().index) + ">"
+                                                                : "<" + key.path.Last().key + ">";
+        return "; <" + key.key +
+               "> is read as an object: a whole number is written in the tag of the object that "
+               "holds it, here " +
+               holder;
+    }
+    List<std::string> nearest;
+    if (const auto section = XMLRefusal::SectionInOtherLetters(key.key)) {
+        nearest.Add(std::string(*section));
+    } else if (key.key.starts_with('_') && key.kind == DataKind::Object) {
+        nearest = NearestSpellings(key.key, SectionNames());
+    }
+    if (nearest.IsEmpty()) {
+        nearest = NearestSpellings(key.key, {std::cref(*key.besides), std::cref(StoredKeys())});
+    }
+    return nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?";
 }
 
 }  // namespace
@@ -84,11 +194,7 @@ void DataFileReading::WarnOfUnreadKeys() const {
         if (IsRunOnTag(key.key) || file->EndedByAnotherName(at)) {
             continue;
         }
-        const auto section = XMLRefusal::SectionInOtherLetters(key.key);
-        const auto nearest = section ? List<std::string>{std::string(*section)}
-                                     : NearestSpellings(key.key, {std::cref(*key.besides), std::cref(StoredKeys())});
-        const std::string message = lines.Of(at) + ": no class reads the key " + key.key +
-                                    (nearest.IsEmpty() ? "" : "; did you mean " + Alternatives(nearest) + "?");
+        const std::string message = lines.Of(at) + ": no class reads the key " + key.key + MeantOf(key);
         if (file->TellOnce(message)) {
             LogWarning(message);
         }

@@ -30,7 +30,7 @@ void UnreadKeys::Collect(const DataObject& data, Walk& walk) {
             if (besides.IsNull()) {
                 besides = ReadKeysOf(data);
             }
-            walk.found.Add({PathOf(walk.path), std::string(entry.Key()), besides});
+            walk.found.Add({PathOf(walk.path), std::string(entry.Key()), besides, entry.kind});
             continue;
         }
         if (entry.kind != DataKind::Object && entry.kind != DataKind::ObjectArray) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/data/data_table.h"
 #include "framework/core/fwd.h"
 
 namespace QarnFramework {
@@ -18,6 +19,8 @@ struct UnreadKey {
     /// The keys of the same object that were read, among which a misspelt key's meaning is likely. The unread keys of
     /// one object share them.
     Ref<SharedList<std::string>> besides;
+    /// What the key is written as: a whole number in its object's tag, a float in a _float section, an object.
+    DataKind kind = DataKind::Object;
 };
 
 /// Finds what no class asked for in a tree that records have been read from. The objects under an unread key are not

@@ -36,6 +36,27 @@ std::string WithoutSeparators(std::string_view value) {
     return parted ? kept : "";
 }
 
+/// The number that a unit follows, "2" of "2s", "10" of "10 px" and "90" of "90°"; empty where no number comes before
+/// the letters that end the value.
+std::string BeforeAUnit(std::string_view value) {
+    constexpr std::string_view kDegree = "\xc2\xb0";
+    std::string_view number = value;
+    while (!number.empty()) {
+        const char last = number.back();
+        if ((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z') || last == ' ') {
+            number.remove_suffix(1);
+        } else if (number.ends_with(kDegree)) {
+            number.remove_suffix(kDegree.size());
+        } else {
+            break;
+        }
+    }
+    if (number.empty() || number.size() == value.size() || !IsDigit(number.back()) || !ParseDouble(number)) {
+        return "";
+    }
+    return std::string(number);
+}
+
 /// What to write for a value that is no number, when it looks like a form a hand may use for one; empty otherwise.
 std::string NumberForm(std::string_view value, bool whole) {
     if (value.empty()) {
@@ -43,6 +64,9 @@ std::string NumberForm(std::string_view value, bool whole) {
     }
     if (value.ends_with('%')) {
         return "write the number alone, without the %";
+    }
+    if (const std::string number = BeforeAUnit(value); !number.empty()) {
+        return "write the number alone, without its unit, as " + number;
     }
     if (value.find(',') != std::string_view::npos) {
         return whole ? "a whole number is written in digits alone, with no comma"
@@ -202,6 +226,11 @@ std::optional<std::string_view> SectionInOtherLetters(std::string_view tag) {
         }
     }
     return std::nullopt;
+}
+
+std::string SectionReadAs(std::string_view tag, std::string_view section) {
+    return "<" + std::string(tag) + "> names no section, and is read as <" + std::string(section) + ">: write <" +
+           std::string(section) + "> if that is what is meant";
 }
 
 std::string ReadAsAnObject(std::string_view tag) {

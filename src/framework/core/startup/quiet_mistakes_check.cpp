@@ -20,6 +20,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/startup/event_roles_check.h"
 #include "framework/core/startup/scene_text.h"
+#include "framework/core/startup/section_names_check.h"
 #include "framework/core/startup/silent_settings.h"
 #include "framework/core/startup/text_codes_check.h"
 #include "framework/events/core/base_event.h"
@@ -206,7 +207,7 @@ std::string DataForm(const Color& bytes) {
 /// What a colour written from 0 to 255 reads as, and what to write, in the form that `form` gives: its opacity is
 /// never past 1, and its other parts may be, as a light's or a glow's are, but not as bright as a byte's whole numbers
 /// make them.
-std::optional<std::string> ColourSlipOf(const Color& colour, FunctionRef<std::string(const Color& bytes)> form) {
+std::optional<std::string> ColourSlipOf(const Color& colour, std::string (*form)(const Color& bytes)) {
     const auto byte = [](float part) { return part >= 0 && part <= 255 && part == std::floor(part); };
     const bool inBytes = std::max({colour.r, colour.g, colour.b}) > 2 && byte(colour.r) && byte(colour.g) &&
                          byte(colour.b) && (colour.a == 1 || byte(colour.a));
@@ -331,6 +332,7 @@ void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& even
     if (whole) {
         CheckIndices(event, where);
     }
+    NoteMisnamedSections(where);
 }
 
 void QuietMistakesCheck::NoteEndsPastTheSteps(BaseNode& graph, const List<BaseNode*>& steps, const Where& where,
@@ -381,6 +383,7 @@ void QuietMistakesCheck::Project() {
         const Where where{.file = written ? file : nullptr, .what = written ? "" : settings->FILENAME()};
         List<DataPathStep> path;
         Walk(*settings, where, path, 0);
+        NoteMisnamedSections(where);
         // A file read out of step holds entries that the reader made, not the designer's names.
         auto* registry = dynamic_cast<BaseRegistry*>(settings.Get());
         if (registry && !(written && file->IsReadOutOfStep())) {
@@ -691,15 +694,30 @@ std::string QuietMistakesCheck::FilePlaceOf(const Where& where, const List<DataP
     if (!where.file) {
         return {};
     }
-    auto [entry, isNew] = located.try_emplace(where.file.Get());
+    LocatedText& text = TextOf(where.file);
+    return text.places->Of(text.locator->Find(path, key));
+}
+
+QuietMistakesCheck::LocatedText& QuietMistakesCheck::TextOf(const Ref<QarnDataFile>& file) {
+    auto [entry, isNew] = located.try_emplace(file.Get());
     LocatedText& text = entry->second;
     if (isNew) {
-        text.file = where.file;
-        text.text = where.file->PlainText();
+        text.file = file;
+        text.text = file->PlainText();
         text.locator.emplace(text.text);
-        text.places.emplace(*where.file);
+        text.places.emplace(*file);
     }
-    return text.places->Of(text.locator->Find(path, key));
+    return text;
+}
+
+void QuietMistakesCheck::NoteMisnamedSections(const Where& where) {
+    if (!where.file || !where.file->IsRead()) {
+        return;
+    }
+    LocatedText& text = TextOf(where.file);
+    for (const MisnamedSection& section : MisnamedSectionsIn(text.text)) {
+        found.Add("[warning] " + text.places->Of(section.at) + ": " + section.says);
+    }
 }
 
 }  // namespace QarnFramework

@@ -121,6 +121,9 @@ private:
         std::optional<DataFilePlaces> places;
     };
     std::unordered_map<const QarnDataFile*, LocatedText> located;
+    LocatedText& TextOf(const Ref<QarnDataFile>& file);
+    /// Each section's tag of the file whose name is none of the format's but is read as a section's.
+    void NoteMisnamedSections(const Where& where);
 };
 
 }  // namespace QarnFramework

@@ -54,15 +54,35 @@ TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnre
               }));
 }
 
-TEST_F(FilePlacesTest, ASectionWrittenInOtherLettersIsAnUnreadKeyThatNamesTheSection) {
-    OpenGame(
-        "<items>\n\t<_subarrays>\n\t\t<data>\n"
-        "\t\t\t<0>\n\t\t\t\t<price>\n\t\t\t\t\t<buyPriceValue>\n\t\t\t\t\t\t<_Float value=\"20\" />\n"
-        "\t\t\t\t\t</buyPriceValue>\n\t\t\t\t</price>\n\t\t\t</0>\n"
-        "\t\t</data>\n\t</_subarrays>\n</items>\n");
-    ASSERT_TRUE(Qarn::Initialized());
-    EXPECT_EQ(TestLog::TakeWarnings(),
-              List<std::string>{"data/items.xml:7:7: no class reads the key _Float; did you mean _float?"});
+TEST_F(FilePlacesTest, AnUnreadKeyInAnotherSectionThanItsClassStoresItInNamesWhereItBelongs) {
+    const std::pair<std::string, List<std::string>> cases[] = {
+        {"<_Float value=\"20\" />", {"data/items.xml:7:7: no class reads the key _Float; did you mean _float?"}},
+        {"<_floats value=\"20\" />", {"data/items.xml:7:7: no class reads the key _floats; did you mean _float?"}},
+        {"<_textures icon=\"0\" />",
+         {"data/items.xml:7:7: no class reads the key _textures; did you mean _texture2d?"}},
+        {"<_int value=\"20\" />",
+         {"data/items.xml:7:7: no class reads the key _int; <_int> is read as an object: a whole number is written in "
+          "the tag of the object that holds it, here <buyPriceValue>"}},
+        // A key that every class stores as another kind than it is written as.
+        {"<_float statusID=\"1\" />",
+         {"data/items.xml:7:15: no class reads the key statusID as a number, in a _float section; where a class "
+          "stores statusID, it is a whole number, in its object's tag"}},
+        {"<_string>\n<sellable><![CDATA[True]]></sellable>\n</_string>",
+         {"data/items.xml:8:1: no class reads the key sellable as a text, in a _string section; where a class stores "
+          "sellable, it is a flag, in a _bool section"}},
+        // A key that some class stores as it is written is only in an object whose class does not read it.
+        {"<_bool value=\"True\" />", {"data/items.xml:7:14: no class reads the key value"}},
+    };
+    for (const auto& [written, told] : cases) {
+        OpenGame(
+            "<items>\n\t<_subarrays>\n\t\t<data>\n"
+            "\t\t\t<0>\n\t\t\t\t<price>\n\t\t\t\t\t<buyPriceValue>\n\t\t\t\t\t\t" +
+            written +
+            "\n\t\t\t\t\t</buyPriceValue>\n\t\t\t\t</price>\n\t\t\t</0>\n"
+            "\t\t</data>\n\t</_subarrays>\n</items>\n");
+        ASSERT_TRUE(Qarn::Initialized());
+        EXPECT_EQ(TestLog::TakeWarnings(), told) << written;
+    }
 }
 
 TEST_F(FilePlacesTest, TwoClosingTagsSwappedAreOneMistakeToldAtTheFirst) {

@@ -591,6 +591,11 @@ TEST(XMLTextTest, AValueInAFormTheFormatDoesNotReadIsRefusedWithItsKeyAndTheForm
              "price=\"1,5\": \"1,5\" is no number: a fraction is written after a point, as 1.5"},
         Case{"<x>\n<_float rate=\"10%\" />\n</x>\n", "rate",
              "rate=\"10%\": \"10%\" is no number: write the number alone, without the %"},
+        Case{"<x>\n<_float delay=\"2s\" />\n</x>\n", "delay",
+             "delay=\"2s\": \"2s\" is no number: write the number alone, without its unit, as 2"},
+        Case{"<x width=\"10 px\" >\n</x>\n", "width",
+             "\"10 px\" is no whole number: write the number alone, without its unit, as 10"},
+        Case{"<x>\n<_float angle=\"90\xc2\xb0\" />\n</x>\n", "angle", "without its unit, as 90"},
         Case{"<x gold=\"1_000\" >\n</x>\n", "gold",
              "gold=\"1_000\": \"1_000\" is no whole number: write the digits without separators, as 1000"},
         Case{"<x>\n<_float f=\"1 000\" />\n</x>\n", "f=",
@@ -1647,6 +1652,9 @@ TEST(XMLTextTest, HeadsOfObjectsReadTheirIntsWholeAndCutAtEveryLength) {
              // A section's name that names no section opens an object; an int that runs into the '>' is read too.
              Case{"<x>\n<_z n=\"4\" >\n<a n=\"12\">\n</a>\n</_z>\n</x>\n",
                   "<x>\n\t<_z n=\"4\" >\n\t\t<a n=\"12\" >\n\t\t</a>\n\t</_z>\n</x>\n"},
+             // So does one that begins as an asset's section, misspelt by a hand.
+             Case{"<x>\n<_materials n=\"4\" >\n<a n=\"12\">\n</a>\n</_materials>\n</x>\n",
+                  "<x>\n\t<_materials n=\"4\" >\n\t\t<a n=\"12\" >\n\t\t</a>\n\t</_materials>\n</x>\n"},
              Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"7\" >\n</0>\n<1></1>\n</l>\n</_subarrays>\n</x>\n",
                   "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"7\" >\n\t\t\t</0>\n\t\t\t<1>\n\t\t\t</1>\n\t\t</l>\n"
                   "\t</_subarrays>\n</x>\n"},
