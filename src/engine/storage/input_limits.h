@@ -91,6 +91,17 @@ struct InputLimits {
     /// Steps that one battle AI may take in a decision, the steps of the graphs that it runs counted too: the graph
     /// that would take more is stopped with a warning, and the decision goes on without it.
     int battleAISteps = 10'000;
+    /// The largest index of a custom statistic that is counted: the game keeps a number for every index up to the
+    /// highest counted, so that an index from a variable could take the memory of the game; a higher one is not
+    /// counted, with a warning.
+    int customStatisticIndex = 1'000'000;
+    /// Elements that a change of a member by name may grow a list to, as it sets an element past its end: the index
+    /// comes from a variable, and a list grown to any index would take the memory of the game; the change that would
+    /// grow it further fails with a warning.
+    int grownListLength = 1 << 16;
+    /// Shortcut slots that one selection of a range of them walks: the range comes from values that may read
+    /// variables, and a range too wide to walk would hold the game; a wider one selects nothing, with a warning.
+    int shortcutSlotRange = 1 << 16;
     /// Comparisons of a game variable's name that nothing sets with the keys that are set, which the project check
     /// makes to offer the nearest key, each name against every key; the names past it are told without one.
     std::size_t spellingComparisons = 100'000'000;

@@ -1,5 +1,6 @@
 #include "framework/events/calls/named_members.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/records/reflection_type_handler.h"
 
 namespace QarnFramework::NamedMembers {
@@ -46,9 +47,10 @@ bool NamedElementWritten(const MemberInfo& info, const Value& current, const Val
     }
     written = *items;
     if (increase && index >= written.Count()) {
-        if (index >= kMaxGrownLength) {
+        // An index from a variable can be anything, and a list grown to it would take the memory of the game.
+        if (const int longest = Engine::Limits().grownListLength; index >= longest) {
             throw std::length_error("The index " + std::to_string(index) + " lies beyond the largest length, " +
-                                    std::to_string(kMaxGrownLength) + ".");
+                                    std::to_string(longest) + " (grownListLength).");
         }
         const TypeInfo* element = info.type ? info.type->element : nullptr;
         while (written.Count() <= index) {

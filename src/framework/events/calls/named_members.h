@@ -7,10 +7,6 @@
 
 namespace QarnFramework::NamedMembers {
 
-/// The most elements that a change by name may grow a list to. An index from a variable can be anything, and a list
-/// grown to it would take the memory of the game.
-inline constexpr int kMaxGrownLength = 1 << 16;
-
 /// The class of that simple or full name; logs "Class not found: " when there is none.
 const ClassInfo* FindClass(const std::string& className);
 

@@ -1,5 +1,6 @@
 #include "framework/game/state/game_statistic.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/core/data/data_object.h"
@@ -41,10 +42,6 @@ QARN_CLASS(GameStatistic, BaseData) {
 namespace {
 
 using Type = StatisticType;
-
-/// A custom statistic's index comes from project data or a variable; one this large is a mistake that would take all
-/// memory for the list.
-constexpr int kMaxCustomIndex = 1'000'000;
 
 bool IsTotal(Type type) {
     switch (type) {
@@ -260,9 +257,11 @@ void GameStatistic::CustomChanged(int index, int add) {
     if (index < 0 || !logCustom) {
         return;
     }
-    if (index > kMaxCustomIndex) {
+    // The index comes from project data or a variable; one past the setting is a mistake that would take all memory
+    // for the list.
+    if (const int last = Engine::Limits().customStatisticIndex; index > last) {
         LogWarning("Custom statistic " + std::to_string(index) + " is beyond the last one allowed, " +
-                   std::to_string(kMaxCustomIndex) + ".");
+                   std::to_string(last) + " (customStatisticIndex).");
         return;
     }
     List<int>& custom = Counts(Type::Custom);

@@ -5,6 +5,7 @@
 #include "framework/events/calls/named_members.h"
 #include "framework/events/event_probes.h"
 #include "framework/events/values/event_values.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 
@@ -159,6 +160,32 @@ TEST_F(CallsTest, AnElementBeyondTheEndGrowsTheListOnlyWhenAskedAndWithinBounds)
         EXPECT_EQ(probe->counts, counts) << index;
         EXPECT_EQ(TestLog::TakeWarning("Field change failed (QarnFramework.CallsProbe): counts"), warns) << index;
     }
+}
+
+// A list grows as far as the setting `grownListLength` allows; the change that would grow it further fails with a
+// warning that names the limit.
+TEST_F(CallsTest, AListGrowsAsFarAsTheSettingAllows) {
+    Start();
+    auto event = Graph({});
+    const auto grow = [&](int index) {
+        auto probe = Make<CallsProbe>();
+        auto change = CallsChange("counts", ParameterType::Int, 5);
+        change->isArray = true;
+        change->increaseArraySize = true;
+        change->arrayIndex = Make<EventInteger>(index);
+        change->Change(probe, probe->GetClassInfo(), event);
+        return probe->counts.Count();
+    };
+    EXPECT_EQ(Engine::Limits().grownListLength, 1 << 16);
+    ForEachSetting(&Engine::InputLimits::grownListLength, {3, 1 << 16}, [&](int setting) {
+        EXPECT_EQ(grow(setting - 1), setting);
+        EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+        EXPECT_EQ(grow(setting), 2) << "the list as it was";
+        EXPECT_EQ(
+            TestLog::TakeWarnings(),
+            List<std::string>{"Field change failed (QarnFramework.CallsProbe): counts\nThe index " + ToString(setting) +
+                              " lies beyond the largest length, " + ToString(setting) + " (grownListLength).\n"});
+    });
 }
 
 TEST_F(CallsTest, AMemberMatchesOnlyAValueOfItsOwnKind) {

@@ -11,6 +11,7 @@
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/values/variables/selected_data_handler.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -103,6 +104,30 @@ TEST_F(SelectionStepsTest, AShortcutSlotRangeTooWideToWalkIsRefused) {
     EXPECT_EQ(after->runs, 1);
     EXPECT_TRUE(TestLog::TakeWarning("Shortcut slot range too wide: 5 - 2000000000"));
     EXPECT_FALSE(event->SelectedData()->ContainsKey("slots"));
+}
+
+// A range of slots as wide as the setting `shortcutSlotRange` is walked; a wider one selects nothing, with a warning
+// that names the limit.
+TEST_F(SelectionStepsTest, AShortcutSlotRangeIsWalkedAsWideAsTheSettingAllows) {
+    StartGame();
+    auto hero = Hero();
+    const auto select = [&](int end) {
+        auto step = Next<SelectShortcutSlotStep>(1);
+        step->selectedData = SelectionList("slots");
+        step->usedObject = Actor(0);
+        step->startIndex = Make<EventFloat>(5.0F);
+        step->endIndex = Make<EventFloat>(static_cast<float>(end));
+        return Run({step, Next<ProbeCountStep>(-1)}, /*actors=*/1)->SelectedData()->ContainsKey("slots");
+    };
+    EXPECT_EQ(Engine::Limits().shortcutSlotRange, 1 << 16);
+    ForEachSetting(&Engine::InputLimits::shortcutSlotRange, {3, 1 << 16}, [&](int setting) {
+        EXPECT_TRUE(select(5 + setting - 1));
+        EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+        EXPECT_FALSE(select(5 + setting));
+        EXPECT_EQ(TestLog::TakeWarnings(),
+                  List<std::string>{"Shortcut slot range too wide: 5 - " + ToString(5 + setting) + ", more than " +
+                                    ToString(setting) + " slots (shortcutSlotRange)"});
+    });
 }
 
 // A search by GUID or ID finds a registered combatant, or the content of the selected ones, and fails without a hit:

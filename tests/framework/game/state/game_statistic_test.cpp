@@ -6,6 +6,7 @@
 #include "framework/settings/game_settings.h"
 #include "framework/settings/registries/item_registries.h"
 #include "support/framework_test.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -70,6 +71,23 @@ TEST_F(GameStatisticTest, CustomStatisticsGrowAsFarAsAReasonableIndex) {
     EXPECT_TRUE(TestLog::TakeWarning("Custom statistic 2000000000"));
     statistic->CustomChanged(-1, 1);
     EXPECT_EQ(statistic->SaveGame()->GetOr("custom", List<int>()).Count(), 6);
+}
+
+// Custom statistics are counted up to the index that the setting `customStatisticIndex` allows; one past it is not
+// counted, with a warning that names the limit.
+TEST_F(GameStatisticTest, CustomStatisticsAreCountedUpToTheIndexThatTheSettingAllows) {
+    StartWith(0, {&GameStatistic::logCustom});
+    EXPECT_EQ(Engine::Limits().customStatisticIndex, 1'000'000);
+    ForEachSetting(&Engine::InputLimits::customStatisticIndex, {10, 1'000'000}, [&](int setting) {
+        statistic->CustomChanged(setting, 2);
+        EXPECT_EQ(statistic->GetCustom(setting), 2);
+        EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
+        statistic->CustomChanged(setting + 1, 2);
+        EXPECT_EQ(statistic->GetCustom(setting + 1), 0);
+        EXPECT_EQ(TestLog::TakeWarnings(),
+                  List<std::string>{"Custom statistic " + ToString(setting + 1) + " is beyond the last one allowed, " +
+                                    ToString(setting) + " (customStatisticIndex)."});
+    });
 }
 
 TEST_F(GameStatisticTest, ASaveOfAnotherProjectFitsTodaysLists) {

@@ -1,5 +1,6 @@
 #include "framework/events/steps/selection/combatant_content_steps.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
@@ -629,8 +630,9 @@ void SelectShortcutSlotStep::Select(Ref<BaseEvent> event) {
     const int end = ToInt(OrDefault(endIndex)->GetValue(event));
     const int from = std::min(start, end);
     const int to = std::max(start, end);
-    if (static_cast<int64_t>(to) - from >= kMaxShortcutSlotRange) {
-        LogWarning("Shortcut slot range too wide: " + std::to_string(from) + " - " + std::to_string(to));
+    if (static_cast<int64_t>(to) - from >= Engine::Limits().shortcutSlotRange) {
+        LogWarning("Shortcut slot range too wide: " + std::to_string(from) + " - " + std::to_string(to) +
+                   ", more than " + std::to_string(Engine::Limits().shortcutSlotRange) + " slots (shortcutSlotRange)");
         return;
     }
     List<Ref<Managed>> entries;

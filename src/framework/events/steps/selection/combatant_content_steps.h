@@ -165,9 +165,6 @@ class SelectShortcutSlotStep : public BaseSelectionStep {
     QARN_DECLARE(SelectShortcutSlotStep);
 
 public:
-    /// The widest range of slots that one selection walks.
-    static constexpr int kMaxShortcutSlotRange = 1 << 16;
-
     bool isGroupShortcut = false;
     Ref<EventFloat> listIndex = MakeDefault();
     Ref<EventFloat> startIndex = MakeDefault();
