@@ -15,6 +15,8 @@ class QuietMistakesCheckTest : public FrameworkTest {
 protected:
     struct Game {
         std::string event = Event(Wait(0, 1) + Wait(1, -1));
+        /// The kind of event asset that holds `event`.
+        std::string eventClass = "QarnGameEvent";
         std::string battleAIs = "<battleAIs>\n</battleAIs>\n";
         std::string formulas = "<formulas>\n</formulas>\n";
         std::string objects = "";
@@ -87,7 +89,7 @@ protected:
                       R"({"class": "QarnProjectAsset", "keys": [)" + keys + R"(], "data": [)" + files + "]}");
         WriteGameFile("data/battle_ais.xml", game.battleAIs);
         WriteGameFile("data/formulas.xml", game.formulas);
-        WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
+        WriteGameFile("events/talk.asset", R"({"class": ")" + game.eventClass + R"(", "data": "events/talk.xml"})");
         WriteGameFile("events/talk.xml", game.event);
         OpenGameAnew();
         return ProjectCheck::Run();
@@ -497,6 +499,50 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
         SCOPED_TRACE(c.what);
         Game game;
         game.event = c.event;
+        EXPECT_EQ(Check(game), c.findings);
+    }
+}
+
+// A battle's events have actors and waypoints whose numbers their kind fixes: a step that asks for a number that the
+// kind does not have is told with what the numbers mean, and one that it has says nothing.
+TEST_F(QuietMistakesCheckTest, AStepOfABattlesEventThatUsesANumberItsKindDoesNotMeanIsToldAtItsPlace) {
+    const auto gift = [](int actor) {
+        return Event(
+            "\t\t\t<0 next=\"-1\" >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[AddToInventoryStep]]></_type>\n"
+            "\t\t\t\t</_string>\n\t\t\t\t<usedObject aID=\"" +
+            ToString(actor) + "\" >\n\t\t\t\t</usedObject>\n\t\t\t</0>\n");
+    };
+    const auto finding = [](const std::string& uses, const std::string& roles) {
+        return List<std::string>{
+            "[warning] events/talk.xml:8:17: the event \"talk\" (events/talk.xml), "
+            "step[0].usedObject.aID: step 0 (Add To Inventory) uses " +
+            uses + ", which the event does not have (" + roles + "), so the step finds nothing there"};
+    };
+    struct Case {
+        const char* what;
+        const char* eventClass;
+        int actor;
+        List<std::string> findings;
+    };
+    const List<Case> cases{
+        {"an action's actor 8", "QarnBattleEvent", 8,
+         finding("actor 8",
+                 "an action's event has actors 0 the user, 1 the targets, 2 the camera, 3 the user's group, 4 the "
+                 "targets' groups, 5 the user's allies, 6 the user's enemies and 7 all in the battle")},
+        {"an action's actor 7", "QarnBattleEvent", 7, {}},
+        {"an opening's actor 4", "QarnBattleStartEvent", 4,
+         finding("actor 4",
+                 "a battle's start or end event has actors 0 the player's group, 1 its allies, 2 its "
+                 "enemies and 3 the camera")},
+        {"a phase's actor 1", "QarnPhaseChangeEvent", 1, {}},
+        {"a phase's actor 2", "QarnPhaseChangeEvent", 2,
+         finding("actor 2", "a phase's event has actors 0 the faction's members and 1 the camera")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game;
+        game.eventClass = c.eventClass;
+        game.event = gift(c.actor);
         EXPECT_EQ(Check(game), c.findings);
     }
 }

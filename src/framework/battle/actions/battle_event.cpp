@@ -217,6 +217,10 @@ constexpr std::string_view waypointRoles =
 
 }  // namespace
 
+std::string_view BattleEvent::FixedRoles(std::string_view role) const {
+    return role == "actor" ? actorRoles : role == "waypoint" ? waypointRoles : std::string_view();
+}
+
 List<Ref<Combatant>> BattleEvent::GetActorCombatant(int index) {
     auto user = User();
     if (!user) {

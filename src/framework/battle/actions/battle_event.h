@@ -34,6 +34,9 @@ public:
     Objects GetActorObject(int index) override;
     List<Ref<Combatant>> GetActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
+    int DeclaredActors() const override { return 8; }
+    int DeclaredWaypoints() const override { return 5; }
+    std::string_view FixedRoles(std::string_view role) const override;
 
 protected:
     int CameraActor() override { return 2; }

@@ -107,6 +107,14 @@ constexpr std::string_view phaseWaypointRoles =
 
 }  // namespace
 
+std::string_view BattleFlowEvent::FixedRoles(std::string_view role) const {
+    return role == "actor" ? flowActorRoles : role == "waypoint" ? flowWaypointRoles : std::string_view();
+}
+
+std::string_view PhaseChangeEvent::FixedRoles(std::string_view role) const {
+    return role == "actor" ? phaseActorRoles : role == "waypoint" ? phaseWaypointRoles : std::string_view();
+}
+
 List<Ref<Combatant>> BattleFlowEvent::GetActorCombatant(int index) {
     auto group = Qarn::Game()->PlayerHandler()->ActiveGroup();
     if (!group) {

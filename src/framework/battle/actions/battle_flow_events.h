@@ -24,6 +24,9 @@ public:
     /// during the event joins or leaves the actor, and what a step removes from the actor leaves the group.
     Ref<SharedList<Ref<Combatant>>> SharedActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
+    int DeclaredActors() const override { return 4; }
+    int DeclaredWaypoints() const override { return 4; }
+    std::string_view FixedRoles(std::string_view role) const override;
 
 protected:
     int CameraActor() override { return 3; }
@@ -67,6 +70,9 @@ public:
     List<Ref<Combatant>> GetActorCombatant(int index) override;
     Ref<SharedList<Ref<Combatant>>> SharedActorCombatant(int index) override;
     Objects GetWaypoint(int index) override;
+    int DeclaredActors() const override { return 2; }
+    int DeclaredWaypoints() const override { return 2; }
+    std::string_view FixedRoles(std::string_view role) const override;
 
 protected:
     int CameraActor() override { return 1; }

@@ -22,12 +22,25 @@ std::optional<MissingRole> Past(std::string key, std::string_view role, int inde
     return MissingRole{std::move(key), BaseEvent::MissingRoleNote(role, index, count)};
 }
 
+/// An actor or waypoint past those the event declares or, in a kind that fixes them, past those the kind has.
+std::optional<MissingRole> PastRole(std::string key, std::string_view role, int index, int count,
+                                    const BaseEvent& event) {
+    const auto fixed = event.FixedRoles(role);
+    if (fixed.empty()) {
+        return Past(std::move(key), role, index, count);
+    }
+    if (index >= 0 && index < count) {
+        return std::nullopt;
+    }
+    return MissingRole{std::move(key), BaseEvent::MissingFixedRoleNote(role, index, fixed)};
+}
+
 std::optional<MissingRole> OfSelection(const EventObjectSetting& selection, BaseEvent& event) {
     switch (selection.type) {
         case EventObjectType::Actor:
-            return Past("aID", "actor", selection.aID, event.DeclaredActors());
+            return PastRole("aID", "actor", selection.aID, event.DeclaredActors(), event);
         case EventObjectType::Waypoint:
-            return Past("wID", "waypoint", selection.wID, event.DeclaredWaypoints());
+            return PastRole("wID", "waypoint", selection.wID, event.DeclaredWaypoints(), event);
         case EventObjectType::Model:
             return Past("pID", "model", selection.pID, event.model.Count());
         default:

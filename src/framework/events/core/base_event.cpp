@@ -279,9 +279,7 @@ void BaseEvent::TraceMissingRole(std::string_view role, int index, int count) {
 
 void BaseEvent::TraceMissingFixedRole(std::string_view role, int index, std::string_view roles) {
     if (PlayTrace::Events()) {
-        TraceRoleOnce(role, index,
-                      "uses " + std::string(role) + " " + ToString(index) + ", which the event does not have (" +
-                          std::string(roles) + "), so the step finds nothing there");
+        TraceRoleOnce(role, index, MissingFixedRoleNote(role, index, roles));
     }
 }
 
@@ -304,6 +302,11 @@ std::string BaseEvent::MissingRoleNote(std::string_view role, int index, int cou
            (count == 0 ? "it declares no " + roles
                        : "it declares " + ToString(count) + " " + (count == 1 ? one : roles) + ", counted from 0") +
            "), so the step finds nothing there";
+}
+
+std::string BaseEvent::MissingFixedRoleNote(std::string_view role, int index, std::string_view roles) {
+    return "uses " + std::string(role) + " " + ToString(index) + ", which the event does not have (" +
+           std::string(roles) + "), so the step finds nothing there";
 }
 
 void BaseEvent::TraceEnd() {

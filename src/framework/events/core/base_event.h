@@ -124,6 +124,8 @@ public:
     void TraceRoleOnce(std::string_view role, int index, const std::string& note);
     /// What that line says after "step I (KIND) ", which the project check says too.
     static std::string MissingRoleNote(std::string_view role, int index, int count);
+    /// The same for a fixed role, `roles` saying what the kind's numbers mean.
+    static std::string MissingFixedRoleNote(std::string_view role, int index, std::string_view roles);
     /// Passes over the current step, along its first exit.
     virtual void ExecuteNextStepStop();
 
@@ -192,6 +194,9 @@ public:
     /// stands for.
     virtual int DeclaredActors() const { return -1; }
     virtual int DeclaredWaypoints() const { return -1; }
+    /// What the numbers of the kind's `role` ("actor" or "waypoint") mean, where the kind fixes them rather than
+    /// declaring them; empty where it declares them.
+    virtual std::string_view FixedRoles(std::string_view /*role*/) const { return {}; }
     virtual Ref<Engine::WorldObject> SpawnModel(int index, Vector3 position, Vector3 rotation);
     virtual void DestroyModel(int index, int spawnID, float time);
     virtual Objects GetSpawnedModel(int index, int spawnID);
