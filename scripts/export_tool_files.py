@@ -32,10 +32,15 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
   exported_slashed.glb  names with slashes in them, animated in one clip, "Animation": a box "Door/Left" that rises a
                       unit over a second beside a box "Door" whose child is "Left", and a bar that the bones "Arm/L"
                       and its child "Hand/L" bend, the arm turning a quarter about the tool's y
+  exported_alpha.glb  panels as `maps` sets them side by side, each of a red picture whose opacity is 0 over its left
+                      half, 0.3 over the next quarter and 1 over the last, as the base colour and the alpha: "Clipped"
+                      (the tool's Alpha Clip), "Blended" (Alpha Blend) and "Opaque"; "OneSided", a red panel whose
+                      back the tool culls; and "SecondUvs", red beside blue through a second set of coordinates,
+                      "Turned", that runs the other way across, where the first is the plane's own
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`, `slashed`) follow.
+`flat`, `mirrored`, `slashed`, `alpha`) follow.
 """
 
 import json
@@ -364,7 +369,51 @@ def slashed():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_slashed.glb"), export_nla_strips=False)
 
 
+def clear_in_steps(u, v):
+    """Red whose opacity is 0 over the left half of the picture, 0.3 over the next quarter and 1 over the last."""
+    return (0.9, 0.2, 0.1, 0.0 if u < 0.5 else 0.3 if u < 0.75 else 1.0)
+
+
+def see_through(name, method):
+    """The picture of `clear_in_steps` as the base colour and its opacity as the alpha, blended as `method` says."""
+    made = principled(name, (1, 1, 1, 1))
+    made.blend_method = method
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = bpy.data.images.get("ClearInSteps") or image("ClearInSteps", clear_in_steps, alpha=True)
+    links.new(texture.outputs["Color"], nodes["Principled BSDF"].inputs["Base Color"])
+    links.new(texture.outputs["Alpha"], nodes["Principled BSDF"].inputs["Alpha"])
+    return made
+
+
+def red_beside_blue(u, v):
+    return (0.9, 0.2, 0.1) if u < 0.5 else (0.1, 0.2, 0.9)
+
+
+def alpha():
+    clear_scene(frames=1)
+    panel("Clipped", 0, see_through("Clipped", "CLIP"))
+    panel("Blended", 10, see_through("Blended", "BLEND"))
+    panel("Opaque", 20, see_through("Opaque", "OPAQUE"))
+    one_sided = principled("OneSided", (0.8, 0.1, 0.1, 1))
+    one_sided.use_backface_culling = True
+    panel("OneSided", 30, one_sided)
+    second = principled("SecondUvs")
+    nodes, links = second.node_tree.nodes, second.node_tree.links
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = image("RedBesideBlue", red_beside_blue)
+    coordinates = nodes.new("ShaderNodeUVMap")
+    coordinates.uv_map = "Turned"
+    links.new(coordinates.outputs["UV"], texture.inputs["Vector"])
+    links.new(texture.outputs["Color"], nodes["Principled BSDF"].inputs["Base Color"])
+    panel("SecondUvs", 40, second)
+    turned = bpy.context.object.data.uv_layers.new(name="Turned")
+    for loop in turned.data:
+        loop.uv = (1 - loop.uv[0], loop.uv[1])
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_alpha.glb"))
+
+
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
-        "mirrored": mirrored, "slashed": slashed}
+        "mirrored": mirrored, "slashed": slashed, "alpha": alpha}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -16,18 +16,19 @@ def clear_scene(frames):
     scene.frame_end = frames
 
 
-def image(name, pixel, numbers=False, size=(SIZE, SIZE)):
-    """A picture of `size` pixels, packed into the file; `pixel(u, v)` gives r, g, b from 0 to 1, v upward. With
-    `numbers` its pixels are data, not colours."""
+def image(name, pixel, numbers=False, size=(SIZE, SIZE), alpha=False):
+    """A picture of `size` pixels, packed into the file; `pixel(u, v)` gives r, g, b from 0 to 1, v upward, and with
+    `alpha` the opacity after them. With `numbers` its pixels are data, not colours."""
     width, height = size
-    made = bpy.data.images.new(name, width, height, alpha=False)
+    made = bpy.data.images.new(name, width, height, alpha=alpha)
     # Set before the pixels: a new colour space makes the picture anew.
     if numbers:
         made.colorspace_settings.name = "Non-Color"
     pixels = []
     for y in range(height):
         for x in range(width):
-            pixels += list(pixel((x + 0.5) / width, (y + 0.5) / height)) + [1.0]
+            shade = list(pixel((x + 0.5) / width, (y + 0.5) / height))
+            pixels += shade if alpha else shade + [1.0]
     made.pixels = pixels
     made.pack()
     return made

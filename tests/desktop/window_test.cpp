@@ -787,5 +787,51 @@ TEST_F(WindowTest, SystemEventsBecomeInput) {
     EXPECT_TRUE(Platform::QuitRequested());
 }
 
+TEST_F(ModelLooksPictureTest, TheModellingToolsClippedBlendedOneSidedAndSecondCoordinatesShowAsTheToolShowsThem) {
+    // The tool's export of a red picture whose opacity is 0 over the left half of each panel, 0.3 over the next
+    // quarter and 1 over the last, as an alpha clip, an alpha blend and opaque; a panel whose back the tool culls; and
+    // red beside blue read through a second set of coordinates that runs the other way across.
+    PlacePanels("exported_alpha.glb");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    const Color background = Color::Blue();
+    const int clear = 30, faint = 60, solid = 80;
+    const auto red = [&](int x) { return picture->PixelAt(x, 50).r > 0.5f && picture->PixelAt(x, 50).b < 0.4f; };
+
+    DrawPanel("Clipped");
+    EXPECT_TRUE(Shows(clear, 50, background)) << "an opacity below the cut-off is cut";
+    EXPECT_TRUE(Shows(faint, 50, background)) << "0.3 is below the tool's 0.5";
+    EXPECT_TRUE(red(solid));
+    const Color opaqueRed = picture->PixelAt(solid, 50);
+
+    DrawPanel("Blended");
+    EXPECT_TRUE(Shows(clear, 50, background));
+    const Color faintRed = picture->PixelAt(faint, 50);
+    EXPECT_GT(faintRed.r, background.r + 0.2f) << "0.3 of the red over the background";
+    EXPECT_LT(faintRed.b, background.b - 0.1f);
+    EXPECT_LT(faintRed.r, opaqueRed.r - 0.1f);
+    EXPECT_TRUE(red(solid));
+
+    DrawPanel("Opaque");
+    for (const int x : {clear, faint}) {
+        EXPECT_TRUE(Shows(x, 50, opaqueRed)) << "an opaque surface shows its colour whatever the opacity, at " << x;
+    }
+
+    DrawPanel("OneSided");
+    EXPECT_TRUE(red(50)) << "its front is drawn";
+    camera->GetTransform()->SetPosition(camera->GetTransform()->Position() + Vector3(0, 0, 20));
+    camera->GetTransform()->SetEulerAngles({0, 180, 0});
+    Draw("model_OneSided_behind");
+    for (const int x : {clear, faint, solid}) {
+        EXPECT_TRUE(Shows(x, 50, background)) << "its back is culled, at " << x;
+    }
+    camera->GetTransform()->SetEulerAngles({0, 0, 0});
+
+    DrawPanel("SecondUvs");
+    EXPECT_TRUE(red(70)) << "the second set reads the picture's left on the panel's right";
+    const Color left = picture->PixelAt(30, 50);
+    EXPECT_GT(left.b, left.r + 0.2f) << "and its right on the panel's left";
+}
+
 }  // namespace
 }  // namespace Desktop
