@@ -102,6 +102,13 @@ struct InputLimits {
     /// Shortcut slots that one selection of a range of them walks: the range comes from values that may read
     /// variables, and a range too wide to walk would hold the game; a wider one selects nothing, with a warning.
     int shortcutSlotRange = 1 << 16;
+    /// Turns that a forecast of a turn-based battle's order looks ahead to find when each combatant acts; a combatant
+    /// who never comes first, as one whose turn formula gives nothing, ends the forecast here. Each turn runs the turn
+    /// formula for every combatant.
+    int turnOrderForecastSteps = 1000;
+    /// Passes that an active time battle's time skip makes in one tick, each running the time formula for every
+    /// combatant, when bars change without reaching a border; the next tick goes on from there.
+    int timeSkipPasses = 10'000;
     /// Comparisons of a game variable's name that nothing sets with the keys that are set, which the project check
     /// makes to offer the nearest key, each name against every key; the names past it are told without one.
     std::size_t spellingComparisons = 100'000'000;

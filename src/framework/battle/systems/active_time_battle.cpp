@@ -1,5 +1,6 @@
 #include "framework/battle/systems/active_time_battle.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/battle/actions/base_action.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/menu/active_battle_menu.h"
@@ -80,10 +81,6 @@ QARN_CLASS(ActiveTimeBattle, SequencedBattle) {
 }
 
 namespace {
-
-/// Skipping time ahead ends after this many passes in one tick, even when bars change without reaching a border;
-/// the next tick goes on from there.
-constexpr int kActiveTimeSkipPassLimit = 10000;
 
 bool ActiveTimePlayerChooses(Ref<Combatant> combatant) {
     return combatant->IsPlayerControlled() && !combatant->IsAIControlled();
@@ -241,13 +238,20 @@ void ActiveTimeBattle::TickGroup(const List<Ref<Combatant>>& group) {
         return;
     }
     auto actions = Qarn::Battle()->Actions();
-    for (int pass = 0; pass < kActiveTimeSkipPassLimit; ++pass) {
+    // Skipping time ahead ends after the setting's passes in one tick, even when bars change without reaching a
+    // border; the next tick goes on from there.
+    const int passes = Engine::Limits().timeSkipPasses;
+    for (int pass = 0; pass < passes; ++pass) {
         bool changed = false;
         const bool decision = TickPass(group, changed);
         if (decision || !changed || !timeSkip || !selectingCombatant.IsEmpty() || actions->Has() ||
             actions->HasCasting() || actions->HasActive()) {
             return;
         }
+    }
+    if (!std::exchange(toldOfLongSkip, true)) {
+        LogWarning("The time skip made " + ToString(passes) + " passes in one tick (timeSkipPasses) without a bar " +
+                   "reaching a border; it goes on in the next tick.");
     }
 }
 

@@ -94,6 +94,7 @@ private:
     int blockTickCount = 0;
     bool timeRunning = false;
     bool performingActions = false;
+    bool toldOfLongSkip = false;  ///< Whether a time skip that reached `timeSkipPasses` was told of.
     List<Ref<Combatant>>
         selectingCombatant;  ///< The player's combatants that wait to choose; the first one has the input.
 

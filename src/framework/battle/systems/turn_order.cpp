@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/systems/battle_sorters.h"
 #include "framework/battle/systems/turn_based_battle.h"
@@ -33,9 +34,6 @@ QARN_CLASS(TurnBasedOrderChanges, BaseData) {
 }
 
 namespace {
-
-/// A forecast of single turns stops here even when somebody never comes first.
-constexpr int kTurnOrderForecastLimit = 1000;
 
 bool TurnOrderIsAlive(Ref<Combatant> combatant) {
     return combatant && !combatant->Status()->IsDead();
@@ -185,7 +183,9 @@ List<Ref<Combatant>> TurnBasedBattle::GetTurnOrder(bool addSelecting, int maximu
     }
     List<Ref<Combatant>> seen;
     seen.Add(working[0]);
-    for (int step = 0; step < kTurnOrderForecastLimit; ++step) {
+    // A forecast of single turns stops at the setting even when somebody never comes first.
+    const int steps = Engine::Limits().turnOrderForecastSteps;
+    for (int step = 0; step < steps; ++step) {
         if (maximumLength >= 0 ? result.Count() >= maximumLength : seen.Count() >= working.Count()) {
             break;
         }

@@ -17,6 +17,7 @@
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "framework/values/variables/float_value.h"
+#include "support/limit_settings.h"
 
 namespace QarnFramework {
 namespace {
@@ -183,6 +184,9 @@ TEST_F(BattleSystemFlowTest, ATimeSkipThatNeverReachesABorderStopsWithinTheFrame
     // Without a bound the first time tick would never have returned.
     EXPECT_EQ(a->Battle()->ActionBar(), 0.0f);
     EXPECT_TRUE(order->names.IsEmpty());
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"The time skip made 10000 passes in one tick (timeSkipPasses) without a bar reaching a "
+                                "border; it goes on in the next tick."});
 }
 
 TEST_F(BattleSystemFlowTest, ActiveTimeChoosersTakeTheirBordersAndTheBarStopsAtItsMaximum) {
@@ -239,6 +243,32 @@ TEST_F(BattleSystemFlowTest, ATimeSkipRunsPassesUntilSomebodyMayChoose) {
     // While somebody waits for the player, a tick is a single pass.
     system->TimeTick();
     EXPECT_EQ(b->Battle()->ActionBar(), 11.0f * 35);
+}
+
+// A time skip makes as many passes in a tick as the setting `timeSkipPasses` allows; the next tick goes on from there.
+TEST_F(BattleSystemFlowTest, ATimeSkipMakesAsManyPassesInATickAsTheSettingAllows) {
+    auto activeTime = systems->activeTime;
+    activeTime->timeFormulaID = 0;
+    activeTime->startFormulaID = 1;
+    activeTime->timeSkip = true;
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::ActiveTime);
+    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    EXPECT_EQ(Engine::Limits().timeSkipPasses, 10'000);
+    // B gains 11 a pass; A, 30 a pass, reaches 1000 in the 34th.
+    ForEachSetting(&Engine::InputLimits::timeSkipPasses, {10, 20}, [&](int setting) {
+        system->TimeTick();
+        EXPECT_FALSE(system->SelectingCombatant());
+    });
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"The time skip made 10 passes in one tick (timeSkipPasses) without a bar reaching a "
+                                "border; it goes on in the next tick."})
+        << "told once";
+    EXPECT_EQ(b->Battle()->ActionBar(), 11.0f * 30);
+    system->TimeTick();
+    EXPECT_EQ(system->SelectingCombatant(), a) << "at the default, the passes go on until A may choose";
+    EXPECT_EQ(b->Battle()->ActionBar(), 11.0f * 34);
 }
 
 struct TickIntervalCase {
@@ -889,6 +919,22 @@ TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsEndsWhenSomebodyNeverActs) {
     EXPECT_GT(forecast.Count(), 3);
     auto six = TurnBased()->GetTurnOrder(/*addSelecting=*/true, 6, /*usePreview=*/false);
     EXPECT_EQ(six.Count(), 6);
+}
+
+// A forecast of all turns looks as many turns ahead as the setting `turnOrderForecastSteps` allows.
+TEST_F(BattleSystemFlowTest, AForecastOfAllTurnsLooksAsFarAheadAsTheSettingAllows) {
+    TurnBased()->mode = TurnBasedMode::MultiTurns;
+    speeds = {30, 11, 19, 0};
+    StartProject();
+    Line();
+    StartBattle(BattleSystemType::TurnBased);
+    const auto forecast = [&] { return TurnBased()->GetTurnOrder(/*addSelecting=*/true, -1, /*usePreview=*/false); };
+    EXPECT_EQ(Engine::Limits().turnOrderForecastSteps, 1000);
+    // With no turns to look ahead, the forecast holds who comes first as things stand.
+    int before = 0;
+    ForEachSetting(&Engine::InputLimits::turnOrderForecastSteps, {0}, [&](int) { before = forecast().Count(); });
+    ForEachSetting(&Engine::InputLimits::turnOrderForecastSteps, {10, 1000},
+                   [&](int setting) { EXPECT_EQ(forecast().Count(), before + setting) << "Y never acts"; });
 }
 
 TEST_F(BattleSystemFlowTest, AForecastOfMultiTurnsRestartsWhoeverComesFirst) {
