@@ -311,13 +311,22 @@ private:
         } else if (at < words.size() && Weight(words[at])) {
             const std::string type = words[at++];
             Declarators(type, constant);
+        } else if (At("for") && Opening(at + 1)) {
+            at += 2;  // Its first part may declare.
+        } else if ((At("if") || At("while") || At("switch")) && Opening(at + 1)) {
+            at = Closing(at + 1);  // What the condition leads to is a statement of its own, which may declare.
+        } else if (At("else") || At("do")) {
+            ++at;
         } else {
-            while (at < words.size() && !At(";") && !At("{") && !At("}")) {
+            // Up to the end of a statement, a label's colon or the parenthesis that closes what `for` opened.
+            while (at < words.size() && !At(";") && !At("{") && !At("}") && !At(":") && !At(")")) {
                 at = At("(") || At("[") ? Closing(at) : at + 1;
             }
             ++at;
         }
     }
+
+    bool Opening(std::size_t index) const { return index < words.size() && words[index] == "("; }
 
     /// The names that a declaration of the type gives, each with its sizes and its first value, up to the `;` that
     /// ends them, or a function's parameters and the `{` of its body. Outside a structure, only arrays count.

@@ -88,7 +88,12 @@ struct Frame {
     std::size_t macro = 0;
     std::size_t parent = 0;
     bool read = false;
+    /// Its words are counted but are none of the code: those of a directive's line, and those that `#if 0` leaves out.
+    bool outsideCode = false;
 };
+
+/// The frame of the words outside the code that the text holds itself.
+constexpr std::size_t kOutsideCodeFrame = 1;
 
 /// A word on its way through the expansion, and the expansion that it stands in.
 struct Token {
@@ -107,6 +112,7 @@ class Expansion {
 public:
     Expansion(std::string_view text, std::size_t limit, std::vector<std::string>* code) : limit(limit), code(code) {
         frames.push_back({});
+        frames.push_back({.outsideCode = true});
         const std::vector<Word> words = Words(text, limit);
         textTooLong = words.size() > limit;
         Read(words);
@@ -132,7 +138,7 @@ public:
             }
             std::vector<Token> expanded;
             const std::size_t frame = frames.size();
-            frames.push_back({definitions.id, token->frame});
+            frames.push_back({definitions.id, token->frame, false, frames[token->frame].outsideCode});
             if (call) {
                 std::optional<std::vector<std::vector<Token>>> arguments = Arguments();
                 if (!arguments) {
@@ -158,20 +164,23 @@ private:
     /// The steps of telling whether a macro may expand a word, at most, for each word that the count may reach.
     static constexpr std::size_t kWorkPerWord = 16;
 
-    /// Keeps a word that is left as it is.
+    /// Keeps a word of the code that is left as it is.
     void Leave(const Token& token) {
-        if (code) {
+        if (code && !frames[token.frame].outsideCode) {
             code->emplace_back(token.spelling);
         }
     }
 
     /// Takes the definitions out of the text and keeps the rest, with the words of the directives whose words the
-    /// preprocessor expands.
+    /// preprocessor expands. The lines that `#if 0` leaves out, as a designer leaves code out for a while, are counted
+    /// and their definitions hold, but they are none of the code.
     void Read(const std::vector<Word>& words) {
         Context& text = contexts.emplace_back();
+        // The conditions open, and the one of them that is `#if 0` and leaves the lines out until it ends, or 0.
+        int open = 0, leftOutBy = 0;
         for (std::size_t at = 0; at < words.size();) {
             if (!(words[at].startsLine && words[at].spelling == "#")) {
-                text.tokens.push_back({words[at++].spelling});
+                text.tokens.push_back({words[at++].spelling, leftOutBy != 0 ? kOutsideCodeFrame : 0});
                 continue;
             }
             std::size_t end = at + 1;
@@ -179,11 +188,20 @@ private:
                 ++end;
             }
             const std::string_view directive = at + 1 < end ? words[at + 1].spelling : "";
+            if (directive == "if" || directive == "ifdef" || directive == "ifndef") {
+                ++open;
+                if (leftOutBy == 0 && directive == "if" && end == at + 3 && words[at + 2].spelling == "0") {
+                    leftOutBy = open;
+                }
+            } else if (directive == "elif" || directive == "else" || directive == "endif") {
+                leftOutBy = leftOutBy == open ? 0 : leftOutBy;
+                open -= directive == "endif" && open > 0 ? 1 : 0;
+            }
             if (directive == "define" && at + 2 < end) {
                 Define(words, at + 2, end);
             } else if (directive == "if" || directive == "elif" || directive == "line") {
                 for (std::size_t word = at + 2; word < end; ++word) {
-                    text.tokens.push_back({words[word].spelling});
+                    text.tokens.push_back({words[word].spelling, kOutsideCodeFrame});
                 }
             }
             at = end;

@@ -12,7 +12,8 @@ namespace Engine {
 /// returns more than `limit` once the count passes it, where the text itself holds more words, its directives with the
 /// rest, or where telling which macros may expand the words takes more than 16 steps for each word that the limit
 /// allows, so that it costs no more than the limit.
-/// With `code`, the words that are left once all is expanded are put there, in turn, up to the limit.
+/// With `code`, the words of the code that are left once all is expanded are put there, in turn, up to the limit;
+/// those of the directives' lines, and those of the lines that `#if 0` leaves out, are counted but are none of it.
 std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, std::vector<std::string>* code = nullptr);
 
 }  // namespace Engine

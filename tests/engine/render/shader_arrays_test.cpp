@@ -42,7 +42,17 @@ TEST_F(ShaderArraysTest, TheElementsAreThoseOfTheArraysThatTheCodeDeclares) {
                   "float f(float a[4]) { return a[0]; }\n"
                   "float b[] = float[](1.0, 2.0);",
                   0},
-             Case{"a loop's declarations", "void f() { for (int i = 0; i < 3; i++) { vec2 p[2]; } }", 2},
+             Case{"declarations in a loop's first part and after a condition or a label, without braces",
+                  "void f() { for (int i = 0; i < 3; i++) { vec2 p[2]; } for (vec4 q[4]; q[0].x < 1.0;) q[0].x++;\n"
+                  "if (b) float r[5]; else float s[6]; while (b) int t[7]; do int u[8]; while (b);\n"
+                  "switch (m) { case 1: vec3 v[9]; break; default: vec3 w[10]; } float x = b ? c[1] : c[2]; }",
+                  51},
+             Case{"the words of a condition or a line's number are none of the declarations after it",
+                  "#define Q 2\n#if Q > 1\nuniform vec4 _L[8];\n#elif defined(Q)\nfloat w[5];\n#endif\n"
+                  "#line 4\nint c[3];",
+                  16},
+             Case{"what #if 0 leaves out, but for what its #else holds",
+                  "#if 0\nfloat w[KERNEL];\n#ifdef A\n#endif\nvec4 v[9];\n#else\nfloat k[2];\n#endif\nfloat t[3];", 5},
          }) {
         EXPECT_EQ(Count(text).elements, elements) << what;
     }
