@@ -41,7 +41,7 @@ List<float> ListOf(const std::vector<float>& numbers) {
 
 QARN_CLASS(MeshRenderer, Renderer) {
     QARN_STORED(model, mesh, meshIndex, weights);
-    QARN_HOLDS(jointsOf, deformation);
+    QARN_HOLDS(deformation);
     QARN_MEANS(
         model,
         "The model file drawn. Without a `mesh` or `meshIndex`, the whole model is placed under the object as child "
@@ -147,33 +147,47 @@ MeshRenderer::Deformation& MeshRenderer::Deformed() {
     return *deformation;
 }
 
+void MeshRenderer::ForgetJointsOfAnotherModel(Deformation& deformed) {
+    // Before the first model all is as it would be left, and is not touched.
+    if (!std::exchange(deformed.jointsOf, model).IsNull()) {
+        deformed.joints.Clear();
+        deformed.skeleton = nullptr;
+        deformed.poseSteps.clear();
+        deformed.outerParents.Clear();
+        deformed.posedAs = 0;
+        deformed.skin = -1;
+    }
+}
+
 const List<Ref<Transform>>& MeshRenderer::Joints() {
     static const List<Ref<Transform>> none;
     Deformation* const deformed = deformation.get();
-    if (!model || jointsOf == model) {
+    if (!model) {
         return deformed ? deformed->joints : none;
     }
-    // A renderer given another model finds its joints again: the last model's skin need not fit this one's. Before the
-    // first model all is as it would be left, and is not touched: each of a placed file's props comes here once.
-    if (!std::exchange(jointsOf, model).IsNull() && deformed) {
-        deformed->joints.Clear();
-        deformed->skeleton = nullptr;
-        deformed->poseSteps.clear();
-        deformed->outerParents.Clear();
-        deformed->posedAs = 0;
-        deformed->skin = -1;
-    }
-    // A file without skins has nothing to find: its props draw without a search for their placer or their node.
+    // A file without skins has nothing to find: its props draw without a search for their placer or their node, and
+    // without a deformation to remember that by.
     if (model->Contents().skins.empty()) {
-        return deformed ? deformed->joints : none;
+        if (!deformed) {
+            return none;
+        }
+        if (deformed->jointsOf != model) {
+            ForgetJointsOfAnotherModel(*deformed);
+        }
+        return deformed->joints;
     }
+    // A renderer given another model finds its joints again.
+    Deformation& skinned = Deformed();
+    if (skinned.jointsOf == model) {
+        return skinned.joints;
+    }
+    ForgetJointsOfAnotherModel(skinned);
     const Ref<MeshRenderer> placer = Placer();
     const int node = placer ? model->NodeAt(PathBelow(placer->GetTransform(), GetTransform())) : -1;
     const int skin = node >= 0 ? model->Contents().nodes[node].skin : -1;
     if (skin < 0) {
-        return deformed ? deformed->joints : none;
+        return skinned.joints;
     }
-    Deformation& skinned = Deformed();
     skinned.skin = skin;
     for (const int joint : model->Contents().skins[skin].joints) {
         const Ref<Transform> found = placer->GetTransform()->Find(model->NodePath(joint));

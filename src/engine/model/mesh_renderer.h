@@ -78,6 +78,8 @@ private:
     /// placed file need none of it, and a frame that places and draws thousands of them is bound by the lines that it
     /// reads of each.
     struct Deformation {
+        /// The model that the joints were looked for in, for a mesh of a file with skins.
+        Ref<ModelAsset> jointsOf;
         List<Ref<Transform>> joints;
         /// Keeps the joints' local poses from the first time that they are posed.
         Ref<Skeleton> skeleton;
@@ -99,15 +101,15 @@ private:
         List<float> morphedWith;
         int morphedMesh = -1;
 
-        QARN_TRACED(joints, skeleton, outerParents, morphed, morphedOf);
+        QARN_TRACED(jointsOf, joints, skeleton, outerParents, morphed, morphedOf);
     };
 
     /// The deformation, made if there is none yet.
     Deformation& Deformed();
+    /// Lets go of the joints found in another model than `model`, whose skin need not fit this one's.
+    void ForgetJointsOfAnotherModel(Deformation& deformed);
 
-    /// The model that the joints were found in.
-    Ref<ModelAsset> jointsOf;
-    /// The deformation, if the mesh has needed one.
+    /// The deformation, if the mesh has needed one: a mesh that is morphed, or of a file with skins.
     std::unique_ptr<Deformation> deformation;
 };
 

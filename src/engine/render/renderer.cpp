@@ -35,7 +35,7 @@ void Renderer::OnEnabled() {
 
 void Renderer::OnDisabled() {
     enabledRenderers.Remove(this);
-    seenInFrame.reset();
+    seenInFrame = 0;
 }
 
 const List<Ref<Material>>& Renderer::SharedMaterials() {
@@ -76,7 +76,7 @@ Bounds Renderer::WorldBounds() {
 }
 
 bool Renderer::IsVisible() const {
-    return seenInFrame == Graphics::FramesRendered();
+    return seenInFrame != 0 && seenInFrame == Graphics::FramesRendered();
 }
 
 void Renderer::Submit(View& view) {

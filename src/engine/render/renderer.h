@@ -12,7 +12,8 @@ class Renderer : public Component {
 
     // What enabling and disabling change come first, beside the component's own state, which they read as well.
     LeavingPlace enabledPlace;
-    std::optional<std::uint64_t> seenInFrame;
+    /// The last frame in which a camera had the renderer in view, or 0 for none: the frames are counted from 1.
+    std::uint64_t seenInFrame = 0;
 
 public:
     /// The materials as they are, possibly shared with other renderers. They are drawn one over the other.

@@ -22,7 +22,7 @@ bool Identical(const Vector3& a, const Vector3& b) {
 }  // namespace
 
 QARN_CLASS(Transform, Component) {
-    QARN_HOLDS(parent, children, seldom);
+    QARN_HOLDS(parent, seldom);
     QARN_PROPERTIES(Position, LocalPosition, EulerAngles, LocalEulerAngles, LocalScale, Forward);
 }
 
@@ -216,7 +216,7 @@ Ref<Transform> Transform::Find(const std::string& path) {
     }
     const std::size_t slash = path.find('/');
     const std::string_view first = std::string_view(path).substr(0, slash);
-    for (auto child : children.Items()) {
+    for (auto child : ChildItems()) {
         if (child->Name() == first) {
             if (auto found = slash == std::string::npos ? child : child->Find(path.substr(slash + 1))) {
                 return found;
@@ -275,10 +275,13 @@ void Transform::InvalidatePose() {
         if (isJoint) {
             JointSkeleton().joints[jointIndex].poseRead = false;
         }
-        if (seldom && !seldom->moveWatches.IsEmpty()) {
+        if (!seldom) {
+            return;
+        }
+        if (!seldom->moveWatches.IsEmpty()) {
             RejoinWatchers();
         }
-        for (const auto& child : children.Items().Span()) {
+        for (const auto& child : seldom->children.Items().Span()) {
             child->InvalidatePose();
         }
     }
@@ -297,9 +300,18 @@ Transform::Seldom& Transform::Kept() {
     return *seldom;
 }
 
+LeavingList<Transform>& Transform::ChildList() {
+    return Kept().children;
+}
+
+const List<Ref<Transform>>& Transform::ChildItems() const {
+    static const List<Ref<Transform>> none;
+    return seldom ? seldom->children.Items() : none;
+}
+
 LeavingList<Transform>* Transform::Siblings() {
     if (!parent.IsNull()) {
-        return &parent->children;
+        return &parent->ChildList();
     }
     return Object()->IsModel() ? nullptr : &Stage::Roots();
 }

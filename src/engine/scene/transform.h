@@ -79,11 +79,11 @@ public:
 
     /// Makes room for `count` more children, as placing a model's nodes does, so that the list of a node with
     /// thousands of children is not copied again each time it fills as they come.
-    void ReserveChildren(int count) { children.Reserve(count); }
+    void ReserveChildren(int count) { ChildList().Reserve(count); }
     /// A snapshot, so children may be moved away while it is walked.
-    List<Ref<Transform>> Children() const { return children.Items(); }
-    int ChildCount() const { return children.Count(); }
-    Ref<Transform> Child(int index) const { return children.Items()[index]; }
+    List<Ref<Transform>> Children() const { return ChildItems(); }
+    int ChildCount() const { return seldom ? seldom->children.Count() : 0; }
+    Ref<Transform> Child(int index) const { return ChildItems()[index]; }
     /// The descendant at a path of names like "Body/Arm", active or not. The empty path is this transform.
     Ref<Transform> Find(const std::string& path);
 
@@ -108,11 +108,15 @@ private:
         QARN_TRACED(component);
     };
 
-    /// What few transforms have: the components that wait for a move, and the skeleton that a joint belongs to.
+    /// What only some transforms have: children, which the leaves of a tree (the most of its nodes) lack, the
+    /// components that wait for a move, and the skeleton that a joint belongs to.
     struct Seldom {
+        /// Read through `Items()` alone, which closes the gaps that children leave, so const readers may close them
+        /// too.
+        LeavingList<Transform> children;
         List<MoveWatch> moveWatches;
         Ref<Skeleton> skeleton;
-        QARN_TRACED(moveWatches, skeleton);
+        QARN_TRACED(children, moveWatches, skeleton);
     };
 
     struct WorldPose {
@@ -130,6 +134,10 @@ private:
     void InvalidatePose();
     /// The rare part, made if there is none yet.
     Seldom& Kept();
+    /// The list of children, made with the first.
+    LeavingList<Transform>& ChildList();
+    /// The children in order, without gaps; none for a leaf.
+    const List<Ref<Transform>>& ChildItems() const;
     /// Only for a joint.
     Skeleton& JointSkeleton() const { return *seldom->skeleton; }
     void RejoinWatchers();
@@ -138,9 +146,11 @@ private:
     void Detach();
     LeavingPlace& ListPlace() { return siblingPlace; }
 
-    /// Read through `Items()` alone, which closes the gaps that children leave, so const readers may close them too.
-    mutable LeavingList<Transform> children;
-    LeavingPlace siblingPlace;
+    // The references that the collector reads come first, on the line of the component's own, and the pose after
+    // them: a frame that places and draws thousands of objects, and the collection that follows, are bound by the
+    // lines that they read of each.
+    /// Made when first needed, so that the transform of each of a file's placed props, a leaf, is smaller.
+    std::unique_ptr<Seldom> seldom;
     // What a clip writes and the world pose is worked out from, on one cache line, with the flag that says where the
     // local pose is kept: a frame of many animated objects is bound by the lines that it reads.
     Ref<Transform> parent;
@@ -150,12 +160,11 @@ private:
     mutable bool poseIsStale = true;
     /// Set for good once the transform is a joint of the skeleton kept apart, at `jointIndex`.
     bool isJoint = false;
+    int jointIndex = -1;
 
     mutable WorldPose pose;
-    int jointIndex = -1;
     mutable std::uint64_t revision = 0;
-    /// Made when first needed, so that the transform of each of a file's placed props is smaller.
-    std::unique_ptr<Seldom> seldom;
+    LeavingPlace siblingPlace;
 };
 
 }  // namespace Engine

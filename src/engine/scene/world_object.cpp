@@ -13,7 +13,7 @@ QARN_CLASS(WorldObject, EngineObject) {
 }
 
 WorldObject::WorldObject(const std::string& name, Placement placement)
-    : objectName(name), isModel(placement == Placement::Model) {}
+    : isModel(placement == Placement::Model), objectName(name) {}
 
 Ref<WorldObject> WorldObject::CreateModel(const std::string& name) {
     return Make<WorldObject>(name, Placement::Model);
@@ -30,7 +30,7 @@ Ref<WorldObject> WorldObject::MakeChild(const std::string& name, Ref<Transform> 
     const auto object = Make<WorldObject>(name, Placement::Model);
     object->isModel = false;
     object->transform->parent = parent;
-    parent->children.Add(object->transform);
+    parent->ChildList().Add(object->transform);
     object->activeInHierarchy = parent->Object()->activeInHierarchy;
     Stage::Revise();
     return object;
@@ -158,7 +158,7 @@ void WorldObject::UpdateActivity(List<Ref<Component>>& affected) {
     }
     // The transform has no callbacks, and so stays asleep.
     affected.AddRange(components.Slice(1, components.Count() - 1));
-    for (auto child : transform->children.Items()) {
+    for (auto child : transform->ChildItems()) {
         child->Object()->UpdateActivity(affected);
     }
 }

@@ -95,7 +95,7 @@ private:
     void Dismantle();
     WorldObject* SearchOrigin() const { return const_cast<WorldObject*>(this); }
 
-    std::string objectName;
+    // The references that the collector reads come first, beside the object's own count, and the name last.
     Ref<Transform> transform;
     // Beside the transform, since drawing reads both of every object; a byte, so that the flags fit beside it.
     std::uint8_t layer = 0;
@@ -107,6 +107,7 @@ private:
     List<Ref<Component>> components;
     /// None until the object is given a tag other than `kUntagged`, which nearly all keep.
     std::unique_ptr<std::string> tag;
+    std::string objectName;
 };
 
 /// Copies a model or a scene object into the scene and wakes the copy. References within the tree lead to the copies;
