@@ -338,6 +338,35 @@ TEST_F(FormulaTest, AGraphTakesAsManyStepsAsTheSettingAllows) {
     });
 }
 
+// A formula file as a person writes it, of one formula that adds itself and one, stops at the setting too.
+TEST_F(FormulaTest, AFormulaFileWrittenByHandThatAddsItselfStopsAtTheSetting) {
+    const std::string key = FileKey(SettingsKind::FormulasSettings);
+    SetData(SettingsKind::FormulasSettings, "<" + key + R"(>
+<_subarrays><data>
+  <0 startIndex="0">
+    <_string><name><![CDATA[Mirror]]></name></_string>
+    <_subarrays><step>
+      <0 formulaOperator="0" next="1">
+        <_string><_type><![CDATA[ValueStep]]></_type></_string>
+        <value type="3" id="0" />
+      </0>
+      <1 formulaOperator="0" next="-1">
+        <_string><_type><![CDATA[ValueStep]]></_type></_string>
+        <value><_float value="1" /></value>
+      </1>
+    </step></_subarrays>
+  </0>
+</data></_subarrays>
+</)" + key + ">");
+    Start();
+    ForEachSetting(&Engine::InputLimits::formulaDepth, {3, 64}, [&](int setting) {
+        EXPECT_EQ(Run(Qarn::Formulas()->Get(0)), setting);
+        EXPECT_EQ(TestLog::TakeErrors(),
+                  List<std::string>{"Formula 0 \"Mirror\" is nested more than " + ToString(setting) +
+                                    " deep (formulaDepth); it refers to itself. It ends with the current value."});
+    });
+}
+
 TEST_F(FormulaTest, ACheckComparesByTheComparisonThatItHoldsOnceItHasTakenItsValues) {
     Start();
     // The check's value comes from formula 1, which turns "less" into "greater": 2.5 is not greater than 5, so the
