@@ -358,7 +358,10 @@ private:
                 }
                 if (constant) {
                     if (const std::optional<double> value = SizeReader(words, from, at, constants).Read()) {
-                        constants[name] = *value;
+                        // A constant declared again, in another branch of a condition or another scope, counts at
+                        // its largest, as a name that a macro defines twice does.
+                        double& largest = constants.try_emplace(name, *value).first->second;
+                        largest = std::max(largest, *value);
                     }
                 }
             }

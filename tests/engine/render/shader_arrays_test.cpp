@@ -38,6 +38,8 @@ TEST_F(ShaderArraysTest, TheElementsAreThoseOfTheArraysThatTheCodeDeclares) {
                   "vec4 a[1 << 4]; float b[int(pow(2.0, 3.0))]; int c[0x10u]; bool d[max(2, 3)];", 43},
              Case{"a name defined in two branches takes the larger",
                   "#ifdef A\n#define N 4\n#else\n#define N 8\n#endif\nfloat a[N];", 8},
+             Case{"and so does a constant declared in two",
+                  "#if 1\nconst int N = 16;\n#else\nconst int N = 4;\n#endif\nfloat a[N];", 16},
              Case{"a parameter holds nothing of its own, nor an unsized array",
                   "float f(float a[4]) { return a[0]; }\n"
                   "float b[] = float[](1.0, 2.0);",
