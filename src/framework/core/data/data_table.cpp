@@ -16,6 +16,10 @@
 #endif
 
 namespace QarnFramework {
+
+DuplicateKeyError::DuplicateKeyError(std::string_view key)
+    : Error("An item with the same key has already been added. Key: " + std::string(key)), key(key) {}
+
 namespace Detail {
 
 /// A block of an arena's memory, and of the spare ones: what follows its header is the arena's. The arena's own block,
@@ -297,7 +301,7 @@ constexpr std::size_t kKeptUnheld = 4096;
 constexpr std::size_t kIndexedFrom = 24;
 
 [[noreturn]] void ThrowDuplicate(std::string_view key) {
-    throw Error("An item with the same key has already been added. Key: " + std::string(key));
+    throw DuplicateKeyError(key);
 }
 
 std::size_t IndexSizeFor(std::size_t entries) {

@@ -24,6 +24,17 @@ enum class DataKind : std::uint8_t {
     GeneralAsset,
 };
 
+/// A key stored again in a table, which keeps its first value.
+class DuplicateKeyError : public Error {
+public:
+    explicit DuplicateKeyError(std::string_view key);
+
+    const std::string& Key() const { return key; }
+
+private:
+    std::string key;
+};
+
 namespace Detail {
 
 inline std::uint64_t MixWord(std::uint64_t hash, std::uint64_t word) {

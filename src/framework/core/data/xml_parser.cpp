@@ -390,7 +390,26 @@ private:
         if (tagStart >= 0 && end > tagStart && Between(tagStart + 1, end).find('<') != std::string_view::npos) {
             return Fail(XMLRefusal::TagRunsOn(Shown(name)), tagStart);
         }
+        if (const auto* twice = dynamic_cast<const DuplicateKeyError*>(&failure)) {
+            return Fail(XMLRefusal::KeyGivenAgain(twice->Key()), PlaceGivenAgain(twice->Key()));
+        }
         Fail(failure.what(), tagStart);
+    }
+
+    /// Where the current tag gives the key again: at its last value in the tag, or at the tag where it names the key
+    /// otherwise, as a text's closing tag does.
+    Index PlaceGivenAgain(std::string_view key) const {
+        if (tagStart < 0 || end <= tagStart) {
+            return tagStart;
+        }
+        const std::string_view tag = Between(tagStart, end);
+        for (std::size_t at = tag.rfind(key); at != std::string_view::npos && at > 0; at = tag.rfind(key, at - 1)) {
+            const std::size_t after = at + key.size();
+            if (IsSpace(tag[at - 1]) && after < tag.size() && (tag[after] == '=' || IsSpace(tag[after]))) {
+                return tagStart + static_cast<Index>(at);
+            }
+        }
+        return tagStart;
     }
 
     void Fail(const std::string& cause, Index at) {

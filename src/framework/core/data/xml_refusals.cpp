@@ -233,6 +233,11 @@ std::string SectionReadAs(std::string_view tag, std::string_view section) {
            std::string(section) + "> if that is what is meant";
 }
 
+std::string KeyGivenAgain(std::string_view key) {
+    return "the key " + std::string(key) +
+           " is given again in its object, where each key is given once: the object keeps its first value";
+}
+
 std::string ReadAsAnObject(std::string_view tag) {
     const auto section = SectionInOtherLetters(tag);
     if (!section) {

@@ -41,6 +41,8 @@ std::string ItemOutOfPlace(std::string_view key, std::string_view item, int inde
 std::optional<std::string_view> SectionInOtherLetters(std::string_view tag);
 /// A section's tag whose name is none of the format's but is read as `section`, whose first letter and length it has.
 std::string SectionReadAs(std::string_view tag, std::string_view section);
+/// A key that an object holds already, given again in a tag of the object.
+std::string KeyGivenAgain(std::string_view key);
 /// What a value refused in the head of the object `tag` adds when the tag is a section in other letters, whose
 /// attributes, read as an object's, are whole numbers: empty when it is none.
 std::string ReadAsAnObject(std::string_view tag);

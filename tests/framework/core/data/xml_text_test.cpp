@@ -591,6 +591,13 @@ TEST(XMLTextTest, AValueInAFormTheFormatDoesNotReadIsRefusedWithItsKeyAndTheForm
              "price=\"1,5\": \"1,5\" is no number: a fraction is written after a point, as 1.5"},
         Case{"<x>\n<_float rate=\"10%\" />\n</x>\n", "rate",
              "rate=\"10%\": \"10%\" is no number: write the number alone, without the %"},
+        // A key given twice in a tag, or in an object, is refused at its second place.
+        Case{"<x>\n<0 value=\"30\" value=\"40\" >\n</0>\n</x>\n", "value=\"40",
+             "the key value is given again in its object, where each key is given once: the object keeps its first "
+             "value"},
+        Case{"<x>\n<_bool a=\"True\" />\n<_bool a=\"False\" />\n</x>\n", "a=\"False", "the key a is given again"},
+        Case{"<x>\n<_string>\n<t><![CDATA[a]]></t>\n<t><![CDATA[b]]></t>\n</_string>\n</x>\n", "</t>\n</_string",
+             "the key t is given again"},
         Case{"<x>\n<_float delay=\"2s\" />\n</x>\n", "delay",
              "delay=\"2s\": \"2s\" is no number: write the number alone, without its unit, as 2"},
         Case{"<x width=\"10 px\" >\n</x>\n", "width",
@@ -1367,7 +1374,7 @@ TEST(XMLTextTest, ObjectsReadOneAfterAnotherOfAnySizeFindTheirOwnKeys) {
         ASSERT_NE(found, std::string::npos) << at;
         twinned.insert(found + at.size(), " " + key(twinAt) + "=\"7\"");
         auto damaged = Read(twinned);
-        EXPECT_TRUE(TestLog::TakeError("An item with the same key has already been added. Key: " + key(twinAt)));
+        EXPECT_TRUE(TestLog::TakeError("the key " + key(twinAt) + " is given again in its object"));
         EXPECT_EQ(damaged->GetFile("large")->Keys(DataKind::Float).Count(), 300);
         const auto part = damaged->GetFile("twinned");
         ASSERT_TRUE(part);
@@ -1405,7 +1412,7 @@ TEST(XMLTextTest, AKeyGivenTwiceWhereItIsExpectedIsFound) {
             XMLParser parser(text);
             auto read = parser.Parse();
             const std::string where = ToString(static_cast<int>(length)) + (afterLarge ? " after a large one" : "");
-            EXPECT_TRUE(TestLog::TakeError("An item with the same key has already been added. Key: " + a)) << where;
+            EXPECT_TRUE(TestLog::TakeError("the key " + a + " is given again in its object")) << where;
             EXPECT_FALSE(parser.IsComplete());
             const auto parts = read->GetFileArray("elements");
             ASSERT_GT(parts.Count(), twinned) << where;
