@@ -379,7 +379,7 @@ void ShopScreen::StartPurchase(Ref<ShopWrapperShortcut> entry) {
     // Nothing is handed over that the user cannot pay for.
     if (price > money) {
         if (PlayTrace::Events()) {
-            TraceNotBought(*entry, "it costs " + ToString(price) + ", and the buyer has " + ToString(money));
+            TraceNotBought(*entry, CostsMore(price));
         }
         return;
     }
@@ -429,6 +429,23 @@ void ShopScreen::TraceNotBought(ShopWrapperShortcut& entry, const std::string& w
     if (PlayTrace::Events()) {
         PlayTrace::Write("shop \"" + setting->GetName() + "\" for \"" + combatant->GetName() + "\": \"" +
                          entry.GetName() + "\" is not bought, since " + why);
+    }
+}
+
+std::string ShopScreen::CostsMore(int price) {
+    return "it costs " + ToString(price) + ", and the buyer has " +
+           ToString(combatant->Inventory()->GetMoney(setting->currencyID));
+}
+
+void ShopScreen::TraceShownInactive(ShopWrapperShortcut& entry, const std::string& why) {
+    auto told = tracedInactive.try_emplace(&entry).first;
+    if (told->second == why) {
+        return;
+    }
+    told->second = why;
+    if (!why.empty()) {
+        PlayTrace::Write("shop \"" + setting->GetName() + "\" for \"" + combatant->GetName() + "\": \"" +
+                         entry.GetName() + "\" shows inactive, since " + why);
     }
 }
 

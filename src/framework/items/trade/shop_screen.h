@@ -151,6 +151,11 @@ private:
     void StartPurchase(Ref<ShopWrapperShortcut> entry);
     /// The play trace's line that the entry chosen to buy is not bought, and why.
     void TraceNotBought(ShopWrapperShortcut& entry, const std::string& why);
+    /// The play trace's line that the entry is listed inactive, and why; told once for each entry until it shows
+    /// active or inactive for another cause, `why` being empty where it shows active.
+    void TraceShownInactive(ShopWrapperShortcut& entry, const std::string& why);
+    /// Why an entry of `price` is not bought with the buyer's money, in the play trace's words.
+    std::string CostsMore(int price);
     void StartSale(Ref<ShopWrapperShortcut> entry);
     /// How many of a content the shop takes: -1 for any number.
     int GetAllowedCount(Ref<IShortcut> shortcut);
@@ -223,6 +228,8 @@ private:
     int userInfoPage = 0;
     int buyCombatantInfoPage = 0;
     int currentSorting = 0;
+    /// For each entry of the stock, why the play trace last told it is listed inactive; empty once it showed active.
+    std::unordered_map<const ShopWrapperShortcut*, std::string> tracedInactive;
 };
 
 }  // namespace QarnFramework

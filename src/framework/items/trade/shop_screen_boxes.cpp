@@ -2,6 +2,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/preview_selection.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_handler.h"
 #include "framework/game/audio/music_channel.h"
@@ -371,8 +372,12 @@ void ShopScreen::CreateItemChoices(List<Ref<ShopWrapperShortcut>>& list, bool so
                 price = SaturatingMultiply(price, quantity);
             }
             choice->SetInfo(part->contentLayout->GetInfoContent(entry, format(price), combatant));
-            choice->SetActive(combatant->Inventory()->HasEnoughMoney(setting->currencyID, price) &&
-                              entry->CanBuy(combatant));
+            const bool affordable = combatant->Inventory()->HasEnoughMoney(setting->currencyID, price);
+            const char* hindrance = affordable ? entry->BuyHindrance(combatant) : nullptr;
+            choice->SetActive(affordable && !hindrance);
+            if (PlayTrace::Events()) {
+                TraceShownInactive(*entry, affordable ? std::string(hindrance ? hindrance : "") : CostsMore(price));
+            }
         }
         if (part->showPortraits) {
             choice->portrait = entry->GetPortrait(part->portraitTypeID);

@@ -243,6 +243,37 @@ TEST_F(ShopTradingTest, TheTraceSaysWhyAChosenOfferIsNotBought) {
     Step(30);
 }
 
+// An offer listed inactive takes no Return nor click, so the trace tells why as it is listed: its price against the
+// buyer's money, or what else holds the buyer back; once for each cause, and again after it showed active.
+TEST_F(ShopTradingTest, TheTraceSaysWhyAnOfferIsListedInactive) {
+    inventorySettings->limit = true;
+    inventorySettings->blockAdd = true;
+    inventorySettings->limitValue = Make<FloatValue>(2.0f);
+    shop->item = {Offer(0, 5, 500), Offer(0, 1)};
+    StartShop();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    TestLog::TakeInfos();
+    auto open = Open();
+    const std::string of = "trace shop \"" + shop->GetName() + "\" for \"" + leader->GetName() + "\": \"" +
+                           Make<ItemShortcut>(0, 1)->GetName() + "\" shows inactive, since ";
+    const std::string costs = of + "it costs 2500, and the buyer has 100";  // all five, as listed
+    EXPECT_EQ(TestLog::TakeInfos(), (List<std::string>{costs}));
+    open->Refresh();
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>()) << "told once while the cause holds";
+    leader->Inventory()->AddAccess(Make<ItemShortcut>(2, 2), false, false, false);
+    open->Refresh();
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{of + "the buyer's inventory takes none of it (its space is full, or it may hold no "
+                                      "more of it)"}))
+        << "the dear offer keeps its cause; the other is told";
+    PlayTrace::Set(false, false);
+    leader->Inventory()->AddMoney(0, 900, false, false);
+    open->Refresh();
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>()) << "nothing with the trace off";
+    open->Close();
+    Step(30);
+}
+
 // Hired copies of one offer used to share the offer's GUID, so that only the first was ever registered.
 TEST_F(ShopTradingTest, EveryHiredCombatantIsAMemberWithAGUIDOfItsOwnThatASaveKeeps) {
     auto hire = Make<ShopCombatant>();
