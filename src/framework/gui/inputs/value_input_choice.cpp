@@ -97,7 +97,9 @@ void ValueInputChoice::Show() {
     }
     auto textVariables = textVariableOrigin->GetFirst(baseEvent);
     std::string text = ValueInputChoiceText(message);
-    baseEvent->ReplaceActorTextCodes(text, useSpeaker ? actorID : -1);
+    if (useSpeaker) {
+        baseEvent->ReplaceActorTextCodes(text, actorID);
+    }
     text = TextHelper::ReplaceSpecials(text, textVariables);
     if (outputToConsole) {
         if (auto console = Qarn::Game()->Console(); console && console->Enabled()) {

@@ -281,6 +281,22 @@ TEST_F(DialogueStepsTest, AValueInputDialogueGoesOnAtNextWhenAcceptedAndEndsWith
     EXPECT_FALSE(Qarn::GUI()->Focus()) << "the box has closed";
 }
 
+// A value input without a speaker asks for no actor: the trace said that it used actor -1, which no event has.
+TEST_F(DialogueStepsTest, AValueInputWithoutASpeakerAsksTheEventForNoActor) {
+    StartGame();
+    auto ask = Next<ShowValueInputs>(-1);
+    ask->dialogue->input[0]->type = ValueInputType::Accept;
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    RunBlocking({ask});
+    PlayTrace::Set(false, false);
+    Press("Return");
+    Step(30);
+    for (const auto& line : TestLog::TakeInfos()) {
+        EXPECT_EQ(line.find(" uses actor"), std::string::npos) << line;
+    }
+}
+
 TEST_F(DialogueStepsTest, AValueInputDialogueHasACancelExitWhileItCanBeCancelledAndReadsItsOlderOrigin) {
     auto step = Next<ShowValueInputs>(3);
     EXPECT_EQ(step->GetNextCount(), 1);
