@@ -37,10 +37,14 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       (the tool's Alpha Clip), "Blended" (Alpha Blend) and "Opaque"; "OneSided", a red panel whose
                       back the tool culls; and "SecondUvs", red beside blue through a second set of coordinates,
                       "Turned", that runs the other way across, where the first is the plane's own
+  exported_clips.glb  boxes animated as objects, without bones, at 30 frames a second: "Mover" slides by its
+                      action "Slide", which starts at frame 31, and "Spinner" has two actions, "Spin" and "Rise"
+  exported_clips_pose.json  where the tool puts a corner of each action's box at some frames, that action alone
+                      playing, in the file's axes
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`, `slashed`, `alpha`) follow.
+`flat`, `mirrored`, `slashed`, `alpha`, `clips`) follow.
 """
 
 import json
@@ -50,7 +54,7 @@ import sys
 from pathlib import Path
 
 import bpy
-from mathutils import Euler
+from mathutils import Euler, Vector
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from model_writer import glb, read_glb  # noqa: E402
@@ -413,7 +417,63 @@ def alpha():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_alpha.glb"))
 
 
+def keyed(thing, path, keys):
+    """Keys `path` of `thing` at each frame and value of `keys`, on the tool's own Bezier curves."""
+    for frame, value in keys:
+        setattr(thing, path, value)
+        thing.keyframe_insert(path, frame=frame)
+
+
+def clips():
+    """Two boxes animated as objects, without bones, at 30 frames a second: "Mover" slides six units along x from
+    frame 31 to 61 by its action "Slide", and "Spinner" has two actions, "Spin", a quarter turn about z over its first
+    second, and "Rise", two units up over half a second, which waits in a track of its own as the tool's action
+    editor leaves a second action. Where the tool puts a corner of each box at some frames goes beside them."""
+    clear_scene(frames=75)
+    bpy.context.scene.render.fps = 30
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 0))
+    mover = bpy.context.object
+    mover.name = mover.data.name = "Mover"
+    keyed(mover, "location", [(31, (0, 0, 0)), (61, (6, 0, 0))])
+    mover.animation_data.action.name = "Slide"
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 3, 0))
+    spinner = bpy.context.object
+    spinner.name = spinner.data.name = "Spinner"
+    keyed(spinner, "rotation_euler", [(1, (0, 0, 0)), (31, (0, 0, math.pi / 2))])
+    spin = spinner.animation_data.action
+    spin.name = "Spin"
+    spinner.animation_data.action = bpy.data.actions.new("Rise")
+    keyed(spinner, "location", [(1, (0, 3, 0)), (16, (0, 3, 2))])
+    rise = spinner.animation_data.action
+    spinner.animation_data.action = spin
+    spinner.animation_data.nla_tracks.new().strips.new("Rise", 1, rise)
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_clips.glb"))
+    write_corners({"Slide": (mover, None, (0, 0, 0)), "Spin": (spinner, spin, (0, 3, 0)),
+                   "Rise": (spinner, rise, (0, 3, 0))}, OUT / "exported_clips_pose.json")
+
+
+def write_corners(actions, path):
+    """Where the tool puts the corner (0.5, 0.5, 0.5) of each action's box at some frames, that action alone playing
+    on the box at rest as the file places it (at `rest`, unturned), in the file's axes."""
+    pose = {}
+    for name, (box, action, rest) in actions.items():
+        if action:
+            box.animation_data.action = action
+            for track in box.animation_data.nla_tracks:
+                track.mute = True
+        # What the action does not key keeps the value last set, which need not be the file's.
+        box.location, box.rotation_euler = rest, (0, 0, 0)
+        corners = {}
+        for frame in (1, 8, 16, 31, 38, 46, 61, 75):
+            bpy.context.scene.frame_set(frame)
+            x, y, z = box.matrix_world @ Vector((0.5, 0.5, 0.5))
+            corners[str(frame)] = [round(x, 4), round(z, 4), round(-y, 4)]
+        pose[name] = corners
+    path.write_text(json.dumps(pose) + "\n")
+
+
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
-        "mirrored": mirrored, "slashed": slashed, "alpha": alpha}
+        "mirrored": mirrored, "slashed": slashed, "alpha": alpha,
+        "clips": clips}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/json.h"
 #include "model_test_file.h"
 #include "support/engine_test.h"
 #include "support/near.h"
@@ -449,6 +450,40 @@ TEST_F(MeshRendererTest, ANodeWhoseNameHoldsASlashIsAnimatedAndBendsItsMeshAsIts
     EXPECT_TRUE(IsNear(door->LocalPosition(), doorFrom + Vector3(0, 1, 0), 1e-5f)) << "the door rose";
     EXPECT_EQ(left->LocalPosition(), leftFrom) << "and the other's child stayed";
     EXPECT_NEAR(std::abs(arm->LocalRotation().w), std::sqrt(0.5f), 1e-5f) << "the arm turned a quarter";
+}
+
+TEST_F(MeshRendererTest, ObjectsThatTheModellingToolAnimatesWithoutBonesMoveAsTheToolMovesThem) {
+    // The tool's export at 30 frames a second of a box that slides from frame 31 to 61 and of one with two actions, a
+    // turn and a rise: each action is a clip, which puts a corner of its box where the tool itself puts it, at the
+    // tool's frame f after f / 30 seconds, from before the slide starts to after the clips end.
+    WriteGameFile("clips.glb", MadeModelFile("exported_clips.glb"));
+    const Json pose = Json::Parse(MadeModelFile("exported_clips_pose.json"));
+    for (const auto& [clip, box] :
+         {std::pair("Slide", "Mover"), std::pair("Spin", "Spinner"), std::pair("Rise", "Spinner")}) {
+        const auto placed = NewObject("Clips");
+        placed->AddComponent<ClipPlayer>()->playAutomatically = false;
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = As<ModelAsset>(Assets::Load("clips.glb"));
+        placed->Attach(renderer);
+        Step();
+        const Ref<Transform> node = placed->GetTransform()->Find(box);
+        ASSERT_TRUE(node) << box;
+        placed->GetComponent<ClipPlayer>()->Play(clip);
+        int at = 0;
+        for (const auto& [frame, corner] : pose.At(clip).Members()) {
+            StepSeconds((std::stoi(frame) - at) / 30.0f);
+            at = std::stoi(frame);
+            const std::vector<Json> axes = corner.Items();
+            // The file's x runs the other way here, and the tool's corner (0.5, 0.5, 0.5) is the file's (0.5, 0.5,
+            // -0.5).
+            const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
+            const Vector3 shown = node->TransformPoint(Vector3(-0.5f, 0.5f, -0.5f));
+            EXPECT_LT(Vector3::Distance(shown, tool), 0.02f)
+                << clip << " at frame " << frame << ": " << shown.x << " " << shown.y << " " << shown.z << " against "
+                << tool.x << " " << tool.y << " " << tool.z;
+        }
+        DestroyNow(placed);
+    }
 }
 
 TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCopy) {
