@@ -2,15 +2,9 @@
 
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/base_event.h"
-#include "framework/events/steps/camera/camera_steps.h"
-#include "framework/events/steps/combatants/combatant_steps.h"
-#include "framework/events/steps/factions/faction_steps.h"
+#include "framework/events/core/event_step.h"
 #include "framework/events/steps/media/audio_steps.h"
-#include "framework/events/steps/movement/move_ai_steps.h"
-#include "framework/events/steps/objects/component_steps.h"
 #include "framework/events/steps/objects/object_steps.h"
-#include "framework/events/steps/objects/rigidbody_steps.h"
-#include "framework/events/steps/selection/combatant_content_steps.h"
 
 namespace QarnFramework {
 namespace {
@@ -48,55 +42,13 @@ std::optional<MissingRole> OfSelection(const EventObjectSetting& selection, Base
     }
 }
 
-/// Whether the step leaves its selection under `key` unused by its other settings, so that the number the selection
-/// names is never asked for: a model spawned at a position rather than at an object, a
-/// name given to a member of the group rather than to an actor, and the like.
-bool LeftUnused(const Events::Steps::BaseEventStep& step, std::string_view key) {
-    using namespace Events::Steps;
-    using Camera = CameraControlTargetStep;
-    if (const auto* spawn = dynamic_cast<const SpawnModelStep*>(&step)) {
-        return key == "useObject" && spawn->usePosition;
-    }
-    if (const auto* point = dynamic_cast<const MoveAIPOIModeStep*>(&step)) {
-        return key == "pointOfInterest" && point->clear;
-    }
-    if (const auto* camera = dynamic_cast<const Camera*>(&step)) {
-        return key == "onObject" && camera->type != Camera::TargetType::WorldObject;
-    }
-    if (const auto* force = dynamic_cast<const PositionForceRigidbodyStep*>(&step)) {
-        return key == "forceObject" && !force->useObject;
-    }
-    if (const auto* explosion = dynamic_cast<const ExplosionRigidbodyStep*>(&step)) {
-        return key == "explosionObject" && !explosion->useObject;
-    }
-    if (const auto* control = dynamic_cast<const TransferPlayerControlStep*>(&step)) {
-        return key == "onObject" && control->reset;
-    }
-    if (const auto* name = dynamic_cast<const SetCombatantNameStep*>(&step)) {
-        return key == "usedObject" && !name->actor;
-    }
-    if (const auto* change = dynamic_cast<const ChangeFactionSympathyStep*>(&step)) {
-        return (key == "usedObject" && !change->useActor) || (key == "usedObject2" && !change->useActor2);
-    }
-    if (const auto* check = dynamic_cast<const CheckFactionSympathyStep*>(&step)) {
-        return (key == "usedObject" && !check->useActor) || (key == "usedObject2" && !check->useActor2);
-    }
-    if (const auto* abilities = dynamic_cast<const SelectAbilityStep*>(&step)) {
-        return key == "usedObject" && abilities->createAbility;
-    }
-    if (const auto* items = dynamic_cast<const SelectItemStep*>(&step)) {
-        return key == "usedObject" && items->createItem;
-    }
-    return false;
-}
-
 /// Whether the selection at `path` stands in a step of the event that leaves it unused.
 bool LeftUnusedAt(BaseEvent& event, const List<DataPathStep>& path) {
     if (path.Count() != 2 || path[0].key != "step") {
         return false;
     }
     const auto& step = event.step.GetOr(path[0].index);
-    return step && LeftUnused(*step, path[1].key);
+    return step && step->LeavesSelectionUnused(path[1].key);
 }
 
 }  // namespace

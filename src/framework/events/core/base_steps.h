@@ -114,6 +114,9 @@ class CallGlobalEventStep : public BaseEventStep {
     QARN_DECLARE(CallGlobalEventStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "startingObject" && !useStartingObject;
+    }
     int id = 0;
     bool shareVariables = false;
     bool shareSelectedData = false;

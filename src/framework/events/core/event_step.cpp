@@ -51,6 +51,10 @@ EventStepInfo BaseEventStep::Info() {
     return {NameInWords(GetClassInfo().SimpleName()), {}, {}};
 }
 
+bool BaseEventStep::LeavesSelectionUnused(std::string_view /*selection*/) const {
+    return false;
+}
+
 std::string BaseEventStep::GetNodeName() {
     return {};
 }

@@ -35,6 +35,10 @@ public:
 
     /// By default the class's name in words ("Check Chance"), offered in every kind of event.
     virtual EventStepInfo Info();
+    /// Whether the step's other settings leave its object selection under the field `selection` unused, as a model
+    /// spawned at a position leaves the object it would spawn at, so that the project check asks nothing of the
+    /// actor, waypoint or model that the selection names. By default the step uses each selection it holds.
+    virtual bool LeavesSelectionUnused(std::string_view selection) const;
 
     std::string GetNodeName() override;
     std::string GetNodeDetails() override;

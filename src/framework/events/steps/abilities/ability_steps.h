@@ -121,6 +121,9 @@ class ChangeAbilityUseCountStep : public SelectedAbilitiesStep {
     QARN_DECLARE(ChangeAbilityUseCountStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "onObject" && useSelectedData;
+    }
     bool reset = false;
     UseCountResetType resetType = UseCountResetType::All;
     Ref<EventInteger> changeValue = MakeDefault();
@@ -150,6 +153,9 @@ class ChangeAbilityUseLevelStep : public SelectedAbilitiesStep {
     QARN_DECLARE(ChangeAbilityUseLevelStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && useSelectedData;
+    }
     int useLevel = 1;
     bool add = false;
     bool loop = false;

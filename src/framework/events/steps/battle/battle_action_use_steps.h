@@ -82,6 +82,7 @@ class StopBattleActionsStep : public InstantStep {
     QARN_DECLARE(StopBattleActionsStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override { return selection == "userObject" && all; }
     bool all = true;
     Ref<EventObjectSetting> userObject = MakeDefault();
 

@@ -34,6 +34,7 @@ class PlaceAtSpotsStep : public InstantStep {
     QARN_DECLARE(PlaceAtSpotsStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override { return selection == "usedObject" && all; }
     bool all = true;
     Ref<EventObjectSetting> usedObject = MakeDefault();
 
@@ -70,6 +71,9 @@ class JoinBattleStep : public InstantStep {
     QARN_DECLARE(JoinBattleStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && (useSelectedData || newGroup);
+    }
     bool joinTurnOrder = false;
     bool useSelectedData = false;
     Ref<EventSelectedData> selectedData;
@@ -111,6 +115,7 @@ class DestroyCombatantsStep : public InstantStep {
     QARN_DECLARE(DestroyCombatantsStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override { return selection == "usedObject" && all; }
     bool player = false;
     bool all = true;
     Ref<EventObjectSetting> usedObject = MakeDefault();
@@ -389,6 +394,9 @@ class ChangeLastTargetStep : public InstantStep {
     QARN_DECLARE(ChangeLastTargetStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "target" && changeType == ListChangeType::Clear;
+    }
     ListChangeType changeType = ListChangeType::Clear;
     Ref<EventObjectSetting> user = MakeDefault();
     Ref<EventObjectSetting> target;

@@ -31,6 +31,9 @@ class AddExperienceRewardStep : public InstantStep {
     QARN_DECLARE(AddExperienceRewardStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !forCombatant;
+    }
     int statusID = 0;
     bool forCombatant = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();
@@ -62,6 +65,9 @@ class ChangeExperienceRewardsStep : public InstantStep {
     QARN_DECLARE(ChangeExperienceRewardsStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !forCombatant;
+    }
     int statusID = 0;
     bool forCombatant = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();

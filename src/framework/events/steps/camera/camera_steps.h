@@ -211,6 +211,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override { return InFamily(*this, "Camera"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "onObject" && type != TargetType::WorldObject;
+    }
 
 protected:
     void Apply(Ref<BaseEvent> event) override;

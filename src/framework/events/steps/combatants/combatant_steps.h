@@ -142,6 +142,10 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override { return InFamily(*this, "Combatant/Combatant"); }
+    /// A name given to a member of the group asks for no actor.
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !actor;
+    }
 
 protected:
     void Apply(Ref<BaseEvent> event) override;

@@ -50,6 +50,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override { return InFamily(*this, "Combatant/Faction"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return (selection == "usedObject" && !useActor) || (selection == "usedObject2" && !useActor2);
+    }
 
 protected:
     void Apply(Ref<BaseEvent> event) override;
@@ -69,6 +72,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override { return InFamily(*this, "Combatant/Faction"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return (selection == "usedObject" && !useActor) || (selection == "usedObject2" && !useActor2);
+    }
 
 protected:
     bool Holds(Ref<BaseEvent> event) override;

@@ -147,6 +147,9 @@ class FieldToVariableStep : public ValueToVariableStep {
     QARN_DECLARE(FieldToVariableStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "functionObject" && classOrigin != ReflectionClassOrigin::Component;
+    }
     Ref<EventGetFieldValue> field = MakeDefault();
 
 protected:
@@ -158,6 +161,9 @@ class FunctionToVariableStep : public ValueToVariableStep {
     QARN_DECLARE(FunctionToVariableStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "functionObject" && classOrigin != ReflectionClassOrigin::Component;
+    }
     Ref<EventCallMethod> method = MakeDefault();
 
 protected:

@@ -124,6 +124,9 @@ class SetScenePositionStep : public InstantStep {
     QARN_DECLARE(SetScenePositionStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "onObject" && (clear || !curPos);
+    }
     bool curScene = true;
     Ref<EventString> name;
     bool clear = false;

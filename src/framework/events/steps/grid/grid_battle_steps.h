@@ -19,6 +19,9 @@ class SetBattleGridStep : public InstantStep {
     QARN_DECLARE(SetBattleGridStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && gridUseType == GridUseBattleType::NoGrid;
+    }
     GridUseBattleType gridUseType = GridUseBattleType::NearestGrid;
     Ref<EventObjectSetting> usedObject = MakeDefault();
 
@@ -33,6 +36,9 @@ class ShowBattleGridStep : public InstantStep {
     QARN_DECLARE(ShowBattleGridStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "onObject" && !useObject;
+    }
     bool show = true;
     /// Kept with the data; removing always destroys the models.
     bool destroy = false;

@@ -15,6 +15,9 @@ class GroupMemberStep : public InstantStep {
     QARN_DECLARE(GroupMemberStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !actor;
+    }
     Ref<EventGroupSelection> groupSelection = MakeDefault();
     bool actor = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();
@@ -31,6 +34,9 @@ class GroupMemberCheckStep : public ConditionStep {
     QARN_DECLARE(GroupMemberCheckStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !actor;
+    }
     Ref<EventGroupSelection> groupSelection = MakeDefault();
     bool actor = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();
@@ -252,6 +258,9 @@ class SetLockedFieldLeaderStep : public GroupMemberStep {
     QARN_DECLARE(SetLockedFieldLeaderStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && (!actor || reset);
+    }
     bool reset = false;
 
     void SetData(Ref<DataObject> data) override;

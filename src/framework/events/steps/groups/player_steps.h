@@ -45,6 +45,9 @@ class SetPlayerStep : public InstantStep {
     QARN_DECLARE(SetPlayerStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !actor;
+    }
     bool actor = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();
     int combatantID = 0;
@@ -63,6 +66,9 @@ class SpawnPlayerStep : public InstantStep {
     QARN_DECLARE(SpawnPlayerStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "useObject" && target != PlayerSpawnTarget::Object;
+    }
     bool useMember = false;
     int memberIndex = 0;
     bool onlyBattle = false;

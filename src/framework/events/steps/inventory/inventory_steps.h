@@ -14,6 +14,9 @@ class AddToInventoryStep : public InstantStep {
     QARN_DECLARE(AddToInventoryStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && useSelectedData;
+    }
     Ref<EventObjectSetting> usedObject = MakeDefault();
     bool showNotification = true;
     bool showConsole = true;
@@ -34,6 +37,9 @@ class RemoveFromInventoryStep : public InstantStep {
     QARN_DECLARE(RemoveFromInventoryStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && useSelectedData;
+    }
     Ref<EventObjectSetting> usedObject = MakeDefault();
     bool drop = false;
     bool showNotification = true;

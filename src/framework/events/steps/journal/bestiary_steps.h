@@ -13,6 +13,9 @@ class AddToBestiaryStep : public InstantStep {
     QARN_DECLARE(AddToBestiaryStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !useObject;
+    }
     bool complete = false;
     bool ignoreNotScanable = false;
     bool ignoreNoEntry = false;
@@ -32,6 +35,9 @@ class RemoveFromBestiaryStep : public InstantStep {
     QARN_DECLARE(RemoveFromBestiaryStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !useObject;
+    }
     bool useObject = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();
     Ref<BestiaryLearnSetting> entry = MakeDefault();
@@ -46,6 +52,9 @@ class CheckBestiaryStep : public ConditionStep {
     QARN_DECLARE(CheckBestiaryStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "usedObject" && !useObject;
+    }
     bool isComplete = false;
     bool useObject = false;
     Ref<EventObjectSetting> usedObject = MakeDefault();

@@ -37,6 +37,9 @@ class CallMenuScreenStep : public BaseEventStep {
     QARN_DECLARE(CallMenuScreenStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "userObject" && !setUser;
+    }
     int screenID = 0;
     bool wait = true;
     bool isInventoryExchange = false;

@@ -15,6 +15,9 @@ class BlockMoveAIStep : public InstantStep {
     QARN_DECLARE(BlockMoveAIStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "onObject" && !useObject;
+    }
     bool block = false;
     bool useObject = false;
     Ref<EventObjectSetting> onObject;
@@ -125,6 +128,9 @@ public:
     Ref<EventObjectSetting> pointOfInterest = MakeDefault();
 
     bool ExecuteOnStop() override { return true; }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "pointOfInterest" && clear;
+    }
     EventStepInfo Info() override { return InFamily(*this, "Movement/Move AI"); }
 
 protected:

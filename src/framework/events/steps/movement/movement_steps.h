@@ -48,6 +48,9 @@ class ChangePositionStep : public MoveWalkStep {
     QARN_DECLARE(ChangePositionStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "targetObject" && !toObject;
+    }
     Ref<EventObjectSetting> moveObject = MakeDefault();
     bool toObject = false;
     Ref<EventObjectSetting> targetObject;

@@ -18,6 +18,9 @@ class NavMeshWalkStep : public MoveWalkStep {
     QARN_DECLARE(NavMeshWalkStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "targetObject" && !toObject;
+    }
     Ref<EventObjectSetting> moveObject = MakeDefault();
     bool toObject = false;
     Ref<EventObjectSetting> targetObject;

@@ -67,6 +67,9 @@ class RotateToStep : public MoveWalkStep {
     QARN_DECLARE(RotateToStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "targetObject" && !toObject;
+    }
     Ref<EventObjectSetting> rotateObject = MakeDefault();
     bool ignoreX = false;
     bool ignoreY = true;
@@ -128,6 +131,9 @@ class CheckOrientation : public ConditionStep {
     QARN_DECLARE(CheckOrientation);
 
 public:
+    bool LeavesSelectionUnused(std::string_view /*selection*/) const override {
+        return orientation == Orientation::None;
+    }
     Ref<EventObjectSetting> fromObject = MakeDefault();
     Ref<EventObjectSetting> toObject = MakeDefault();
     Orientation orientation = Orientation::Front;

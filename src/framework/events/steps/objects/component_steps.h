@@ -164,6 +164,7 @@ public:
     Ref<EventObjectSetting> onObject = MakeDefault();
 
     EventStepInfo Info() override { return InFamily(*this, "World Object/Component"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override { return selection == "onObject" && reset; }
 
 protected:
     void Apply(Ref<BaseEvent> event) override;

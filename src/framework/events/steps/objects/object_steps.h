@@ -70,6 +70,9 @@ class SearchObjectsStep : public InstantStep {
     QARN_DECLARE(SearchObjectsStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "searchObject" && !fromObject;
+    }
     Ref<FoundObjectSetting> foundObject = MakeDefault();
     Ref<FindObjectSetting> findObject;
     bool fromObject = false;
@@ -170,6 +173,9 @@ class RaycastObjectStep : public BaseEventCheckStep, public virtual IStepUpdate 
     QARN_DECLARE(RaycastObjectStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "userObject" && useInput;
+    }
     Ref<FoundObjectSetting> foundObject = MakeDefault();
     bool useRoot = false;
     std::string pathToChild;
@@ -216,6 +222,9 @@ public:
     void SetData(Ref<DataObject> data) override;
     void Execute(Ref<BaseEvent> event) override;
     EventStepInfo Info() override { return InFamily(*this, "World Object/Model"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "useObject" && usePosition;
+    }
 
 protected:
     List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) override;

@@ -108,6 +108,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     void Execute(Ref<BaseEvent> event) override;
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "forceObject" && !useObject;
+    }
 
 protected:
     void Push3D(Ref<BaseEvent> event, Ref<WorldObject> object, Ref<Rigidbody> body) override;
@@ -139,6 +142,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     void Execute(Ref<BaseEvent> event) override;
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "explosionObject" && !useObject;
+    }
 
 protected:
     void Handle(Ref<BaseEvent> event, Ref<WorldObject> object) override;

@@ -54,6 +54,10 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override;
+    /// A new ability is made, not looked for among a combatant's.
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return BaseSelectionStep::LeavesSelectionUnused(selection) || (selection == "usedObject" && createAbility);
+    }
 
 protected:
     void Select(Ref<BaseEvent> event) override;
@@ -150,6 +154,10 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override;
+    /// A new item is made, not looked for in an inventory.
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return BaseSelectionStep::LeavesSelectionUnused(selection) || (selection == "usedObject" && createItem);
+    }
 
 protected:
     void Select(Ref<BaseEvent> event) override;

@@ -13,6 +13,9 @@ class BaseSelectionStep : public BaseEventStep {
     QARN_DECLARE(BaseSelectionStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view /*selection*/) const override {
+        return changeType == ListChangeType::Clear;
+    }
     Ref<EventSelectedData> selectedData = MakeDefault();
     ListChangeType changeType = ListChangeType::Set;
 

@@ -14,6 +14,9 @@ class ChangeStatusEffectStep : public InstantStep {
     QARN_DECLARE(ChangeStatusEffectStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "userObject" && !useSeparateUser;
+    }
     Ref<EventObjectSetting> usedObject = MakeDefault();
     bool wholeGroup = false;
     bool onlyBattle = false;

@@ -17,6 +17,9 @@ class ChangeStatusValueStep : public InstantStep {
     QARN_DECLARE(ChangeStatusValueStep);
 
 public:
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "sourceObject" && !useSource;
+    }
     Ref<EventObjectSetting> usedObject = MakeDefault();
     bool wholeGroup = false;
     bool onlyBattle = false;

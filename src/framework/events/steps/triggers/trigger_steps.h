@@ -74,6 +74,10 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override { return InFamily(*this, "Combatant/Trigger"); }
+    /// A cleared selection asks for no trigger.
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "triggerObject" && changeType == ListChangeType::Clear;
+    }
 
 protected:
     void Apply(Ref<BaseEvent> event) override;

@@ -1,0 +1,151 @@
+#include "framework/core/play_trace.h"
+#include "framework/core/qarn.h"
+#include "framework/events/actors/event_object_setting.h"
+#include "framework/events/core/event_step.h"
+#include "framework/events/event_probes.h"
+#include "framework/events/steps/selection/scene_selection_steps.h"
+#include "framework/game/state/game_handler.h"
+#include "support/test_log.h"
+
+namespace QarnFramework {
+namespace {
+
+using Events::Steps::BaseEventStep;
+using StepSelectionsTest = EventTest;
+
+/// A step's own object selections, each asking for an actor that the event does not declare, whose number tells them
+/// apart in the trace.
+struct Selections {
+    List<std::string> keys;
+
+    static constexpr int kFirstActor = 50;
+
+    static Selections Of(Managed& step) {
+        Selections found;
+        for (const FieldInfo& field : step.GetClassInfo().Fields()) {
+            if (field.type->kind == TypeKind::Reference &&
+                field.type->TargetClass() == &EventObjectSetting::classInfo) {
+                auto selection = Make<EventObjectSetting>();
+                selection->type = EventObjectType::Actor;
+                selection->aID = kFirstActor + found.keys.Count();
+                field.type->AssignReference(field.AddressIn(step), selection);
+                found.keys.Add(std::string(field.name));
+            }
+        }
+        return found;
+    }
+};
+
+/// Selections whose use depends on what the step finds, not on its settings alone: the check cannot leave them out.
+bool UseDependsOnWhatIsFound(const ClassInfo& step, const std::string& key) {
+    // With `searchCombatant`, an id found among the game's combatants is not looked for on the selection's.
+    return &step == &Events::Steps::SelectIDStep::classInfo && key == "usedObject";
+}
+
+/// One way of setting a step's switches: its defaults, or one bool turned, or one enumeration at another value.
+struct Setting {
+    std::string what;
+    std::function<void(Managed&)> apply;
+};
+
+List<Setting> SettingsOf(const ClassInfo& info) {
+    List<Setting> settings{{"its defaults", [](Managed&) {}}};
+    for (const FieldInfo& field : info.Fields()) {
+        const std::string name(field.name);
+        if (field.type->kind == TypeKind::Bool && name != "active") {
+            settings.Add({name + " turned", [&field](Managed& step) { field.In<bool>(step) = !field.In<bool>(step); }});
+        } else if (field.type->kind == TypeKind::Enum) {
+            const EnumNumbers numbers = field.type->enumNumbers;
+            for (int value = numbers.first; value < numbers.end; ++value) {
+                if (field.type->enumName(value) != ToString(value)) {
+                    settings.Add({name + " = " + field.type->enumName(value),
+                                  [&field, value](Managed& step) { field.In<int>(step) = value; }});
+                }
+            }
+        }
+    }
+    return settings;
+}
+
+/// What the step asked for under one setting, by the trace of one run: a key is asked for where its actor is named.
+struct Observed {
+    std::string what;
+    OrderedMap<std::string, bool> asked;
+    OrderedMap<std::string, bool> leftUnused;
+    bool failed = false;
+};
+
+}  // namespace
+
+// The project check asks nothing of a selection that a step says its other settings leave unused. Each step that
+// data can name runs once with its defaults and once with each of its switches turned, each selection naming an
+// actor that the event lacks: where one setting asks for the actor and another does not, the step must say so in
+// `LeavesSelectionUnused`, beside its fields, and it must never say so of a selection that it then asks for.
+// Steps written later are covered as they are registered.
+TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) {
+    Start();
+    int compared = 0;
+    for (const ClassInfo* info : ClassRegistry::All()) {
+        if (!info->IsA<BaseEventStep>() || !info->CanCreate() || info->Namespace() != "QarnFramework.Events.Steps" ||
+            info->SimpleName().starts_with("Probe")) {
+            continue;
+        }
+        if (Selections::Of(*info->Create()).keys.IsEmpty()) {
+            continue;
+        }
+        List<Observed> runs;
+        for (const Setting& setting : SettingsOf(*info)) {
+            auto step = As<BaseEventStep>(info->Create());
+            const Selections selections = Selections::Of(*step);
+            setting.apply(*step);
+            auto event = Graph({step});
+            PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+            event->StartEvent(Make<ProbeStarter>(), nullptr);
+            for (int frame = 0; frame < 30 && event->Executing(); ++frame) {
+                Step();
+                event->Tick(Qarn::Game()->DeltaTime());
+            }
+            event->StopEvent(/*clearStarter=*/false);
+            TickFor(event, 1);
+            PlayTrace::Set(false, false);
+            Observed run{setting.what, {}, {}, !TestLog::TakeErrors().IsEmpty()};
+            const List<std::string> lines = TestLog::TakeInfos();
+            for (int index = 0; index < selections.keys.Count(); ++index) {
+                const std::string& key = selections.keys[index];
+                const std::string named = "uses actor " + ToString(Selections::kFirstActor + index) + ",";
+                run.asked.Set(key, lines.Any([&](const std::string& line) { return Text::Contains(line, named); }));
+                run.leftUnused.Set(key, step->LeavesSelectionUnused(key));
+            }
+            runs.Add(std::move(run));
+        }
+        TestLog::TakeWarnings();
+        for (const auto& [key, askedByDefault] : runs[0].asked) {
+            if (UseDependsOnWhatIsFound(*info, key)) {
+                continue;
+            }
+            const bool anyAsks = runs.Any([&](const Observed& run) { return !run.failed && run.asked.Get(key); });
+            for (const Observed& run : runs) {
+                if (run.failed) {
+                    continue;
+                }
+                ++compared;
+                EXPECT_FALSE(run.leftUnused.Get(key) && run.asked.Get(key))
+                    << info->SimpleName() << " with " << run.what << " asks for its selection " << key
+                    << ", which its LeavesSelectionUnused says it leaves unused";
+                // A step may stop where a selection that it asked for first finds nothing, so a run that asked for
+                // another says nothing of whether this one is used.
+                bool askedAnother = false;
+                for (const auto& [other, asked] : run.asked) {
+                    askedAnother = askedAnother || (asked && other != key);
+                }
+                EXPECT_FALSE(anyAsks && !askedAnother && !run.asked.Get(key) && !run.leftUnused.Get(key))
+                    << info->SimpleName() << " with " << run.what << " leaves its selection " << key
+                    << " unused, which it asks for with other settings: its LeavesSelectionUnused should answer true "
+                       "for it there, so that the project check does not name the role it selects";
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+}  // namespace QarnFramework
