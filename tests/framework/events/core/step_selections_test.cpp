@@ -1,5 +1,6 @@
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
+#include "framework/core/startup/event_roles_check.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/event_step.h"
 #include "framework/events/event_probes.h"
@@ -41,6 +42,8 @@ bool UseDependsOnWhatIsFound(const ClassInfo& step, const std::string& key) {
     // With `searchCombatant`, an id found among the game's combatants is not looked for on the selection's.
     return &step == &Events::Steps::SelectIDStep::classInfo && key == "usedObject";
 }
+
+constexpr int kFirstNumber = 70;
 
 /// One way of setting a step's switches: its defaults, or one bool turned, or one enumeration at another value.
 struct Setting {
@@ -146,6 +149,87 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
         }
     }
     EXPECT_GT(compared, 0);
+}
+
+// The project check names a model or audio clip that a step's own number asks for past those the event declares. Each
+// step that data can name runs with its defaults and with each of its switches turned, each of its numbers set apart
+// from the others: where the trace shows that a number asked for a model or a clip, the check must name it.
+TEST_F(StepSelectionsTest, TheCheckNamesEachNumberOfAStepThatAsksForAModelOrAClip) {
+    Start();
+    int asked = 0;
+    for (const ClassInfo* info : ClassRegistry::All()) {
+        if (!info->IsA<BaseEventStep>() || !info->CanCreate() || info->Namespace() != "QarnFramework.Events.Steps" ||
+            info->SimpleName().starts_with("Probe")) {
+            continue;
+        }
+        // Under each setting that ran without an error: the numbers that asked, and the one that the check names.
+        struct Numbers {
+            std::string what;
+            List<std::string> asked;
+            std::string named;
+            /// Whether something else that the step asked for was missing, after which it may have stopped.
+            bool missedOther = false;
+        };
+        List<Numbers> runs;
+        for (const Setting& setting : SettingsOf(*info)) {
+            auto step = As<BaseEventStep>(info->Create());
+            setting.apply(*step);
+            List<std::string> numbers;
+            for (const FieldInfo& field : info->Fields()) {
+                if (field.type->kind == TypeKind::Int && field.name != "next" && field.name != "nextFail") {
+                    field.In<int>(*step) = kFirstNumber + numbers.Count();
+                    numbers.Add(std::string(field.name));
+                }
+            }
+            auto event = Graph({step});
+            PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+            event->StartEvent(Make<ProbeStarter>(), nullptr);
+            for (int frame = 0; frame < 30 && event->Executing(); ++frame) {
+                Step();
+                event->Tick(Qarn::Game()->DeltaTime());
+            }
+            event->StopEvent(/*clearStarter=*/false);
+            TickFor(event, 1);
+            PlayTrace::Set(false, false);
+            const bool failed = !TestLog::TakeErrors().IsEmpty();
+            const List<std::string> lines = TestLog::TakeInfos();
+            TestLog::TakeWarnings();
+            if (failed) {
+                continue;
+            }
+            Numbers run{setting.what, {}, {}, false};
+            if (const auto named = MissingRoleOf(*step, *event, {{"step", 0}})) {
+                run.named = named->key;
+            }
+            for (int index = 0; index < numbers.Count(); ++index) {
+                for (const char* role : {"model", "audio clip"}) {
+                    const std::string uses = std::string("uses ") + role + " " + ToString(kFirstNumber + index) + ",";
+                    if (lines.Any([&](const std::string& line) { return Text::Contains(line, uses); })) {
+                        run.asked.Add(numbers[index]);
+                    }
+                }
+            }
+            int missing = 0;
+            for (const std::string& line : lines) {
+                missing += Text::Contains(line, ", which the event does not have (") ? 1 : 0;
+            }
+            run.missedOther = missing > run.asked.Count();
+            runs.Add(std::move(run));
+        }
+        for (const Numbers& run : runs) {
+            for (const std::string& number : run.asked) {
+                ++asked;
+                EXPECT_EQ(run.named, number)
+                    << info->SimpleName() << " with " << run.what << " asks for a model or an audio clip by its "
+                    << number << ", which the project check should name in MissingRoleOf";
+            }
+            const bool askedElsewhere = runs.Any([&](const Numbers& other) { return other.asked.Contains(run.named); });
+            EXPECT_FALSE(!run.named.empty() && run.asked.IsEmpty() && !run.missedOther && askedElsewhere)
+                << info->SimpleName() << " with " << run.what << " leaves its " << run.named
+                << " unused, which the project check names in MissingRoleOf";
+        }
+    }
+    EXPECT_GT(asked, 0);
 }
 
 }  // namespace QarnFramework
