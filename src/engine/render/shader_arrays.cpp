@@ -79,7 +79,7 @@ public:
         std::optional<double> largest;
         while (at < end) {
             const std::size_t from = at;
-            const std::optional<double> value = Binary(0);
+            const std::optional<double> value = Conditional();
             if (!value || at == from) {
                 return std::nullopt;
             }
@@ -97,26 +97,51 @@ private:
         return false;
     }
 
-    /// Operators by how closely they bind, the loosest first; a shift is two words.
+    /// The operator at the words here, as the driver reads it: some are two marks, such as `<<` and `&&`.
+    std::string_view Operator() const {
+        static const std::set<std::string, std::less<>> kPairs{"||", "&&", "^^", "==", "!=", "<=", ">=", "<<", ">>"};
+        if (at >= end) {
+            return "";
+        }
+        if (at + 1 < end && kPairs.contains(words[at] + words[at + 1])) {
+            return *kPairs.find(words[at] + words[at + 1]);
+        }
+        return words[at];
+    }
+
+    /// A choice (`c ? a : b`), or what binds more closely.
+    std::optional<double> Conditional() {
+        const std::optional<double> condition = Binary(0);
+        if (!condition || !Take("?")) {
+            return condition;
+        }
+        if (++depth > kMostDepth) {
+            return std::nullopt;  // Which fails the whole size.
+        }
+        const std::optional<double> chosen = Conditional();
+        const std::optional<double> otherwise = chosen && Take(":") ? Conditional() : std::nullopt;
+        --depth;
+        return otherwise ? std::optional(*condition != 0 ? *chosen : *otherwise) : std::nullopt;
+    }
+
+    /// Operators by how closely they bind, the loosest first.
     std::optional<double> Binary(int level) {
-        static const std::vector<std::vector<std::string_view>> kLevels{{"|"},      {"^"},      {"&"},
-                                                                        {"<", ">"}, {"+", "-"}, {"*", "/", "%"}};
+        static const std::vector<std::vector<std::string_view>> kLevels{
+            {"||"},       {"^^"},     {"&&"},         {"|"}, {"^"}, {"&"}, {"==", "!="}, {"<", ">", "<=", ">="},
+            {"<<", ">>"}, {"+", "-"}, {"*", "/", "%"}};
         if (level == static_cast<int>(kLevels.size())) {
             return Unary();
         }
         std::optional<double> left = Binary(level + 1);
-        for (bool going = true; going && left;) {
-            going = false;
-            for (const std::string_view op : kLevels[level]) {
-                const bool shift = op == "<" || op == ">";
-                if (at + (shift ? 1 : 0) < end && words[at] == op && (!shift || words[at + 1] == op)) {
-                    at += shift ? 2 : 1;
-                    const std::optional<double> right = Binary(level + 1);
-                    left = right ? Apply(op, *left, *right) : std::nullopt;
-                    going = true;
-                    break;
-                }
+        while (left) {
+            const std::string_view op = Operator();
+            if (std::ranges::find(kLevels[static_cast<std::size_t>(level)], op) ==
+                kLevels[static_cast<std::size_t>(level)].end()) {
+                break;
             }
+            at += op.size();  // Each of its marks is a word.
+            const std::optional<double> right = Binary(level + 1);
+            left = right ? Apply(op, *left, *right) : std::nullopt;
         }
         return left;
     }
@@ -138,10 +163,11 @@ private:
             value = left / right;
         } else if (op == "%") {
             value = std::fmod(left, right);
-        } else if (op == "<") {
-            value = std::ldexp(left, static_cast<int>(std::clamp(right, -128.0, 128.0)));
-        } else if (op == ">") {
-            value = std::ldexp(left, -static_cast<int>(std::clamp(right, -128.0, 128.0)));
+        } else if (op == "<<" || op == ">>") {
+            const int shift = static_cast<int>(std::clamp(right, -128.0, 128.0));
+            value = std::ldexp(left, op == "<<" ? shift : -shift);
+        } else if (op.size() == 2 || op == "<" || op == ">") {
+            value = Compare(op, left, right) ? 1 : 0;
         } else if (op == "&") {
             value = static_cast<double>(whole(left) & whole(right));
         } else if (op == "|") {
@@ -150,6 +176,20 @@ private:
             value = static_cast<double>(whole(left) ^ whole(right));
         }
         return std::isnan(value) ? std::nullopt : std::optional(std::clamp(value, -kEndless, kEndless));
+    }
+
+    /// A comparison or a logical operator, whose value is 1 or 0.
+    static bool Compare(std::string_view op, double left, double right) {
+        if (op == "||" || op == "&&" || op == "^^") {
+            const bool a = left != 0, b = right != 0;
+            return op == "||" ? a || b : op == "&&" ? a && b : a != b;
+        }
+        return op == "=="   ? left == right
+               : op == "!=" ? left != right
+               : op == "<"  ? left < right
+               : op == ">"  ? left > right
+               : op == "<=" ? left <= right
+                            : left >= right;
     }
 
     std::optional<double> Unary() {
@@ -165,6 +205,9 @@ private:
         } else if (Take("~")) {
             value = Unary();
             value = value ? std::optional(-*value - 1) : std::nullopt;
+        } else if (Take("!")) {
+            value = Unary();
+            value = value ? std::optional(*value == 0 ? 1.0 : 0.0) : std::nullopt;
         } else {
             value = Primary();
         }
@@ -178,7 +221,7 @@ private:
         }
         const std::string& word = words[at++];
         if (word == "(") {
-            std::optional<double> value = Binary(0);
+            std::optional<double> value = Conditional();
             return Take(")") ? value : std::nullopt;
         }
         if (word[0] >= '0' && word[0] <= '9') {
@@ -187,7 +230,7 @@ private:
         if (Take("(")) {
             std::vector<double> arguments;
             do {
-                const std::optional<double> argument = Binary(0);
+                const std::optional<double> argument = Conditional();
                 if (!argument) {
                     return std::nullopt;
                 }

@@ -36,6 +36,11 @@ TEST_F(ShaderArraysTest, TheElementsAreThoseOfTheArraysThatTheCodeDeclares) {
                   40},
              Case{"shifts, numbers in hex and the built-in functions of numbers",
                   "vec4 a[1 << 4]; float b[int(pow(2.0, 3.0))]; int c[0x10u]; bool d[max(2, 3)];", 43},
+             Case{
+                 "comparisons, logic and choices",
+                 "const int N = 4; float a[N > 2 ? N : 2], b[N <= 2 || N == 4 ? 3 : 1], c[!(N != 4) && N >= 4 ? 5 : 0];"
+                 "int d[N < 4 ^^ N > 3 ? 1 >> 0 : 2], e[N == 4 ? N == 3 ? 1 : 6 : 7];",
+                 4 + 3 + 5 + 1 + 6},
              Case{"a name defined in two branches takes the larger",
                   "#ifdef A\n#define N 4\n#else\n#define N 8\n#endif\nfloat a[N];", 8},
              Case{"and so does a constant declared in two",
@@ -58,8 +63,18 @@ TEST_F(ShaderArraysTest, TheElementsAreThoseOfTheArraysThatTheCodeDeclares) {
          }) {
         EXPECT_EQ(Count(text).elements, elements) << what;
     }
-    for (const std::string& text : {std::string("float a[n];"), std::string("float a[N > 2 ? 1 : 2];"),
-                                    "float a[" + std::string(70, '(') + "1" + std::string(70, ')') + "];"}) {
+    // Sizes that go too deep are not read, in parentheses or in choices.
+    std::string choices = "float a[";
+    for (int i = 0; i < 70; ++i) {
+        choices += "1 ? ";
+    }
+    choices += "1";
+    for (int i = 0; i < 70; ++i) {
+        choices += " : 1";
+    }
+    choices += "];";
+    for (const std::string& text : {std::string("float a[n];"), std::string("float a[int(length(vec2(3.0)))];"),
+                                    choices, "float a[" + std::string(70, '(') + "1" + std::string(70, ')') + "];"}) {
         const ShaderArrays arrays = Count(text);
         EXPECT_FALSE(arrays.elements) << text;
         EXPECT_EQ(arrays.what, "a[...]") << text;
