@@ -2,17 +2,17 @@
 # Plays examples/village from the title menu through Mara's battle, which the hero wins with a level-up, the chest,
 # Bren's stall, the meadow's three battles in active time, phases and real time, and the save crystal to a lost second
 # fight, a game over and a continued game, in which the party menu uses a potion and equips a sword, that saves again:
-# twice headless, whose saves must agree but for their time stamps and GUIDs, once more with M pressed at the first
-# battle's menu, which must change neither the save nor the battle's picture, and once in German; once to the game over,
-# where the title menu leads to a new game; once asking where the hero stands in the picture and once which boxes are on
-# the screen; once back to the meadow after its battles, which must keep its rocks, tree and mud; round the far corners
-# of the village and the meadow, whose edges must hold the hero; and drawn through the first battle. The village draws
-# its boxes through the immediate-mode interface; a copy that asks for the retained one is played headless too, and so
-# are a copy whose project is read from a bundle in the background, copies whose data files are spaced as a hand writes
-# them or saved by an editor with other line ends and tags, and one whose every text file, the playthrough and the
-# player's preferences among them, begins with a byte-order mark. `once` plays a single headless run
-# and the way back to the title, as for a player built with the sanitizers; `against` plays one headless run with each
-# of two players, built by different compilers, whose saves must agree.
+# twice headless, the second with every play trace on, whose saves must agree but for their time stamps and GUIDs, once
+# more with M pressed at the first battle's menu, which must change neither the save nor the battle's picture, and once
+# in German; once to the game over, where the title menu leads to a new game; once asking where the hero stands in the
+# picture and once which boxes are on the screen; once back to the meadow after its battles, which must keep its rocks,
+# tree and mud; round the far corners of the village and the meadow, whose edges must hold the hero; and drawn through
+# the first battle. The village draws its boxes through the immediate-mode interface; a copy that asks for the retained
+# one is played headless too, and so are a copy whose project is read from a bundle in the background, copies whose data
+# files are spaced as a hand writes them or saved by an editor with other line ends and tags, and one whose every text
+# file, the playthrough and the player's preferences among them, begins with a byte-order mark. `once` plays a single
+# headless run and the way back to the title, as for a player built with the sanitizers; `against` plays one headless
+# run with each of two players, built by different compilers, whose saves must agree.
 # Usage: tests/games/village.sh PLAYER [once | against OTHER_PLAYER]
 set -euo pipefail
 
@@ -601,8 +601,12 @@ cmp -s "$work/first-950.png" "$work/edited-950.png" || fail "the battle's gains 
 marked_copy "$work/marked-game"
 game=$work/marked-game preferences_start=$'\xEF\xBB\xBF' play marked 0 --headless
 cmp -s "$work/first.steady" "$work/marked.steady" || fail "the game whose files begin with a mark saved differently"
-play second 0 --headless
-cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
+# The second run follows every play trace, which must change nothing of the game, and tells why Bren's potion is greyed
+# while the hero has 15 coins of its 20.
+play second 0 --headless --trace events,ai,controls,research
+cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs, the second traced, saved differently"
+grep -q '^\[info\] trace shop "Bren.s stall" for "Aila": "Potion" shows inactive, since it costs 20, and the buyer has 15$' \
+    "$work/second.log" || fail "the trace does not tell why the potion is greyed at Bren's stall"
 # The party menu's key pressed at the first battle's menu opens nothing: the battle blocks the player's control.
 awk '{ print } /^6s / { print "7.5s press M" }' "$game/playthrough.txt" >"$work/menu-key.txt"
 input=$work/menu-key.txt play menu-key 0 --headless
