@@ -241,21 +241,24 @@ void ActiveTimeBattle::TickGroup(const List<Ref<Combatant>>& group) {
     // Skipping time ahead ends after the setting's passes in one tick, even when bars change without reaching a
     // border; the next tick goes on from there.
     const int passes = Engine::Limits().timeSkipPasses;
+    bool rose = false;
     for (int pass = 0; pass < passes; ++pass) {
-        bool changed = false;
-        const bool decision = TickPass(group, changed);
-        if (decision || !changed || !timeSkip || !selectingCombatant.IsEmpty() || actions->Has() ||
+        BarsMoved moved;
+        const bool decision = TickPass(group, moved);
+        if (decision || !moved.changed || !timeSkip || !selectingCombatant.IsEmpty() || actions->Has() ||
             actions->HasCasting() || actions->HasActive()) {
             return;
         }
+        rose = rose || moved.rose;
     }
-    if (!std::exchange(toldOfLongSkip, true)) {
+    // Bars that rose only slowly reach their borders in a later tick, as the game means; bars that only fell never do.
+    if (!rose && !std::exchange(toldOfLongSkip, true)) {
         LogWarning("The time skip made " + ToString(passes) + " passes in one tick (timeSkipPasses) without a bar " +
                    "reaching a border; it goes on in the next tick.");
     }
 }
 
-bool ActiveTimeBattle::TickPass(const List<Ref<Combatant>>& group, bool& changed) {
+bool ActiveTimeBattle::TickPass(const List<Ref<Combatant>>& group, BarsMoved& moved) {
     bool decision = false;
     for (auto combatant : group) {
         if (!combatant) {
@@ -273,7 +276,8 @@ bool ActiveTimeBattle::TickPass(const List<Ref<Combatant>>& group, bool& changed
             const float gain =
                 Qarn::Formulas()->Get(timeFormulaID)->Calculate(FormulaCall(initialValueTime, combatant, combatant));
             battle->SetActionBar(before + gain);
-            changed = changed || gain != 0.0f;
+            moved.changed = moved.changed || gain != 0.0f;
+            moved.rose = moved.rose || gain > 0.0f;
             if (before < menuBorder && battle->ActionBar() >= menuBorder) {
                 actionTime->SetActionTime(combatant);
             }

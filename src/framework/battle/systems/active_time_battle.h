@@ -86,7 +86,12 @@ public:
     void SelectingCombatantCheck();
 
 private:
-    bool TickPass(const List<Ref<Combatant>>& group, bool& changed);
+    /// What a pass did to the bars: whether any changed, and whether any rose, so came nearer its border.
+    struct BarsMoved {
+        bool changed = false;
+        bool rose = false;
+    };
+    bool TickPass(const List<Ref<Combatant>>& group, BarsMoved& moved);
     void CloseMenuByKey(Ref<Combatant> combatant);
 
     float time = 0.0f;
@@ -94,7 +99,7 @@ private:
     int blockTickCount = 0;
     bool timeRunning = false;
     bool performingActions = false;
-    bool toldOfLongSkip = false;  ///< Whether a time skip that reached `timeSkipPasses` was told of.
+    bool toldOfLongSkip = false;  ///< Whether a time skip that reached `timeSkipPasses` with no bar rising was told of.
     List<Ref<Combatant>>
         selectingCombatant;  ///< The player's combatants that wait to choose; the first one has the input.
 

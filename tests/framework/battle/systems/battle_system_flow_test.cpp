@@ -261,10 +261,7 @@ TEST_F(BattleSystemFlowTest, ATimeSkipMakesAsManyPassesInATickAsTheSettingAllows
         system->TimeTick();
         EXPECT_FALSE(system->SelectingCombatant());
     });
-    EXPECT_EQ(TestLog::TakeWarnings(),
-              List<std::string>{"The time skip made 10 passes in one tick (timeSkipPasses) without a bar reaching a "
-                                "border; it goes on in the next tick."})
-        << "told once";
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{}) << "bars that rise reach their borders in a later tick";
     EXPECT_EQ(b->Battle()->ActionBar(), 11.0f * 30);
     system->TimeTick();
     EXPECT_EQ(system->SelectingCombatant(), a) << "at the default, the passes go on until A may choose";
