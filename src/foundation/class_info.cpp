@@ -292,8 +292,8 @@ void ClassInfo::Trace(Managed& object, Tracer& tracer) const {
     for (const Members::Listed& container : members.containers) {
         if (container.trace == Detail::kTraceOf<List<Ref<Managed>>>) {
             const auto& list = *reinterpret_cast<Detail::Sequence<RefBase>*>(bytes + container.offset);
-            for (RefBase& reference : std::span(list.Data(), static_cast<size_t>(list.Count()))) {
-                show(reference);
+            if (!list.IsEmpty()) {
+                tracer.VisitEach({list.Data(), static_cast<size_t>(list.Count())});
             }
         } else {
             container.trace(tracer, bytes + container.offset);

@@ -124,7 +124,11 @@ public:
     }
 
     void Trace([[maybe_unused]] Tracer& tracer) {
-        if constexpr (std::is_class_v<E> && !std::is_same_v<E, std::string>) {
+        if constexpr (std::is_same_v<E, RefBase>) {
+            if (count_ != 0) {
+                tracer.VisitEach({items_, static_cast<std::size_t>(count_)});
+            }
+        } else if constexpr (std::is_class_v<E> && !std::is_same_v<E, std::string>) {
             for (int i = 0; i < count_; ++i) {
                 tracer(items_[i]);
             }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -21,6 +22,14 @@ concept SelfTracing = requires(T& value, Tracer& tracer) {
 class Tracer {
 public:
     virtual void Visit(RefBase& reference) = 0;
+    /// The references of a list, in its order. The empty ones are passed over, as every tracer would pass them.
+    virtual void VisitEach(std::span<RefBase> references) {
+        for (RefBase& reference : references) {
+            if (!reference.IsNull()) {
+                Visit(reference);
+            }
+        }
+    }
 
     template <class... T>
     void operator()(T&... values) {

@@ -393,7 +393,8 @@ TEST_F(HeapTest, EmptyReferencesAmongAClasssMembersAreSkippedAndTheRestLetGoInMe
 }
 
 /// The collector's record starts with room for a few references per object; one object that holds far more makes it
-/// grow in the middle of the walk, and what comes before and after that point is still followed.
+/// grow in the middle of the walk, and what comes before and after that point is still followed. The long list's empty
+/// entries are passed over wherever they stand.
 TEST_F(HeapTest, AnObjectThatHoldsMoreReferencesThanTheHeapHasObjectsIsFollowedWhole) {
     auto hub = Make<HeapNode>();
     hub->next = Make<HeapNode>();
@@ -402,7 +403,7 @@ TEST_F(HeapTest, AnObjectThatHoldsMoreReferencesThanTheHeapHasObjectsIsFollowedW
     last->next = hub;
     const int count = 4 * Heap::LiveCount() + 100;
     for (int i = 0; i < count; ++i) {
-        hub->list.Add(i % 2 == 0 ? hub->next : last);
+        hub->list.Add(i % 3 == 2 ? nullptr : i % 3 == 0 ? hub->next : last);
     }
     hub->named = last;
     last = nullptr;
