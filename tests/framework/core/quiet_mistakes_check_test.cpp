@@ -500,6 +500,46 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
         {"a model of none",
          Event(step("DestroyModelStep", "id=\"2\" ", "")),
          {findsNothing("4:17", "step[0].id", "step 0 (Destroy Model) uses model 2", "no models")}},
+        // Selected data and waiting for a click change what is given or cast, not to whom or from where.
+        {"the selected data given to the default actor 0",
+         Event(step("AddToInventoryStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" />\n")),
+         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Add To Inventory) uses actor 0", "no actors")}},
+        {"the selected data taken from the default actor 0",
+         Event(step("RemoveFromInventoryStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" />\n")),
+         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Remove From Inventory) uses actor 0", "no actors")}},
+        {"the use counts of the selected abilities reset for their user, the default actor 0",
+         Event(step("ChangeAbilityUseCountStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" reset=\"True\" />\n")),
+         {findsNothing("4:4", "step[0].onObject.aID", "step 0 (Change Ability Use Count) uses actor 0", "no actors")}},
+        {"the use counts of the selected abilities changed, which asks for no user",
+         Event(step("ChangeAbilityUseCountStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" />\n")),
+         {}},
+        {"a ray cast at the player's click from actor 0",
+         Event(step("RaycastObjectStep", "",
+                    "\t\t\t\t<_bool useInput=\"True\" />\n\t\t\t\t<userObject aID=\"0\" >\n"
+                    "\t\t\t\t</userObject>\n")),
+         {findsNothing("9:17", "step[0].userObject.aID", "step 0 (Raycast Object) uses actor 0", "no actors")}},
+        {"a function called on the class itself, which leaves the default actor 0 unused",
+         Event(step("CallFunctionStep", "classOrigin=\"1\" ", "")),
+         {}},
+        {"a function called on a component of the default actor 0",
+         Event(step("CallFunctionStep", "", "")),
+         {findsNothing("4:4", "step[0].onObject.aID", "step 0 (Call Function) uses actor 0", "no actors")}},
+        {"a combatant selected without requirements, which leave the enemies of actor 0 unconsidered",
+         Event(step("SelectCombatantStep", "",
+                    "\t\t\t\t<usedObject aID=\"0\" type=\"5\" >\n\t\t\t\t</usedObject>\n"
+                    "\t\t\t\t<enemyObject aID=\"0\" >\n\t\t\t\t</enemyObject>\n")),
+         {}},
+        {"an object taken off its parent, which leaves the target actor 0 unused",
+         Event(step("MountObjectStep", "",
+                    "\t\t\t\t<useObject aID=\"0\" type=\"5\" >\n\t\t\t\t</useObject>\n"
+                    "\t\t\t\t<targetObject aID=\"0\" >\n\t\t\t\t</targetObject>\n")),
+         {}},
+        {"a combatant selected among the enemies of actor 0",
+         Event(step("SelectCombatantStep", "isEnemy=\"0\" ",
+                    "\t\t\t\t<_bool useRequirements=\"True\" />\n"
+                    "\t\t\t\t<usedObject aID=\"0\" type=\"5\" >\n\t\t\t\t</usedObject>\n"
+                    "\t\t\t\t<enemyObject aID=\"0\" >\n\t\t\t\t</enemyObject>\n")),
+         {findsNothing("11:18", "step[0].enemyObject.aID", "step 0 (Select Combatant) uses actor 0", "no actors")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,7 +5,12 @@
 #include "framework/events/core/event_step.h"
 #include "framework/events/event_probes.h"
 #include "framework/events/steps/selection/scene_selection_steps.h"
+#include "framework/events/values/event_origins.h"
+#include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/items/shortcuts/ability_shortcut.h"
+#include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/values/variables/selected_data_handler.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -45,6 +50,15 @@ bool UseDependsOnWhatIsFound(const ClassInfo& step, const std::string& key) {
 
 constexpr int kFirstNumber = 70;
 
+/// Gives the event's selected data, under the key that a step reads by default, a thing and an ability, so that a step
+/// that hands what it reads there to its selections goes on to ask for them.
+void FillSelectedData(const Ref<GameEvent>& event) {
+    const std::string key = Make<EventSelectedData>()->key->GetValue(event);
+    event->SelectedData()->Change(
+        key, List<Ref<Managed>>{Make<ItemShortcut>(0, 1), Make<AbilityShortcut>(0, 1, AbilityState::None)},
+        ListChangeType::Set);
+}
+
 /// One way of setting a step's switches: its defaults, or one bool turned, or one enumeration at another value.
 struct Setting {
     std::string what;
@@ -76,6 +90,9 @@ struct Observed {
     OrderedMap<std::string, bool> asked;
     OrderedMap<std::string, bool> leftUnused;
     bool failed = false;
+    /// Whether the step still waited, as for the player's click, when the run ended: what it asks for after says
+    /// nothing then.
+    bool waiting = false;
 };
 
 }  // namespace
@@ -102,16 +119,18 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
             const Selections selections = Selections::Of(*step);
             setting.apply(*step);
             auto event = Graph({step});
+            FillSelectedData(event);
             PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
             event->StartEvent(Make<ProbeStarter>(), nullptr);
             for (int frame = 0; frame < 30 && event->Executing(); ++frame) {
                 Step();
                 event->Tick(Qarn::Game()->DeltaTime());
             }
+            const bool waiting = event->Executing();
             event->StopEvent(/*clearStarter=*/false);
             TickFor(event, 1);
             PlayTrace::Set(false, false);
-            Observed run{setting.what, {}, {}, !TestLog::TakeErrors().IsEmpty()};
+            Observed run{setting.what, {}, {}, !TestLog::TakeErrors().IsEmpty(), waiting};
             const List<std::string> lines = TestLog::TakeInfos();
             for (int index = 0; index < selections.keys.Count(); ++index) {
                 const std::string& key = selections.keys[index];
@@ -141,7 +160,8 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
                 for (const auto& [other, asked] : run.asked) {
                     askedAnother = askedAnother || (asked && other != key);
                 }
-                EXPECT_FALSE(anyAsks && !askedAnother && !run.asked.Get(key) && !run.leftUnused.Get(key))
+                EXPECT_FALSE(anyAsks && !askedAnother && !run.waiting && !run.asked.Get(key) &&
+                             !run.leftUnused.Get(key))
                     << info->SimpleName() << " with " << run.what << " leaves its selection " << key
                     << " unused, which it asks for with other settings: its LeavesSelectionUnused should answer true "
                        "for it there, so that the project check does not name the role it selects";

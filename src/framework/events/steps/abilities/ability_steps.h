@@ -122,7 +122,8 @@ class ChangeAbilityUseCountStep : public SelectedAbilitiesStep {
 
 public:
     bool LeavesSelectionUnused(std::string_view selection) const override {
-        return selection == "onObject" && useSelectedData;
+        // A reset of the selected abilities takes the first combatant of the selection as their user.
+        return selection == "onObject" && useSelectedData && !reset;
     }
     bool reset = false;
     UseCountResetType resetType = UseCountResetType::All;

@@ -135,7 +135,7 @@ bool StoreInVariables(const List<Ref<VariableHandler>>& stores, const std::strin
 List<Ref<Managed>> NamedTargets(Ref<BaseEvent> event, ReflectionClassOrigin origin, const std::string& name,
                                 Ref<EventSelectedData> selectedData, Ref<EventObjectSetting> objects) {
     List<Ref<Managed>> targets;
-    if (origin == ReflectionClassOrigin::Component) {
+    if (FoundOnObjects(origin)) {
         for (auto object : SelectedObjects(event, objects)) {
             if (auto component = object ? ComponentHelper::Get(object, name) : nullptr) {
                 targets.Add(component);

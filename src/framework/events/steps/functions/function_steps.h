@@ -16,6 +16,12 @@ using Formulas::Steps::ReflectionClassOrigin;
 List<Ref<Managed>> NamedTargets(Ref<BaseEvent> event, ReflectionClassOrigin origin, const std::string& name,
                                 Ref<EventSelectedData> selectedData, Ref<EventObjectSetting> objects);
 
+/// Whether the instances of an origin are found on objects, as only a component's are: a class itself or the selected
+/// data leave the object selection unused.
+inline bool FoundOnObjects(ReflectionClassOrigin origin) {
+    return origin == ReflectionClassOrigin::Component;
+}
+
 /// A walk over the instances that a class name and an origin give.
 class NamedWalkStep : public WalkStep {
     QARN_DECLARE(NamedWalkStep);
@@ -28,6 +34,9 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     EventStepInfo Info() override { return InFamily(*this, "Function"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "onObject" && !FoundOnObjects(classOrigin);
+    }
 
 protected:
     List<Ref<Managed>> EntriesToWalk(Ref<BaseEvent> event) override;
@@ -90,6 +99,9 @@ public:
     void SetData(Ref<DataObject> data) override;
     void Execute(Ref<BaseEvent> event) override;
     EventStepInfo Info() override { return InFamily(*this, "Function"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "onObject" && !FoundOnObjects(classOrigin);
+    }
 
 protected:
     /// Whether there is anything to test; without it the step fails.
@@ -137,6 +149,9 @@ public:
     void SetData(Ref<DataObject> data) override;
     void Execute(Ref<BaseEvent> event) override;
     EventStepInfo Info() override { return InFamily(*this, "Value/Variable"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "functionObject" && !FoundOnObjects(classOrigin);
+    }
 
 protected:
     virtual Value Read(Ref<BaseEvent> event, Ref<Managed> instance) = 0;
@@ -147,9 +162,6 @@ class FieldToVariableStep : public ValueToVariableStep {
     QARN_DECLARE(FieldToVariableStep);
 
 public:
-    bool LeavesSelectionUnused(std::string_view selection) const override {
-        return selection == "functionObject" && classOrigin != ReflectionClassOrigin::Component;
-    }
     Ref<EventGetFieldValue> field = MakeDefault();
 
 protected:
@@ -161,9 +173,6 @@ class FunctionToVariableStep : public ValueToVariableStep {
     QARN_DECLARE(FunctionToVariableStep);
 
 public:
-    bool LeavesSelectionUnused(std::string_view selection) const override {
-        return selection == "functionObject" && classOrigin != ReflectionClassOrigin::Component;
-    }
     Ref<EventCallMethod> method = MakeDefault();
 
 protected:

@@ -14,9 +14,6 @@ class AddToInventoryStep : public InstantStep {
     QARN_DECLARE(AddToInventoryStep);
 
 public:
-    bool LeavesSelectionUnused(std::string_view selection) const override {
-        return selection == "usedObject" && useSelectedData;
-    }
     Ref<EventObjectSetting> usedObject = MakeDefault();
     bool showNotification = true;
     bool showConsole = true;
@@ -37,9 +34,6 @@ class RemoveFromInventoryStep : public InstantStep {
     QARN_DECLARE(RemoveFromInventoryStep);
 
 public:
-    bool LeavesSelectionUnused(std::string_view selection) const override {
-        return selection == "usedObject" && useSelectedData;
-    }
     Ref<EventObjectSetting> usedObject = MakeDefault();
     bool drop = false;
     bool showNotification = true;

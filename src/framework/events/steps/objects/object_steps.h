@@ -54,6 +54,9 @@ public:
     Ref<MountSettings> mountSettings;
 
     EventStepInfo Info() override { return InFamily(*this, "World Object/World Object"); }
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return selection == "targetObject" && !mount;
+    }
 
 protected:
     List<Ref<WorldObject>> ObjectsToWalk(Ref<BaseEvent> event) override;
@@ -173,9 +176,6 @@ class RaycastObjectStep : public BaseEventCheckStep, public virtual IStepUpdate 
     QARN_DECLARE(RaycastObjectStep);
 
 public:
-    bool LeavesSelectionUnused(std::string_view selection) const override {
-        return selection == "userObject" && useInput;
-    }
     Ref<FoundObjectSetting> foundObject = MakeDefault();
     bool useRoot = false;
     std::string pathToChild;

@@ -26,6 +26,11 @@ public:
     Ref<SimpleCombatantRequirement> requirement;
 
     EventStepInfo Info() override;
+    /// The enemies or allies of `enemyObject` are kept only under requirements that consider them.
+    bool LeavesSelectionUnused(std::string_view selection) const override {
+        return BaseSelectionStep::LeavesSelectionUnused(selection) ||
+               (selection == "enemyObject" && (!useRequirements || isEnemy == Consider::Ignore));
+    }
 
 protected:
     void Select(Ref<BaseEvent> event) override;

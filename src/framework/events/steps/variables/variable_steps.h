@@ -163,9 +163,6 @@ class RaycastToVariableStep : public BaseEventCheckStep, public virtual IStepUpd
     QARN_DECLARE(RaycastToVariableStep);
 
 public:
-    bool LeavesSelectionUnused(std::string_view selection) const override {
-        return selection == "userObject" && useInput;
-    }
     Ref<EventVariableOrigin> variableOrigin = MakeDefault();
     Ref<EventString> key = MakeDefault();
     Vector3Operator vector3Operator = Vector3Operator::Set;
