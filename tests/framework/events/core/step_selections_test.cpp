@@ -17,7 +17,30 @@ namespace QarnFramework {
 namespace {
 
 using Events::Steps::BaseEventStep;
-using StepSelectionsTest = EventTest;
+
+/// Whether the class is a step that data can name.
+bool IsDataStep(const ClassInfo& info) {
+    return info.IsA<BaseEventStep>() && info.CanCreate() && info.Namespace() == "QarnFramework.Events.Steps" &&
+           !info.SimpleName().starts_with("Probe");
+}
+
+class StepSelectionsTest : public EventTest {
+protected:
+    /// Runs the event, as the catalogue's test does, with the play trace on; whether it still waits at the end.
+    bool RunTraced(const Ref<GameEvent>& event) {
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        event->StartEvent(Make<ProbeStarter>(), nullptr);
+        for (int frame = 0; frame < 30 && event->Executing(); ++frame) {
+            Step();
+            event->Tick(Qarn::Game()->DeltaTime());
+        }
+        const bool waiting = event->Executing();
+        event->StopEvent(/*clearStarter=*/false);
+        TickFor(event, 1);
+        PlayTrace::Set(false, false);
+        return waiting;
+    }
+};
 
 /// A step's own object selections, each asking for an actor that the event does not declare, whose number tells them
 /// apart in the trace.
@@ -106,8 +129,7 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
     Start();
     int compared = 0;
     for (const ClassInfo* info : ClassRegistry::All()) {
-        if (!info->IsA<BaseEventStep>() || !info->CanCreate() || info->Namespace() != "QarnFramework.Events.Steps" ||
-            info->SimpleName().starts_with("Probe")) {
+        if (!IsDataStep(*info)) {
             continue;
         }
         if (Selections::Of(*info->Create()).keys.IsEmpty()) {
@@ -120,16 +142,7 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
             setting.apply(*step);
             auto event = Graph({step});
             FillSelectedData(event);
-            PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-            event->StartEvent(Make<ProbeStarter>(), nullptr);
-            for (int frame = 0; frame < 30 && event->Executing(); ++frame) {
-                Step();
-                event->Tick(Qarn::Game()->DeltaTime());
-            }
-            const bool waiting = event->Executing();
-            event->StopEvent(/*clearStarter=*/false);
-            TickFor(event, 1);
-            PlayTrace::Set(false, false);
+            const bool waiting = RunTraced(event);
             Observed run{setting.what, {}, {}, !TestLog::TakeErrors().IsEmpty(), waiting};
             const List<std::string> lines = TestLog::TakeInfos();
             for (int index = 0; index < selections.keys.Count(); ++index) {
@@ -178,8 +191,7 @@ TEST_F(StepSelectionsTest, TheCheckNamesEachNumberOfAStepThatAsksForAModelOrACli
     Start();
     int asked = 0;
     for (const ClassInfo* info : ClassRegistry::All()) {
-        if (!info->IsA<BaseEventStep>() || !info->CanCreate() || info->Namespace() != "QarnFramework.Events.Steps" ||
-            info->SimpleName().starts_with("Probe")) {
+        if (!IsDataStep(*info)) {
             continue;
         }
         // Under each setting that ran without an error: the numbers that asked, and the one that the check names.
@@ -202,15 +214,7 @@ TEST_F(StepSelectionsTest, TheCheckNamesEachNumberOfAStepThatAsksForAModelOrACli
                 }
             }
             auto event = Graph({step});
-            PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-            event->StartEvent(Make<ProbeStarter>(), nullptr);
-            for (int frame = 0; frame < 30 && event->Executing(); ++frame) {
-                Step();
-                event->Tick(Qarn::Game()->DeltaTime());
-            }
-            event->StopEvent(/*clearStarter=*/false);
-            TickFor(event, 1);
-            PlayTrace::Set(false, false);
+            RunTraced(event);
             const bool failed = !TestLog::TakeErrors().IsEmpty();
             const List<std::string> lines = TestLog::TakeInfos();
             TestLog::TakeWarnings();
