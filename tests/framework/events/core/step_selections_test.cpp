@@ -158,7 +158,16 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
             if (UseDependsOnWhatIsFound(*info, key)) {
                 continue;
             }
-            const bool anyAsks = runs.Any([&](const Observed& run) { return !run.failed && run.asked.Get(key); });
+            // The other selections that a run asked for, each of which found nothing.
+            const auto others = [&](const Observed& run) {
+                List<std::string> asked;
+                for (const auto& [other, was] : run.asked) {
+                    if (was && other != key) {
+                        asked.Add(other);
+                    }
+                }
+                return asked;
+            };
             for (const Observed& run : runs) {
                 if (run.failed) {
                     continue;
@@ -168,13 +177,12 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
                     << info->SimpleName() << " with " << run.what << " asks for its selection " << key
                     << ", which its LeavesSelectionUnused says it leaves unused";
                 // A step may stop where a selection that it asked for first finds nothing, so a run that asked for
-                // another says nothing of whether this one is used.
-                bool askedAnother = false;
-                for (const auto& [other, asked] : run.asked) {
-                    askedAnother = askedAnother || (asked && other != key);
-                }
-                EXPECT_FALSE(anyAsks && !askedAnother && !run.waiting && !run.asked.Get(key) &&
-                             !run.leftUnused.Get(key))
+                // others tells of this one only beside a run that asked for it after the same others found nothing.
+                const List<std::string> before = others(run);
+                const bool askedAfterAsMuch = runs.Any([&](const Observed& other) {
+                    return !other.failed && other.asked.Get(key) && (before.IsEmpty() || others(other) == before);
+                });
+                EXPECT_FALSE(askedAfterAsMuch && !run.waiting && !run.asked.Get(key) && !run.leftUnused.Get(key))
                     << info->SimpleName() << " with " << run.what << " leaves its selection " << key
                     << " unused, which it asks for with other settings: its LeavesSelectionUnused should answer true "
                        "for it there, so that the project check does not name the role it selects";
