@@ -42,8 +42,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(CombatantAbilities, Managed) {
-    QARN_HOLDS(owner, abilityList, attack, counter, equipAttack, equipCounter, classAbility, passive, both, field,
-               battle, abilitiesChangedHandler, addedHandler, removedHandler, abilityTree, treeAddedHandler,
+    QARN_HOLDS(owner, abilityList, heldByID, attack, counter, equipAttack, equipCounter, classAbility, passive, both,
+               field, battle, abilitiesChangedHandler, addedHandler, removedHandler, abilityTree, treeAddedHandler,
                treeRemovedHandler);
 }
 
@@ -286,9 +286,8 @@ Ref<AbilityShortcut> CombatantAbilities::GetUseable(int id) {
 }
 
 Ref<AbilityShortcut> CombatantAbilities::GetLearned(int id) {
-    return abilityList.Values().Find([id](const Ref<AbilityShortcut>& ability) {
-        return ability->State() == AbilityState::Learned && ability->ID() == id;
-    });
+    return HeldOf(id).Find(
+        [](const Ref<AbilityShortcut>& ability) { return ability->State() == AbilityState::Learned; });
 }
 
 bool CombatantAbilities::HasAbilities() {
@@ -303,9 +302,8 @@ bool CombatantAbilities::Has(int id, int level) {
 }
 
 bool CombatantAbilities::HasInState(AbilityState state, int id, int level) {
-    return abilityList.Values().Any([&](const Ref<AbilityShortcut>& held) {
-        return held->State() == state && held->ID() == id && held->Level() >= level;
-    });
+    return HeldOf(id).Any(
+        [&](const Ref<AbilityShortcut>& held) { return held->State() == state && held->Level() >= level; });
 }
 
 bool CombatantAbilities::HasLearned(int id, int level) {
@@ -506,15 +504,39 @@ void CombatantAbilities::Prepare(Ref<AbilityShortcut> ability) {
 }
 
 void CombatantAbilities::AddToCollection(Ref<AbilityShortcut> ability) {
-    if (abilityList.IndexOf(ability) < 0) {
-        abilityList.Add(ability);
+    if (HeldOf(ability->ID()).IndexOf(ability) < 0) {
+        Hold(ability);
         ability->UseAddEvent(owner);
     }
 }
 
+void CombatantAbilities::Hold(Ref<AbilityShortcut> ability) {
+    abilityList.Add(ability);
+    heldByID[ability->ID()].Add(ability);
+}
+
+bool CombatantAbilities::Release(Ref<AbilityShortcut> ability) {
+    if (!abilityList.Remove(ability)) {
+        return false;
+    }
+    heldByID[ability->ID()].Remove(ability);
+    return true;
+}
+
+void CombatantAbilities::ReleaseAll() {
+    abilityList.Clear();
+    heldByID.Clear();
+}
+
+const List<Ref<AbilityShortcut>>& CombatantAbilities::HeldOf(int id) const {
+    static const List<Ref<AbilityShortcut>> kNone;
+    const auto* held = heldByID.Find(id);
+    return held ? *held : kNone;
+}
+
 void CombatantAbilities::MarkNew(Ref<AbilityShortcut> ability) {
     auto rule = MarkNewContent::Ability();
-    if (addedAbilities.Contains(ability->ID())) {
+    if (!addedAbilityIDs.insert(ability->ID()).second) {
         rule->MarkEachAdd(ability);
     } else {
         addedAbilities.Add(ability->ID());
@@ -607,7 +629,7 @@ void CombatantAbilities::RaiseLearned(Ref<AbilityShortcut> learned, int level) {
 }
 
 void CombatantAbilities::RemoveFromCollection(Ref<AbilityShortcut> ability) {
-    if (abilityList.Remove(ability)) {
+    if (Release(ability)) {
         ability->UseRemoveEvent(owner);
     }
     ability->UnregisterStatusChanges(owner);
@@ -774,7 +796,7 @@ void CombatantAbilities::SetAbilities(const List<Ref<AbilityShortcut>>& list) {
     for (auto ability : abilityList.Values()) {
         ability->UseRemoveEvent(owner);
     }
-    abilityList.Clear();
+    ReleaseAll();
     attack.Clear();
     counter = {};
     for (auto ability : list) {
@@ -795,10 +817,11 @@ void CombatantAbilities::SetAbilities(const List<Ref<AbilityShortcut>>& list) {
 }
 
 void CombatantAbilities::Clear() {
-    abilityList.Clear();
+    ReleaseAll();
     classAbility.Clear();
     abilityTree->Clear();
     addedAbilities.Clear();
+    addedAbilityIDs.clear();
     newAbilityTypes.Clear();
     addedAbilityTrees.Clear();
     newAbilityTrees.Clear();

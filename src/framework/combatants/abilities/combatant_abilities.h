@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "framework/combatants/abilities/abilities_enums.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/core/timed_work.h"
@@ -158,6 +160,12 @@ private:
     void AutoAddShortcut(Ref<AbilityShortcut> ability);
     void RaiseLearned(Ref<AbilityShortcut> learned, int level);
     void RemoveFromCollection(Ref<AbilityShortcut> ability);
+    // The held list and its table by id change together through these.
+    void Hold(Ref<AbilityShortcut> ability);
+    bool Release(Ref<AbilityShortcut> ability);
+    void ReleaseAll();
+    /// The held instances of an ability, in the order of the held list.
+    const List<Ref<AbilityShortcut>>& HeldOf(int id) const;
     bool RemoveTemporary(const List<Ref<AbilityShortcut>>& list);
 
     List<Ref<AbilityShortcut>>& AttacksInUse();
@@ -176,6 +184,9 @@ private:
     TimedWork<TickPart::Abilities, std::optional<float>> attackTimeout;
     Ref<Combatant> owner;
     GUIDCollection<AbilityShortcut> abilityList;
+    /// What `abilityList` holds of each ability, in its order, so that finding an ability by its id walks only that
+    /// ability's instances.
+    OrderedMap<int, List<Ref<AbilityShortcut>>> heldByID;
     List<Ref<AbilityShortcut>> attack;
     Ref<AbilityShortcut> counter;
     List<Ref<AbilityShortcut>> equipAttack;
@@ -186,6 +197,8 @@ private:
     List<Ref<AbilityShortcut>> field;
     List<Ref<AbilityShortcut>> battle;
     List<int> addedAbilities;
+    /// The ids in `addedAbilities`, which is kept for its order in the save.
+    std::unordered_set<int> addedAbilityIDs;
     List<int> newAbilityTypes;
     List<int> addedAbilityTrees;
     List<int> newAbilityTrees;

@@ -102,6 +102,7 @@ void CombatantAbilities::LoadGame(Ref<DataObject> data) {
     }
     const auto& keys = kAbilitiesSaveKeys;
     data->Get(keys.addedAbilities, addedAbilities);
+    addedAbilityIDs = {addedAbilities.begin(), addedAbilities.end()};
     data->Get(keys.addedAbilityTrees, addedAbilityTrees);
     data->Get(keys.newAbilityTrees, newAbilityTrees);
     if (data->ContainsArray<Ref<DataObject>>(keys.abilityList)) {
@@ -119,7 +120,7 @@ void CombatantAbilities::LoadGame(Ref<DataObject> data) {
 
 void CombatantAbilities::Take(Ref<AbilityShortcut> ability, bool registerChanges) {
     if (ability) {
-        abilityList.Add(ability);
+        Hold(ability);
         if (registerChanges) {
             ability->RegisterStatusChanges(owner);
         }

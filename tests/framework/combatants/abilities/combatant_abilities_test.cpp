@@ -1,3 +1,5 @@
+#include <random>
+
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/auto_attack.h"
@@ -134,6 +136,102 @@ TEST_F(CombatantAbilitiesTest, TheListsAreCollectedInProportionToTheAbilitiesHel
     ASSERT_EQ(both.Count(), 2400);
     EXPECT_EQ(both[7]->ID(), first + 7);
     EXPECT_EQ(both[7]->Level(), 2);
+}
+
+// What a walk over the whole held list finds, as the look-ups by id must.
+Ref<AbilityShortcut> FirstHeld(const List<Ref<AbilityShortcut>>& held, AbilityState state, int id, int level) {
+    return held.Find([&](const Ref<AbilityShortcut>& ability) {
+        return ability->State() == state && ability->ID() == id && ability->Level() >= level;
+    });
+}
+
+TEST_F(CombatantAbilitiesTest, FindingByIdGivesWhatAWalkOverTheHeldListGives) {
+    StartProject();
+    auto hero = Hero();
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const List<int> ids{kFire, kTrait, kSpell};
+    const auto compare = [&](int step) {
+        const auto& held = Of(hero)->GetAll();
+        for (int id : ids) {
+            EXPECT_EQ(Of(hero)->GetLearned(id), FirstHeld(held, AbilityState::Learned, id, 0)) << step << " " << id;
+            for (int level = 1; level <= 4; ++level) {
+                EXPECT_EQ(Of(hero)->HasLearned(id, level), !FirstHeld(held, AbilityState::Learned, id, level).IsNull())
+                    << step << " " << id << " " << level;
+                EXPECT_EQ(Of(hero)->HasTemporary(id, level),
+                          !FirstHeld(held, AbilityState::Temporary, id, level).IsNull())
+                    << step << " " << id << " " << level;
+            }
+            for (auto ability : held) {
+                EXPECT_EQ(Of(hero)->IsLearned(ability), ability->State() == AbilityState::Learned) << step;
+            }
+        }
+    };
+    // Learning, raising and lowering, forgetting, temporary instances beside learned ones of the same id, removals by
+    // GUID, a list set whole (with an instance given twice) and a save loaded, mixed at random.
+    for (int step = 0; step < 600; ++step) {
+        const int id = ids[pick(3)];
+        const int level = 1 + pick(3);
+        switch (pick(8)) {
+            case 0:
+            case 1:
+                Of(hero)->Learn(id, level, false, false);
+                break;
+            case 2:
+                Of(hero)->Learn(Make<AbilityShortcut>(id, level, AbilityState::None), false, false);
+                break;
+            case 3:
+                Of(hero)->Forget(id, false, false);
+                break;
+            case 4:
+                Of(hero)->AddTemporaryAbility(Make<AbilityShortcut>(id, level, AbilityState::None), EndAfter::None, 0);
+                break;
+            case 5:
+                Of(hero)->RemoveTemporaryAbility(id);
+                break;
+            case 6:
+                if (const auto& held = Of(hero)->GetAll(); !held.IsEmpty()) {
+                    Of(hero)->Remove(held[pick(held.Count())]->GUID());
+                }
+                break;
+            default:
+                if (pick(2) == 0) {
+                    auto twice = Make<AbilityShortcut>(id, level, AbilityState::Learned);
+                    Of(hero)->SetAbilities({Make<AbilityShortcut>(ids[pick(3)], 1, AbilityState::Learned), twice,
+                                            Make<AbilityShortcut>(id, 1, AbilityState::Temporary), twice});
+                } else {
+                    Of(hero)->LoadGame(Of(hero)->SaveGame());
+                }
+        }
+        compare(step);
+    }
+}
+
+TEST_F(CombatantAbilitiesTest, LearningManyAbilitiesOneByOneCostsInProportionToThem) {
+    StartProject();
+    auto hero = Hero();
+    const int first = Qarn::Abilities()->data.Count();
+    int count = 0;
+    const double growth = Growth(
+        300, 8,
+        [&](int size) {
+            while (Qarn::Abilities()->data.Count() < first + size) {
+                Qarn::Abilities()->data.Add(Spell());
+            }
+            Of(hero)->SetAbilities({});
+            count = size;
+        },
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                Of(hero)->Learn(first + i, 1, false, false);
+            }
+            for (int i = 0; i < count; ++i) {
+                Of(hero)->Learn(first + i, 2, false, false);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the abilities";
+    ASSERT_EQ(Of(hero)->GetAll().Count(), 2400);
+    EXPECT_EQ(Of(hero)->GetLearned(first + 2399)->Level(), 2);
 }
 
 TEST_F(CombatantAbilitiesTest, GroupTimestampsRiseWithinAFrame) {
