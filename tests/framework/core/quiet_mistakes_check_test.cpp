@@ -534,6 +534,14 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
                     "\t\t\t\t<useObject aID=\"0\" type=\"5\" >\n\t\t\t\t</useObject>\n"
                     "\t\t\t\t<targetObject aID=\"0\" >\n\t\t\t\t</targetObject>\n")),
          {}},
+        {"a menu screen called without an exchange of inventories, which leaves the second one's actor 0 unused",
+         Event(step("CallMenuScreenStep", "", "\t\t\t\t<inventoryObject2 aID=\"0\" >\n\t\t\t\t</inventoryObject2>\n")),
+         {}},
+        {"a menu screen called to exchange inventories with actor 0",
+         Event(step("CallMenuScreenStep", "",
+                    "\t\t\t\t<_bool isInventoryExchange=\"True\" />\n"
+                    "\t\t\t\t<inventoryObject2 aID=\"0\" >\n\t\t\t\t</inventoryObject2>\n")),
+         {findsNothing("9:23", "step[0].inventoryObject2.aID", "step 0 (Call Menu Screen) uses actor 0", "no actors")}},
         {"a combatant selected among the enemies of actor 0",
          Event(step("SelectCombatantStep", "isEnemy=\"0\" ",
                     "\t\t\t\t<_bool useRequirements=\"True\" />\n"

@@ -4,7 +4,9 @@
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/event_step.h"
 #include "framework/events/event_probes.h"
+#include "framework/events/steps/objects/object_steps.h"
 #include "framework/events/steps/selection/scene_selection_steps.h"
+#include "framework/events/steps/variables/variable_steps.h"
 #include "framework/events/values/event_origins.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
@@ -67,11 +69,24 @@ struct Selections {
 
 /// Selections whose use depends on what the step finds, not on its settings alone: the check cannot leave them out.
 bool UseDependsOnWhatIsFound(const ClassInfo& step, const std::string& key) {
-    // With `searchCombatant`, an id found among the game's combatants is not looked for on the selection's.
-    return &step == &Events::Steps::SelectIDStep::classInfo && key == "usedObject";
+    using namespace Events::Steps;
+    // With `searchCombatant`, an id found among the game's combatants is not looked for on the selection's; a ray
+    // cast at the player's click asks for its user only when the click comes, which no run gives.
+    return (&step == &SelectIDStep::classInfo && key == "usedObject") ||
+           ((&step == &RaycastObjectStep::classInfo || &step == &RaycastToVariableStep::classInfo) &&
+            key == "userObject");
 }
 
 constexpr int kFirstNumber = 70;
+
+/// Gives each selected-data list of the step the default one, which a step without its own reads as nothing.
+void ReadDefaultSelectedData(Managed& step) {
+    for (const FieldInfo& field : step.GetClassInfo().Fields()) {
+        if (field.type->kind == TypeKind::Reference && field.type->TargetClass() == &EventSelectedData::classInfo) {
+            field.type->AssignReference(field.AddressIn(step), Make<EventSelectedData>());
+        }
+    }
+}
 
 /// Gives the event's selected data, under the key that a step reads by default, a thing and an ability, so that a step
 /// that hands what it reads there to its selections goes on to ask for them.
@@ -86,6 +101,8 @@ void FillSelectedData(const Ref<GameEvent>& event) {
 struct Setting {
     std::string what;
     std::function<void(Managed&)> apply;
+    /// The field it sets; none for the defaults.
+    const FieldInfo* field = nullptr;
 };
 
 List<Setting> SettingsOf(const ClassInfo& info) {
@@ -93,18 +110,37 @@ List<Setting> SettingsOf(const ClassInfo& info) {
     for (const FieldInfo& field : info.Fields()) {
         const std::string name(field.name);
         if (field.type->kind == TypeKind::Bool && name != "active") {
-            settings.Add({name + " turned", [&field](Managed& step) { field.In<bool>(step) = !field.In<bool>(step); }});
+            settings.Add(
+                {name + " turned", [&field](Managed& step) { field.In<bool>(step) = !field.In<bool>(step); }, &field});
         } else if (field.type->kind == TypeKind::Enum) {
             const EnumNumbers numbers = field.type->enumNumbers;
             for (int value = numbers.first; value < numbers.end; ++value) {
                 if (field.type->enumName(value) != ToString(value)) {
                     settings.Add({name + " = " + field.type->enumName(value),
-                                  [&field, value](Managed& step) { field.In<int>(step) = value; }});
+                                  [&field, value](Managed& step) { field.In<int>(step) = value; }, &field});
                 }
             }
         }
     }
     return settings;
+}
+
+/// The settings, and each two of them that set different fields, taken together: a step may leave a selection unused
+/// only under two, as a locked leader lifted for the combatants of a selection.
+List<Setting> WithPairs(const List<Setting>& settings) {
+    List<Setting> all = settings;
+    for (int first = 1; first < settings.Count(); ++first) {
+        for (int second = first + 1; second < settings.Count(); ++second) {
+            if (settings[first].field != settings[second].field) {
+                all.Add({settings[first].what + " and " + settings[second].what,
+                         [one = settings[first].apply, other = settings[second].apply](Managed& step) {
+                             one(step);
+                             other(step);
+                         }});
+            }
+        }
+    }
+    return all;
 }
 
 /// What the step asked for under one setting, by the trace of one run: a key is asked for where its actor is named.
@@ -121,7 +157,7 @@ struct Observed {
 }  // namespace
 
 // The project check asks nothing of a selection that a step says its other settings leave unused. Each step that
-// data can name runs once with its defaults and once with each of its switches turned, each selection naming an
+// data can name runs with its defaults, with each of its switches turned and with each two, each selection naming an
 // actor that the event lacks: where one setting asks for the actor and another does not, the step must say so in
 // `LeavesSelectionUnused`, beside its fields, and it must never say so of a selection that it then asks for.
 // Steps written later are covered as they are registered.
@@ -136,11 +172,12 @@ TEST_F(StepSelectionsTest, AStepSaysWhichOfItsSelectionsItsSettingsLeaveUnused) 
             continue;
         }
         List<Observed> runs;
-        for (const Setting& setting : SettingsOf(*info)) {
+        for (const Setting& setting : WithPairs(SettingsOf(*info))) {
             auto step = As<BaseEventStep>(info->Create());
             const Selections selections = Selections::Of(*step);
             setting.apply(*step);
             auto event = Graph({step});
+            ReadDefaultSelectedData(*step);
             FillSelectedData(event);
             const bool waiting = RunTraced(event);
             Observed run{setting.what, {}, {}, !TestLog::TakeErrors().IsEmpty(), waiting};

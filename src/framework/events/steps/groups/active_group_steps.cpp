@@ -358,10 +358,10 @@ void LockBattleMemberStep::Apply(Ref<BaseEvent> event) {
 }
 
 void SetLockedFieldLeaderStep::Apply(Ref<BaseEvent> event) {
-    auto found = Members(event, MemberLookup::Any);
     if (reset) {
-        found.group->SetLockedLeader(nullptr);
-    } else if (auto leader = found.members.GetOr(0)) {
+        // Lifting the lock asks for no member.
+        OrDefault(groupSelection)->GetGroup(event)->SetLockedLeader(nullptr);
+    } else if (auto found = Members(event, MemberLookup::Any); auto leader = found.members.GetOr(0)) {
         Qarn::Access()->Group()->SetLockedLeader(found.group, leader);
     }
 }

@@ -213,14 +213,20 @@ void CallMenuScreenStep::CombatantChosen(Ref<Combatant> chosen) {
 }
 
 void CallMenuScreenStep::CallScreen(Ref<BaseEvent> event, Ref<MenuScreen> screen) {
+    // The inventories are found while the event is still at this step, so that the play trace tells of a missing one
+    // here and not at the step that follows.
+    Ref<IInventoryExchange> first;
+    Ref<IInventoryExchange> second;
+    if (isInventoryExchange) {
+        first = Inventory(event, screen, inventorySource, inventoryObject, boxID, sceneObjectID);
+        second = Inventory(event, screen, inventorySource2, inventoryObject2, boxID2, sceneObjectID2);
+    }
     Ref<IEventStarter> starter;
     if (wait) {
         event->SetNextStep(next);
         starter = event;
     }
     if (isInventoryExchange) {
-        auto first = Inventory(event, screen, inventorySource, inventoryObject, boxID, sceneObjectID);
-        auto second = Inventory(event, screen, inventorySource2, inventoryObject2, boxID2, sceneObjectID2);
         screen->ShowInventoryExchange(starter, first, second);
     } else if (starter) {
         screen->Show(starter);

@@ -38,6 +38,10 @@ class CallMenuScreenStep : public BaseEventStep {
 
 public:
     bool LeavesSelectionUnused(std::string_view selection) const override {
+        if (selection == "inventoryObject" || selection == "inventoryObject2") {
+            const auto source = selection == "inventoryObject" ? inventorySource : inventorySource2;
+            return !isInventoryExchange || source != CallMenuExchangeSource::Object;
+        }
         return selection == "userObject" && !setUser;
     }
     int screenID = 0;
