@@ -412,6 +412,14 @@ TEST(MisnamedSectionsTest, ATagThatNamesNoSectionButIsReadAsOneIsToldWithTheSect
           "24 <_strung>" + says + "<_string>: write <_string> if that is what is meant",
           "45 <_stringarray>" + says + "<_stringarrays>: write <_stringarrays> if that is what is meant",
           "76 <_ints>" + says + "<_intarrays>: write <_intarrays> if that is what is meant"}},
+        // A space after the name makes an asset's section of a tag by its second letter; without one, an object.
+        {"<x>\n<_materials n=\"4\" >\n</_materials>\n<_flag a=\"1\" />\n<_gui a=\"1\" />\n<_guiskn a=\"1\" "
+         "/>\n<_textures>\n</_textures>\n<_fonts >\n</_fonts>\n</x>\n",
+         {"4 <_materials>" + says + "<_material>: write <_material> if that is what is meant",
+          "38 <_flag>" + says + "<_font>: write <_font> if that is what is meant",
+          "54 <_gui>" + says + "<_generalasset>: write <_generalasset> if that is what is meant",
+          "69 <_guiskn>" + says + "<_generalasset>: write <_generalasset> if that is what is meant",
+          "112 <_fonts>" + says + "<_floatarrays>: write <_floatarrays> if that is what is meant"}},
     };
     for (const auto& [text, expected] : cases) {
         List<std::string> found;

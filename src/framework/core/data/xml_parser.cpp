@@ -1136,20 +1136,20 @@ private:
                 if (NoAttributes()) {
                     return ElementSection(data, member, depth);
                 }
-                if (ReadAssets(data, member)) {
-                    return;
-                }
-                return SubObject(data, member, depth);
+                return Assets(data, DataKind::Font);
             case 'e':
+                return Assets(data, DataKind::EventAsset);
             case 't':
+                return Assets(data, DataKind::Texture);
             case 'g':
+                return Assets(data,
+                              member.size() == XMLName::GUISKIN.size() ? DataKind::GUISkin : DataKind::GeneralAsset);
             case 'w':
+                return Assets(data, DataKind::WorldObject);
             case 'a':
+                return Assets(data, DataKind::AudioClip);
             case 'm':
-                if (ReadAssets(data, member)) {
-                    return;
-                }
-                [[fallthrough]];
+                return Assets(data, DataKind::Material);
             default:
                 if (NoAttributes()) {
                     return ElementSection(data, member, depth);
@@ -1197,28 +1197,6 @@ private:
             default:
                 return SubObject(data, KeyOf(member), depth);
         }
-    }
-
-    /// Reads a section of assets of the kind that its name says; false for a tag of another name, as a misspelt
-    /// section's, which is read as an object and told as a key that no class reads.
-    bool ReadAssets(DataObject& data, std::string_view member) {
-        static constexpr std::pair<std::string_view, DataKind> kSections[] = {
-            {XMLName::FONT, DataKind::Font},
-            {XMLName::EVENTASSET, DataKind::EventAsset},
-            {XMLName::TEXTURE2D, DataKind::Texture},
-            {XMLName::GUISKIN, DataKind::GUISkin},
-            {XMLName::GENERALASSET, DataKind::GeneralAsset},
-            {XMLName::WORLDOBJECT, DataKind::WorldObject},
-            {XMLName::AUDIOCLIP, DataKind::AudioClip},
-            {XMLName::MATERIAL, DataKind::Material},
-        };
-        for (const auto& [name, kind] : kSections) {
-            if (member == name) {
-                Assets(data, kind);
-                return true;
-            }
-        }
-        return false;
     }
 
     void Assets(DataObject& data, DataKind kind) {

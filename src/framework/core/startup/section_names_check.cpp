@@ -9,10 +9,38 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+/// The asset section that the reader reads a tag of that name as where a space follows the name: by its second letter
+/// and, for a font's and a skin's, its length.
+std::optional<std::string_view> AssetsReadAs(std::string_view name, bool holdsValues) {
+    switch (name[1]) {
+        case 'f':
+            return holdsValues && name.size() != XMLName::FLOAT.size() ? std::optional(XMLName::FONT) : std::nullopt;
+        case 'e':
+            return XMLName::EVENTASSET;
+        case 't':
+            return XMLName::TEXTURE2D;
+        case 'g':
+            return name.size() == XMLName::GUISKIN.size() ? XMLName::GUISKIN : XMLName::GENERALASSET;
+        case 'w':
+            return XMLName::WORLDOBJECT;
+        case 'a':
+            return XMLName::AUDIOCLIP;
+        case 'm':
+            return XMLName::MATERIAL;
+        default:
+            return std::nullopt;
+    }
+}
+
 /// The section that the reader reads a tag of that name as, where it reads it as a section: by the name's second
-/// letter and length, and by whether the tag holds values after its name.
-std::optional<std::string_view> ReadAs(std::string_view name, bool holdsValues) {
+/// letter and length, by whether a space follows the name and by whether the tag holds values after it.
+std::optional<std::string_view> ReadAs(std::string_view name, bool spaced, bool holdsValues) {
     const char letter = name[1];
+    if (spaced) {
+        if (const auto assets = AssetsReadAs(name, holdsValues)) {
+            return assets;
+        }
+    }
     if (holdsValues) {
         if (letter == 'b') {
             return XMLName::BOOL;
@@ -75,7 +103,8 @@ List<MisnamedSection> MisnamedSectionsIn(std::string_view text) {
         if (name.size() < 2 || IsSectionName(name)) {
             continue;
         }
-        if (const auto section = ReadAs(name, holdsValues)) {
+        const bool spaced = end < text.size() && IsSpace(text[end]);
+        if (const auto section = ReadAs(name, spaced, holdsValues)) {
             found.Add({static_cast<std::ptrdiff_t>(at),
                        "<" + std::string(name) + "> names no section, and is read as <" + std::string(*section) +
                            ">: write <" + std::string(*section) + "> if that is what is meant"});

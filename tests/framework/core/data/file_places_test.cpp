@@ -57,9 +57,13 @@ TEST_F(FilePlacesTest, AClosingTagOfAnotherNameIsWarnedOnceForEachCauseAndAnUnre
 TEST_F(FilePlacesTest, AnUnreadKeyInAnotherSectionThanItsClassStoresItInNamesWhereItBelongs) {
     const std::pair<std::string, List<std::string>> cases[] = {
         {"<_Float value=\"20\" />", {"data/items.xml:7:7: no class reads the key _Float; did you mean _float?"}},
-        {"<_floats value=\"20\" />", {"data/items.xml:7:7: no class reads the key _floats; did you mean _float?"}},
+        // A tag of values whose second letter is an asset section's is read as that section, as its asset.
+        {"<_floats value=\"20\" />",
+         {"data/items.xml:7:16: <_floats value=\"20\"> names no asset: the file's look-up holds 0 of that kind",
+          "data/items.xml:7:16: no class reads the key value"}},
         {"<_textures icon=\"0\" />",
-         {"data/items.xml:7:7: no class reads the key _textures; did you mean _texture2d?"}},
+         {"data/items.xml:7:18: <_textures icon=\"0\"> names no asset: the file's look-up holds 0 of that kind",
+          "data/items.xml:7:18: no class reads the key icon"}},
         {"<_int value=\"20\" />",
          {"data/items.xml:7:7: no class reads the key _int; <_int> is read as an object: a whole number is written in "
           "the tag of the object that holds it, here <buyPriceValue>"}},

@@ -1659,9 +1659,6 @@ TEST(XMLTextTest, HeadsOfObjectsReadTheirIntsWholeAndCutAtEveryLength) {
              // A section's name that names no section opens an object; an int that runs into the '>' is read too.
              Case{"<x>\n<_z n=\"4\" >\n<a n=\"12\">\n</a>\n</_z>\n</x>\n",
                   "<x>\n\t<_z n=\"4\" >\n\t\t<a n=\"12\" >\n\t\t</a>\n\t</_z>\n</x>\n"},
-             // So does one that begins as an asset's section, misspelt by a hand.
-             Case{"<x>\n<_materials n=\"4\" >\n<a n=\"12\">\n</a>\n</_materials>\n</x>\n",
-                  "<x>\n\t<_materials n=\"4\" >\n\t\t<a n=\"12\" >\n\t\t</a>\n\t</_materials>\n</x>\n"},
              Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"7\" >\n</0>\n<1></1>\n</l>\n</_subarrays>\n</x>\n",
                   "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"7\" >\n\t\t\t</0>\n\t\t\t<1>\n\t\t\t</1>\n\t\t</l>\n"
                   "\t</_subarrays>\n</x>\n"},
@@ -1687,6 +1684,34 @@ TEST(XMLTextTest, HeadsOfObjectsReadTheirIntsWholeAndCutAtEveryLength) {
                 EXPECT_EQ(read.find(head) != std::string::npos, within) << prefix << "\n---\n" << read;
             }
         }
+    }
+}
+
+// A tag of values is read as a section by its name's first letter, and as the font's or the skin's by its length: one
+// whose name only begins as an asset section's is that section, not an object, and its closing tag ends the object
+// that holds it, as any closing tag does.
+TEST(XMLTextTest, ATagOfValuesThatBeginsAsAnAssetSectionIsReadAsThatSection) {
+    struct Case {
+        std::string_view tag;
+        DataKind kind;
+    };
+    for (auto [tag, kind] :
+         {Case{"_materials", DataKind::Material}, Case{"_flag", DataKind::Font}, Case{"_gui", DataKind::GeneralAsset},
+          Case{"_guiskin", DataKind::GUISkin}, Case{"_tex", DataKind::Texture}, Case{"_audio", DataKind::AudioClip},
+          Case{"_world", DataKind::WorldObject}, Case{"_events", DataKind::EventAsset}}) {
+        const std::string text = "<x>\n<" + std::string(tag) + " a=\"0\" >\n<b n=\"1\" >\n</b>\n</" + std::string(tag) +
+                                 ">\n<_float f=\"1\" />\n</x>\n";
+        const auto bare = Read(text);
+        EXPECT_TRUE(bare->Keys(kind).IsEmpty()) << text;
+        EXPECT_FALSE(bare->GetFile(std::string(tag))) << text;
+        const auto read = Read(text, Make<AssetLookUp>());
+        EXPECT_EQ(read->Keys(kind), List<std::string>{"a"}) << text;
+        EXPECT_FALSE(read->GetFile(std::string(tag))) << text;
+        ASSERT_TRUE(read->GetFile("b")) << text;
+        EXPECT_EQ(read->GetFile("b")->GetOr("n", 0), 1) << text;
+        EXPECT_FALSE(read->Contains<float>("f")) << text;
+        EXPECT_EQ(TestLog::TakeErrors().Count(), 2) << text;
+        TestLog::TakeWarnings();
     }
 }
 
