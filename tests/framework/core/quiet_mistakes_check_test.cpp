@@ -1,5 +1,7 @@
 #include "framework/core/startup/quiet_mistakes_check.h"
 
+#include <map>
+
 #include "engine/storage/input_limits.h"
 #include "framework/core/startup/project_check.h"
 #include "framework/core/startup/section_names_check.h"
@@ -223,6 +225,8 @@ TEST(TextCodeSlipsTest, ACodeOfAKnownFamilyWrittenOtherwiseThanItReadsIsToldWith
          "#text.color2#Red#!color #text.bold #actor.classdesc1# #logtext4# #varfloat gold# #varcfloat g#0.00# "
          "#item.name-1# #date.local HH:mm# #currentsorting.name #playergroup.size",
          {}},
+        // An index given in play by a variable's code, which is replaced before the data's codes are.
+        {"#item.name#varifloat pick## #faction.sympathy0##varifloat other##", {}},
         {"#item.nmae3#",
          {"\"#item.nmae3#\": #item. takes no part \"nmae\"" +
           std::string(", so the text shows the "
@@ -291,6 +295,69 @@ TEST(TextCodeSlipsTest, ADatesPatternWithAFieldThatIsMostLikelyASlipIsToldWithTh
     EXPECT_EQ(TextCodeSlipsIn("Today: #date.local yyyy-mm-dd#").Count(), 1);
 }
 
+TEST(IndicesPastEntriesTest, ACodeWhoseIndexNamesNoEntryOfItsRegistryIsToldWithTheRangeAndTheNearestName) {
+    // A project of three items, two factions, one research tree of two items, one attack attribute of three
+    // sub-attributes and no log texts; it has no quests' registry at all.
+    using T = QarnDataType;
+    const std::map<T, List<std::string>> names{{T::Item, {"Herb", "Potion", "Elixir"}},
+                                               {T::Faction, {"Guild", "Crown"}},
+                                               {T::ResearchTree, {"Smithing"}},
+                                               {T::AttackAttributes, {"Elements"}},
+                                               {T::LogText, {}}};
+    const std::map<T, List<std::string>> subNames{{T::ResearchTree, {"Nails", "Blades"}},
+                                                  {T::AttackAttributes, {"Fire", "Ice", "Wind"}}};
+    const auto of = [&](T kind, int entry) -> const List<std::string>* {
+        const auto& table = entry < 0 ? names : subNames;
+        const auto found = table.find(kind);
+        return found == table.end() || (entry > 0) ? nullptr : &found->second;
+    };
+    const auto count = [&](T kind, int entry) -> std::optional<int> {
+        const List<std::string>* list = of(kind, entry);
+        return list ? std::optional<int>(list->Count()) : std::nullopt;
+    };
+    const auto name = [&](T kind, int entry, int index) { return of(kind, entry)->GetOr(index); };
+    const auto counted = [](int n, T kind) { return ToString(n) + " " + DataTypeName(kind); };
+    const CodeEntries entries{count, name, counted};
+    const std::string shows = ", so the text shows what stands for no entry";
+    const std::pair<std::string, List<std::string>> cases[] = {
+        // Indices within their registries, and codes whose index names no registry's entry.
+        {"#item.name0#, #item.desc2#, #item.inventory1#, #faction.sympathy1#0#, #researchitem.name0#1#", {}},
+        {"#actor.name9# and #actor.class7#: the running event's actors", {}},
+        {"#*killed.enemy40# and #quest.text12#, with no quests' registry", {}},
+        // Slips of their own are told as such, not here.
+        {"#item.name 12#, #item.name12, #item.nmae12#, #area.current, #item.name#varifloat pick##", {}},
+        {"Take the #item.name12#.",
+         {"\"#item.name12#\": the index 12 names no entry, where there are 3 Item, 0 to 2 (2 is \"Elixir\")" + shows}},
+        {"#item.shorttype-1# and #item.inventory3#",
+         {"\"#item.shorttype-1#\": the index -1 names no entry, where there are 3 Item, 0 to 2 (0 is \"Herb\")" + shows,
+          "\"#item.inventory3#\": the index 3 names no entry, where there are 3 Item, 0 to 2 (2 is \"Elixir\")" +
+              shows}},
+        {"#logtext0#", {"\"#logtext0#\": the index 0 names no entry, where there are none" + shows}},
+        {"#faction.benefit0#2#",
+         {"\"#faction.benefit0#2#\": the second index 2 names no entry, where there are 2 Faction, 0 to 1 (1 is "
+          "\"Crown\")" +
+          shows}},
+        {"#researchitem.desc0#5#",
+         {"\"#researchitem.desc0#5#\": the second index 5 names no entry, where entry 0 (\"Smithing\") has 2, "
+          "0 to 1 (1 is \"Blades\")" +
+          shows}},
+        {"#atkattr.subname3#0# #atkattr.name1#",
+         {"\"#atkattr.subname3#0#\": the index 3 names no entry, where there are 1 AttackAttributes, 0 to 0 (0 is "
+          "\"Elements\")" +
+              shows,
+          "\"#atkattr.name1#\": the index 1 names no entry, where there are 1 AttackAttributes, 0 to 0 (0 is "
+          "\"Elements\")" +
+              shows}},
+    };
+    for (const auto& [text, expected] : cases) {
+        List<std::string> found;
+        for (const TextCodeSlip& slip : IndicesPastEntriesIn(text, entries)) {
+            found.Add(slip.says);
+        }
+        EXPECT_EQ(found, expected) << text;
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AMisspeltTextCodeIsToldWhereTheTextIsKeptUnlessTheProjectDefinesIt) {
     Game game;
     game.event = Event(
@@ -313,6 +380,32 @@ TEST_F(QuietMistakesCheckTest, AMisspeltTextCodeIsToldWhereTheTextIsKeptUnlessTh
                                               at + "\"#item.name 0#\": its index \" 0\" is no plain whole number, so "
                                                    "the text shows the code as written; write #item.name0#"}))
         << "the project's own codes #Wait and #item.best# are none";
+}
+
+TEST_F(QuietMistakesCheckTest, ACodeOfAnIndexPastTheProjectsEntriesIsToldWhereTheTextIsKept) {
+    Game game;
+    game.event = Event(
+        "\t\t\t<0 >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[ShowDialogueStep]]></_type>\n\t\t\t\t</_string>\n"
+        "\t\t\t\t<dialogue >\n\t\t\t\t\t<_stringarrays>\n\t\t\t\t\t\t<message>\n"
+        "\t\t\t\t\t\t\t<0><![CDATA[Bring me #item.name1# and #item.name2#, says #actor.name4#.]]></0>\n"
+        "\t\t\t\t\t\t</message>\n\t\t\t\t\t</_stringarrays>\n\t\t\t\t</dialogue>\n\t\t\t</0>\n");
+    const auto item = [](int index, const std::string& name) {
+        const std::string at = ToString(index);
+        return "\t\t\t<" + at +
+               ">\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<languageInfo>\n\t\t\t\t\t\t<0>\n"
+               "\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<name><![CDATA[" +
+               name +
+               "]]></name>\n\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t</0>\n\t\t\t\t\t</languageInfo>\n"
+               "\t\t\t\t</_subarrays>\n\t\t\t</" +
+               at + ">\n";
+    };
+    game.kinds = {{"items", "<items>\n\t<_subarrays>\n\t\t<data>\n" + item(0, "Herb") + item(1, "Lucky charm") +
+                                "\t\t</data>\n\t</_subarrays>\n</items>\n"}};
+    EXPECT_EQ(Check(game), List<std::string>{"[warning] events/talk.xml:10:7: the event \"talk\" (events/talk.xml), "
+                                             "step[0].dialogue.message[0]: \"#item.name2#\": the index 2 names no "
+                                             "entry, where there are 2 items, 0 to 1 (1 is \"Lucky charm\"), so the "
+                                             "text shows what stands for no entry"})
+        << "#item.name1# names the charm, and an actor's index is the running event's";
 }
 
 TEST_F(QuietMistakesCheckTest, AColourOfAnotherCountOfNumbersOrAnOpacityPastOneIsToldAtItsKey) {

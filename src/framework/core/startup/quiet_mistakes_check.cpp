@@ -27,7 +27,9 @@
 #include "framework/events/core/event_step.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/trade/item_collector.h"
+#include "framework/journal/research/research_tree_setting.h"
 #include "framework/settings/editing/data_helper.h"
+#include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registry.h"
 #include "framework/values/formulas/base_formula_step.h"
 #include "framework/values/formulas/formula.h"
@@ -638,6 +640,40 @@ void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {
     });
 }
 
+namespace {
+
+/// Sub-entries are had by the research trees and the attributes alone.
+int SubEntryCount(QarnDataType kind, int of) {
+    switch (kind) {
+        case QarnDataType::ResearchTree:
+            return Qarn::ResearchTrees()->ItemCount(of);
+        case QarnDataType::AttackAttributes:
+            return Qarn::AttackAttributes()->AttributeCount(of);
+        case QarnDataType::DefenceAttributes:
+            return Qarn::DefenceAttributes()->AttributeCount(of);
+        default:
+            return 0;
+    }
+}
+
+const CodeEntries& ProjectEntries() {
+    static const auto count = [](QarnDataType kind, int of) -> std::optional<int> {
+        if (!Qarn::RegistryOf(kind)) {
+            return std::nullopt;
+        }
+        return of < 0 ? Qarn::Count(kind) : SubEntryCount(kind, of);
+    };
+    static const auto name = [](QarnDataType kind, int of, int index) {
+        const List<std::string> names = of < 0 ? Qarn::GetNames(kind, false) : Qarn::GetNames(kind, of, false);
+        return names.GetOr(index);
+    };
+    static const auto counted = [](int n, QarnDataType kind) { return DataHelper::CountedEntries(n, kind); };
+    static const CodeEntries entries{count, name, counted};
+    return entries;
+}
+
+}  // namespace
+
 void QuietMistakesCheck::NoteMisspeltCodes(const std::string& text, const Where& where, const List<DataPathStep>& path,
                                            const std::string& key, int index) {
     if (text.find('#') == std::string::npos) {
@@ -649,6 +685,13 @@ void QuietMistakesCheck::NoteMisspeltCodes(const std::string& text, const Where&
         misspelt.Add({code, place()});
     }
     for (const TextCodeSlip& slip : TextCodeSlipsIn(text)) {
+        slips.Add({slip, place()});
+    }
+    // Without its project the game's registries are not the designer's.
+    if (!Qarn::Initialized()) {
+        return;
+    }
+    for (const TextCodeSlip& slip : IndicesPastEntriesIn(text, ProjectEntries())) {
         slips.Add({slip, place()});
     }
 }

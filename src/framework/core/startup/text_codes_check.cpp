@@ -1,6 +1,7 @@
 #include "framework/core/startup/text_codes_check.h"
 
 #include "foundation/spelling.h"
+#include "framework/settings/editing/data_helper.h"
 #include "framework/values/text/text_code.h"
 
 namespace QarnFramework {
@@ -213,6 +214,11 @@ std::optional<TextCodeSlip> IndicesSlip(std::string_view text, std::size_t at, s
                                              code + "3#" + (count == 1 ? "" : "0#")};
         }
         const std::string_view argument = text.substr(end, close - end);
+        // A variable's code in the index's place gives the index in play, as the variables are replaced first.
+        if (argument.empty() && text.substr(close).starts_with(TextCode::Variable)) {
+            end = close;
+            return std::nullopt;
+        }
         end = close + 1;
         if (IsPlainIndex(argument)) {
             meant += std::string(argument) + "#";
@@ -340,6 +346,52 @@ const TextArgumentCode* TextArgumentCodeAt(std::string_view text, std::size_t at
         }
     }
     return found;
+}
+
+// Indices past their registries
+
+/// The plain indices of the code whose part ends at `end`, `count` of them each closed by "#"; none where one is not
+/// plain or not closed, which is a slip of its own.
+std::optional<List<int>> PlainIndicesAt(std::string_view text, std::size_t end, int count) {
+    List<int> indices;
+    for (int read = 0; read < count; ++read) {
+        const std::size_t close = text.find('#', end);
+        if (close == std::string_view::npos || !IsPlainIndex(text.substr(end, close - end))) {
+            return std::nullopt;
+        }
+        indices.Add(*ParseInt(text.substr(end, close - end)));
+        end = close + 1;
+    }
+    return indices;
+}
+
+/// The number of indices that the code's part takes after its header; 0 for a part of none or of no such header.
+int IndicesOfPart(std::string_view header, std::string_view word) {
+    if (header == TextCode::LogText) {
+        return word.empty() ? 1 : 0;
+    }
+    const auto parts = PartsOf(header);
+    for (const CodePart& part : parts ? *parts : List<CodePart>()) {
+        if (part.word == word) {
+            return part.indices;
+        }
+    }
+    return 0;
+}
+
+/// What is wrong with the index of a code, `which` of its indices, that names none of the `count` entries there are:
+/// the range, told by `range` of the count, and the nearest entry's name.
+std::optional<std::string> PastEntries(std::string_view which, int index, std::optional<int> count,
+                                       FunctionRef<std::string(int)> range, FunctionRef<std::string(int)> nameOf) {
+    if (!count || (index >= 0 && index < *count)) {
+        return std::nullopt;
+    }
+    const std::string says = std::string(which) + " " + ToString(index) + " names no entry, where " + range(*count);
+    if (*count == 0) {
+        return says;
+    }
+    const int nearest = index < 0 ? 0 : *count - 1;
+    return says + ", 0 to " + ToString(*count - 1) + " (" + ToString(nearest) + " is " + Quoted(nameOf(nearest)) + ")";
 }
 
 // A date's pattern
@@ -496,6 +548,60 @@ List<TextCodeSlip> TextCodeSlipsIn(std::string_view text) {
         }
         if (slip) {
             found.Add(std::move(*slip));
+        }
+    }
+    return found;
+}
+
+List<TextCodeSlip> IndicesPastEntriesIn(std::string_view text, const CodeEntries& entries) {
+    List<TextCodeSlip> found;
+    for (std::size_t at = text.find('#'); at != std::string_view::npos; at = text.find('#', at + 1)) {
+        const std::string word = TextCodeWordOf(text.substr(at));
+        const bool dotted = !word.empty() && at + 1 + word.size() < text.size() && text[at + 1 + word.size()] == '.';
+        const bool logText = text.substr(at).starts_with(TextCode::LogText);
+        if (!dotted && !logText) {
+            continue;
+        }
+        const std::size_t partAt = logText ? at + std::string_view(TextCode::LogText).size() : at + word.size() + 2;
+        const std::string_view header = text.substr(at, partAt - at);
+        const QarnDataType kind = DataHelper::KindOfTextCode(header);
+        if (kind == QarnDataType::None) {
+            continue;
+        }
+        std::size_t partEnd = partAt;
+        while (!logText && partEnd < text.size() && text[partEnd] >= 'a' && text[partEnd] <= 'z') {
+            ++partEnd;
+        }
+        const std::string_view part = text.substr(partAt, partEnd - partAt);
+        const int count = IndicesOfPart(header, part);
+        const auto indices = count > 0 ? PlainIndicesAt(text, partEnd, count) : std::nullopt;
+        if (!indices) {
+            continue;
+        }
+        // A faction's second index is another faction; the other codes of two name a sub-entry of the first.
+        const bool ofPairs = kind == QarnDataType::Faction;
+        const auto entriesOf = [&](int n) {
+            return n == 0 ? std::string("there are none") : "there are " + entries.counted(n, kind);
+        };
+        const auto entryName = [&](int entry) { return entries.name(kind, -1, entry); };
+        auto says = PastEntries("the index", (*indices)[0], entries.count(kind, -1), entriesOf, entryName);
+        if (!says && count == 2 && ofPairs) {
+            says = PastEntries("the second index", (*indices)[1], entries.count(kind, -1), entriesOf, entryName);
+        } else if (!says && count == 2) {
+            const int of = (*indices)[0];
+            const auto subEntriesOf = [&](int n) {
+                return "entry " + ToString(of) + " (" + Quoted(entryName(of)) + ") has " +
+                       (n == 0 ? std::string("none") : ToString(n));
+            };
+            says = PastEntries("the second index", (*indices)[1], entries.count(kind, of), subEntriesOf,
+                               [&](int entry) { return entries.name(kind, of, entry); });
+        }
+        if (says) {
+            std::string written(text.substr(at, partEnd - at));
+            for (const int index : *indices) {
+                written += ToString(index) + "#";
+            }
+            found.Add({written, Quoted(written) + ": " + *says + ", so the text shows what stands for no entry"});
         }
     }
     return found;

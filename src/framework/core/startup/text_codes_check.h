@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/data_type.h"
+
 namespace QarnFramework {
 
 /// A word after a "#" that begins no family of text codes but is spelt nearly as one is named, and that family's name:
@@ -30,6 +32,22 @@ struct TextCodeSlip {
 
 /// The slips of the codes of a text, in the order they stand.
 List<TextCodeSlip> TextCodeSlipsIn(std::string_view text);
+
+/// The entries that a code's index may name, as the project has them.
+struct CodeEntries {
+    /// How many entries the kind has, or how many sub-entries its entry `of` has where `of` is 0 or more; none where
+    /// the project has no such registry.
+    FunctionRef<std::optional<int>(QarnDataType kind, int of)> count;
+    /// The name of the kind's entry `index`, or of its entry `of`'s sub-entry `index` where `of` is 0 or more.
+    FunctionRef<std::string(QarnDataType kind, int of, int index)> name;
+    /// "5 items": a count of the kind's entries in words.
+    FunctionRef<std::string(int count, QarnDataType kind)> counted;
+};
+
+/// The codes of a text, in the order they stand, written as they read, whose index names no entry of the registry
+/// that its header names ("#item.name12#" where the project has 5 items): each is told with the registry's range and
+/// the name of the entry nearest the index. A code whose index names no registry's entry, as an actor's, is none.
+List<TextCodeSlip> IndicesPastEntriesIn(std::string_view text, const CodeEntries& entries);
 
 /// What a date's pattern most likely means otherwise than it reads: "mm", the minute, beside the year or the day
 /// rather than the hour, "MM", the month, after the hour, or "YYYY", "DD" or "SS", which are no fields and show as

@@ -36,6 +36,13 @@ public:
     /// The same check for a record that no settings object holds, as a scene's component or an event: each index in
     /// it, or in the records that it holds, is handed to `found` rather than logged.
     static void CheckReferencesIn(Managed& record, Found found);
+    /// "1 item", "5 status values": a count of entries of the kind, in words.
+    static std::string CountedEntries(int count, QarnDataType kind);
+
+    /// The kind whose entries the index after a code's header names, as in "#item." for items, "#researchitem." for
+    /// the research trees and "#logtext" for the log texts; none for a header whose index names no registry's entry,
+    /// as "#actor.", whose index is the running event's actor.
+    static QarnDataType KindOfTextCode(std::string_view header);
 
     // What each settings object does with a notice, to itself and its nested records.
     static void DataLoaded(Ref<Managed> object);

@@ -1063,6 +1063,10 @@ void DataHelper::CheckReferences(const List<Ref<CoreSettings>>& settings, const 
     }
 }
 
+std::string DataHelper::CountedEntries(int count, QarnDataType kind) {
+    return Counted(count, kind);
+}
+
 void DataHelper::CheckReferencesIn(Managed& record, Found found) {
     ReferenceCheck::Defaults defaults;
     RegistryCounts counts;

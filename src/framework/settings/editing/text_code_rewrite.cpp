@@ -24,7 +24,8 @@ struct HeadedKind {
     std::string_view head;
 };
 
-const HeadedKind* HeadedKindOf(QarnDataType type) {
+/// Each kind whose codes are its header, a part and the entry's index.
+std::span<const HeadedKind> HeadedKinds() {
     using T = QarnDataType;
     static const HeadedKind kinds[] = {
         {T::Language, DataHelper::ReplaceNoType, "#language."},
@@ -65,7 +66,11 @@ const HeadedKind* HeadedKindOf(QarnDataType type) {
         {T::AIBehaviour, DataHelper::ReplaceInInventoryEquipped, "#aibehaviour."},
         {T::AIRuleset, DataHelper::ReplaceInInventoryEquipped, "#airuleset."},
     };
-    for (const HeadedKind& kind : kinds) {
+    return kinds;
+}
+
+const HeadedKind* HeadedKindOf(QarnDataType type) {
+    for (const HeadedKind& kind : HeadedKinds()) {
         if (kind.type == type) {
             return &kind;
         }
@@ -241,6 +246,30 @@ void DataHelper::DoSwapInString(std::string& text, const List<std::string>& code
 void DataHelper::DoSwapInString(std::string& text, const std::string& header, const List<std::string>& code, int index,
                                 int index2) {
     DoSwapInString(text, Prefixed(header, code), index, index2);
+}
+
+QarnDataType DataHelper::KindOfTextCode(std::string_view header) {
+    for (const HeadedKind& kind : HeadedKinds()) {
+        if (kind.head == header) {
+            return kind.type;
+        }
+    }
+    using T = QarnDataType;
+    static constexpr std::pair<std::string_view, QarnDataType> special[] = {
+        {"#logtext", T::LogText},
+        {"#quest.", T::Quest},
+        {"#researchtree.", T::ResearchTree},
+        {"#researchitem.", T::ResearchTree},
+        {"#atkattr.", T::AttackAttributes},
+        {"#defattr.", T::DefenceAttributes},
+        {"#faction.", T::Faction},
+    };
+    for (const auto& [head, type] : special) {
+        if (head == header) {
+            return type;
+        }
+    }
+    return T::None;
 }
 
 // The codes of a pair of factions carry the second faction after the first "#": each first faction's codes are
