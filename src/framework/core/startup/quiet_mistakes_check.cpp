@@ -656,6 +656,22 @@ int SubEntryCount(QarnDataType kind, int of) {
     }
 }
 
+/// The name of one entry or sub-entry, without making those of the others.
+std::string EntryName(QarnDataType kind, int of, int index) {
+    switch (of < 0 ? QarnDataType::None : kind) {
+        case QarnDataType::None:
+            return Qarn::RegistryOf(kind)->GetName(index);
+        case QarnDataType::ResearchTree:
+            return Qarn::ResearchTrees()->GetName(of, index);
+        case QarnDataType::AttackAttributes:
+            return Qarn::AttackAttributes()->GetName(of, index);
+        case QarnDataType::DefenceAttributes:
+            return Qarn::DefenceAttributes()->GetName(of, index);
+        default:
+            return {};
+    }
+}
+
 const CodeEntries& ProjectEntries() {
     static const auto count = [](QarnDataType kind, int of) -> std::optional<int> {
         if (!Qarn::RegistryOf(kind)) {
@@ -663,11 +679,8 @@ const CodeEntries& ProjectEntries() {
         }
         return of < 0 ? Qarn::Count(kind) : SubEntryCount(kind, of);
     };
-    static const auto name = [](QarnDataType kind, int of, int index) {
-        const List<std::string> names = of < 0 ? Qarn::GetNames(kind, false) : Qarn::GetNames(kind, of, false);
-        return names.GetOr(index);
-    };
     static const auto counted = [](int n, QarnDataType kind) { return DataHelper::CountedEntries(n, kind); };
+    static const auto name = [](QarnDataType kind, int of, int index) { return EntryName(kind, of, index); };
     static const CodeEntries entries{count, name, counted};
     return entries;
 }
