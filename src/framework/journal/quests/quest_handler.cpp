@@ -33,6 +33,7 @@ void QuestHandler::Clear() {
     activeQuests.Clear();
     quests.Clear();
     addedQuests.Clear();
+    addedQuestIDs.clear();
     newQuestTypes.Clear();
     MarkDataChanged(/*fireChanged=*/true);
 }
@@ -79,7 +80,7 @@ bool QuestHandler::AddQuest(int questID, bool ignoreRequirements, bool showNotif
         return false;
     }
     auto quest = Make<Quest>(questID, /*mayRegister=*/true, /*initialChecks=*/false, false, false);
-    if (addedQuests.Contains(questID)) {
+    if (!addedQuestIDs.insert(questID).second) {
         MarkNewContent::Quests()->MarkEachAdd(quest);
     } else {
         addedQuests.Add(questID);
@@ -342,12 +343,15 @@ void QuestHandler::LoadGame(Ref<DataObject> data) {
     Clear();
     if (data) {
         addedQuests.AddRange(data->GetOr("addedQuests", List<int>()));
+        addedQuestIDs = {addedQuests.begin(), addedQuests.end()};
         const int questCount = Qarn::Quests()->Count();
         for (const auto& key : data->Keys(DataKind::Object)) {
             const auto questID = ParseInt(key);
             if (questID && *questID >= 0 && *questID < questCount) {
                 quests.Set(*questID, Make<Quest>(*questID, data->GetFile(key)));
-                addedQuests.AddUnique(*questID);
+                if (addedQuestIDs.insert(*questID).second) {
+                    addedQuests.Add(*questID);
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "framework/core/notify.h"
 #include "framework/core/save_data.h"
 #include "framework/journal/journal_handler.h"
@@ -63,7 +65,10 @@ private:
 
     OrderedMap<int, Ref<Quest>> quests;
     List<int> activeQuests;
+    /// Every quest ever added, in the order of its first add, which the save keeps.
     List<int> addedQuests;
+    /// The ids in `addedQuests`.
+    std::unordered_set<int> addedQuestIDs;
     List<int> newQuestTypes;
     NotifyInt taskFinished;
 };

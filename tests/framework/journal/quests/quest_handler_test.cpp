@@ -318,6 +318,32 @@ TEST_F(QuestHandlerTest, AVariableConditionIsTestedWhenTheVariablesChange) {
     EXPECT_TRUE(handler->GetQuest(2)->IsFinished());
 }
 
+TEST_F(QuestHandlerTest, TheSaveListsEachQuestEverAddedOnceInTheOrderOfItsFirstAdd) {
+    const auto added = [&] { return handler->SaveGame()->GetOr("addedQuests", List<int>()); };
+    ASSERT_TRUE(handler->AddQuest(2, true, false, false));
+    ASSERT_TRUE(handler->AddQuest(0, true, false, false));
+    handler->RemoveQuest(2, false);
+    ASSERT_TRUE(handler->AddQuest(2, true, false, false));
+    handler->RemoveAllQuests(false);
+    ASSERT_TRUE(handler->AddQuest(1, true, false, false));
+    EXPECT_EQ(added(), (List<int>{2, 0, 1}));
+
+    // A save's own list is kept as it was written, and a quest that it holds but does not list comes after it, once.
+    auto save = handler->SaveGame();
+    save->RemoveArray<int>("addedQuests");
+    save->Set("addedQuests", List<int>{0, 0});
+    handler->LoadGame(save);
+    EXPECT_EQ(added(), (List<int>{0, 0, 1}));
+    ASSERT_TRUE(handler->AddQuest(0, true, false, false));
+    ASSERT_TRUE(handler->AddQuest(2, true, false, false));
+    handler->RemoveQuest(1, false);
+    ASSERT_TRUE(handler->AddQuest(1, true, false, false));
+    EXPECT_EQ(added(), (List<int>{0, 0, 1, 2}));
+    handler->Clear();
+    ASSERT_TRUE(handler->AddQuest(1, true, false, false));
+    EXPECT_EQ(added(), (List<int>{1}));
+}
+
 TEST_F(QuestHandlerTest, TheActiveLimitInactivatesTheOldestOtherQuest) {
     Qarn::QuestSettings()->activeQuests = 1;
     ASSERT_TRUE(handler->AddQuest(0, false, false, false));
