@@ -172,31 +172,14 @@ private:
             }
         }
 
-        // A long list, such as the children of a model's top node, points at objects that lie far apart in memory and
-        // that the walk reaches only later, so each of their slots is a read from memory; asked for some way ahead,
-        // many of those reads are under way at once. Release builds with the hint and without it run in turn, three
-        // pairs of `qarn-bench
-        // --benchmark_filter='^(PlacedNodesFirstFrame/(800|8000|80000)|HeapCollection/(8000|80000)|
-        // ModelLoad|ReadTinyGltf)$' --benchmark_repetitions=5` (processor time, medians, load 13-33):
-        // `PlacedNodesFirstFrame/80000` 17.2-17.3 ms with it against 17.4-17.6 without,
-        // `HeapCollection/80000` 3.17-3.37 against 3.34-3.36 ms, the 8,000 nodes' 1.61-1.69 against 1.62-1.63 ms and
-        // 312-324 against 305-309 us. A clock around this walk alone, for the list of the frame's 80,000 children, read
-        // 0.17 ms with it and 0.40 without, and 0.008 for 8,000 either way.
+        /// A list's slots in one call, where the tracer's own walk would make a call of its own for each entry.
         void VisitEach(std::span<RefBase> references) override {
-            const size_t count = references.size();
-            for (size_t at = 0; at < count; ++at) {
-                if (at + kTargetsAhead < count) {
-                    // Only a hint, which cannot fault, for an empty reference either.
-                    __builtin_prefetch(references[at + kTargetsAhead].Owner());
-                }
-                Visit(references[at]);
+            for (RefBase& reference : references) {
+                Visit(reference);
             }
         }
 
     private:
-        /// How many references ahead of the one it reads a list's walk asks for an object's line.
-        static constexpr size_t kTargetsAhead = 128;
-
         Collector& collector_;
     };
 
