@@ -53,6 +53,18 @@ namespace {
 
 class BattleSystemFlowTest : public BattleSystemTest {
 protected:
+    /// An active time battle of the line, whose bars gain by formula 0 and skip the time in which nobody may choose.
+    Ref<ActiveTimeBattle> StartSkippingActiveTime() {
+        auto activeTime = systems->activeTime;
+        activeTime->timeFormulaID = 0;
+        activeTime->startFormulaID = 1;
+        activeTime->timeSkip = true;
+        StartProject();
+        Line();
+        StartBattle(BattleSystemType::ActiveTime);
+        return Qarn::Battle()->SystemSettings()->activeTime;
+    }
+
     Ref<Combatant> a, b, x, y;
 
     void Line() {
@@ -226,14 +238,7 @@ TEST_F(BattleSystemFlowTest, ActiveTimeChoosersTakeTheirBordersAndTheBarStopsAtI
 }
 
 TEST_F(BattleSystemFlowTest, ATimeSkipRunsPassesUntilSomebodyMayChoose) {
-    auto activeTime = systems->activeTime;
-    activeTime->timeFormulaID = 0;
-    activeTime->startFormulaID = 1;
-    activeTime->timeSkip = true;
-    StartProject();
-    Line();
-    StartBattle(BattleSystemType::ActiveTime);
-    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    auto system = StartSkippingActiveTime();
     system->TimeTick();
     // A gains 30 a pass and reaches 1000 in the 34th, which the others finish too.
     EXPECT_EQ(a->Battle()->ActionBar(), 1000.0f);
@@ -247,14 +252,7 @@ TEST_F(BattleSystemFlowTest, ATimeSkipRunsPassesUntilSomebodyMayChoose) {
 
 // A time skip makes as many passes in a tick as the setting `timeSkipPasses` allows; the next tick goes on from there.
 TEST_F(BattleSystemFlowTest, ATimeSkipMakesAsManyPassesInATickAsTheSettingAllows) {
-    auto activeTime = systems->activeTime;
-    activeTime->timeFormulaID = 0;
-    activeTime->startFormulaID = 1;
-    activeTime->timeSkip = true;
-    StartProject();
-    Line();
-    StartBattle(BattleSystemType::ActiveTime);
-    auto system = Qarn::Battle()->SystemSettings()->activeTime;
+    auto system = StartSkippingActiveTime();
     EXPECT_EQ(Engine::Limits().timeSkipPasses, 10'000);
     // B gains 11 a pass; A, 30 a pass, reaches 1000 in the 34th.
     ForEachSetting(&Engine::InputLimits::timeSkipPasses, {10, 20}, [&](int setting) {

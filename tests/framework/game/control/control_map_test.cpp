@@ -258,6 +258,18 @@ protected:
         return cost;
     }
 
+    /// Presses the key under the controls' trace, which must tell that it does nothing and why.
+    void ExpectPressingTheKeyDoesNothing(const std::string& name, const std::string& why) {
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
+        PlayInput("0 press D");
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() +
+                                                          "\": input key 1 \"Pair\" (Action: Item) does nothing, "
+                                                          "since " +
+                                                          why})
+            << name;
+    }
+
     Ref<Item> potion = AddItem(InventoryAddType::AutoStack);
     Ref<Combatant> hero;
     Ref<ControlMap> map;
@@ -280,14 +292,7 @@ TEST_F(ControlMapItemTest, TheTraceSaysWhyAHeldItemIsNotUsedByItsKey) {
         potion->useableIn = UseableIn::Both;
         potion->itemConsume = {};
         test.edit(*potion);
-        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
-        PlayInput("0 press D");
-        PlayTrace::Set(false, false);
-        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() +
-                                                          "\": input key 1 \"Pair\" (Action: Item) does nothing, "
-                                                          "since " +
-                                                          test.why})
-            << test.name;
+        ExpectPressingTheKeyDoesNothing(test.name, test.why);
     }
 }
 
@@ -312,14 +317,7 @@ TEST_F(ControlMapItemTest, TheTraceSaysWhyAKeysTargetingAimsAtNobody) {
     for (const Case& test : cases) {
         key->targeting = Make<ControlMapTargeting>();
         test.edit(*key->targeting);
-        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
-        PlayInput("0 press D");
-        PlayTrace::Set(false, false);
-        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() +
-                                                          "\": input key 1 \"Pair\" (Action: Item) does nothing, "
-                                                          "since " +
-                                                          test.why})
-            << test.name;
+        ExpectPressingTheKeyDoesNothing(test.name, test.why);
     }
 }
 
