@@ -571,6 +571,15 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
         std::string event;
         List<std::string> findings;
     };
+    // A step of the kind whose switches are the flags given, which asks for its selection's default actor 0 in an event
+    // without actors.
+    const auto defaultActorUsed = [&](const char* what, const std::string& kind, const std::string& title,
+                                      const std::string& flags, const std::string& selection) {
+        return Case{
+            what,
+            Event(step(kind, "", "\t\t\t\t<_bool " + flags + " />\n")),
+            {findsNothing("4:4", "step[0]." + selection + ".aID", "step 0 (" + title + ") uses actor 0", "no actors")}};
+    };
     const List<Case> cases{
         {"a gift to the default actor 0 of an event without actors",
          Event(step("AddToInventoryStep", "", "")),
@@ -589,12 +598,10 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
         {"the player set to a member of the group, which leaves the step's default actor 0 unused",
          Event(step("SetPlayerStep", "", "")),
          {}},
-        {"the player set to the default actor 0",
-         Event(step("SetPlayerStep", "", "\t\t\t\t<_bool actor=\"True\" />\n")),
-         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Set Player) uses actor 0", "no actors")}},
-        {"a name given to the default actor 0",
-         Event(step("SetCombatantNameStep", "", "\t\t\t\t<_bool actor=\"True\" />\n")),
-         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Set Combatant Name) uses actor 0", "no actors")}},
+        defaultActorUsed("the player set to the default actor 0", "SetPlayerStep", "Set Player", "actor=\"True\"",
+                         "usedObject"),
+        defaultActorUsed("a name given to the default actor 0", "SetCombatantNameStep", "Set Combatant Name",
+                         "actor=\"True\"", "usedObject"),
         {"a model spawned at a position, not at the default actor 0",
          Event(step("SpawnModelStep", "", "\t\t\t\t<_bool usePosition=\"True\" />\n")),
          {findsNothing("4:4", "step[0].id", "step 0 (Spawn Model) uses model 0", "no models")}},
@@ -602,15 +609,13 @@ TEST_F(QuietMistakesCheckTest, AStepThatUsesARoleTheEventDoesNotDeclareIsToldAtI
          Event(step("DestroyModelStep", "id=\"2\" ", "")),
          {findsNothing("4:17", "step[0].id", "step 0 (Destroy Model) uses model 2", "no models")}},
         // Selected data and waiting for a click change what is given or cast, not to whom or from where.
-        {"the selected data given to the default actor 0",
-         Event(step("AddToInventoryStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" />\n")),
-         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Add To Inventory) uses actor 0", "no actors")}},
-        {"the selected data taken from the default actor 0",
-         Event(step("RemoveFromInventoryStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" />\n")),
-         {findsNothing("4:4", "step[0].usedObject.aID", "step 0 (Remove From Inventory) uses actor 0", "no actors")}},
-        {"the use counts of the selected abilities reset for their user, the default actor 0",
-         Event(step("ChangeAbilityUseCountStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" reset=\"True\" />\n")),
-         {findsNothing("4:4", "step[0].onObject.aID", "step 0 (Change Ability Use Count) uses actor 0", "no actors")}},
+        defaultActorUsed("the selected data given to the default actor 0", "AddToInventoryStep", "Add To Inventory",
+                         "useSelectedData=\"True\"", "usedObject"),
+        defaultActorUsed("the selected data taken from the default actor 0", "RemoveFromInventoryStep",
+                         "Remove From Inventory", "useSelectedData=\"True\"", "usedObject"),
+        defaultActorUsed("the use counts of the selected abilities reset for their user, the default actor 0",
+                         "ChangeAbilityUseCountStep", "Change Ability Use Count",
+                         "useSelectedData=\"True\" reset=\"True\"", "onObject"),
         {"the use counts of the selected abilities changed, which asks for no user",
          Event(step("ChangeAbilityUseCountStep", "", "\t\t\t\t<_bool useSelectedData=\"True\" />\n")),
          {}},
