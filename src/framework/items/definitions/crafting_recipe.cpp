@@ -4,6 +4,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
 #include "framework/game/audio/audio_channel.h"
@@ -213,47 +214,83 @@ bool CraftingRecipe::MeetsRequirement(Ref<Combatant> combatant) {
 }
 
 bool CraftingRecipe::CanCreate(Ref<Combatant> combatant) {
-    if (!MeetsRequirement(combatant)) {
-        return false;
-    }
-    for (auto needed : GetSummedUpIngredients(combatant)) {
-        if (!needed->Has(combatant->Inventory())) {
-            return false;
-        }
-    }
-    return true;
+    return Check(combatant, nullptr, CraftingListCreationType::Exact).Creates();
 }
 
-// The list is tried on a scratch inventory, so that it is not changed.
 bool CraftingRecipe::CanCreate(Ref<Combatant> combatant, const List<Ref<IShortcut>>& items,
                                CraftingListCreationType creationType) {
+    return Check(combatant, &items, creationType).Creates();
+}
+
+// A crafting list is tried on a scratch inventory, so that it is not changed.
+CraftingRecipe::Refusal CraftingRecipe::Check(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items,
+                                              CraftingListCreationType creationType) {
+    Refusal refusal;
     if (!MeetsRequirement(combatant)) {
-        return false;
+        refusal.requirement = true;
+        return refusal;
     }
-    auto scratch = Make<Inventory>();
-    for (auto item : items) {
-        scratch->AddAccess(item->GetCopy(item->Quantity()), false, false, false);
+    if (!items) {
+        refusal.from = combatant->Inventory();
+        for (auto needed : GetSummedUpIngredients(combatant)) {
+            if (!needed->Has(refusal.from)) {
+                refusal.missing = needed;
+                return refusal;
+            }
+        }
+        return refusal;
+    }
+    refusal.from = Make<Inventory>();
+    for (auto item : *items) {
+        refusal.from->AddAccess(item->GetCopy(item->Quantity()), false, false, false);
     }
     for (auto needed : GetSummedUpIngredients(combatant)) {
-        if (!needed->Has(scratch)) {
-            return false;
+        if (!needed->Has(refusal.from)) {
+            refusal.missing = needed;
+            return refusal;
         }
-        needed->Remove(scratch, /*useChance=*/false, false, false);
+        needed->Remove(refusal.from, /*useChance=*/false, false, false);
     }
-    if (creationType != CraftingListCreationType::Exact) {
-        return true;
+    if (creationType == CraftingListCreationType::Exact) {
+        ContentKinds leftover = ContentKinds::All();
+        leftover.money = false;
+        refusal.from->GetAll(leftover, -1, /*checkParent=*/false, refusal.left);
     }
-    ContentKinds leftover = ContentKinds::All();
-    leftover.money = false;
-    List<Ref<IShortcut>> left;
-    scratch->GetAll(leftover, -1, /*checkParent=*/false, left);
-    return left.IsEmpty();
+    return refusal;
+}
+
+void CraftingRecipe::TraceRefusal(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items,
+                                  CraftingListCreationType creationType) {
+    if (!combatant) {
+        return;
+    }
+    auto refusal = Check(combatant, items, creationType);
+    const std::string holder = items ? "the crafting list holds " : "the crafter holds ";
+    if (refusal.requirement) {
+        TraceNothingMade(combatant, "its requirement fails for the crafter");
+    } else if (refusal.missing) {
+        const int held = refusal.from->GetCount(refusal.missing->CreateShortcut());
+        TraceNothingMade(combatant, "it needs " + ToString(refusal.missing->quantity) + " \"" +
+                                        refusal.missing->GetName() + "\", and " + holder + ToString(held) +
+                                        (items ? " beyond its other ingredients" : ""));
+    } else if (!refusal.left.IsEmpty()) {
+        TraceNothingMade(combatant, "the crafting list holds \"" + refusal.left[0]->GetName() +
+                                        "\" beyond its ingredients, and only an exact list is crafted from");
+    }
+}
+
+void CraftingRecipe::TraceNothingMade(Ref<Combatant> combatant, const std::string& reason) {
+    PlayTrace::Write("recipe \"" + GetName() + "\" for \"" + combatant->GetName() + "\": makes nothing, since " +
+                     reason);
 }
 
 // Creating
 
 void CraftingRecipe::CreateItem(Ref<Combatant> combatant, NotifyBool notify) {
     if (!combatant || !CanCreate(combatant)) {
+        if (PlayTrace::Events()) {
+            TraceRefusal(combatant);
+        }
         TellRecipeResult(notify, false);
         return;
     }
@@ -263,6 +300,10 @@ void CraftingRecipe::CreateItem(Ref<Combatant> combatant, NotifyBool notify) {
 void CraftingRecipe::CreateItem(Ref<Combatant> combatant, Ref<ShortcutStock> items,
                                 CraftingListCreationType creationType, NotifyBool notify) {
     if (!combatant || !CanCreate(combatant, items->Items(), creationType)) {
+        if (PlayTrace::Events()) {
+            auto list = items->Items();
+            TraceRefusal(combatant, &list, creationType);
+        }
         TellRecipeResult(notify, false);
         return;
     }
@@ -281,6 +322,9 @@ void CraftingRecipe::Begin(Ref<Combatant> combatant, Ref<ShortcutStock> crafting
         this,
         [this](Ref<Combatant> crafter, Ref<ShortcutStock> list, Ref<ShortcutStock> from, NotifyBool told) {
             if (!preEventRequirement->Check(crafter)) {
+                if (PlayTrace::Events()) {
+                    TraceNothingMade(crafter, "its preEventRequirement fails after its preGameEvent");
+                }
                 TellRecipeResult(told, false);
                 return;
             }
@@ -340,6 +384,9 @@ void CraftingRecipe::Create(Ref<Combatant> combatant, NotifyBool notify) {
     }
     auto game = Qarn::GameSettings();
     if (useChance && !game->CheckRandom(chance->GetValue(combatant, combatant))) {
+        if (PlayTrace::Events()) {
+            TraceNothingMade(combatant, "its chance missed (its ingredients are used up all the same)");
+        }
         Fail(combatant, notify);
         return;
     }

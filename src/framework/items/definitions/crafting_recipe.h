@@ -94,8 +94,21 @@ public:
     void UseIngredients(Ref<Combatant> combatant, List<Ref<IShortcut>> items, NotifyBool notify);
     /// Uses up the recipe if it is consumed, rolls the chances and hands out the outcomes.
     void Create(Ref<Combatant> combatant, NotifyBool notify);
+    /// Writes to the play trace why the crafter makes nothing from its inventory, or from `items` where given.
+    void TraceRefusal(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items = nullptr,
+                      CraftingListCreationType creationType = CraftingListCreationType::Exact);
 
 private:
+    /// What stops a craft: its requirement, the first summed-up ingredient that `from` lacks (after the earlier ones
+    /// were taken from it), or, for an exact crafting list, what the list holds beyond the ingredients.
+    struct Refusal {
+        bool requirement = false;
+        Ref<ItemGainSimple> missing;
+        Ref<Inventory> from;
+        List<Ref<IShortcut>> left;
+        bool Creates() const { return !requirement && !missing && left.IsEmpty(); }
+    };
+
     /// The outcomes of a normal or a critical success, with their event and switches.
     struct Outcomes {
         const List<Ref<ItemGain>>& gains;
@@ -107,6 +120,8 @@ private:
     };
 
     bool MeetsRequirement(Ref<Combatant> combatant);
+    Refusal Check(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items, CraftingListCreationType creationType);
+    void TraceNothingMade(Ref<Combatant> combatant, const std::string& reason);
     /// The pre-event, then the consumption; without a crafting list the ingredients come from the inventory.
     void Begin(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> craftingList, NotifyBool notify);
     void Consume(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> craftingList);

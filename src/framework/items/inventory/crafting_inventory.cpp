@@ -1,8 +1,10 @@
 #include "framework/items/inventory/crafting_inventory.h"
 
+#include "framework/combatants/core/combatant.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/inventory_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/messages/console_settings.h"
 #include "framework/gui/messages/console_texts.h"
@@ -187,6 +189,9 @@ void CraftingInventory::CraftFromList(Ref<Combatant> combatant, CraftingListCrea
         held = recipe && BaseInventoryCollection::Contains(recipe->RealID());
     }
     if (!recipe) {
+        if (PlayTrace::Events()) {
+            TraceNothingCrafted(combatant, creationType, onlyKnownRecipes);
+        }
         EndCraftingRun(consumeUnused, finished);
         return;
     }
@@ -210,6 +215,37 @@ void CraftingInventory::CraftFromList(Ref<Combatant> combatant, CraftingListCrea
                 }
             },
             combatant, finished, learned));
+}
+
+void CraftingInventory::TraceNothingCrafted(Ref<Combatant> combatant, CraftingListCreationType creationType,
+                                            bool onlyKnownRecipes) {
+    auto list = craftingItemList->Items();
+    if (list.IsEmpty() || !combatant) {
+        return;
+    }
+    List<Ref<CraftingRecipe>> tried;
+    if (onlyKnownRecipes) {
+        for (auto entry : Typed(GetAll())) {
+            if (auto recipe = entry->Setting()) {
+                tried.Add(recipe);
+            }
+        }
+    } else {
+        int count = Qarn::CraftingRecipes()->Count();
+        for (int id = 0; id < count; ++id) {
+            auto recipe = Qarn::CraftingRecipes()->Get(id);
+            if (BaseInventoryCollection::Contains(id) || !recipe->consume) {
+                tried.Add(recipe);
+            }
+        }
+    }
+    if (tried.IsEmpty()) {
+        PlayTrace::Write("crafting list of \"" + combatant->GetName() + "\": crafts nothing, since " +
+                         (onlyKnownRecipes ? "the crafter knows no recipe" : "every recipe is consumed and not held"));
+    }
+    for (auto recipe : tried) {
+        recipe->TraceRefusal(combatant, &list, creationType);
+    }
 }
 
 void CraftingInventory::EndCraftingRun(bool consumeUnused, Notify finished) {

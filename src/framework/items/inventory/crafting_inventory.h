@@ -76,6 +76,8 @@ private:
     void CraftFromList(Ref<Combatant> combatant, CraftingListCreationType creationType, bool consumeUnused,
                        bool onlyKnownRecipes, Notify finished);
     void EndCraftingRun(bool consumeUnused, Notify finished);
+    /// Writes to the play trace why each recipe that a run from the crafting list tried takes nothing from it.
+    void TraceNothingCrafted(Ref<Combatant> combatant, CraftingListCreationType creationType, bool onlyKnownRecipes);
 
     Ref<SharedList<Ref<IShortcut>>> craftingItemList = Make<SharedList<Ref<IShortcut>>>();
     Notify craftingListChanged;

@@ -9,6 +9,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/inventory_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
@@ -291,6 +292,9 @@ bool CraftingRecipeShortcut::CanTarget(Ref<Combatant> /*user*/, Ref<Combatant> t
 // Crafts for the user; the targets play no part.
 bool CraftingRecipeShortcut::Use(Ref<Combatant> user, List<Ref<Combatant>>& /*targets*/, bool /*useAction*/) {
     if (!user || !Setting()->CanCreate(user)) {
+        if (PlayTrace::Events()) {
+            Setting()->TraceRefusal(user);
+        }
         return false;
     }
     Qarn::Access()->Inventory()->UseCraftingRecipe(user, id, {});

@@ -4,6 +4,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data/xml_writer.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/event_probes.h"
 #include "framework/game/state/game_handler.h"
@@ -18,7 +19,12 @@
 #include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/variables/float_value.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -209,6 +215,97 @@ TEST_F(CraftingTest, AnOutcomeEventHandsOutTheOutcomeWhenItEndsAndOnlyAWaitingOn
         EXPECT_EQ(Held(kPotion), 1) << wait;
         EXPECT_EQ(results, List<bool>{true}) << wait;
     }
+}
+
+/// A condition on the crafter's own variable "open", which it does not have, so that it fails.
+Ref<SimpleCombatantRequirement> Failing() {
+    auto requirement = Make<SimpleCombatantRequirement>();
+    requirement->useObjectVariable = true;
+    auto entry = Make<CheckGameVariable>();
+    entry->key = Make<StringValue>("open");
+    entry->variable->type = GameVariableType::Bool;
+    entry->variable->isValid = true;
+    requirement->condition->gameVariable = {entry};
+    return requirement;
+}
+
+/// Traced, a craft that makes nothing, from the inventory or a crafting list, says why, with the ingredient short.
+TEST_F(CraftingTest, TheTraceSaysWhyACraftMakesNothing) {
+    StartCrafting();
+    ASSERT_FALSE(Failing()->Check(crafter));
+    const std::string of = "trace recipe \"Brew\" for \"" + crafter->GetName() + "\": makes nothing, since ";
+    auto fromList = [this](List<Ref<IShortcut>> items, CraftingListCreationType creationType) {
+        brew->CreateItem(crafter, Make<SharedList<Ref<IShortcut>>>(items), creationType, {});
+    };
+    struct Case {
+        std::function<void()> craft;
+        std::string reason;
+    };
+    List<Case> cases = {
+        {[&] {
+             brew->useRequirements = true;
+             brew->requirement = Failing();
+             Hold(kHerb, 3);
+             Craft();
+         },
+         "its requirement fails for the crafter"},
+        {[&] {
+             Hold(kHerb, 2);
+             Craft();
+         },
+         "it needs 3 \"Herb\", and the crafter holds 2"},
+        {[&] { fromList({Make<ItemShortcut>(kHerb, 2)}, CraftingListCreationType::One); },
+         "it needs 3 \"Herb\", and the crafting list holds 2 beyond its other ingredients"},
+        {[&] {
+             fromList({Make<ItemShortcut>(kHerb, 3), Make<ItemShortcut>(kPotion, 1)}, CraftingListCreationType::Exact);
+         },
+         "the crafting list holds \"Potion\" beyond its ingredients, and only an exact list is crafted from"},
+        {[&] {
+             brew->useChance = true;
+             brew->chance = Make<FloatValue>(0.0f);
+             Hold(kHerb, 3);
+             Draws({1, 1, 1, 0.5f});
+             Craft();
+         },
+         "its chance missed (its ingredients are used up all the same)"},
+        {[&] {
+             brew->preGameEvent = HalfASecond();
+             brew->preEventRequirement = Failing();
+             Hold(kHerb, 3);
+             Craft();
+             StepSeconds(1);
+         },
+         "its preEventRequirement fails after its preGameEvent"},
+        {[&] {
+             crafter->Inventory()->Crafting()->AddToCraftingList(Make<ItemShortcut>(kHerb, 1), false);
+             crafter->Inventory()->Crafting()->CreateFromCraftingList(crafter, CraftingListCreationType::One, false,
+                                                                      /*onlyKnownRecipes=*/false, {});
+         },
+         "it needs 3 \"Herb\", and the crafting list holds 1 beyond its other ingredients"},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        StartCrafting();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        cases[i].craft();
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(Held(kPotion), 0) << i;
+        List<std::string> told;  // The pre-event's own lines are left out.
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace recipe")) {
+                told.Add(line);
+            }
+        }
+        EXPECT_EQ(told, List<std::string>{of + cases[i].reason}) << i;
+    }
+
+    StartCrafting();
+    crafter->Inventory()->Crafting()->AddToCraftingList(Make<ItemShortcut>(kHerb, 1), false);
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    crafter->Inventory()->Crafting()->CreateFromCraftingList(crafter, CraftingListCreationType::One, false,
+                                                             /*onlyKnownRecipes=*/true, {});
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace crafting list of \"" + crafter->GetName() +
+                                                      "\": crafts nothing, since the crafter knows no recipe"});
 }
 
 }  // namespace
