@@ -19,6 +19,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/equipment_level.h"
@@ -130,6 +131,10 @@ bool CombatantEquipment::Equip(int partID, Ref<EquipShortcut> equip, Ref<Combata
     int setIndex = -1;
     const int part = MayEquip(equip) ? ChoosePart(equipment, partID, equip, setIndex) : -1;
     if (part < 0 || !Usable(part)) {
+        if (PlayTrace::Events() && equip) {
+            PlayTrace::Write("equipment of \"" + owner->GetName() + "\": does not put on \"" + equip->GetName() +
+                             "\", since " + WhyNotEquipped(partID, part, equip));
+        }
         if (reset) {
             owner->Status()->MarkResetStatus();
         }
@@ -167,6 +172,30 @@ bool CombatantEquipment::Equip(int partID, Ref<EquipShortcut> equip, Ref<Combata
         owner->Status()->MarkResetStatus();
     }
     return true;
+}
+
+// In the order in which Equip tests them.
+std::string CombatantEquipment::WhyNotEquipped(int partID, int part, Ref<EquipShortcut> equip) {
+    if (equip->Type() == EquipSet::None) {
+        return "it is no weapon or armour";
+    }
+    if (auto refusal = equip->EquipRefusal(owner); !refusal.empty()) {
+        return refusal;
+    }
+    const int tried = part < 0 ? partID : part;
+    const std::string asked = "part " + ToString(tried);
+    if (tried >= 0 && !IsPart(tried)) {
+        return asked + " is not one of the combatant's " + ToString(equipment.Count()) + " parts";
+    }
+    if (part < 0) {
+        return (partID >= 0 ? "none of its part sets fits " + asked
+                            : std::string("no available part of the combatant fits one of its part sets")) +
+               ", or a part that it takes or blocks is locked";
+    }
+    if (!equipment[part]->Available()) {
+        return asked + " is not available to the combatant (nothing adds it, or something blocks it)";
+    }
+    return asked + " is locked";
 }
 
 void CombatantEquipment::Place(List<Ref<EquipPartSlot>>& slots, int part, int setIndex, Ref<EquipShortcut> item) {

@@ -110,6 +110,8 @@ private:
     /// The index of the first of the piece's part sets that fits the part, or -1.
     int FittingSet(Ref<EquipShortcut> equip, int partID);
     int ChoosePart(const List<Ref<EquipPartSlot>>& slots, int partID, Ref<EquipShortcut> equip, int& setIndex);
+    /// Why Equip puts the piece on no part: `part` is the one it chose for `partID`, or -1.
+    std::string WhyNotEquipped(int partID, int part, Ref<EquipShortcut> equip);
     /// Puts a piece on a part, with the parts that it links and blocks.
     static void Place(List<Ref<EquipPartSlot>>& slots, int part, int setIndex, Ref<EquipShortcut> item);
     /// Takes a piece off its part and frees the parts that it linked and blocked.

@@ -28,6 +28,7 @@
 #include "framework/gui/text/quantity_text.h"
 #include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/equipment_level.h"
+#include "framework/items/definitions/equipment_part.h"
 #include "framework/items/definitions/item_type.h"
 #include "framework/items/definitions/price_settings.h"
 #include "framework/items/inventory/inventory.h"
@@ -694,22 +695,55 @@ void EquipShortcut::WearOut(Ref<Combatant> combatant) {
 // Wearing
 
 bool EquipShortcut::CanEquip(Ref<Combatant> combatant) {
+    return Refusal(combatant) == EquipCheck::Equips;
+}
+
+EquipShortcut::EquipCheck EquipShortcut::Refusal(Ref<Combatant> combatant) {
     auto setting = Setting();
     if (!setting) {
-        return false;
+        return EquipCheck::NoSetting;
     }
     auto levelSettings = GetEquipmentLevel();
     if (levelSettings && !IsDurable()) {
         auto wear = levelSettings->durabilityType;
         if (wear == EquipmentDurabilityType::Unequip || wear == EquipmentDurabilityType::Destroy) {
-            return false;
+            return EquipCheck::WornOut;
         }
     }
-    if (!setting->CanEquip(id, combatant)) {
-        return false;
+    if (!setting->CanCombatantEquip(id, combatant)) {
+        return EquipCheck::NotAvailable;
+    }
+    if (!setting->partSet.Any([&](const Ref<EquipableOn>& set) { return set->CanEquip(combatant); })) {
+        return EquipCheck::NoPartSet;
     }
     auto requirements = GetEquipRequirements();
-    return !requirements || requirements->Check(combatant);
+    return !requirements || requirements->Check(combatant) ? EquipCheck::Equips : EquipCheck::Requirements;
+}
+
+std::string EquipShortcut::EquipRefusal(Ref<Combatant> combatant) {
+    switch (Refusal(combatant)) {
+        case EquipCheck::Equips:
+            return {};
+        case EquipCheck::NoSetting:
+            return "it names no equipment";
+        case EquipCheck::WornOut:
+            return "its durability is used up, and its durabilityType takes it off";
+        case EquipCheck::NotAvailable:
+            return "the combatant's available equipment leaves it out";
+        case EquipCheck::NoPartSet:
+            return "none of its part sets names an equipment part that the combatant has";
+        case EquipCheck::Requirements:
+            break;
+    }
+    auto requirements = GetEquipRequirements();
+    for (int index = 0; index < requirements->statusRequirement.Count(); ++index) {
+        auto requirement = requirements->statusRequirement[index];
+        if (requirement && !requirement->CheckRequirement(combatant)) {
+            return "its equipRequirements fail (" + EnumName(requirements->needed) + " needed; statusRequirement " +
+                   ToString(index) + " fails first)";
+        }
+    }
+    return "its equipRequirements fail (" + EnumName(requirements->needed) + " needed)";
 }
 
 void EquipShortcut::Equipped(Ref<Combatant> combatant) {

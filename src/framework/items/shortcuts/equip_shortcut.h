@@ -104,6 +104,8 @@ public:
     bool Contribute() const { return contribute; }
     void SetContribute(bool value) { contribute = value; }
     bool CanEquip(Ref<Combatant> combatant);
+    /// Why the combatant may not put it on, in the play trace's words, or nothing where it may.
+    std::string EquipRefusal(Ref<Combatant> combatant);
     void Equipped(Ref<Combatant> combatant);
     void Unequipped(Ref<Combatant> combatant);
     void RegisterStatusChanges(Ref<Combatant> combatant);
@@ -145,6 +147,9 @@ protected:
     List<Ref<ShortcutVariableChanges>> InitialVariableSettings() override;
 
 private:
+    /// What keeps a combatant from putting it on, in the order it is tested.
+    enum class EquipCheck { Equips, NoSetting, WornOut, NotAvailable, NoPartSet, Requirements };
+    EquipCheck Refusal(Ref<Combatant> combatant);
     static constexpr float kNoDurability = -1;
 
     template <class T>

@@ -3,6 +3,7 @@
 #include "engine/scene/transform.h"
 #include "framework/combatants/scene/combatant_component.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/events/actors/event_actor.h"
 #include "framework/events/actors/event_object_setting.h"
 #include "framework/events/core/game_event.h"
@@ -16,7 +17,12 @@
 #include "framework/items/definitions/start_equipment.h"
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/menu/parts/menu_parts_test.h"
+#include "framework/values/requirements/base_status_requirement_type.h"
+#include "framework/values/requirements/requirement_types.h"
+#include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/float_value.h"
+#include "framework/values/variables/value_check.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -222,6 +228,57 @@ TEST_F(EquipmentStepsTest, AStepEquipsANewOrAStoredPieceAndUnequipsAPartOrEveryt
     older->equip = EquipSet::Armor;
     Play({older});
     EXPECT_TRUE(Wearing(second, kOffHand, EquipSet::Armor, kShield)) << "actor, part and piece from older keys";
+}
+
+/// Traced, a piece that is not put on says why, in the order in which the equipping tests it.
+TEST_F(EquipmentStepsTest, TheTraceSaysWhyAPieceIsNotPutOn) {
+    struct Case {
+        std::function<void()> setUp;
+        EquipSet kind;
+        int id, part;
+        std::string reason;
+    };
+    auto levelBelow = [](float bound) {
+        auto level = Make<Requirements::LevelRequirementType>();
+        level->check = Make<ValueCheck>(bound);
+        level->check->type = ValueCheckType::IsLess;
+        auto selection = Make<Requirements::StatusRequirementSelection>();
+        selection->settings = level;
+        selection->type = level->GetClassInfo().FullName();
+        auto requirement = Make<StatusRequirement>();
+        requirement->status = selection;
+        return requirement;
+    };
+    List<Case> cases = {
+        {[] {}, EquipSet::Armor, kShield, kMainHand,
+         "none of its part sets fits part 0, or a part that it takes or blocks is locked"},
+        {[this] { first->Equipment()->LockAll(/*lockParts=*/true); }, EquipSet::Armor, kHelmet, -1,
+         "no available part of the combatant fits one of its part sets, or a part that it takes or blocks is locked"},
+        {[] {
+             Qarn::Classes()->Get(0)->equipment->armor = {true, false};
+         },
+         EquipSet::Armor, kHelmet, kTop, "the combatant's available equipment leaves it out"},
+        {[&] {
+             Qarn::Armors()->Get(kHelmet)->equipRequirements->statusRequirement = {levelBelow(10), levelBelow(0)};
+         },
+         EquipSet::Armor, kHelmet, kTop, "its equipRequirements fail (All needed; statusRequirement 1 fails first)"},
+        {[] {}, EquipSet::Weapon, kBlade, 7, "part 7 is not one of the combatant's 3 parts"},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        StartProject();
+        cases[i].setUp();
+        first->Equipment()->CheckAvailableParts(/*reset=*/false);
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        EXPECT_FALSE(first->Equipment()->Equip(cases[i].part, Piece(cases[i].kind, cases[i].id), Ref<Combatant>(),
+                                               Ref<Combatant>(), /*reset=*/true))
+            << i;
+        PlayTrace::Set(false, false);
+        const std::string name = Piece(cases[i].kind, cases[i].id)->GetName();
+        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace equipment of \"First\": does not put on \"" + name +
+                                                          "\", since " + cases[i].reason})
+            << i;
+    }
 }
 
 TEST_F(EquipmentStepsTest, ASelectedPieceGoesToTheFirstCombatantThatHoldsIt) {
