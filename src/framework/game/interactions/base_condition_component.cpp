@@ -1,6 +1,9 @@
 #include "framework/game/interactions/base_condition_component.h"
 
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/journal/quests/quest_condition.h"
 #include "framework/values/variables/object_variables.h"
 #include "framework/values/variables/variable_condition.h"
@@ -39,6 +42,24 @@ bool BaseConditionComponent::CheckVariables() {
     return handler && variableCondition->CheckVariables(handler);
 }
 
+std::string BaseConditionComponent::ConditionFailure() {
+    auto handler = checkObjectVariables ? ObjectVariablesComponent::GetInChildren(Object()) : Qarn::Game()->Variables();
+    if (checkObjectVariables && !handler) {
+        return "checkObjectVariables is on, and its object has no object variables";
+    }
+    if (auto failure = variableCondition->Failure(handler); !failure.empty()) {
+        return "its variableCondition fails: " + failure;
+    }
+    if (auto failure = questCondition->Failure(); !failure.empty()) {
+        return "its questCondition fails: " + failure;
+    }
+    return "its conditions hold";
+}
+
+std::string BaseConditionComponent::TraceName() {
+    return "\"" + Object()->Name() + "\" (" + GetClassInfo().SimpleName() + ")";
+}
+
 void BaseConditionComponent::SetVariables() {
     if (!setObjectVariables) {
         variableSetter->SetVariables();
@@ -52,6 +73,10 @@ bool BaseConditionComponent::CheckAutoDestroy() {
         return false;
     }
     if (!CheckConditions()) {
+        if (PlayTrace::Events()) {
+            PlayTrace::Write("interaction " + TraceName() + ": removes its object, as autoDestroy asks, since " +
+                             ConditionFailure());
+        }
         EngineWrapper::Destroy(Object());
         return true;
     }

@@ -23,6 +23,8 @@ public:
 
     virtual bool CheckConditions();
     virtual bool CheckVariables();
+    /// Why CheckConditions fails, for the play trace: the variable or quest test that fails first, with what it found.
+    std::string ConditionFailure();
     virtual void SetVariables();
     /// True when it destroyed the object.
     virtual bool CheckAutoDestroy();
@@ -33,6 +35,8 @@ protected:
     /// The repeated test.
     virtual void AutoDestroy();
     void CancelAutoDestroy();
+    /// How the play trace names it: its object and its class.
+    virtual std::string TraceName();
 
 private:
     bool isInvoking = false;

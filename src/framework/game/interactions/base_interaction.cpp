@@ -99,6 +99,7 @@ Ref<InteractionSettings> Settings() {
 }
 
 constexpr const char* kOtherStartType = "its startType is ";
+constexpr const char* kConditionsFail = "its conditions fail";
 
 }  // namespace
 
@@ -183,7 +184,7 @@ const char* BaseInteraction::Hindrance(EventStartType type, Ref<WorldObject> sta
         return "it is reached from a side that useFront, useBack, useLeft and useRight leave out";
     }
     if (!CheckConditions()) {
-        return "its conditions fail";
+        return kConditionsFail;
     }
     if (!Object()->IsActiveInHierarchy()) {
         return "its object is inactive";
@@ -219,7 +220,8 @@ void BaseInteraction::TraceRefusal(EventStartType type, const char* why) {
         return;
     }
     tracedRefusal = why;
-    PlayTrace::Write("interaction " + TraceName() + ": not started by " + EnumName(type) + ", since " + why +
+    const std::string reason = why == kConditionsFail ? ConditionFailure() : why;
+    PlayTrace::Write("interaction " + TraceName() + ": not started by " + EnumName(type) + ", since " + reason +
                      (why == kOtherStartType ? EnumName(startType) : ""));
 }
 
@@ -248,10 +250,6 @@ void BaseInteraction::TraceStartRefusal(const char* why) {
         tracedStartRefusal = why;
         PlayTrace::Write("interaction " + TraceName() + ": does not start, since " + why);
     }
-}
-
-std::string BaseInteraction::TraceName() {
-    return "\"" + Object()->Name() + "\" (" + GetClassInfo().SimpleName() + ")";
 }
 
 void BaseInteraction::TurnToEachOther(Ref<WorldObject> startingObject, bool turnToEvent, bool turnToPlayer) {
@@ -421,9 +419,20 @@ void BaseInteraction::UIStart(Ref<WorldObject> startingObject) {
 }
 
 void BaseInteraction::AutoStart() {
-    if (startType == EventStartType::Autostart && CheckConditions()) {
+    if (startType != EventStartType::Autostart) {
+        return;
+    }
+    if (AutoStartConditionsHold()) {
         DoAutoStart();
     }
+}
+
+bool BaseInteraction::AutoStartConditionsHold() {
+    if (CheckConditions()) {
+        return true;
+    }
+    TraceRefusal(EventStartType::Autostart, kConditionsFail);
+    return false;
 }
 
 void BaseInteraction::DoAutoStart() {

@@ -113,6 +113,8 @@ protected:
     /// Tells the play trace, while it follows events, that a start by `type` was asked for and refused, and why; a
     /// cause is told once until the interaction starts or is refused for another.
     void TraceRefusal(EventStartType type, const char* why);
+    /// Whether the conditions of an automatic start hold; the play trace tells which fails where they do not.
+    bool AutoStartConditionsHold();
     /// The same for the player's object, or one on it, that entered or touched it and was left out by the start
     /// filter; `isTrigger` tells whether the collider that entered is a trigger, and is none for a touch. Others
     /// left out are not the player, whom an interaction waits for by default, and say nothing.
@@ -121,8 +123,6 @@ protected:
     /// a start asked for in every frame, as by a trigger stay, asks again and again.
     void TraceStartRefusal(const char* why);
     void ForgetStartRefusal() { tracedStartRefusal = nullptr; }
-    /// How the play trace names it: its object and its class.
-    virtual std::string TraceName();
     /// Starts it, as its tests allow, and forgets the refusal the trace told last.
     void Begin(Ref<WorldObject> startingObject);
 

@@ -61,7 +61,7 @@ void RepeatingInteraction::CheckAutoStart() {
     if (startType != EventStartType::Autostart) {
         return;
     }
-    if (CheckConditions()) {
+    if (AutoStartConditionsHold()) {
         DoAutoStart();
     } else if (repeatExecution) {
         StartRoutine(PollAutoStart());

@@ -91,6 +91,22 @@ std::string CheckTypeName(QuestCheckType type) {
     return std::to_string(static_cast<int>(type));
 }
 
+template <class Check>
+std::string ChecksFailure(std::string_view list, Needed needed, const List<Ref<Check>>& checks) {
+    if (ChecksHold(needed, checks)) {
+        return {};
+    }
+    if (needed == Needed::One) {
+        return "none of " + std::string(list) + " holds";
+    }
+    for (int index = 0; index < checks.Count(); ++index) {
+        if (!checks[index]->Check()) {
+            return std::string(list) + " " + ToString(index) + " (" + checks[index]->GetInfoText() + ") fails";
+        }
+    }
+    return {};
+}
+
 std::string CheckInfo(bool isValid, QuestCheckType type, const std::string& name) {
     return (isValid ? "" : "Not ") + CheckTypeName(type) + ": " + name;
 }
@@ -141,6 +157,17 @@ std::string CheckQuestTypeStatus::GetInfoText() {
 bool QuestCondition::Check() const {
     return ChecksHold(neededQuestTypes, questTypeStatus) && ChecksHold(neededQuests, questStatus) &&
            ChecksHold(neededTasks, taskStatus);
+}
+
+std::string QuestCondition::Failure() const {
+    for (auto failure : {ChecksFailure("questTypeStatus", neededQuestTypes, questTypeStatus),
+                         ChecksFailure("questStatus", neededQuests, questStatus),
+                         ChecksFailure("taskStatus", neededTasks, taskStatus)}) {
+        if (!failure.empty()) {
+            return failure;
+        }
+    }
+    return {};
 }
 
 }  // namespace QarnFramework

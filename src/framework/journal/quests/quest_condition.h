@@ -66,6 +66,9 @@ public:
 
     bool Has() const { return !questTypeStatus.IsEmpty() || !questStatus.IsEmpty() || !taskStatus.IsEmpty(); }
     bool Check() const;
+    /// Why the condition fails, for the play trace, or nothing where it holds: `questStatus 0 (Active: Wolves) fails`,
+    /// or `none of questStatus holds` where one of them is needed.
+    std::string Failure() const;
 };
 
 }  // namespace QarnFramework

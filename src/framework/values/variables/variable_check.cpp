@@ -223,6 +223,53 @@ bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handl
     return holds == isValid;
 }
 
+namespace {
+
+std::string HeldText(std::string_view kind, const std::string& key, bool isSet, const std::string& value) {
+    return std::string(kind) + " \"" + key + "\"" + (isSet ? " is " + value : std::string(" is not set"));
+}
+
+std::string VectorText(const Vector3& value) {
+    return "(" + ToString(value.x) + ", " + ToString(value.y) + ", " + ToString(value.z) + ")";
+}
+
+}  // namespace
+
+std::string CheckVariableBase::Describe(const std::string& key, Ref<VariableHandler> handler) {
+    const std::string is = isValid ? " is " : " is not ";
+    const std::string quoted = "\"" + key + "\"";
+    switch (type) {
+        case GameVariableType::String: {
+            const std::string wanted = stringValue ? stringValue->GetValue() : std::string();
+            return " asks that the string " + quoted + is + "\"" + wanted + "\", and the " +
+                   HeldText("string", key, handler->ContainsString(key), "\"" + handler->GetString(key) + "\"");
+        }
+        case GameVariableType::Bool:
+            return " asks that the bool " + quoted + is + "true, and the " +
+                   HeldText("bool", key, handler->ContainsBool(key), ToString(handler->GetBool(key)));
+        case GameVariableType::Float:
+        case GameVariableType::Vector3: {
+            auto used = check ? check : Make<ValueCheck>();
+            auto leader = PlayerLeader();
+            const float a = used->value ? used->value->GetValue(leader, leader) : 0.0f;
+            const float b = used->value2 ? used->value2->GetValue(leader, leader) : 0.0f;
+            const bool range =
+                used->type == ValueCheckType::RangeInclusive || used->type == ValueCheckType::RangeExclusive;
+            const std::string asked = EnumName(used->type) + " " + ToString(a) + (range ? " to " + ToString(b) : "");
+            if (type == GameVariableType::Float) {
+                return " asks that the number " + quoted + (isValid ? " passes " : " fails ") + asked + ", and the " +
+                       HeldText("number", key, handler->ContainsFloat(key), ToString(handler->GetFloat(key)));
+            }
+            const Vector3 from = vector3Value ? vector3Value->GetValue() : Vector3();
+            return " asks that the distance of the Vector3 " + quoted + " from " + VectorText(from) +
+                   (isValid ? " passes " : " fails ") + asked + ", and the " +
+                   HeldText("Vector3", key, handler->ContainsVector3(key), VectorText(handler->GetVector3(key)));
+        }
+        default:
+            return " tests a variable of no type";
+    }
+}
+
 std::string CheckVariableBase::GetInfoText() {
     return std::string(isValid ? "is" : "is not") + " (" + EnumName(type) + ") ";
 }
@@ -283,6 +330,20 @@ void CheckGameVariable::ResetFlatFields() {
     stringValue = {};
     floatValue = floatValue2 = vector3Distance = vector3Distance2 = {};
     vector3Value = {};
+}
+
+std::string CheckGameVariable::Describe(Ref<VariableHandler> handler) {
+    switch (conditionType) {
+        case GameVariableCheckType::Variable:
+            return variable ? variable->Describe(ResolvedKey(key), handler) : " has no test";
+        case GameVariableCheckType::Conditions:
+            return " (a nested condition) fails";
+        case GameVariableCheckType::Template: {
+            auto entry = Qarn::VariableConditionTemplates()->Get(templateID);
+            return " (template " + ToString(templateID) + " \"" + (entry ? entry->name : std::string()) + "\") fails";
+        }
+    }
+    return {};
 }
 
 bool CheckGameVariable::Check(Ref<VariableHandler> handler) {

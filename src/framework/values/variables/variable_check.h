@@ -32,6 +32,9 @@ public:
     void OnBeforeStore() override;
     void OnLoaded() override;
     bool Check(const std::string& key, Ref<VariableHandler> handler);
+    /// What the test asks of the variable and what it holds, for the play trace to put after the entry's name:
+    /// ` asks that the bool "door" is true, and the bool "door" is not set`.
+    std::string Describe(const std::string& key, Ref<VariableHandler> handler);
     std::string GetInfoText();
 
     /// Number checks resolve their operands for the leader of the player's group; none without a group.
@@ -83,6 +86,8 @@ public:
     void OnBeforeStore() override;
     void OnLoaded() override;
     bool Check(Ref<VariableHandler> handler);
+    /// What the entry asks and what it finds, for the play trace to put after the entry's name.
+    std::string Describe(Ref<VariableHandler> handler);
 
 private:
     Ref<DataObject> FlatData();

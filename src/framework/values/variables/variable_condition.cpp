@@ -59,6 +59,29 @@ bool VariableCondition::CheckVariables(Ref<VariableHandler> handler) {
     return CheckEntries(gameVariable, needed, handler);
 }
 
+std::string VariableCondition::Failure(Ref<VariableHandler> handler) {
+    if (CheckVariables(handler)) {
+        return {};
+    }
+    if (!handler) {
+        return "there are no variables to test";
+    }
+    std::string failures;
+    for (int index = 0; index < gameVariable.Count(); ++index) {
+        auto entry = gameVariable[index];
+        if (entry && entry->Check(handler)) {
+            continue;
+        }
+        const std::string failure =
+            "gameVariable " + ToString(index) + (entry ? entry->Describe(handler) : " is empty");
+        if (needed == Needed::All) {
+            return failure;
+        }
+        failures += (failures.empty() ? "none of them holds: " : "; ") + failure;
+    }
+    return failures;
+}
+
 bool SimpleVariableCondition::CheckVariables() {
     return CheckVariables(Qarn::Game()->Variables());
 }

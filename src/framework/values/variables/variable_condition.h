@@ -18,6 +18,10 @@ public:
     /// Tests the game's variables.
     bool CheckVariables();
     bool CheckVariables(Ref<VariableHandler> handler);
+    /// Why the condition fails on the variables, for the play trace, or nothing where it holds: the first entry that
+    /// fails (`gameVariable 1 asks that the bool "door" is true, and the bool "door" is not set`), or each entry
+    /// where one of them is needed.
+    std::string Failure(Ref<VariableHandler> handler);
 };
 
 /// The condition that nests inside another: plain tests only.

@@ -450,9 +450,13 @@ TEST_F(QuestHandlerTest, QuestConditionsReadTheLog) {
     condition->taskStatus = {task};
     condition->questTypeStatus = {type};
     EXPECT_TRUE(condition->Check());
+    EXPECT_EQ(condition->Failure(), "");
     handler->AddQuest(1, false, false, false);
     EXPECT_FALSE(condition->Check());
     EXPECT_EQ(type->GetInfoText(), "NotAdded: Side");
+    EXPECT_EQ(condition->Failure(), "questTypeStatus 0 (NotAdded: Side) fails") << "as the play trace names it";
+    condition->neededQuestTypes = Needed::One;
+    EXPECT_EQ(condition->Failure(), "none of questTypeStatus holds");
 }
 
 TEST_F(QuestHandlerTest, ASaveKeepsEveryStateAndCounter) {
