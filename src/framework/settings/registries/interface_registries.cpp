@@ -5,6 +5,7 @@
 #include "framework/hud/combatant/combatant_hud_instances.h"
 #include "framework/hud/combatant/combatant_hud_setting.h"
 #include "framework/hud/core/hud_setting.h"
+#include "framework/hud/information/information_hud_setting.h"
 
 namespace QarnFramework {
 
@@ -49,6 +50,15 @@ PortraitTypesSettings::PortraitTypesSettings()
 
 Ref<GUIBox> GUIBoxesSettings::Create(int index) {
     return Make<GUIBox>(data[index]);
+}
+
+void HUDsSettings::AddDefaultEntries() {
+    Registry::AddDefaultEntries();
+    for (auto hud : data) {
+        if (auto information = As<UI::InformationHUDSetting>(hud->settings)) {
+            information->hideEmptyHUD = true;
+        }
+    }
 }
 
 void HUDsSettings::CheckToggleKeys() {

@@ -35,6 +35,11 @@ public:
     /// All that are displayed, except those that each combatant has for itself.
     List<Ref<HUDInstance>> CreateHUDs();
     List<Ref<CombatantSingleHUDInstance>> CreateIndividualCombatantHUDs(int factionID);
+
+protected:
+    /// A project that writes no HUD has the framework's, an information HUD without texts, which hides while it
+    /// shows nothing: otherwise an empty box would stand on the screen whenever the player has no control.
+    void AddDefaultEntries() override;
 };
 
 class MenuScreensSettings : public Registry<MenuScreen> {

@@ -1,8 +1,12 @@
+#include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
+#include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
 #include "framework/gui/text/labels.h"
+#include "framework/hud/core/hud_instance.h"
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/core/multi_hud_content.h"
 #include "framework/hud/elements/hud_text.h"
@@ -54,6 +58,18 @@ protected:
             }
         }
         return shown;
+    }
+
+    /// While the game runs and the player has no control, a HUD with no texts (the framework's own, unless a project
+    /// writes one) is displayed: whether its box shows.
+    bool ShowsItsBox() {
+        Qarn::Game()->SetRunning(true);
+        Qarn::Control()->SetBlockControl(1, /*notify=*/false);
+        Step(3);
+        auto instances = Qarn::GUI()->HUDInstances();
+        EXPECT_EQ(instances.Count(), 1);
+        EXPECT_TRUE(!instances.IsEmpty() && instances[0]->Displaying());
+        return !instances.IsEmpty() && instances[0]->Box() && !instances[0]->Box()->Hidden();
     }
 };
 
@@ -107,6 +123,18 @@ TEST_F(InformationHUDTest, TheHUDListensOnceWhileShownAndNotAtAllOnceClosed) {
     Qarn::HUDs()->Get(0)->SetToggle(true);
     Step(60);
     EXPECT_EQ(changed(), listening) << "reopened, it listens once again";
+}
+
+TEST_F(InformationHUDTest, TheFrameworksOwnHUDOfAProjectWithoutHUDsShowsNoEmptyBox) {
+    SetFile(FileKey(SettingsKind::HUDsSettings), Make<DataObject>()->GetDataFile(FileKey(SettingsKind::HUDsSettings)));
+    Start();
+    EXPECT_EQ(Qarn::HUDs()->GetName(0), "Default HUD");
+    EXPECT_FALSE(ShowsItsBox());
+}
+
+TEST_F(InformationHUDTest, AWrittenHUDWithoutTextsShowsItsBoxAsWritten) {
+    StartWith(Make<UI::InformationHUDSetting>());
+    EXPECT_TRUE(ShowsItsBox());
 }
 
 }  // namespace
