@@ -42,7 +42,7 @@ QARN_CLASS(ButtonPlayerController, BasePlayerControl) {
                 playFallAnimation, playLandAnimation, minFallTime, useJump, jumpKey, jumpDuration, jumpDelay, jumpSpeed,
                 jumpInterpolation, inAirModifier, jumpMaxGroundAngle, useSprint, sprintKey, sprintFactor, useEnergy,
                 maxEnergy, energyConsume, energyRegeneration);
-    QARN_HOLDS(controller);
+    QARN_HOLDS(controller, bodyCombatant);
     PlayerControlMeaning::AxisKeys<Self>(builder);
     PlayerControlMeaning::ButtonKeys<Self>(builder);
 }
@@ -82,8 +82,9 @@ bool SameBits(const Vector3& a, const Vector3& b) {
 
 void ButtonPlayerController::OnFirstFrame() {
     moveDirection = GetTransform()->Forward();
+    bodyCombatant = ComponentHelper::GetCombatant(GetTransform()->Root()->Object());
     if (useCharacterSpeed || !moveDead || useJump || (useSprint && useEnergy)) {
-        combatant = ComponentHelper::GetCombatant(GetTransform()->Root()->Object());
+        combatant = bodyCombatant;
         if (combatant && useSprint && useEnergy) {
             energy.current = energy.maximum = maxEnergy->GetValue(combatant, combatant);
         }
@@ -127,7 +128,9 @@ void ButtonPlayerController::OnFrame() {
         }
     }
     lastMoveSpeed = moveSpeed;
-    if (!firstPerson && useCamDirection && moveDirection != Vector3()) {
+    // A fallen body keeps the pose that its death gave it until the keys steer it: facing its way stands it up.
+    const bool lying = bodyCombatant && MovementStopped(bodyCombatant, /*moveDead=*/false);
+    if (!firstPerson && useCamDirection && moveDirection != Vector3() && (!lying || targetDirection != Vector3())) {
         // The direction often stays the same from frame to frame; the rotation is worked out again only when it moves.
         if (!SameBits(moveDirection, lookDirection)) {
             lookDirection = moveDirection;

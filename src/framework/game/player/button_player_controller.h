@@ -61,6 +61,8 @@ private:
     float Sprint();
 
     Ref<CharacterController> controller;
+    /// The body's combatant, which `combatant` names only where the settings need it to move the body.
+    Ref<Combatant> bodyCombatant;
     Vector3 moveDirection;
     Vector3 targetDirection;
     /// The last direction faced and the rotation made from it.

@@ -4,6 +4,10 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/group/group.h"
+#include "framework/combatants/scene/combatant_component.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/camera_control_settings.h"
 #include "framework/game/control/control_handler.h"
@@ -14,6 +18,7 @@
 #include "framework/game/player/player_control_settings.h"
 #include "framework/game/player/top_down_2d_player_controller.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/float_value.h"
 #include "support/framework_test.h"
@@ -106,6 +111,25 @@ TEST_F(PlayerControlTest, TheButtonControllerMovesRelativeToTheCameraAndFacesIts
     PlayInput("0 down W\n60 up W");
     EXPECT_LT(Position().x, x - 1);
     EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 270, 0.5f);
+}
+
+TEST_F(PlayerControlTest, TheButtonControllerLeavesAFallenBodyLyingUntilTheKeysSteerIt) {
+    StartWith(PlayerControlType::Button, [](PlayerControlSettings&) {});
+    player->AddComponent<CharacterController>();
+    auto combatant = Qarn::Combatants()->Create(0, Make<Group>(0), /*showNotification=*/false, /*showConsole=*/false);
+    player->AddComponent<CombatantComponent>()->SetCombatant(combatant);
+    Control();
+    const auto roll = [this] { return player->GetTransform()->EulerAngles().z; };
+
+    combatant->Status()->SetDeathState(CombatantDeathState::Dead);
+    player->GetTransform()->SetEulerAngles({0, 30, 90});  // as a death event rolls it onto its side
+    Step(10);
+    EXPECT_NEAR(roll(), 90, 0.5f) << "no key steers the fallen body, so nothing stands it up";
+    EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 30, 0.5f);
+
+    PlayInput("0 down W\n10 up W");
+    EXPECT_NEAR(std::remainder(roll(), 360.0f), 0, 0.5f)
+        << "the dead may walk here, and walking it faces its way upright";
 }
 
 TEST_F(PlayerControlTest, AnObjectMarkedForNoPlayerControlGetsNone) {
