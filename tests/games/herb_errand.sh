@@ -55,6 +55,17 @@ saved first
 play second --headless
 saved second
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
+
+# Started again on the first run's save, the title menu offers Continue first, which the game without a save leaves
+# out: it brings the hero back beside Oda with the quest finished, so that she thanks him again, in her box alone where
+# the load's notice without a text lay under it.
+cp -r "$work/first" "$work/continued"
+printf '%s\n' '0.5s press Return' '2s where' '2.5s press Return' '3.5s boxes' >"$work/continued.txt"
+input=$work/continued.txt play continued --headless --frames 240 --trace events
+grep -q '^frame 120: Hero stands at 2.09[0-9]* 0.90[0-9]* -2.99[0-9]* in the scene garden' "$work/continued.log" ||
+    fail "Continue did not bring the hero back beside Oda"
+grep -q 'step 0 goes on to step 1$' "$work/continued.log" || fail "Oda does not thank the hero after Continue"
+[[ $(grep -c '^frame 210: box ' "$work/continued.log") == 1 ]] || fail "a box lies beside Oda's thanks after Continue"
 # Drawn in the shed, by the pots, and at its last frame, where Oda thanks the hero a second and a half after she was
 # asked: neither shows the sky, and the thanks' Ok has its text within the button, clear of the box's lower edge.
 { cat "$game/playthrough.txt"; echo "600 screenshot $work/shed.png"; } >"$work/drawn.txt"
@@ -89,16 +100,19 @@ print("herb errand: " + "; ".join(wrong), file=sys.stderr) if wrong else None
 sys.exit(1 if wrong else 0)
 PY
 
+# Each run below but the playthrough's begins with the title menu's New Game.
+new_game='0.5s press Return'
+
 # While Oda speaks the arrows do not walk the hero away from her.
-printf '%s\n' '1s press Right 0.35s' '2s press Return' '2.5s where' '3s press Left 1s' '4.5s where' >"$work/held.txt"
+printf '%s\n' "$new_game" '1s press Right 0.35s' '2s press Return' '2.5s where' '3s press Left 1s' '4.5s where' >"$work/held.txt"
 input=$work/held.txt play held --headless --frames 300
 [[ $(grep -c '^frame .*: Hero stands at 2.09' "$work/held.log") == 2 ]] || fail "the hero walks away while Oda speaks"
 
 # The hero walks as far as each arrow takes him, round the garden's corners, and stays where the camera shows him, on
 # the game's screen and on one of 4:3.
-: >"$work/edges.txt"
+echo "$new_game" >"$work/edges.txt"
 stays_in_view edges 2 640
-: >"$work/narrow.txt"
+echo "$new_game" >"$work/narrow.txt"
 stays_in_view narrow 2 640 960
 
 # The playthrough with the boxes on the screen asked for twice a second: no two lie over each other, as the empty box
