@@ -1,6 +1,7 @@
 // Reads any set of files as a game folder and loads the first: a scene is read into its objects, an event asset is
 // built into its event, anything else is loaded as the asset that its name says. Nothing may crash or hang, and an
-// event rebuilt from what it wrote writes that again.
+// event rebuilt from what it wrote writes that again. A scene that is read holds no more objects and components than
+// `sceneObjects`, which is lowered so that models that copy one another many times are quick to refuse.
 //
 // The input holds the files one after another, each as its path, a line break and its bytes, and ends each but the
 // last with a NUL byte.
@@ -9,6 +10,7 @@
 #include "engine/assets/file_source.h"
 #include "engine/assets/scene_reader.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
@@ -94,8 +96,15 @@ void BuildEvent(Ref<QarnEventAsset> asset) {
 void Load(Engine::AssetLibrary& library, const std::string& path) {
     if (path.ends_with(".scene")) {
         library.Open(path, [](const Engine::AssetFile& file) {
+            std::int64_t parts = 0;
             for (auto root : Engine::ReadScene(file)) {
+                for (auto object : root->Subtree()) {
+                    parts += 1 + object->Components().Count();
+                }
                 Engine::DestroyNow(root);
+            }
+            if (parts > Engine::Limits().sceneObjects) {
+                __builtin_trap();
             }
         });
     } else if (auto asset = As<QarnEventAsset>(library.Load(path))) {
@@ -106,7 +115,8 @@ void Load(Engine::AssetLibrary& library, const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool started = (StartFuzzedFramework(Make<QarnProjectAsset>()), true);
+    static const bool started =
+        (StartFuzzedFramework(Make<QarnProjectAsset>()), Engine::Limits().sceneObjects = 20'000, true);
     (void)started;
     auto files = std::make_unique<InputFiles>(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string first = files->First();

@@ -6,10 +6,20 @@
 #include "engine/scene/model_copier.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
 
 namespace Engine {
 namespace {
+
+/// The objects of a model's tree and their components.
+std::int64_t PartsOf(WorldObject& model) {
+    std::int64_t parts = 0;
+    for (auto object : model.Subtree()) {
+        parts += 1 + object->Components().Count();
+    }
+    return parts;
+}
 
 /// Builds the objects of a file first and sets their components' fields afterwards, since a field may refer to any of
 /// them.
@@ -21,7 +31,7 @@ public:
         json.AllowOnly(
             {"name", "model", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"});
         const std::optional<Json> model = json.Find("model");
-        const Ref<WorldObject> object = model ? CopyModel(*model) : WorldObject::CreateModel("Object");
+        const Ref<WorldObject> object = model ? CopyModel(*model) : NewObject(json);
         if (!defaultName.empty()) {
             object->SetName(defaultName);
         }
@@ -50,6 +60,22 @@ public:
     }
 
 private:
+    Ref<WorldObject> NewObject(const Json& json) {
+        Ref<WorldObject> object = WorldObject::CreateModel("Object");
+        Count(1 + object->Components().Count(), json);
+        return object;
+    }
+
+    /// What the file builds is counted before it is built, so that a chain of models that each copy the next many
+    /// times is refused at the copy that would take it past the limit rather than made.
+    void Count(std::int64_t parts, const Json& json) {
+        built += parts;
+        if (const int most = Limits().sceneObjects; built > most) {
+            json.Fail("the file would build more than " + ToString(most) +
+                      " objects and components, with those of the models that it copies (sceneObjects)");
+        }
+    }
+
     Ref<WorldObject> CopyModel(const Json& json) {
         const std::string path = json.Text();
         Ref<WorldObject> copy;
@@ -58,7 +84,11 @@ private:
                 throw Error(Files::Shown(path) + ": the model includes itself");
             }
             const auto model = As<WorldObject>(library.Load(path));
-            copy = model ? CopyAsModel(model) : throw Error(Files::Shown(path) + ": not a model");
+            if (!model) {
+                throw Error(Files::Shown(path) + ": not a model");
+            }
+            Count(PartsOf(*model), json);
+            copy = CopyAsModel(model);
         });
         return copy;
     }
@@ -100,6 +130,7 @@ private:
             const ClassInfo& type = FieldReader::ClassNamed(json.At("class"), Component::classInfo);
             auto component = inherited.Find([&](const Ref<Component>& own) { return &own->GetClassInfo() == &type; });
             if (!inherited.Remove(component)) {
+                Count(1, json);
                 json.Blame([&] { component = object.AddComponentOfClass(type); });
             }
             if (const auto enabled = json.Find("enabled")) {
@@ -111,6 +142,7 @@ private:
 
     AssetLibrary& library;
     std::vector<std::pair<Ref<Component>, Json>> unread;
+    std::int64_t built = 0;
 };
 
 const AssetLoader kModelLoader({".model"}, [](const AssetFile& file) -> Ref<EngineObject> {

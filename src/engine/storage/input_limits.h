@@ -23,6 +23,10 @@ struct InputLimits {
     std::size_t preferencesBytes = std::size_t{16} << 20;
     /// Bytes of an input script that the player is handed to play.
     std::size_t inputScriptBytes = std::size_t{64} << 20;
+    /// Objects and components that one scene or `.model` file builds, each model that it copies counted with all of
+    /// its own: a model of ten copies of another of ten copies takes a few bytes a level and makes ten times the
+    /// objects, some 1.2 KB of memory each.
+    int sceneObjects = 1'000'000;
     /// Pixels of a side of a texture: of an image that a game's file holds, of one that is made while the game runs,
     /// and of the screen that its settings ask for.
     int textureSide = 8192;

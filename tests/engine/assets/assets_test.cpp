@@ -559,6 +559,39 @@ TEST_F(AssetsTest, AFileOfTheGameFolderPastItsLimitIsRefusedUnreadWithItsName) {
     Limits() = before;
 }
 
+// A model of ten copies of the next takes some 30 bytes a copy and makes ten times the objects of the one it copies:
+// seven such files of 300 bytes each made ten million objects, in 45 s and 11 GB, before they were counted.
+TEST_F(AssetsTest, ModelsThatCopyOneAnotherManyTimesAreRefusedAtTheCopyThatWouldBuildPastTheLimit) {
+    for (int level = 0; level < 7; ++level) {
+        std::string copies = R"({"model": "b)" + ToString(level + 1) + R"(.model"})";
+        for (int copy = 1; copy < 10; ++copy) {
+            copies += R"(, {"model": "b)" + ToString(level + 1) + R"(.model"})";
+        }
+        WriteGameFile("b" + ToString(level) + ".model", R"({"children": [)" + copies + "]}");
+    }
+    // An object, its transform and two lights; each level above adds itself and its transform to ten of the next.
+    WriteGameFile("b7.model", R"({"components": [{"class": "Light"}, {"class": "Light"}]})");
+    const InputLimits before = Limits();
+    Limits().sceneObjects = 422;
+    LoadScene(R"({"model": "b5.model"})");
+    ASSERT_EQ(Scenes::Roots().Count(), 1);
+    EXPECT_EQ(Scenes::Roots()[0]->Subtree().Count(), 111);
+
+    Limits().sceneObjects = 421;
+    EXPECT_EQ(ErrorOf([&] { LoadScene(R"({"model": "b5.model"})"); }),
+              "s.scene:1:24: objects[0].model: the file would build more than 421 objects and components, with those "
+              "of the models that it copies (sceneObjects)");
+    // A file's own objects and components count as its copies do.
+    EXPECT_THAT(ErrorOf([&] { LoadScene(std::string(R"({"name": "a"}, )") + R"({"model": "b5.model"})"); }),
+                HasSubstr("more than 421 objects"));
+    Limits().sceneObjects = 100'000;
+    EXPECT_THAT(ErrorOf([&] { LoadScene(R"({"model": "b0.model"})"); }),
+                HasSubstr("b2.model:1:71: children[2].model: the file would build more than 100000 objects and "
+                          "components, with those of the models that it copies (sceneObjects) (by way of b1.model, "
+                          "b0.model, s.scene)"));
+    Limits() = before;
+}
+
 // Each object of a scene opens two levels of its text, itself and the list of its children, and reading, building and
 // tearing it down go down the stack for each: a scene may nest them as deep as the JSON reader takes a text.
 TEST_F(AssetsTest, ASceneWhoseObjectsAreNestedAsDeepAsItsTextMayBeLoadsWhole) {
