@@ -105,6 +105,8 @@ QARN_CLASS(DialogueChoice, DialogueBoxSettings) {
 
 namespace {
 
+constexpr const char* kVariableConditionFails = "its variable condition fails";
+
 Ref<Texture> DialogueImage(Ref<AssetSource<Texture>> source) {
     return source ? source->Get() : Ref<Texture>();
 }
@@ -156,7 +158,7 @@ bool ChoiceOption::Available(Ref<BaseEvent> event) {
 
 const char* ChoiceOption::Hindrance(Ref<BaseEvent> event) {
     if (!CheckVariableConditions(event)) {
-        return "its variable condition fails";
+        return kVariableConditionFails;
     }
     if (!CheckQuestConditions()) {
         return "its quest condition fails";
@@ -165,6 +167,15 @@ const char* ChoiceOption::Hindrance(Ref<BaseEvent> event) {
         return "its status requirements fail";
     }
     return nullptr;
+}
+
+std::string ChoiceOption::Explain(Ref<BaseEvent> event, const char* hindrance) {
+    if (hindrance != kVariableConditionFails) {
+        return hindrance;
+    }
+    auto variables = OrDefault(variableOrigin)->GetFirst(event);
+    return std::string(hindrance) + ": " +
+           (variables ? OrDefault(condition)->Failure(variables) : std::string("its variableOrigin has no variables"));
 }
 
 bool ChoiceOption::CheckVariableConditions(Ref<BaseEvent> event) {
@@ -322,7 +333,7 @@ void DialogueChoice::CreateChoices(Ref<VariableHandler> variables) {
         if (!available && PlayTrace::Events()) {
             baseEvent->Trace((option->showInactive ? "shows choice " + ToString(i) + " inactive, since "
                                                    : "leaves out choice " + ToString(i) + ", since ") +
-                             hindrance);
+                             option->Explain(baseEvent, hindrance));
         }
         if (!available && !option->showInactive) {
             continue;

@@ -70,6 +70,8 @@ public:
     bool Available(Ref<BaseEvent> event);
     /// Why it is not available, in the play trace's words, or null when it is.
     const char* Hindrance(Ref<BaseEvent> event);
+    /// The hindrance as the play trace tells it, with the variable test that fails and what it found.
+    std::string Explain(Ref<BaseEvent> event, const char* hindrance);
     bool CheckVariableConditions(Ref<BaseEvent> event);
     bool CheckQuestConditions();
     bool CheckStatusRequirements(Ref<BaseEvent> event);

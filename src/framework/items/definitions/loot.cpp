@@ -91,7 +91,8 @@ bool LootTable::Get(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Co
     }
     if (useVarCon && !CheckVariables(combatant)) {
         if (PlayTrace::Events()) {
-            PlayTrace::Write(traced + " drops nothing, since its variable condition fails");
+            PlayTrace::Write(traced + " drops nothing, since its variable condition fails: " +
+                             variableCondition->Failure(VariablesTested(combatant)));
         }
         return false;
     }
@@ -144,17 +145,24 @@ Ref<VariableHandler> LootTable::SpawnerVariables(Ref<Combatant> combatant) {
     return spawner ? ObjectVariablesComponent::GetInChildren(spawner->Object()) : Ref<VariableHandler>();
 }
 
-bool LootTable::CheckVariables(Ref<Combatant> combatant) {
+Ref<VariableHandler> LootTable::VariablesTested(Ref<Combatant> combatant) {
     switch (varConOrigin) {
         case LootVariableOrigin::Combatant:
-            return variableCondition->CheckVariables(combatant->Variables());
-        case LootVariableOrigin::Spawner: {
-            auto variables = SpawnerVariables(combatant);
-            return !variables || variableCondition->CheckVariables(variables);
-        }
+            return combatant->Variables();
+        case LootVariableOrigin::Spawner:
+            return SpawnerVariables(combatant);
         default:
-            return variableCondition->CheckVariables();
+            return Qarn::Game()->Variables();
     }
+}
+
+// A combatant that no spawner placed passes a condition on the spawner's variables.
+bool LootTable::CheckVariables(Ref<Combatant> combatant) {
+    auto variables = VariablesTested(combatant);
+    if (!variables && varConOrigin == LootVariableOrigin::Spawner) {
+        return true;
+    }
+    return variableCondition->CheckVariables(variables);
 }
 
 void LootTable::SetVariables(Ref<Combatant> combatant) {

@@ -42,6 +42,8 @@ private:
     bool AddItems(List<Ref<IShortcut>>& list, Ref<Combatant> combatant, Ref<Combatant> looter, bool useAddType,
                   const std::string& traced);
     Ref<VariableHandler> SpawnerVariables(Ref<Combatant> combatant);
+    /// The variables that the condition tests: the combatant's, its spawner's or the game's.
+    Ref<VariableHandler> VariablesTested(Ref<Combatant> combatant);
 };
 
 /// A named list of loot tables.

@@ -42,6 +42,8 @@ QARN_CLASS(QuestTask::TaskReq, Managed) {
 
 namespace {
 
+constexpr const char* kVariableConditionFails = "its variable condition fails";
+
 Ref<QuestHandler> TaskLog() {
     auto game = Qarn::Game();
     return game ? game->Quests() : Ref<QuestHandler>();
@@ -117,7 +119,7 @@ const char* QuestTask::TaskReq::Hindrance() const {
         return "its count requirements are not met";
     }
     if (!setting->variables->CheckVariables()) {
-        return "its variable condition fails";
+        return kVariableConditionFails;
     }
     return nullptr;
 }
@@ -171,7 +173,11 @@ void QuestTask::TaskReq::TraceHeldBack(const char* why) {
     tracedHeldBack = why;
     if (why) {
         const bool activates = autoCheck == &QuestTask::AutoActivate;
-        task->Trace(std::string(activates ? "is not made active" : "is not finished") + ", since " + why);
+        const std::string reason =
+            why == kVariableConditionFails
+                ? std::string(why) + ": " + setting->variables->Failure(Qarn::Game()->Variables())
+                : why;
+        task->Trace(std::string(activates ? "is not made active" : "is not finished") + ", since " + reason);
     }
 }
 

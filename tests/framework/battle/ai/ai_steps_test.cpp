@@ -2,6 +2,7 @@
 #include "framework/battle/actions/command_actions.h"
 #include "framework/battle/ai/battle_ai_test.h"
 #include "framework/battle/ai/steps/action_steps.h"
+#include "framework/battle/ai/steps/flow_steps.h"
 #include "framework/battle/ai/steps/status_steps.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/effects/combatant_effects.h"
@@ -14,6 +15,9 @@
 #include "framework/items/shortcuts/command_shortcut.h"
 #include "framework/settings/game_settings.h"
 #include "framework/values/variables/selected_data_handler.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 
 namespace QarnFramework {
 
@@ -225,6 +229,16 @@ TEST_F(AIStepsTest, TheTraceSaysWhyAnActionStepGaveNoAction) {
         {[&] { return fire(true); }, learn, "the action found no target of the kind it aims at in its use range"},
         {attack, poison, "a status effect blocks the combatant's attacks"},
         {[] { return Make<ChangeMemberStep>(); }, [] {}, "the combatant's group has no one in its battle reserve"},
+        {[] {
+             auto step = Make<CheckGameVariablesStep>();
+             auto alarm = Make<CheckGameVariable>();
+             alarm->key = Make<StringValue>("alarm");
+             alarm->variable->type = GameVariableType::Bool;
+             step->condition->gameVariable = {alarm};
+             return step;
+         },
+         [] {},
+         "its condition fails: gameVariable 0 asks that the bool \"alarm\" is true, and the bool \"alarm\" is not set"},
     };
     for (const auto& [step, before, why] : cases) {
         user = Fighter();

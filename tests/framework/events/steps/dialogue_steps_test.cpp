@@ -196,8 +196,10 @@ TEST_F(DialogueStepsTest, HiddenAndInactiveOptionsKeepTheirOwnExits) {
         }
     }
     EXPECT_EQ(told, (List<std::string>{
-                        "step 0 (ShowDialogueStep) leaves out choice 0, since its variable condition fails",
-                        "step 0 (ShowDialogueStep) shows choice 2 inactive, since its variable condition fails",
+                        "step 0 (ShowDialogueStep) leaves out choice 0, since its variable condition fails: its "
+                        "variableOrigin has no variables",
+                        "step 0 (ShowDialogueStep) shows choice 2 inactive, since its variable condition fails: its "
+                        "variableOrigin has no variables",
                     }));
 }
 

@@ -214,7 +214,8 @@ TEST_F(LootTest, TheTraceSaysWhyNothingDrops) {
              table->variableCondition->gameVariable = {check};
              return table;
          },
-         of + " drops nothing, since its variable condition fails"},
+         of + " drops nothing, since its variable condition fails: gameVariable 0 asks that the bool \"opened\" is "
+              "true, and the bool \"opened\" is not set"},
         {"a missed chance", [&] { return Table(1, 99, {never()}); },
          of + ": " + item + " does not drop, since its chance missed"},
     };

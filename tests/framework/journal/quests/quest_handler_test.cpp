@@ -310,9 +310,19 @@ TEST_F(QuestHandlerTest, TheTraceSaysWhyAnItemWasNotCounted) {
 }
 
 TEST_F(QuestHandlerTest, AVariableConditionIsTestedWhenTheVariablesChange) {
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
     ASSERT_TRUE(handler->AddQuest(2, false, false, false));
+    PlayTrace::Set(false, false);
     auto door = handler->GetTask(3);
     EXPECT_TRUE(door->IsActive());
+    List<std::string> heldBack;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.find(" task 3 ") != std::string::npos) {
+            heldBack.Add(line.substr(line.find(": ") + 2));
+        }
+    }
+    EXPECT_EQ(heldBack, List<std::string>{"is not finished, since its variable condition fails: gameVariable 0 asks "
+                                          "that the bool \"door\" is true, and the bool \"door\" is not set"});
     Qarn::Game()->Variables()->Set("door", true);
     EXPECT_TRUE(door->IsFinished());
     EXPECT_TRUE(handler->GetQuest(2)->IsFinished());

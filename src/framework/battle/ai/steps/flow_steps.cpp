@@ -9,6 +9,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/difficulty.h"
 #include "framework/game/state/game_handler.h"
@@ -292,15 +293,20 @@ void CheckGameVariablesStep::SetData(Ref<DataObject> data) {
 }
 
 Ref<BaseAction> CheckGameVariablesStep::Execute(int& currentStep, Ref<BattleAICall> call) {
-    bool passed = false;
+    List<Ref<VariableHandler>> handlers;
     if (variableOrigin->IsSingle()) {
-        auto handler = variableOrigin->GetSingle(call);
-        passed = handler && condition->CheckVariables(handler);
+        if (auto handler = variableOrigin->GetSingle(call)) {
+            handlers.Add(handler);
+        }
     } else {
-        auto handlers = variableOrigin->GetMulti(call);
-        passed = !handlers.IsEmpty() && handlers.All([this](const Ref<VariableHandler>& handler) {
-            return condition->CheckVariables(handler);
-        });
+        handlers = variableOrigin->GetMulti(call);
+    }
+    auto failing =
+        handlers.FindIndex([this](const Ref<VariableHandler>& handler) { return !condition->CheckVariables(handler); });
+    const bool passed = !handlers.IsEmpty() && failing < 0;
+    if (!passed && PlayTrace::AI()) {
+        call->TraceNote() = handlers.IsEmpty() ? "its variableOrigin gives no variables"
+                                               : "its condition fails: " + condition->Failure(handlers[failing]);
     }
     currentStep = passed ? next : nextFail;
     return {};
