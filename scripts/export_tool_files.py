@@ -42,9 +42,17 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
   exported_clips_pose.json  where the tool puts a corner of each action's box at some frames, that action alone
                       playing, in the file's axes
 
+  exported_mapped.glb  panels as `maps` sets them side by side, of a picture of four coloured quarters moved, turned
+                      and scaled by a Mapping node, which the tool writes as a transform of the texture that the file
+                      needs: "Mapped", the picture on the tool's Background shader, and "MappedGlow", the picture as
+                      the emission of a black surface
+  exported_mapped.png the tool's own render of "Mapped" without a light, as the panel tests' camera sees a panel: from
+                      ten units before it, ten units across in 100 pixels; the tool shows "MappedGlow" to the pixel as
+                      the same
+
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`, `slashed`, `alpha`, `clips`) follow.
+`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`) follow.
 """
 
 import json
@@ -472,8 +480,66 @@ def write_corners(actions, path):
     path.write_text(json.dumps(pose) + "\n")
 
 
+def quarters(u, v):
+    """Red and green above blue and yellow."""
+    if v >= 0.5:
+        return (0.9, 0.1, 0.1) if u < 0.5 else (0.1, 0.8, 0.1)
+    return (0.1, 0.1, 0.9) if u < 0.5 else (0.9, 0.9, 0.1)
+
+
+def mapping(name, shader, socket):
+    """The picture of `quarters` into the `socket` of a new node of type `shader`, which stands for the Principled
+    one, through a Mapping node that moves it, turns it a twelfth and scales it unevenly."""
+    made = bpy.data.materials.new(name)
+    made.use_nodes = True
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    nodes.remove(nodes["Principled BSDF"])
+    surface = nodes.new(shader)
+    links.new(surface.outputs[0], nodes["Material Output"].inputs["Surface"])
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = bpy.data.images.get("Quarters") or image("Quarters", quarters, size=(8, 8))
+    links.new(texture.outputs["Color"], surface.inputs[socket])
+    moved = nodes.new("ShaderNodeMapping")
+    moved.inputs["Location"].default_value = (0.25, 0.1, 0)
+    moved.inputs["Rotation"].default_value = (0, 0, math.radians(30))
+    moved.inputs["Scale"].default_value = (2, 1.5, 1)
+    links.new(nodes.new("ShaderNodeTexCoord").outputs["UV"], moved.inputs["Vector"])
+    links.new(moved.outputs["Vector"], texture.inputs["Vector"])
+    return made
+
+
+def mapped():
+    clear_scene(frames=1)
+    panel("Mapped", 0, mapping("Mapped", "ShaderNodeBackground", "Color"))
+    glow = mapping("MappedGlow", "ShaderNodeBsdfPrincipled", "Emission")
+    glow.node_tree.nodes["Principled BSDF"].inputs["Base Color"].default_value = (0, 0, 0, 1)
+    panel("MappedGlow", 10, glow)
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_mapped.glb"))
+    render_panel("Mapped", OUT / "exported_mapped.png")
+
+
+def render_panel(name, path):
+    """The tool's render of a panel in the dark, in its Standard view, as the panel tests' camera sees it."""
+    scene = bpy.context.scene
+    scene.render.engine = "BLENDER_EEVEE"
+    scene.view_settings.view_transform = "Standard"
+    scene.render.resolution_x = scene.render.resolution_y = 100
+    scene.render.filter_size = 0
+    scene.eevee.taa_render_samples = 1
+    scene.world = bpy.data.worlds.new("Dark")
+    scene.world.use_nodes = True
+    scene.world.node_tree.nodes["Background"].inputs["Color"].default_value = (0, 0, 0, 1)
+    bpy.ops.object.camera_add(rotation=(math.radians(90), 0, 0))
+    scene.camera = bpy.context.object
+    scene.camera.data.type = "ORTHO"
+    scene.camera.data.ortho_scale = 10
+    scene.camera.location = bpy.data.objects[name].location + Vector((0, -10, 0))
+    scene.render.filepath = str(path)
+    bpy.ops.render.render(write_still=True)
+
+
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
         "mirrored": mirrored, "slashed": slashed, "alpha": alpha,
-        "clips": clips}
+        "clips": clips, "mapped": mapped}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -20,9 +20,11 @@ bool BelongsToPass(const std::string& name) {
 }  // namespace
 
 GlMaterials::Programs::Programs(const std::string& shade)
-    : surface(Glsl::kSurfaceVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kSurfaceFragment),
+    : surface(Glsl::kSurfaceVertex,
+              Glsl::kShadePrelude + shade + "\n" + Glsl::kSurfaceTexCoords + Glsl::kSurfaceFragment),
       flat(Glsl::kFlatVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kFlatFragment),
-      cutOutShadow(Glsl::kSurfaceVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kCutOutShadowFragment) {}
+      cutOutShadow(Glsl::kSurfaceVertex,
+                   Glsl::kShadePrelude + shade + "\n" + Glsl::kSurfaceTexCoords + Glsl::kCutOutShadowFragment) {}
 
 GlMaterials::GlMaterials(GlTextures& textures)
     : textures(textures), plain(Make<Material>()), defaults(Glsl::kDefaultShade) {}

@@ -85,13 +85,22 @@ void main() {
 }
 )";
 
+const char* const kSurfaceTexCoords = R"(
+in vec2 vUv;
+in vec2 vUv2;
+
+// The texture coordinates of a set, moved, turned and scaled by the rows of a texture's transform, if it has one.
+vec2 uUv(int set, vec4 toU, vec4 toV) {
+    vec2 uv = set == 1 ? vUv2 : vUv;
+    return toU.a == 0.0 ? uv : vec2(dot(toU.rgb, vec3(uv, 1.0)), dot(toV.rgb, vec3(uv, 1.0)));
+}
+)";
+
 const char* const kSurfaceFragment = R"(
 in vec3 vPosition;
 in vec3 vNormal;
 in vec4 vTangent;
 in vec4 vColor;
-in vec2 vUv;
-in vec2 vUv2;
 out vec4 outColor;
 
 uniform vec4 _Emission;
@@ -105,12 +114,17 @@ uniform sampler2D _OcclusionMap; // in red, the share of the light from around t
 uniform float _NormalScale;
 uniform float _OcclusionStrength;
 uniform bool uSrgb_EmissionMap;
-// The set of texture coordinates that each texture reads.
+// The set of texture coordinates that each texture reads, and the rows of its transform.
 uniform int _MainTexUv;
 uniform int _NormalMapUv;
 uniform int _EmissionMapUv;
 uniform int _MetallicMapUv;
 uniform int _OcclusionMapUv;
+uniform vec4 _MainTexUvU, _MainTexUvV;
+uniform vec4 _NormalMapUvU, _NormalMapUvV;
+uniform vec4 _EmissionMapUvU, _EmissionMapUvV;
+uniform vec4 _MetallicMapUvU, _MetallicMapUvV;
+uniform vec4 _OcclusionMapUvU, _OcclusionMapUvV;
 uniform bool uHasNormalMap;
 uniform vec4 uTint;
 uniform vec4 uReflection;
@@ -133,8 +147,6 @@ uniform float uShadowTexel;   // in the map; 0 without shadows
 uniform float uShadowOffset;  // in the world
 
 vec3 uToLinear(vec3 color) { return pow(max(color, 0.0), vec3(2.2)); }
-
-vec2 uUv(int set) { return set == 1 ? vUv2 : vUv; }
 
 // Leaves all but the brightest tones as they are, and rolls those off instead of clipping them.
 vec3 uToDisplay(vec3 color) {
@@ -163,23 +175,26 @@ vec3 uSurfaceNormal() {
     if (!uHasNormalMap || vTangent.w == 0.0) return normal;
     vec3 tangent = normalize(vTangent.xyz - normal * dot(normal, vTangent.xyz));
     vec3 bitangent = cross(normal, tangent) * vTangent.w;
-    vec3 bent = (texture(_NormalMap, uUv(_NormalMapUv)).xyz * 2.0 - 1.0) * vec3(_NormalScale, _NormalScale, 1.0);
+    vec2 uv = uUv(_NormalMapUv, _NormalMapUvU, _NormalMapUvV);
+    vec3 bent = (texture(_NormalMap, uv).xyz * 2.0 - 1.0) * vec3(_NormalScale, _NormalScale, 1.0);
     return normalize(tangent * bent.x + bitangent * bent.y + normal * bent.z);
 }
 
 vec3 uEmission() {
-    return _Emission.rgb * uShown(texture(_EmissionMap, uUv(_EmissionMapUv)), uSrgb_EmissionMap).rgb;
+    vec2 uv = uUv(_EmissionMapUv, _EmissionMapUvU, _EmissionMapUvV);
+    return _Emission.rgb * uShown(texture(_EmissionMap, uv), uSrgb_EmissionMap).rgb;
 }
 
 // Darkens only the light that comes from around, not that of the lights.
 float uOcclusion() {
-    return 1.0 + _OcclusionStrength * (texture(_OcclusionMap, uUv(_OcclusionMapUv)).r - 1.0);
+    vec2 uv = uUv(_OcclusionMapUv, _OcclusionMapUvU, _OcclusionMapUvV);
+    return 1.0 + _OcclusionStrength * (texture(_OcclusionMap, uv).r - 1.0);
 }
 
 vec3 uIlluminate(vec3 albedo) {
     vec3 normal = uSurfaceNormal();
     vec3 toEye = normalize(uEye - vPosition);
-    vec4 surface = texture(_MetallicMap, uUv(_MetallicMapUv));
+    vec4 surface = texture(_MetallicMap, uUv(_MetallicMapUv, _MetallicMapUvU, _MetallicMapUvV));
     float smoothness = 1.0 - (1.0 - _Smoothness) * surface.g;
     float metallic = _Metallic * surface.b;
     float gloss = smoothness * smoothness;
@@ -213,7 +228,7 @@ vec3 uIlluminate(vec3 albedo) {
 
 void main() {
     // A model's vertex colours are linear, as its colour factors are; every other colour here is as shown.
-    vec4 color = Shade(uUv(_MainTexUv)) * uTint * uShown(vColor, true);
+    vec4 color = Shade(uUv(_MainTexUv, _MainTexUvU, _MainTexUvV)) * uTint * uShown(vColor, true);
     color.a *= texture(_Mask, vUv).a;
     if (_Cutoff > 0.0) {
         if (color.a < _Cutoff) discard;
@@ -280,14 +295,13 @@ void main() {}
 
 const char* const kCutOutShadowFragment = R"(
 in vec4 vColor;
-in vec2 vUv;
-in vec2 vUv2;
 uniform float _Cutoff;
 uniform int _MainTexUv;
+uniform vec4 _MainTexUvU, _MainTexUvV;
 uniform vec4 uTint;
 
 void main() {
-    float alpha = Shade(_MainTexUv == 1 ? vUv2 : vUv).a * uTint.a * vColor.a * texture(_Mask, vUv).a;
+    float alpha = Shade(uUv(_MainTexUv, _MainTexUvU, _MainTexUvV)).a * uTint.a * vColor.a * texture(_Mask, vUv).a;
     if (alpha < _Cutoff) discard;
 }
 )";

@@ -14,6 +14,8 @@ extern const char* const kDefaultShade;
 inline const std::string kDecodedPrefix = "uSrgb";
 
 extern const char* const kSurfaceVertex;
+/// The surface's texture coordinates, as its fragment stages read them; precedes them.
+extern const char* const kSurfaceTexCoords;
 extern const char* const kSurfaceFragment;
 extern const char* const kFlatVertex;
 extern const char* const kFlatFragment;

@@ -596,6 +596,22 @@ TEST_F(ModelLooksPictureTest, ASurfaceThatTheModellingToolMadeOfAConstantColourS
     EXPECT_TRUE(Shows(50, 50, shown)) << "and leaves the flat one as it was";
 }
 
+TEST_F(ModelLooksPictureTest, ATextureThatTheModellingToolMapsShowsMovedTurnedAndScaledAsTheToolShowsIt) {
+    // Four coloured quarters that the tool's Mapping node moves, turns a twelfth and scales unevenly, which it writes
+    // as a transform of the texture that the file needs: as an unlit surface's colour and as a black surface's
+    // emission, in the dark. Both show as the tool's own render of the first, but for the odd pixel between two
+    // colours that the two filter a little otherwise; the picture as it stands in the file differs in most pixels.
+    PlacePanels("exported_mapped.glb");
+    camera->backgroundColor = Color::Black();
+    const auto dark = NewObject("Dark")->AddComponent<Environment>();
+    dark->skyColor = dark->horizonColor = dark->ambientAbove = dark->ambientBelow = Color::Black();
+    const Ref<Texture> tool = DecodeImage(MadeModelFile("exported_mapped.png"));
+    for (const std::string panel : {"Mapped", "MappedGlow"}) {
+        DrawPanel(panel);
+        EXPECT_LT(Differing(tool, picture), 50) << panel;
+    }
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:

@@ -39,8 +39,11 @@ constexpr std::string_view kQuantization = "KHR_mesh_quantization";
 constexpr std::string_view kEmissiveStrength = "KHR_materials_emissive_strength";
 /// Shows a material's base colour as it is, unlit, as a modelling tool writes a surface of a constant colour.
 constexpr std::string_view kUnlit = "KHR_materials_unlit";
+/// Moves, turns and scales the coordinates that a texture reads, as a modelling tool writes its mapping of a texture,
+/// and may name another set of them.
+constexpr std::string_view kTextureTransform = "KHR_texture_transform";
 /// The extensions that the reader reads; what any other adds to a file is passed over.
-constexpr std::string_view kReadExtensions[] = {kQuantization, kEmissiveStrength, kUnlit};
+constexpr std::string_view kReadExtensions[] = {kQuantization, kEmissiveStrength, kUnlit, kTextureTransform};
 /// The extensions that add only what the reader reads nothing of, wherever the file comes from: a file that says it
 /// needs one still reads, without what it adds, as one that only uses it. A modelling tool marks its lights as needed.
 constexpr std::string_view kPassedOverExtensions[] = {"KHR_lights_punctual"};
@@ -52,7 +55,7 @@ constexpr std::string_view kPassedOverExtensions[] = {"KHR_lights_punctual"};
 /// alone, which `ReadMaterials` finds by their names.
 constexpr std::string_view kUnreadMembers[] = {"extras", "extensions"};
 /// The read extensions that add members where they stand.
-constexpr std::string_view kExtensionsWithMembers[] = {kEmissiveStrength, kUnlit};
+constexpr std::string_view kExtensionsWithMembers[] = {kEmissiveStrength, kUnlit, kTextureTransform};
 /// The sets of texture coordinates that a material's textures may be drawn with, from TEXCOORD_0 on.
 constexpr int kReadUvSets = 2;
 
@@ -1291,15 +1294,45 @@ private:
         }
     }
 
-    /// A material's texture, and the set of texture coordinates that it reads. Two sets are drawn: a texture that
-    /// names a later one reads the first.
-    void ReadTexture(const Json& info, Ref<Material> material, const std::string& property,
-                     const std::string& uvProperty, bool srgb = false) {
-        CheckUvSet(info);
-        material->SetTexture(property, TextureAt(info.At("index"), srgb));
-        if (NonNegative(info, "texCoord") == 1) {
-            material->SetInt(uvProperty, 1);
+    /// The properties of a material that one of its textures sets: the texture, the set of texture coordinates that
+    /// it reads, and the rows of their transform.
+    struct TextureSlot {
+        const std::string& texture;
+        const std::string& uv;
+        const std::string& uvU;
+        const std::string& uvV;
+    };
+
+    /// A material's texture, and the set of texture coordinates that it reads, moved, turned and scaled as its
+    /// transform says. Two sets are drawn: a texture that names a later one reads the first.
+    void ReadTexture(const Json& info, Ref<Material> material, const TextureSlot& slot, bool srgb = false) {
+        const auto transform = ExtensionOf(info, kTextureTransform);
+        // A transform's own set stands in place of the texture's.
+        const Json& named = transform && transform->Find("texCoord") ? *transform : info;
+        CheckUvSet(named);
+        material->SetTexture(slot.texture, TextureAt(info.At("index"), srgb));
+        if (NonNegative(named, "texCoord") == 1) {
+            material->SetInt(slot.uv, 1);
         }
+        if (transform) {
+            ReadTextureTransform(*transform, material, slot);
+        }
+    }
+
+    /// The file's transform scales the coordinates, turns them by its rotation (counter-clockwise as the picture is
+    /// seen) and then moves them by its offset, all with v running down the picture; the material's rows do the same
+    /// where v runs up it, as the coordinates are read.
+    static void ReadTextureTransform(const Json& transform, Ref<Material> material, const TextureSlot& slot) {
+        const auto [offsetU, offsetV] = Floats<2>(transform, "offset", {0, 0});
+        const auto [scaleU, scaleV] = Floats<2>(transform, "scale", {1, 1});
+        float rotation = 0;
+        transform.Read("rotation", rotation);
+        const float cos = std::cos(rotation), sin = std::sin(rotation);
+        // In the file's coordinates, u' = a u + b v + c and v' = d u + e v + f.
+        const float a = cos * scaleU, b = sin * scaleV, c = offsetU;
+        const float d = -sin * scaleU, e = cos * scaleV, f = offsetV;
+        material->SetColor(slot.uvU, Color(a, -b, b + c, 1));
+        material->SetColor(slot.uvV, Color(-d, e, 1 - e - f, 1));
     }
 
     /// The file's colour factors are linear, and a material's colours are as they are shown, which the shader takes
@@ -1310,6 +1343,12 @@ private:
     }
 
     void ReadMaterials() {
+        using namespace MaterialProperty;
+        static const TextureSlot kBaseColourSlot{kMainTexture, kMainTextureUv, kMainTextureUvU, kMainTextureUvV};
+        static const TextureSlot kMetalSlot{kMetallicMap, kMetallicMapUv, kMetallicMapUvU, kMetallicMapUvV};
+        static const TextureSlot kNormalSlot{kNormalMap, kNormalMapUv, kNormalMapUvU, kNormalMapUvV};
+        static const TextureSlot kOcclusionSlot{kOcclusionMap, kOcclusionMapUv, kOcclusionMapUvU, kOcclusionMapUvV};
+        static const TextureSlot kEmissionSlot{kEmissionMap, kEmissionMapUv, kEmissionMapUvU, kEmissionMapUvV};
         for (const Json& json : ListAt("materials")) {
             Ref<Material> material = Make<Material>();
             std::string name;
@@ -1323,11 +1362,10 @@ private:
                 const auto [pr, pg, pb, pa] = factor;
                 material->color = AsShown(Color(pr, pg, pb, pa));
                 if (const auto texture = pbr->Find("baseColorTexture")) {
-                    ReadTexture(*texture, material, MaterialProperty::kMainTexture, MaterialProperty::kMainTextureUv,
-                                /*srgb=*/true);
+                    ReadTexture(*texture, material, kBaseColourSlot, /*srgb=*/true);
                 }
                 if (const auto texture = pbr->Find("metallicRoughnessTexture")) {
-                    ReadTexture(*texture, material, MaterialProperty::kMetallicMap, MaterialProperty::kMetallicMapUv);
+                    ReadTexture(*texture, material, kMetalSlot);
                 }
                 pbr->Read("metallicFactor", metallic);
                 pbr->Read("roughnessFactor", roughness);
@@ -1335,18 +1373,17 @@ private:
             material->metallic = Math::Clamp01(metallic);
             material->smoothness = 1 - Math::Clamp01(roughness);
             if (const auto normal = json.Find("normalTexture")) {
-                ReadTexture(*normal, material, MaterialProperty::kNormalMap, MaterialProperty::kNormalMapUv);
+                ReadTexture(*normal, material, kNormalSlot);
                 normal->Read("scale", material->normalScale);
             }
             if (const auto occlusion = json.Find("occlusionTexture")) {
-                ReadTexture(*occlusion, material, MaterialProperty::kOcclusionMap, MaterialProperty::kOcclusionMapUv);
+                ReadTexture(*occlusion, material, kOcclusionSlot);
                 float strength = 1;
                 occlusion->Read("strength", strength);
                 material->SetFloat(MaterialProperty::kOcclusionStrength, Math::Clamp01(strength));
             }
             if (const auto emissive = json.Find("emissiveTexture")) {
-                ReadTexture(*emissive, material, MaterialProperty::kEmissionMap, MaterialProperty::kEmissionMapUv,
-                            /*srgb=*/true);
+                ReadTexture(*emissive, material, kEmissionSlot, /*srgb=*/true);
             }
             const auto emissiveFactor = Floats<3>(json, "emissiveFactor", {0, 0, 0});
             WarnOfPartsPastOne(json, "emissiveFactor", emissiveFactor);

@@ -96,10 +96,14 @@ Ref<ShaderValue> Material::FindOrAdd(const std::string& name) {
 }
 
 bool Material::HasProperty(const std::string& name) const {
-    // A model's textures and sets of coordinates are kept among the other properties; every surface has them.
-    const bool ofModels = name == kEmissionMap || name == kMetallicMap || name == kOcclusionMap ||
-                          name == kOcclusionStrength || name == kMainTextureUv || name == kNormalMapUv ||
-                          name == kEmissionMapUv || name == kMetallicMapUv || name == kOcclusionMapUv;
+    // A model's textures, sets of coordinates and their transforms are kept among the other properties; every
+    // surface has them.
+    static const std::string* const kOfModels[] = {
+        &kEmissionMap,    &kMetallicMap,    &kOcclusionMap,    &kOcclusionStrength, &kMainTextureUv,
+        &kNormalMapUv,    &kEmissionMapUv,  &kMetallicMapUv,   &kOcclusionMapUv,    &kMainTextureUvU,
+        &kMainTextureUvV, &kNormalMapUvU,   &kNormalMapUvV,    &kEmissionMapUvU,    &kEmissionMapUvV,
+        &kMetallicMapUvU, &kMetallicMapUvV, &kOcclusionMapUvU, &kOcclusionMapUvV};
+    const bool ofModels = std::ranges::any_of(kOfModels, [&](const std::string* model) { return *model == name; });
     return FindCommon(name) || ofModels || Find(name) || (shader && shader->DeclaresUniform(name));
 }
 

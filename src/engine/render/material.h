@@ -34,6 +34,19 @@ inline const std::string kNormalMapUv = "_NormalMapUv";
 inline const std::string kEmissionMapUv = "_EmissionMapUv";
 inline const std::string kMetallicMapUv = "_MetallicMapUv";
 inline const std::string kOcclusionMapUv = "_OcclusionMapUv";
+/// How each texture's coordinates are moved, turned and scaled before it is read: the two rows of an affine
+/// transform, so that a coordinate (u, v) reads at (dot(U.rgb, (u, v, 1)), dot(V.rgb, (u, v, 1))). Where U's alpha is
+/// 0, as where none was set, the coordinates are read as they are.
+inline const std::string kMainTextureUvU = "_MainTexUvU";
+inline const std::string kMainTextureUvV = "_MainTexUvV";
+inline const std::string kNormalMapUvU = "_NormalMapUvU";
+inline const std::string kNormalMapUvV = "_NormalMapUvV";
+inline const std::string kEmissionMapUvU = "_EmissionMapUvU";
+inline const std::string kEmissionMapUvV = "_EmissionMapUvV";
+inline const std::string kMetallicMapUvU = "_MetallicMapUvU";
+inline const std::string kMetallicMapUvV = "_MetallicMapUvV";
+inline const std::string kOcclusionMapUvU = "_OcclusionMapUvU";
+inline const std::string kOcclusionMapUvV = "_OcclusionMapUvV";
 }  // namespace MaterialProperty
 
 /// The value of one of a shader's own uniforms. The uniform's type says which field counts.

@@ -181,6 +181,13 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
         {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 0}, "metallicFactor": 0,)"},
           {R"("scene": 0,)", textures}},
          {}},
+        {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 0, "extensions": {"KHR_texture_transform": )"
+                     R"({"texCoord": 2, "scale": [2, 2]}}}, "metallicFactor": 0,)"},
+          {R"("scene": 0,)", textures},
+          {version, version + R"(, "extensionsRequired": ["KHR_texture_transform"], )"
+                              R"("extensionsUsed": ["KHR_texture_transform"])"}},
+         {"materials[0].pbrMetallicRoughness.baseColorTexture.extensions.KHR_texture_transform.texCoord: the texture "
+          "is drawn with the texture coordinates TEXCOORD_0, not with TEXCOORD_2"}},
         {{{primitive, primitive + R"(, {"attributes": {"POSITION": 0}, "mode": 1})"}},
          {"meshes[0].primitives[1].mode: the primitive is drawn as lines in the file, and not at all here: only "
           "triangles are drawn"}},
