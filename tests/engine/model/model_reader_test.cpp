@@ -455,6 +455,51 @@ TEST_F(ModelReaderTest, AMaterialThatTheFileMarksUnlitShowsItsColourWhateverTheL
     }
 }
 
+TEST_F(ModelReaderTest, EachTextureOfAMaterialIsMovedTurnedAndScaledByItsOwnTransform) {
+    // Each transform turns its texture a quarter, scales it by 2 and 3 and moves it by an offset of its own, (0.5 + k,
+    // 0.25): in the file, where v runs down the picture, (u, v) reads at (3 v + 0.5 + k, 0.25 - 2 u), which is
+    // (3.5 + k - 3 v, 0.75 + 2 u) where v runs up it. A texture without a transform reads the coordinates as they are.
+    const auto transformed = [](const char* texture, int k) {
+        return "\"" + std::string(texture) + R"(": {"index": 0, "extensions": {"KHR_texture_transform": )" +
+               R"({"rotation": 1.5707964, "scale": [2, 3], "offset": [)" + std::to_string(0.5 + k) + ", 0.25]}}}";
+    };
+    const std::string material = R"("pbrMetallicRoughness": {)" + transformed("baseColorTexture", 0) + ", " +
+                                 transformed("metallicRoughnessTexture", 1) + "}, " + transformed("normalTexture", 2) +
+                                 ", " + transformed("occlusionTexture", 3) + R"(, "emissiveTexture": {"index": 0}})";
+    const std::string text =
+        ModelTestFile()
+            .With(R"("asset": {"version": "2.0"},)",
+                  R"("asset": {"version": "2.0"}, "extensionsRequired": ["KHR_texture_transform"], )"
+                  R"("extensionsUsed": ["KHR_texture_transform"], "textures": [{"source": 0}], )"
+                  R"("images": [{"uri": "skin.png"}],)")
+            .With(R"("name": "Skin", "alphaMode": "MASK", "alphaCutoff": 0.3, "doubleSided": true,
+  "pbrMetallicRoughness": {"baseColorFactor": [1, 0.5, 0.25, 0.5], "metallicFactor": 0, "roughnessFactor": 0.75}})",
+                  R"("name": "Skin", )" + material)
+            .Embedded();
+    std::vector<std::string> warnings;
+    const ModelSources sources{.readFile = kNoFiles.readFile,
+                               .loadTexture = [](const std::string&) { return Make<Texture>(); },
+                               .warn = [&](const std::string& message) { warnings.push_back(message); }};
+    const Ref<Material> read = ReadModel(text, sources, {})->Contents().materials[0];
+    using namespace MaterialProperty;
+    const std::pair<const std::string&, const std::string&> rows[] = {{kMainTextureUvU, kMainTextureUvV},
+                                                                      {kMetallicMapUvU, kMetallicMapUvV},
+                                                                      {kNormalMapUvU, kNormalMapUvV},
+                                                                      {kOcclusionMapUvU, kOcclusionMapUvV}};
+    for (int k = 0; k < 4; ++k) {
+        const Color u = read->GetColor(rows[k].first), v = read->GetColor(rows[k].second);
+        const float expected[] = {0, -3, 3.5f + static_cast<float>(k), 1, 2, 0, 0.75f, 1};
+        const float found[] = {u.r, u.g, u.b, u.a, v.r, v.g, v.b, v.a};
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_NEAR(found[i], expected[i], 1e-5f) << rows[k].first << " " << i;
+        }
+    }
+    EXPECT_EQ(read->GetColor(kEmissionMapUvU).a, 0) << "the emission reads its coordinates as they are";
+    // The modelling tool's mapping node, which it marks as needed.
+    ReadModel(MadeModelFile("exported_mapped.glb"), sources, {});
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
 // A file that declares the emission's strength is parsed again past the other extensions that it declares, and each
 // key of the text was looked for among all of their names.
 TEST_F(ModelReaderTest, AFileOfManyExtensionsAndKeysBesideTheEmissionsStrengthIsReadInTimeInProportionToThem) {
