@@ -315,11 +315,11 @@ bool CombatantAbilities::HasTemporary(int id, int level) {
 }
 
 bool CombatantAbilities::IsLearned(Ref<AbilityShortcut> ability) {
-    return ability && ability->State() == AbilityState::Learned && abilityList.IndexOf(ability) >= 0;
+    return ability && ability->State() == AbilityState::Learned && HeldOf(ability->ID()).Contains(ability);
 }
 
 bool CombatantAbilities::CanGetUseExperience(Ref<AbilityShortcut> ability) {
-    if (!ability || abilityList.IndexOf(ability) < 0) {
+    if (!ability || !HeldOf(ability->ID()).Contains(ability)) {
         return false;
     }
     const auto state = ability->State();
@@ -695,7 +695,7 @@ void CombatantAbilities::AddTemporaryAbility(Ref<AbilityShortcut> ability, EndAf
 bool CombatantAbilities::RemoveTemporary(const List<Ref<AbilityShortcut>>& list) {
     bool any = false;
     for (auto ability : list) {
-        if (ability->IsTemporary() && abilityList.IndexOf(ability) >= 0) {
+        if (ability->IsTemporary() && HeldOf(ability->ID()).Contains(ability)) {
             RemoveFromCollection(ability);
             ability->RemoveStartEffects(owner);
             any = true;
@@ -708,8 +708,7 @@ bool CombatantAbilities::RemoveTemporary(const List<Ref<AbilityShortcut>>& list)
 }
 
 void CombatantAbilities::RemoveTemporaryAbility(int abilityID) {
-    RemoveTemporary(abilityList.Values().Filter(
-        [abilityID](const Ref<AbilityShortcut>& ability) { return ability->ID() == abilityID; }));
+    RemoveTemporary(List<Ref<AbilityShortcut>>(HeldOf(abilityID)));
 }
 
 void CombatantAbilities::RemoveTemporaryAbility(Ref<AbilityShortcut> ability) {

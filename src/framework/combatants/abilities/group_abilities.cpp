@@ -30,24 +30,43 @@ namespace QarnFramework {
 QARN_CLASS(ConsoleTextGroupLearning, BaseConsoleText) {}
 
 QARN_CLASS(GroupAbilities, Managed) {
-    QARN_HOLDS(owner, learned, changedHandler);
+    QARN_HOLDS(owner, learned, learnedByID, changedHandler);
 }
 
 void GroupAbilities::Clear() {
     lastTimestamp = -1;
     learned.Clear();
+    learnedByID.Clear();
     addedAbilities.Clear();
+    addedAbilityIDs.clear();
 }
 
 // Looking up
 
 bool GroupAbilities::HasLearned(int id, int lvl) {
-    return learned.Values().Any(
-        [&](const Ref<AbilityShortcut>& ability) { return ability->ID() == id && ability->Level() >= lvl; });
+    return LearnedOf(id).Any([&](const Ref<AbilityShortcut>& ability) { return ability->Level() >= lvl; });
 }
 
 Ref<AbilityShortcut> GroupAbilities::GetLearned(int id) {
-    return learned.Values().Find([id](const Ref<AbilityShortcut>& ability) { return ability->ID() == id; });
+    const auto& held = LearnedOf(id);
+    return held.IsEmpty() ? Ref<AbilityShortcut>() : held[0];
+}
+
+void GroupAbilities::Hold(Ref<AbilityShortcut> ability) {
+    learned.Add(ability);
+    learnedByID[ability->ID()].Add(ability);
+}
+
+void GroupAbilities::Release(Ref<AbilityShortcut> ability) {
+    if (learned.Remove(ability)) {
+        learnedByID[ability->ID()].Remove(ability);
+    }
+}
+
+const List<Ref<AbilityShortcut>>& GroupAbilities::LearnedOf(int id) const {
+    static const List<Ref<AbilityShortcut>> kNone;
+    const auto* held = learnedByID.Find(id);
+    return held ? *held : kNone;
 }
 
 Ref<AbilityShortcut> GroupAbilities::Get(const std::string& guid) {
@@ -95,7 +114,7 @@ bool GroupAbilities::Learn(Ref<AbilityShortcut> made, int id, int level, bool sh
         held->SetState(AbilityState::Group);
         held->ResetUseCount(leader, UseCountResetType::All);
         SetTimestamp(held);
-        learned.Add(held);
+        Hold(held);
         CheckAddNew(held);
         held->RegisterStatusChanges(owner->BattleLeader());
         held->UseAddEvent(leader);
@@ -137,7 +156,7 @@ bool GroupAbilities::Forget(int id, bool showNotification, bool showConsole) {
         return false;
     }
     auto leader = owner->Leader();
-    learned.Remove(held);
+    Release(held);
     held->UnregisterStatusChanges(owner->BattleLeader());
     held->UseRemoveEvent(leader);
     auto setting = held->Setting();
@@ -162,7 +181,7 @@ bool GroupAbilities::Forget(int id, bool showNotification, bool showConsole) {
 
 void GroupAbilities::CheckAddNew(Ref<AbilityShortcut> ability) {
     auto rule = MarkNewContent::Ability();
-    if (addedAbilities.Contains(ability->ID())) {
+    if (!addedAbilityIDs.insert(ability->ID()).second) {
         rule->MarkEachAdd(ability);
     } else {
         addedAbilities.Add(ability->ID());
@@ -234,6 +253,9 @@ void GroupAbilities::LoadGame(Ref<DataObject> data) {
     }
     data->Get("lastTimestamp", lastTimestamp);
     data->Get("addedAbilities", addedAbilities);
+    for (const int id : addedAbilities) {
+        addedAbilityIDs.insert(id);
+    }
     const int count = Qarn::Abilities()->Count();
     auto leader = owner->BattleLeader();
     for (auto entry : data->GetFileArray("learned")) {
@@ -246,7 +268,7 @@ void GroupAbilities::LoadGame(Ref<DataObject> data) {
             continue;
         }
         ability->SetState(AbilityState::Group);
-        learned.Add(ability);
+        Hold(ability);
         if (leader) {
             ability->RegisterStatusChanges(leader);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "framework/combatants/abilities/abilities_enums.h"
 #include "framework/core/helpers/guid_collection.h"
 #include "framework/core/notify.h"
@@ -49,9 +51,20 @@ public:
 private:
     bool Learn(Ref<AbilityShortcut> made, int id, int level, bool showNotification, bool showConsole);
 
+    // The learned list and its table by id change together through these.
+    void Hold(Ref<AbilityShortcut> ability);
+    void Release(Ref<AbilityShortcut> ability);
+    /// The learned instances of an ability, in the order of the learned list.
+    const List<Ref<AbilityShortcut>>& LearnedOf(int id) const;
+
     Ref<Group> owner;
     GUIDCollection<AbilityShortcut> learned;
+    /// What `learned` holds of each ability, in its order, so that finding an ability by its id walks only that
+    /// ability's instances.
+    OrderedMap<int, List<Ref<AbilityShortcut>>> learnedByID;
     List<int> addedAbilities;
+    /// The ids in `addedAbilities`, which is kept for its order in the save.
+    std::unordered_set<int> addedAbilityIDs;
 
     float lastTimestamp = -1.0f;
     NotifyGroup changedHandler;

@@ -151,8 +151,14 @@ TEST_F(CombatantAbilitiesTest, FindingByIdGivesWhatAWalkOverTheHeldListGives) {
     std::mt19937 random(7);
     const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
     const List<int> ids{kFire, kTrait, kSpell};
+    List<Ref<AbilityShortcut>> met;
     const auto compare = [&](int step) {
         const auto& held = Of(hero)->GetAll();
+        for (auto ability : held) {
+            if (!met.Contains(ability)) {
+                met.Add(ability);
+            }
+        }
         for (int id : ids) {
             EXPECT_EQ(Of(hero)->GetLearned(id), FirstHeld(held, AbilityState::Learned, id, 0)) << step << " " << id;
             for (int level = 1; level <= 4; ++level) {
@@ -162,9 +168,16 @@ TEST_F(CombatantAbilitiesTest, FindingByIdGivesWhatAWalkOverTheHeldListGives) {
                           !FirstHeld(held, AbilityState::Temporary, id, level).IsNull())
                     << step << " " << id << " " << level;
             }
-            for (auto ability : held) {
-                EXPECT_EQ(Of(hero)->IsLearned(ability), ability->State() == AbilityState::Learned) << step;
-            }
+        }
+        // Every instance met so far, held or not: those that were removed, forgotten or never held hold nothing.
+        for (auto ability : met) {
+            const auto state = ability->State();
+            const bool isHeld = held.Contains(ability);
+            EXPECT_EQ(Of(hero)->IsLearned(ability), isHeld && state == AbilityState::Learned) << step;
+            EXPECT_EQ(Of(hero)->CanGetUseExperience(ability),
+                      isHeld && (state == AbilityState::Learned || state == AbilityState::Equipment ||
+                                 state == AbilityState::BaseAttack || state == AbilityState::CounterAttack))
+                << step;
         }
     };
     // Learning, raising and lowering, forgetting, temporary instances beside learned ones of the same id, removals by
@@ -186,9 +199,20 @@ TEST_F(CombatantAbilitiesTest, FindingByIdGivesWhatAWalkOverTheHeldListGives) {
             case 4:
                 Of(hero)->AddTemporaryAbility(Make<AbilityShortcut>(id, level, AbilityState::None), EndAfter::None, 0);
                 break;
-            case 5:
-                Of(hero)->RemoveTemporaryAbility(id);
+            case 5: {
+                // The temporary instances of the id go, and nothing else moves.
+                const bool all = pick(4) == 0;
+                const auto kept = Of(hero)->GetAll().Filter([&](const Ref<AbilityShortcut>& ability) {
+                    return !ability->IsTemporary() || (!all && ability->ID() != id);
+                });
+                if (all) {
+                    Of(hero)->ClearTemporaryAbilities();
+                } else {
+                    Of(hero)->RemoveTemporaryAbility(id);
+                }
+                EXPECT_EQ(Of(hero)->GetAll(), kept) << step;
                 break;
+            }
             case 6:
                 if (const auto& held = Of(hero)->GetAll(); !held.IsEmpty()) {
                     Of(hero)->Remove(held[pick(held.Count())]->GUID());
@@ -205,6 +229,113 @@ TEST_F(CombatantAbilitiesTest, FindingByIdGivesWhatAWalkOverTheHeldListGives) {
         }
         compare(step);
     }
+}
+
+TEST_F(CombatantAbilitiesTest, AGroupFindsByIdWhatAWalkOverItsLearnedListFinds) {
+    StartProject();
+    auto group = Hero()->Group()->Abilities();
+    std::mt19937 random(11);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const List<int> ids{kFire, kTrait, kSpell};
+    // Learning, raising and lowering, forgetting, and saves loaded, one of them holding each instance twice.
+    for (int step = 0; step < 400; ++step) {
+        const int id = ids[pick(3)];
+        const int level = 1 + pick(3);
+        switch (pick(6)) {
+            case 0:
+            case 1:
+                group->Learn(id, level, false, false);
+                break;
+            case 2:
+                group->Learn(Make<AbilityShortcut>(id, level, AbilityState::None), false, false);
+                break;
+            case 3:
+                group->Forget(id, false, false);
+                break;
+            case 4:
+                group->LoadGame(group->SaveGame());
+                break;
+            default: {
+                auto saved = group->SaveGame();
+                // Each load of such a save doubles what is held, so it is loaded only while little is.
+                List<Ref<DataObject>> twice;
+                for (int time = 0; time < 2 && group->GetAbilities().Count() <= 3; ++time) {
+                    for (auto entry : saved->GetFileArray("learned")) {
+                        twice.Add(entry);
+                    }
+                }
+                auto doubled = Make<DataObject>();
+                doubled->Set("learned", twice);
+                group->LoadGame(doubled);
+            }
+        }
+        const auto& held = group->GetAbilities();
+        for (int id : ids) {
+            const auto of = [id](const Ref<AbilityShortcut>& ability) { return ability->ID() == id; };
+            EXPECT_EQ(group->GetLearned(id), held.Find(of)) << step << " " << id;
+            for (int level = 1; level <= 4; ++level) {
+                EXPECT_EQ(group->HasLearned(id, level), held.Any([&](const Ref<AbilityShortcut>& ability) {
+                    return of(ability) && ability->Level() >= level;
+                })) << step
+                    << " " << id << " " << level;
+            }
+        }
+    }
+}
+
+// A menu or a battle asks of each ability whether it is learned and whether its use gives experience.
+TEST_F(CombatantAbilitiesTest, AskingOfEachHeldAbilityCostsInProportionToThem) {
+    StartProject();
+    auto hero = Hero();
+    const int first = Qarn::Abilities()->data.Count();
+    int asked = 0;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            while (Qarn::Abilities()->data.Count() < first + size) {
+                Qarn::Abilities()->data.Add(Spell());
+            }
+            List<Ref<AbilityShortcut>> held;
+            for (int i = 0; i < size; ++i) {
+                held.Add(
+                    Make<AbilityShortcut>(first + i, 1, i % 2 == 0 ? AbilityState::Learned : AbilityState::Temporary));
+            }
+            Of(hero)->SetAbilities(held);
+            asked = 0;
+        },
+        [&] {
+            for (auto ability : Of(hero)->GetAll()) {
+                asked += (Of(hero)->IsLearned(ability) ? 1 : 0) + (Of(hero)->CanGetUseExperience(ability) ? 1 : 0);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the abilities";
+    EXPECT_EQ(asked, 8000);
+}
+
+TEST_F(CombatantAbilitiesTest, AGroupLearningManyAbilitiesOneByOneCostsInProportionToThem) {
+    StartProject();
+    auto group = Hero()->Group()->Abilities();
+    const int first = Qarn::Abilities()->data.Count();
+    int count = 0;
+    const double growth = Growth(
+        300, 8,
+        [&](int size) {
+            while (Qarn::Abilities()->data.Count() < first + size) {
+                Qarn::Abilities()->data.Add(Spell());
+            }
+            group->Clear();
+            count = size;
+        },
+        [&] {
+            for (int level = 1; level <= 2; ++level) {
+                for (int i = 0; i < count; ++i) {
+                    group->Learn(first + i, level, false, false);
+                }
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the abilities";
+    ASSERT_EQ(group->GetAbilities().Count(), 2400);
+    EXPECT_EQ(group->GetLearned(first + 2399)->Level(), 2);
 }
 
 TEST_F(CombatantAbilitiesTest, LearningManyAbilitiesOneByOneCostsInProportionToThem) {
