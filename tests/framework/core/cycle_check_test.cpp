@@ -1,5 +1,8 @@
 #include "framework/core/startup/cycle_check.h"
 
+#include <random>
+
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data/xml_writer.h"
@@ -18,6 +21,7 @@
 #include "framework/values/text/custom_text_code.h"
 #include "framework/values/text/text_settings.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -148,6 +152,113 @@ TEST_F(CycleCheckTest, ATextCodeThatGrowsPastAllUseThroughTheCodesAfterItIsSaid)
                            "textCodes: the text code \"#a\" would grow past 65536 bytes as the codes after it, up "
                            "to \"#b\", are replaced in it in turn",
                            ownValue("#last")}));
+}
+
+/// The warnings of a walk that replaces every code after each value in it, in turn, as the check must warn.
+List<std::string> GrowthByEveryLaterCode(const List<Ref<CustomTextCode>>& codes, std::size_t limit) {
+    List<std::string> warnings;
+    for (int index = 0; index < codes.Count(); ++index) {
+        const auto& code = codes[index];
+        if (!code || code->textCode.empty()) {
+            continue;
+        }
+        for (const std::string& value : code->value) {
+            if (value.size() > limit) {
+                warnings.Add("textCodes: the text code \"" + code->textCode + "\" would make a text longer than " +
+                             ToString(static_cast<std::int64_t>(limit)) + " bytes, so it is not replaced there");
+                break;
+            }
+            std::string text = value;
+            int later = index + 1;
+            for (; later < codes.Count() && text.size() <= limit; ++later) {
+                const auto& next = codes[later];
+                if (!next || next->textCode.empty()) {
+                    continue;
+                }
+                const std::string& replacement = next->value.GetOr(code->value.IndexOf(value));
+                std::size_t found = 0;
+                for (std::size_t at = text.find(next->textCode); at != std::string::npos;
+                     at = text.find(next->textCode, at + next->textCode.size())) {
+                    ++found;
+                }
+                if (text.size() + found * replacement.size() - found * next->textCode.size() > limit) {
+                    text.resize(limit + 1);
+                    break;
+                }
+                text = Text::Replace(std::move(text), next->textCode, replacement);
+            }
+            if (text.size() > limit) {
+                warnings.Add("textCodes: the text code \"" + code->textCode + "\" would grow past " +
+                             ToString(static_cast<std::int64_t>(limit)) + " bytes as the codes after it, up to \"" +
+                             codes[later]->textCode + "\", are replaced in it in turn");
+                break;
+            }
+        }
+    }
+    return warnings;
+}
+
+TEST_F(CycleCheckTest, TextCodesGrowAsAReplacementOfEveryCodeAfterEachValueGrowsThem) {
+    Start();
+    std::mt19937 random(5);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    // Short codes that stand in each other ("#a" in "#ab"), codes given twice, empty and missing ones, and values
+    // that name codes before and after their own, in one to three languages, under limits small enough to reach.
+    const List<std::string> names{"#a", "#b", "#ab", "#ba", "#abc", "#c#", "#a#b", "x", "#"};
+    const Engine::InputLimits before = Engine::Limits();
+    int warned = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int languages = 1 + pick(3);
+        List<Ref<CustomTextCode>> codes;
+        for (int count = pick(12); codes.Count() < count;) {
+            if (pick(10) == 0) {
+                codes.Add(nullptr);
+                continue;
+            }
+            auto code = Make<CustomTextCode>();
+            code->textCode = pick(10) == 0 ? "" : names[pick(names.Count())];
+            code->value.Clear();
+            for (int language = 0; language < languages; ++language) {
+                std::string value;
+                for (int piece = pick(6); piece > 0; --piece) {
+                    value += pick(3) == 0 ? std::string(pick(4), 'y') : names[pick(names.Count())];
+                }
+                code->value.Add(value);
+            }
+            codes.Add(code);
+        }
+        const std::size_t limit = 4 + pick(60);
+        Qarn::TextCodes()->textCode = codes;
+        Engine::Limits().textCodeBytes = limit;
+        CycleCheck::Project();
+        const auto warnings = TestLog::TakeWarnings();
+        EXPECT_EQ(warnings, GrowthByEveryLaterCode(codes, limit)) << round;
+        warned += warnings.IsEmpty() ? 0 : 1;
+    }
+    Engine::Limits() = before;
+    EXPECT_GT(warned, 60);
+}
+
+// A designer's codes, each tenth of which names the next: only the codes that a value holds change it.
+TEST_F(CycleCheckTest, CheckingManyTextCodesTakesTimeInProportionToTheirNumber) {
+    Start();
+    const double growth = Growth(
+        500, 8,
+        [&](int size) {
+            List<Ref<CustomTextCode>> codes;
+            for (int i = 0; i < size; ++i) {
+                auto code = Code("#code" + ToString(i) + "#", "Word " + ToString(i));
+                if (i % 10 == 0 && i + 1 < size) {
+                    code->value[0] += " and #code" + ToString(i + 1) + "#";
+                }
+                code->value.Add(code->value[0] + " in German");
+                codes.Add(code);
+            }
+            Qarn::TextCodes()->textCode = codes;
+        },
+        [&] { CycleCheck::Project(); });
+    EXPECT_LT(growth, 24) << "8 times the codes";
+    EXPECT_TRUE(TestLog::TakeWarnings().IsEmpty());
 }
 
 TEST_F(CycleCheckTest, AnEventThatGoesRoundWithoutWaitingIsNamedWithItsStep) {
