@@ -162,7 +162,8 @@ List<std::string> GrowthByEveryLaterCode(const List<Ref<CustomTextCode>>& codes,
         if (!code || code->textCode.empty()) {
             continue;
         }
-        for (const std::string& value : code->value) {
+        for (int language = 0; language < code->value.Count(); ++language) {
+            const std::string& value = code->value[language];
             if (value.size() > limit) {
                 warnings.Add("textCodes: the text code \"" + code->textCode + "\" would make a text longer than " +
                              ToString(static_cast<std::int64_t>(limit)) + " bytes, so it is not replaced there");
@@ -175,7 +176,7 @@ List<std::string> GrowthByEveryLaterCode(const List<Ref<CustomTextCode>>& codes,
                 if (!next || next->textCode.empty()) {
                     continue;
                 }
-                const std::string& replacement = next->value.GetOr(code->value.IndexOf(value));
+                const std::string& replacement = next->value.GetOr(language);
                 std::size_t found = 0;
                 for (std::size_t at = text.find(next->textCode); at != std::string::npos;
                      at = text.find(next->textCode, at + next->textCode.size())) {
@@ -196,6 +197,23 @@ List<std::string> GrowthByEveryLaterCode(const List<Ref<CustomTextCode>>& codes,
         }
     }
     return warnings;
+}
+
+// Each language's value grows by the codes' values in that language, as the game replaces them, even where two
+// languages write the value alike.
+TEST_F(CycleCheckTest, AValueGrowsByTheValuesOfTheCodesAfterItInItsOwnLanguage) {
+    Start();
+    auto grows = Code("#b", "x");
+    grows->value.Add(Repeated("z", 70000));
+    auto alike = Code("#a", "#b");
+    alike->value.Add("#b");
+    Qarn::TextCodes()->textCode = {alike, grows};
+    CycleCheck::Project();
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              (List<std::string>{"textCodes: the text code \"#a\" would grow past 65536 bytes as the codes after it, "
+                                 "up to \"#b\", are replaced in it in turn",
+                                 "textCodes: the text code \"#b\" would make a text longer than 65536 bytes, so it "
+                                 "is not replaced there"}));
 }
 
 TEST_F(CycleCheckTest, TextCodesGrowAsAReplacementOfEveryCodeAfterEachValueGrowsThem) {

@@ -211,7 +211,7 @@ void CheckTextCodes() {
             int later = inText.FirstAfter(text, index);
             for (; later >= 0; later = inText.FirstAfter(text, later)) {
                 const auto& next = codes[later];
-                const std::string& replacement = next->value.GetOr(code->value.IndexOf(value));
+                const std::string& replacement = next->value.GetOr(language);
                 const std::size_t found = Occurrences(text, next->textCode);
                 const std::size_t grown = text.size() + found * replacement.size() - found * next->textCode.size();
                 if (grown > limit) {
