@@ -1,5 +1,7 @@
 #include "framework/values/variables/variable_handler.h"
 
+#include <unordered_set>
+
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_writer.h"
@@ -429,9 +431,13 @@ Ref<DataObject> VariableHandler::SaveGame() {
     if (!listed && list.IsEmpty()) {
         write(KeepAll);
     } else {
-        // By value: a list left to the writer is filled after this returns.
-        write(
-            [listed, settings](const std::string& key) { return settings->gameVariableList.Contains(key) == listed; });
+        // The list's keys in a set, so that each key is looked up once rather than compared with the whole list;
+        // shared, since a list left to the writer is filled after this returns.
+        auto named = std::make_shared<std::unordered_set<std::string>>();
+        for (const std::string& key : list) {
+            named->insert(key);
+        }
+        write([listed, named](const std::string& key) { return named->contains(key) == listed; });
     }
     return data;
 }

@@ -4,6 +4,7 @@
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -69,6 +70,35 @@ TEST_F(VariableSaveTest, AKeySavedTwiceKeepsItsFirstPlaceAndItsLastValue) {
     EXPECT_EQ(loaded->GetFloatKeys(), (List<std::string>{"hp", "mp"}));
     EXPECT_EQ(loaded->GetFloat("hp"), 3.0f);
     EXPECT_EQ(loaded->GetFloat("mp"), 2.0f);
+}
+
+// A save that keeps the variables its list names, where the list grows with them: each key is looked for once.
+TEST_F(VariableSaveTest, SavingByAListOfKeysTakesTimeInProportionToTheVariablesAndTheList) {
+    StartWith(Selector::Select, {});
+    auto store = Make<VariableHandler>();
+    Ref<DataObject> saved;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            List<std::string> kept;
+            store->Clear();
+            for (int i = 0; i < size; ++i) {
+                // Keys alike up to their ends, as a designer's numbered names are.
+                const std::string key = "quest.step.flag." + ToString(i);
+                store->Set(key, static_cast<float>(i));
+                if (i % 10 == 3) {
+                    kept.Add(key);
+                }
+            }
+            Qarn::SaveGameMenu()->gameVariableList = kept;
+        },
+        [&] { saved = store->SaveGame(); });
+    EXPECT_LT(growth, 24) << "8 times the variables and the keys listed";
+    auto loaded = Make<VariableHandler>();
+    loaded->LoadGame(saved);
+    ASSERT_EQ(loaded->GetFloatKeys().Count(), 1600);
+    EXPECT_EQ(loaded->GetFloatKeys()[1599], "quest.step.flag.15993");
+    EXPECT_EQ(loaded->GetFloat("quest.step.flag.15993"), 15993.0f);
 }
 
 TEST_F(VariableSaveTest, SelectingNoKeysWritesEveryKindEmpty) {
