@@ -634,6 +634,18 @@ printf '%s\n' '1s press Return' '3s press Right 0.6s' '5s press Return' '5.5s wh
 [[ $(grep -c '^frame 1640: box "\(Inventory\|Quantity\)"' "$work/stall-menu.log") == 1 ]] &&
     grep -q '^frame 1640: box "Quantity"' "$work/stall-menu.log" || fail "M opens the party menu over Bren's stall"
 grep -q '^frame 1880: box "Inventory"' "$work/stall-menu.log" || fail "M does not open the party menu after the stall"
+# With the mouse alone the stall is left as it is used: a click on the Back that ends Bren's list, below the potion,
+# closes the stall, where only Right Ctrl left it. Then the arrows walk the hero away.
+{
+    sed -n '/^25s /q; p' "$game/playthrough.txt"
+    printf '%s\n' '25s boxes' '26s click 640 577' '27s boxes' '28s press Down 0.5s' '29s where'
+} >"$work/stall-back.txt"
+"$player" "$game" --headless --input "$work/stall-back.txt" --seed 1 --user-data "$work/stall-back" --frames 1760 \
+    >"$work/stall-back.log" 2>&1 || fail "the stall-back run failed"
+grep -q '^frame 1500: box "Dialogue"' "$work/stall-back.log" || fail "Bren's stall did not open"
+! grep -q '^frame 1620: box "Dialogue"' "$work/stall-back.log" || fail "a click on Back does not leave Bren's stall"
+grep -q '^frame 1740: Hero stands at -2.19[0-9]* 0.90[0-9]* -3.99[0-9]* ' "$work/stall-back.log" ||
+    fail "the hero does not walk away once the stall is left"
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
 # graphics card.
