@@ -224,6 +224,31 @@ input=$work/fight-save.txt play fight-save --headless --frames 640
 [[ $(grep -c '^frame 360: box "Fighter"' "$work/fight-save.log") == 3 ]] || fail "the fight does not show a box for each fighter"
 no_box_over_another fight-save
 
+# With the mouse alone the camp menu is left as it is used: each of Research's three lists ends with a Back that steps
+# back, and the camp menu with one that closes it, where only Right Ctrl and the menu's key did. Aila then walks on.
+cat >"$work/clicked-back.txt" <<'EOF'
+2s    press Return            # New game
+4s    press M
+5s    press Return            # Research
+6s    press Return            # Lore
+7s    press Return            # Hedge lore
+8s    boxes
+8.5s  click 993 190           # the items' Back
+10s   click 533 148           # the trees' Back
+11.5s click 180 148           # the types' Back
+12.5s boxes
+13s   click 180 274           # the camp menu's Back
+14s   boxes
+14.5s press Up 0.3s
+15.5s where
+EOF
+input=$work/clicked-back.txt play clicked-back --headless --frames 940
+[[ $(grep -c '^frame 480: box "\(Menu\|List\|Page\)"' "$work/clicked-back.log") == 3 ]] || fail "Research did not open"
+[[ $(grep -c '^frame 750: box ' "$work/clicked-back.log") == 1 ]] && grep -q '^frame 750: box "Menu"' "$work/clicked-back.log" ||
+    fail "the Backs of Research's lists do not lead back to the camp menu"
+! grep -q '^frame 840: box "Menu"' "$work/clicked-back.log" || fail "the camp menu's Back does not close it"
+grep -q '^frame 930: Aila stands at 0 0.90[0-9]* -4.2' "$work/clicked-back.log" || fail "Aila does not walk once the camp menu is closed"
+
 # Aila walks as far as each arrow takes her, round the clearing's corners: she stays where the camera shows her whole,
 # above the boxes along the bottom of the screen, so that the fight can never go on where nobody sees her; on a screen
 # of 4:3 too, which shows less of the ground's near corners.
