@@ -91,9 +91,11 @@ grep -q '^frame 360: box "Battle menu"' "$work/back.log" || fail "Right Ctrl doe
 [[ $(sed -n 's/^frame 240: \(.* stands at .*\)/\1/p' "$work/back.log") == $(sed -n 's/^frame 360: \(.* stands at .*\)/\1/p' "$work/back.log") ]] ||
     fail "leaving the choice of a cell moved Aila"
 
-# With the mouse alone: a click on Move and one on the cell two rows ahead of Aila send her there.
-printf '%s\n' '3s click 166 87' '5s click 540 310' '6s where' >"$work/mouse.txt"
+# With the mouse alone: a click on Move and one on the cell two rows ahead of Aila send her there; a click on the field
+# beside the grid, far from any cell, sends her nowhere, where the cell nearest to it, however far, took her.
+printf '%s\n' '3s click 166 87' '4s click 100 650' '4.5s where' '5s click 540 310' '6s where' >"$work/mouse.txt"
 input=$work/mouse.txt play mouse --headless --frames 400
+grep -q '^frame 270: Aila stands at -1.5 0 -3 ' "$work/mouse.log" || fail "a click beside the grid moves Aila"
 grep -q '^frame 360: Aila stands at -1.5 0 0 ' "$work/mouse.log" || fail "a click on a cell does not choose it"
 
 # On a copy where a bite of the wolf fells Aila or Bo, the playthrough loses: the wolf bites each of them once, each
