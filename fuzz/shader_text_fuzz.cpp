@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     using namespace Engine;
     const std::string text(reinterpret_cast<const char*>(bytes), size);
     constexpr std::size_t kSmall = 512, kLarge = 4096;
-    std::vector<std::string> code;
+    ExpandedCode code;
     const std::size_t small = CountExpandedTokens(text, kSmall), large = CountExpandedTokens(text, kLarge, &code);
     if (small <= kSmall && large != small) {
         __builtin_trap();

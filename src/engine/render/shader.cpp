@@ -95,13 +95,18 @@ Shader::Shader(const std::string& text) : source(WithoutByteOrderMark(text)) {
 }
 
 void CheckShaderSize(std::string_view text) {
-    std::vector<std::string> code;
+    ExpandedCode code;
     if (const std::size_t limit = Limits().shaderTokens; CountExpandedTokens(text, limit, &code) > limit) {
         throw Error("the shader is too large: it and what its macros expand to make more than " +
                     std::to_string(limit) +
                     " words and marks, which the graphics driver would hold at once (shaderTokens)");
     }
     const ShaderArrays arrays = CountArrayElements(code);
+    if (!arrays.elements && arrays.redefined) {
+        throw Error("the shader's array " + arrays.what +
+                    " has a size that a macro of more than one definition gives, where the player cannot tell which "
+                    "of them holds before the graphics driver compiles it");
+    }
     if (!arrays.elements) {
         throw Error("the shader's array " + arrays.what +
                     " has a size that the player cannot tell before the graphics driver compiles it, as it tells what "

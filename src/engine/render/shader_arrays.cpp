@@ -73,6 +73,12 @@ public:
     SizeReader(const Words& words, std::size_t at, std::size_t end, const std::map<std::string, double>& constants)
         : words(words), at(at), end(end), constants(constants) {}
 
+    /// Words that hold one expression and nothing more.
+    std::optional<double> ReadOne() {
+        const std::optional<double> value = Conditional();
+        return at == end ? value : std::nullopt;
+    }
+
     /// Words that hold one expression after another, as a name defined twice expands to both of its definitions,
     /// are read as the largest of them.
     std::optional<double> Read() {
@@ -293,19 +299,26 @@ private:
 
 class ArrayCount {
 public:
-    explicit ArrayCount(const Words& code) : words(code) {}
+    explicit ArrayCount(const ExpandedCode& code) : words(code.words), redefined(code.redefined) {}
 
     ShaderArrays Count() {
         while (at < words.size() && !unknown) {
             Statement();
         }
         if (unknown) {
-            return {std::nullopt, what};
+            return {std::nullopt, what, unknownByRedefinition};
         }
         return {static_cast<std::int64_t>(std::min(total, kEndless)), ""};
     }
 
 private:
+    /// Whether a word from `from` up to `to` was made by a name of more than one definition.
+    bool Redefined(std::size_t from, std::size_t to) const {
+        return std::any_of(redefined.begin() + static_cast<std::ptrdiff_t>(from),
+                           redefined.begin() + static_cast<std::ptrdiff_t>(std::min(to, redefined.size())),
+                           [](bool made) { return made; });
+    }
+
     bool At(std::string_view word) const { return at < words.size() && words[at] == word; }
 
     /// The index past the bracket or parenthesis that closes the one at `from`.
@@ -399,7 +412,8 @@ private:
                 while (at < words.size() && !At(",") && !At(";")) {
                     at = At("(") || At("[") || At("{") ? Closing(at) : at + 1;
                 }
-                if (constant) {
+                // A constant that a redefined name gives is none that a size may read.
+                if (constant && !Redefined(from, at)) {
                     if (const std::optional<double> value = SizeReader(words, from, at, constants).Read()) {
                         // A constant declared again, in another branch of a condition or another scope, counts at
                         // its largest, as a name that a macro defines twice does.
@@ -428,9 +442,12 @@ private:
         while (At("[")) {
             const std::size_t close = Closing(at);
             if (close > at + 2) {
-                const std::optional<double> value = SizeReader(words, at + 1, close - 1, constants).Read();
+                const bool fromRedefined = Redefined(at + 1, close - 1);
+                const std::optional<double> value =
+                    fromRedefined ? std::nullopt : SizeReader(words, at + 1, close - 1, constants).Read();
                 if (!value) {
                     unknown = true;
+                    unknownByRedefinition = fromRedefined;
                     what = name + "[...]";
                     return std::nullopt;
                 }
@@ -443,9 +460,11 @@ private:
     }
 
     const Words& words;
+    const std::vector<bool>& redefined;
     std::size_t at = 0;
     double total = 0;
     bool unknown = false;
+    bool unknownByRedefinition = false;
     bool inStructure = false;
     std::string what;
     std::map<std::string, double> constants;
@@ -454,8 +473,13 @@ private:
 
 }  // namespace
 
-ShaderArrays CountArrayElements(const std::vector<std::string>& code) {
+ShaderArrays CountArrayElements(const ExpandedCode& code) {
     return ArrayCount(code).Count();
+}
+
+std::optional<double> ConstantValue(const std::vector<std::string>& words) {
+    static const std::map<std::string, double> kNoConstants;
+    return SizeReader(words, 0, words.size(), kNoConstants).ReadOne();
 }
 
 }  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "engine/render/shader_conditions.h"
+
 namespace Engine {
 namespace {
 
@@ -99,6 +101,8 @@ constexpr std::size_t kOutsideCodeFrame = 1;
 struct Token {
     std::string_view spelling;
     std::size_t frame = 0;
+    /// A name of more than one definition made it, or the name that made it, or an argument that it stands for.
+    bool redefined = false;
 };
 
 /// The words of one expansion, read in turn; the text's own words are the first.
@@ -110,7 +114,7 @@ struct Context {
 
 class Expansion {
 public:
-    Expansion(std::string_view text, std::size_t limit, std::vector<std::string>* code) : limit(limit), code(code) {
+    Expansion(std::string_view text, std::size_t limit, ExpandedCode* code) : limit(limit), code(code) {
         frames.push_back({});
         frames.push_back({.outsideCode = true});
         const std::vector<Word> words = Words(text, limit);
@@ -139,18 +143,15 @@ public:
             std::vector<Token> expanded;
             const std::size_t frame = frames.size();
             frames.push_back({definitions.id, token->frame, false, frames[token->frame].outsideCode});
-            if (call) {
-                std::optional<std::vector<std::vector<Token>>> arguments = Arguments();
-                if (!arguments) {
-                    return count;
-                }
-                for (const Macro& macro : definitions.called) {
-                    Substitute(macro, *arguments, frame, expanded);
-                }
-            } else {
-                for (const Macro& macro : definitions.plain) {
-                    Substitute(macro, {}, frame, expanded);
-                }
+            const std::vector<Macro>& chosen = call ? definitions.called : definitions.plain;
+            const bool redefined = token->redefined || chosen.size() > 1;
+            std::optional<std::vector<std::vector<Token>>> arguments;
+            if (call && !(arguments = Arguments())) {
+                return count;
+            }
+            static const std::vector<std::vector<Token>> kNoArguments;
+            for (const Macro& macro : chosen) {
+                Substitute(macro, arguments ? *arguments : kNoArguments, frame, redefined, expanded);
             }
             count += expanded.size();
             work += expanded.size();
@@ -167,20 +168,22 @@ private:
     /// Keeps a word of the code that is left as it is.
     void Leave(const Token& token) {
         if (code && !frames[token.frame].outsideCode) {
-            code->emplace_back(token.spelling);
+            code->words.emplace_back(token.spelling);
+            code->redefined.push_back(token.redefined);
         }
     }
 
     /// Takes the definitions out of the text and keeps the rest, with the words of the directives whose words the
-    /// preprocessor expands. The lines that `#if 0` leaves out, as a designer leaves code out for a while, are counted
-    /// and their definitions hold, but they are none of the code.
+    /// preprocessor expands. The lines that a condition leaves out, as a designer leaves code out for a while or
+    /// chooses between definitions, are counted, but they are none of the code and their definitions do not hold.
     void Read(const std::vector<Word>& words) {
         Context& text = contexts.emplace_back();
-        // The conditions open, and the one of them that is `#if 0` and leaves the lines out until it ends, or 0.
-        int open = 0, leftOutBy = 0;
+        ShaderConditions conditions(limit * kWorkPerWord);
+        std::vector<std::string_view> line;
         for (std::size_t at = 0; at < words.size();) {
             if (!(words[at].startsLine && words[at].spelling == "#")) {
-                text.tokens.push_back({words[at++].spelling, leftOutBy != 0 ? kOutsideCodeFrame : 0});
+                const bool leftOut = conditions.Here() == ShaderConditions::Lines::LeftOut;
+                text.tokens.push_back({words[at++].spelling, leftOut ? kOutsideCodeFrame : 0});
                 continue;
             }
             std::size_t end = at + 1;
@@ -188,17 +191,16 @@ private:
                 ++end;
             }
             const std::string_view directive = at + 1 < end ? words[at + 1].spelling : "";
-            if (directive == "if" || directive == "ifdef" || directive == "ifndef") {
-                ++open;
-                if (leftOutBy == 0 && directive == "if" && end == at + 3 && words[at + 2].spelling == "0") {
-                    leftOutBy = open;
-                }
-            } else if (directive == "elif" || directive == "else" || directive == "endif") {
-                leftOutBy = leftOutBy == open ? 0 : leftOutBy;
-                open -= directive == "endif" && open > 0 ? 1 : 0;
+            const bool leftOut = conditions.Here() == ShaderConditions::Lines::LeftOut;
+            line.clear();
+            for (std::size_t word = std::min(at + 2, end); word < end; ++word) {
+                line.push_back(words[word].spelling);
             }
+            conditions.Directive(directive, line);
             if (directive == "define" && at + 2 < end) {
-                Define(words, at + 2, end);
+                if (!leftOut) {
+                    Define(words, at + 2, end);
+                }
             } else if (directive == "if" || directive == "elif" || directive == "line") {
                 for (std::size_t word = at + 2; word < end; ++word) {
                     text.tokens.push_back({words[word].spelling, kOutsideCodeFrame});
@@ -287,15 +289,16 @@ private:
     /// Appends what the macro expands to with these arguments. The arguments are put in unexpanded, where they stood,
     /// to be expanded with the rest as it is read again, and `##` joins the words on either side of it.
     void Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments, std::size_t frame,
-                    std::vector<Token>& out) {
+                    bool redefined, std::vector<Token>& out) {
         bool join = false;
         const auto append = [&](Token token) {
+            token.redefined = token.redefined || redefined;
             if (join && !out.empty()) {
                 const std::string_view joined =
                     pasted.emplace_back(std::string(out.back().spelling) + std::string(token.spelling));
                 // A joined word is made anew, and costs what it spells.
                 count += joined.size();
-                out.back() = {joined, frame};
+                out.back() = {joined, frame, out.back().redefined || token.redefined};
             } else {
                 out.push_back(token);
             }
@@ -323,7 +326,7 @@ private:
     }
 
     std::size_t limit;
-    std::vector<std::string>* code;
+    ExpandedCode* code;
     /// The text holds more words than the limit, its directives with the rest.
     bool textTooLong = false;
     std::size_t count = 0;
@@ -337,7 +340,7 @@ private:
 
 }  // namespace
 
-std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, std::vector<std::string>* code) {
+std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code) {
     return Expansion(text, limit, code).Count();
 }
 

@@ -2,18 +2,26 @@
 
 namespace Engine {
 
+/// The words of a shader's code once all is expanded, each with whether a name of more than one definition made it:
+/// such a name expands to all its definitions one after another, which may read as a number that none of them gives.
+struct ExpandedCode {
+    std::vector<std::string> words;
+    std::vector<bool> redefined;
+};
+
 /// The words and marks that the graphics driver's preprocessor may make of a shader's text, at most: those of the text
 /// and every word that its macros put in the place of a name on the way, in the code and in the lines of `#if`,
 /// `#elif` and `#line`. A few lines of macros that each name the one before twice make billions of them, which the
-/// driver would try to hold. The count takes more than the driver can: every `#define` holds from the start of the
-/// text, whichever branch of a condition it stands in, `#undef` takes none back, a name defined more than once expands
-/// to all its definitions one after another, a macro's arguments are expanded where they are put, so that they may
-/// call what the macro's own words may not, and a macro whose words have all been read may be expanded again. It
+/// driver would try to hold. The count takes more than the driver can: the conditions are gone through as far as the
+/// text tells them (`ShaderConditions`), and every `#define` that they do not leave out holds from the start of the
+/// text, whichever branch of an unknown condition it stands in, `#undef` takes none back, a name defined more than once
+/// expands to all its definitions one after another, a macro's arguments are expanded where they are put, so that they
+/// may call what the macro's own words may not, and a macro whose words have all been read may be expanded again. It
 /// returns more than `limit` once the count passes it, where the text itself holds more words, its directives with the
 /// rest, or where telling which macros may expand the words takes more than 16 steps for each word that the limit
 /// allows, so that it costs no more than the limit.
 /// With `code`, the words of the code that are left once all is expanded are put there, in turn, up to the limit;
-/// those of the directives' lines, and those of the lines that `#if 0` leaves out, are counted but are none of it.
-std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, std::vector<std::string>* code = nullptr);
+/// those of the directives' lines, and those of the lines that a condition leaves out, are counted but are none of it.
+std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code = nullptr);
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ namespace {
 using ShaderArraysTest = EngineTest;
 
 ShaderArrays Count(const std::string& text) {
-    std::vector<std::string> code;
+    ExpandedCode code;
     CountExpandedTokens(text, 1 << 16, &code);
     return CountArrayElements(code);
 }
@@ -57,7 +57,7 @@ TEST_F(ShaderArraysTest, TheElementsAreThoseOfTheArraysThatTheCodeDeclares) {
              Case{"the words of a condition or a line's number are none of the declarations after it",
                   "#define Q 2\n#if Q > 1\nuniform vec4 _L[8];\n#elif defined(Q)\nfloat w[5];\n#endif\n"
                   "#line 4\nint c[3];",
-                  16},
+                  8 + 3},
              Case{"what #if 0 leaves out, but for what its #else holds",
                   "#if 0\nfloat w[KERNEL];\n#ifdef A\n#endif\nvec4 v[9];\n#else\nfloat k[2];\n#endif\nfloat t[3];", 5},
          }) {
@@ -79,6 +79,55 @@ TEST_F(ShaderArraysTest, TheElementsAreThoseOfTheArraysThatTheCodeDeclares) {
         EXPECT_FALSE(arrays.elements) << text;
         EXPECT_EQ(arrays.what, "a[...]") << text;
     }
+}
+
+// A name defined twice expands to both of its definitions in the count, so that the driver's conditions are told where
+// the text tells them: the second definition below made the size read as 100000000 - 99999999, one element.
+TEST_F(ShaderArraysTest, ConditionsAreToldAsTheDriverTellsThemAndASizeThatARedefinedNameGivesIsRefused) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<std::int64_t> elements;
+    };
+    for (const auto& [what, text, elements] : {
+             Case{"a definition in a branch that is left out",
+                  "#define N 100000000\n#ifdef NEVER\n#define N -99999999\n#endif\nfloat a[N];", 100000000},
+             Case{"in the #else of a condition that holds, nested",
+                  "#define A\n#if defined(A) && __VERSION__ >= 300\n#ifndef B\n#define N 40\n#else\n#define N "
+                  "1\n#endif\n"
+                  "#elif 1\n#define N 2\n#else\n#define N 3\n#endif\nfloat a[N];",
+                  40},
+             Case{"a condition of what the lines before define and take back",
+                  "#define K 2\n#define L K * 3\n#undef K\n#if L == 0 && !defined K\n#define N 7\n#else\n#define N 9\n"
+                  "#endif\nvec4 a[N];",
+                  7},
+             Case{"an #elif after a branch that holds", "#if 1\n#define N 5\n#elif 1\n#define N 6\n#endif\nint a[N];",
+                  5},
+             Case{"a branch of a condition that cannot be told gives both",
+                  "#ifdef GL_EXT_x\nint a[3];\n#else\nint b[4];\n#endif", 7},
+         }) {
+        EXPECT_EQ(Count(text).elements, elements) << what;
+    }
+    // A name that is defined again where it is kept, or in a branch that cannot be told, may give either definition.
+    for (const std::string& text : {
+             std::string("#ifdef GL_EXT_x\n#define N -99999999\n#endif\n#define N 100000000\nfloat a[N];"),
+             std::string("#define N 100000000\nfloat b[1];\n#undef N\n#define N -99999999\nfloat a[N];"),
+             std::string(
+                 "#if 1 / 2\n#define F(x, y) x\n#else\n#define F(x, y) y\n#endif\nfloat a[F(100000000, -99999999)];"),
+             std::string("#if __LINE__\n#define M 8\n#endif\n#define M -7\n#define S M + 1\nfloat a[S];"),
+         }) {
+        const ShaderArrays arrays = Count(text);
+        EXPECT_FALSE(arrays.elements) << text;
+        EXPECT_TRUE(arrays.redefined) << text;
+        EXPECT_EQ(arrays.what, "a[...]") << text;
+    }
+    // A constant that such a name gives is none that a size reads.
+    EXPECT_FALSE(
+        Count("#ifdef GL_EXT_x\n#define M 1\n#else\n#define M 2\n#endif\nconst int N = M;\nfloat a[N];").elements);
+    WriteGameFile("twice.glsl", "#define N 100000000\n#undef N\n#define N -99999999\nuniform vec4 a[N];\n");
+    EXPECT_EQ(ErrorOf([] { Assets::Load("twice.glsl"); }),
+              "twice.glsl: the shader's array a[...] has a size that a macro of more than one definition gives, where "
+              "the player cannot tell which of them holds before the graphics driver compiles it");
 }
 
 TEST_F(ShaderArraysTest, AShaderWhoseArraysHoldTooManyIsRefusedAsItLoadsAndTheExamplesAreWithinIt) {
