@@ -1,7 +1,8 @@
 // Reads any bytes as a game's shader, as the player does before it hands the text to the graphics driver: it counts
 // the words that the text and its macros make and the elements of the arrays that they declare, takes off an editor's
 // mark, finds the uniforms that a material's properties may set and whether the text defines `Shade`. Nothing may go
-// wrong, a uniform declared on the first line is found whatever follows, a count that ends within a small limit is the
+// wrong, a uniform declared on the first line is found whatever follows, and so is a macro defined there, to be taken
+// back after the text, a count that ends within a small limit is the
 // count within a larger one, and a count of elements is a number or names the array whose size it cannot read.
 
 #include "engine/render/material.h"
@@ -23,11 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         __builtin_trap();
     }
     Make<Shader>(text)->IsSupported();
-    const Ref<Shader> shader = Make<Shader>("uniform vec4 uProbe;\n" + text);
+    const Ref<Shader> shader = Make<Shader>("#define uProbeMacro 1\nuniform vec4 uProbe;\n" + text);
     const Ref<Material> material = Make<Material>();
     material->shader = shader;
     shader->IsSupported();
-    if (!shader->DeclaresUniform("uProbe") || !material->HasProperty("uProbe")) {
+    if (!shader->DeclaresUniform("uProbe") || !material->HasProperty("uProbe") ||
+        !shader->Closing().starts_with("\n\n#undef uProbeMacro\n")) {
         __builtin_trap();
     }
     Heap::FreeUnreferenced();

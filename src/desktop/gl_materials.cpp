@@ -33,7 +33,7 @@ const std::optional<GlMaterials::Programs>& GlMaterials::ProgramsOf(Ref<Shader> 
     const auto [entry, isNew] = compiled.try_emplace(shader->Source());
     if (isNew) {
         try {
-            entry->second.emplace(shader->Source());
+            entry->second.emplace(shader->Source() + shader->Closing());
         } catch (const Error& error) {
             LogWarning("The shader " + shader->Name() + " does not compile: " + error.what());
         }

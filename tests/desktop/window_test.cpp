@@ -775,6 +775,19 @@ TEST_F(WindowTest, AnEffectDrawsThroughItsShaderAndABrokenOneIsPassedBy) {
     }
 }
 
+// Its macros are taken back after its text, so that the player's code after it compiles as it is written.
+TEST_F(WindowTest, AnEffectWhoseMacrosNameThePlayersCodeDraws) {
+    const auto effect = camera->Object()->AddComponent<ShaderEffect>(R"(
+        uniform float _Amount;
+        uniform int _Channel;
+        vec4 Shade(vec2 uv) { vec4 c = texture(_MainTex, uv); c[_Channel] += _Amount; return c; }
+        #define main broken
+        #define outColor nonsense)");
+    Draw();
+    EXPECT_TRUE(Shows(50, 50, {0, 0.5f, 1}));
+    EXPECT_TRUE(effect->IsEnabled());
+}
+
 TEST_F(WindowTest, SystemEventsBecomeInput) {
     for (const auto& [symbol, key] : {std::pair<SDL_Keycode, int>(SDLK_UP, 273),
                                       {SDLK_a, 97},

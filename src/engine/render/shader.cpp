@@ -92,6 +92,14 @@ Shader::Shader(const std::string& text) : source(WithoutByteOrderMark(text)) {
         definesShade = definesShade || (previous == "vec4" && token == "Shade");
         previous = token;
     }
+    // An empty line first, so that a line of the text that a backslash ends joins that one and no directive. The
+    // driver's own names may not be defined nor taken back.
+    closing = "\n\n";
+    for (const std::string& name : DefinedNames(source)) {
+        if (!name.starts_with("GL_") && !name.starts_with("__")) {
+            closing += "#undef " + name + "\n";
+        }
+    }
 }
 
 void CheckShaderSize(std::string_view text) {

@@ -13,6 +13,10 @@ public:
     explicit Shader(const std::string& text);
 
     const std::string& Source() const { return source; }
+    /// Lines that take back each macro that the text defines, for a program to put after it: the player's own code
+    /// that follows the text is compiled as it is written, where the text's macros could make it declare what the
+    /// count of the text's size never saw.
+    const std::string& Closing() const { return closing; }
     bool DeclaresUniform(const std::string& name) const { return uniforms.Contains(name); }
 
     /// False when the text defines no `Shade`, or the device cannot compile it.
@@ -20,6 +24,7 @@ public:
 
 private:
     std::string source;
+    std::string closing;
     List<std::string> uniforms;
     bool definesShade = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/shader_macros.h"
 
 #include <deque>
+#include <unordered_set>
 
 #include "engine/render/shader_conditions.h"
 
@@ -94,6 +95,10 @@ struct Frame {
     bool outsideCode = false;
 };
 
+/// The steps that telling the text's conditions may take, all together, whatever the limit of the count, so that a
+/// count within a limit is the count within any larger one: some tenths of a second.
+constexpr std::size_t kConditionWork = std::size_t{1} << 22;
+
 /// The frame of the words outside the code that the text holds itself.
 constexpr std::size_t kOutsideCodeFrame = 1;
 
@@ -178,7 +183,7 @@ private:
     /// chooses between definitions, are counted, but they are none of the code and their definitions do not hold.
     void Read(const std::vector<Word>& words) {
         Context& text = contexts.emplace_back();
-        ShaderConditions conditions(limit * kWorkPerWord);
+        ShaderConditions conditions(kConditionWork);
         std::vector<std::string_view> line;
         for (std::size_t at = 0; at < words.size();) {
             if (!(words[at].startsLine && words[at].spelling == "#")) {
@@ -342,6 +347,21 @@ private:
 
 std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code) {
     return Expansion(text, limit, code).Count();
+}
+
+std::vector<std::string> DefinedNames(std::string_view text) {
+    const std::vector<Word> words = Words(text, text.size());
+    std::vector<std::string> names;
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t at = 0; at + 2 < words.size(); ++at) {
+        const std::string_view name = words[at + 2].spelling;
+        if (words[at].startsLine && words[at].spelling == "#" && words[at + 1].spelling == "define" &&
+            !words[at + 1].startsLine && !words[at + 2].startsLine && IsNameStart(name.front()) &&
+            seen.insert(name).second) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
 }
 
 }  // namespace Engine

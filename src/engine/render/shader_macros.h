@@ -24,4 +24,8 @@ struct ExpandedCode {
 /// those of the directives' lines, and those of the lines that a condition leaves out, are counted but are none of it.
 std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code = nullptr);
 
+/// The names that the text's `#define` lines define, wherever they stand, each once, in the order of their first
+/// definitions.
+std::vector<std::string> DefinedNames(std::string_view text);
+
 }  // namespace Engine

@@ -84,6 +84,17 @@ TEST_F(ShaderMacrosTest, MacrosThatMultiplyAreCountedOnlyUpToTheLimit) {
     }
 }
 
+// The player puts its own code after a shader's text, which the text's macros would rewrite unseen by the count: a
+// line of `#define main main() { vec4 big[10000]; ... } void unused` took 14 s and 1.4 GB as the tour drew.
+TEST_F(ShaderMacrosTest, EveryNameThatATextDefinesIsTakenBackAfterIt) {
+    const std::string text =
+        "#define main broken\n/* a note */ #  define F(x) x\n#ifdef NEVER\n#define B\n#endif\n"
+        "#define main again\n#define \\\nJOINED 1\n#define GL_ES 2\n#define __X 3\n"
+        "int main2; // #define NOT\nx #define NOR\n/*\n#define NEITHER\n*/";
+    EXPECT_EQ(Make<Shader>(text)->Closing(), "\n\n#undef main\n#undef F\n#undef B\n#undef JOINED\n");
+    EXPECT_EQ(Make<Shader>("vec4 Shade(vec2 uv) { return vec4(1.0); } // \\")->Closing(), "\n\n");
+}
+
 TEST_F(ShaderMacrosTest, AShaderPastTheLimitIsRefusedAsItLoadsAndTheExamplesAreWithinIt) {
     WriteGameFile("bomb.glsl", Doubling(40) + "vec4 Shade(vec2 uv) { return vec4(A40); }\n");
     EXPECT_THAT(ErrorOf([] { Assets::Load("bomb.glsl"); }),
