@@ -5,8 +5,15 @@
 #include "engine/render/view.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
+namespace {
+
+/// The particles of all the systems, which `InputLimits::particles` holds.
+std::int64_t liveParticles = 0;
+
+}  // namespace
 
 QARN_CLASS(ParticleSystem, Renderer) {
     QARN_STORED(playAutomatically, loop, duration, rate, burst, maxParticles, spread, radius, speed, gravityScale,
@@ -87,6 +94,14 @@ void ParticleSystem::Emit(int count) {
         return Vector3(Vector2(Math::Cos(angle), Math::Sin(angle)) * Math::Sqrt(Math::Max(1 - z * z, 0.0f)), z);
     };
     for (int i = 0; i < count && ParticleCount() < maxParticles; ++i) {
+        if (const int most = Limits().particles; liveParticles >= most) {
+            if (!std::exchange(warnedOfLimit, true)) {
+                LogWarning("The particle system of \"" + Object()->Name() + "\" emits no more while " + ToString(most) +
+                           " particles live, the most that all systems keep at once (particles).");
+            }
+            return;
+        }
+        ++liveParticles;
         const Vector3 side = inCone(180);
         const Vector3 start = transform->Position() + side * (radius * std::cbrt(Scatter()));
         particles.push_back({start, transform->TransformDirection(inCone(spread)) * speed});
@@ -105,11 +120,25 @@ void ParticleSystem::MoveParticles(float deltaTime) {
             particle.age = lifetime;
         }
     }
-    std::erase_if(particles, [this](const Particle& particle) { return particle.age >= lifetime; });
+    Drop(std::remove_if(particles.begin(), particles.end(),
+                        [this](const Particle& particle) { return particle.age >= lifetime; }));
     for (auto other : struck) {
         Object()->Notify([&](Component& component) { component.OnParticleCollision(other); });
         other->Notify([this](Component& component) { component.OnParticleCollision(Object()); });
     }
+}
+
+void ParticleSystem::Drop(std::vector<Particle>::iterator first) {
+    liveParticles -= particles.end() - first;
+    particles.erase(first, particles.end());
+}
+
+void ParticleSystem::OnDestroyed() {
+    Drop(particles.begin());
+}
+
+ParticleSystem::~ParticleSystem() {
+    Drop(particles.begin());
 }
 
 /// A number in 0..1.

@@ -42,6 +42,8 @@ public:
 
     Bounds WorldBounds() override;
     void OnFrame() override;
+    void OnDestroyed() override;
+    ~ParticleSystem() override;
 
 protected:
     Ref<Material> CreateDefaultMaterial() override;
@@ -57,6 +59,8 @@ private:
     void SetEmitting(bool value);
     void RunEmitter(float deltaTime);
     void Emit(int count);
+    /// Forgets the particles from `first` on.
+    void Drop(std::vector<Particle>::iterator first);
     void MoveParticles(float deltaTime);
     float Scatter();
 
@@ -70,6 +74,8 @@ private:
     float owed = 0;
     /// Particles draw from a stream of their own, so that effects never change the game's luck.
     std::uint32_t scatterState = 1;
+    /// The system has warned that it emits no more for the particles that all systems keep alive.
+    bool warnedOfLimit = false;
 };
 
 }  // namespace Engine

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <span>
-
 namespace Engine {
 
 /// Which lines of a shader's text the graphics driver's preprocessor keeps, as far as the text itself tells. Its

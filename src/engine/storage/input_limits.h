@@ -27,6 +27,9 @@ struct InputLimits {
     /// its own: a model of ten copies of another of ten copies takes a few bytes a level and makes ten times the
     /// objects, some 1.2 KB of memory each.
     int sceneObjects = 1'000'000;
+    /// Particles that all the particle systems keep alive at once, whatever each one's `maxParticles`: a system of a
+    /// few bytes may ask for a thousand million a second, each of which is moved and drawn every frame.
+    int particles = 100'000;
     /// Pixels of a side of a texture: of an image that a game's file holds, of one that is made while the game runs,
     /// and of the screen that its settings ask for.
     int textureSide = 8192;

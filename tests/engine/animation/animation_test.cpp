@@ -5,6 +5,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 #include "support/physics_test.h"
 
 namespace Engine {
@@ -343,6 +344,32 @@ TEST_F(AnimationTest, ParticlesDieOnCollidersAndTellThem) {
     StepSeconds(1);
     EXPECT_EQ(target->source, body);
     EXPECT_EQ(system->ParticleCount(), 0);
+}
+
+// A system of a few bytes that asks for a thousand million particles a second, as many alive, held the player for good.
+TEST_F(AnimationTest, AllTheSystemsKeepNoMoreParticlesAliveThanTheLimitAndWarnOnce) {
+    const InputLimits before = Limits();
+    Limits().particles = 30;
+    auto flood = body->AddComponent<ParticleSystem>();
+    flood->rate = 1e9f;
+    flood->maxParticles = 2'000'000'000;
+    auto other = arm->Object()->AddComponent<ParticleSystem>();
+    other->burst = 5;
+    StepSeconds(0.5f);
+    EXPECT_EQ(flood->ParticleCount() + other->ParticleCount(), 30);
+    StepSeconds(0.5f);
+    EXPECT_EQ(flood->ParticleCount() + other->ParticleCount(), 30);
+    const List<std::string> warnings = TestLog::TakeWarnings();
+    EXPECT_EQ(warnings.Count(), 2);
+    EXPECT_EQ(warnings.GetOr(0), "The particle system of \"" + body->Name() +
+                                     "\" emits no more while 30 particles live, the most that all systems keep at "
+                                     "once (particles).");
+    // Those of a system that goes make room for others.
+    const int others = other->ParticleCount();
+    DestroyNow(flood);
+    StepSeconds(0.5f);
+    EXPECT_EQ(other->ParticleCount(), others + 5);
+    Limits() = before;
 }
 
 }  // namespace
