@@ -340,8 +340,8 @@ PY
     done
 }
 
-# The load list after the game over, drawn headless: the used slot tells whose game it holds, her level and the time
-# played ("File 1: Aila, level 2, 0:01:20"), not its number alone.
+# The load list after the game over, drawn headless: the used slot, the first row of the box "Files", tells whose game it
+# holds, her level and the time played ("File 1: Aila, level 2, 0:01:20"), not its number alone.
 slot_details() {
     shots slots 6030
     pictures_pass "$work/slots-6030.png" <<'PY' || fail "the used slot shows its number alone"
@@ -349,7 +349,7 @@ import sys
 from picture import Picture
 
 slots = Picture(sys.argv[1])
-ends = max((x for y in range(524, 543) for x in range(290, 985) if min(slots.colour(x, y)[:3]) > 190), default=-1)
+ends = max((x for y in range(484, 503) for x in range(290, 985) if min(slots.colour(x, y)[:3]) > 190), default=-1)
 sys.exit(0 if ends > 450 else 1)
 PY
 }
@@ -646,6 +646,20 @@ grep -q '^frame 1500: box "Dialogue"' "$work/stall-back.log" || fail "Bren's sta
 ! grep -q '^frame 1620: box "Dialogue"' "$work/stall-back.log" || fail "a click on Back does not leave Bren's stall"
 grep -q '^frame 1740: Hero stands at -2.19[0-9]* 0.90[0-9]* -3.99[0-9]* ' "$work/stall-back.log" ||
     fail "the hero does not walk away once the stall is left"
+# So too the crystal: its choice and its list of files end with Back, which steps back and leaves it unsaved, where
+# only Right Ctrl did; the list has a box of its own, tall enough for its three files and the Back.
+{
+    sed -n '/^80s /q; p' "$game/playthrough.txt"
+    printf '%s\n' '80s press Return' '81s click 640 533' '82s boxes' '82.5s click 640 619' '83.5s boxes' '84s click 640 617' \
+        '85s boxes' '85.5s press Down 0.35s' '86.5s where'
+} >"$work/crystal-back.txt"
+"$player" "$game" --headless --input "$work/crystal-back.txt" --seed 1 --user-data "$work/crystal-back" --frames 5200 \
+    >"$work/crystal-back.log" 2>&1 || fail "the crystal-back run failed"
+grep -q '^frame 4920: box "Files"' "$work/crystal-back.log" || fail "a click on Save does not open the crystal's files"
+grep -q '^frame 5010: box "Dialogue"' "$work/crystal-back.log" || fail "the files' Back does not lead back to the crystal"
+! grep -q '^frame 5100: box "\(Dialogue\|Files\)"' "$work/crystal-back.log" || fail "the crystal's Back does not leave it"
+grep -q '^frame 5190: Hero stands at ' "$work/crystal-back.log" && [[ ! -e $work/crystal-back/savegame0.save ]] ||
+    fail "leaving the crystal by its Backs saved, or the hero stands nowhere"
 play german 1 --headless
 # A drawn run lasts until the game quits; this one is drawn through the first battle only, which is slow without a
 # graphics card.
