@@ -4,6 +4,7 @@
 
 #include "engine/storage/file_error.h"
 #include "engine/storage/input_limits.h"
+#include "engine/storage/json_slips.h"
 #include "foundation/byte_order_mark.h"
 #include "foundation/spelling.h"
 
@@ -315,7 +316,9 @@ public:
         if (read > 0 && read <= text.size() && text.substr(read - 1).starts_with(kByteOrderMark)) {
             throw Error(MarkNotAtTheStart(text, read));
         }
-        throw Error(ParseErrorAt(text, read) + LibraryReason(error));
+        const std::string reason = LibraryReason(error);
+        const auto slip = JsonSlipAt(text, read, reason);
+        throw Error(ParseErrorAt(text, read) + reason + (slip ? "; " + *slip : ""));
     }
 
 private:

@@ -683,7 +683,8 @@ TEST_F(StorageTest, AJsonTextThatHoldsAZeroByteOrANumberPastADoubleIsRefusedWith
     EXPECT_THAT(ErrorOf([] { Json::Parse("{} x"); }), HasSubstr("parse error at line 1, column 4"));
 }
 
-// The library counts a line's bytes; an editor, and the reader of data files, count its characters, a tab as one.
+// The library counts a line's bytes; an editor, and the reader of data files, count its characters, a tab as one. What
+// a hand most likely wrote there follows the place and the reason.
 TEST_F(StorageTest, AJsonErrorIsPlacedAtTheColumnThatAnEditorShowsWhateverCharactersStandBeforeIt) {
     using namespace std::string_literals;
     struct Case {
@@ -720,8 +721,54 @@ TEST_F(StorageTest, AJsonErrorIsPlacedAtTheColumnThatAnEditorShowsWhateverCharac
          "string literal"},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(ErrorOf([&] { Json::Parse(test.text); }), test.error) << test.text;
+        const std::string error = ErrorOf([&] { Json::Parse(test.text); });
+        EXPECT_EQ(error.substr(0, error.find("; ", test.error.size())), test.error) << test.text;
     }
+}
+
+// A slip that a hand makes, where the text stops being JSON, is told with what to write, and at the slip's place.
+TEST_F(StorageTest, AJsonSlipThatAHandMakesIsToldWithWhatToWrite) {
+    struct Case {
+        std::string text, at, says;
+    };
+    const Case cases[] = {
+        {"{\"a\": 1,}", "column 9",
+         "a comma stands before the '}', where JSON takes none after the last member of an object: take it out"},
+        {"{\"a\": [1, 2,\n]}", "line 2, column 1",
+         "a comma stands before the ']', where JSON takes none after the last item of a list: take it out"},
+        {"{\"a\": 1,, \"b\": 2}", "column 9", "two commas stand together, where one parts two values: take one out"},
+        {"[, 1]", "column 2", "a comma stands before the first value, where commas only part values: take it out"},
+        {"{\"a\": 1\n \"b\": 2}", "line 2, column 4",
+         "a comma is missing before it, which parts the members of an object"},
+        {"[{\"a\": 1} {\"a\": 2}]", "column 11", "a comma is missing before it, which parts the items of a list"},
+        {"{\"scenes\": [\"a.scene\",\n \"screen\": 1}", "line 2, column 10",
+         "a key stands in a list: the list's ']' is missing before it, or the '{' of an object in it"},
+        {"{\"a\": True}", "column 7", "JSON writes true in small letters: write true"},
+        {"{\"a\": NULL}", "column 7", "JSON writes null in small letters: write null"},
+        {"{\"a\": tru}", "column 10", "did you mean true?"},
+        {"{\"a\": yes}", "column 7", "a flag is written true or false"},
+        {"{\"a\": NaN}", "column 7", "JSON has no number that is not a number or infinite: write a number"},
+        {"{\"a\": red}", "column 7", "a text is written in double quotes: \"red\""},
+        {"{'a': 1}", "column 2", "JSON takes texts and keys in double quotes, \"...\", not in single ones"},
+        {"{\"a\": 1, # note\n\"b\": 2}", "column 10", "a comment in JSON begins with // or stands between /* and */"},
+        {"{\"a\": .5}", "column 7", "a number begins with a digit: write 0.5"},
+        {"{\"a\": +2}", "column 7", "a number has no sign of plus: write 2"},
+        {"{\"a\": 0x10}", "column 8", "numbers are written in decimal digits: 0x10 is 16"},
+        {"{\"width\": 1280,5}", "column 16",
+         "a fraction is written after a point, as 1280.5, and a comma parts the members of an object"},
+        {"", "column 1", "the text is empty, where a JSON file holds a value, as {}"},
+        {"{\"a\": [1, 2]", "column 13",
+         "the text ends before all that it opens is closed: a '}' or a ']' is missing at its end"},
+    };
+    for (const Case& test : cases) {
+        const std::string error = ErrorOf([&] { Json::Parse(test.text); });
+        EXPECT_THAT(error, HasSubstr(std::string("parse error at ") + (test.at.starts_with("line") ? "" : "line 1, ") +
+                                     test.at + ": "))
+            << test.text;
+        EXPECT_THAT(error, HasSubstr("; " + test.says)) << test.text;
+    }
+    // A text in quotes that holds what would be a slip outside them is no slip, nor is a comment.
+    EXPECT_NO_THROW(Json::Parse("{\"a\": \"1,}\", /* 'b', */ \"c\": [1, 2] // True\n}"));
 }
 
 }  // namespace

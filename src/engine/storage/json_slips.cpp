@@ -1,0 +1,168 @@
+#include "engine/storage/json_slips.h"
+
+#include <charconv>
+
+#include "foundation/spelling.h"
+
+namespace Engine {
+namespace {
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsWordCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+/// The last character before `end` that is no space, or none.
+std::optional<char> Before(std::string_view text, std::size_t end) {
+    while (end > 0 && IsSpace(text[end - 1])) {
+        --end;
+    }
+    return end > 0 ? std::optional<char>(text[end - 1]) : std::nullopt;
+}
+
+/// Where the run of letters, digits and points around `at` begins.
+std::size_t WordStart(std::string_view text, std::size_t at) {
+    while (at > 0 && (IsWordCharacter(text[at - 1]) || text[at - 1] == '.')) {
+        --at;
+    }
+    return at;
+}
+
+/// The run of letters, digits and points that begins at `from`.
+std::string_view WordFrom(std::string_view text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && (IsWordCharacter(text[end]) || text[end] == '.')) {
+        ++end;
+    }
+    return text.substr(from, end - from);
+}
+
+/// What a word that JSON does not read most likely is: a flag or null in other letters, a flag as a word, a number
+/// that JSON writes otherwise, or a text without its quotes.
+std::string WordSlip(std::string_view word) {
+    const std::string lower = Text::ToLower(std::string(word));
+    if (lower == "true" || lower == "false" || lower == "null") {
+        return "JSON writes " + lower + " in small letters: write " + lower;
+    }
+    if (lower == "nan" || lower == "inf" || lower == "infinity") {
+        return "JSON has no number that is not a number or infinite: write a number, as 0 or 1e30";
+    }
+    if (lower == "yes" || lower == "no" || lower == "on" || lower == "off") {
+        return "a flag is written true or false";
+    }
+    if (lower.starts_with("0x")) {
+        std::int64_t value = 0;
+        const char* end = lower.data() + lower.size();
+        const auto [stop, failure] = std::from_chars(lower.data() + 2, end, value, 16);
+        const bool whole = failure == std::errc() && stop == end;
+        return "numbers are written in decimal digits" +
+               (whole ? ": " + std::string(word) + " is " + ToString(value) : std::string());
+    }
+    if (const auto meant = NearestSpelling(lower, List<std::string>{"true", "false", "null"})) {
+        return "did you mean " + *meant + "?";
+    }
+    return "a text is written in double quotes: \"" + std::string(word) + "\"";
+}
+
+/// A number that has no digit before its point, or a sign of plus.
+std::optional<std::string> NumberSlip(std::string_view text, std::size_t at) {
+    const char c = text[at];
+    const bool digitAfter = at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) != 0;
+    if (c == '.' && digitAfter) {
+        return "a number begins with a digit: write 0" + std::string(WordFrom(text, at));
+    }
+    if (c == '+' && (digitAfter || (at + 1 < text.size() && text[at + 1] == '.'))) {
+        return "a number has no sign of plus: write " + std::string(WordFrom(text, at + 1));
+    }
+    return std::nullopt;
+}
+
+/// A comma or a point where JSON has another: a comma after the last item of a list or the last member of an object,
+/// two commas together, or a comma for a decimal point.
+std::optional<std::string> CommaSlip(std::string_view text, std::size_t at, std::string_view reason) {
+    const char c = text[at];
+    const auto before = Before(text, at);
+    if ((c == '}' || c == ']') && before == ',') {
+        return std::string("a comma stands before the '") + c + "', where JSON takes none after the " +
+               (c == '}' ? "last member of an object" : "last item of a list") + ": take it out";
+    }
+    if (c == ',' && (before == ',' || before == '[' || before == '{')) {
+        return before == ',' ? "two commas stand together, where one parts two values: take one out"
+                             : "a comma stands before the first value, where commas only part values: take it out";
+    }
+    // In an object a comma is followed by a key; a number there is most likely the fraction of the number before it.
+    if (reason.find("object key - unexpected number literal") != std::string_view::npos) {
+        const std::size_t start = WordStart(text, at + 1);
+        std::size_t comma = start;
+        while (comma > 0 && IsSpace(text[comma - 1])) {
+            --comma;
+        }
+        if (comma > 1 && text[comma - 1] == ',' && std::isdigit(static_cast<unsigned char>(text[comma - 2])) != 0) {
+            const std::size_t whole = WordStart(text, comma - 1);
+            return "a fraction is written after a point, as " + std::string(text.substr(whole, comma - 1 - whole)) +
+                   "." + std::string(WordFrom(text, start)) + ", and a comma parts the members of an object";
+        }
+    }
+    return std::nullopt;
+}
+
+/// A value that follows another without the comma that parts them, or a key that stands in a list.
+std::optional<std::string> MissingSlip(char c, std::string_view reason) {
+    const bool inList = reason.starts_with("syntax error while parsing array");
+    const bool inObject = reason.starts_with("syntax error while parsing object -");
+    if (c == ':' && inList) {
+        return "a key stands in a list: the list's ']' is missing before it, or the '{' of an object in it";
+    }
+    const bool value = reason.find("unexpected string literal") != std::string_view::npos ||
+                       reason.find("unexpected number literal") != std::string_view::npos ||
+                       reason.find("unexpected '{'") != std::string_view::npos ||
+                       reason.find("unexpected '['") != std::string_view::npos ||
+                       reason.find("unexpected 'true'") != std::string_view::npos ||
+                       reason.find("unexpected 'false'") != std::string_view::npos ||
+                       reason.find("unexpected 'null'") != std::string_view::npos;
+    if (value && (inList || inObject)) {
+        return std::string("a comma is missing before it, which parts the ") +
+               (inList ? "items of a list" : "members of an object");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> JsonSlipAt(std::string_view text, std::size_t read, std::string_view reason) {
+    if (reason.find("unexpected end of input") != std::string_view::npos) {
+        if (!Before(text, text.size())) {
+            return "the text is empty, where a JSON file holds a value, as {}";
+        }
+        return "the text ends before all that it opens is closed: a '}' or a ']' is missing at its end";
+    }
+    if (read == 0 || read > text.size()) {
+        return std::nullopt;
+    }
+    const std::size_t at = read - 1;
+    const char c = text[at];
+    if (auto slip = CommaSlip(text, at, reason)) {
+        return slip;
+    }
+    if (c == '\'') {
+        return "JSON takes texts and keys in double quotes, \"...\", not in single ones";
+    }
+    if (c == '#') {
+        return "a comment in JSON begins with // or stands between /* and */";
+    }
+    if (auto slip = NumberSlip(text, at)) {
+        return slip;
+    }
+    // The parser stops at a word's first letter that no literal has, or just after the word, as after "tru".
+    const bool inWord = IsWordCharacter(c) || (at > 0 && IsWordCharacter(text[at - 1]));
+    if (reason.find("invalid literal") != std::string_view::npos && inWord) {
+        const std::size_t start = WordStart(text, at);
+        return WordSlip(WordFrom(text, start));
+    }
+    return MissingSlip(c, reason);
+}
+
+}  // namespace Engine
