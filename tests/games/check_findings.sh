@@ -60,7 +60,7 @@ expect angle data/items.xml '10s/<buyPriceValue>/<buyPriceValue/' \
 expect nesting data/items.xml '12s#</buyPriceValue>#</sellPriceValue>#; 15s#</sellPriceValue>#</buyPriceValue>#' \
     '^\[warning\] data/items\.xml:12:6: the closing tag </sellPriceValue> ends <buyPriceValue>$'
 expect kind data/project.asset 's/"items", "combatants"/"itemz", "combatants"/' \
-    "^\[error\] data/project\.asset: no kind of settings is called 'itemz', so data/items\.xml is not read$"
+    "^\[error\] data/project\.asset:[0-9]+:[0-9]+: keys\[9\]: no kind of settings is called 'itemz', so data/items\.xml is not read; did you mean 'items'\?$"
 expect class events/villager.xml '61s/ChangeMusicStep/TintObjetStep/' \
     '^\[warning\] No class named TintObjetStep is known as a BaseEventStep \(events/villager\.xml:61:13\)$'
 expect id data/shops.xml '7s/itemID="0"/itemID="99"/' \

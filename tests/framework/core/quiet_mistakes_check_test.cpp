@@ -110,13 +110,22 @@ TEST_F(QuietMistakesCheckTest, AGameWithoutTheMistakesHasNoFindings) {
     EXPECT_EQ(Check(game), List<std::string>{});
 }
 
-TEST_F(QuietMistakesCheckTest, AnExitPastTheEventsStepsIsToldWhereItIsKept) {
-    Game game;
-    game.event = Event(Wait(0, 1) + Wait(1, 2));
-    EXPECT_EQ(Check(game),
-              List<std::string>{"[warning] events/talk.xml:9:7: the event \"talk\" (events/talk.xml), step[1].next: "
-                                "step 1 (Wait) goes on by its exit \"Next\" to step 2, past the event's 2 steps (they "
-                                "count from 0), so the event ends there"});
+TEST_F(QuietMistakesCheckTest, AnExitPastTheEventsStepsOrBelowThemIsToldWhereItIsKept) {
+    const std::string at =
+        "[warning] events/talk.xml:9:7: the event \"talk\" (events/talk.xml), step[1].next: step 1 "
+        "(Wait) goes on by its exit \"Next\" to step ";
+    const std::pair<int, std::string> cases[] = {
+        {2, at + "2, past the event's 2 steps (they count from 0), so the event ends there"},
+        {-5, at + "-5, which is no step, so the event ends there; an exit that ends the event is written -1, or left "
+                  "out"},
+        {-1, ""},
+        {0, ""},
+    };
+    for (const auto& [next, says] : cases) {
+        Game game;
+        game.event = Event(Wait(0, 1) + Wait(1, next));
+        EXPECT_EQ(Check(game), says.empty() ? List<std::string>{} : List<std::string>{says}) << next;
+    }
 }
 
 TEST_F(QuietMistakesCheckTest, AStartPastTheEventsStepsIsToldAtItsKey) {
@@ -413,8 +422,13 @@ TEST_F(QuietMistakesCheckTest, AColourOfAnotherCountOfNumbersOrAnOpacityPastOneI
     const std::string takes = ", where a colour takes 4 (red, green, blue and opacity, each from 0 to 1)";
     const std::pair<std::string, std::string> cases[] = {
         {"0.96 0.93 0.85 1", ""},
-        // A light's or a glow's colour may be brighter than white.
+        // A light's or a glow's colour may be brighter than white, in whole numbers too.
         {"2 2 2 1", ""},
+        {"3 3 3 1", ""},
+        {"16 8 4 1", ""},
+        {"17 8 4 1",
+         at + "the colour is written from 0 to 255, where its parts are written from 0 to 1, so it reads as parts "
+              "far above 1, brighter than white; write 0.067 0.031 0.016 1 if that is what is meant"},
         {"0.96 0.93 0.85",
          at + "the value is written with 3 numbers" + takes + ": with fewer, every number of it reads as 0"},
         {"0.96 0.93 0.85 1 0.5",
@@ -443,6 +457,21 @@ TEST_F(QuietMistakesCheckTest, AColourOfAnotherCountOfNumbersOrAnOpacityPastOneI
     }
 }
 
+TEST_F(QuietMistakesCheckTest, AnEnumerationsNumberThatNamesNoneOfItsValuesIsToldBelowItsFirstToo) {
+    const std::string says =
+        "[warning] data/items.xml:1:62: data[0].requirement.req[0].requirementType: \"%n\" is no "
+        "StatusRequirementType; write one of its numbers (0 Status, 1 Requirements, 2 Template)";
+    const std::pair<std::string, std::string> cases[] = {{"1", ""}, {"7", says}, {"-1", says}, {"-40", says}};
+    for (const auto& [number, told] : cases) {
+        Game game;
+        game.kinds = {{"items", "<items><_subarrays><data><0><requirement><_subarrays><req><0 requirementType=\"" +
+                                    number +
+                                    "\" ></0></req></_subarrays></requirement></0></data></_subarrays></items>"}};
+        const std::string expected = Text::Replace(told, "%n", number);
+        EXPECT_EQ(Check(game), expected.empty() ? List<std::string>{} : List<std::string>{expected}) << number;
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AMistakeInARecordNestedAsDeepAsAFileMayHoldItIsTold) {
     constexpr int kLevels = 90;
     std::string requirement = "<0 requirementType=\"7\" ></0>";
@@ -468,8 +497,11 @@ TEST_F(QuietMistakesCheckTest, ASceneOrAModelsColourWrittenFromZeroTo255IsToldAt
     const std::pair<std::string, std::string> cases[] = {
         {"[1, 0.78, 0.47]", ""},
         {"\"#ffc878\"", ""},
-        // A glow may be brighter than white, in parts that no byte writes.
+        // A glow or a light may be brighter than white, in parts that no byte writes or in small whole numbers.
         {"[4.5, 4.5, 4.5]", ""},
+        {"[3, 3, 3]", ""},
+        {"[16, 16, 16]", ""},
+        {"[0, 0, 200]", bytes + "\"#0000c8\" if that is what is meant"},
         {"[255, 200, 120]", bytes + "\"#ffc878\" if that is what is meant"},
         {"[255, 200, 120, 128]", bytes + "\"#ffc87880\" if that is what is meant"},
         {"[1, 1, 1, 2]",

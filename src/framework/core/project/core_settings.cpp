@@ -24,7 +24,8 @@ Ref<DataObject> ReadSettingsFile(Ref<QarnDataFile> file, const std::string& key)
 
 /// A file that the project lists and that holds no data at all, as one cut to nothing: its settings are the defaults.
 void WarnIfBlank(Ref<QarnProjectAsset> project, Ref<QarnDataFile> file, const std::string& key) {
-    if (!project->keys.Contains(key)) {
+    // A key without a file of its own is told of with the project's keys.
+    if (!project->data.GetOr(project->keys.IndexOf(key))) {
         return;
     }
     // Enciphered text is Base64, which has no tags to look for.

@@ -2,8 +2,12 @@
 
 #include <mutex>
 
+#include "engine/assets/asset_file.h"
+#include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
 #include "engine/runtime/application.h"
+#include "engine/storage/json_place.h"
+#include "foundation/spelling.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/project/core_settings.h"
 #include "framework/core/project/files_read_ahead.h"
@@ -84,7 +88,7 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
         }
         settings.Add(object);
     }
-    ReportUnknownKinds(project);
+    ReportKeysAndFiles(project);
     if (InEditMode()) {
         for (auto object : settings) {
             if (object) {
@@ -95,20 +99,128 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
     DataHelper::CheckReferences(settings, *project, FilesReadAhead::Threads() + 1);
 }
 
-/// A key that no kind of settings has is a misspelt kind, whose file would otherwise be left out without a word.
-void DataHandler::ReportUnknownKinds(Ref<QarnProjectAsset> project) const {
-    const auto isKind = [&](const std::string& key) {
-        return settings.Any([&](const Ref<CoreSettings>& object) { return object && object->FILENAME() == key; });
-    };
-    for (int index = 0; index < project->keys.Count(); ++index) {
-        if (const std::string& key = project->keys[index]; !isKind(key)) {
-            const auto file = project->data.GetOr(index);
-            const std::string path = Engine::Assets::PathOf(project);
-            LogError((path.empty() ? "The project '" + project->Name() + "'" : path) +
-                     ": no kind of settings is called '" + key + "', so " + (file ? file->Origin() : "its file") +
-                     " is not read");
+namespace {
+
+/// What the project's keys or its files are read as, where a designer would take them otherwise.
+struct ProjectFinding {
+    std::string location;
+    std::string says;
+    bool error = true;
+};
+
+/// The file at that place of the project's data, by its path where it has one.
+std::string FileAt(const QarnProjectAsset& project, int index) {
+    if (index >= project.data.Count()) {
+        return "no file";
+    }
+    const auto& file = project.data[index];
+    return file && !file->Origin().empty() ? file->Origin() : "data[" + ToString(index) + "]";
+}
+
+/// A key that no kind of settings has is a misspelt kind; a kind given again is read from its first file alone; a key
+/// past the files has none, and its kind keeps its defaults.
+List<ProjectFinding> KeysReadOtherwise(const QarnProjectAsset& project, const List<std::string>& kinds) {
+    List<ProjectFinding> found;
+    std::unordered_map<std::string, int> firstOf;
+    const int files = project.data.Count();
+    for (int index = 0; index < project.keys.Count(); ++index) {
+        const std::string& key = project.keys[index];
+        const std::string at = "keys[" + ToString(index) + "]";
+        const int first = firstOf.try_emplace(key, index).first->second;
+        if (!kinds.Contains(key)) {
+            const auto meant = NearestSpelling(key, kinds);
+            found.Add({at, "no kind of settings is called '" + key + "', so " + FileAt(project, index) +
+                               " is not read" + (meant ? "; did you mean '" + *meant + "'?" : "")});
+        } else if (first < index) {
+            found.Add({at, "the kind '" + key + "' is given again, first as keys[" + ToString(first) +
+                               "], and is read from its first file alone, so " + FileAt(project, index) +
+                               " is not read"});
+        } else if (index >= files) {
+            found.Add({at, "the kind '" + key + "' has no file, since data holds " + ToString(files) +
+                               (files == 1 ? " file" : " files") + " and keys " + ToString(project.keys.Count()) +
+                               ", each file in its key's place, so its settings are the defaults"});
         }
     }
+    return found;
+}
+
+/// A file past the keys is no kind's; one read for two kinds is most likely a kind's file given in another's place.
+List<ProjectFinding> FilesReadOtherwise(const QarnProjectAsset& project, const List<std::string>& kinds) {
+    List<ProjectFinding> found;
+    std::unordered_map<std::string, int> firstKeyOf;
+    std::unordered_map<std::string, int> firstFileOf;
+    const int keys = project.keys.Count();
+    for (int index = 0; index < std::min(keys, project.data.Count()); ++index) {
+        const std::string& key = project.keys[index];
+        const auto& file = project.data[index];
+        const bool read = firstKeyOf.try_emplace(key, index).first->second == index && kinds.Contains(key);
+        if (!read || !file || file->Origin().empty()) {
+            continue;
+        }
+        if (const int first = firstFileOf.try_emplace(file->Origin(), index).first->second; first < index) {
+            found.Add({"data[" + ToString(index) + "]",
+                       file->Origin() + " is read as '" + key + "' and, as data[" + ToString(first) + "], as '" +
+                           project.keys[first] + "' too: each kind of settings is written in a file of its own",
+                       false});
+        }
+    }
+    for (int index = keys; index < project.data.Count(); ++index) {
+        found.Add({"data[" + ToString(index) + "]", FileAt(project, index) + " is of no kind, since keys holds " +
+                                                        ToString(keys) + " and data " + ToString(project.data.Count()) +
+                                                        ", each file in its key's place, so it is not read"});
+    }
+    return found;
+}
+
+/// The project file's text, as far as the game folder holds it; none for a project of a bundle or made in memory.
+std::string ProjectText(const std::string& path) {
+    std::string text;
+    if (!path.empty()) {
+        try {
+            Engine::Assets::Library()->Open(path, [&](const Engine::AssetFile& file) { text = file.Bytes(); });
+        } catch (const Error&) {
+            text.clear();  // Its loading has told of it already.
+        }
+    }
+    return text;
+}
+
+/// Each finding at its line and column, found in one walk of the project's text.
+void Tell(const Ref<QarnProjectAsset>& project, const List<ProjectFinding>& found) {
+    if (found.IsEmpty()) {
+        return;
+    }
+    const std::string path = Engine::Assets::PathOf(project);
+    const std::string text = ProjectText(path);
+    std::vector<std::string> locations;
+    for (const ProjectFinding& finding : found) {
+        locations.push_back(finding.location);
+    }
+    const auto places = text.empty() ? std::vector<std::optional<Engine::JsonPlace>>(locations.size())
+                                     : Engine::JsonPlace::FindAll(text, locations);
+    const std::string file = path.empty() ? "The project '" + project->Name() + "'" : path;
+    for (int index = 0; index < found.Count(); ++index) {
+        const auto& place = places[static_cast<std::size_t>(index)];
+        const std::string at = file + (place ? ":" + ToString(place->line) + ":" + ToString(place->column) : "") + ": ";
+        const std::string message = at + found[index].location + ": " + found[index].says;
+        found[index].error ? LogError(message) : LogWarning(message);
+    }
+}
+
+}  // namespace
+
+/// Where the project's keys and its files are read otherwise than a designer would take them, which would leave a
+/// file out, or a kind with its defaults, without a word.
+void DataHandler::ReportKeysAndFiles(Ref<QarnProjectAsset> project) const {
+    List<std::string> kinds;
+    for (const auto& object : settings) {
+        if (object) {
+            kinds.Add(object->FILENAME());
+        }
+    }
+    List<ProjectFinding> found = KeysReadOtherwise(*project, kinds);
+    found.AddRange(FilesReadOtherwise(*project, kinds));
+    Tell(project, found);
 }
 
 QarnDataType DataHandler::DataTypeOf(const ClassInfo& settingsClass) {

@@ -85,7 +85,7 @@ public:
     ChangeLog& Changes() { return changes; }
 
 private:
-    void ReportUnknownKinds(Ref<QarnProjectAsset> project) const;
+    void ReportKeysAndFiles(Ref<QarnProjectAsset> project) const;
 
     Ref<QarnProjectAsset> projectAsset;
     List<Ref<CoreSettings>> settings;

@@ -9,8 +9,10 @@ QARN_CLASS(QarnProjectAsset, Asset) {
 }
 
 Ref<QarnDataFile> QarnProjectAsset::GetData(const std::string& key) const {
+    // A key past the files, or a file left null, has none: its kind is read as from an empty file.
     const int index = keys.IndexOf(key);
-    return index >= 0 ? data.GetOr(index) : Make<QarnDataFile>();
+    const auto file = index >= 0 ? data.GetOr(index) : nullptr;
+    return file ? file : Make<QarnDataFile>();
 }
 
 void QarnProjectAsset::AddData(const std::string& key, Ref<QarnDataFile> file) {

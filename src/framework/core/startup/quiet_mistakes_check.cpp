@@ -206,13 +206,17 @@ std::string DataForm(const Color& bytes) {
     return part(bytes.r) + " " + part(bytes.g) + " " + part(bytes.b) + " " + (bytes.a == 1 ? "1" : part(bytes.a));
 }
 
+/// The brightest part, in times white, that a light's or a glow's colour is taken to have: a colour of whole numbers
+/// with a part past it is one written from 0 to 255, where a byte of 16 or less would be all but black.
+constexpr float kBrightestGlow = 16;
+
 /// What a colour written from 0 to 255 reads as, and what to write, in the form that `form` gives: its opacity is
-/// never past 1, and its other parts may be, as a light's or a glow's are, but not as bright as a byte's whole numbers
-/// make them.
+/// never past 1, and its other parts may be, as a light's or a glow's are, as [3, 3, 3], but not as bright as a
+/// byte's whole numbers make them.
 std::optional<std::string> ColourSlipOf(const Color& colour, std::string (*form)(const Color& bytes)) {
     const auto byte = [](float part) { return part >= 0 && part <= 255 && part == std::floor(part); };
-    const bool inBytes = std::max({colour.r, colour.g, colour.b}) > 2 && byte(colour.r) && byte(colour.g) &&
-                         byte(colour.b) && (colour.a == 1 || byte(colour.a));
+    const bool inBytes = std::max({colour.r, colour.g, colour.b}) > kBrightestGlow && byte(colour.r) &&
+                         byte(colour.g) && byte(colour.b) && (colour.a == 1 || byte(colour.a));
     if (inBytes) {
         return "the colour is written from 0 to 255, where its parts are written from 0 to 1, so it reads as parts "
                "far above 1, brighter than white; write " +
@@ -349,7 +353,8 @@ void QuietMistakesCheck::NoteEndsPastTheSteps(BaseNode& graph, const List<BaseNo
         }
         for (int exit = 0; exit < step->GetNextCount(); ++exit) {
             const int next = step->GetNext(exit);
-            if (next < count) {
+            // -1 is the end that a step without an exit of its own keeps; any other number below 0 ends there too.
+            if (next >= -1 && next < count) {
                 continue;
             }
             List<DataPathStep> path = at;
@@ -359,10 +364,13 @@ void QuietMistakesCheck::NoteEndsPastTheSteps(BaseNode& graph, const List<BaseNo
                 path = at;
                 path.Add({"step", index});
             }
+            const std::string beyond =
+                next < 0 ? ", which is no step, so the " + kind + " ends there; an exit that ends the " + kind +
+                               " is written -1, or left out"
+                         : ", past the " + kind + "'s " + counted + ", so the " + kind + " ends there";
             Note(where, path, key,
                  "step " + ToString(index) + " (" + nameOf(index) + ") goes on by its exit \"" + ExitName(*step, exit) +
-                     "\" to step " + ToString(next) + ", past the " + kind + "'s " + counted + ", so the " + kind +
-                     " ends there");
+                     "\" to step " + ToString(next) + beyond);
         }
     }
     if (const int start = graph.GetNext(0); count > 0 && start >= count) {
@@ -588,7 +596,10 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
 
 void QuietMistakesCheck::NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where,
                                            const List<DataPathStep>& path) {
-    if (const int number = field.In<int>(record); NamesNoValue(*field.type, number)) {
+    // A number below an enumeration's first names none of its values either; one past its last may be a name that
+    // lies beyond the numbers that are looked through, as a key's.
+    const int number = field.In<int>(record);
+    if (NamesNoValue(*field.type, number) || (field.type->enumName && number < field.type->enumNumbers.first)) {
         Note(where, path, std::string(field.name), EnumMistake(*field.type, ToString(number)));
     }
 }

@@ -395,11 +395,53 @@ TEST_F(FilePlacesTest, AKeyThatNoStepReadsIsNamedWithItsEventFileOnceHoweverOfte
               List<std::string>{"events/talk.xml:4:7: no class reads the key tyme; did you mean type or time?"});
 }
 
-TEST_F(FilePlacesTest, AProjectKeyThatIsNoKindOfSettingsIsAnErrorNamingTheKindAndTheFile) {
-    OpenGame("<items>\n</items>\n", "itemz");
-    EXPECT_EQ(
-        TestLog::TakeErrors(),
-        List<std::string>{"data/project.asset: no kind of settings is called 'itemz', so data/items.xml is not read"});
+// Each of these would leave a file unread, or a kind of settings with its defaults, without a word.
+TEST_F(FilePlacesTest, AProjectsKeyOrFileThatIsReadAsNoKindOrAsTwoIsToldAtItsPlace) {
+    struct Case {
+        std::string keys;
+        std::string data;
+        List<std::string> errors;
+        List<std::string> warnings = {};
+    };
+    const std::string items = R"("data/items.xml")";
+    const std::string shops = R"("data/shops.xml")";
+    const List<Case> cases = {
+        {R"("items", "shops")", items + ", " + shops, {}},
+        {R"("itemz")",
+         items,
+         {"data/project.asset:2:11: keys[0]: no kind of settings is called 'itemz', so data/items.xml is not read; "
+          "did you mean 'items'?"}},
+        {R"("items", "items")",
+         items + ", " + shops,
+         {"data/project.asset:2:20: keys[1]: the kind 'items' is given again, first as keys[0], and is read from its "
+          "first file alone, so data/shops.xml is not read"}},
+        {R"("items", "shops")",
+         items,
+         {"data/project.asset:2:20: keys[1]: the kind 'shops' has no file, since data holds 1 file and keys 2, each "
+          "file in its key's place, so its settings are the defaults"}},
+        {R"("items")",
+         items + ", " + shops,
+         {"data/project.asset:3:29: data[1]: data/shops.xml is of no kind, since keys holds 1 and data 2, each file "
+          "in its key's place, so it is not read"}},
+        {R"("items", "shops")",
+         items + ", " + items,
+         {},
+         {"data/project.asset:3:29: data[1]: data/items.xml is read as 'shops' and, as data[0], as 'items' too: each "
+          "kind of settings is written in a file of its own"}},
+    };
+    for (const Case& project : cases) {
+        WriteGame("<items>\n</items>\n");
+        WriteGameFile("data/shops.xml", "<shops>\n</shops>\n");
+        WriteGameFile("data/project.asset", "{\"class\": \"QarnProjectAsset\",\n \"keys\": [" + project.keys +
+                                                "],\n \"data\": [" + project.data + "]}");
+        OpenGameAnew();
+        runtime.Start();
+        Step();
+        EXPECT_EQ(TestLog::TakeErrors(), project.errors) << project.keys << " of " << project.data;
+        const List<std::string> warnings = TestLog::TakeWarnings().Filter(
+            [](const std::string& warning) { return warning.starts_with("data/project.asset"); });
+        EXPECT_EQ(warnings, project.warnings) << project.keys << " of " << project.data;
+    }
 }
 
 TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysWhereverTheFileLies) {
@@ -485,7 +527,8 @@ TEST_F(FilePlacesTest, TheCheckNamesEachModelFileThatCannotBeReadOnceWhetherOrNo
                   "[error] models/props/squeezed.gltf:1:54: extensionsRequired[0]: the file needs the extension "
                   "KHR_draco_mesh_compression, which is not read",
                   "[error] models/props/unclosed.gltf: parse error at line 27, column 12: syntax error while parsing "
-                  "object key - unexpected ','; expected string literal",
+                  "object key - unexpected ','; expected string literal; two commas stand together, where one "
+                  "parts two values: take one out",
               }));
 }
 
