@@ -472,6 +472,46 @@ TEST_F(QuietMistakesCheckTest, AnEnumerationsNumberThatNamesNoneOfItsValuesIsTol
     }
 }
 
+// A number that play takes otherwise than written, or by which what it is for goes wrong, is told at its key.
+TEST_F(QuietMistakesCheckTest, ANumberThatPlayTakesOtherwiseThanWrittenIsToldAtItsKey) {
+    const auto price = [](const std::string& head, const std::string& buy, const std::string& sell) {
+        return "<items>\n<_subarrays>\n<data>\n<0>\n<price " + head +
+               ">\n<_bool sellable=\"True\" />\n<buyPriceValue>\n<_float value=\"" + buy +
+               "\" />\n</buyPriceValue>\n<sellPriceValue>\n<_float value=\"" + sell +
+               "\" />\n</sellPriceValue>\n</price>\n</0>\n</data>\n</_subarrays>\n</items>\n";
+    };
+    const auto levels = [](const std::string& head) {
+        return "<combatants>\n<_subarrays>\n<data>\n<0 " + head + ">\n</0>\n</data>\n</_subarrays>\n</combatants>\n";
+    };
+    const std::string buyBelow =
+        "[warning] data/items.xml:8:9: data[0].price.buyPriceValue.value: the buying price is "
+        "-20, and a price is never below 0, so a shop gives it for nothing";
+    const std::string sellAbove =
+        "[warning] data/items.xml:11:9: data[0].price.sellPriceValue.value: it sells for 150 % of its buying price, "
+        "more than a shop asks for it, so buying and selling it again and again makes money without end; 100 sells "
+        "it for what it costs";
+    const std::string levelBelow =
+        "[warning] data/combatants.xml:4:4: data[0].%k: %k is 0, where levels count from 1, "
+        "so the combatant starts below its first level, with what its developments give "
+        "there";
+    const std::tuple<std::string, std::string, List<std::string>> cases[] = {
+        {"items", price("", "20", "50"), {}},
+        {"items", price("", "0", "100"), {}},
+        {"items", price("", "-20", "50"), {buyBelow}},
+        {"items", price("", "20", "150"), {sellAbove}},
+        // An amount of its own, not a percentage of the buying price.
+        {"items", price("sellSetter=\"1\" ", "20", "150"), {}},
+        {"combatants", levels("startLevel=\"1\" startClassLevel=\"3\" "), {}},
+        {"combatants", levels("startLevel=\"0\" "), {Text::Replace(levelBelow, "%k", "startLevel")}},
+        {"combatants", levels("startClassLevel=\"0\" "), {Text::Replace(levelBelow, "%k", "startClassLevel")}},
+    };
+    for (const auto& [kind, text, says] : cases) {
+        Game game;
+        game.kinds = {{kind, text}};
+        EXPECT_EQ(Check(game), says) << text;
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AMistakeInARecordNestedAsDeepAsAFileMayHoldItIsTold) {
     constexpr int kLevels = 90;
     std::string requirement = "<0 requirementType=\"7\" ></0>";

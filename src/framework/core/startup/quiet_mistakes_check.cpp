@@ -19,6 +19,7 @@
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/event_roles_check.h"
+#include "framework/core/startup/numbers_out_of_range.h"
 #include "framework/core/startup/scene_text.h"
 #include "framework/core/startup/section_names_check.h"
 #include "framework/core/startup/silent_settings.h"
@@ -559,7 +560,9 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
     }
     // A text read out of step holds what the reader made of it, not what the designer left out; its damage is told.
     const bool designed = Qarn::Initialized() && !(where.file && where.file->IsReadOutOfStep());
-    for (const SilentSetting& silent : designed ? SilentSettingsOf(record) : List<SilentSetting>()) {
+    List<SilentSetting> silents = designed ? SilentSettingsOf(record) : List<SilentSetting>();
+    silents.AddRange(designed ? NumbersOutOfRangeOf(record) : List<SilentSetting>());
+    for (const SilentSetting& silent : silents) {
         List<DataPathStep> at = path;
         at.AddRange(silent.below);
         Note(where, at, silent.key, silent.says);
