@@ -13,29 +13,42 @@ char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-/// The number of edits from `a` to `b`, or `limit + 1` once it is sure to be more than `limit`: no row's least
-/// number is below the row's above, so a row all past the limit ends the count. `row` is memory to count in.
-int EditDistance(std::string_view a, std::string_view b, int limit, std::vector<int>& row) {
-    row.resize(b.size() + 1);
+/// Memory to count edits in: the rows of the two letters before the one counted, and its own.
+struct EditRows {
+    std::vector<int> twoBefore;
+    std::vector<int> before;
+    std::vector<int> row;
+};
+
+/// The number of edits from `a` to `b`, each a letter added, taken, changed, or swapped with its neighbour as a hand
+/// swaps two (`nmae` for `name`), or `limit + 1` once it is sure to be more than `limit`: no row's least number is
+/// below the row's above, so a row all past the limit ends the count.
+int EditDistance(std::string_view a, std::string_view b, int limit, EditRows& rows) {
+    rows.twoBefore.assign(b.size() + 1, 0);
+    rows.before.resize(b.size() + 1);
+    rows.row.resize(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) {
-        row[j] = static_cast<int>(j);
+        rows.before[j] = static_cast<int>(j);
     }
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        int least = row[0];
+        rows.row[0] = static_cast<int>(i);
+        int least = rows.row[0];
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const int above = row[j];
             const bool same = Lower(a[i - 1]) == Lower(b[j - 1]);
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
-            least = std::min(least, row[j]);
+            int edits = std::min({rows.before[j] + 1, rows.row[j - 1] + 1, rows.before[j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && Lower(a[i - 1]) == Lower(b[j - 2]) && Lower(a[i - 2]) == Lower(b[j - 1])) {
+                edits = std::min(edits, rows.twoBefore[j - 2] + 1);
+            }
+            rows.row[j] = edits;
+            least = std::min(least, edits);
         }
         if (least > limit) {
             return limit + 1;
         }
+        std::swap(rows.twoBefore, rows.before);
+        std::swap(rows.before, rows.row);
     }
-    return row[b.size()];
+    return rows.before[b.size()];
 }
 
 /// The letters of a word, letter case aside, counted, to find at once that a candidate is too far from it.
@@ -93,7 +106,7 @@ List<std::string> NearestSpellings(std::string_view word, std::initializer_list<
         return nearest;
     }
     int best = std::max(1, static_cast<int>(word.size()) / 3);
-    std::vector<int> row;
+    EditRows rows;
     LetterCounts letters(word);
     for (const List<std::string>& list : candidates) {
         for (const std::string& candidate : list.Span()) {
@@ -104,7 +117,7 @@ List<std::string> NearestSpellings(std::string_view word, std::initializer_list<
             if (letters.FewestEdits(candidate) > best) {
                 continue;
             }
-            const int distance = EditDistance(word, candidate, best, row);
+            const int distance = EditDistance(word, candidate, best, rows);
             if (distance < best) {
                 best = distance;
                 nearest.Clear();

@@ -85,12 +85,13 @@ TEST(FormatTest, EnumeratorsAreNamedAndOtherValuesNumbered) {
 }
 
 TEST(SpellingTest, AMisspeltNameFindsTheNearestCandidateOnlyWhenItIsNearlyTheSame) {
-    const List<std::string> keys{"buyPriceValue", "sellPriceValue", "position", "id", "ids"};
+    const List<std::string> keys{"buyPriceValue", "sellPriceValue", "position", "id", "ids", "name"};
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"buyPriseValue", "buyPriceValue"},  // one letter
         {"BUYPRICEVALUE", "buyPriceValue"},  // letter case aside, yet not the same
         {"postion", "position"},             // one left out
-        {"positoin", "position"},            // two swapped count as two
+        {"positoin", "position"},            // two neighbours swapped count as one edit
+        {"nmae", "name"},                    // so a short word swapped is still near
         {"pos", std::nullopt},               // too far
         {"ix", "id"},                        // a short word allows one edit
         {"xy", std::nullopt},
@@ -101,7 +102,8 @@ TEST(SpellingTest, AMisspeltNameFindsTheNearestCandidateOnlyWhenItIsNearlyTheSam
     }
 }
 
-/// The edits from one word to another, letter case aside, counted in full.
+/// The edits from one word to another, letter case aside, counted in full: a letter added, taken, changed, or swapped
+/// with its neighbour.
 int EditsBetween(std::string_view a, std::string_view b) {
     std::vector<std::vector<int>> edits(a.size() + 1, std::vector<int>(b.size() + 1));
     for (std::size_t i = 0; i <= a.size(); ++i) {
@@ -113,6 +115,9 @@ int EditsBetween(std::string_view a, std::string_view b) {
             const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
             const bool same = lower(a[i - 1]) == lower(b[j - 1]);
             edits[i][j] = std::min({edits[i - 1][j] + 1, edits[i][j - 1] + 1, edits[i - 1][j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) && lower(a[i - 2]) == lower(b[j - 1])) {
+                edits[i][j] = std::min(edits[i][j], edits[i - 2][j - 2] + 1);
+            }
         }
     }
     return edits[a.size()][b.size()];

@@ -87,7 +87,7 @@ expect scene-key scenes/village.scene 's/"fieldOfView"/"fieldOfVeiw"/' \
 expect clip models/character.animator 's/"clipName": "Walk"/"clipName": "Walkk"/' \
     '^\[warning\] models/character\.animator:6:36: layers\[0\]\.states "Walk", clipName: models/hero\.glb, models/merchant\.glb, models/villager\.glb and models/wolf\.glb have no clip called "Walkk", so the state poses nothing; did you mean "Walk"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
 expect inline-clip models/hero.model 's#"graph": "models/character.animator"#"graph": {"layers": [{"states": [{"name": "Idle", "clipName": "Idel"}]}]}#' \
-    '^\[warning\] models/hero\.model: "Figure", Animator\.graph\.layers\[0\]\.states\[0\]\.clipName: models/hero\.glb has no clip called "Idel", so the state poses nothing \(its clips: Idle, Walk, Attack, Hurt, Death\)$' check
+    '^\[warning\] models/hero\.model: "Figure", Animator\.graph\.layers\[0\]\.states\[0\]\.clipName: models/hero\.glb has no clip called "Idel", so the state poses nothing; did you mean "Idle"\? \(its clips: Idle, Walk, Attack, Hurt, Death\)$' check
 expect length-state data/animations.xml '14s/Attack/Atack/' \
     '^\[warning\] data/animations\.xml:14:9: animation setting 0 \(Character\), stateMachine\[0\]\.name: models/hero\.glb and models/wolf\.glb have no clip called "Atack", so the animation lasts no time for combatant 0 \(Aila\) and combatant 2 \(Wolf\); did you mean "Attack"\? \(their clips: Idle, Walk, Attack, Hurt, Death\)$' check
 expect length-clip data/animations.xml '17s#>$#><_bool durationUseState="False" />#; 19s#<name>#<durationClipName><![CDATA[Hirt]]></durationClipName><name>#' \

@@ -457,13 +457,18 @@ List<MisspeltTextCode> MisspeltTextCodesIn(std::string_view text) {
             std::ranges::any_of(FamilyNames(), [&](const std::string& name) { return word.starts_with(name); })) {
             continue;
         }
-        auto meant = NearestSpelling(word, FamilyNames());
+        // "#itme.name3#" is an item's code, not the time's, which takes no part: of the families as near, the first
+        // that takes a part where the word is followed by one.
+        const bool dotted = text.substr(at + 1 + word.size()).starts_with('.');
+        const auto fits = [&](int family) {
+            return std::string_view(TextCode::Families[family]).ends_with('.') == dotted;
+        };
+        const List<std::string> nearest = NearestSpellings(word, FamilyNames());
+        const int fitting =
+            nearest.FindIndex([&](const std::string& name) { return fits(FamilyNames().IndexOf(name)); });
+        auto meant = nearest.IsEmpty() ? std::nullopt : std::optional(nearest[std::max(fitting, 0)]);
         if (!meant) {
-            // "#itme.name3#" is an item's code, not the time's, which takes no part.
-            const bool dotted = text.substr(at + 1 + word.size()).starts_with('.');
-            meant = SwappedOf(word, FamilyNames(), [&](int family) {
-                return std::string_view(TextCode::Families[family]).ends_with('.') == dotted;
-            });
+            meant = SwappedOf(word, FamilyNames(), fits);
         }
         if (!meant && ClosedBeforeABlank(text.substr(at + 1))) {
             meant = VariableCodeRunInto(word);
