@@ -1133,5 +1133,42 @@ TEST_F(QuietMistakesCheckTest, ATextWithoutManyLanguagesNamesTheFirstTwentyAndCo
     }
 }
 
+// A text for a language past the game's never shows, in a game of one language too.
+TEST_F(QuietMistakesCheckTest, ATextForALanguageThatTheGameDoesNotHaveIsTold) {
+    const auto texts = [](int count) {
+        std::string entries;
+        for (int i = 0; i < count; ++i) {
+            const std::string tag = ToString(i);
+            entries += "<" + tag + "><_string><name><![CDATA[Potion " + tag + "]]></name></_string></" + tag + ">";
+        }
+        return "<items><_subarrays><data><0><_subarrays><languageInfo>" + entries +
+               "</languageInfo></_subarrays></0></data></_subarrays></items>";
+    };
+    const std::string two =
+        "<languagesSettings><_subarrays><data><0><_string><name><![CDATA[English]]></name></_string></0><1><_string>"
+        "<name><![CDATA[Deutsch]]></name></_string></1></data></_subarrays></languagesSettings>";
+    const std::string past = "[warning] data/items.xml:1:41: entry 0 (Potion 0): languageInfo holds ";
+    const std::tuple<std::string, int, List<std::string>> cases[] = {
+        {two, 2, {}},
+        {two,
+         3,
+         {past + "3 texts, one for each language, where the game has 2 languages (0 English, 1 Deutsch), so the text "
+                 "past them never shows"}},
+        {"", 1, {}},
+        {"",
+         3,
+         {past + "3 texts, one for each language, where the game has 1 language (0 English), so the texts past them "
+                 "never show"}},
+    };
+    for (const auto& [languages, count, says] : cases) {
+        Game game;
+        if (!languages.empty()) {
+            game.kinds.Add({"languagesSettings", languages});
+        }
+        game.kinds.Add({"items", texts(count)});
+        EXPECT_EQ(Check(game), says) << count << " texts";
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -128,6 +128,23 @@ std::string Alternatives(const List<std::string>& names) {
     return Text::Join(shown.Slice(0, shown.Count() - 1), ", ") + " or " + shown.Last();
 }
 
+/// A section of lists whose tag holds values is an object of that name: its lists stand each in a tag of its own.
+std::optional<std::string> ListSectionOf(const UnreadKey& key) {
+    static const std::pair<std::string_view, std::string_view> kLists[] = {
+        {XMLName::INT_ARRAYS, "<ids 1 2 3 />"},
+        {XMLName::FLOAT_ARRAYS, "<position 3 0 -3 />"},
+        {XMLName::BOOL_ARRAYS, "<weapon True False />"},
+    };
+    for (const auto& [section, list] : kLists) {
+        if (key.kind == DataKind::Object && key.key == section) {
+            return "; <" + key.key + "> with values in its tag is read as an object of that name: each list stands " +
+                   "in a tag of its own inside the section, as <" + key.key + ">" + std::string(list) + "</" + key.key +
+                   ">";
+        }
+    }
+    return std::nullopt;
+}
+
 /// What an unread key is most likely meant as, told after it: the kind that the classes store it as, the section that
 /// it names in other letters or nearly, or the nearest key.
 std::string MeantOf(const UnreadKey& key) {
@@ -143,6 +160,9 @@ std::string MeantOf(const UnreadKey& key) {
                "> is read as an object: a whole number is written in the tag of the object that "
                "holds it, here " +
                holder;
+    }
+    if (const auto list = ListSectionOf(key)) {
+        return *list;
     }
     List<std::string> nearest;
     if (const auto section = XMLRefusal::SectionInOtherLetters(key.key)) {

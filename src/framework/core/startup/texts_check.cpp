@@ -96,6 +96,10 @@ private:
         const int count = type.container.count(list);
         const auto languages = Qarn::Languages();
         const int wanted = languages ? languages->Count() : 1;
+        if (count > wanted && languages) {
+            TellTextsPastTheLanguages(std::string(field.name), count, *languages);
+            return;
+        }
         // A list without a text in the first language has nothing to translate.
         if (count == 0 || count >= wanted || !SaysSomething(*type.element, type.container.at(list, 0))) {
             return;
@@ -109,6 +113,22 @@ private:
         const std::string key(field.name);
         findings.Add("[warning] " + Where(key) + ": " + entry + ": " + PathText(key) + " has no text in " +
                      Text::Join(missing, ", ") + more + ", which shows that of " + languages->GetName(0));
+    }
+
+    /// A text for a language that the game does not have never shows: most often a language's file lost an entry,
+    /// or a text was given twice.
+    void TellTextsPastTheLanguages(const std::string& key, int count, LanguagesSettings& languages) {
+        const int wanted = languages.Count();
+        List<std::string> named;
+        for (int language = 0; language < std::min(wanted, kMissingLanguagesNamed); ++language) {
+            named.Add(ToString(language) + " " + languages.GetName(language));
+        }
+        const std::string more = wanted > kMissingLanguagesNamed ? " and more" : "";
+        findings.Add("[warning] " + Where(key) + ": " + entry + ": " + PathText(key) + " holds " + ToString(count) +
+                     " texts, one for each language, where the game has " + ToString(wanted) +
+                     (wanted == 1 ? " language" : " languages") + " (" + Text::Join(named, ", ") + more + "), so the " +
+                     (count - wanted == 1 ? "text" : "texts") + " past them never " +
+                     (count - wanted == 1 ? "shows" : "show"));
     }
 
     /// Where the field `key` of the record at the end of the path stands in the file.
@@ -143,7 +163,7 @@ List<std::string> TextsCheck::Run() {
     const auto data = Qarn::Data();
     const auto project = data ? data->ProjectAsset() : nullptr;
     const auto languages = Qarn::Languages();
-    if (!data || !project || !languages || languages->Count() < 2) {
+    if (!data || !project || !languages || languages->Count() < 1) {
         return findings;
     }
     for (const Ref<CoreSettings>& settings : data->All()) {

@@ -67,6 +67,12 @@ TEST_F(FilePlacesTest, AnUnreadKeyInAnotherSectionThanItsClassStoresItInNamesWhe
         {"<_int value=\"20\" />",
          {"data/items.xml:7:7: no class reads the key _int; <_int> is read as an object: a whole number is written in "
           "the tag of the object that holds it, here <buyPriceValue>"}},
+        // A section of lists with a list in its own tag is an object of that name.
+        {"<_intarrays ids=\"1\" />",
+         {"data/items.xml:7:7: no class reads the key _intarrays; <_intarrays> with values in its tag is read as an "
+          "object of that name: each list stands in a tag of its own inside the section, as "
+          "<_intarrays><ids 1 2 3 /></_intarrays>"}},
+        {"<_floatarrays>\n</_floatarrays>", {}},
         // A key that every class stores as another kind than it is written as.
         {"<_float statusID=\"1\" />",
          {"data/items.xml:7:15: no class reads the key statusID as a number, in a _float section; where a class "
