@@ -249,6 +249,15 @@ input=$work/clicked-back.txt play clicked-back --headless --frames 940
 ! grep -q '^frame 840: box "Menu"' "$work/clicked-back.log" || fail "the camp menu's Back does not close it"
 grep -q '^frame 930: Aila stands at 0 0.90[0-9]* -4.2' "$work/clicked-back.log" || fail "Aila does not walk once the camp menu is closed"
 
+# The title's list of files to load ends with Cancel, which a click takes back to the title, where only Right Ctrl did;
+# the list has a box of its own, Files, tall enough for its three files and the Cancel.
+cp -r "$work/first" "$work/files-cancel"
+printf '%s\n' '2s press Return' '3s boxes' '3.5s click 640 619' '4.5s boxes' >"$work/files-cancel.txt"
+input=$work/files-cancel.txt play files-cancel --headless --frames 280
+grep -q '^frame 180: box "Files"' "$work/files-cancel.log" || fail "Load game does not open the list of files"
+grep -q '^frame 270: box "Dialogue"' "$work/files-cancel.log" && ! grep -q '^frame 270: box "Files"' "$work/files-cancel.log" ||
+    fail "the files' Cancel does not lead back to the title"
+
 # Aila walks as far as each arrow takes her, round the clearing's corners: she stays where the camera shows her whole,
 # above the boxes along the bottom of the screen, so that the fight can never go on where nobody sees her; on a screen
 # of 4:3 too, which shows less of the ground's near corners.
