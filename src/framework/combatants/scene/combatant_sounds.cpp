@@ -7,6 +7,9 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
 #include "framework/core/helpers/component_helper.h"
+#include "framework/core/play_trace.h"
+#include "framework/core/qarn.h"
+#include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework {
 
@@ -53,13 +56,28 @@ QARN_CLASS(SoundType, BaseIndexData) {
 
 namespace {
 
-/// Plays the clip once where the combatant's model has its audio source.
-void PlayCombatantClip(Ref<Combatant> combatant, Ref<AudioClip> clip, float volume) {
-    if (!clip || !combatant) {
+void TraceNoSound(Ref<Combatant> combatant, const std::string& reason) {
+    PlayTrace::Write("sound of \"" + combatant->GetName() + "\": plays nothing, since " + reason);
+}
+
+/// Plays the clip once where the combatant's model has its audio source; a sound type of -1 names none.
+void PlayCombatantClip(Ref<Combatant> combatant, Ref<AudioClip> clip, float volume, int soundTypeID) {
+    if (!combatant) {
+        return;
+    }
+    if (!clip) {
+        if (PlayTrace::Events()) {
+            TraceNoSound(combatant, soundTypeID < 0 ? "its audioClip names no clip"
+                                                    : "neither its equipment nor its battleSound list names a clip "
+                                                      "of the sound type \"" +
+                                                          Qarn::SoundTypes()->GetName(soundTypeID) + "\"");
+        }
         return;
     }
     if (const auto source = combatant->Object()->GetAudioSource()) {
         ComponentHelper::PlayOneShot(source->Object(), clip, volume);
+    } else if (PlayTrace::Events()) {
+        TraceNoSound(combatant, "its object has no audio source");
     }
 }
 
@@ -86,7 +104,7 @@ void PlayAudioCombatant::Play(Ref<Combatant> combatant) {
     }
     const auto clip = useSoundType ? combatant->Animations()->GetAudioClip(soundTypeID)
                                    : (audioClip ? audioClip->Get() : Ref<AudioClip>());
-    PlayCombatantClip(combatant, clip, volume);
+    PlayCombatantClip(combatant, clip, volume, useSoundType ? soundTypeID : -1);
 }
 
 void PlayAudioCombatantForComponent::Play(Ref<Combatant> combatant) {
@@ -94,7 +112,7 @@ void PlayAudioCombatantForComponent::Play(Ref<Combatant> combatant) {
         return;
     }
     const auto clip = useSoundType ? combatant->Animations()->GetAudioClip(soundTypeID) : audioClip;
-    PlayCombatantClip(combatant, clip, volume);
+    PlayCombatantClip(combatant, clip, volume, useSoundType ? soundTypeID : -1);
 }
 
 }  // namespace QarnFramework

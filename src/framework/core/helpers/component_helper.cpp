@@ -11,6 +11,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/scene/combatant_component.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/reflection_type_handler.h"
 #include "framework/game/audio/audio_channel.h"
@@ -285,7 +286,11 @@ bool ComponentHelper::PlayOneShot(Ref<WorldObject> object, Ref<AudioClip> clip, 
     }
     if (auto source = object->GetComponent<AudioSource>()) {
         auto audio = Qarn::Audio();
-        source->PlayOneShot(clip, (audio ? audio->SoundVolume() : 1) * volume);
+        const float level = (audio ? audio->SoundVolume() : 1) * volume;
+        if (clip && level <= 0 && PlayTrace::Events()) {
+            SoundChannel::TraceUnheard(clip, "at \"" + object->Name() + "\"", volume, 1);
+        }
+        source->PlayOneShot(clip, level);
         return true;
     }
     return false;

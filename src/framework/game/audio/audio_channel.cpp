@@ -1,7 +1,9 @@
 #include "framework/game/audio/audio_channel.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/game/audio/audio_handler.h"
@@ -82,15 +84,28 @@ Ref<AudioSource> AudioChannel::AddAudioSource(Ref<WorldObject> object) {
 // Sound channels
 
 SoundChannel::SoundChannel(Ref<WorldObject> parent, int index)
-    : worldObject(Make<WorldObject>("Sound Channel " + std::to_string(index))) {
+    : index(index), worldObject(Make<WorldObject>("Sound Channel " + std::to_string(index))) {
     worldObject->GetTransform()->SetParent(parent ? parent->GetTransform() : Ref<Transform>(), /*keepWorldPose=*/false);
     source = AddAudioSource(worldObject);
 }
 
 void SoundChannel::PlayOneShot(Ref<AudioClip> clip, float clipVolume) {
     if (clip && source) {
-        source->PlayOneShot(clip, clipVolume * volume * SoundVolume());
+        const float level = clipVolume * volume * SoundVolume();
+        if (level <= 0 && PlayTrace::Events()) {
+            TraceUnheard(clip, "on sound channel " + ToString(index), clipVolume, volume);
+        }
+        source->PlayOneShot(clip, level);
     }
+}
+
+void SoundChannel::TraceUnheard(Ref<AudioClip> clip, const std::string& where, float clipVolume, float channelVolume) {
+    auto audio = Qarn::Audio();
+    PlayTrace::Write("sound \"" + clip->Name() + "\" " + where +
+                     ": is not heard, since it plays at volume 0 (its own volume " + ToString(clipVolume) +
+                     ", the channel's " + ToString(channelVolume) + ", the sound volume " +
+                     ToString(audio ? audio->RealSoundVolume() : 1.0f) + " and the global volume " +
+                     ToString(audio ? audio->GlobalVolume() : 1.0f) + ")");
 }
 
 void SoundChannel::Register(Ref<AudioSource> sceneSource) {
@@ -167,7 +182,12 @@ bool SoundChannelComponent::PlayOneShot(Ref<AudioClip> clip, float volume) {
     }
     auto soundChannel = Qarn::Audio()->GetSoundChannel(channel);
     if (audioSource) {
-        audioSource->PlayOneShot(clip, soundChannel->Volume() * volume * SoundVolume());
+        const float level = soundChannel->Volume() * volume * SoundVolume();
+        if (level <= 0 && PlayTrace::Events()) {
+            SoundChannel::TraceUnheard(clip, "at \"" + Object()->Name() + "\" on sound channel " + ToString(channel),
+                                       volume, soundChannel->Volume());
+        }
+        audioSource->PlayOneShot(clip, level);
     } else {
         soundChannel->PlayOneShot(clip, volume);
     }

@@ -44,6 +44,8 @@ public:
 
     Ref<AudioSource> Source() const { return source; }
     void PlayOneShot(Ref<AudioClip> clip, float clipVolume);
+    /// Tells the play trace that a sound played `where` is not heard, with the volumes that make it play at 0.
+    static void TraceUnheard(Ref<AudioClip> clip, const std::string& where, float clipVolume, float channelVolume);
     void Register(Ref<AudioSource> sceneSource);
     void Unregister(Ref<AudioSource> sceneSource);
 
@@ -55,6 +57,7 @@ public:
 private:
     void DropGoneSources();
 
+    int index = 0;
     Ref<WorldObject> worldObject;
     Ref<AudioSource> source;
     List<Ref<AudioSource>> registeredSources;

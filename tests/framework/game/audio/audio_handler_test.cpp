@@ -5,14 +5,21 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/storage/preferences.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/scene/combatant_sounds.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_channel.h"
 #include "framework/game/audio/music_channel.h"
 #include "framework/game/audio/play_audio_settings.h"
 #include "framework/game/saves/save_game_menu_settings.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/settings/game_settings.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "support/framework_test.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -149,6 +156,63 @@ TEST_F(AudioHandlerTest, PlayingASoundGivesItsLengthAndAppliesTheSettings) {
     EXPECT_TRUE(channel->Source()->IsPlaying());
     EXPECT_FALSE(channel->Source()->clip) << "a one-shot leaves the clip alone";
     EXPECT_EQ(settings->PlayAudio(channel, nullptr), 0);
+}
+
+/// Traced, a sound that plays at volume 0 says which volumes make it so, where it plays; one that is heard says
+/// nothing.
+TEST_F(AudioHandlerTest, TheTraceSaysWhyASoundIsNotHeard) {
+    StartWith(1, 1);
+    auto clip = AudioClip::Silence(0.1f);
+    clip->SetName("Beep");
+    auto speaker = Spawn<SoundChannelComponent>();
+    speaker->Object()->SetName("Speaker");
+    speaker->audioSource = speaker->Object()->AddComponent<AudioSource>();
+    const std::string onChannel = "trace sound \"Beep\" on sound channel 0: is not heard, since it plays at volume 0 ";
+    struct Case {
+        float soundVolume, channelVolume, clipVolume;
+        bool atSpeaker;
+        std::string line;
+    };
+    const List<Case> cases = {
+        {0.5f, 1, 1, false, ""},
+        {0, 1, 1, false, onChannel + "(its own volume 1, the channel's 1, the sound volume 0 and the global volume 1)"},
+        {1, 0, 1, false, onChannel + "(its own volume 1, the channel's 0, the sound volume 1 and the global volume 1)"},
+        {1, 1, 0, false, onChannel + "(its own volume 0, the channel's 1, the sound volume 1 and the global volume 1)"},
+        {1, 0, 0.5f, true,
+         "trace sound \"Beep\" at \"Speaker\" on sound channel 0: is not heard, since it plays at volume 0 (its own "
+         "volume 0.5, the channel's 0, the sound volume 1 and the global volume 1)"},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        Audio()->SetSoundVolume(cases[i].soundVolume);
+        Audio()->GetSoundChannel(0)->SetVolume(cases[i].channelVolume);
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        if (cases[i].atSpeaker) {
+            EXPECT_TRUE(speaker->PlayOneShot(clip, cases[i].clipVolume));
+        } else {
+            Audio()->GetSoundChannel(0)->PlayOneShot(clip, cases[i].clipVolume);
+        }
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), cases[i].line.empty() ? List<std::string>{} : List<std::string>{cases[i].line})
+            << i;
+    }
+}
+
+/// Traced, a combatant's sound that finds no clip, or no source to play at, says why.
+TEST_F(AudioHandlerTest, TheTraceSaysWhyACombatantsSoundPlaysNothing) {
+    StartWith(1, 1);
+    if (!Qarn::Game()->Combatants()) {
+        Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+    }
+    auto combatant = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+    auto sound = Make<PlayAudioCombatantForComponent>();
+    const std::string of = "trace sound of \"" + combatant->GetName() + "\": plays nothing, since ";
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    sound->Play(combatant);
+    sound->audioClip = AudioClip::Silence(0.1f);
+    sound->Play(combatant);
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              (List<std::string>{of + "its audioClip names no clip", of + "its object has no audio source"}));
 }
 
 TEST_F(AudioHandlerTest, ASecondHandlerWarnsAndLeavesTheFirstInPlace) {
