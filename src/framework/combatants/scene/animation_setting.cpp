@@ -122,6 +122,11 @@ bool AnimationSetting::LegacyStop(Ref<ClipPlayer> animation, int typeID, Ref<Com
     return !entry.IsNull();
 }
 
+std::string AnimationSetting::LegacyClipName(int typeID) {
+    const auto entry = FirstAnimationOfType(legacy, typeID);
+    return entry ? entry->name : std::string();
+}
+
 bool AnimationSetting::LegacyGetDuration(float& duration, Ref<ClipPlayer> animation, int typeID,
                                          Ref<Combatant> /*user*/) {
     const auto entry = typeID >= 0 ? FirstAnimationOfType(legacy, typeID) : Ref<LegacyAnimation>();

@@ -62,6 +62,8 @@ public:
     void LegacyInit(Ref<Combatant> combatant, Ref<ClipPlayer> animation);
     bool LegacyPlay(AnimInfo& info, Ref<ClipPlayer> animation, int typeID, Ref<Combatant> user, bool randomFirstTime);
     bool LegacyStop(Ref<ClipPlayer> animation, int typeID, Ref<Combatant> user);
+    /// The clip that the first entry of the type names, or nothing.
+    std::string LegacyClipName(int typeID);
     bool LegacyGetDuration(float& duration, Ref<ClipPlayer> animation, int typeID, Ref<Combatant> user);
 
     /// Fills those of the parameters that no earlier setting has claimed.

@@ -21,6 +21,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/equip_part_slot.h"
 #include "framework/core/helpers/component_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/equipment_level.h"
@@ -119,6 +120,7 @@ void CombatantAnimations::UpdateAnimations() {
         list.Add(fieldSetting);
     }
     settingsList = list;
+    tracedUnplayed.Clear();
 
     for (auto entry : settingsList) {
         if (animation) {
@@ -158,10 +160,39 @@ AnimInfo CombatantAnimations::Play(int typeID) {
             : animator ? entry->StateMachinePlay(info, animator, typeID, firstAnimationPlay)
             : custom   ? entry->CustomPlay(info, custom, typeID)
                        : false) {
+            if (PlayTrace::Events() && info.name.empty() && animation) {
+                TraceUnplayed(typeID, entry);
+            }
             return info;
         }
     }
+    if (PlayTrace::Events()) {
+        TraceUnplayed(typeID, {});
+    }
     return AnimInfo::None();
+}
+
+void CombatantAnimations::TraceUnplayed(int typeID, Ref<AnimationSetting> entryOf) {
+    if (tracedUnplayed.Contains(typeID)) {
+        return;
+    }
+    tracedUnplayed.Add(typeID);
+    std::string reason;
+    if (entryOf) {
+        reason = "its animation setting \"" + entryOf->name + "\" names the clip \"" + entryOf->LegacyClipName(typeID) +
+                 "\", which its model's clip player does not have";
+    } else if (!animation && !animator && !custom) {
+        reason = "its model has no clip player, animator or custom animation component";
+    } else {
+        reason = "none of its " + ToString(settingsList.Count()) +
+                 " animation settings (of its status effects, equipment, battle and field animations) has an entry "
+                 "of that type for its model's " +
+                 (animation  ? "clip player"
+                  : animator ? "animator"
+                             : "custom animation component");
+    }
+    PlayTrace::Write("animation of \"" + owner->GetName() + "\": plays nothing for the type \"" +
+                     Qarn::AnimationTypes()->GetName(typeID) + "\", since " + reason);
 }
 
 void CombatantAnimations::StopEntries(int typeID) {

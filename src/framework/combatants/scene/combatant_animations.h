@@ -58,6 +58,8 @@ private:
     void IdleAnimation();
     void InAirAnimation(float vertical);
     Routine FadeOut(std::string name, float fadeLength);
+    /// Tells the play trace, once for each type until the settings change, why a type played nothing.
+    void TraceUnplayed(int typeID, Ref<AnimationSetting> entryOf);
 
     // What every frame reads comes first.
     // The model's animation system, which every frame feeds.
@@ -68,6 +70,7 @@ private:
     Ref<AutoAnimationSetting> autoAnimation;
     bool firstAnimationPlay = false;
     List<Ref<AnimationSetting>> settingsList;
+    List<int> tracedUnplayed;
     MoveAnimationMode moveMode = MoveAnimationMode::None;
     int lastDirection = -1;
     float fallTime = 0.0f;

@@ -12,8 +12,10 @@
 #include "framework/combatants/scene/scene_enums.h"
 #include "framework/combatants/scene/state_machine_animation.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -74,6 +76,39 @@ TEST_F(CombatantAnimationsTest, ATypePlaysTheFirstEntryOfItsSettingAndAMissingOn
     EXPECT_FLOAT_EQ(animations->GetAnimationDuration(Qarn::AnimationTypes()->runID), 2);
     animations->Stop(Qarn::AnimationTypes()->walkID);
     EXPECT_FALSE(Clips(stranger)->IsPlaying("walk"));
+}
+
+/// Traced, a type that plays nothing says why, once until the settings change: no setting has an entry of the type, or
+/// the entry names a clip that the model does not have.
+TEST_F(CombatantAnimationsTest, TheTraceSaysWhyATypePlaysNothing) {
+    const auto types = Qarn::AnimationTypes();
+    auto sprint = Make<LegacyAnimation>();
+    sprint->typeID = types->sprintID;
+    sprint->name = "sprint";
+    sprint->playType = LegacyAnimationPlayMode::Play;
+    Qarn::Animations()->data[0]->legacy.Add(sprint);
+    const auto stranger = SpawnedStranger();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(stranger->Animations()->Play(types->jumpID), AnimInfo::None());
+        EXPECT_EQ(stranger->Animations()->Play(types->sprintID), AnimInfo::None());
+    }
+    PlayTrace::Set(false, false);
+    const std::string of = "trace animation of \"" + stranger->GetName() + "\": plays nothing for the type \"";
+    List<std::string> told;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.starts_with("trace animation")) {
+            told.Add(line);
+        }
+    }
+    EXPECT_EQ(told, (List<std::string>{
+                        of + types->GetName(types->jumpID) +
+                            "\", since none of its 1 animation settings (of its status effects, equipment, battle and "
+                            "field animations) has an entry of that type for its model's clip player",
+                        of + types->GetName(types->sprintID) +
+                            "\", since its animation setting \"Body\" names the clip \"sprint\", which its model's "
+                            "clip player does not have",
+                    }));
 }
 
 TEST_F(CombatantAnimationsTest, MovingFastShowsTheFastestMoveTheModelHasAndStandingStillTheIdle) {
