@@ -173,16 +173,19 @@ AnimInfo CombatantAnimations::Play(int typeID) {
 }
 
 void CombatantAnimations::TraceUnplayed(int typeID, Ref<AnimationSetting> entryOf) {
-    if (tracedUnplayed.Contains(typeID)) {
+    // A model without a way to animate is told of once, whatever type is asked for.
+    const bool unanimated = !entryOf && !animation && !animator && !custom;
+    const int told = unanimated ? -1 : typeID;
+    if (tracedUnplayed.Contains(told)) {
         return;
     }
-    tracedUnplayed.Add(typeID);
+    tracedUnplayed.Add(told);
     std::string reason;
     if (entryOf) {
         reason = "its animation setting \"" + entryOf->name + "\" names the clip \"" + entryOf->LegacyClipName(typeID) +
                  "\", which its model's clip player does not have";
-    } else if (!animation && !animator && !custom) {
-        reason = "its model has no clip player, animator or custom animation component";
+    } else if (unanimated) {
+        reason = "its model has no clip player, animator or custom animation component, so no other type plays either";
     } else {
         reason = "none of its " + ToString(settingsList.Count()) +
                  " animation settings (of its status effects, equipment, battle and field animations) has an entry "

@@ -60,18 +60,14 @@ void TraceNoSound(Ref<Combatant> combatant, const std::string& reason) {
     PlayTrace::Write("sound of \"" + combatant->GetName() + "\": plays nothing, since " + reason);
 }
 
-/// Plays the clip once where the combatant's model has its audio source; a sound type of -1 names none.
-void PlayCombatantClip(Ref<Combatant> combatant, Ref<AudioClip> clip, float volume, int soundTypeID) {
-    if (!combatant) {
-        return;
-    }
+std::string NoClipOfType(int soundTypeID) {
+    return "neither its equipment nor its battleSound list names a clip of the sound type \"" +
+           Qarn::SoundTypes()->GetName(soundTypeID) + "\"";
+}
+
+/// Plays the clip once where the combatant's model has its audio source.
+void PlayCombatantClip(Ref<Combatant> combatant, Ref<AudioClip> clip, float volume) {
     if (!clip) {
-        if (PlayTrace::Events()) {
-            TraceNoSound(combatant, soundTypeID < 0 ? "its audioClip names no clip"
-                                                    : "neither its equipment nor its battleSound list names a clip "
-                                                      "of the sound type \"" +
-                                                          Qarn::SoundTypes()->GetName(soundTypeID) + "\"");
-        }
         return;
     }
     if (const auto source = combatant->Object()->GetAudioSource()) {
@@ -104,7 +100,13 @@ void PlayAudioCombatant::Play(Ref<Combatant> combatant) {
     }
     const auto clip = useSoundType ? combatant->Animations()->GetAudioClip(soundTypeID)
                                    : (audioClip ? audioClip->Get() : Ref<AudioClip>());
-    PlayCombatantClip(combatant, clip, volume, useSoundType ? soundTypeID : -1);
+    // A sound that names no clip asks for none, and says nothing.
+    if (!clip && PlayTrace::Events() && (useSoundType || (audioClip && audioClip->HasAsset()))) {
+        TraceNoSound(combatant, useSoundType
+                                    ? NoClipOfType(soundTypeID)
+                                    : "its audioClip \"" + audioClip->Source()->GetInfoText() + "\" does not load");
+    }
+    PlayCombatantClip(combatant, clip, volume);
 }
 
 void PlayAudioCombatantForComponent::Play(Ref<Combatant> combatant) {
@@ -112,7 +114,10 @@ void PlayAudioCombatantForComponent::Play(Ref<Combatant> combatant) {
         return;
     }
     const auto clip = useSoundType ? combatant->Animations()->GetAudioClip(soundTypeID) : audioClip;
-    PlayCombatantClip(combatant, clip, volume, useSoundType ? soundTypeID : -1);
+    if (!clip && useSoundType && PlayTrace::Events()) {
+        TraceNoSound(combatant, NoClipOfType(soundTypeID));
+    }
+    PlayCombatantClip(combatant, clip, volume);
 }
 
 }  // namespace QarnFramework

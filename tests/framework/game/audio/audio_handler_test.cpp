@@ -197,7 +197,7 @@ TEST_F(AudioHandlerTest, TheTraceSaysWhyASoundIsNotHeard) {
     }
 }
 
-/// Traced, a combatant's sound that finds no clip, or no source to play at, says why.
+/// Traced, a combatant's sound that finds no clip of its sound type, or no source to play at, says why.
 TEST_F(AudioHandlerTest, TheTraceSaysWhyACombatantsSoundPlaysNothing) {
     StartWith(1, 1);
     if (!Qarn::Game()->Combatants()) {
@@ -206,13 +206,21 @@ TEST_F(AudioHandlerTest, TheTraceSaysWhyACombatantsSoundPlaysNothing) {
     auto combatant = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
     auto sound = Make<PlayAudioCombatantForComponent>();
     const std::string of = "trace sound of \"" + combatant->GetName() + "\": plays nothing, since ";
+    Qarn::SoundTypes()->data = {Make<SoundType>("Hit")};
     PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
     sound->Play(combatant);
+    sound->useSoundType = true;
+    sound->Play(combatant);
+    sound->useSoundType = false;
     sound->audioClip = AudioClip::Silence(0.1f);
     sound->Play(combatant);
     PlayTrace::Set(false, false);
     EXPECT_EQ(TestLog::TakeInfos(),
-              (List<std::string>{of + "its audioClip names no clip", of + "its object has no audio source"}));
+              (List<std::string>{
+                  of + "neither its equipment nor its battleSound list names a clip of the sound type \"Hit\"",
+                  of + "its object has no audio source",
+              }))
+        << "a sound that names no clip asks for none";
 }
 
 TEST_F(AudioHandlerTest, ASecondHandlerWarnsAndLeavesTheFirstInPlace) {
