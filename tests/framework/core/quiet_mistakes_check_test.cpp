@@ -1133,6 +1133,34 @@ TEST_F(QuietMistakesCheckTest, ATextWithoutManyLanguagesNamesTheFirstTwentyAndCo
     }
 }
 
+TEST_F(QuietMistakesCheckTest, ALanguageMarkedInitialAfterAnotherIsTold) {
+    const auto languages = [](const List<bool>& initial) {
+        std::string entries;
+        for (int i = 0; i < initial.Count(); ++i) {
+            const std::string tag = ToString(i);
+            entries += "<" + tag + ">" + (initial[i] ? "<_bool initialLanguage=\"True\" />" : "") +
+                       "<_string><name><![CDATA[L" + tag + "]]></name></_string></" + tag + ">";
+        }
+        return "<languagesSettings><_subarrays><data>" + entries + "</data></_subarrays></languagesSettings>";
+    };
+    const auto told = [](const std::string& column, int index, int first) {
+        return "[warning] data/languagesSettings.xml:1:" + column + ": data[" + ToString(index) +
+               "].initialLanguage: the language \"L" + ToString(index) + "\" is marked initialLanguage, and so is \"L" +
+               ToString(first) + "\" (data[" + ToString(first) +
+               "]) before it: a first run starts in the first language so marked, so this mark does nothing";
+    };
+    const std::pair<List<bool>, List<std::string>> cases[] = {
+        {{false, true, false}, {}},
+        {{false, false, false}, {}},
+        {{false, true, true}, {told("186", 2, 1)}},
+    };
+    for (const auto& [initial, says] : cases) {
+        Game game;
+        game.kinds = {{"languagesSettings", languages(initial)}};
+        EXPECT_EQ(Check(game), says) << initial.Count();
+    }
+}
+
 // A text for a language past the game's never shows, in a game of one language too.
 TEST_F(QuietMistakesCheckTest, ATextForALanguageThatTheGameDoesNotHaveIsTold) {
     const auto texts = [](int count) {

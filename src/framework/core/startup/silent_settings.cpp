@@ -11,6 +11,8 @@
 #include "framework/menu/dialogues/main_menu_settings.h"
 #include "framework/menu/parts/button_list_menu_item.h"
 #include "framework/settings/game_settings.h"
+#include "framework/settings/registries/languages_settings.h"
+#include "framework/values/variables/language.h"
 
 namespace QarnFramework {
 namespace {
@@ -85,6 +87,21 @@ void GameOver(const GameOverChoice& gameOver, List<SilentSetting>& found) {
     }
 }
 
+/// A first run starts in the first language marked initial: a mark on a later one does nothing.
+void InitialLanguages(const LanguagesSettings& languages, List<SilentSetting>& found) {
+    const int first = languages.data.FindIndex([](const Ref<Language>& language) { return language->initialLanguage; });
+    for (int index = first + 1; first >= 0 && index < languages.data.Count(); ++index) {
+        if (languages.data[index] && languages.data[index]->initialLanguage) {
+            found.Add({.below = {{"data", index}},
+                       .key = "initialLanguage",
+                       .says = "the language \"" + languages.data[index]->name +
+                               "\" is marked initialLanguage, and so is \"" + languages.data[first]->name +
+                               "\" (data[" + ToString(first) + "]) before it: a first run starts in the first " +
+                               "language so marked, so this mark does nothing"});
+        }
+    }
+}
+
 }  // namespace
 
 List<SilentSetting> SilentSettingsOf(Managed& record) {
@@ -103,6 +120,8 @@ List<SilentSetting> SilentSettingsOf(Managed& record) {
             found.Add({.key = "loadMainMenuScene",
                        .says = WithoutMainMenuScene("the game starter, with loadMainMenuScene,")});
         }
+    } else if (const auto* languages = dynamic_cast<LanguagesSettings*>(&record)) {
+        InitialLanguages(*languages, found);
     } else if (dynamic_cast<Events::Steps::ExitGameStep*>(&record) && !HasMainMenuScene()) {
         found.Add({.key = "", .says = WithoutMainMenuScene("the Exit Game step")});
     }
