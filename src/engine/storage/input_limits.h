@@ -77,8 +77,8 @@ struct InputLimits {
     /// one that would go deeper ends with the value it has, with an error. Each level goes down the stack, so a
     /// setting past `kMostFormulaDepth` is held there.
     int formulaDepth = 64;
-    /// Steps that one formula's graph may take in one calculation: the graph that takes more ends with the value that
-    /// it has reached, with an error.
+    /// Steps that the graphs of one calculation may take together, those of the formulas that it runs one inside
+    /// another counted too: the graph that would take more ends with the value that it has reached, with an error.
     int formulaSteps = 1'000'000;
     /// Events that may call one another, each from a step of the one before: the call that would go deeper is skipped
     /// with a warning, and the caller goes on. Each level goes down the stack, so a setting past `kMostEventCallDepth`

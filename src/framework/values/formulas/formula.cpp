@@ -39,9 +39,11 @@ namespace {
 // A graph that never leaves its step array, or a formula that reaches itself through its values, would otherwise hang
 // or overflow the stack: each is bounded by a setting, `formulaSteps` and `formulaDepth`.
 
-// The formulas that run one inside another, and the most that may, read as the outermost starts.
+// The formulas that run one inside another, and the most that may, read as the outermost starts; and the steps that
+// their graphs may still take, together, so that a graph whose steps read another endless one ends too.
 int nesting = 0;
 int deepest = 0;
+int stepsLeft = 0;
 
 /// Takes a level for a calculation, and gives it back.
 class NestingGuard {
@@ -79,6 +81,7 @@ template <bool preview>
 float Formula::Run(FormulaCall& call) {
     if (nesting == 0) {
         deepest = Engine::DepthInForce(Engine::Depth::Formula);
+        stepsLeft = Engine::Limits().formulaSteps;
     } else if (nesting >= deepest) {
         ReportNesting(deepest);
         return call.result;
@@ -140,11 +143,10 @@ int RunStep(Formulas::Steps::BaseFormulaStep& current, Formulas::Steps::RunningR
 // anew for each; nothing is freed during a frame, so a step outlives its turn even then. An empty step throws here, as
 // it would when it is run.
 void Formula::RunSteps(FormulaCall& call, bool preview) {
-    int budget = Engine::Limits().formulaSteps;
     Formulas::Steps::RunningResult result(call);
     int at = startIndex;
     while (step.HasIndex(at)) {
-        if (--budget < 0) {
+        if (--stepsLeft < 0) {
             ReportEndlessGraph();
             return;
         }

@@ -338,6 +338,30 @@ TEST_F(FormulaTest, AGraphTakesAsManyStepsAsTheSettingAllows) {
     });
 }
 
+// The steps of the formulas that a calculation runs one inside another count together: a graph whose every step reads
+// another endless graph took the setting's steps in each of them, a million million at the default.
+TEST_F(FormulaTest, TheStepsOfFormulasThatRunOneInsideAnotherCountTogether) {
+    Start();
+    auto inner = Graph({Value(FormulaOperator::Add, Fixed(1), 0)});
+    inner->name = "Inner";
+    auto reading = Source(FormulaFloatType::Formula);
+    reading->id = 1;
+    auto outer = Graph({Value(FormulaOperator::Add, reading, 0)});
+    outer->name = "Outer";
+    Qarn::Formulas()->data = {outer, inner};
+    ForEachSetting(&Engine::InputLimits::formulaSteps, {10, 1000}, [&](int setting) {
+        // The inner graph takes all the steps but the outer's first, and each ends with the value it has.
+        EXPECT_EQ(Run(outer), setting - 1);
+        EXPECT_EQ(TestLog::TakeErrors(),
+                  (List<std::string>{"Formula 0 \"Inner\" ran more than " + ToString(setting) +
+                                         " steps without leaving its graph (formulaSteps). It ends with the current "
+                                         "value.",
+                                     "Formula 0 \"Outer\" ran more than " + ToString(setting) +
+                                         " steps without leaving its graph (formulaSteps). It ends with the current "
+                                         "value."}));
+    });
+}
+
 // A formula file as a person writes it, of one formula that adds itself and one, stops at the setting too.
 TEST_F(FormulaTest, AFormulaFileWrittenByHandThatAddsItselfStopsAtTheSetting) {
     const std::string key = FileKey(SettingsKind::FormulasSettings);
