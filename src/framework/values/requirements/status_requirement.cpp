@@ -38,6 +38,10 @@ namespace {
 // A template that names itself, directly or through others, would recurse without end: templates go no deeper than
 // the setting `templateDepth`, which no designed nesting comes near.
 int templateDepth = 0;
+/// A template went too deep in the test under way: every template after it in the test fails at once, without another
+/// error, so that a template that names itself in two places costs what one that names itself once does, rather than
+/// the square of its cost at each level.
+bool tooDeep = false;
 
 class TemplateDepth {
 public:
@@ -49,8 +53,13 @@ public:
 
 /// The template to use, or none (with an error) when templates are nested too deep.
 Ref<StatusRequirementTemplate> EnterTemplate(int templateID) {
+    tooDeep = tooDeep && templateDepth > 0;
+    if (tooDeep) {
+        return {};
+    }
     auto entry = Qarn::StatusRequirementTemplates()->Get(templateID);
     if (const int deepest = Engine::DepthInForce(Engine::Depth::Template); templateDepth >= deepest) {
+        tooDeep = true;
         LogError("Status requirement template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
                  ") is nested more than " + ToString(deepest) + " deep (templateDepth); it refers to itself.");
         return {};

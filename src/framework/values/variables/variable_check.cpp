@@ -107,6 +107,9 @@ std::string ResolvedKey(Ref<StringValue> key) {
 // A template that names itself, directly or through others, would recurse without end: templates go no deeper than
 // the setting `templateDepth`, which no designed nesting comes near.
 int variableTemplateDepth = 0;
+/// A template went too deep in the check under way: every template after it in the check fails at once, without
+/// another error, so that a template that names itself in two places costs what one that names itself once does.
+bool variableTooDeep = false;
 
 class VariableTemplateDepth {
 public:
@@ -117,8 +120,13 @@ public:
 };
 
 bool CheckTemplate(int templateID, Ref<VariableHandler> handler) {
+    variableTooDeep = variableTooDeep && variableTemplateDepth > 0;
+    if (variableTooDeep) {
+        return false;
+    }
     auto entry = Qarn::VariableConditionTemplates()->Get(templateID);
     if (const int deepest = Engine::DepthInForce(Engine::Depth::Template); variableTemplateDepth >= deepest) {
+        variableTooDeep = true;
         LogError("Variable condition template " + ToString(templateID) + " (" + (entry ? entry->name : "") +
                  ") is nested more than " + ToString(deepest) + " deep (templateDepth); it refers to itself.");
         return false;

@@ -134,6 +134,31 @@ TEST_F(StatusRequirementTest, ATemplateThatNamesItselfFailsWithAnError) {
     EXPECT_TRUE(TestLog::TakeError("(Loop)"));
 }
 
+// A template that names itself in two places, one of which is needed, went down both at each of its 64 levels: 2^64
+// tests, each with an error, and as many listeners. The first that goes too deep fails the rest at once; at 12 levels
+// the test told 2^12 errors before.
+TEST_F(StatusRequirementTest, ATemplateThatNamesItselfTwiceFailsOnceWithAnError) {
+    Start();
+    const Engine::InputLimits before = Engine::Limits();
+    Engine::Limits().templateDepth = 12;
+    auto twice = Make<StatusRequirementTemplate>("Twice");
+    twice->needed = Needed::One;
+    twice->req = {UsingTemplate(1), UsingTemplate(1)};
+    Qarn::StatusRequirementTemplates()->data.Add(twice);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(UsingTemplate(1)->CheckRequirement(combatant));
+        EXPECT_EQ(TestLog::TakeErrors().Count(), 1);
+    }
+    UsingTemplate(1)->RegisterStatusChanges(combatant, Make<NoticeCounter>());
+    EXPECT_EQ(TestLog::TakeErrors().Count(), 1);
+    // A test after it goes as deep as before.
+    auto pass = Make<StatusRequirementTemplate>("Pass");
+    pass->req = {Single(Fixed(true))};
+    Qarn::StatusRequirementTemplates()->data.Add(pass);
+    EXPECT_TRUE(UsingTemplate(2)->CheckRequirement(combatant));
+    Engine::Limits() = before;
+}
+
 // Templates that name one another go as deep as the setting `templateDepth`, held within the stack; the one past it
 // fails with an error that names the limit.
 TEST_F(StatusRequirementTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) {

@@ -118,6 +118,27 @@ TEST_F(ValueRecordsTest, ATemplateThatNamesItselfFailsWithAnError) {
     EXPECT_TRUE(TestLog::TakeError("(Loop)"));
 }
 
+// A template that names itself in two places, one of which is needed, went down both at each of its 64 levels.
+TEST_F(ValueRecordsTest, ATemplateThatNamesItselfTwiceFailsOnceWithAnError) {
+    Start();
+    const Engine::InputLimits before = Engine::Limits();
+    Engine::Limits().templateDepth = 12;
+    auto twice = Make<VariableConditionTemplate>("Twice");
+    twice->condition->needed = Needed::One;
+    for (int place = 0; place < 2; ++place) {
+        auto entry = Make<CheckGameVariable>();
+        entry->conditionType = GameVariableCheckType::Template;
+        entry->templateID = 1;
+        twice->condition->gameVariable.Add(entry);
+    }
+    Qarn::VariableConditionTemplates()->data.Add(twice);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(twice->condition->gameVariable[0]->Check(Make<VariableHandler>()));
+        EXPECT_EQ(TestLog::TakeErrors().Count(), 1);
+    }
+    Engine::Limits() = before;
+}
+
 // Templates that name one another go as deep as the setting `templateDepth`, held within the stack; the one past it
 // fails with an error that names the limit.
 TEST_F(ValueRecordsTest, TemplatesNestAsDeepAsTheSettingAllowsAndNoDeeper) {
