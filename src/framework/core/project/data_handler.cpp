@@ -1,6 +1,7 @@
 #include "framework/core/project/data_handler.h"
 
 #include <mutex>
+#include <unordered_set>
 
 #include "engine/assets/asset_file.h"
 #include "engine/assets/asset_library.h"
@@ -77,7 +78,7 @@ void DataHandler::LoadProject(Ref<QarnProjectAsset> project) {
             "Make sure to add a 'Game Starter' to your scene when you want to start playing in it.");
         return;
     }
-    const FilesReadAhead readAhead(*project);
+    const FilesReadAhead readAhead(FilesToReadAhead(*project));
     // Each kind is complete before the next one is made, and while it loads it finds only the kinds above it.
     settings = {};
     for (int index = 0; index < kSettingsKindCount; ++index) {
@@ -221,6 +222,17 @@ void DataHandler::ReportKeysAndFiles(Ref<QarnProjectAsset> project) const {
     List<ProjectFinding> found = KeysReadOtherwise(*project, kinds);
     found.AddRange(FilesReadOtherwise(*project, kinds));
     Tell(project, found);
+}
+
+List<Ref<QarnDataFile>> DataHandler::FilesToReadAhead(const QarnProjectAsset& project) {
+    std::unordered_set<std::string> listed;
+    List<Ref<QarnDataFile>> files;
+    for (int index = 0; index < project.keys.Count() && files.Count() < kSettingsKindCount; ++index) {
+        if (const auto file = project.data.GetOr(index); listed.insert(project.keys[index]).second && file) {
+            files.Add(file);
+        }
+    }
+    return files;
 }
 
 QarnDataType DataHandler::DataTypeOf(const ClassInfo& settingsClass) {

@@ -84,6 +84,11 @@ public:
     static List<std::string> GetFileDifferences(const DataFileMap& oldFiles, const DataFileMap& newFiles);
     ChangeLog& Changes() { return changes; }
 
+    /// The files of the project that may be read as it loads, in its order: the first under each key, for as many keys
+    /// as there are kinds. A load reads no file under a key listed before, and at most one for each kind, so that a
+    /// project that lists a file under many keys costs no more reading than the kinds' own.
+    static List<Ref<QarnDataFile>> FilesToReadAhead(const QarnProjectAsset& project);
+
 private:
     void ReportKeysAndFiles(Ref<QarnProjectAsset> project) const;
 

@@ -2,15 +2,14 @@
 
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/read_ahead.h"
-#include "framework/core/project/project_asset.h"
 
 namespace QarnFramework {
 
-FilesReadAhead::FilesReadAhead(const QarnProjectAsset& project) {
+FilesReadAhead::FilesReadAhead(const List<Ref<QarnDataFile>>& wanted) {
     if (mostThreads < 1) {
         return;
     }
-    for (const Ref<QarnDataFile>& file : project.data) {
+    for (const Ref<QarnDataFile>& file : wanted) {
         if (file && ReadAhead::Suits(*file) && !files.Contains(file)) {
             files.Add(file);
         }

@@ -21,7 +21,8 @@ public:
     /// The most threads that read besides the calling one, as many as the machine has at most.
     static int Threads();
 
-    explicit FilesReadAhead(const QarnProjectAsset& project);
+    /// Reads `wanted`, the files that the load will ask for, each once.
+    explicit FilesReadAhead(const List<Ref<QarnDataFile>>& wanted);
     FilesReadAhead(const FilesReadAhead&) = delete;
     FilesReadAhead& operator=(const FilesReadAhead&) = delete;
     /// Waits for the reads that have begun.

@@ -187,6 +187,25 @@ TEST_F(FilesReadAheadTest, FilesReadSideBySideGiveWhatReadingInTurnGives) {
     EXPECT_EQ(sideBySide.read, (List<bool>{true, true, true, true, false, true}));
 }
 
+// A project that lists files under many keys that no kind has, or under a key again, has no more of them read ahead
+// than the kinds' own: a load reads no file under a key listed before, and one for each kind at most.
+TEST_F(FilesReadAheadTest, TheFilesReadAheadAreTheFirstUnderEachKeyAndNoMoreThanTheKinds) {
+    const std::string items = FileKey(SettingsKind::ItemsSettings);
+    const std::string abilities = FileKey(SettingsKind::AbilitiesSettings);
+    auto project = Make<QarnProjectAsset>();
+    project->keys = {"itemz", items, items, abilities, "itemz", abilities};
+    List<Ref<QarnDataFile>> files;
+    for (const std::string& key : project->keys) {
+        files.Add(Make<QarnDataFile>(key, /*encrypted=*/false));
+    }
+    project->data = files;
+    EXPECT_TRUE(DataHandler::FilesToReadAhead(*project) == (List<Ref<QarnDataFile>>{files[0], files[1], files[3]}));
+    for (int index = 0; index < 2 * kSettingsKindCount; ++index) {
+        project->AddData("unknown" + ToString(index), files[0]);
+    }
+    EXPECT_EQ(DataHandler::FilesToReadAhead(*project).Count(), kSettingsKindCount);
+}
+
 // Every file is read in as many parts as there are threads, cut where an item likely begins: within a text too, and
 // in a file that is damaged further on.
 TEST_F(FilesReadAheadTest, FilesReadInPartsGiveWhatReadingInTurnGives) {
@@ -254,7 +273,7 @@ TEST_F(FilesReadAheadTest, MemoryRunningOutWhileTheReadsAreMadeLeavesTheFilesAsT
             allocationsLeft = allowed;
             std::optional<FilesReadAhead> readAhead;
             try {
-                readAhead.emplace(project);
+                readAhead.emplace(DataHandler::FilesToReadAhead(project));
             } catch (const std::bad_alloc&) {
                 EXPECT_LT(allocationsLeft, 0);
             }
