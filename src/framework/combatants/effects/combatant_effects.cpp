@@ -66,6 +66,8 @@ Ref<DataObject> CombatantEffects::SaveGame() {
 
 void CombatantEffects::LoadGame(Ref<DataObject> data) {
     effect.Clear();
+    // A save written by hand may list its effects in any order.
+    inOrder = false;
     KeepTimers();
     // Every combatant saves its effects with these keys.
     static const DataKey kEffects("effect");
@@ -114,6 +116,7 @@ const List<Ref<StatusEffect>>& CombatantEffects::GetEffects() {
 void CombatantEffects::SetEffects(const List<Ref<StatusEffect>>& list) {
     effect.Clear();
     effect.AddRange(list);
+    inOrder = list.Count() < 2;
     KeepTimers();
 }
 
@@ -302,8 +305,7 @@ void CombatantEffects::SetTimestamp(Ref<StatusEffect> instance) {
 }
 
 void CombatantEffects::Insert(Ref<StatusEffect> instance) {
-    effect.Add(instance);
-    SortEffects();
+    PlaceInOrder(instance);
     KeepTimers();
     instance->ShowAddText(owner, /*showFlyingText=*/true, /*showConsole=*/true);
     instance->AddModels(owner);
@@ -317,6 +319,24 @@ void CombatantEffects::SortEffects() {
     sorted.Sort(StatusEffectSorter());
     effect.Clear();
     effect.AddRange(sorted);
+    inOrder = true;
+}
+
+// A stable sort of the ordered list with the new effect at its end puts the effect after every one that does not sort
+// after it; so it goes there, without the list sorted anew.
+void CombatantEffects::PlaceInOrder(Ref<StatusEffect> instance) {
+    if (!inOrder) {
+        effect.Add(instance);
+        SortEffects();
+        return;
+    }
+    const auto& list = effect.Values();
+    const StatusEffectSorter sorter;
+    int place = list.Count();
+    while (place > 0 && sorter.Compare(list[place - 1], instance) > 0) {
+        --place;
+    }
+    effect.Insert(place, instance);
 }
 
 void CombatantEffects::CheckOwnAnimations(Ref<StatusEffect> instance) {

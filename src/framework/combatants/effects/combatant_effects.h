@@ -148,6 +148,7 @@ private:
     void SetTimestamp(Ref<StatusEffect> instance);
     void Insert(Ref<StatusEffect> instance);
     void SortEffects();
+    void PlaceInOrder(Ref<StatusEffect> instance);
     void CheckOwnAnimations(Ref<StatusEffect> instance);
     bool InBattle();
     void AfterChange(Ref<StatusEffect> instance, NotifyCombatantStatusEffect& handler);
@@ -179,6 +180,9 @@ private:
     Ref<Combatant> owner;
     GUIDCollection<StatusEffect> effect;
     float lastTimestamp = -1.0f;
+    /// Whether `effect` stands in the sorter's order, as after a sort and the removals and placings since; a list
+    /// set or loaded whole is sorted when the next effect is added.
+    bool inOrder = true;
 
     // How many applied instances set each flag
     int blockAllActions = 0;

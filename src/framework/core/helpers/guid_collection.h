@@ -66,6 +66,15 @@ public:
         }
     }
 
+    /// As `Add`, at `index` of the list.
+    void Insert(int index, Ref<T> content) {
+        if (content) {
+            CloseGaps();
+            Register(content);
+            list.Insert(index, content);
+        }
+    }
+
     /// Makes room for `count` members in all, for a collection about to be filled with that many.
     void Reserve(int count) {
         list.Reserve(count);

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -602,6 +604,58 @@ TEST_F(StatusEffectsTest, EffectsSortByPriorityAndTheFirstForcesTheAttackAttribu
     auto attributes = List<int>::Filled(1, -1);
     Effects(target)->GetAttackAttributes(attributes);
     EXPECT_EQ(attributes[0], 2);
+}
+
+// Each new effect takes the place that sorting the list with it at the end gives it, whether the list was in order,
+// set whole in another or loaded from a save.
+TEST_F(StatusEffectsTest, ANewEffectStandsWhereSortingTheListWithItAtTheEndPutsIt) {
+    effects->data[kPoison]->condition.Clear();
+    effects->data[kPoison]->setMaxStack = false;
+    for (const int priority : {1, 0, 2, 1, -1}) {
+        auto stacking = Make<StatusEffectSetting>("Stacking");
+        stacking->stackable = EffectStacking::Enabled;
+        stacking->priority = priority;
+        effects->data.Add(stacking);
+    }
+    StartProject();
+    auto target = Spawn();
+    std::mt19937 random(3);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (int step = 0; step < 300; ++step) {
+        const List<Ref<StatusEffect>> before = Effects(target)->GetEffects();
+        const int id = pick(effects->data.Count());
+        switch (pick(6)) {
+            case 0: {
+                List<Ref<StatusEffect>> rest = before;
+                List<Ref<StatusEffect>> shuffled;
+                while (!rest.IsEmpty()) {
+                    const int at = pick(rest.Count());
+                    shuffled.Add(rest[at]);
+                    rest.RemoveAt(at);
+                }
+                Effects(target)->SetEffects(shuffled);
+                break;
+            }
+            case 1:
+                Effects(target)->Remove(id, true, pick(2) == 0, {});
+                break;
+            case 2:
+                Effects(target)->LoadGame(Effects(target)->SaveGame());
+                break;
+            default:
+                Effects(target)->Add(id, target, {}, false, false, {}, {}, {});
+        }
+        const List<Ref<StatusEffect>> after = Effects(target)->GetEffects();
+        const auto added = after.Filter([&](const Ref<StatusEffect>& instance) { return !before.Contains(instance); });
+        if (added.Count() != 1 || after.Count() != before.Count() + 1) {
+            continue;
+        }
+        List<Ref<StatusEffect>> expected = before;
+        expected.Add(added[0]);
+        expected.Sort(StatusEffectSorter());
+        EXPECT_EQ(after, expected) << step;
+    }
+    EXPECT_GT(Effects(target)->GetEffects().Count(), 20);
 }
 
 TEST_F(StatusEffectsTest, RecastingOnStackRenewsTheOtherInstances) {
