@@ -1,6 +1,7 @@
 #include "framework/core/startup/quiet_mistakes_check.h"
 
 #include <map>
+#include <random>
 
 #include "engine/storage/input_limits.h"
 #include "framework/core/startup/project_check.h"
@@ -365,6 +366,73 @@ TEST(IndicesPastEntriesTest, ACodeWhoseIndexNamesNoEntryOfItsRegistryIsToldWithT
         }
         EXPECT_EQ(found, expected) << text;
     }
+}
+
+// Which of a project's own codes a text holds is found by looking the codes up: it is the first after the place asked
+// for that a search of the text for each finds.
+TEST(TextsInTest, TheFirstTextAfterAPlaceThatATextHoldsIsTheOneASearchForEachFinds) {
+    std::mt19937 random(9);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    // Texts in each other ("#a" in "#ab"), given twice, empty, and many of one length, so that a length is both
+    // searched for text by text and looked up piece by piece.
+    const List<std::string> pieces{"#", "a", "b", "#a", "ab", "#ab", "#ba", "#abc", "x", ""};
+    for (int round = 0; round < 400; ++round) {
+        List<std::string> texts;
+        for (int count = pick(14); texts.Count() < count;) {
+            std::string text;
+            for (int piece = 1 + pick(3); piece > 0; --piece) {
+                text += pieces[pick(pieces.Count())];
+            }
+            texts.Add(text);
+        }
+        std::string text;
+        for (int piece = pick(8); piece > 0; --piece) {
+            text += pieces[pick(pieces.Count())];
+        }
+        const TextsIn in(texts);
+        for (int after = -1; after <= texts.Count(); ++after) {
+            int expected = -1;
+            for (int place = std::max(after + 1, 0); place < texts.Count() && expected < 0; ++place) {
+                if (!texts[place].empty() && Text::Contains(text, texts[place])) {
+                    expected = place;
+                }
+            }
+            EXPECT_EQ(in.FirstAfter(text, after), expected) << round << " \"" << text << "\" after " << after;
+        }
+    }
+}
+
+// The project's own codes, each of whose values writes a code that the text shows as written: each such slip is
+// told unless one of the codes stands in it, which is looked up rather than searched for code by code.
+TEST_F(QuietMistakesCheckTest, SlipsInTheValuesOfManyOwnCodesAreToldInTimeInProportionToThem) {
+    List<std::string> found;
+    // The findings are timed alone: the walk that gathers the slips and the codes is linear.
+    std::optional<QuietMistakesCheck> check;
+    const double growth = Growth(
+        300, 8,
+        [&](int size) {
+            std::string codes;
+            for (int i = 0; i < size; ++i) {
+                const std::string at = ToString(i);
+                codes += "\t\t\t<" + at + ">\n\t\t\t\t<_string>\n\t\t\t\t\t<textCode><![CDATA[#code" + at +
+                         "#]]></textCode>\n\t\t\t\t</_string>\n\t\t\t\t<_stringarrays>\n\t\t\t\t\t<value>\n"
+                         "\t\t\t\t\t\t<0><![CDATA[Word " +
+                         at + " #item.namex]]></0>\n\t\t\t\t\t</value>\n\t\t\t\t</_stringarrays>\n\t\t\t</" + at +
+                         ">\n";
+            }
+            Game game;
+            game.kinds = {{"textCodes", "<textCodes>\n\t<_subarrays>\n\t\t<textCode>\n" + codes +
+                                            "\t\t</textCode>\n\t</_subarrays>\n</textCodes>\n"}};
+            Check(game);
+            check.emplace();
+            check->Project();
+        },
+        [&] { found = check->Findings(); });
+    EXPECT_LT(growth, 24) << "8 times the codes";
+    ASSERT_EQ(found.Count(), 2400);
+    EXPECT_NE(found[2399].find("textCode[2399].value[0]: \"#item.namex\": #item. takes no part \"namex\""),
+              std::string::npos)
+        << found[2399];
 }
 
 TEST_F(QuietMistakesCheckTest, AMisspeltTextCodeIsToldWhereTheTextIsKeptUnlessTheProjectDefinesIt) {

@@ -6,6 +6,7 @@
 #include "framework/core/project/data_handler.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
+#include "framework/core/startup/text_codes_check.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/base_steps.h"
 #include "framework/events/core/event_step.h"
@@ -124,75 +125,13 @@ std::size_t Occurrences(const std::string& text, const std::string& code) {
     return count;
 }
 
-/// The custom codes by their texts, to find the first code after a place that a text holds without searching the
-/// text for each code after it. Codes of one length are searched for one by one where they are fewer than that
-/// length, and otherwise found by looking up each piece of the text of that length, whichever reads less.
-class CodesInText {
-public:
-    explicit CodesInText(const List<Ref<CustomTextCode>>& codes) {
-        std::unordered_map<std::size_t, Codes> byLength;
-        for (int index = 0; index < codes.Count(); ++index) {
-            if (codes[index] && !codes[index]->textCode.empty()) {
-                const std::string& code = codes[index]->textCode;
-                byLength[code.size()][code].push_back(index);
-            }
-        }
-        for (auto& [length, places] : byLength) {
-            groups.push_back({length, std::move(places)});
-        }
-        std::ranges::sort(groups, {}, &Group::length);
-    }
-
-    /// The first code after `after` whose text `text` holds; -1 where none does.
-    int FirstAfter(const std::string& text, int after) const {
-        int first = std::numeric_limits<int>::max();
-        const auto consider = [&](const std::vector<int>& places) {
-            const auto next = std::ranges::upper_bound(places, after);
-            if (next != places.end()) {
-                first = std::min(first, *next);
-            }
-        };
-        for (const Group& group : groups) {
-            if (group.length > text.size()) {
-                break;
-            }
-            if (group.codes.size() < group.length) {
-                for (const auto& [code, places] : group.codes) {
-                    const auto next = std::ranges::upper_bound(places, after);
-                    if (next != places.end() && *next < first && text.find(code) != std::string::npos) {
-                        first = *next;
-                    }
-                }
-                continue;
-            }
-            const std::string_view whole(text);
-            for (std::size_t at = 0; at + group.length <= whole.size(); ++at) {
-                if (const auto found = group.codes.find(whole.substr(at, group.length)); found != group.codes.end()) {
-                    consider(found->second);
-                }
-            }
-        }
-        return first == std::numeric_limits<int>::max() ? -1 : first;
-    }
-
-private:
-    /// Each code's text with the places of the codes that have it, in order. The texts stay in the codes' records.
-    using Codes = std::unordered_map<std::string_view, std::vector<int>>;
-    struct Group {
-        std::size_t length;
-        Codes codes;
-    };
-    /// By the length of their texts, the shortest first.
-    std::vector<Group> groups;
-};
-
 /// Each custom code whose value grows past all use as the codes after it are replaced in it, in each language. Only
 /// the codes that the value holds as it grows change it, so only those are replaced.
 void CheckTextCodes() {
     // Past this the game leaves the codes where they stand.
     const std::size_t limit = Engine::Limits().textCodeBytes;
     const auto& codes = Qarn::TextCodes()->textCode;
-    const CodesInText inText(codes);
+    const TextsIn inText(codes.Map([](const Ref<CustomTextCode>& code) { return code ? code->textCode : ""; }));
     for (int index = 0; index < codes.Count(); ++index) {
         const auto& code = codes[index];
         if (!code || code->textCode.empty()) {

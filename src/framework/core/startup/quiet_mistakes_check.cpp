@@ -437,9 +437,9 @@ List<std::string> QuietMistakesCheck::Findings() const {
                          "\" is no text code, so the text shows it as written; did you mean #" + code.meant + "?");
         }
     }
+    const TextsIn ownCodesIn(ownCodeTexts);
     for (const auto& [slip, place] : slips) {
-        if (std::ranges::none_of(ownCodeTexts,
-                                 [&](const std::string& own) { return Text::Contains(slip.written, own); })) {
+        if (ownCodesIn.FirstAfter(slip.written, -1) < 0) {
             findings.Add("[warning] " + place + ": " + slip.says);
         }
     }

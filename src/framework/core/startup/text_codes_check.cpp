@@ -480,6 +480,50 @@ List<MisspeltTextCode> MisspeltTextCodesIn(std::string_view text) {
     return found;
 }
 
+TextsIn::TextsIn(const List<std::string>& texts) {
+    for (const std::string& text : texts) {
+        this->texts.push_back(text);
+    }
+    std::unordered_map<std::size_t, Places> byLength;
+    for (int place = 0; place < static_cast<int>(this->texts.size()); ++place) {
+        const std::string& text = this->texts[place];
+        if (!text.empty()) {
+            byLength[text.size()][text].push_back(place);
+        }
+    }
+    for (auto& [length, places] : byLength) {
+        groups.push_back({length, std::move(places)});
+    }
+    std::ranges::sort(groups, {}, &SameLength::length);
+}
+
+int TextsIn::FirstAfter(std::string_view text, int after) const {
+    int first = std::numeric_limits<int>::max();
+    const auto firstOf = [&](const std::vector<int>& places) {
+        const auto next = std::ranges::upper_bound(places, after);
+        return next == places.end() ? first : *next;
+    };
+    for (const SameLength& group : groups) {
+        if (group.length > text.size()) {
+            break;
+        }
+        if (group.places.size() < group.length) {
+            for (const auto& [held, places] : group.places) {
+                if (const int place = firstOf(places); place < first && text.find(held) != std::string_view::npos) {
+                    first = place;
+                }
+            }
+            continue;
+        }
+        for (std::size_t at = 0; at + group.length <= text.size(); ++at) {
+            if (const auto found = group.places.find(text.substr(at, group.length)); found != group.places.end()) {
+                first = std::min(first, firstOf(found->second));
+            }
+        }
+    }
+    return first == std::numeric_limits<int>::max() ? -1 : first;
+}
+
 std::optional<std::string> DatePatternSlipOf(std::string_view pattern) {
     // A pattern of one letter names a whole layout.
     if (pattern.size() < 2) {

@@ -49,6 +49,29 @@ struct CodeEntries {
 /// the name of the entry nearest the index. A code whose index names no registry's entry, as an actor's, is none.
 List<TextCodeSlip> IndicesPastEntriesIn(std::string_view text, const CodeEntries& entries);
 
+/// Texts looked up by what they are, to find which of them a text holds without searching it for each: the first, by
+/// place in the list, after a given place. Texts of one length are searched for one by one where they are fewer than
+/// that length, and otherwise found by looking up each piece of the text of that length, whichever reads less. An
+/// empty text is never found.
+class TextsIn {
+public:
+    explicit TextsIn(const List<std::string>& texts);
+
+    /// The place of the first of the texts after `after` that `text` holds; -1 where it holds none.
+    int FirstAfter(std::string_view text, int after) const;
+
+private:
+    /// Each text with its places in the list, in order; the keys are kept in `texts`.
+    using Places = std::unordered_map<std::string_view, std::vector<int>>;
+    struct SameLength {
+        std::size_t length;
+        Places places;
+    };
+    std::vector<std::string> texts;
+    /// By the length of their texts, the shortest first.
+    std::vector<SameLength> groups;
+};
+
 /// What a date's pattern most likely means otherwise than it reads: "mm", the minute, beside the year or the day
 /// rather than the hour, "MM", the month, after the hour, or "YYYY", "DD" or "SS", which are no fields and show as
 /// written. Told as what the pattern shows and what to write; none for a pattern without such a slip.
