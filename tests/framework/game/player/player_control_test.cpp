@@ -130,6 +130,14 @@ TEST_F(PlayerControlTest, TheButtonControllerLeavesAFallenBodyLyingUntilTheKeysS
     PlayInput("0 down W\n10 up W");
     EXPECT_NEAR(std::remainder(roll(), 360.0f), 0, 0.5f)
         << "the dead may walk here, and walking it faces its way upright";
+
+    player->GetTransform()->SetEulerAngles({0, 30, 90});
+    Step(10);
+    ASSERT_NEAR(roll(), 90, 0.5f);
+    combatant->Status()->SetDeathState(CombatantDeathState::Alive);
+    Step(2);
+    EXPECT_NEAR(std::remainder(roll(), 360.0f), 0, 0.5f) << "revived, the body stands with no key pressed";
+    EXPECT_NEAR(player->GetTransform()->EulerAngles().y, 30, 0.5f) << "facing the way it lay";
 }
 
 TEST_F(PlayerControlTest, AnObjectMarkedForNoPlayerControlGetsNone) {

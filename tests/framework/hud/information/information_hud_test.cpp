@@ -132,6 +132,23 @@ TEST_F(InformationHUDTest, TheFrameworksOwnHUDOfAProjectWithoutHUDsShowsNoEmptyB
     EXPECT_FALSE(ShowsItsBox());
 }
 
+TEST_F(InformationHUDTest, AHUDHiddenWhileEmptyShowsItsBoxWhileItsTextShowsSomething) {
+    auto setting = NewKind("#varstringnote#");
+    setting->hideEmptyHUD = true;
+    setting->updateByVariables = true;
+    StartWith(setting);
+    auto box = [] { return Qarn::GUI()->HUDInstances()[0]->Box(); };
+    ASSERT_TRUE(box());
+    EXPECT_TRUE(box()->Hidden()) << "its one text shows nothing";
+    Qarn::Game()->Variables()->Set("note", "Find the herbs");
+    Step(3);
+    EXPECT_FALSE(box()->Hidden()) << "its text shows a note";
+    EXPECT_EQ(Shown(), "Find the herbs");
+    Qarn::Game()->Variables()->Set("note", "");
+    Step(3);
+    EXPECT_TRUE(box()->Hidden()) << "the note is gone";
+}
+
 TEST_F(InformationHUDTest, AWrittenHUDWithoutTextsShowsItsBoxAsWritten) {
     StartWith(Make<UI::InformationHUDSetting>());
     EXPECT_TRUE(ShowsItsBox());
