@@ -199,6 +199,13 @@ void CheckVariableBase::ResetFlatFields() {
     floatValue = floatValue2 = vector3Distance = vector3Distance2 = {};
 }
 
+CheckVariableBase::Bounds CheckVariableBase::ResolveBounds() {
+    auto used = check ? check : Make<ValueCheck>();
+    auto leader = PlayerLeader();
+    return {used->type, used->value ? used->value->GetValue(leader, leader) : 0.0f,
+            used->value2 ? used->value2->GetValue(leader, leader) : 0.0f};
+}
+
 bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handler) {
     if (!handler) {
         return false;
@@ -213,15 +220,12 @@ bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handl
             break;
         case GameVariableType::Float:
         case GameVariableType::Vector3: {
-            auto used = check ? check : Make<ValueCheck>();
-            auto leader = PlayerLeader();
-            const float a = used->value ? used->value->GetValue(leader, leader) : 0.0f;
-            const float b = used->value2 ? used->value2->GetValue(leader, leader) : 0.0f;
+            const auto [compare, a, b] = ResolveBounds();
             if (type == GameVariableType::Float) {
-                holds = handler->CheckFloat(key, a, b, used->type);
+                holds = handler->CheckFloat(key, a, b, compare);
             } else {
                 const Vector3 from = vector3Value ? vector3Value->GetValue() : Vector3();
-                holds = handler->CheckVector3(key, from, a, b, used->type);
+                holds = handler->CheckVector3(key, from, a, b, compare);
             }
             break;
         }
@@ -257,13 +261,9 @@ std::string CheckVariableBase::Describe(const std::string& key, Ref<VariableHand
                    HeldText("bool", key, handler->ContainsBool(key), ToString(handler->GetBool(key)));
         case GameVariableType::Float:
         case GameVariableType::Vector3: {
-            auto used = check ? check : Make<ValueCheck>();
-            auto leader = PlayerLeader();
-            const float a = used->value ? used->value->GetValue(leader, leader) : 0.0f;
-            const float b = used->value2 ? used->value2->GetValue(leader, leader) : 0.0f;
-            const bool range =
-                used->type == ValueCheckType::RangeInclusive || used->type == ValueCheckType::RangeExclusive;
-            const std::string asked = EnumName(used->type) + " " + ToString(a) + (range ? " to " + ToString(b) : "");
+            const auto [compare, a, b] = ResolveBounds();
+            const bool range = compare == ValueCheckType::RangeInclusive || compare == ValueCheckType::RangeExclusive;
+            const std::string asked = EnumName(compare) + " " + ToString(a) + (range ? " to " + ToString(b) : "");
             if (type == GameVariableType::Float) {
                 return " asks that the number " + quoted + (isValid ? " passes " : " fails ") + asked + ", and the " +
                        HeldText("number", key, handler->ContainsFloat(key), ToString(handler->GetFloat(key)));

@@ -41,6 +41,12 @@ public:
     static Ref<Combatant> PlayerLeader();
 
 private:
+    /// The number check of a number or Vector3 test, and its two operands resolved for the player's leader.
+    struct Bounds {
+        ValueCheckType type;
+        float a, b;
+    };
+    Bounds ResolveBounds();
     void UpgradeFlatCheck(Ref<DataObject> data);
     void ResetFlatFields();
 };

@@ -230,6 +230,90 @@ TEST_F(EquipmentStepsTest, AStepEquipsANewOrAStoredPieceAndUnequipsAPartOrEveryt
     EXPECT_TRUE(Wearing(second, kOffHand, EquipSet::Armor, kShield)) << "actor, part and piece from older keys";
 }
 
+/// A requirement that the combatant's level is below `bound`.
+Ref<StatusRequirement> LevelBelow(float bound) {
+    auto level = Make<Requirements::LevelRequirementType>();
+    level->check = Make<ValueCheck>(bound);
+    level->check->type = ValueCheckType::IsLess;
+    auto selection = Make<Requirements::StatusRequirementSelection>();
+    selection->settings = level;
+    selection->type = level->GetClassInfo().FullName();
+    auto requirement = Make<StatusRequirement>();
+    requirement->status = selection;
+    return requirement;
+}
+
+/// Used up, the helmet comes off or stays on as its level's durabilityType says.
+Ref<EquipShortcut> UsedUpHelmet(EquipmentDurabilityType whenUsedUp) {
+    Qarn::Armors()->Get(1)->level[0]->durabilityType = whenUsedUp;
+    auto helmet = Make<EquipShortcut>(EquipSet::Armor, 1, 1, 1);
+    helmet->SetDurability(0, 10);
+    return helmet;
+}
+
+/// Whether a piece may be put on at all: its equipment, its durability, the combatant's available equipment, its part
+/// sets and its equipRequirements, each of which alone says no.
+TEST_F(EquipmentStepsTest, APieceMayBePutOnWhereEachOfItsTestsHolds) {
+    struct Case {
+        std::function<Ref<EquipShortcut>()> piece;
+        bool equips;
+    };
+    auto helmet = [] { return Piece(EquipSet::Armor, kHelmet); };
+    List<Case> cases = {
+        {helmet, true},
+        {[] { return Piece(EquipSet::Weapon, kBlade); }, true},
+        {[] { return Piece(EquipSet::None, 0); }, false},
+        {[] { return Piece(EquipSet::Armor, 5); }, false},
+        {[] { return UsedUpHelmet(EquipmentDurabilityType::Unequip); }, false},
+        {[] { return UsedUpHelmet(EquipmentDurabilityType::Destroy); }, false},
+        {[] { return UsedUpHelmet(EquipmentDurabilityType::NoBonuses); }, true},
+        {[=] {
+             Qarn::Classes()->Get(0)->equipment->armor = {true, false};
+             return helmet();
+         },
+         false},
+        {[=] {
+             Qarn::Armors()->Get(kHelmet)->partSet = {On(EquipType::Single, {false, false, false})};
+             return helmet();
+         },
+         false},
+        {[=] {
+             Qarn::Armors()->Get(kHelmet)->partSet = {On(EquipType::Single, {false, false, false}),
+                                                      On(EquipType::Single, {false, false, true})};
+             return helmet();
+         },
+         true},
+        {[=] {
+             Qarn::Armors()->Get(kHelmet)->equipRequirements->statusRequirement = {LevelBelow(10), LevelBelow(0)};
+             return helmet();
+         },
+         false},
+        {[=] {
+             Qarn::Armors()->Get(kHelmet)->equipRequirements->statusRequirement = {LevelBelow(10)};
+             return helmet();
+         },
+         true},
+        {[=] {
+             auto requirements = Qarn::Armors()->Get(kHelmet)->equipRequirements;
+             requirements->statusRequirement = {LevelBelow(0), LevelBelow(10)};
+             requirements->needed = Needed::One;
+             return helmet();
+         },
+         true},
+        {[=] {
+             Qarn::Classes()->Get(0)->equipment->armor = {true, false};
+             Qarn::Armors()->Get(kHelmet)->equipRequirements->statusRequirement = {LevelBelow(0)};
+             return UsedUpHelmet(EquipmentDurabilityType::Unequip);
+         },
+         false},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        StartProject();
+        auto piece = cases[i].piece();
+        EXPECT_EQ(piece->CanEquip(first), cases[i].equips) << i;
+    }
+}
+
 /// Traced, a piece that is not put on says why, in the order in which the equipping tests it.
 TEST_F(EquipmentStepsTest, TheTraceSaysWhyAPieceIsNotPutOn) {
     struct Case {
@@ -237,17 +321,6 @@ TEST_F(EquipmentStepsTest, TheTraceSaysWhyAPieceIsNotPutOn) {
         EquipSet kind;
         int id, part;
         std::string reason;
-    };
-    auto levelBelow = [](float bound) {
-        auto level = Make<Requirements::LevelRequirementType>();
-        level->check = Make<ValueCheck>(bound);
-        level->check->type = ValueCheckType::IsLess;
-        auto selection = Make<Requirements::StatusRequirementSelection>();
-        selection->settings = level;
-        selection->type = level->GetClassInfo().FullName();
-        auto requirement = Make<StatusRequirement>();
-        requirement->status = selection;
-        return requirement;
     };
     List<Case> cases = {
         {[] {}, EquipSet::Armor, kShield, kMainHand,
@@ -259,10 +332,16 @@ TEST_F(EquipmentStepsTest, TheTraceSaysWhyAPieceIsNotPutOn) {
          },
          EquipSet::Armor, kHelmet, kTop, "the combatant's available equipment leaves it out"},
         {[&] {
-             Qarn::Armors()->Get(kHelmet)->equipRequirements->statusRequirement = {levelBelow(10), levelBelow(0)};
+             Qarn::Armors()->Get(kHelmet)->equipRequirements->statusRequirement = {LevelBelow(10), LevelBelow(0)};
          },
          EquipSet::Armor, kHelmet, kTop, "its equipRequirements fail (All needed; statusRequirement 1 fails first)"},
+        {[] {
+             Qarn::Armors()->Get(kHelmet)->partSet = {On(EquipType::Single, {false, false, false})};
+         },
+         EquipSet::Armor, kHelmet, kTop, "none of its part sets names an equipment part that the combatant has"},
         {[] {}, EquipSet::Weapon, kBlade, 7, "part 7 is not one of the combatant's 3 parts"},
+        {[] {}, EquipSet::None, 0, kTop, "it is no weapon or armour"},
+        {[] {}, EquipSet::Armor, 5, kTop, "it names no equipment"},
     };
     for (int i = 0; i < cases.Count(); ++i) {
         StartProject();
