@@ -111,6 +111,24 @@ TEST_F(CombatantAnimationsTest, TheTraceSaysWhyATypePlaysNothing) {
                     }));
 }
 
+/// Traced, a model with no way to animate is told of once, whatever types are asked of it after.
+TEST_F(CombatantAnimationsTest, TheTraceTellsOfAModelWithNoWayToAnimateOnce) {
+    Kind()->animationSystem = AnimationSystem::StateMachine;  // the body has a clip player, but no animator
+    const auto types = Qarn::AnimationTypes();
+    const auto stranger = SpawnedStranger();
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    for (int typeID : {types->jumpID, types->idleID, types->jumpID, types->deathID}) {
+        EXPECT_EQ(stranger->Animations()->Play(typeID), AnimInfo::None()) << typeID;
+    }
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              List<std::string>{"trace animation of \"" + stranger->GetName() + "\": plays nothing for the type \"" +
+                                types->GetName(types->jumpID) +
+                                "\", since its model has no clip player, animator or custom "
+                                "animation component, so no other type plays either"});
+}
+
 TEST_F(CombatantAnimationsTest, MovingFastShowsTheFastestMoveTheModelHasAndStandingStillTheIdle) {
     const auto stranger = SpawnedStranger();
     Step();
