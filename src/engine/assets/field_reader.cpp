@@ -1,6 +1,7 @@
 #include "engine/assets/field_reader.h"
 
 #include "engine/assets/asset_library.h"
+#include "engine/assets/file_source.h"
 #include "engine/assets/json_values.h"
 #include "engine/assets/storage_hooks.h"
 #include "engine/scene/world_object.h"
@@ -196,6 +197,13 @@ Ref<Managed> FieldReader::Resolve(const std::string& text, const ClassInfo& decl
 
 Ref<Managed> FieldReader::ReadRecordFile(const std::string& path, const ClassInfo& declared) {
     Ref<Managed> record = declared.Create();
+    const bool isContent = static_cast<bool>(As<IFileContent>(record));
+    // A file's content is the same wherever the text names it, and is read once: a list that names one file many times
+    // costs a reference a time, not the file's size.
+    const std::pair<std::string, const ClassInfo*> key(TidyPath(path), &declared);
+    if (const auto read = fileContents.find(key); isContent && read != fileContents.end()) {
+        return read->second;
+    }
     library.Open(path, [&](const AssetFile& file) {
         if (const auto content = As<IFileContent>(record)) {
             content->ReadFile(file);
@@ -203,6 +211,9 @@ Ref<Managed> FieldReader::ReadRecordFile(const std::string& path, const ClassInf
             record = ReadInline(file.ReadJson(), declared, record);
         }
     });
+    if (isContent) {
+        fileContents.emplace(key, record);
+    }
     return record;
 }
 

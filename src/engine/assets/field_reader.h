@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/assets/fwd.h"
 #include "engine/scene/fwd.h"
 #include "engine/storage/fwd.h"
@@ -29,6 +31,8 @@ private:
 
     AssetLibrary& library;
     List<Ref<WorldObject>> objects;
+    /// The records with a file format of their own read so far, by the file's tidy path and the class read as.
+    std::map<std::pair<std::string, const ClassInfo*>, Ref<Managed>> fileContents;
 };
 
 }  // namespace Engine

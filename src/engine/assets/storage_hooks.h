@@ -15,7 +15,7 @@ public:
 };
 
 /// For a record with a file format of its own. Where a scene, a model or an asset gives a path for such a record, a new
-/// one reads that file.
+/// one reads that file; the same text naming the file again gets that one, whose content nothing changes.
 class IFileContent {
 public:
     virtual ~IFileContent() = default;

@@ -6,6 +6,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/project_check.h"
 #include "framework/events/core/game_event.h"
@@ -448,6 +449,20 @@ TEST_F(FilePlacesTest, AProjectsKeyOrFileThatIsReadAsNoKindOrAsTwoIsToldAtItsPla
             [](const std::string& warning) { return warning.starts_with("data/project.asset"); });
         EXPECT_EQ(warnings, project.warnings) << project.keys << " of " << project.data;
     }
+}
+
+// A file that a project names again, however its path is spelt, is read once, so that a list of many mentions of a
+// long file costs a reference each and not the file's size.
+TEST_F(FilePlacesTest, AFileThatTheProjectNamesAgainIsReadOnce) {
+    WriteGame("<items>\n</items>\n");
+    WriteGameFile("data/project.asset", R"({"class": "QarnProjectAsset", "keys": ["items", "itemz", "weapons"],
+        "data": ["data/items.xml", "data/./items.xml", "data//items.xml"]})");
+    OpenGameAnew();
+    const auto project = As<QarnProjectAsset>(Engine::Assets::Load("data/project.asset"));
+    ASSERT_EQ(project->data.Count(), 3);
+    EXPECT_EQ(project->data[0].Get(), project->data[1].Get());
+    EXPECT_EQ(project->data[0].Get(), project->data[2].Get());
+    EXPECT_EQ(project->data[0]->Origin(), "data/items.xml");
 }
 
 TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysWhereverTheFileLies) {
