@@ -455,6 +455,20 @@ TEST_F(ModelReaderTest, AMaterialThatTheFileMarksUnlitShowsItsColourWhateverTheL
     }
 }
 
+/// The test file, whose one material is given by its members after its name, with one picture that its textures read,
+/// declaring that it needs texture transforms.
+std::string WithTextureTransforms(const std::string& material) {
+    return ModelTestFile()
+        .With(R"("asset": {"version": "2.0"},)",
+              R"("asset": {"version": "2.0"}, "extensionsRequired": ["KHR_texture_transform"], )"
+              R"("extensionsUsed": ["KHR_texture_transform"], "textures": [{"source": 0}], )"
+              R"("images": [{"uri": "skin.png"}],)")
+        .With(R"("name": "Skin", "alphaMode": "MASK", "alphaCutoff": 0.3, "doubleSided": true,
+  "pbrMetallicRoughness": {"baseColorFactor": [1, 0.5, 0.25, 0.5], "metallicFactor": 0, "roughnessFactor": 0.75}})",
+              R"("name": "Skin", )" + material)
+        .Embedded();
+}
+
 TEST_F(ModelReaderTest, EachTextureOfAMaterialIsMovedTurnedAndScaledByItsOwnTransform) {
     // Each transform turns its texture a quarter, scales it by 2 and 3 and moves it by an offset of its own, (0.5 + k,
     // 0.25): in the file, where v runs down the picture, (u, v) reads at (3 v + 0.5 + k, 0.25 - 2 u), which is
@@ -466,21 +480,11 @@ TEST_F(ModelReaderTest, EachTextureOfAMaterialIsMovedTurnedAndScaledByItsOwnTran
     const std::string material = R"("pbrMetallicRoughness": {)" + transformed("baseColorTexture", 0) + ", " +
                                  transformed("metallicRoughnessTexture", 1) + "}, " + transformed("normalTexture", 2) +
                                  ", " + transformed("occlusionTexture", 3) + R"(, "emissiveTexture": {"index": 0}})";
-    const std::string text =
-        ModelTestFile()
-            .With(R"("asset": {"version": "2.0"},)",
-                  R"("asset": {"version": "2.0"}, "extensionsRequired": ["KHR_texture_transform"], )"
-                  R"("extensionsUsed": ["KHR_texture_transform"], "textures": [{"source": 0}], )"
-                  R"("images": [{"uri": "skin.png"}],)")
-            .With(R"("name": "Skin", "alphaMode": "MASK", "alphaCutoff": 0.3, "doubleSided": true,
-  "pbrMetallicRoughness": {"baseColorFactor": [1, 0.5, 0.25, 0.5], "metallicFactor": 0, "roughnessFactor": 0.75}})",
-                  R"("name": "Skin", )" + material)
-            .Embedded();
     std::vector<std::string> warnings;
     const ModelSources sources{.readFile = kNoFiles.readFile,
                                .loadTexture = [](const std::string&) { return Make<Texture>(); },
                                .warn = [&](const std::string& message) { warnings.push_back(message); }};
-    const Ref<Material> read = ReadModel(text, sources, {})->Contents().materials[0];
+    const Ref<Material> read = ReadModel(WithTextureTransforms(material), sources, {})->Contents().materials[0];
     using namespace MaterialProperty;
     const std::pair<const std::string&, const std::string&> rows[] = {{kMainTextureUvU, kMainTextureUvV},
                                                                       {kMetallicMapUvU, kMetallicMapUvV},
@@ -498,6 +502,27 @@ TEST_F(ModelReaderTest, EachTextureOfAMaterialIsMovedTurnedAndScaledByItsOwnTran
     // The modelling tool's mapping node, which it marks as needed.
     ReadModel(MadeModelFile("exported_mapped.glb"), sources, {});
     EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
+TEST_F(ModelReaderTest, ATextureTransformThatNamesASetOfCoordinatesReadsItInPlaceOfTheTexturesOwn) {
+    struct Case {
+        const char* texture;
+        int read;
+    };
+    const Case cases[] = {
+        {R"({"index": 0, "extensions": {"KHR_texture_transform": {"texCoord": 1}}})", 1},
+        {R"({"index": 0, "texCoord": 1, "extensions": {"KHR_texture_transform": {"texCoord": 0}}})", 0},
+        {R"({"index": 0, "texCoord": 1, "extensions": {"KHR_texture_transform": {"scale": [2, 2]}}})", 1},
+    };
+    const ModelSources sources{.readFile = kNoFiles.readFile,
+                               .loadTexture = [](const std::string&) { return Make<Texture>(); }};
+    for (const auto [texture, read] : cases) {
+        const std::string material = R"("normalTexture": )" + std::string(texture) +
+                                     R"(, "pbrMetallicRoughness": {"baseColorTexture": )" + texture + "}}";
+        const Ref<Material> made = ReadModel(WithTextureTransforms(material), sources, {})->Contents().materials[0];
+        EXPECT_EQ(made->GetInt(MaterialProperty::kMainTextureUv), read) << texture;
+        EXPECT_EQ(made->GetInt(MaterialProperty::kNormalMapUv), read) << texture;
+    }
 }
 
 // A file that declares the emission's strength is parsed again past the other extensions that it declares, and each
