@@ -17,23 +17,42 @@ bool BelongsToPass(const std::string& name) {
     return name.size() > 1 && name[0] == 'u' && name[1] >= 'A' && name[1] <= 'Z';
 }
 
+/// A fragment stage of a surface's, which reads the texture coordinates moved or as they are.
+std::string SurfaceFragment(const std::string& shade, bool moved, const char* stage) {
+    return Glsl::kShadePrelude + shade + "\n" + (moved ? Glsl::kMovedSurfaceTexCoords : Glsl::kSurfaceTexCoords) +
+           stage;
+}
+
 }  // namespace
 
-GlMaterials::Programs::Programs(const std::string& shade)
-    : surface(Glsl::kSurfaceVertex,
-              Glsl::kShadePrelude + shade + "\n" + Glsl::kSurfaceTexCoords + Glsl::kSurfaceFragment),
+GlMaterials::Programs::Programs(const std::string& shade, bool moved)
+    : surface(Glsl::kSurfaceVertex, SurfaceFragment(shade, moved, Glsl::kSurfaceFragment)),
       flat(Glsl::kFlatVertex, Glsl::kShadePrelude + shade + "\n" + Glsl::kFlatFragment),
-      cutOutShadow(Glsl::kSurfaceVertex,
-                   Glsl::kShadePrelude + shade + "\n" + Glsl::kSurfaceTexCoords + Glsl::kCutOutShadowFragment) {}
+      cutOutShadow(Glsl::kSurfaceVertex, SurfaceFragment(shade, moved, Glsl::kCutOutShadowFragment)) {}
 
 GlMaterials::GlMaterials(GlTextures& textures)
-    : textures(textures), plain(Make<Material>()), defaults(Glsl::kDefaultShade) {}
+    : textures(textures), plain(Make<Material>()), defaults(Glsl::kDefaultShade, /*moved=*/false) {}
 
-const std::optional<GlMaterials::Programs>& GlMaterials::ProgramsOf(Ref<Shader> shader) {
-    const auto [entry, isNew] = compiled.try_emplace(shader->Source());
+const GlMaterials::Programs& GlMaterials::ProgramsFor(Ref<Material> material) {
+    const bool own = material->shader && CanCompile(material->shader);
+    if (!material->MovesTextureCoordinates()) {
+        return own ? *ProgramsOf(material->shader) : defaults;
+    }
+    if (!own) {
+        if (!movedDefaults) {
+            movedDefaults.emplace(Glsl::kDefaultShade, /*moved=*/true);
+        }
+        return *movedDefaults;
+    }
+    const std::optional<Programs>& moved = ProgramsOf(material->shader, /*moved=*/true);
+    return moved ? *moved : *ProgramsOf(material->shader);
+}
+
+const std::optional<GlMaterials::Programs>& GlMaterials::ProgramsOf(Ref<Shader> shader, bool moved) {
+    const auto [entry, isNew] = (moved ? compiledMoved : compiled).try_emplace(shader->Source());
     if (isNew) {
         try {
-            entry->second.emplace(shader->Source() + shader->Closing());
+            entry->second.emplace(shader->Source() + shader->Closing(), moved);
         } catch (const Error& error) {
             LogWarning("The shader " + shader->Name() + " does not compile: " + error.what());
         }
@@ -46,8 +65,7 @@ const GlProgram& GlMaterials::Use(Pass pass, Ref<Material> material, Ref<Texture
     if (!material) {
         material = plain;
     }
-    const Programs& programs =
-        material->shader && CanCompile(material->shader) ? *ProgramsOf(material->shader) : defaults;
+    const Programs& programs = ProgramsFor(material);
     const GlProgram& program = pass == Pass::Surface ? programs.surface
                                : pass == Pass::Flat  ? programs.flat
                                                      : programs.cutOutShadow;

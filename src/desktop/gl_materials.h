@@ -24,20 +24,25 @@ public:
                          const Engine::Vector2& targetSize);
 
 private:
+    /// The programs of a shader. The moved ones read each texture's coordinates through its transform; they are
+    /// compiled apart, for the materials that have one, so that the others draw as quickly as without.
     struct Programs {
-        explicit Programs(const std::string& shade);
+        Programs(const std::string& shade, bool moved);
         GlProgram surface;
         GlProgram flat;
         GlProgram cutOutShadow;
     };
 
-    const std::optional<Programs>& ProgramsOf(Ref<Engine::Shader> shader);
+    const Programs& ProgramsFor(Ref<Engine::Material> material);
+    const std::optional<Programs>& ProgramsOf(Ref<Engine::Shader> shader, bool moved = false);
 
     GlTextures& textures;
     Ref<Engine::Material> plain;
     Programs defaults;
+    std::optional<Programs> movedDefaults;
     /// By the shader's text, so that loading a shader again compiles nothing.
     std::unordered_map<std::string, std::optional<Programs>> compiled;
+    std::unordered_map<std::string, std::optional<Programs>> compiledMoved;
 };
 
 }  // namespace Desktop

@@ -89,6 +89,14 @@ const char* const kSurfaceTexCoords = R"(
 in vec2 vUv;
 in vec2 vUv2;
 
+// The texture coordinates of a set, as they are.
+vec2 uUv(int set, vec4 toU, vec4 toV) { return set == 1 ? vUv2 : vUv; }
+)";
+
+const char* const kMovedSurfaceTexCoords = R"(
+in vec2 vUv;
+in vec2 vUv2;
+
 // The texture coordinates of a set, moved, turned and scaled by the rows of a texture's transform, if it has one.
 vec2 uUv(int set, vec4 toU, vec4 toV) {
     vec2 uv = set == 1 ? vUv2 : vUv;

@@ -14,8 +14,10 @@ extern const char* const kDefaultShade;
 inline const std::string kDecodedPrefix = "uSrgb";
 
 extern const char* const kSurfaceVertex;
-/// The surface's texture coordinates, as its fragment stages read them; precedes them.
+/// The surface's texture coordinates, as its fragment stages read them; precedes them. The moved ones apply each
+/// texture's transform, which a material without any need not pay for.
 extern const char* const kSurfaceTexCoords;
+extern const char* const kMovedSurfaceTexCoords;
 extern const char* const kSurfaceFragment;
 extern const char* const kFlatVertex;
 extern const char* const kFlatFragment;

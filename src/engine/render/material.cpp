@@ -107,6 +107,15 @@ bool Material::HasProperty(const std::string& name) const {
     return FindCommon(name) || ofModels || Find(name) || (shader && shader->DeclaresUniform(name));
 }
 
+bool Material::MovesTextureCoordinates() const {
+    static const std::string* const kRowsU[] = {&kMainTextureUvU, &kNormalMapUvU, &kEmissionMapUvU, &kMetallicMapUvU,
+                                                &kOcclusionMapUvU};
+    return std::ranges::any_of(kRowsU, [&](const std::string* row) {
+        const Ref<ShaderValue> value = Find(*row);
+        return value && value->color.a != 0;
+    });
+}
+
 Color Material::GetColor(const std::string& name) const {
     if (const auto field = CommonField<Color>(name)) {
         return this->*field;

@@ -99,6 +99,9 @@ public:
     /// True for the common properties, for the shader's uniforms and for whatever has been set.
     bool HasProperty(const std::string& name) const;
 
+    /// Whether any of its textures reads its coordinates moved, turned or scaled: where a `U` row's alpha is not 0.
+    bool MovesTextureCoordinates() const;
+
     /// A property that has not been set reads as zero, or as no texture.
     Color GetColor(const std::string& name) const;
     void SetColor(const std::string& name, const Color& value);
