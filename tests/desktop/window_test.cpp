@@ -610,6 +610,11 @@ TEST_F(ModelLooksPictureTest, ATextureThatTheModellingToolMapsShowsMovedTurnedAn
         DrawPanel(panel);
         EXPECT_LT(Differing(tool, picture), 50) << panel;
     }
+    // A shader of the material's own reads them so moved too.
+    MaterialOf("Mapped")->shader =
+        Make<Shader>("vec4 Shade(vec2 uv) { return uShown(texture(_MainTex, uv), uSrgb_MainTex) * _Color; }");
+    DrawPanel("Mapped");
+    EXPECT_LT(Differing(tool, picture), 50) << "with a shader of its own";
 }
 
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
