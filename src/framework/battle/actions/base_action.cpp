@@ -160,6 +160,19 @@ void BaseAction::LowerBlocks() {
     }
 }
 
+void BaseAction::Trace(const std::string& what) {
+    auto shortcut = Shortcut();
+    PlayTrace::Write("action \"" + (shortcut ? shortcut->GetName() : GetClassInfo().SimpleName()) + "\" of \"" +
+                     (user ? user->GetName() : std::string()) + "\": " + what);
+}
+
+void BaseAction::TraceWait(const std::string& why) {
+    if (why != tracedWait) {
+        tracedWait = why;
+        Trace("waits, since " + why);
+    }
+}
+
 void BaseAction::PerformAction() {
     ended = false;
     RaiseBlocks();
@@ -174,9 +187,7 @@ void BaseAction::PerformAction() {
     // Without a user there is nobody to perform it, even when the use test is switched off.
     const char* why = user ? UseHindrance() : "it has no user";
     if (why && PlayTrace::Events()) {
-        auto shortcut = Shortcut();
-        PlayTrace::Write("action \"" + (shortcut ? shortcut->GetName() : GetClassInfo().SimpleName()) + "\" of \"" +
-                         (user ? user->GetName() : std::string()) + "\": is not performed, since " + why);
+        Trace(std::string("is not performed, since ") + why);
     }
     if (!why) {
         StartPerforming();

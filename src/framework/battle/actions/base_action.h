@@ -68,6 +68,10 @@ public:
     /// Why `CanUse` fails, in the play trace's words, or null when it holds; a kind of action with reasons of its own
     /// tells them here.
     virtual const char* UseHindrance() { return CanUse() ? nullptr : "it cannot be used now"; }
+    /// Writes a play trace line about the action: `action "NAME" of "USER": WHAT`.
+    void Trace(const std::string& what);
+    /// Tells the play trace why the action waits in the battle's queue, once until the cause changes.
+    void TraceWait(const std::string& why);
     virtual bool IgnoreCanUse() { return ignoreCanUse; }
     virtual void SetIgnoreCanUse(bool value) { ignoreCanUse = value; }
 
@@ -113,6 +117,8 @@ public:
     virtual bool InRange();
     virtual bool InBattleRange();
     virtual bool InRange(Ref<Combatant>) { return true; }
+    /// Why the combatant is out of the use range, in the play trace's words; none when it is in it.
+    virtual const char* RangeMiss(Ref<Combatant>) { return nullptr; }
     virtual bool InRange(const Vector3&) { return true; }
     virtual void ClampToRange(Vector3&) {}
     virtual void MoveAITick();
@@ -205,6 +211,7 @@ protected:
     float actionCost = 0.0f;
     float originalActionCost = 0.0f;  ///< What was booked on the user's bar.
     bool tooltipDisplayed = false;
+    std::string tracedWait;  ///< The cause of waiting last told.
 
 private:
     bool UserIsPlayer();

@@ -198,6 +198,15 @@ bool TargetRangeAction::InRange(Ref<Combatant> combatant) {
     return settings && settings->InUseRange(user, combatant, As<IVariableSource>(Shortcut()));
 }
 
+const char* TargetRangeAction::RangeMiss(Ref<Combatant> combatant) {
+    if (!combatant || !user) {
+        return nullptr;
+    }
+    auto settings = GetTargetSettings();
+    return settings ? settings->UseRangeMiss(user, combatant, As<IVariableSource>(Shortcut()))
+                    : "cannot be reached, since the action has no target settings";
+}
+
 bool TargetRangeAction::InRange(const Vector3& position) {
     if (!user) {
         return true;

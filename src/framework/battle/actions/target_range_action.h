@@ -38,6 +38,7 @@ public:
     bool TargetNone() override;
     using BaseAction::InRange;
     bool InRange(Ref<Combatant> combatant) override;
+    const char* RangeMiss(Ref<Combatant> combatant) override;
     bool InRange(const Vector3& position) override;
     void ClampToRange(Vector3& position) override;
     bool CanUse() override;

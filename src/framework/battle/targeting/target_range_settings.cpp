@@ -147,6 +147,12 @@ bool TargetUseRangeSettings::InRange(Ref<Combatant> user, Ref<Combatant> target,
     return !chosen || chosen->InRange(user, target);
 }
 
+const char* TargetUseRangeSettings::Miss(Ref<Combatant> user, Ref<Combatant> target,
+                                         Ref<IVariableSource> source) const {
+    auto chosen = Chosen(user, source);
+    return chosen ? chosen->Miss(user, target) : nullptr;
+}
+
 bool TargetUseRangeSettings::InRange(Ref<Combatant> user, Vector3 position, Ref<IVariableSource> source) const {
     auto chosen = Chosen(user, source);
     return !chosen || chosen->InRange(user, position);

@@ -56,6 +56,7 @@ public:
 
     Ref<UseRange> GetConditionalRange(Ref<Combatant> user, Ref<IVariableSource> source) const;
     bool InRange(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source) const;
+    const char* Miss(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source) const;
     bool InRange(Ref<Combatant> user, Vector3 position, Ref<IVariableSource> source) const;
     bool CellInRange(Ref<Combatant> user, Ref<BattleGridCellComponent> cell, Ref<IVariableSource> source) const;
     List<Ref<Combatant>> GetInRange(Ref<Combatant> user, Ref<IVariableSource> source, Consider isEnemy,

@@ -188,6 +188,10 @@ bool TargetSettings::InUseRange(Ref<Combatant> user, Ref<Combatant> target, Ref<
     return TargetSelf() || useRange->InRange(user, target, source);
 }
 
+const char* TargetSettings::UseRangeMiss(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source) {
+    return TargetSelf() ? nullptr : useRange->Miss(user, target, source);
+}
+
 bool TargetSettings::InUseRange(Ref<Combatant> user, Vector3 position, Ref<IVariableSource> source) {
     return TargetSelf() || useRange->InRange(user, position, source);
 }

@@ -48,6 +48,8 @@ public:
 
     // The use range.
     bool InUseRange(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source);
+    /// Why the target is out of the use range, in the play trace's words; none when it is in it.
+    const char* UseRangeMiss(Ref<Combatant> user, Ref<Combatant> target, Ref<IVariableSource> source);
     bool InUseRange(Ref<Combatant> user, Vector3 position, Ref<IVariableSource> source);
     bool CellInUseRange(Ref<Combatant> user, Ref<BattleGridCellComponent> cell, Ref<IVariableSource> source);
     void ClampToUseRange(Ref<Combatant> user, Vector3& position, Ref<IVariableSource> source);

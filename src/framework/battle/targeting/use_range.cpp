@@ -71,6 +71,11 @@ bool UseRange::InRange(Ref<Combatant> user, Ref<Combatant> target) const {
     return !range || range->InRange(user, target);
 }
 
+const char* UseRange::Miss(Ref<Combatant> user, Ref<Combatant> target) const {
+    auto range = Resolve();
+    return range ? range->Miss(user, target) : nullptr;
+}
+
 bool UseRange::InRange(Ref<Combatant> user, Vector3 position) const {
     auto range = Resolve();
     return !range || range->InRange(user, position);
@@ -149,26 +154,31 @@ bool BattleRangeSetting::CellInRange(Ref<Combatant> user, Ref<BattleGridCellComp
 }
 
 bool BattleRangeSetting::InRange(Ref<Combatant> user, Ref<Combatant> target) const {
+    return Miss(user, target) == nullptr;
+}
+
+const char* BattleRangeSetting::Miss(Ref<Combatant> user, Ref<Combatant> target) const {
     if (GridDecides(user)) {
-        return gridSettings->InRange(user, -1, target);
+        return gridSettings->InRange(user, -1, target) ? nullptr : "is not on a cell of its grid range";
     }
     if (!AppliesTo(user)) {
-        return true;
+        return nullptr;
     }
     if (useMin && minRange && !minRange->OutOfRange(user, target)) {
-        return false;
+        return "is not farther than its minRange";
     }
     if (useMax && maxRange && !maxRange->InRange(user, target)) {
-        return false;
+        return "is beyond its maxRange";
     }
     if (useCombatantTrigger && combatantTrigger && !combatantTrigger->Check(user, target)) {
-        return false;
+        return "is not within its combatantTrigger";
     }
     if (checkHeight && heightCheck && !heightCheck->Check(user, target)) {
-        return false;
+        return "is too far above or below the user for its heightCheck";
     }
-    return !raycastLOS || raycastLOS->Check(user ? user->WorldObject() : Ref<WorldObject>(),
-                                            target ? target->WorldObject() : Ref<WorldObject>());
+    const bool inSight = !raycastLOS || raycastLOS->Check(user ? user->WorldObject() : Ref<WorldObject>(),
+                                                          target ? target->WorldObject() : Ref<WorldObject>());
+    return inSight ? nullptr : "is out of the user's line of sight (raycastLOS)";
 }
 
 bool BattleRangeSetting::InRange(Ref<Combatant> user, Vector3 position) const {

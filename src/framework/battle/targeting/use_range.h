@@ -20,6 +20,8 @@ public:
     Ref<BattleRangeSetting> custom;
 
     bool InRange(Ref<Combatant> user, Ref<Combatant> target) const;
+    /// Why the target is out of the range, in the play trace's words; none when it is in it.
+    const char* Miss(Ref<Combatant> user, Ref<Combatant> target) const;
     bool InRange(Ref<Combatant> user, Vector3 position) const;
     bool CellInRange(Ref<Combatant> user, Ref<BattleGridCellComponent> cell) const;
     void ClampToRange(Ref<Combatant> user, Vector3& position) const;
@@ -59,6 +61,8 @@ public:
 
     void SetData(Ref<DataObject> data) override;
     bool InRange(Ref<Combatant> user, Ref<Combatant> target) const;
+    /// The first limit the target fails, in the order they are tested; none when it is in range.
+    const char* Miss(Ref<Combatant> user, Ref<Combatant> target) const;
     bool InRange(Ref<Combatant> user, Vector3 position) const;
     bool CellInRange(Ref<Combatant> user, Ref<BattleGridCellComponent> cell) const;
     void ClampToRange(Ref<Combatant> user, Vector3& position) const;

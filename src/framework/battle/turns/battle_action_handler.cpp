@@ -8,6 +8,7 @@
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/gui/pointer/cursor_settings.h"
@@ -129,9 +130,35 @@ Ref<BaseAction> BattleActionHandler::NextPerformable() {
             actionList.RemoveAt(i);
             return action;
         }
+        if (PlayTrace::Events()) {
+            action->TraceWait(WhyItWaits(action, qualifies));
+        }
         ++i;
     }
     return {};
+}
+
+std::string BattleActionHandler::WhyItWaits(Ref<BaseAction> action, bool qualifies) {
+    auto actions = action->User()->Actions();
+    if (!qualifies) {
+        switch (actions->ActionState()) {
+            case CombatantActionState::Casting:
+                return "its user casts another action";
+            case CombatantActionState::InAction:
+            case CombatantActionState::EndingAction:
+                return "its user is busy with another action";
+            case CombatantActionState::Available:
+                break;
+        }
+        return "its user's timebar has not reached the point its battle system asks for";
+    }
+    if (action->moveToTarget) {
+        return "its user moves to its target first";
+    }
+    auto nearest = action->GetNearestTarget();
+    const char* miss = action->RangeMiss(nearest);
+    return "its nearest target \"" + (nearest ? nearest->GetName() : std::string()) + "\" " +
+           (miss ? miss : "is out of its use range");
 }
 
 void BattleActionHandler::ChangeOrderFromUser(Ref<Combatant> combatant, int change) {

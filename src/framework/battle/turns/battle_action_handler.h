@@ -55,6 +55,8 @@ private:
     bool IsSpecial(Ref<BaseAction> action);
     /// A system is set and the battle's end has not begun.
     bool IsRunning();
+    /// The play trace's words for why an action stays in the queue this time.
+    static std::string WhyItWaits(Ref<BaseAction> action, bool qualifies);
 
     List<Ref<BaseAction>> actionList;
     List<Ref<BaseAction>> activeActions;

@@ -1,4 +1,6 @@
 #include "framework/battle/systems/battle_system_test.h"
+#include "framework/core/play_trace.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -60,6 +62,32 @@ TEST_F(BattleActionHandlerTest, ARemovedTargetLeavesItsActionQueued) {
     handler->RemoveTarget(x);
     EXPECT_TRUE(attack->target.IsEmpty());
     EXPECT_EQ(Drain(), "A");
+}
+
+// Traced, an action left in the queue says why it waits, once until the cause changes.
+TEST_F(BattleActionHandlerTest, TheTraceSaysWhyAnActionWaits) {
+    auto walking = Queue(a, "A");
+    walking->moveToTarget = true;
+    Queue(b, "B");
+    b->Actions()->SetActionState(CombatantActionState::InAction);
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    EXPECT_EQ(Drain(), "");
+    EXPECT_EQ(Drain(), "") << "the second frame tells nothing new";
+    walking->moveToTarget = false;
+    a->Actions()->SetActionState(CombatantActionState::Casting);
+    EXPECT_EQ(Drain(), "");
+    a->Actions()->SetActionState(CombatantActionState::Available);
+    b->Actions()->SetActionState(CombatantActionState::Available);
+    EXPECT_EQ(Drain(), "A B");
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(), (List<std::string>{
+                                        "trace action \"PlainAction\" of \"A\": waits, since its user moves to its "
+                                        "target first",
+                                        "trace action \"PlainAction\" of \"B\": waits, since its user is busy with "
+                                        "another action",
+                                        "trace action \"PlainAction\" of \"A\": waits, since its user casts another "
+                                        "action",
+                                    }));
 }
 
 TEST_F(BattleActionHandlerTest, TheBattleMayNotEndWhileAnActionRuns) {

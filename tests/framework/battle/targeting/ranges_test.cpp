@@ -289,6 +289,34 @@ TEST_F(RangesTest, AUseRangeKeepsTargetsBetweenItsMinimumAndMaximum) {
     EXPECT_EQ(range->GetTargets(hero, hero, Consider::Yes, Consider::No, Consider::Ignore), wolves);
 }
 
+// The play trace's words name the first limit a target fails, in the order the limits are tested.
+TEST_F(RangesTest, AMissNamesTheFirstLimitTheTargetFails) {
+    struct Case {
+        Vector3 at;
+        const char* miss;
+    };
+    auto setting = Make<BattleRangeSetting>();
+    setting->useMin = setting->useMax = true;
+    setting->minRange = Make<RangeValue>(2.0f, true, /*ignoreRadius=*/true, 0.0f);
+    setting->maxRange = Make<RangeValue>(5.0f, true, /*ignoreRadius=*/true, 0.0f);
+    setting->raycastLOS->useRaycast = true;
+    auto range = Make<UseRange>();
+    range->type = BattleRangeType::Custom;
+    range->custom = setting;
+    const auto user = At(NewGroup(kHeroes), {0, 0, 0});
+    auto wall = NewObject("Wall", {1.5f, 0, 0});
+    wall->AddComponent<BoxCollider>()->size = {1, 4, 4};
+    for (auto [at, miss] :
+         {Case{{1, 0, 0}, "is not farther than its minRange"}, Case{{6, 0, 0}, "is beyond its maxRange"},
+          Case{{4, 0, 0}, "is out of the user's line of sight (raycastLOS)"}, Case{{0, 0, 4}, nullptr}}) {
+        const auto wolf = At(NewGroup(kWolves), at);
+        Step();
+        EXPECT_STREQ(range->Miss(user, wolf), miss) << at.x << " " << at.z;
+        EXPECT_EQ(range->InRange(user, wolf), miss == nullptr) << at.x << " " << at.z;
+    }
+    EXPECT_EQ(Make<UseRange>()->Miss(user, user), nullptr) << "no range reaches everyone";
+}
+
 TEST_F(RangesTest, ClampingMovesAPointOntoTheNearestAllowedDistance) {
     const auto user = At(NewGroup(kHeroes), {0, 0, 0});
     auto setting = Make<BattleRangeSetting>();
