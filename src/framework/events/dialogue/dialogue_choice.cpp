@@ -270,6 +270,11 @@ void DialogueChoice::Show() {
         box->controlable = false;
     }
     const auto text = SpokenMessage(baseEvent, variables);
+    if (PlayTrace::Events()) {
+        if (auto why = WhyNothingShown(text, closeTime); !why.empty()) {
+            baseEvent->Trace(why);
+        }
+    }
     const auto name = SpeakerTitle(baseEvent, variables);
     auto portrait =
         useSpeaker && speakerPortrait ? baseEvent->GetActorPortrait(actorID, portraitType) : Ref<IPortrait>();
@@ -321,6 +326,7 @@ void DialogueChoice::CreateChoices(Ref<VariableHandler> variables) {
     }
     choices.Clear();
     choiceActions.Clear();
+    firstLeftOut.clear();
     if (choiceOption.IsEmpty()) {
         LogWarning("Warning: Choice dialogue without choices.");
         return;
@@ -331,9 +337,13 @@ void DialogueChoice::CreateChoices(Ref<VariableHandler> variables) {
         const char* hindrance = option->Hindrance(baseEvent);
         const bool available = hindrance == nullptr;
         if (!available && PlayTrace::Events()) {
+            const auto why = option->Explain(baseEvent, hindrance);
             baseEvent->Trace((option->showInactive ? "shows choice " + ToString(i) + " inactive, since "
                                                    : "leaves out choice " + ToString(i) + ", since ") +
-                             option->Explain(baseEvent, hindrance));
+                             why);
+            if (!option->showInactive && firstLeftOut.empty()) {
+                firstLeftOut = "choice " + ToString(i) + " since " + why;
+            }
         }
         if (!available && !option->showInactive) {
             continue;
@@ -344,6 +354,25 @@ void DialogueChoice::CreateChoices(Ref<VariableHandler> variables) {
         choices.Add(entry);
         choiceActions.Add(i);
     }
+}
+
+std::string DialogueChoice::WhyNothingShown(const std::string& text, float closeTime) const {
+    if (type == DialogueType::AutoClose && Qarn::GUI()->HideAutocloseDialogues() && !ignoreHiddenAutoclose) {
+        return "shows nothing, since auto-closing dialogues are hidden (a HideAutocloseDialoguesStep hid them) and "
+               "ignoreHiddenAutoclose is off";
+    }
+    if (type == DialogueType::Choice && choices.IsEmpty()) {
+        return choiceOption.IsEmpty() ? "shows no choice, since it has none"
+                                      : "shows no choice, since all " + ToString(choiceOption.Count()) +
+                                            " of its choices are left out; the first, " + firstLeftOut;
+    }
+    if (text.empty() && type != DialogueType::Choice) {
+        return "shows no line, since its message is empty in the game's language";
+    }
+    if (type == DialogueType::AutoClose && closeTime <= 0.0f) {
+        return "closes at once, since its time is " + ToString(closeTime);
+    }
+    return {};
 }
 
 float DialogueChoice::PlaySound(float closeTime) {

@@ -131,6 +131,8 @@ private:
     float PlaySound(float closeTime);
     void FollowActor(Ref<WorldObject> object);
     void Open();
+    /// The play trace's words for why the box shows the player nothing to read or pick; empty when it shows some.
+    std::string WhyNothingShown(const std::string& text, float closeTime) const;
 
     Ref<GUIBox> box;
     int current = -1;
@@ -138,6 +140,7 @@ private:
     /// The option picked in the open box, or -1: a box closed without a pick goes on at the step's next.
     int chosen = -1;
     List<Ref<ChoiceContent>> choices;
+    std::string firstLeftOut;  ///< Traced only: why the first choice left out of the open box is.
     List<int> choiceActions;
     Ref<AudioSource> playedAt;
     Ref<WorldObject> shownAt;

@@ -203,6 +203,85 @@ TEST_F(DialogueStepsTest, HiddenAndInactiveOptionsKeepTheirOwnExits) {
                     }));
 }
 
+// Traced, a dialogue that gives the player nothing to read or pick says why, once as it opens.
+TEST_F(DialogueStepsTest, TheTraceSaysWhyADialogueShowsNothing) {
+    struct Case {
+        std::string name;
+        std::function<void(Ref<DialogueChoice>)> setUp;
+        std::string told;
+    };
+    auto noVariables = [](Ref<ChoiceOption> option) {
+        option->useCondition = true;
+        option->variableOrigin->origin = VariableOrigin::Selected;
+    };
+    StartGame();
+    Hero();
+    const List<Case> cases = {
+        {"every choice left out",
+         [&](Ref<DialogueChoice> dialogue) {
+             for (auto option : dialogue->choiceOption) {
+                 noVariables(option);
+             }
+         },
+         "shows no choice, since all 2 of its choices are left out; the first, choice 0 since its variable "
+         "condition fails: its variableOrigin has no variables"},
+        {"a choice left inactive is still shown",
+         [&](Ref<DialogueChoice> dialogue) {
+             noVariables(dialogue->choiceOption[0]);
+             dialogue->choiceOption[0]->showInactive = true;
+             noVariables(dialogue->choiceOption[1]);
+         },
+         ""},
+        {"no choices", [](Ref<DialogueChoice> dialogue) { dialogue->choiceOption.Clear(); },
+         "shows no choice, since it has none"},
+        {"an empty message",
+         [](Ref<DialogueChoice> dialogue) {
+             dialogue->type = DialogueType::Message;
+             dialogue->message = {""};
+         },
+         "shows no line, since its message is empty in the game's language"},
+        {"an auto-closing text of no time",
+         [](Ref<DialogueChoice> dialogue) {
+             dialogue->type = DialogueType::AutoClose;
+             dialogue->time = Make<EventFloat>(0.0f);
+         },
+         "closes at once, since its time is 0"},
+        {"auto-closing texts hidden",
+         [](Ref<DialogueChoice> dialogue) {
+             dialogue->type = DialogueType::AutoClose;
+             dialogue->time = Make<EventFloat>(2.0f);
+             Qarn::GUI()->SetHideAutocloseDialogues(true);
+         },
+         "shows nothing, since auto-closing dialogues are hidden (a HideAutocloseDialoguesStep hid them) and "
+         "ignoreHiddenAutoclose is off"},
+        {"a message with a line",
+         [](Ref<DialogueChoice> dialogue) {
+             dialogue->type = DialogueType::Message;
+             Qarn::GUI()->SetHideAutocloseDialogues(false);
+         },
+         ""},
+    };
+    for (const auto& [name, setUp, told] : cases) {
+        auto step = Choice({-1, -1});
+        step->dialogue->message = {"Well met."};
+        setUp(step->dialogue);
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        auto event = RunBlocking({step});
+        PlayTrace::Set(false, false);
+        event->StopEvent(/*clearStarter=*/true);
+        Step(30);
+        List<std::string> shown;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.find(" shows no") != std::string::npos || line.find(" closes at once") != std::string::npos ||
+                line.find(" shows nothing") != std::string::npos) {
+                shown.Add(line.substr(line.find(") ") + 2));
+            }
+        }
+        EXPECT_EQ(shown, told.empty() ? List<std::string>{} : List<std::string>{told}) << name;
+        TestLog::TakeWarnings();
+    }
+}
+
 TEST_F(DialogueStepsTest, TheExitsAreNextThenCancelThenOneForEachOption) {
     auto step = Choice({4, 5});
     step->next = 3;
