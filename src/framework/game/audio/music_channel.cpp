@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/game/audio/audio_handler.h"
@@ -182,7 +183,7 @@ void MusicAudioSource::SwitchSources(Ref<MusicClip> clip) {
 // The channel
 
 MusicChannel::MusicChannel(Ref<WorldObject> parent, int index)
-    : worldObject(Make<WorldObject>("Music Channel " + std::to_string(index))) {
+    : index(index), worldObject(Make<WorldObject>("Music Channel " + std::to_string(index))) {
     worldObject->GetTransform()->SetParent(parent ? parent->GetTransform() : Ref<Transform>(), /*keepWorldPose=*/false);
     // Each pair's first source is added before its second, pair A's before pair B's.
     const auto a1 = AddAudioSource(worldObject);
@@ -266,7 +267,24 @@ void MusicChannel::FadeTargetVolume(Ref<MusicClip> clip, float fadeTime, EaseTyp
     }
 }
 
+void MusicChannel::TraceUnheard(Ref<MusicClip> clip) {
+    auto settings = clip->Settings();
+    const float maxVolume = settings ? settings->maxVolume : 1.0f;
+    if (clip->TargetVolume() * maxVolume * volume * MusicVolume() > 0) {
+        return;
+    }
+    auto audio = Qarn::Audio();
+    PlayTrace::Write("music \"" + (settings ? settings->name : std::string()) + "\" on music channel " +
+                     ToString(index) + ": is not heard, since it plays at volume 0 (its own volume " +
+                     ToString(clip->TargetVolume()) + ", its maxVolume " + ToString(maxVolume) + ", the channel's " +
+                     ToString(volume) + ", the music volume " + ToString(audio ? audio->RealMusicVolume() : 1.0f) +
+                     " and the global volume " + ToString(audio ? audio->GlobalVolume() : 1.0f) + ")");
+}
+
 void MusicChannel::Play(Ref<MusicClip> clip) {
+    if (clip && PlayTrace::Events()) {
+        TraceUnheard(clip);
+    }
     if (!CheckPlay(clip)) {
         FadeTargetVolume(clip, 0, EaseType::Linear, /*fade=*/false);
         return;
@@ -279,6 +297,9 @@ void MusicChannel::Play(Ref<MusicClip> clip) {
 }
 
 void MusicChannel::FadeIn(Ref<MusicClip> clip, float fadeTime, EaseType type) {
+    if (clip && PlayTrace::Events()) {
+        TraceUnheard(clip);
+    }
     if (!CheckPlay(clip)) {
         FadeTargetVolume(clip, fadeTime, type, /*fade=*/true);
         return;
@@ -301,6 +322,9 @@ void MusicChannel::FadeTo(Ref<MusicClip> clip, float fadeTime, EaseType type) {
     if (currentPlaying == Playing::Nothing) {
         FadeIn(clip, fadeTime, type);
         return;
+    }
+    if (clip && PlayTrace::Events()) {
+        TraceUnheard(clip);
     }
     if (!CheckPlay(clip)) {
         FadeTargetVolume(clip, fadeTime, type, /*fade=*/true);

@@ -97,6 +97,7 @@ protected:
 private:
     enum class Playing { Nothing, A, B, FadeAToB, FadeBToA };
 
+    int index = 0;
     Ref<WorldObject> worldObject;
     Ref<MusicAudioSource> sourceA;
     Ref<MusicAudioSource> sourceB;
@@ -119,6 +120,8 @@ private:
     void TickTargetVolume();
     void FadeBoth(Ref<MusicAudioSource> previousPair, Ref<MusicAudioSource> currentPair);
     void FollowSources();
+    /// Tells the play trace of music asked to play at a volume that comes to 0, naming each volume.
+    void TraceUnheard(Ref<MusicClip> clip);
 };
 
 }  // namespace QarnFramework

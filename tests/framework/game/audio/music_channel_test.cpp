@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_handler.h"
 #include "framework/game/audio/music_clip.h"
@@ -12,6 +13,7 @@
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/settings/registries/world_registries.h"
 #include "support/framework_test.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -142,6 +144,49 @@ protected:
 
     RecordingDevice device;
 };
+
+// Traced, music asked to play at a volume that comes to 0 says which volume is 0, once for each ask.
+TEST_F(MusicChannelTest, TheTraceSaysWhyMusicIsNotHeard) {
+    enum class Start { Play, FadeIn, FadeTo };
+    struct Case {
+        Start start;
+        float target, maxVolume, channel, music, global;
+        std::string volumes;
+    };
+    const int id = AddLoopingClip();
+    const List<Case> cases = {
+        {Start::Play, 0.5f, 1, 1, 1, 1, ""},
+        {Start::Play, 0, 1, 1, 1, 1, "its own volume 0, its maxVolume 1, the channel's 1, the music volume 1"},
+        {Start::FadeIn, 1, 0, 1, 1, 1, "its own volume 1, its maxVolume 0, the channel's 1, the music volume 1"},
+        {Start::FadeTo, 1, 1, 0, 1, 1, "its own volume 1, its maxVolume 1, the channel's 0, the music volume 1"},
+        {Start::Play, 1, 1, 1, 0, 1, "its own volume 1, its maxVolume 1, the channel's 1, the music volume 0"},
+        {Start::FadeTo, 1, 1, 1, 1, 0, "its own volume 1, its maxVolume 1, the channel's 1, the music volume 1"},
+    };
+    for (int i = 0; i < cases.Count(); ++i) {
+        const auto& c = cases[i];
+        Qarn::MusicClips()->Get(id)->maxVolume = c.maxVolume;
+        Channel()->SetVolume(c.channel);
+        Qarn::Audio()->SetMusicVolume(c.music);
+        Qarn::Audio()->SetGlobalVolume(c.global);
+        Channel()->Stop();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        switch (c.start) {
+            case Start::Play:
+                Channel()->Play(id, c.target, /*fromCurrentTime=*/false);
+                break;
+            case Start::FadeIn:
+                Channel()->FadeIn(id, c.target, /*fromCurrentTime=*/false, 1, EaseType::Linear);
+                break;
+            case Start::FadeTo:
+                Channel()->FadeTo(id, c.target, /*fromCurrentTime=*/false, 1, EaseType::Linear);
+                break;
+        }
+        PlayTrace::Set(false, false);
+        const auto line = "trace music \"Theme\" on music channel 0: is not heard, since it plays at volume 0 (" +
+                          c.volumes + " and the global volume " + ToString(c.global) + ")";
+        EXPECT_EQ(TestLog::TakeInfos(), c.volumes.empty() ? List<std::string>{} : List<std::string>{line}) << i;
+    }
+}
 
 TEST_F(MusicChannelTest, LoopPointsJoinWithoutAGapOrARepeatedSample) {
     // Also while the game is frozen: the jumps go on, on real time.
