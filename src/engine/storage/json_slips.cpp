@@ -1,5 +1,6 @@
 #include "engine/storage/json_slips.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "foundation/spelling.h"
@@ -67,17 +68,50 @@ std::string WordSlip(std::string_view word) {
     return "a text is written in double quotes: \"" + std::string(word) + "\"";
 }
 
-/// A number that has no digit before its point, or a sign of plus.
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+/// Whether a value may begin after what stands before `at`: the text's start, a key's ':', a ',' or a '['.
+bool BeginsAValue(std::string_view text, std::size_t at) {
+    const auto before = Before(text, at);
+    return !before || *before == ':' || *before == ',' || *before == '[';
+}
+
+/// A number that has no digit before its point, a second point, or a sign of plus.
 std::optional<std::string> NumberSlip(std::string_view text, std::size_t at) {
     const char c = text[at];
-    const bool digitAfter = at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])) != 0;
-    if (c == '.' && digitAfter) {
-        return "a number begins with a digit: write 0" + std::string(WordFrom(text, at));
+    const bool digitAfter = at + 1 < text.size() && IsDigit(text[at + 1]);
+    const char previous = at > 0 ? text[at - 1] : ' ';
+    if (c == '.' && digitAfter && IsDigit(previous)) {
+        const std::size_t start = WordStart(text, at);
+        return "a number has one point at most: a version or the like is a text, \"" +
+               std::string(WordFrom(text, start)) + "\"";
     }
-    if (c == '+' && (digitAfter || (at + 1 < text.size() && text[at + 1] == '.'))) {
+    if (c == '.' && digitAfter && (previous == '-' || BeginsAValue(text, at))) {
+        return "a number begins with a digit: write " + std::string(previous == '-' ? "-" : "") + "0" +
+               std::string(WordFrom(text, at));
+    }
+    if (c == '+' && (digitAfter || (at + 1 < text.size() && text[at + 1] == '.')) && BeginsAValue(text, at)) {
         return "a number has no sign of plus: write " + std::string(WordFrom(text, at + 1));
     }
     return std::nullopt;
+}
+
+/// A number written with a 0 before its digits, 08, which JSON reads as the number 0 and then another.
+std::optional<std::string> LeadingZeroSlip(std::string_view text, std::size_t at, std::string_view reason) {
+    if (reason.find("unexpected number literal") == std::string_view::npos || !IsDigit(text[at])) {
+        return std::nullopt;
+    }
+    const std::size_t start = WordStart(text, at);
+    if (start + 1 >= text.size() || text[start] != '0' || !IsDigit(text[start + 1])) {
+        return std::nullopt;
+    }
+    std::string number(WordFrom(text, start));
+    number.erase(0, std::min(number.find_first_not_of('0'), number.size() - 1));
+    return "a number begins with 0 only as 0 itself or before its point, as 0.5: write " +
+           std::string(start > 0 && text[start - 1] == '-' ? "-" : "") +
+           (number.starts_with('.') ? "0" + number : number);
 }
 
 /// A comma or a point where JSON has another: a comma after the last item of a list or the last member of an object,
@@ -95,12 +129,10 @@ std::optional<std::string> CommaSlip(std::string_view text, std::size_t at, std:
     }
     // In an object a comma is followed by a key; a number there is most likely the fraction of the number before it.
     if (reason.find("object key - unexpected number literal") != std::string_view::npos) {
+        // 1280,5 is a decimal comma; 1, 5 with a space is two values.
         const std::size_t start = WordStart(text, at + 1);
-        std::size_t comma = start;
-        while (comma > 0 && IsSpace(text[comma - 1])) {
-            --comma;
-        }
-        if (comma > 1 && text[comma - 1] == ',' && std::isdigit(static_cast<unsigned char>(text[comma - 2])) != 0) {
+        const std::size_t comma = start;
+        if (comma > 1 && text[comma - 1] == ',' && IsDigit(text[comma - 2])) {
             const std::size_t whole = WordStart(text, comma - 1);
             return "a fraction is written after a point, as " + std::string(text.substr(whole, comma - 1 - whole)) +
                    "." + std::string(WordFrom(text, start)) + ", and a comma parts the members of an object";
@@ -155,6 +187,12 @@ std::optional<std::string> JsonSlipAt(std::string_view text, std::size_t read, s
     }
     if (auto slip = NumberSlip(text, at)) {
         return slip;
+    }
+    if (auto slip = LeadingZeroSlip(text, at, reason)) {
+        return slip;
+    }
+    if (c == '+') {
+        return std::nullopt;  // Within a number, as 1+2, where no slip is known.
     }
     // The parser stops at a word's first letter that no literal has, or just after the word, as after "tru".
     const bool inWord = IsWordCharacter(c) || (at > 0 && IsWordCharacter(text[at - 1]));

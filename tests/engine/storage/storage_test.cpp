@@ -752,6 +752,12 @@ TEST_F(StorageTest, AJsonSlipThatAHandMakesIsToldWithWhatToWrite) {
         {"{'a': 1}", "column 2", "JSON takes texts and keys in double quotes, \"...\", not in single ones"},
         {"{\"a\": 1, # note\n\"b\": 2}", "column 10", "a comment in JSON begins with // or stands between /* and */"},
         {"{\"a\": .5}", "column 7", "a number begins with a digit: write 0.5"},
+        {"{\"a\": -.5}", "column 8", "a number begins with a digit: write -0.5"},
+        {"{\"version\": 1.0.2}", "column 16",
+         "a number has one point at most: a version or the like is a text, \"1.0.2\""},
+        {"{\"layer\": 08}", "column 12",
+         "a number begins with 0 only as 0 itself or before its point, as 0.5: write 8"},
+        {"[-0012]", "column 4", "a number begins with 0 only as 0 itself or before its point, as 0.5: write -12"},
         {"{\"a\": +2}", "column 7", "a number has no sign of plus: write 2"},
         {"{\"a\": 0x10}", "column 8", "numbers are written in decimal digits: 0x10 is 16"},
         {"{\"width\": 1280,5}", "column 16",
@@ -767,6 +773,14 @@ TEST_F(StorageTest, AJsonSlipThatAHandMakesIsToldWithWhatToWrite) {
             << test.text;
         EXPECT_THAT(error, HasSubstr("; " + test.says)) << test.text;
     }
+    // Where the text shows no slip that is known, the parser's own words stand alone: a sign within a number, and a
+    // comma with a space after it, which parts two values rather than a number's fraction.
+    EXPECT_EQ(ErrorOf([] { Json::Parse("{\"a\": 1+2}"); }),
+              "parse error at line 1, column 8: syntax error while parsing object - invalid literal; last read: '1+'; "
+              "expected '}'");
+    EXPECT_EQ(ErrorOf([] { Json::Parse("{\"a\": 1, 2}"); }),
+              "parse error at line 1, column 10: syntax error while parsing object key - unexpected number literal; "
+              "expected string literal");
     // A text in quotes that holds what would be a slip outside them is no slip, nor is a comment.
     EXPECT_NO_THROW(Json::Parse("{\"a\": \"1,}\", /* 'b', */ \"c\": [1, 2] // True\n}"));
 }
