@@ -118,8 +118,16 @@ std::string FileAt(const QarnProjectAsset& project, int index) {
     return file && !file->Origin().empty() ? file->Origin() : "data[" + ToString(index) + "]";
 }
 
-/// A key that no kind of settings has is a misspelt kind; a kind given again is read from its first file alone; a key
-/// past the files has none, and its kind keeps its defaults.
+/// Whether the key at `index`, given before at `first`, names the same file there: read once, as written.
+bool SameFileAgain(const QarnProjectAsset& project, int first, int index) {
+    const auto earlier = project.data.GetOr(first);
+    const auto again = project.data.GetOr(index);
+    return earlier == again || (earlier && again && !earlier->Origin().empty() && earlier->Origin() == again->Origin());
+}
+
+/// A key that no kind of settings has is a misspelt kind, an error as a file left unread by name; a kind given again
+/// with another file is read from its first file alone, and a key past the files has none, so its kind keeps its
+/// defaults. The game plays as the project's first files and defaults make it, so those two are warnings.
 List<ProjectFinding> KeysReadOtherwise(const QarnProjectAsset& project, const List<std::string>& kinds) {
     List<ProjectFinding> found;
     std::unordered_map<std::string, int> firstOf;
@@ -132,20 +140,24 @@ List<ProjectFinding> KeysReadOtherwise(const QarnProjectAsset& project, const Li
             const auto meant = NearestSpelling(key, kinds);
             found.Add({at, "no kind of settings is called '" + key + "', so " + FileAt(project, index) +
                                " is not read" + (meant ? "; did you mean '" + *meant + "'?" : "")});
-        } else if (first < index) {
-            found.Add({at, "the kind '" + key + "' is given again, first as keys[" + ToString(first) +
-                               "], and is read from its first file alone, so " + FileAt(project, index) +
-                               " is not read"});
-        } else if (index >= files) {
-            found.Add({at, "the kind '" + key + "' has no file, since data holds " + ToString(files) +
-                               (files == 1 ? " file" : " files") + " and keys " + ToString(project.keys.Count()) +
-                               ", each file in its key's place, so its settings are the defaults"});
+        } else if (first < index && !SameFileAgain(project, first, index)) {
+            found.Add({at,
+                       "the kind '" + key + "' is given again, first as keys[" + ToString(first) +
+                           "], and is read from its first file alone, so " + FileAt(project, index) + " is not read",
+                       false});
+        } else if (first == index && index >= files) {
+            found.Add({at,
+                       "the kind '" + key + "' has no file, since data holds " + ToString(files) +
+                           (files == 1 ? " file" : " files") + " and keys " + ToString(project.keys.Count()) +
+                           ", each file in its key's place, so its settings are the defaults",
+                       false});
         }
     }
     return found;
 }
 
 /// A file past the keys is no kind's; one read for two kinds is most likely a kind's file given in another's place.
+/// Either leaves the game as its other files make it, so both are warnings.
 List<ProjectFinding> FilesReadOtherwise(const QarnProjectAsset& project, const List<std::string>& kinds) {
     List<ProjectFinding> found;
     std::unordered_map<std::string, int> firstKeyOf;
@@ -166,9 +178,10 @@ List<ProjectFinding> FilesReadOtherwise(const QarnProjectAsset& project, const L
         }
     }
     for (int index = keys; index < project.data.Count(); ++index) {
-        found.Add({"data[" + ToString(index) + "]", FileAt(project, index) + " is of no kind, since keys holds " +
-                                                        ToString(keys) + " and data " + ToString(project.data.Count()) +
-                                                        ", each file in its key's place, so it is not read"});
+        found.Add({"data[" + ToString(index) + "]",
+                   FileAt(project, index) + " is of no kind, since keys holds " + ToString(keys) + " and data " +
+                       ToString(project.data.Count()) + ", each file in its key's place, so it is not read",
+                   false});
     }
     return found;
 }

@@ -418,16 +418,22 @@ TEST_F(FilePlacesTest, AProjectsKeyOrFileThatIsReadAsNoKindOrAsTwoIsToldAtItsPla
          items,
          {"data/project.asset:2:11: keys[0]: no kind of settings is called 'itemz', so data/items.xml is not read; "
           "did you mean 'items'?"}},
+        // The game plays from the first files and the defaults, so a run of it is not failed for these.
         {R"("items", "items")",
          items + ", " + shops,
+         {},
          {"data/project.asset:2:20: keys[1]: the kind 'items' is given again, first as keys[0], and is read from its "
           "first file alone, so data/shops.xml is not read"}},
+        // The same file under the same kind again is read as written.
+        {R"("items", "shops", "items")", items + ", " + shops + ", " + items, {}},
         {R"("items", "shops")",
          items,
+         {},
          {"data/project.asset:2:20: keys[1]: the kind 'shops' has no file, since data holds 1 file and keys 2, each "
           "file in its key's place, so its settings are the defaults"}},
         {R"("items")",
          items + ", " + shops,
+         {},
          {"data/project.asset:3:29: data[1]: data/shops.xml is of no kind, since keys holds 1 and data 2, each file "
           "in its key's place, so it is not read"}},
         {R"("items", "shops")",
