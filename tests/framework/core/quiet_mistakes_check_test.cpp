@@ -554,10 +554,6 @@ TEST_F(QuietMistakesCheckTest, ANumberThatPlayTakesOtherwiseThanWrittenIsToldAtI
     const std::string buyBelow =
         "[warning] data/items.xml:8:9: data[0].price.buyPriceValue.value: the buying price is "
         "-20, and a price is never below 0, so a shop gives it for nothing";
-    const std::string sellAbove =
-        "[warning] data/items.xml:11:9: data[0].price.sellPriceValue.value: it sells for 150 % of its buying price, "
-        "more than a shop asks for it, so buying and selling it again and again makes money without end; 100 sells "
-        "it for what it costs";
     const std::string levelBelow =
         "[warning] data/combatants.xml:4:4: data[0].%k: %k is 0, where levels count from 1, "
         "so the combatant starts below its first level, with what its developments give "
@@ -566,9 +562,8 @@ TEST_F(QuietMistakesCheckTest, ANumberThatPlayTakesOtherwiseThanWrittenIsToldAtI
         {"items", price("", "20", "50"), {}},
         {"items", price("", "0", "100"), {}},
         {"items", price("", "-20", "50"), {buyBelow}},
-        {"items", price("", "20", "150"), {sellAbove}},
-        // An amount of its own, not a percentage of the buying price.
-        {"items", price("sellSetter=\"1\" ", "20", "150"), {}},
+        // Play takes a selling price past the buying price as written, and a shop's factors may keep it from paying.
+        {"items", price("", "20", "150"), {}},
         {"combatants", levels("startLevel=\"1\" startClassLevel=\"3\" "), {}},
         {"combatants", levels("startLevel=\"0\" "), {Text::Replace(levelBelow, "%k", "startLevel")}},
         {"combatants", levels("startClassLevel=\"0\" "), {Text::Replace(levelBelow, "%k", "startClassLevel")}},

@@ -19,14 +19,8 @@ void Price(const PriceSettings& price, List<SilentSetting>& found) {
                    .says = "the buying price is " + ToString(*buy) +
                            ", and a price is never below 0, so a shop gives it for nothing"});
     }
-    const auto sell = FixedNumber(price.sellPriceValue);
-    if (price.sellable && price.sellSetter == ValueSetter::Percent && sell && *sell > 100) {
-        found.Add({.below = {{"sellPriceValue", -1}},
-                   .key = "value",
-                   .says = "it sells for " + ToString(*sell) +
-                           " % of its buying price, more than a shop asks for it, so buying and selling it again and "
-                           "again makes money without end; 100 sells it for what it costs"});
-    }
+    // A selling price past the buying price is taken as written, and may be meant: a find that sells well, or one
+    // that a shop's own factor on its prices keeps from paying more than it asks.
 }
 
 void StartLevels(const CombatantSetting& combatant, List<SilentSetting>& found) {

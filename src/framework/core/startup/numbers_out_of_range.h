@@ -5,9 +5,7 @@
 namespace QarnFramework {
 
 /// What the record's own numbers say that play does otherwise than written, or that makes what it is for go wrong
-/// without a word: a buying price below 0, which a shop takes as 0; a selling price of more than the buying price,
-/// which buying and selling again and again turns into money without end; a start level below 1, where levels count
-/// from 1.
+/// without a word: a buying price below 0, which a shop takes as 0; a start level below 1, where levels count from 1.
 List<SilentSetting> NumbersOutOfRangeOf(Managed& record);
 
 }  // namespace QarnFramework
