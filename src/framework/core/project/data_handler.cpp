@@ -111,11 +111,15 @@ struct ProjectFinding {
 
 /// The file at that place of the project's data, by its path where it has one.
 std::string FileAt(const QarnProjectAsset& project, int index) {
-    if (index >= project.data.Count()) {
-        return "no file";
-    }
     const auto& file = project.data[index];
     return file && !file->Origin().empty() ? file->Origin() : "data[" + ToString(index) + "]";
+}
+
+/// What is left unread by the key at `index`: its file; where the files end before it, none, which is said.
+std::string LeftUnread(const QarnProjectAsset& project, int index) {
+    return index < project.data.Count() ? ", so " + FileAt(project, index) + " is not read"
+                                        : "; it has no file, since data holds " + ToString(project.data.Count()) +
+                                              " and keys " + ToString(project.keys.Count());
 }
 
 /// Whether the key at `index`, given before at `first`, names the same file there: read once, as written.
@@ -138,12 +142,12 @@ List<ProjectFinding> KeysReadOtherwise(const QarnProjectAsset& project, const Li
         const int first = firstOf.try_emplace(key, index).first->second;
         if (!kinds.Contains(key)) {
             const auto meant = NearestSpelling(key, kinds);
-            found.Add({at, "no kind of settings is called '" + key + "', so " + FileAt(project, index) +
-                               " is not read" + (meant ? "; did you mean '" + *meant + "'?" : "")});
+            found.Add({at, "no kind of settings is called '" + key + "'" + LeftUnread(project, index) +
+                               (meant ? "; did you mean '" + *meant + "'?" : "")});
         } else if (first < index && !SameFileAgain(project, first, index)) {
             found.Add({at,
                        "the kind '" + key + "' is given again, first as keys[" + ToString(first) +
-                           "], and is read from its first file alone, so " + FileAt(project, index) + " is not read",
+                           "], and is read from its first file alone" + LeftUnread(project, index),
                        false});
         } else if (first == index && index >= files) {
             found.Add({at,

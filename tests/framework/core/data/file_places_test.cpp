@@ -426,6 +426,11 @@ TEST_F(FilePlacesTest, AProjectsKeyOrFileThatIsReadAsNoKindOrAsTwoIsToldAtItsPla
           "first file alone, so data/shops.xml is not read"}},
         // The same file under the same kind again is read as written.
         {R"("items", "shops", "items")", items + ", " + shops + ", " + items, {}},
+        {R"("items", "shops", "items")",
+         items + ", " + shops,
+         {},
+         {"data/project.asset:2:29: keys[2]: the kind 'items' is given again, first as keys[0], and is read from its "
+          "first file alone; it has no file, since data holds 2 and keys 3"}},
         {R"("items", "shops")",
          items,
          {},
