@@ -29,21 +29,6 @@ const List<std::string>& FamilyNames() {
     return names;
 }
 
-/// The candidate that is the word with two neighbouring letters swapped: "name" for "nmae"; the first that `fits`
-/// takes where several are.
-std::optional<std::string> SwappedOf(const std::string& word, const List<std::string>& candidates,
-                                     FunctionRef<bool(int candidate)> fits) {
-    std::optional<std::string> found;
-    for (std::size_t at = 0; at + 1 < word.size(); ++at) {
-        std::string swapped = word;
-        std::swap(swapped[at], swapped[at + 1]);
-        if (const int index = candidates.IndexOf(swapped); index >= 0 && (!found || fits(index))) {
-            found = swapped;
-        }
-    }
-    return found;
-}
-
 /// Whether `a` becomes `b` by one letter more, less or other.
 bool OneEditApart(std::string_view a, std::string_view b) {
     if (a.size() > b.size()) {
@@ -284,10 +269,7 @@ std::optional<TextCodeSlip> PartSlip(std::string_view text, std::size_t at, std:
     for (const CodePart& part : parts) {
         words.Add(std::string(part.word));
     }
-    auto meant = spelt.empty() ? std::nullopt : NearestSpelling(spelt, words);
-    if (!meant) {
-        meant = SwappedOf(spelt, words, [](int) { return false; });
-    }
+    const auto meant = spelt.empty() ? std::nullopt : NearestSpelling(spelt, words);
     const std::string written(UpToABlank(text, at));
     return TextCodeSlip{written, Quoted(written) + ": " + std::string(header) +
                                      (spelt.empty() ? " is followed by no part" : " takes no part " + Quoted(spelt)) +
@@ -467,9 +449,6 @@ List<MisspeltTextCode> MisspeltTextCodesIn(std::string_view text) {
         const int fitting =
             nearest.FindIndex([&](const std::string& name) { return fits(FamilyNames().IndexOf(name)); });
         auto meant = nearest.IsEmpty() ? std::nullopt : std::optional(nearest[std::max(fitting, 0)]);
-        if (!meant) {
-            meant = SwappedOf(word, FamilyNames(), fits);
-        }
         if (!meant && ClosedBeforeABlank(text.substr(at + 1))) {
             meant = VariableCodeRunInto(word);
         }
