@@ -242,10 +242,16 @@ void DataHandler::ReportKeysAndFiles(Ref<QarnProjectAsset> project) const {
 }
 
 List<Ref<QarnDataFile>> DataHandler::FilesToReadAhead(const QarnProjectAsset& project) {
-    std::unordered_set<std::string> listed;
+    std::unordered_set<std::string> keys;
+    std::unordered_set<const QarnDataFile*> taken;
+    std::unordered_set<std::string> origins;
     List<Ref<QarnDataFile>> files;
-    for (int index = 0; index < project.keys.Count() && files.Count() < kSettingsKindCount; ++index) {
-        if (const auto file = project.data.GetOr(index); listed.insert(project.keys[index]).second && file) {
+    const int listed = std::min(project.keys.Count(), project.data.Count());
+    for (int index = 0; index < listed && files.Count() < kSettingsKindCount; ++index) {
+        const bool firstUnderKey = keys.insert(project.keys[index]).second;
+        const auto& file = project.data[index];
+        if (firstUnderKey && file && taken.insert(file.Get()).second &&
+            (file->Origin().empty() || origins.insert(file->Origin()).second)) {
             files.Add(file);
         }
     }

@@ -84,9 +84,12 @@ public:
     static List<std::string> GetFileDifferences(const DataFileMap& oldFiles, const DataFileMap& newFiles);
     ChangeLog& Changes() { return changes; }
 
-    /// The files of the project that may be read as it loads, in its order: the first under each key, for as many keys
-    /// as there are kinds. A load reads no file under a key listed before, and at most one for each kind, so that a
-    /// project that lists a file under many keys costs no more reading than the kinds' own.
+    /// The files of the project that its load may ask for, in the project's order: the first under each key, each file
+    /// once, by itself or by its path, and no more files than there are kinds. A kind reads the first file under its
+    /// key alone and a file past the keys is no kind's, so a project that lists one file under many keys costs the
+    /// reading of one, and one that lists many files under keys that no kind has the reading of a file for each kind
+    /// at most. The kinds' keys are known only from their objects, which a load makes in turn, so the files are not
+    /// chosen by them; a file past the count is read where it is asked for.
     static List<Ref<QarnDataFile>> FilesToReadAhead(const QarnProjectAsset& project);
 
 private:

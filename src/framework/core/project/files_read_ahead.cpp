@@ -1,5 +1,7 @@
 #include "framework/core/project/files_read_ahead.h"
 
+#include <unordered_set>
+
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/read_ahead.h"
 
@@ -9,8 +11,9 @@ FilesReadAhead::FilesReadAhead(const List<Ref<QarnDataFile>>& wanted) {
     if (mostThreads < 1) {
         return;
     }
+    std::unordered_set<const QarnDataFile*> taken;
     for (const Ref<QarnDataFile>& file : wanted) {
-        if (file && ReadAhead::Suits(*file) && !files.Contains(file)) {
+        if (file && ReadAhead::Suits(*file) && taken.insert(file.Get()).second) {
             files.Add(file);
         }
     }

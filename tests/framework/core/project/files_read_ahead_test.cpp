@@ -1,6 +1,7 @@
 #include "framework/core/project/files_read_ahead.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "engine/runtime/application.h"
 #include "framework/combatants/abilities/ability.h"
@@ -187,23 +188,68 @@ TEST_F(FilesReadAheadTest, FilesReadSideBySideGiveWhatReadingInTurnGives) {
     EXPECT_EQ(sideBySide.read, (List<bool>{true, true, true, true, false, true}));
 }
 
-// A project that lists files under many keys that no kind has, or under a key again, has no more of them read ahead
-// than the kinds' own: a load reads no file under a key listed before, and one for each kind at most.
-TEST_F(FilesReadAheadTest, TheFilesReadAheadAreTheFirstUnderEachKeyAndNoMoreThanTheKinds) {
-    const std::string items = FileKey(SettingsKind::ItemsSettings);
-    const std::string abilities = FileKey(SettingsKind::AbilitiesSettings);
-    auto project = Make<QarnProjectAsset>();
-    project->keys = {"itemz", items, items, abilities, "itemz", abilities};
-    List<Ref<QarnDataFile>> files;
-    for (const std::string& key : project->keys) {
-        files.Add(Make<QarnDataFile>(key, /*encrypted=*/false));
+// Every file that a kind asks for as it loads, the first under its key, is read ahead, however many keys that no kind
+// has name one file before it; of the others, each file is read once at most, and none that no key's first place
+// holds. The projects mix the kinds' keys with others, given again, many of them ahead of the kinds, with files
+// missing, left null, past the keys, given for two keys or given again with the same path. As many files as there are
+// kinds are read ahead at most, whatever the project lists.
+TEST_F(FilesReadAheadTest, EveryFileThatAKindAsksForIsReadAheadAndEachFileOnce) {
+    List<std::string> kinds;
+    for (int index = 0; index < kSettingsKindCount; ++index) {
+        kinds.Add(FileKey(static_cast<SettingsKind>(index)));
     }
-    project->data = files;
-    EXPECT_TRUE(DataHandler::FilesToReadAhead(*project) == (List<Ref<QarnDataFile>>{files[0], files[1], files[3]}));
+    List<std::string> names = kinds;
+    for (int index = 0; index < kSettingsKindCount; ++index) {
+        names.Add("itemz" + ToString(index));
+    }
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        auto project = Make<QarnProjectAsset>();
+        const auto listedAgain = Make<QarnDataFile>("<a/>", /*encrypted=*/false);
+        for (int index = 0; index < (round % 4 == 0 ? 2 * kSettingsKindCount : 0); ++index) {
+            project->keys.Add("unknown" + ToString(index));
+            project->data.Add(listedAgain);
+        }
+        const int keys = static_cast<int>(random() % 80);
+        for (int index = 0; index < keys; ++index) {
+            project->keys.Add(names[static_cast<int>(random() % names.Count())]);
+        }
+        const int files = project->keys.Count() + static_cast<int>(random() % 5) - 2;
+        while (project->data.Count() < files) {
+            const auto choice = random() % 8;
+            const int count = project->data.Count();
+            auto file = Make<QarnDataFile>("<a/>", /*encrypted=*/false);
+            file->SetOrigin(choice == 2 ? "same.xml" : "file" + ToString(count) + ".xml");
+            project->data.Add(choice == 0                ? nullptr
+                              : choice == 1 && count > 0 ? project->data[random() % count]
+                                                         : file);
+        }
+        const List<Ref<QarnDataFile>> ahead = DataHandler::FilesToReadAhead(*project);
+        List<std::string> origins;
+        for (const auto& file : ahead) {
+            bool firstUnderAKey = false;
+            for (int index = 0; index < std::min(project->keys.Count(), project->data.Count()); ++index) {
+                firstUnderAKey |= project->data[index] == file && project->keys.IndexOf(project->keys[index]) == index;
+            }
+            EXPECT_TRUE(firstUnderAKey) << "round " << round;
+            EXPECT_FALSE(origins.Contains(file->Origin())) << "round " << round;
+            origins.Add(file->Origin());
+        }
+        for (const std::string& kind : kinds) {
+            const int index = project->keys.IndexOf(kind);
+            const auto asked = project->GetData(kind);
+            if (index >= 0 && index < project->data.Count() && project->data[index] == asked) {
+                EXPECT_TRUE(ahead.Contains(asked) || origins.Contains(asked->Origin()))
+                    << "round " << round << ", " << kind << " at keys[" << index << "]";
+            }
+        }
+    }
+    auto many = Make<QarnProjectAsset>();
     for (int index = 0; index < 2 * kSettingsKindCount; ++index) {
-        project->AddData("unknown" + ToString(index), files[0]);
+        many->AddData("unknown" + ToString(index), Make<QarnDataFile>("<a/>", /*encrypted=*/false));
+        many->data.Last()->SetOrigin("file" + ToString(index) + ".xml");
     }
-    EXPECT_EQ(DataHandler::FilesToReadAhead(*project).Count(), kSettingsKindCount);
+    EXPECT_EQ(DataHandler::FilesToReadAhead(*many).Count(), kSettingsKindCount);
 }
 
 // Every file is read in as many parts as there are threads, cut where an item likely begins: within a text too, and
