@@ -565,8 +565,13 @@ std::string StatusEffect::DurationText(float duration, int decimals, const std::
 }
 
 int StatusEffectSorter::Compare(Ref<StatusEffect> x, Ref<StatusEffect> y) const {
-    const int priority = x->Setting()->priority - y->Setting()->priority;
-    return priority != 0 ? (priority < 0 ? -1 : 1) : (x->RealID() < y->RealID() ? -1 : x->RealID() > y->RealID());
+    // Compared, not subtracted: the difference of priorities far apart passes the int's range.
+    const int xPriority = x->Setting()->priority;
+    const int yPriority = y->Setting()->priority;
+    if (xPriority != yPriority) {
+        return xPriority < yPriority ? -1 : 1;
+    }
+    return x->RealID() < y->RealID() ? -1 : x->RealID() > y->RealID();
 }
 
 }  // namespace QarnFramework

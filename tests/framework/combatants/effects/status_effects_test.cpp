@@ -611,7 +611,8 @@ TEST_F(StatusEffectsTest, EffectsSortByPriorityAndTheFirstForcesTheAttackAttribu
 TEST_F(StatusEffectsTest, ANewEffectStandsWhereSortingTheListWithItAtTheEndPutsIt) {
     effects->data[kPoison]->condition.Clear();
     effects->data[kPoison]->setMaxStack = false;
-    for (const int priority : {1, 0, 2, 1, -1}) {
+    // Priorities as far apart as an int holds order by their size, as any others.
+    for (const int priority : {1, 0, 2, 1, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         auto stacking = Make<StatusEffectSetting>("Stacking");
         stacking->stackable = EffectStacking::Enabled;
         stacking->priority = priority;
@@ -654,6 +655,9 @@ TEST_F(StatusEffectsTest, ANewEffectStandsWhereSortingTheListWithItAtTheEndPutsI
         expected.Add(added[0]);
         expected.Sort(StatusEffectSorter());
         EXPECT_EQ(after, expected) << step;
+        for (int index = 1; index < after.Count(); ++index) {
+            EXPECT_LE(after[index - 1]->Setting()->priority, after[index]->Setting()->priority) << step;
+        }
     }
     EXPECT_GT(Effects(target)->GetEffects().Count(), 20);
 }
