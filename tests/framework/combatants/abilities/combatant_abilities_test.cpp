@@ -31,6 +31,13 @@ protected:
     }
 
     static Ref<CombatantAbilities> Of(Ref<Combatant> combatant) { return combatant->Abilities(); }
+
+    /// Adds spells to the project's abilities until it has `count`.
+    void SpellsUpTo(int count) {
+        while (Qarn::Abilities()->data.Count() < count) {
+            Qarn::Abilities()->data.Add(Spell());
+        }
+    }
 };
 
 TEST_F(CombatantAbilitiesTest, LearningAHigherLevelRaisesTheHeldInstanceInPlace) {
@@ -115,9 +122,7 @@ TEST_F(CombatantAbilitiesTest, TheListsAreCollectedInProportionToTheAbilitiesHel
     const double growth = Growth(
         300, 8,
         [&](int size) {
-            while (Qarn::Abilities()->data.Count() < first + size) {
-                Qarn::Abilities()->data.Add(Spell());
-            }
+            SpellsUpTo(first + size);
             List<Ref<AbilityShortcut>> held;
             for (int level = 1; level <= 2; ++level) {
                 for (int i = 0; i < size; ++i) {
@@ -292,9 +297,7 @@ TEST_F(CombatantAbilitiesTest, AskingOfEachHeldAbilityCostsInProportionToThem) {
     const double growth = Growth(
         1000, 8,
         [&](int size) {
-            while (Qarn::Abilities()->data.Count() < first + size) {
-                Qarn::Abilities()->data.Add(Spell());
-            }
+            SpellsUpTo(first + size);
             List<Ref<AbilityShortcut>> held;
             for (int i = 0; i < size; ++i) {
                 held.Add(
@@ -320,9 +323,7 @@ TEST_F(CombatantAbilitiesTest, AGroupLearningManyAbilitiesOneByOneCostsInProport
     const double growth = Growth(
         300, 8,
         [&](int size) {
-            while (Qarn::Abilities()->data.Count() < first + size) {
-                Qarn::Abilities()->data.Add(Spell());
-            }
+            SpellsUpTo(first + size);
             group->Clear();
             count = size;
         },
@@ -346,9 +347,7 @@ TEST_F(CombatantAbilitiesTest, LearningManyAbilitiesOneByOneCostsInProportionToT
     const double growth = Growth(
         300, 8,
         [&](int size) {
-            while (Qarn::Abilities()->data.Count() < first + size) {
-                Qarn::Abilities()->data.Add(Spell());
-            }
+            SpellsUpTo(first + size);
             Of(hero)->SetAbilities({});
             count = size;
         },
