@@ -95,6 +95,7 @@ void BaseEvent::SetNext(int /*index*/, int next) {
 // The event as the starter of a sub-event, a dialogue or a scene change.
 
 void BaseEvent::EventEnded() {
+    callsTooDeep = callsTooDeep || (calledEvent && calledEvent->callsTooDeep);
     calledEvent = nullptr;
     StepFinished(currentStep);
 }
@@ -131,6 +132,7 @@ void BaseEvent::StartEvent() {
     gameOver = false;
     exitGame = false;
     executing = true;
+    callsTooDeep = false;
     currentStep = startIndex;
     playerBlocks = 0;
     cameraBlocks = 0;
@@ -542,8 +544,13 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
         return;
     }
     // Events that call events that call events: past the setting, a call is refused, so that an event which calls
-    // itself cannot exhaust the stack.
+    // itself cannot exhaust the stack; and once one is, so is every call after it under the same outermost caller.
+    if (callsTooDeep) {
+        StepFinished(currentStep);
+        return;
+    }
     if (const int deepest = Engine::DepthInForce(Engine::Depth::EventCall); callDepth >= deepest) {
+        callsTooDeep = true;
         LogWarning("The event " + Describe() + " calls events more than " + ToString(deepest) +
                    " deep (eventCallDepth), which call each other; its call of \"" + asset->Name() + "\" is skipped.");
         StepFinished(currentStep);

@@ -296,6 +296,10 @@ private:
     List<const Events::Steps::BaseEventStep*> handedBack;
     /// How many callers stand above this event.
     int callDepth = 0;
+    /// A call went too deep in this event or in one that it called: every call after it, until the outermost caller
+    /// ends, is skipped at once without another warning, so that an event that calls itself in two places runs as
+    /// often as one that calls itself once, rather than twice as often at each level.
+    bool callsTooDeep = false;
     std::string name;
     std::string origin;
     bool loopReported = false;

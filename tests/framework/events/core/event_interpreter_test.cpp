@@ -593,5 +593,36 @@ TEST_F(EventInterpreterTest, AnEventThatCallsItselfStopsAtTheDepthLimitWithAWarn
         });
 }
 
+// An event that calls itself in two places went down both at each level: 2^32 runs within one frame at the default.
+// Once a call is skipped for the depth, every call after it under the same outermost event is skipped too, without
+// another warning, so that it runs once a level, as an event that calls itself once does.
+TEST_F(EventInterpreterTest, AnEventThatCallsItselfTwiceRunsOnceALevelWithOneWarning) {
+    Start();
+    auto first = Next<CallGlobalEventStep>(2);
+    first->id = 0;
+    auto second = Next<CallGlobalEventStep>(3);
+    second->id = 0;
+    auto self = AssetOf(Graph({Next<ProbeAddStep>(1), first, second, Next<ProbeCountStep>(-1)}));
+    self->SetName("twice");
+    self->GetData()->SetOrigin("events/twice.xml");
+    auto entry = Make<GlobalEvent>();
+    entry->eventAsset->Set(self);
+    Qarn::GlobalEvents()->data = {entry};
+
+    ForEachSetting(&Engine::InputLimits::eventCallDepth, {12, 32}, [&](int setting) {
+        // Started twice: what the first outermost run skipped does not carry over to the next.
+        for (int start = 0; start < 2; ++start) {
+            Qarn::Game()->Variables()->Set("count", 0.0f);
+            auto starter = Make<ProbeStarter>();
+            auto event = BuildEvent<GameEvent>(self);
+            event->StartEvent(starter, nullptr);
+            EXPECT_EQ(TestLog::TakeWarnings().Count(), 1);
+            EXPECT_EQ(Global("count"), setting + 1) << "the first event and one at each level below it";
+            EXPECT_FALSE(event->Executing());
+            EXPECT_EQ(starter->ended, 1);
+        }
+    });
+}
+
 }  // namespace
 }  // namespace QarnFramework
