@@ -102,14 +102,51 @@ Shader::Shader(const std::string& text) : source(WithoutByteOrderMark(text)) {
     }
 }
 
+namespace {
+
+/// The words that the readings of a text may make together, whatever the limit of the count, each of them no more
+/// than the words of all the definitions together: some tenths of a second in a debug build.
+constexpr std::size_t kReadingWords = std::size_t{1} << 20;
+
+/// The elements of the text's arrays in each of its readings with one definition for each name, all together: the
+/// driver takes one of those definitions at each place, and each place counts here at the most that any reading gives
+/// it, as a designer chooses a size by what the driver offers (`#ifdef GL_EXT_...`). None where a reading's size is
+/// none that the player can tell.
+ShaderArrays ArraysOfEveryReading(std::string_view text, std::size_t limit, std::size_t readings) {
+    ShaderArrays all{.elements = 0};
+    for (std::size_t reading = 0; reading < readings; ++reading) {
+        ExpandedCode code;
+        CountExpandedTokens(text, limit, &code, reading);
+        const ShaderArrays one = CountArrayElements(code);
+        if (!one.elements) {
+            return one;
+        }
+        // Each below 10^18: the sum stops once it passes the limit.
+        *all.elements += *one.elements;
+        if (*all.elements > Limits().shaderArrayElements) {
+            break;
+        }
+    }
+    return all;
+}
+
+}  // namespace
+
 void CheckShaderSize(std::string_view text) {
     ExpandedCode code;
-    if (const std::size_t limit = Limits().shaderTokens; CountExpandedTokens(text, limit, &code) > limit) {
+    const std::size_t limit = Limits().shaderTokens;
+    const std::size_t words = CountExpandedTokens(text, limit, &code);
+    if (words > limit) {
         throw Error("the shader is too large: it and what its macros expand to make more than " +
                     std::to_string(limit) +
                     " words and marks, which the graphics driver would hold at once (shaderTokens)");
     }
-    const ShaderArrays arrays = CountArrayElements(code);
+    ShaderArrays arrays = CountArrayElements(code);
+    // A size, or a constant that it reads, that a name of more than one definition gives is told in each reading.
+    if (!arrays.elements && code.readings > 1 && code.readings <= kMostReadings &&
+        code.readings * words <= kReadingWords) {
+        arrays = ArraysOfEveryReading(text, limit, code.readings);
+    }
     if (!arrays.elements && arrays.redefined) {
         throw Error("the shader's array " + arrays.what +
                     " has a size that a macro of more than one definition gives, where the player cannot tell which "

@@ -82,6 +82,9 @@ struct Definitions {
     std::size_t id = 0;
     std::vector<Macro> plain;
     std::vector<Macro> called;
+    /// The definition of each kind that a reading of one definition for each name takes.
+    std::size_t plainRead = 0;
+    std::size_t calledRead = 0;
 };
 
 /// An expansion of a macro: the words of its body stand in it, and so do the words that their expansions make. A word
@@ -119,12 +122,17 @@ struct Context {
 
 class Expansion {
 public:
-    Expansion(std::string_view text, std::size_t limit, ExpandedCode* code) : limit(limit), code(code) {
+    Expansion(std::string_view text, std::size_t limit, ExpandedCode* code, std::optional<std::size_t> reading)
+        : limit(limit), code(code), oneReading(reading.has_value()) {
         frames.push_back({});
         frames.push_back({.outsideCode = true});
         const std::vector<Word> words = Words(text, limit);
         textTooLong = words.size() > limit;
         Read(words);
+        const std::size_t readings = ChooseReading(reading.value_or(0));
+        if (code) {
+            code->readings = readings;
+        }
     }
 
     std::size_t Count() {
@@ -149,14 +157,20 @@ public:
             const std::size_t frame = frames.size();
             frames.push_back({definitions.id, token->frame, false, frames[token->frame].outsideCode});
             const std::vector<Macro>& chosen = call ? definitions.called : definitions.plain;
-            const bool redefined = token->redefined || chosen.size() > 1;
+            const bool redefined = token->redefined || (!oneReading && chosen.size() > 1);
             std::optional<std::vector<std::vector<Token>>> arguments;
             if (call && !(arguments = Arguments())) {
                 return count;
             }
             static const std::vector<std::vector<Token>> kNoArguments;
-            for (const Macro& macro : chosen) {
-                Substitute(macro, arguments ? *arguments : kNoArguments, frame, redefined, expanded);
+            const std::vector<std::vector<Token>>& given = arguments ? *arguments : kNoArguments;
+            if (oneReading) {
+                Substitute(chosen[call ? definitions.calledRead : definitions.plainRead], given, frame, redefined,
+                           expanded);
+            } else {
+                for (const Macro& macro : chosen) {
+                    Substitute(macro, given, frame, redefined, expanded);
+                }
             }
             count += expanded.size();
             work += expanded.size();
@@ -235,6 +249,28 @@ private:
             macro.body.push_back(words[at].spelling);
         }
         (called ? definitions.called : definitions.plain).push_back(std::move(macro));
+    }
+
+    /// Chooses the definition of each name that the reading takes, the names in the order of their first definitions
+    /// and the reading's number taken as a number whose digits are the choices; returns the number of readings.
+    std::size_t ChooseReading(std::size_t reading) {
+        std::vector<Definitions*> names;
+        for (auto& [name, definitions] : macros) {
+            names.push_back(&definitions);
+        }
+        std::ranges::sort(names, {}, &Definitions::id);
+        std::size_t readings = 1;
+        const auto choose = [&](const std::vector<Macro>& macros, std::size_t& read) {
+            if (macros.size() > 1 && readings <= kMostReadings) {
+                read = reading / readings % macros.size();
+                readings = std::min(readings * macros.size(), kMostReadings + 1);
+            }
+        };
+        for (Definitions* definitions : names) {
+            choose(definitions->plain, definitions->plainRead);
+            choose(definitions->called, definitions->calledRead);
+        }
+        return readings;
     }
 
     /// Whether the word stands in an expansion of the macro whose words are still being read.
@@ -332,6 +368,8 @@ private:
 
     std::size_t limit;
     ExpandedCode* code;
+    /// Each name expands to the one definition that the reading chose.
+    bool oneReading = false;
     /// The text holds more words than the limit, its directives with the rest.
     bool textTooLong = false;
     std::size_t count = 0;
@@ -345,8 +383,9 @@ private:
 
 }  // namespace
 
-std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code) {
-    return Expansion(text, limit, code).Count();
+std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code,
+                                std::optional<std::size_t> reading) {
+    return Expansion(text, limit, code, reading).Count();
 }
 
 std::vector<std::string> DefinedNames(std::string_view text) {

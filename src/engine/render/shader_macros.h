@@ -7,7 +7,13 @@ namespace Engine {
 struct ExpandedCode {
     std::vector<std::string> words;
     std::vector<bool> redefined;
+    /// The ways in which the text may be read with one definition for each name: the product of the numbers of
+    /// definitions of the names that have more than one, held at `kMostReadings + 1` past it.
+    std::size_t readings = 1;
 };
+
+/// The most readings of a text, each with one definition for each name, that a count goes through one by one.
+inline constexpr std::size_t kMostReadings = 16;
 
 /// The words and marks that the graphics driver's preprocessor may make of a shader's text, at most: those of the text
 /// and every word that its macros put in the place of a name on the way, in the code and in the lines of `#if`,
@@ -22,7 +28,10 @@ struct ExpandedCode {
 /// allows, so that it costs no more than the limit.
 /// With `code`, the words of the code that are left once all is expanded are put there, in turn, up to the limit;
 /// those of the directives' lines, and those of the lines that a condition leaves out, are counted but are none of it.
-std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code = nullptr);
+/// With `reading`, a number below `code->readings`, each name of more than one definition expands to one of them
+/// alone, chosen by the number, and none of the words is counted as made by such a name.
+std::size_t CountExpandedTokens(std::string_view text, std::size_t limit, ExpandedCode* code = nullptr,
+                                std::optional<std::size_t> reading = std::nullopt);
 
 /// The names that the text's `#define` lines define, wherever they stand, each once, in the order of their first
 /// definitions.

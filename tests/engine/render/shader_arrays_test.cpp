@@ -124,10 +124,70 @@ TEST_F(ShaderArraysTest, ConditionsAreToldAsTheDriverTellsThemAndASizeThatARedef
     // A constant that such a name gives is none that a size reads.
     EXPECT_FALSE(
         Count("#ifdef GL_EXT_x\n#define M 1\n#else\n#define M 2\n#endif\nconst int N = M;\nfloat a[N];").elements);
+    // As it loads, such a size counts once for each reading of the text with one definition for each name, at the
+    // most that each reading gives it.
     WriteGameFile("twice.glsl", "#define N 100000000\n#undef N\n#define N -99999999\nuniform vec4 a[N];\n");
     EXPECT_EQ(ErrorOf([] { Assets::Load("twice.glsl"); }),
-              "twice.glsl: the shader's array a[...] has a size that a macro of more than one definition gives, where "
-              "the player cannot tell which of them holds before the graphics driver compiles it");
+              "twice.glsl: the shader is too large: its arrays hold 100000000 elements, more than 4096, for each of "
+              "which the graphics driver makes room as it compiles it (shaderArrayElements)");
+    WriteGameFile("unknown_reading.glsl", "#ifdef GL_EXT_x\n#define N 4\n#else\n#define N n\n#endif\nfloat a[N];\n");
+    EXPECT_THAT(ErrorOf([] { Assets::Load("unknown_reading.glsl"); }),
+                testing::HasSubstr("the shader's array a[...] has a size that the player cannot tell"));
+    // Four names of two definitions each are read in sixteen ways; a fifth makes too many to go through.
+    std::string names;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        names +=
+            std::string("#ifdef GL_EXT_") + name + "\n#define " + name + " 1\n#else\n#define " + name + " 2\n#endif\n";
+        const std::string file = std::string("readings_") + name + ".glsl";
+        WriteGameFile(file, names + "float a[A];\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
+        if (std::string(name) != "E") {
+            EXPECT_NO_THROW(Assets::Load(file)) << name;
+        }
+    }
+    EXPECT_THAT(ErrorOf([] { Assets::Load("readings_E.glsl"); }),
+                testing::HasSubstr("a size that a macro of more than one definition gives"));
+    // Nor are they where, together, they would make more than 2^20 words: sixteen readings of 2^16 words each do.
+    std::string doubling = "#define M0 x\n";
+    for (int i = 1; i <= 16; ++i) {
+        doubling +=
+            "#define M" + std::to_string(i) + " M" + std::to_string(i - 1) + " M" + std::to_string(i - 1) + "\n";
+    }
+    WriteGameFile("readings_long.glsl", names.substr(0, names.find("#ifdef GL_EXT_E")) + doubling +
+                                            "float a[A];\nint M16;\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
+    EXPECT_THAT(ErrorOf([] { Assets::Load("readings_long.glsl"); }),
+                testing::HasSubstr("a size that a macro of more than one definition gives"));
+    WriteGameFile("readings_short.glsl", names.substr(0, names.find("#ifdef GL_EXT_C")) + doubling +
+                                             "float a[A];\nint M16;\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
+    EXPECT_NO_THROW(Assets::Load("readings_short.glsl"));
+}
+
+// A designer chooses a size by what the driver offers, which the player cannot tell: each choice counts.
+TEST_F(ShaderArraysTest, ASizeThatAConditionTheDriverTellsChoosesCountsEachChoice) {
+    const std::string kernel =
+        "#ifdef GL_EXT_shader_texture_lod\n#define TAPS 4\n#else\n#define TAPS 3\n#endif\n"
+        "#define WEIGHTS(n) ((n) * 2)\n";
+    int file = 0;
+    for (const auto& [code, elements] : {std::pair{"float taps[TAPS];", 7}, std::pair{"float w[WEIGHTS(TAPS)];", 14},
+                                         std::pair{"const int K = TAPS + 1;\nvec2 k[K];", 9}}) {
+        ExpandedCode expanded;
+        const std::string text = kernel + code;
+        CountExpandedTokens(text, 1 << 18, &expanded);
+        EXPECT_EQ(expanded.readings, 2U) << code;
+        std::int64_t all = 0;
+        for (std::size_t reading = 0; reading < expanded.readings; ++reading) {
+            ExpandedCode one;
+            CountExpandedTokens(text, 1 << 18, &one, reading);
+            all += CountArrayElements(one).elements.value_or(-1000);
+        }
+        EXPECT_EQ(all, elements) << code;
+        const std::string name = "kernel" + std::to_string(++file) + ".glsl";
+        WriteGameFile(name, text + "\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
+        EXPECT_NO_THROW(Assets::Load(name)) << code;
+    }
+    WriteGameFile("wide.glsl", kernel +
+                                   "#ifndef GL_EXT_shader_texture_lod\n#undef TAPS\n#define TAPS 5000\n#endif\n"
+                                   "float taps[TAPS];\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
+    EXPECT_THAT(ErrorOf([] { Assets::Load("wide.glsl"); }), testing::HasSubstr("elements, more than 4096"));
 }
 
 TEST_F(ShaderArraysTest, AShaderWhoseArraysHoldTooManyIsRefusedAsItLoadsAndTheExamplesAreWithinIt) {
