@@ -75,6 +75,11 @@ std::vector<Word> Words(std::string_view text, std::size_t most) {
 struct Macro {
     std::vector<std::string_view> parameters;
     std::vector<std::string_view> body;
+    /// The words of the text that it holds for, by their places: from its line to the `#undef` that takes it back.
+    std::size_t from = 0;
+    std::size_t to = std::numeric_limits<std::size_t>::max();
+
+    bool HoldsAt(std::size_t at) const { return from <= at && at < to; }
 };
 
 /// Every definition of a name, those of a macro with arguments apart from the others.
@@ -111,6 +116,8 @@ struct Token {
     std::size_t frame = 0;
     /// A name of more than one definition made it, or the name that made it, or an argument that it stands for.
     bool redefined = false;
+    /// The place in the text of the word that it stands for, whose definitions are those that hold there.
+    std::size_t at = 0;
 };
 
 /// The words of one expansion, read in turn; the text's own words are the first.
@@ -156,21 +163,35 @@ public:
             std::vector<Token> expanded;
             const std::size_t frame = frames.size();
             frames.push_back({definitions.id, token->frame, false, frames[token->frame].outsideCode});
-            const std::vector<Macro>& chosen = call ? definitions.called : definitions.plain;
-            const bool redefined = token->redefined || (!oneReading && chosen.size() > 1);
+            const std::vector<Macro>& listed = call ? definitions.called : definitions.plain;
+            const std::size_t read = call ? definitions.calledRead : definitions.plainRead;
+            std::vector<const Macro*> chosen;
+            for (const Macro& macro : listed) {
+                if (macro.HoldsAt(token->at) && (!oneReading || &macro == &listed[read])) {
+                    chosen.push_back(&macro);
+                }
+            }
+            if (chosen.empty() && oneReading) {
+                for (const Macro& macro : listed) {
+                    if (macro.HoldsAt(token->at)) {
+                        chosen.push_back(&macro);
+                        break;
+                    }
+                }
+            }
+            if (chosen.empty()) {
+                Leave(*token);
+                continue;
+            }
+            const bool redefined = token->redefined || chosen.size() > 1;
             std::optional<std::vector<std::vector<Token>>> arguments;
             if (call && !(arguments = Arguments())) {
                 return count;
             }
             static const std::vector<std::vector<Token>> kNoArguments;
             const std::vector<std::vector<Token>>& given = arguments ? *arguments : kNoArguments;
-            if (oneReading) {
-                Substitute(chosen[call ? definitions.calledRead : definitions.plainRead], given, frame, redefined,
-                           expanded);
-            } else {
-                for (const Macro& macro : chosen) {
-                    Substitute(macro, given, frame, redefined, expanded);
-                }
+            for (const Macro* macro : chosen) {
+                Substitute(*macro, given, frame, token->at, redefined, expanded);
             }
             count += expanded.size();
             work += expanded.size();
@@ -202,7 +223,8 @@ private:
         for (std::size_t at = 0; at < words.size();) {
             if (!(words[at].startsLine && words[at].spelling == "#")) {
                 const bool leftOut = conditions.Here() == ShaderConditions::Lines::LeftOut;
-                text.tokens.push_back({words[at++].spelling, leftOut ? kOutsideCodeFrame : 0});
+                text.tokens.push_back(
+                    {words[at++].spelling, leftOut ? kOutsideCodeFrame : 0, false, text.tokens.size()});
                 continue;
             }
             std::size_t end = at + 1;
@@ -210,7 +232,8 @@ private:
                 ++end;
             }
             const std::string_view directive = at + 1 < end ? words[at + 1].spelling : "";
-            const bool leftOut = conditions.Here() == ShaderConditions::Lines::LeftOut;
+            const ShaderConditions::Lines here = conditions.Here();
+            const bool leftOut = here == ShaderConditions::Lines::LeftOut;
             line.clear();
             for (std::size_t word = std::min(at + 2, end); word < end; ++word) {
                 line.push_back(words[word].spelling);
@@ -218,23 +241,32 @@ private:
             conditions.Directive(directive, line);
             if (directive == "define" && at + 2 < end) {
                 if (!leftOut) {
-                    Define(words, at + 2, end);
+                    Define(words, at + 2, end, text.tokens.size());
+                }
+            } else if (directive == "undef" && at + 2 < end) {
+                if (!leftOut) {
+                    Undefine(words[at + 2].spelling, here == ShaderConditions::Lines::Kept, text.tokens.size());
                 }
             } else if (directive == "if" || directive == "elif" || directive == "line") {
                 for (std::size_t word = at + 2; word < end; ++word) {
-                    text.tokens.push_back({words[word].spelling, kOutsideCodeFrame});
+                    text.tokens.push_back({words[word].spelling, kOutsideCodeFrame, false, text.tokens.size()});
                 }
             }
             at = end;
         }
     }
 
-    void Define(const std::vector<Word>& words, std::size_t at, std::size_t end) {
-        Definitions& definitions = macros[words[at].spelling];
+    Definitions& DefinitionsOf(std::string_view name) {
+        Definitions& definitions = macros[name];
         if (definitions.id == 0) {
             definitions.id = macros.size();
         }
-        Macro macro;
+        return definitions;
+    }
+
+    void Define(const std::vector<Word>& words, std::size_t at, std::size_t end, std::size_t place) {
+        Definitions& definitions = DefinitionsOf(words[at].spelling);
+        Macro macro{.from = place};
         ++at;
         const bool called = at < end && words[at].spelling == "(" && !words[at].spaceBefore;
         if (called) {
@@ -271,6 +303,22 @@ private:
             choose(definitions->called, definitions->calledRead);
         }
         return readings;
+    }
+
+    /// An `#undef` that is kept ends the definitions of the name that hold; one that a condition which cannot be told
+    /// may leave out gives the name one more, which leaves it as it is, as the driver leaves a name that none holds
+    /// for.
+    void Undefine(std::string_view name, bool kept, std::size_t place) {
+        Definitions& definitions = DefinitionsOf(name);
+        if (!kept) {
+            definitions.plain.push_back({.body = {name}, .from = place});
+            return;
+        }
+        for (std::vector<Macro>* list : {&definitions.plain, &definitions.called}) {
+            for (Macro& macro : *list) {
+                macro.to = std::min(macro.to, place);
+            }
+        }
     }
 
     /// Whether the word stands in an expansion of the macro whose words are still being read.
@@ -330,7 +378,7 @@ private:
     /// Appends what the macro expands to with these arguments. The arguments are put in unexpanded, where they stood,
     /// to be expanded with the rest as it is read again, and `##` joins the words on either side of it.
     void Substitute(const Macro& macro, const std::vector<std::vector<Token>>& arguments, std::size_t frame,
-                    bool redefined, std::vector<Token>& out) {
+                    std::size_t expandedAt, bool redefined, std::vector<Token>& out) {
         bool join = false;
         const auto append = [&](Token token) {
             token.redefined = token.redefined || redefined;
@@ -339,21 +387,21 @@ private:
                     pasted.emplace_back(std::string(out.back().spelling) + std::string(token.spelling));
                 // A joined word is made anew, and costs what it spells.
                 count += joined.size();
-                out.back() = {joined, frame, out.back().redefined || token.redefined};
+                out.back() = {joined, frame, out.back().redefined || token.redefined, out.back().at};
             } else {
                 out.push_back(token);
             }
             join = false;
         };
-        for (std::size_t at = 0; at < macro.body.size() && count + out.size() <= limit; ++at) {
-            const std::string_view word = macro.body[at];
+        for (std::size_t place = 0; place < macro.body.size() && count + out.size() <= limit; ++place) {
+            const std::string_view word = macro.body[place];
             if (word == "##") {
                 join = true;
                 continue;
             }
             const auto parameter = std::ranges::find(macro.parameters, word);
             if (parameter == macro.parameters.end()) {
-                append({word, frame});
+                append({word, frame, false, expandedAt});
                 continue;
             }
             const auto index = static_cast<std::size_t>(parameter - macro.parameters.begin());

@@ -19,9 +19,10 @@ inline constexpr std::size_t kMostReadings = 16;
 /// and every word that its macros put in the place of a name on the way, in the code and in the lines of `#if`,
 /// `#elif` and `#line`. A few lines of macros that each name the one before twice make billions of them, which the
 /// driver would try to hold. The count takes more than the driver can: the conditions are gone through as far as the
-/// text tells them (`ShaderConditions`), and every `#define` that they do not leave out holds from the start of the
-/// text, whichever branch of an unknown condition it stands in, `#undef` takes none back, a name defined more than once
-/// expands to all its definitions one after another, a macro's arguments are expanded where they are put, so that they
+/// text tells them (`ShaderConditions`), and every `#define` that they do not leave out holds from its line
+/// up to an `#undef` of the name that they keep, whichever branch of an unknown condition it stands in, an `#undef`
+/// under an unknown condition may leave the name as it is, a name of more than one definition that hold expands to
+/// all of them one after another, a macro's arguments are expanded where they are put, so that they
 /// may call what the macro's own words may not, and a macro whose words have all been read may be expanded again. It
 /// returns more than `limit` once the count passes it, where the text itself holds more words, its directives with the
 /// rest, or where telling which macros may expand the words takes more than 16 steps for each word that the limit

@@ -105,13 +105,18 @@ TEST_F(ShaderArraysTest, ConditionsAreToldAsTheDriverTellsThemAndASizeThatARedef
                   5},
              Case{"a branch of a condition that cannot be told gives both",
                   "#ifdef GL_EXT_x\nint a[3];\n#else\nint b[4];\n#endif", 7},
+             Case{"a definition holds from its line on", "const int N = 5000;\nfloat big[N];\n#define N 2", 5000},
+             Case{"and up to the line that takes it back", "#define N 2\n#undef N\nconst int N = 5000;\nfloat big[N];",
+                  5000},
+             Case{"a name defined again once taken back",
+                  "#define N 100000000\nfloat b[1];\n#undef N\n#define N -99999999\nfloat a[N];", 2},
          }) {
         EXPECT_EQ(Count(text).elements, elements) << what;
     }
     // A name that is defined again where it is kept, or in a branch that cannot be told, may give either definition.
     for (const std::string& text : {
              std::string("#ifdef GL_EXT_x\n#define N -99999999\n#endif\n#define N 100000000\nfloat a[N];"),
-             std::string("#define N 100000000\nfloat b[1];\n#undef N\n#define N -99999999\nfloat a[N];"),
+             std::string("#define N 7\n#ifdef GL_EXT_x\n#undef N\n#endif\nconst int N = 5000;\nfloat a[N];"),
              std::string(
                  "#if 1 / 2\n#define F(x, y) x\n#else\n#define F(x, y) y\n#endif\nfloat a[F(100000000, -99999999)];"),
              std::string("#if __LINE__\n#define M 8\n#endif\n#define M -7\n#define S M + 1\nfloat a[S];"),
@@ -126,7 +131,9 @@ TEST_F(ShaderArraysTest, ConditionsAreToldAsTheDriverTellsThemAndASizeThatARedef
         Count("#ifdef GL_EXT_x\n#define M 1\n#else\n#define M 2\n#endif\nconst int N = M;\nfloat a[N];").elements);
     // As it loads, such a size counts once for each reading of the text with one definition for each name, at the
     // most that each reading gives it.
-    WriteGameFile("twice.glsl", "#define N 100000000\n#undef N\n#define N -99999999\nuniform vec4 a[N];\n");
+    WriteGameFile("twice.glsl",
+                  "#define N 100000000\n#ifdef GL_EXT_x\n#undef N\n#define N -99999999\n#endif\nuniform "
+                  "vec4 a[N];\n");
     EXPECT_EQ(ErrorOf([] { Assets::Load("twice.glsl"); }),
               "twice.glsl: the shader is too large: its arrays hold 100000000 elements, more than 4096, for each of "
               "which the graphics driver makes room as it compiles it (shaderArrayElements)");
@@ -184,9 +191,16 @@ TEST_F(ShaderArraysTest, ASizeThatAConditionTheDriverTellsChoosesCountsEachChoic
         WriteGameFile(name, text + "\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
         EXPECT_NO_THROW(Assets::Load(name)) << code;
     }
-    WriteGameFile("wide.glsl", kernel +
-                                   "#ifndef GL_EXT_shader_texture_lod\n#undef TAPS\n#define TAPS 5000\n#endif\n"
-                                   "float taps[TAPS];\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
+    // Where a condition that cannot be told takes a name back, the name may also be left as it is.
+    WriteGameFile(
+        "taken_back.glsl",
+        "#define N 2\n#ifdef GL_EXT_x\n#undef N\n#endif\nconst int N = 5000;\nfloat big[N];\nvec4 Shade(vec2 uv) "
+        "{ return vec4(1.0); }\n");
+    EXPECT_THAT(ErrorOf([] { Assets::Load("taken_back.glsl"); }), testing::HasSubstr("elements, more than 4096"));
+    // A choice that would take the arrays past the limit is refused, however small the other.
+    WriteGameFile("wide.glsl",
+                  "#ifdef GL_EXT_shader_texture_lod\n#define TAPS 1\n#else\n#define TAPS 5000\n#endif\n"
+                  "float taps[TAPS];\nvec4 Shade(vec2 uv) { return vec4(1.0); }\n");
     EXPECT_THAT(ErrorOf([] { Assets::Load("wide.glsl"); }), testing::HasSubstr("elements, more than 4096"));
 }
 
