@@ -24,9 +24,14 @@ double Fraction(std::uint64_t word) {
 class Twister {
 public:
     constexpr explicit Twister(std::uint64_t seed) { Seed(seed); }
-    // It points into itself.
-    Twister(const Twister&) = delete;
-    Twister& operator=(const Twister&) = delete;
+    // It points into itself, so a copy points into its own state.
+    Twister(const Twister& other) { *this = other; }
+    Twister& operator=(const Twister& other) {
+        state = other.state;
+        fractions = other.fractions;
+        next = fractions.data() + other.Index();
+        return *this;
+    }
 
     constexpr void Seed(std::uint64_t seed) {
         state[0] = seed;
@@ -234,6 +239,23 @@ void InjectAlways(float fraction) {
 
 int DrawCount() {
     return theStream.DrawCount();
+}
+
+struct Kept::Stand {
+    Twister generator;
+    std::int64_t drawnBefore;
+    Decisions decisions;
+};
+
+Kept::Kept() : stand(new Stand{theStream.generator, theStream.drawnBefore, TheDecisions()}) {}
+
+Kept::~Kept() = default;
+
+void Kept::GiveBack() const {
+    theStream.generator = stand->generator;
+    theStream.drawnBefore = stand->drawnBefore;
+    TheDecisions() = stand->decisions;
+    theStream.SetDecided(!stand->decisions.injected.empty() || stand->decisions.always);
 }
 
 }  // namespace Engine::Random

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "engine/math/vector.h"
 
@@ -28,5 +29,23 @@ void Inject(std::initializer_list<float> fractions);
 void InjectAlways(float fraction);
 /// The number of draws since the last `Seed`.
 int DrawCount();
+
+/// The stream as it stood when this was made: its place, what tests decided of the next draws and its count of draws.
+/// Given back, the draws made since are undone, so that what only looks at the game (such as the play trace working
+/// out a reason) leaves the game's draws as they were.
+class Kept {
+public:
+    Kept();
+    ~Kept();
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+
+    /// Puts the stream back as it stood when kept; it may be given back more than once.
+    void GiveBack() const;
+
+private:
+    struct Stand;
+    std::unique_ptr<Stand> stand;
+};
 
 }  // namespace Engine::Random

@@ -156,6 +156,13 @@ std::int64_t EngineWrapper::DrawCount() {
     return Engine::Random::DrawCount() + routedDraws;
 }
 
+EngineWrapper::KeptDraws::KeptDraws() : routed(routedDraws) {}
+
+EngineWrapper::KeptDraws::~KeptDraws() {
+    engine.GiveBack();
+    routedDraws = routed;
+}
+
 // Resolving
 
 void EngineWrapper::Init() {

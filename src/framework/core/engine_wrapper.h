@@ -60,6 +60,22 @@ public:
     int CallRange(int min, int max);
     float CallRange(float min, float max);
 
+    /// While it lasts, the random numbers drawn are taken back at its end: the engine's stream and the count of the
+    /// game's own draws then stand as they did when it was made. The play trace holds one while it tests again to name
+    /// a reason, so that a game traced draws as it does untraced. The game's own random functions keep their own
+    /// state, which cannot be given back: with `useCustomRandomNumber`, a traced reason still moves their stream.
+    class KeptDraws {
+    public:
+        KeptDraws();
+        ~KeptDraws();
+        KeptDraws(const KeptDraws&) = delete;
+        KeptDraws& operator=(const KeptDraws&) = delete;
+
+    private:
+        Engine::Random::Kept engine;
+        std::int64_t routed;
+    };
+
 private:
     /// The result of the routed function; none when it failed, which is logged.
     std::optional<Value> CallCustom(const MethodInfo* method, const std::string& className,

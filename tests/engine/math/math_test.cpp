@@ -192,6 +192,32 @@ TEST(RandomTest, ALongRunOfMixedDrawsGivesTheNumbersItAlwaysGave) {
 
 // Each kind of draw counts once, whether it is the generator's next word, needs a refill first or was decided; a range
 // of one number draws nothing, and a seed starts the count again.
+/// A kept stream given back draws again what it drew since, across a refill and with decided draws waiting.
+TEST(RandomTest, AKeptStreamGivenBackDrawsAgainWhatItDrewSince) {
+    for (const int before : {0, 5, 311, 312, 700}) {
+        SCOPED_TRACE(before);
+        Random::Seed(3);
+        for (int i = 0; i < before; ++i) {
+            Random::Value();
+        }
+        Random::Inject({0.25f});
+        const Random::Kept kept;
+        std::vector<float> first;
+        for (int i = 0; i < 400; ++i) {
+            first.push_back(Random::Value());
+        }
+        EXPECT_EQ(first[0], 0.25f);
+        kept.GiveBack();
+        EXPECT_EQ(Random::DrawCount(), before);
+        std::vector<float> again;
+        for (int i = 0; i < 400; ++i) {
+            again.push_back(Random::Value());
+        }
+        EXPECT_EQ(again, first);
+    }
+    Random::Seed(0);
+}
+
 TEST(RandomTest, EveryDrawCountsOnceAcrossRefillsAndDecidedDraws) {
     Random::Seed(3);
     EXPECT_EQ(Random::DrawCount(), 0);

@@ -69,6 +69,29 @@ TEST_F(EngineWrapperTest, RoutedCallsReachTheGamesFunctions) {
     EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
 }
 
+/// Kept draws are given back when the keeping ends: the engine's stream and the count of the game's own draws, though
+/// not what the game's own function made of its draws.
+TEST_F(EngineWrapperTest, KeptDrawsGiveBackTheEnginesStreamAndTheCountOfRoutedDraws) {
+    wrapper->randomNumberClassName = "QarnFramework.CustomEngine";
+    wrapper->randomNumberIntFunctionName = "Roll";
+    EngineWrapper::Range(0, 10);
+    const std::int64_t before = EngineWrapper::DrawCount();
+    const float next = [] {
+        const EngineWrapper::KeptDraws peek;
+        return Engine::Random::Value();
+    }();
+    {
+        const EngineWrapper::KeptDraws kept;
+        EngineWrapper::Range(0.0f, 1.0f);
+        wrapper->useCustomRandomNumber = true;
+        EXPECT_EQ(EngineWrapper::Range(0, 10), 42);
+        wrapper->useCustomRandomNumber = false;
+        EXPECT_EQ(EngineWrapper::DrawCount(), before + 2);
+    }
+    EXPECT_EQ(EngineWrapper::DrawCount(), before);
+    EXPECT_EQ(Engine::Random::Value(), next);
+}
+
 TEST_F(EngineWrapperTest, AMissingOrFailingFunctionFallsBackAsEachGroupSays) {
     wrapper->useCustomInstantiate = wrapper->useCustomDestroy = wrapper->useCustomRandomNumber = true;
     wrapper->instantiateClassName = wrapper->destroyClassName = "NoSuchClass";

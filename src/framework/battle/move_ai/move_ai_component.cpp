@@ -258,6 +258,7 @@ Ref<QarnFramework::Combatant> MoveAIComponent::NearestUndetected() {
 }
 
 void MoveAIComponent::TraceDetection(Ref<QarnFramework::Combatant> nearest) {
+    const EngineWrapper::KeptDraws kept;
     if (!detectedTargets.IsEmpty()) {
         toldDetection = nullptr;
         return;

@@ -19,6 +19,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/equipment.h"
@@ -176,6 +177,7 @@ bool CombatantEquipment::Equip(int partID, Ref<EquipShortcut> equip, Ref<Combata
 
 // In the order in which Equip tests them.
 std::string CombatantEquipment::WhyNotEquipped(int partID, int part, Ref<EquipShortcut> equip) {
+    const EngineWrapper::KeptDraws kept;
     if (equip->Type() == EquipSet::None) {
         return "it is no weapon or armour";
     }

@@ -4,6 +4,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/data_type.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event_ticker.h"
@@ -261,6 +262,7 @@ CraftingRecipe::Refusal CraftingRecipe::Check(Ref<Combatant> combatant, const Li
 
 void CraftingRecipe::TraceRefusal(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items,
                                   CraftingListCreationType creationType) {
+    const EngineWrapper::KeptDraws kept;
     if (!combatant) {
         return;
     }

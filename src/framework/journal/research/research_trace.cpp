@@ -1,6 +1,7 @@
 #include "framework/journal/research/research_trace.h"
 
 #include "framework/combatants/core/combatant.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/play_trace.h"
 #include "framework/journal/research/research_item_setting.h"
 #include "framework/values/requirements/base_status_requirement_type.h"
@@ -35,6 +36,7 @@ void ResearchTrace::Write(const std::string& item, const std::string& tree, cons
 }
 
 std::string ResearchTrace::Tests(ResearchItemSetting& setting, const Ref<Combatant>& owner) {
+    const EngineWrapper::KeptDraws kept;
     if (!owner) {
         return "no combatant researches it";
     }

@@ -1,5 +1,6 @@
 #include "framework/values/variables/variable_condition.h"
 
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/values/variables/variable_check.h"
@@ -60,6 +61,7 @@ bool VariableCondition::CheckVariables(Ref<VariableHandler> handler) {
 }
 
 std::string VariableCondition::Failure(Ref<VariableHandler> handler) {
+    const EngineWrapper::KeptDraws kept;
     if (CheckVariables(handler)) {
         return {};
     }

@@ -22,6 +22,7 @@
 #include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/value_check.h"
+#include "support/drawn_values.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -357,6 +358,34 @@ TEST_F(EquipmentStepsTest, TheTraceSaysWhyAPieceIsNotPutOn) {
         EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace equipment of \"First\": does not put on \"" + name +
                                                           "\", since " + cases[i].reason})
             << i;
+    }
+}
+
+/// Working out why a piece is not put on tests its requirements again, and a bound drawn at random is drawn again; the
+/// trace gives that draw back, so that the game draws on as it does untraced.
+TEST_F(EquipmentStepsTest, TheTraceOfAPieceNotPutOnLeavesTheRandomNumbersAsTheyWere) {
+    std::optional<std::pair<std::int64_t, float>> untraced;
+    for (const bool traced : {false, true}) {
+        SCOPED_TRACE(traced);
+        StartProject();
+        auto drawnBound = LevelBelow(0);
+        As<Requirements::LevelRequirementType>(drawnBound->status->settings)->check->value =
+            DrawnValues::Between(-5, -3);
+        Qarn::Armors()->Get(kHelmet)->equipRequirements->statusRequirement = {drawnBound};
+        TestLog::TakeInfos();
+        Engine::Random::Seed(11);
+        PlayTrace::Set(traced, /*tracesAI=*/false);
+        EXPECT_FALSE(first->Equipment()->Equip(kTop, Piece(EquipSet::Armor, kHelmet), Ref<Combatant>(),
+                                               Ref<Combatant>(), /*reset=*/true));
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos().Count(), traced ? 1 : 0);
+        const auto after = DrawnValues::CountAndNext();
+        if (!untraced) {
+            EXPECT_GE(after.first, 1) << "the bound is drawn";
+            untraced = after;
+        } else {
+            EXPECT_EQ(after, *untraced);
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
+#include "support/drawn_values.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -227,6 +228,54 @@ Ref<SimpleCombatantRequirement> Failing() {
     entry->variable->isValid = true;
     requirement->condition->gameVariable = {entry};
     return requirement;
+}
+
+/// Working out why a craft makes nothing tests its ingredients again, whose quantities may be drawn; the trace gives
+/// those draws back, so that the game draws on as it does untraced.
+TEST_F(CraftingTest, TheTraceOfARefusedCraftLeavesTheRandomNumbersAsTheyWere) {
+    struct Case {
+        const char* what;
+        std::function<void()> craft;
+    };
+    const List<Case> cases = {
+        {"from the inventory", [this] { Craft(); }},
+        {"from a crafting list",
+         [this] {
+             brew->CreateItem(crafter,
+                              Make<SharedList<Ref<IShortcut>>>(List<Ref<IShortcut>>{Make<ItemShortcut>(kHerb, 2)}),
+                              CraftingListCreationType::One, {});
+         }},
+        {"by the crafting list's search",
+         [this] {
+             crafter->Inventory()->Crafting()->AddToCraftingList(Make<ItemShortcut>(kHerb, 2), false);
+             crafter->Inventory()->Crafting()->CreateFromCraftingList(crafter, CraftingListCreationType::One, false,
+                                                                      /*onlyKnownRecipes=*/false, {});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<std::pair<std::int64_t, float>> untraced;
+        for (const bool traced : {false, true}) {
+            StartCrafting();
+            brew->ingredient = {Make<ItemGain>()};
+            brew->ingredient[0]->id = kHerb;
+            brew->ingredient[0]->quantityValue = DrawnValues::Between(3, 5);
+            Hold(kHerb, 2);
+            Engine::Random::Seed(11);
+            PlayTrace::Set(traced, /*tracesAI=*/false);
+            c.craft();
+            PlayTrace::Set(false, false);
+            TestLog::TakeInfos();
+            EXPECT_EQ(Held(kPotion), 0);
+            const auto after = DrawnValues::CountAndNext();
+            if (!untraced) {
+                EXPECT_GE(after.first, 1) << "the quantity is drawn";
+                untraced = after;
+            } else {
+                EXPECT_EQ(after, *untraced);
+            }
+        }
+    }
 }
 
 /// Traced, a craft that makes nothing, from the inventory or a crafting list, says why, with the ingredient short.

@@ -22,6 +22,7 @@
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 #include "framework/values/variables/variable_setter.h"
+#include "support/drawn_values.h"
 
 namespace QarnFramework {
 namespace {
@@ -182,6 +183,36 @@ TEST_F(LootTest, CustomLootIsListedByItsQuantityVariable) {
     EXPECT_EQ(settings->Create()->Quantity(), 3);
     settings->useQuantity = false;
     EXPECT_EQ(settings->Create()->Quantity(), -1);
+}
+
+/// A variable condition that fails is tested again to say why, and its number drawn again; the trace gives that draw
+/// back, so that the loot's draws, and the game's after them, are the same traced or not.
+TEST_F(LootTest, TheTraceOfAFailedVariableConditionLeavesTheRandomNumbersAsTheyWere) {
+    std::optional<std::pair<std::int64_t, float>> untraced;
+    for (const bool traced : {false, true}) {
+        SCOPED_TRACE(traced);
+        StartLoot();
+        auto table = Table(1, 99, {Drops(1, 1)});
+        table->useVarCon = true;
+        table->variableCondition->gameVariable = {DrawnValues::NumberIsDrawn("coins")};
+        auto loot = Make<Loot>("Spoils");
+        loot->table = {table};
+        Qarn::Game()->Variables()->Set("coins", 9.0f);
+        Engine::Random::Seed(11);
+        List<Ref<IShortcut>> list;
+        PlayTrace::Set(traced, /*tracesAI=*/false);
+        loot->Get(list, enemy, enemy, /*useAddType=*/true);
+        PlayTrace::Set(false, false);
+        EXPECT_TRUE(list.IsEmpty());
+        EXPECT_EQ(TestLog::TakeInfos().Count(), traced ? 1 : 0);
+        const auto after = DrawnValues::CountAndNext();
+        if (!untraced) {
+            EXPECT_GE(after.first, 1) << "the condition's number is drawn";
+            untraced = after;
+        } else {
+            EXPECT_EQ(after, *untraced);
+        }
+    }
 }
 
 // What does not drop says why in the play trace: a table outside the combatant's level or whose variable condition

@@ -6,9 +6,15 @@
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/play_trace.h"
+#include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/contents/mark_new_content.h"
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/journal/research/research_test.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/drawn_values.h"
 
 namespace QarnFramework {
 namespace {
@@ -89,6 +95,34 @@ TEST_F(ResearchTest, TheTraceTellsEachResearchAndTheRequirementsItTested) {
                                         heroOf + "goes on",
                                         lensesOf + "finished",
                                     }));
+}
+
+/// The trace tests an item's requirements again to name them, and a number its variable condition draws is drawn
+/// again; the trace gives that draw back, so that the game draws on as it does untraced.
+TEST_F(ResearchTest, TheTraceOfTheTestedRequirementsLeavesTheRandomNumbersAsTheyWere) {
+    AddTree("Optics", kOptics, {Topic("Telescope")});
+    StartResearchProject();
+    auto hero = Researcher({0});
+    // Set on the loaded item: the data keeps a variable's check packed, and the project is read from it.
+    ItemOf(hero, 0, 0)->Setting()->learnRequirements->condition->gameVariable = {DrawnValues::NumberIsDrawn("coins")};
+    Qarn::Game()->Variables()->Set("coins", 9.0f);
+    std::optional<std::pair<std::int64_t, float>> untraced;
+    for (const bool traced : {false, true}) {
+        SCOPED_TRACE(traced);
+        Engine::Random::Seed(11);
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/false, traced);
+        EXPECT_EQ(ItemOf(hero, 0, 0)->GetResearchDisplayType(), ResearchDisplayType::RequirementsFail);
+        ItemOf(hero, 0, 0)->StartResearch();
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos().Count(), traced ? 3 : 0);
+        const auto after = DrawnValues::CountAndNext();
+        if (!untraced) {
+            EXPECT_GE(after.first, 2) << "the condition's number is drawn for each test";
+            untraced = after;
+        } else {
+            EXPECT_EQ(after, *untraced);
+        }
+    }
 }
 
 TEST_F(ResearchTest, ASaveTakenDuringResearchGoesOnFromTheSameProgress) {
