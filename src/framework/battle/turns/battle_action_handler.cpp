@@ -8,6 +8,7 @@
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
@@ -139,6 +140,7 @@ Ref<BaseAction> BattleActionHandler::NextPerformable() {
 }
 
 std::string BattleActionHandler::WhyItWaits(Ref<BaseAction> action, bool qualifies) {
+    const EngineWrapper::KeptDraws kept;
     auto actions = action->User()->Actions();
     if (!qualifies) {
         switch (actions->ActionState()) {
