@@ -36,10 +36,17 @@ public:
             return *this;
         }
         void operator++(int) { ++index_; }
-        /// Only a comparison with `end()` means anything.
-        bool operator==(const Iterator&) const { return !list_ || index_ >= list_->items_.Count(); }
+        /// Two iterators past the end are equal whichever list they walked, so that `end()` compares either way round,
+        /// as the standard algorithms do; others are equal where they stand at one place of one list.
+        bool operator==(const Iterator& other) const {
+            const bool past = AtEnd();
+            const bool otherPast = other.AtEnd();
+            return past || otherPast ? past == otherPast : list_ == other.list_ && index_ == other.index_;
+        }
 
     private:
+        bool AtEnd() const { return !list_ || index_ >= list_->items_.Count(); }
+
         const List* list_ = nullptr;
         int index_ = 0;
     };

@@ -31,6 +31,25 @@ TEST(ListTest, MayChangeWhileItIsWalkedAndTakeItsOwnElements) {
     EXPECT_EQ(seen, "abab");
 }
 
+// The standard algorithms compare with the end either way round.
+TEST(ListTest, TheStandardAlgorithmsFindWhatAWalkFinds) {
+    const List<int> list{3, 1, 4, 1, 5};
+    const auto is = [](int wanted) { return [wanted](int n) { return n == wanted; }; };
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), is(4)));
+    EXPECT_FALSE(std::any_of(list.begin(), list.end(), is(9)));
+    EXPECT_FALSE(std::none_of(list.begin(), list.end(), is(5)));
+    EXPECT_FALSE(std::all_of(list.begin(), list.end(), [](int n) { return n > 1; }));
+    EXPECT_TRUE(std::all_of(list.begin(), list.end(), [](int n) { return n > 0; }));
+    const auto found = std::find(list.begin(), list.end(), 4);
+    EXPECT_FALSE(list.end() == found);
+    EXPECT_FALSE(found == list.end());
+    EXPECT_EQ(*found, 4);
+    EXPECT_TRUE(found == std::find(list.begin(), list.end(), 4));
+    EXPECT_FALSE(found == std::find(list.begin(), list.end(), 1));
+    EXPECT_TRUE(List<int>().begin() == list.end());
+    EXPECT_TRUE(list.end() == List<int>().begin());
+}
+
 TEST(ListTest, RemovingKeepsTheOrderOfTheRest) {
     List<int> list{1, 2, 3, 4, 2, 5, 6};
     EXPECT_TRUE(list.Remove(2));
