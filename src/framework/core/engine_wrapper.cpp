@@ -156,9 +156,12 @@ std::int64_t EngineWrapper::DrawCount() {
     return Engine::Random::DrawCount() + routedDraws;
 }
 
-EngineWrapper::KeptDraws::KeptDraws() : routed(routedDraws) {}
+EngineWrapper::KeptDraws::KeptDraws() : routed(routedDraws) {
+    ++held;
+}
 
 EngineWrapper::KeptDraws::~KeptDraws() {
+    --held;
     engine.GiveBack();
     routedDraws = routed;
 }

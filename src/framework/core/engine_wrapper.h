@@ -71,9 +71,13 @@ public:
         KeptDraws(const KeptDraws&) = delete;
         KeptDraws& operator=(const KeptDraws&) = delete;
 
+        /// Whether one is held now: the draws made will be taken back.
+        static bool Held() { return held > 0; }
+
     private:
         Engine::Random::Kept engine;
         std::int64_t routed;
+        static inline int held = 0;
     };
 
 private:

@@ -1,5 +1,7 @@
 #include "framework/core/play_trace.h"
 
+#include "framework/core/engine_wrapper.h"
+
 namespace QarnFramework {
 
 void PlayTrace::Set(bool tracesEvents, bool tracesAI, bool tracesControls, bool tracesResearch) {
@@ -10,7 +12,23 @@ void PlayTrace::Set(bool tracesEvents, bool tracesAI, bool tracesControls, bool 
 }
 
 void PlayTrace::Write(const std::string& line) {
+#ifndef NDEBUG
+    if (!EngineWrapper::KeptDraws::Held() && EngineWrapper::DrawCount() != drawsWhenAsked) {
+        LogError("The play trace drew " + std::to_string(EngineWrapper::DrawCount() - drawsWhenAsked) +
+                 " random numbers since it was last asked, for the line \"" + line +
+                 "\": what it tests again to name a reason must hold an EngineWrapper::KeptDraws");
+    }
+#endif
     LogInfo("trace " + line);
 }
+
+#ifndef NDEBUG
+bool PlayTrace::Asked(bool on) {
+    if (on) {
+        drawsWhenAsked = EngineWrapper::DrawCount();
+    }
+    return on;
+}
+#endif
 
 }  // namespace QarnFramework

@@ -22,15 +22,28 @@ namespace QarnFramework {
 /// it is unless asked, it costs the test of a flag.
 class PlayTrace {
 public:
-    static bool Events() { return events; }
-    static bool AI() { return ai; }
-    static bool Controls() { return controls; }
-    static bool Research() { return research; }
+    static bool Events() { return Asked(events); }
+    static bool AI() { return Asked(ai); }
+    static bool Controls() { return Asked(controls); }
+    static bool Research() { return Asked(research); }
     static void Set(bool tracesEvents, bool tracesAI, bool tracesControls = false, bool tracesResearch = false);
     /// Logs "trace " and the line.
     static void Write(const std::string& line);
 
 private:
+    // The trace only looks: what it tests again to name a reason must not move the game's random numbers, so such a
+    // test holds an `EngineWrapper::KeptDraws`. A debug build makes sure of it. Each time the trace is asked and is
+    // on, it notes how many numbers have been drawn; a line written, while no draws are kept, when that count has moved
+    // since was worded with draws that were not taken back, and `Write` logs an error that says so.
+#ifdef NDEBUG
+    static bool Asked(bool on) {
+        return on;
+    }
+#else
+    static bool Asked(bool on);
+    static inline std::int64_t drawsWhenAsked = 0;
+#endif
+
     static inline bool events = false;
     static inline bool ai = false;
     static inline bool controls = false;

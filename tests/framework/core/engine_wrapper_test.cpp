@@ -1,5 +1,6 @@
 #include "framework/core/engine_wrapper.h"
 
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/game_settings.h"
 #include "support/framework_test.h"
@@ -90,6 +91,51 @@ TEST_F(EngineWrapperTest, KeptDrawsGiveBackTheEnginesStreamAndTheCountOfRoutedDr
     }
     EXPECT_EQ(EngineWrapper::DrawCount(), before);
     EXPECT_EQ(Engine::Random::Value(), next);
+}
+
+/// A debug build checks that the trace only looks: a line worded with draws that are not kept is an error, whether
+/// they were drawn by the engine or by the game's own function; draws kept while the line is worded, and the game's
+/// own draws before the trace is asked, are none.
+TEST_F(EngineWrapperTest, ATraceLineWordedWithDrawsNotKeptIsAnErrorInADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "only a debug build checks the trace's draws";
+#endif
+    wrapper->randomNumberClassName = "QarnFramework.CustomEngine";
+    wrapper->randomNumberIntFunctionName = "Roll";
+    const auto testAgain = [this](bool routed) {
+        wrapper->useCustomRandomNumber = routed;
+        return "the roll gives " + ToString(EngineWrapper::Range(0, 10));
+    };
+    struct Case {
+        const char* explanation;
+        bool keeps;
+        bool routed;
+        bool drawsBeforeAsking;
+        bool errs;
+    };
+    const Case cases[] = {
+        {"tests again and forgets to keep the draws", false, false, false, true},
+        {"tests again through the game's own function and forgets", false, true, false, true},
+        {"tests again, keeping the draws", true, false, false, false},
+        {"tests again through the game's own function, keeping the draws", true, true, false, false},
+        {"names what the game drew before it was asked", false, false, true, false},
+    };
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.explanation);
+        std::string reason = test.drawsBeforeAsking ? testAgain(false) : std::string();
+        if (PlayTrace::Events()) {
+            if (test.keeps) {
+                const EngineWrapper::KeptDraws kept;
+                PlayTrace::Write("roll: " + testAgain(test.routed));
+            } else {
+                PlayTrace::Write("roll: " + (reason.empty() ? testAgain(test.routed) : reason));
+            }
+        }
+        EXPECT_EQ(TestLog::TakeError("must hold an EngineWrapper::KeptDraws"), test.errs);
+        EXPECT_EQ(TestLog::TakeInfos().Count(), 1);
+    }
+    PlayTrace::Set(false, false);
 }
 
 TEST_F(EngineWrapperTest, AMissingOrFailingFunctionFallsBackAsEachGroupSays) {
