@@ -23,7 +23,8 @@ const ModelLimits kLimits{.maxBytes = 1 << 20,
                           .maxNodes = 1000,
                           .maxDepth = 64,
                           .maxJoints = 256,
-                          .maxKeys = 1 << 16};
+                          .maxKeys = 1 << 16,
+                          .maxPixels = 1 << 20};
 
 }  // namespace
 

@@ -14,6 +14,9 @@ and, for the model loader's fuzzer, the start of its corpus:
 
   long_text.glb     the three meshes in a binary container whose text is longer than the fuzzer allows a text
   long_text.gltf    the same as a `.gltf` text, all of which is longer than the fuzzer allows a text
+  shared_images.glb a square whose materials show one picture of 256 by 256 pixels in the buffer, which many
+                    images name and which textures read through samplers of their own: more pixels than the
+                    fuzzer lets the textures of a file have
 
 usage: scripts/make_test_models.py [--check]   writes them into tests/engine/model and fuzz/corpus/model_reader,
                                                or checks them
@@ -109,6 +112,25 @@ def long_text(binary):
     writer = meshes()
     writer.gltf["extras"] = {"note": "." * fuzzed_text_bytes()}
     return writer.glb() if binary else writer.text()
+
+
+def shared_images():
+    """Twelve images of one view of the buffer, and the first read again through each of five samplers, each shown by a
+    material of its own: seventeen textures of 65,536 pixels."""
+    writer = Writer(MADE_BY)
+    picture = png(256, 256, lambda x, y: (200, 100, 50, 255))
+    writer.image(picture)
+    images = [0] + [len(writer.gltf["images"]) + i for i in range(11)]
+    writer.gltf["images"] += [dict(writer.gltf["images"][0]) for _ in range(11)]
+    samplers = [{"wrapS": CLAMP}, {"wrapT": MIRROR}, {"magFilter": NEAREST}, {"minFilter": LINEAR_MIPMAP_LINEAR},
+                {"wrapS": MIRROR, "wrapT": CLAMP}]
+    textures = [writer.texture(image) for image in images] + [writer.texture(0, sampler) for sampler in samplers]
+    for texture in textures:
+        material = writer.material({"pbrMetallicRoughness": {"baseColorTexture": {"index": texture}}})
+        writer.mesh(*panel(writer, 1), material=material)
+    writer.gltf["nodes"] = [{"mesh": mesh} for mesh in range(len(textures))]
+    writer.gltf["scenes"] = [{"nodes": list(range(len(textures)))}]
+    return writer.glb()
 
 
 def shown(linear):
@@ -259,7 +281,8 @@ def outputs():
     looks_text, quarters = looks()
     return {f"{FOLDER}/scale_keys.gltf": scale_keys(), f"{FOLDER}/meshes.gltf": meshes().text(),
             f"{FOLDER}/looks.gltf": looks_text, f"{FOLDER}/quarters.png": quarters, f"{FOLDER}/turns.gltf": turns(),
-            f"{CORPUS}/long_text.glb": long_text(binary=True), f"{CORPUS}/long_text.gltf": long_text(binary=False)}
+            f"{CORPUS}/long_text.glb": long_text(binary=True), f"{CORPUS}/long_text.gltf": long_text(binary=False),
+            f"{CORPUS}/shared_images.glb": shared_images()}
 
 
 if __name__ == "__main__":

@@ -21,6 +21,11 @@ struct ModelLimits {
     int maxJoints = 256;
     /// Of all animations together.
     std::int64_t maxKeys = 4 << 20;
+    /// Of the textures that the file's images make: each image that the file holds, decoded, and each copy of an image
+    /// that is read in another way, through another sampler or as colours and as numbers. Images that name one view of
+    /// a buffer, or textures that read one image in many ways, each make a texture of their own, so a file of a few
+    /// kilobytes could make gigabytes of them; 1 << 28 pixels take a gigabyte, sixteen textures of 4096 by 4096.
+    std::int64_t maxPixels = 1 << 28;
 
     /// The limits in force.
     static ModelLimits& Current();

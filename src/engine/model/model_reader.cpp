@@ -1209,7 +1209,11 @@ private:
             read = image.loaded;
             image.given.push_back(read);
         } else {
-            read = image.ours && image.given.empty() ? image.loaded : image.loaded->Copy();
+            const bool copied = !(image.ours && image.given.empty());
+            if (copied) {
+                CountPixels(texture, image.loaded->Width(), image.loaded->Height());
+            }
+            read = copied ? image.loaded->Copy() : image.loaded;
             read->SetSampling(sampling);
             read->mipmaps = mipmaps;
             read->SetSrgb(srgb);
@@ -1244,11 +1248,20 @@ private:
         return image;
     }
 
+    /// Counts the pixels of a texture that the file makes, and refuses the one that would take them past the limit.
+    void CountPixels(const Json& where, std::int64_t width, std::int64_t height) {
+        totalPixels += width * height;
+        if (totalPixels > limits.maxPixels) {
+            where.Fail("the textures of its images have more than the limit of " + Count(limits.maxPixels, "pixels"));
+        }
+    }
+
     void LoadImage(const Json& json, Image& image) {
         image.ours = true;
+        const auto counted = [&](int width, int height) { CountPixels(json, width, height); };
         if (const auto uri = json.Find("uri")) {
             if (auto decoded = DecodeDataUri(uri->Text())) {
-                image.loaded = DecodeImage(*decoded);
+                image.loaded = DecodeImage(*decoded, counted);
                 return;
             }
             image.ours = false;
@@ -1259,7 +1272,7 @@ private:
         if (!view) {
             json.Fail("the image has neither a file nor a view");
         }
-        image.loaded = DecodeImage(std::string(views[*view].bytes));
+        image.loaded = DecodeImage(std::string(views[*view].bytes), counted);
     }
 
     /// What a sampler leaves out stays as the image is read without one, but that its wraps repeat.
@@ -2273,7 +2286,7 @@ private:
     std::vector<int> jointsNamed;
     /// Whether the file declares that its vertices may be stored as small whole numbers.
     bool quantized = false;
-    std::int64_t totalBytes = 0, totalVertices = 0, totalIndices = 0, totalKeys = 0;
+    std::int64_t totalBytes = 0, totalVertices = 0, totalIndices = 0, totalKeys = 0, totalPixels = 0;
     ModelContents model;
 };
 

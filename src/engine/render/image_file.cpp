@@ -21,11 +21,15 @@ const AssetLoader kImageLoader({".png", ".jpg", ".jpeg"}, [](const AssetFile& fi
 }  // namespace
 
 Ref<Texture> DecodeImage(const std::string& bytes) {
+    return DecodeImage(bytes, [](int, int) {});
+}
+
+Ref<Texture> DecodeImage(const std::string& bytes, ImageSizeCheck checkSize) {
     if (bytes.starts_with(kPngSignature)) {
-        return DecodePng(bytes);
+        return DecodePng(bytes, checkSize);
     }
     if (bytes.starts_with("\xFF\xD8")) {
-        return DecodeJpeg(bytes);
+        return DecodeJpeg(bytes, checkSize);
     }
     if (bytes.starts_with("\x89PNG")) {
         throw Error("the image is damaged");

@@ -78,10 +78,10 @@ void ReadInkRow(Pixel* row, std::size_t width) {
     }
 }
 
-/// Reads the header, checks the image's size and decodes its rows, the top one first, into `pixels`. Returns false
-/// when the library gave up, with its reason in `reading.failure`. Nothing here lives past a jump but `pixels`, which
-/// the caller holds.
-bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>& pixels) {
+/// Reads the header, checks the image's size, hands it to `checkSize` and decodes its rows, the top one first, into
+/// `pixels`. Returns false when the library gave up, with its reason in `reading.failure`. Nothing here lives past a
+/// jump but `pixels`, which the caller holds.
+bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>& pixels, ImageSizeCheck checkSize) {
     jpeg_decompress_struct& info = reading.info;
     if (setjmp(reading.failed) != 0) {
         return false;
@@ -93,6 +93,7 @@ bool ReadPixels(JpegReading& reading, std::string_view bytes, std::vector<Pixel>
     if (info.arith_code) {
         throw Error("the image is refused: its data are coded arithmetically, which the player does not read");
     }
+    checkSize(static_cast<int>(info.image_width), static_cast<int>(info.image_height));
     const bool inks = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
@@ -123,6 +124,10 @@ std::size_t MostScans(std::string_view bytes) {
 }  // namespace
 
 Ref<Texture> DecodeJpeg(std::string_view bytes) {
+    return DecodeJpeg(bytes, [](int, int) {});
+}
+
+Ref<Texture> DecodeJpeg(std::string_view bytes, ImageSizeCheck checkSize) {
     static_assert(sizeof(Pixel) == 4);
     if (const int limit = Limits().jpegScans; MostScans(bytes) > static_cast<std::size_t>(limit)) {
         throw Error("the image is refused: it has more than " + ToString(limit) +
@@ -130,7 +135,7 @@ Ref<Texture> DecodeJpeg(std::string_view bytes) {
     }
     JpegReading reading;
     std::vector<Pixel> pixels;
-    if (!ReadPixels(reading, bytes, pixels)) {
+    if (!ReadPixels(reading, bytes, pixels, checkSize)) {
         const int scan = reading.info.input_scan_number;
         switch (reading.failure) {
             case JpegFailure::CutShort:

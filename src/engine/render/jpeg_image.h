@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/image_file.h"
 
 namespace Engine {
 
@@ -9,5 +9,7 @@ namespace Engine {
 /// before any pixel is decoded, and data that end before its scans do, or that the decoder finds damaged, are refused
 /// at once rather than filled with nothing. Throws the reason for a refusal.
 Ref<Texture> DecodeJpeg(std::string_view bytes);
+/// The same, handing the size to `checkSize` before any pixel is decoded.
+Ref<Texture> DecodeJpeg(std::string_view bytes, ImageSizeCheck checkSize);
 
 }  // namespace Engine

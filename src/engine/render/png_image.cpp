@@ -76,6 +76,10 @@ void CheckPixelDataBytes(std::string_view bytes, const spng_ihdr& header) {
 }  // namespace
 
 Ref<Texture> DecodePng(std::string_view bytes) {
+    return DecodePng(bytes, [](int, int) {});
+}
+
+Ref<Texture> DecodePng(std::string_view bytes, ImageSizeCheck checkSize) {
     const std::unique_ptr<spng_ctx, void (*)(spng_ctx*)> context(spng_ctx_new(0), spng_ctx_free);
     if (!context) {
         throw std::bad_alloc();
@@ -91,6 +95,7 @@ Ref<Texture> DecodePng(std::string_view bytes) {
     Check(spng_get_ihdr(png, &header));
     CheckImageSize(header.width, header.height);
     CheckPixelDataBytes(bytes, header);
+    checkSize(static_cast<int>(header.width), static_cast<int>(header.height));
     const std::size_t width = header.width, height = header.height;
     std::vector<Pixel> pixels;
     if (header.interlace_method == SPNG_INTERLACE_NONE) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/texture.h"
+#include "engine/render/image_file.h"
 
 namespace Engine {
 
@@ -12,5 +12,7 @@ inline constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1A\n", 8};
 /// any pixel is unpacked, and its pixels are decoded once, into the texture's own rows. Throws the reason for a
 /// refusal.
 Ref<Texture> DecodePng(std::string_view bytes);
+/// The same, handing the size to `checkSize` before any pixel is unpacked.
+Ref<Texture> DecodePng(std::string_view bytes, ImageSizeCheck checkSize);
 
 }  // namespace Engine

@@ -137,14 +137,15 @@ void ReadLimit(const Json& json, const char* key, T& target) {
 }
 
 ModelLimits ReadModelLimits(const Json& json) {
-    json.AllowOnly(
-        {"maxBytes", "maxTextBytes", "maxVertices", "maxIndices", "maxNodes", "maxDepth", "maxJoints", "maxKeys"});
+    json.AllowOnly({"maxBytes", "maxTextBytes", "maxVertices", "maxIndices", "maxNodes", "maxDepth", "maxJoints",
+                    "maxKeys", "maxPixels"});
     ModelLimits limits;
     ReadLimit(json, "maxBytes", limits.maxBytes);
     ReadLimit(json, "maxTextBytes", limits.maxTextBytes);
     ReadLimit(json, "maxVertices", limits.maxVertices);
     ReadLimit(json, "maxIndices", limits.maxIndices);
     ReadLimit(json, "maxKeys", limits.maxKeys);
+    ReadLimit(json, "maxPixels", limits.maxPixels);
     ReadLimit(json, "maxNodes", limits.maxNodes);
     ReadLimit(json, "maxDepth", limits.maxDepth);
     ReadLimit(json, "maxJoints", limits.maxJoints);

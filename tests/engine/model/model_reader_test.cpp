@@ -5,6 +5,7 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/assets.h"
 #include "engine/model/model_tangents.h"
+#include "engine/render/image_file.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "foundation/byte_order_mark.h"
@@ -265,6 +266,43 @@ TEST_F(ModelReaderTest, AFileThatAsksForMoreThanTheLimitsIsRefusedBeforeItIsUnpa
         EXPECT_THAT(ErrorOf([&] { Read(bytes, limits); }), testing::HasSubstr(reason)) << reason;
     }
     EXPECT_EQ(ErrorOf([&] { Read(bytes, {.maxDepth = 2}); }), "");
+}
+
+TEST_F(ModelReaderTest, TheTexturesThatAFilesImagesMakeAreHeldToTheLimitOfPixels) {
+    // One image of 4 by 2 pixels in the buffer, which three images name. The first is read by two textures through
+    // samplers of their own, so the second reads a copy of it: four textures of 8 pixels, made in the order of the
+    // materials that show them.
+    ModelTestFile file;
+    const std::string png = EncodePng(4, std::vector<Pixel>(8, Pixel{10, 20, 30, 255}));
+    const std::string view = R"({"buffer": 0, "byteOffset": )" + ToString(static_cast<int>(file.buffer.size())) +
+                             R"(, "byteLength": )" + ToString(static_cast<int>(png.size())) + "}";
+    file.buffer += png;
+    const std::string image = R"({"bufferView": 8, "mimeType": "image/png"})";
+    const std::string shown = R"({"pbrMetallicRoughness": {"baseColorTexture": {"index": )";
+    file = file.With(R"("byteLength": 296)", R"("byteLength": )" + ToString(static_cast<int>(file.buffer.size())))
+               .With(R"("byteLength": 32}])", R"("byteLength": 32}, )" + view + "]")
+               .With(R"("materials": [)",
+                     "\"materials\": [" + shown + "0}}}, " + shown + "1}}}, " + shown + "2}}}, " + shown + "3}}}, ")
+               .With(R"("meshes")", R"("textures": [{"source": 0, "sampler": 0}, {"source": 0, "sampler": 1},
+                    {"source": 1}, {"source": 2}],
+                  "samplers": [{"wrapS": 33071}, {"wrapS": 33648}], "images": [)" +
+                                        image + ", " + image + ", " + image + R"(], "meshes")");
+    struct Case {
+        std::int64_t maxPixels;
+        std::string error;
+    };
+    const Case cases[] = {
+        {32, ""},
+        {31, "images[2]: the textures of its images have more than the limit of 31 pixels"},
+        {15, "textures[1]: the textures of its images have more than the limit of 15 pixels"},
+        {7, "images[0]: the textures of its images have more than the limit of 7 pixels"},
+    };
+    for (const auto& [maxPixels, error] : cases) {
+        EXPECT_EQ(ErrorOf([&] { Read(file.Embedded(), {.maxPixels = maxPixels}); }), error) << maxPixels;
+    }
+    const Ref<ModelAsset> model = Read(file.Binary());
+    EXPECT_EQ(model->Contents().materials[0]->texture->Pixels()[0], (Pixel{10, 20, 30, 255}));
+    EXPECT_NE(model->Contents().materials[0]->texture, model->Contents().materials[1]->texture);
 }
 
 TEST_F(ModelReaderTest, AFileWhoseTextIsLongerThanTheLimitIsRefusedBeforeTheTextIsParsed) {

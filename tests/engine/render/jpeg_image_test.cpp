@@ -196,6 +196,12 @@ TEST_F(JpegImageTest, AnImageLargerThanTheLimitsIsRefusedFromItsFrameHeaderBefor
     GreyJpeg fits(64, 64, /*progressive=*/false);
     EXPECT_EQ(DecodeImage(fits.WholeScan(/*first=*/true).Ended())->Size(), Vector2(64, 64));
     Limits() = before;
+    // A reader that bounds what many images make together is handed the size that fits, from the frame header too.
+    const auto refuse = [](int width, int height) {
+        throw Error("handed " + ToString(width) + " by " + ToString(height));
+    };
+    EXPECT_EQ(ErrorOf([&] { DecodeImage(GreyJpeg(64, 32, /*progressive=*/false).Scan(true, 0).Unended(), refuse); }),
+              "handed 64 by 32");
 }
 
 // Under the sanitizers this shows that the decoder reads nothing past the file, however it is cut or damaged.

@@ -489,6 +489,18 @@ TEST_F(PngImageTest, ATextOrColourProfileThatUnpacksToMoreThanTheFileIsReadUpToA
     Limits() = before;
 }
 
+TEST_F(PngImageTest, TheSizeIsHandedToItsCheckBeforeAnyPixelIsUnpacked) {
+    const PngPicture grey{.width = 3, .height = 2, .bitDepth = 8, .colorType = 0, .samples = {1, 2, 3, 4, 5, 6}};
+    std::string wrongAdler = Packed(Rows(grey));
+    wrongAdler.back() = static_cast<char>(wrongAdler.back() ^ 1);
+    const auto refuse = [](int width, int height) {
+        throw Error("handed " + ToString(width) + " by " + ToString(height));
+    };
+    EXPECT_EQ(ErrorOf([&] { DecodePng(Written(grey, wrongAdler), refuse); }), "handed 3 by 2");
+    EXPECT_EQ(ErrorOf([&] { DecodeImage(Written(grey), refuse); }), "handed 3 by 2");
+    EXPECT_EQ(DecodePng(Written(grey), [](int, int) {})->Size(), Vector2(3, 2));
+}
+
 TEST_F(PngImageTest, AnIndexPastThePaletteReadsAsOpaqueBlack) {
     const PngPicture picture{.width = 3, .bitDepth = 8, .colorType = 3, .samples = {0, 1, 2}, .palette = PaletteOf(2)};
     const Ref<Texture> texture = DecodePng(Written(picture));
