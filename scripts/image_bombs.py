@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the images that docs/reliability.md times as the village's skins/box.png into a folder (usage:
 scripts/image_bombs.py FOLDER): JPEGs that say more than they hold or that hold many scans, the first with a zero byte
-after its table, and PNGs of a large texture and of a stream far longer than its header allows."""
+after its table, and PNGs of a large texture and of a stream far longer than its header allows; and, timed as the
+engine tour's models/materials.glb, models whose many images name one picture of 2048 or 8192 pixels a side."""
+import json
 import random
 import struct
 import sys
@@ -41,11 +43,29 @@ def grey_jpeg(side, progressive, scans, first_bytes=None):
     return out + b"\xFF\xD9"
 
 
-def png(width, height, rows):
+def png(width, height, rows, color_type=6):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", width, height, 8, color_type, 0, 0, 0)
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", rows) + chunk(b"IEND", b"")
+
+
+def shared_picture_glb(side, images):
+    """A triangle with a material for each of `images` images, which all name one view of the buffer: a grey picture
+    of `side` by `side` pixels."""
+    picture = png(side, side, zlib.compress(bytes((side + 1) * side), 9), color_type=0)
+    gltf = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"mesh": 0}],
+            "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": i} for i in range(images)]}],
+            "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": i}}} for i in range(images)],
+            "textures": [{"source": i} for i in range(images)],
+            "images": [{"bufferView": 0, "mimeType": "image/png"}] * images,
+            "accessors": [{"componentType": 5126, "count": 3, "type": "VEC3", "min": [0, 0, 0], "max": [0, 0, 0]}],
+            "buffers": [{"byteLength": len(picture)}], "bufferViews": [{"buffer": 0, "byteLength": len(picture)}]}
+    text = json.dumps(gltf, separators=(",", ":")).encode()
+    text += b" " * (-len(text) % 4)
+    data = picture + b"\0" * (-len(picture) % 4)
+    return (b"glTF" + struct.pack("<II", 2, 12 + 8 + len(text) + 8 + len(data)) + struct.pack("<I", len(text))
+            + b"JSON" + text + struct.pack("<I", len(data)) + b"BIN\0" + data)
 
 
 def main():
@@ -63,6 +83,8 @@ def main():
     zeros = bytes(1 << 24)
     stream = b"".join([packer.compress(zeros) for _ in range(192)] + [packer.flush()])
     (folder / "says_1_holds_3_gb.png").write_bytes(png(1, 1, stream))
+    (folder / "shared_2048_100.glb").write_bytes(shared_picture_glb(2048, 100))
+    (folder / "shared_8192_20.glb").write_bytes(shared_picture_glb(8192, 20))
 
 
 if __name__ == "__main__":
