@@ -173,6 +173,16 @@ void BaseAction::TraceWait(const std::string& why) {
     }
 }
 
+std::string BaseAction::WhyNoTargetLeft() {
+    const EngineWrapper::KeptDraws kept;
+    auto nearest = GetNearestTarget();
+    if (!nearest) {
+        return {};
+    }
+    const char* miss = RangeMiss(nearest);
+    return "; its nearest target \"" + nearest->GetName() + "\" " + (miss ? miss : "is out of its use range");
+}
+
 void BaseAction::PerformAction() {
     ended = false;
     RaiseBlocks();
@@ -187,7 +197,7 @@ void BaseAction::PerformAction() {
     // Without a user there is nobody to perform it, even when the use test is switched off.
     const char* why = user ? UseHindrance() : "it has no user";
     if (why && PlayTrace::Events()) {
-        Trace(std::string("is not performed, since ") + why);
+        Trace(std::string("is not performed, since ") + why + (why == kNoTargetLeft ? tracedNoTargetLeft : ""));
     }
     if (!why) {
         StartPerforming();

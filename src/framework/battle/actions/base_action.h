@@ -72,6 +72,8 @@ public:
     void Trace(const std::string& what);
     /// Tells the play trace why the action waits in the battle's queue, once until the cause changes.
     void TraceWait(const std::string& why);
+    /// `UseHindrance`'s words when the chosen targets have all left the use range or fallen.
+    static constexpr char kNoTargetLeft[] = "it has no target left in its use range (they left it, or fell)";
     virtual bool IgnoreCanUse() { return ignoreCanUse; }
     virtual void SetIgnoreCanUse(bool value) { ignoreCanUse = value; }
 
@@ -212,8 +214,14 @@ protected:
     float originalActionCost = 0.0f;  ///< What was booked on the user's bar.
     bool tooltipDisplayed = false;
     std::string tracedWait;  ///< The cause of waiting last told.
+    /// While traced, what `kNoTargetLeft` adds, found as the chosen targets are tested before a new search replaces
+    /// them.
+    std::string tracedNoTargetLeft;
 
 private:
+    /// For the play trace, when none of the chosen targets is in the use range: the nearest of them and the limit of
+    /// the use range that it fails; empty when there is none out of range.
+    std::string WhyNoTargetLeft();
     bool UserIsPlayer();
     void StartPerforming();
     void SetCameraLatestUser();

@@ -17,6 +17,7 @@
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
@@ -58,6 +59,9 @@ void BaseAction::UpdateTargets() {
 
 void BaseAction::PerformCheckTargets() {
     UpdateTargets();
+    if (PlayTrace::Events()) {
+        tracedNoTargetLeft = target.IsEmpty() ? WhyNoTargetLeft() : std::string();
+    }
     for (int i = 0; i < target.Count();) {
         auto combatant = target[i];
         if (!combatant || !TargetHelper::CheckDeath(combatant, targetDead)) {

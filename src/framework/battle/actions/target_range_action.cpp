@@ -251,8 +251,7 @@ const char* TargetRangeAction::UseHindrance() {
     } else if (!shortcut->CanUse(user, /*checkTime=*/false, checkUseCosts)) {
         return "what it uses cannot be used now";
     }
-    return TargetNone() || !target.IsEmpty() ? nullptr
-                                             : "it has no target left in its use range (they left it, or fell)";
+    return TargetNone() || !target.IsEmpty() ? nullptr : kNoTargetLeft;
 }
 
 void TargetRangeAction::CreateStatusChangeInfos() {

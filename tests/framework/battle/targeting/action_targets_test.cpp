@@ -13,6 +13,7 @@
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/abilities/use_range_settings.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
@@ -22,6 +23,7 @@
 #include "framework/values/requirements/requirement_types.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/requirements/status_requirement.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -156,6 +158,47 @@ TEST_F(ActionTargetsTest, TheHighlightListsTheTargetsOfTheActionAndBlinksTheChos
     highlight->Clear();
     EXPECT_FALSE(highlight->Shortcut());
     EXPECT_TRUE(highlight->AvailableTargets().IsEmpty());
+}
+
+/// Traced, a bite whose target is gone by the time it is performed names, of the targets it remembers, the nearest and
+/// the limit of the use range that it fails; of targets that fell there is nothing more to name.
+TEST_F(ActionTargetsTest, TheTraceOfABiteWithNoTargetLeftNamesTheLimitItsNearestTargetFails) {
+    struct Case {
+        const char* name;
+        Vector3 moveTo;
+        bool falls;
+        std::string why;
+    };
+    Reach(2);
+    const std::string noneLeft = "it has no target left in its use range (they left it, or fell)";
+    for (const auto& [name, moveTo, falls, why] :
+         {Case{"the wolf ran off",
+               {6, 0, 0},
+               false,
+               noneLeft + "; its nearest target \"Default\" is beyond its maxRange"},
+          Case{"the wolf fell", {2, 0, 0}, true, noneLeft}, Case{"the wolf is still near", {2, 0, 0}, false, ""}}) {
+        SCOPED_TRACE(name);
+        near->WorldObject()->GetTransform()->SetPosition({2, 0, 0});
+        near->Status()->SetDeathState(CombatantDeathState::Alive);
+        auto action = NewAction();
+        action->SetTarget(near);
+        near->WorldObject()->GetTransform()->SetPosition(moveTo);
+        if (falls) {
+            near->Status()->SetDeathState(CombatantDeathState::Dead);
+        }
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        action->PerformAction();
+        PlayTrace::Set(false, false);
+        List<std::string> lines;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.find("is not performed") != std::string::npos) {
+                lines.Add(line);
+            }
+        }
+        EXPECT_EQ(lines, why.empty() ? List<std::string>{}
+                                     : List<std::string>{
+                                           "trace action \"Bite\" of \"Default\": is not performed, since " + why});
+    }
 }
 
 TEST_F(ActionTargetsTest, AUseRangeCheckMeasuresWithTheAbilityEvenUnlearned) {
