@@ -35,10 +35,11 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
                    "and each loot that drops nothing, each craft that makes nothing, each weapon or armour not put on, "
                    "each object removed for its conditions, each sound or music not heard and each animation not "
                    "played, and why, with the variable test that failed, and what each quest task counts and why it "
-                   "does not count or finish (events), each battle AI step and what came of it or why not, and why a "
-                   "move AI goes for nobody or does not act at all (ai), each key that a control map takes, or that "
-                   "the controls do not try, and what it did or why not (controls), each research started, paused, "
-                   "finished or refused and the requirements it tested (research); any of them, parted by commas")
+                   "does not count or finish (events), each battle AI step and what came of it or why not, why a "
+                   "fighter's AI does nothing, and why a move AI goes for nobody or does not act at all (ai), each key "
+                   "that a control map takes, or that the controls do not try, and what it did or why not (controls), "
+                   "each research started, paused, finished or refused and the requirements it tested (research); any "
+                   "of them, parted by commas")
         ->delimiter(',')
         ->check(CLI::IsMember({"events", "ai", "controls", "research"}))
         ->type_name("WHAT");

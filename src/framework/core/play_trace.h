@@ -13,13 +13,14 @@ namespace QarnFramework {
 /// dropped when its turn came or left waiting in the queue, with the limit of its use range that its target fails, each
 /// craft that made nothing, each weapon or armour not put on and each sound or music not heard or sound with nothing to
 /// play and each animation type that plays nothing, with why, and what each quest task counts and why it does not count
-/// or finish; each battle AI step and what came of it or why it gave nothing, and why a move AI goes for nobody or does
-/// not act at all; each key that a control map takes, or that the controls do not try, and what it did or why not; and
-/// each research started, paused, finished or refused with the requirements it tested. Each line begins "trace event",
-/// "trace inventory", "trace shop", "trace loot", "trace status effect", "trace interaction", "trace quest", "trace
-/// recipe", "trace crafting list", "trace equipment", "trace sound", "trace music", "trace animation", "trace menu",
-/// "trace battle menu", "trace action", "trace ai", "trace move ai", "trace controls" or "trace research". Off, which
-/// it is unless asked, it costs the test of a flag.
+/// or finish; each battle AI step and what came of it or why it gave nothing, why an AI-controlled combatant does
+/// nothing in place of acting, and why a move AI goes for nobody or does not act at all; each key that a control map
+/// takes, or that the controls do not try, and what it did or why not; and each research started, paused, finished or
+/// refused with the requirements it tested. Each line begins "trace event", "trace inventory", "trace shop", "trace
+/// loot", "trace status effect", "trace interaction", "trace quest", "trace recipe", "trace crafting list", "trace
+/// equipment", "trace sound", "trace music", "trace animation", "trace menu", "trace battle menu", "trace action",
+/// "trace ai", "trace move ai", "trace controls" or "trace research". Off, which it is unless asked, it costs the test
+/// of a flag.
 class PlayTrace {
 public:
     static bool Events() { return Asked(events); }

@@ -27,6 +27,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/saves/save_game_menu_settings.h"
@@ -55,6 +56,8 @@ bool AIPartHasStatusAuthority() {
 }
 
 /// The spawned battle leader of the player's group is what the battle settings' AI range is measured from.
+constexpr char kBeyondPlayer[] = "the leader of the player's group is not within the battle's aiRange (useAIRange)";
+
 bool AIPartInPlayerRange(Ref<Combatant> owner) {
     auto settings = Qarn::Battle()->Settings();
     if (!settings->useAIRange) {
@@ -376,7 +379,7 @@ Ref<BaseAction> CombatantAI::GetAction(const List<Ref<Combatant>>& allies, const
     auto battle = Qarn::Battle();
     Ref<BaseAction> action;
     if (!AIPartInPlayerRange(owner)) {
-        action = Make<NoneAction>(owner, /*isSilent=*/false);
+        action = Idle(kBeyondPlayer);
         realTimeTimeout = battle->Settings()->aiRecheckTime;
         return CheckActionCost(action);
     }
@@ -387,7 +390,7 @@ Ref<BaseAction> CombatantAI::GetAction(const List<Ref<Combatant>>& allies, const
             action->SetTarget(realTimeCounterTarget);
         }
     } else if (blocked) {
-        action = Make<NoneAction>(owner, /*isSilent=*/false);
+        action = Idle("its AI is blocked");
     } else {
         action = DecideByAI(allies, enemies, checkTime, checkUseCosts, inBattleRange);
     }
@@ -427,14 +430,17 @@ Ref<BaseAction> CombatantAI::DecideByAI(const List<Ref<Combatant>>& allies, cons
     if (action) {
         return action;
     }
-    if (owner->Status()->Effects()->BlockAttack() || enemyList.IsEmpty()) {
-        return Make<NoneAction>(owner, /*isSilent=*/false);
+    if (owner->Status()->Effects()->BlockAttack()) {
+        return Idle("its battle AIs give no action, and a status effect blocks its base attack");
+    }
+    if (enemyList.IsEmpty()) {
+        return Idle("its battle AIs give no action, and no enemy is within the battle range");
     }
     auto abilities = owner->Abilities();
     auto attack = BaseAction::CreateAbility(owner, abilities->GetBaseAttack(abilities->AttackIndex()), -2, checkTime,
                                             checkUseCosts);
     if (!attack) {
-        return Make<NoneAction>(owner, /*isSilent=*/false);
+        return Idle("its battle AIs give no action, and its base attack cannot be used now");
     }
     auto setting = owner->Setting();
     if (setting->attackGroupTarget && attack->SetGroupTarget()) {
@@ -458,7 +464,9 @@ Ref<BaseAction> CombatantAI::CheckActionRange(Ref<BaseAction> action) {
     auto battle = Qarn::Battle();
     const bool canMove = battle->CanUseMoveAI(owner);
     if (!action->HasTargets() && !(action->HasOutOfRangeTargets() && canMove)) {
-        return Make<NoneAction>(owner, /*isSilent=*/false);
+        return Idle(action->HasOutOfRangeTargets() ? "its action's targets are all out of its use range, and the "
+                                                     "battle does not let its move AI go for them"
+                                                   : "its action has no target");
     }
     auto moveAI = owner->Object()->MoveAI();
     if (canMove && !action->InRange()) {
@@ -466,7 +474,8 @@ Ref<BaseAction> CombatantAI::CheckActionRange(Ref<BaseAction> action) {
             action->moveToTarget = true;
             return action;
         }
-        return Make<NoneAction>(owner, /*isSilent=*/false);
+        return Idle(moveAI ? "its action's target is out of its use range, and its move AI does not go for it"
+                           : "its action's target is out of its use range, and it has no move AI to go for it");
     }
     if (moveAI) {
         moveAI->Stop();
@@ -479,14 +488,29 @@ Ref<BaseAction> CombatantAI::CheckActionCost(Ref<BaseAction> action) {
     const float used = owner->Battle()->UsedActionBar() + action->ActionCost();
     if (battle->IsActiveTime()) {
         if (used > battle->SystemSettings()->activeTime->maxTimebar) {
-            return Make<NoneAction>(owner, /*isSilent=*/false);
+            return Idle("its action costs more than its timebar has left below the maxTimebar");
         }
     } else if (battle->IsTurnBased() || battle->IsPhase()) {
         if (used > owner->Battle()->ActionBar()) {
-            return Make<NoneAction>(owner, /*isSilent=*/false);
+            return Idle("its action costs more than its action bar has left");
         }
     }
+    if (!action->IsType(ActionType::None)) {
+        tracedIdle = nullptr;
+    }
     return action;
+}
+
+Ref<BaseAction> CombatantAI::Idle(const char* why) {
+    TraceIdle(why);
+    return Make<NoneAction>(owner, /*isSilent=*/false);
+}
+
+void CombatantAI::TraceIdle(const char* why) {
+    if (why != tracedIdle && PlayTrace::AI()) {
+        tracedIdle = why;
+        PlayTrace::Write("ai for \"" + owner->GetName() + "\": does nothing, since " + why);
+    }
 }
 
 Ref<BaseAction> CombatantAI::GetBattleAIOutcome(const List<Ref<Combatant>>& allies, const List<Ref<Combatant>>& enemies,
@@ -630,17 +654,26 @@ void CombatantAI::Tick(float battleTime) {
         return;
     }
     TickDecisionTime(battleTime, /*checkConditions=*/false);
-    if (!Qarn::Battle()->IsRealTime() || !owner->IsAggressive() || !owner->Actions()->CanChoose()) {
+    if (!Qarn::Battle()->IsRealTime()) {
+        return;
+    }
+    if (!owner->IsAggressive()) {
+        TraceIdle("it is not aggressive, as its aggressionType asks");
+        return;
+    }
+    if (!owner->Actions()->CanChoose()) {
         return;
     }
     auto setting = owner->Setting();
     if (setting->limitAIRange && !owner->IsLeader()) {
         auto leader = owner->Group()->Leader();
         if (!leader || !setting->aiRange || !setting->aiRange->InRange(owner, leader)) {
+            TraceIdle("it is not within its aiRange of its group's leader (limitAIRange)");
             return;
         }
     }
     if (!AIPartInPlayerRange(owner)) {
+        TraceIdle(kBeyondPlayer);
         return;
     }
     if (realTimeTimeout > 0) {

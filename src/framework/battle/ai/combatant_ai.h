@@ -92,6 +92,9 @@ private:
     Ref<BaseAction> CheckActionRange(Ref<BaseAction> action);
     /// What the battle system cannot pay for becomes doing nothing.
     Ref<BaseAction> CheckActionCost(Ref<BaseAction> action);
+    /// The action of doing nothing, which the play trace's AI lines name with why, once until the cause changes.
+    Ref<BaseAction> Idle(const char* why);
+    void TraceIdle(const char* why);
     bool RulesetsAllow(FunctionRef<bool(Ref<AIRuleset>)> allows);
     bool CanTick();
     void UnequipSlot(Ref<Managed> slot, bool toInventory);
@@ -106,6 +109,7 @@ private:
     float decisionTime = 0;
     Ref<Combatant> realTimeCounterTarget;
     float realTimeTimeout = 0;
+    const char* tracedIdle = nullptr;  ///< Why the combatant last did nothing, as told; none once it acts.
     NotifyCombatant changed;
     Notify simpleChanged;
 };

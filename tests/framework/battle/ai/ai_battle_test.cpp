@@ -6,8 +6,10 @@
 #include "framework/battle/ai/steps/action_steps.h"
 #include "framework/battle/core/battle_settings.h"
 #include "framework/battle/systems/battle_system_test.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/settings/registries/battle_registries.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -44,6 +46,44 @@ TEST_F(AIBattleTest, AnEnemyChoosesAgainOnceItsTimeoutHasRunOutOrAtOnceForACount
     ai->SetRealTimeCounterTarget(fighters[0]);
     tick(0.1f);
     EXPECT_EQ(acted(), 2) << "a counter is chosen at once";
+}
+
+/// Traced, an enemy in a real-time battle that does not come to choose says why, once until the cause changes.
+TEST_F(AIBattleTest, TheTraceSaysWhyAnEnemyDoesNotChooseInRealTime) {
+    StartProject();
+    Fighter("A", 0);
+    auto enemy = Fighter("X", 1, Enemies());
+    StartBattle(BattleSystemType::RealTime);
+    Qarn::Control()->SetInBattle(1);  // as the arena does
+    struct Case {
+        const char* name;
+        bool aggressive;
+        bool useAIRange;
+        std::string why;
+        int acted;
+    };
+    const Case cases[] = {
+        {"not aggressive", false, false, "it is not aggressive, as its aggressionType asks", 0},
+        {"the same again", false, false, "", 0},
+        {"far from the player", true, true,
+         "the leader of the player's group is not within the battle's aiRange (useAIRange)", 0},
+        {"free to act", true, false, "", 1},
+    };
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        enemy->SetIsAggressive(test.aggressive);
+        Qarn::Battle()->Settings()->useAIRange = test.useAIRange;
+        enemy->AI()->SetRealTimeTimeout(0);
+        KeepDefending();
+        enemy->AI()->Tick(0.1f);
+        const auto lines =
+            TestLog::TakeInfos().Filter([](const std::string& line) { return line.find("does nothing") != line.npos; });
+        EXPECT_EQ(lines, test.why.empty() ? List<std::string>{}
+                                          : List<std::string>{"trace ai for \"X\": does nothing, since " + test.why});
+        EXPECT_EQ(order->names.Filter([](const std::string& name) { return name == "X"; }).Count(), test.acted);
+    }
+    PlayTrace::Set(false, false);
 }
 
 TEST_F(AIBattleTest, AnEnemyThinksForItsDecisionTimeInATurnBasedBattleToo) {

@@ -12,6 +12,7 @@
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/gui/choices/choice_content.h"
 #include "framework/items/shortcuts/knowledge_shortcut.h"
@@ -20,6 +21,7 @@
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/range.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -129,6 +131,46 @@ TEST_F(CombatantAITest, TheDecisionDoesNothingOutOfRangeOrBlockedAndElseFallsBac
     action = decide({});
     ASSERT_TRUE(action);
     EXPECT_TRUE(action->IsType(ActionType::None)) << "no enemy to attack";
+}
+
+/// Traced, a decision that does nothing says why, once until the cause changes or the combatant acts in between.
+TEST_F(CombatantAITest, TheTraceSaysWhyTheDecisionDoesNothing) {
+    StartAI();
+    auto fighter = Fighter({}, Vector3{0, 0, 0});
+    auto enemy = Foe(Vector3{1, 0, 0});
+    auto ai = fighter->AI();
+    auto settings = Qarn::Battle()->Settings();
+    struct Case {
+        const char* name;
+        bool useAIRange;
+        bool blocked;
+        bool withEnemy;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"nobody of the player's group is near", true, false, true,
+         "the leader of the player's group is not within the battle's aiRange (useAIRange)"},
+        {"the same again", true, false, true, nullptr},
+        {"blocked", false, true, true, "its AI is blocked"},
+        {"no enemy", false, false, false, "its battle AIs give no action, and no enemy is within the battle range"},
+        {"an attack", false, false, true, nullptr},
+        {"no enemy after the attack", false, false, false,
+         "its battle AIs give no action, and no enemy is within the battle range"},
+    };
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        settings->useAIRange = test.useAIRange;
+        ai->SetBlocked(test.blocked);
+        auto action = ai->GetAction({fighter}, test.withEnemy ? List<Ref<Combatant>>{enemy} : List<Ref<Combatant>>{},
+                                    /*checkTime=*/false, /*checkUseCosts=*/false);
+        ASSERT_TRUE(action);
+        EXPECT_EQ(action->IsType(ActionType::None), test.why != nullptr || std::string(test.name) == "the same again");
+        EXPECT_EQ(TestLog::TakeInfos(), test.why ? List<std::string>{"trace ai for \"" + fighter->GetName() +
+                                                                     "\": does nothing, since " + test.why}
+                                                 : List<std::string>{});
+    }
+    PlayTrace::Set(false, false);
 }
 
 TEST_F(CombatantAITest, TheDecisionAttacksOnlyThoseWithinTheBattleRangeWhereverItsListsComeFrom) {
