@@ -46,13 +46,16 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       and scaled by a Mapping node, which the tool writes as a transform of the texture that the file
                       needs: "Mapped", the picture on the tool's Background shader, and "MappedGlow", the picture as
                       the emission of a black surface
+  exported_stretched.glb  smooth balls, as `maps` sets them side by side, each stretched to two and a half times its
+                      width: "Plain" by its object's scale, and "Posed" by the pose of the one bone that bends it,
+                      kept by an action, "Stretch", which the file holds as scale keys. The tool lights both alike
   exported_mapped.png the tool's own render of "Mapped" without a light, as the panel tests' camera sees a panel: from
                       ten units before it, ten units across in 100 pixels; the tool shows "MappedGlow" to the pixel as
                       the same
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`) follow.
+`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`) follow.
 """
 
 import json
@@ -518,6 +521,35 @@ def mapped():
     render_panel("Mapped", OUT / "exported_mapped.png")
 
 
+def ball(name, x):
+    bpy.ops.mesh.primitive_uv_sphere_add(segments=32, ring_count=16, radius=1.5, location=(x, 0, 0))
+    made = bpy.context.object
+    made.name = made.data.name = name
+    made.data.materials.append(principled(name))
+    bpy.ops.object.shade_smooth()
+    return made
+
+
+def stretched():
+    clear_scene(frames=2)
+    ball("Plain", 0).scale = (2.5, 1, 1)
+    armature = rig({"Bone": ((0, 0, -1.5), (0, 0, 1.5), None)})
+    armature.name = "Rig"
+    armature.location = (10, 0, 0)
+    posed = ball("Posed", 10)
+    posed.vertex_groups.new(name="Bone").add([v.index for v in posed.data.vertices], 1.0, "REPLACE")
+    posed.modifiers.new("Rig", "ARMATURE").object = armature
+    posed.parent = armature
+    posed.location = (0, 0, 0)
+    armature.animation_data_create()
+    armature.animation_data.action = bpy.data.actions.new("Stretch")
+    bone = armature.pose.bones["Bone"]
+    bone.scale = (2.5, 1, 1)
+    for frame in (1, 2):
+        bone.keyframe_insert("scale", frame=frame)
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_stretched.glb"))
+
+
 def render_panel(name, path):
     """The tool's render of a panel in the dark, in its Standard view, as the panel tests' camera sees it."""
     scene = bpy.context.scene
@@ -540,6 +572,6 @@ def render_panel(name, path):
 
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
         "mirrored": mirrored, "slashed": slashed, "alpha": alpha,
-        "clips": clips, "mapped": mapped}
+        "clips": clips, "mapped": mapped, "stretched": stretched}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -60,22 +60,30 @@ mat4 uJoint(float index) {
     return transpose(mat4(uJoints[i], uJoints[i + 1], uJoints[i + 2], vec4(0.0, 0.0, 0.0, 1.0)));
 }
 
+// -1 for a matrix that mirrors, 1 for one that does not.
+float uHandedness(mat3 m) { return dot(cross(m[0], m[1]), m[2]) < 0.0 ? -1.0 : 1.0; }
+
+// A normal turned by a matrix: its cofactors turn normals as the inverse transpose does, so that a surface stretched
+// more one way than another keeps its normals across it, and they exist for a flattened matrix too.
+vec3 uTurnedNormal(mat3 m, vec3 n) {
+    return uHandedness(m) * (mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * n);
+}
+
 void main() {
     vec4 local = vec4(position, 1.0);
     vec3 localNormal = normal;
     vec3 localTangent = tangent.xyz;
+    float handedness = uHandedness(mat3(uToWorld));
     if (uSkinned) {
         mat4 skin = weights.x * uJoint(joints.x) + weights.y * uJoint(joints.y) + weights.z * uJoint(joints.z) +
                     weights.w * uJoint(joints.w);
         local = skin * local;
-        localNormal = mat3(skin) * normal;
+        localNormal = uTurnedNormal(mat3(skin), normal);
         localTangent = mat3(skin) * tangent.xyz;
+        handedness *= uHandedness(mat3(skin));
     }
     vec4 world = uToWorld * local;
-    // The cofactors turn normals as the inverse transpose does, and exist for a flattened object too.
-    vec3 x = uToWorld[0].xyz, y = uToWorld[1].xyz, z = uToWorld[2].xyz;
-    float handedness = dot(cross(x, y), z) < 0.0 ? -1.0 : 1.0;
-    vNormal = handedness * (mat3(cross(y, z), cross(z, x), cross(x, y)) * localNormal);
+    vNormal = uTurnedNormal(mat3(uToWorld), localNormal);
     vTangent = uGeometry ? vec4(mat3(uToWorld) * localTangent, tangent.w * handedness) : vec4(0.0);
     vColor = uGeometry ? color : vec4(1.0);
     vPosition = world.xyz;

@@ -617,6 +617,21 @@ TEST_F(ModelLooksPictureTest, ATextureThatTheModellingToolMapsShowsMovedTurnedAn
     EXPECT_LT(Differing(tool, picture), 50) << "with a shader of its own";
 }
 
+TEST_F(ModelLooksPictureTest, ABallThatItsBoneStretchesUnevenlyIsLitAsTheSameBallStretchedByItsObject) {
+    // The tool's export of two balls stretched to two and a half times their width, which the tool lights alike:
+    // "Plain" by its node's scale, "Posed" by its bone's scale keys. A sun from the side and above lights a stretched
+    // ball's normals where they turn across its length, not along it.
+    PlacePanels("exported_stretched.glb");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({1, -1, 1});
+    placed->GetComponent<ClipPlayer>()->Play("Stretch");
+    StepSeconds(0.02f);
+    DrawPanel("Plain");
+    const Ref<Texture> plain = picture;
+    DrawPanel("Rig");
+    EXPECT_EQ(Differing(plain, picture), 0) << "the ball that the rig's bone bends";
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:
