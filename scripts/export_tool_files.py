@@ -46,6 +46,13 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       and scaled by a Mapping node, which the tool writes as a transform of the texture that the file
                       needs: "Mapped", the picture on the tool's Background shader, and "MappedGlow", the picture as
                       the emission of a black surface
+  exported_sets.glb   panels as `maps` sets them side by side: "Tiles", an empty that holds six rows of six squares,
+                      each a mesh of its own material of the tool's Background shader in a colour of its own;
+                      "TwoSets", black, whose alpha is clipped at 0.8 by a picture read through its set of
+                      coordinates "Cut" and whose emission is the picture of `quarters` read through a second set,
+                      "Glow", turned a quarter; and "Painted", the picture of `quarters` on the Background shader
+                      times the colours painted on its vertices, as the tool's vertex painting keeps them
+  exported_sets_NAME.png  the tool's own render of each of them, as `mapped`'s is made
   exported_stretched.glb  smooth balls, as `maps` sets them side by side, each stretched to two and a half times its
                       width: "Plain" by its object's scale, and "Posed" by the pose of the one bone that bends it,
                       kept by an action, "Stretch", which the file holds as scale keys. The tool lights both alike
@@ -55,7 +62,7 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`) follow.
+`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`, `sets`) follow.
 """
 
 import json
@@ -550,6 +557,77 @@ def stretched():
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_stretched.glb"))
 
 
+def ramp(u, v):
+    """White whose opacity runs from 0 to 1 across the picture."""
+    return (1, 1, 1, u)
+
+
+def two_sets():
+    made = principled("TwoSets", (0, 0, 0, 1))
+    made.blend_method = "CLIP"
+    made.alpha_threshold = 0.8
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    shader = nodes["Principled BSDF"]
+    for picture, kind, coordinates, socket in ((("Ramp", ramp), "Alpha", "Cut", "Alpha"),
+                                               (("Quarters", quarters), "Color", "Glow", "Emission")):
+        texture = nodes.new("ShaderNodeTexImage")
+        texture.image = image(*picture, alpha=kind == "Alpha", size=(16, 1) if kind == "Alpha" else (8, 8))
+        chosen = nodes.new("ShaderNodeUVMap")
+        chosen.uv_map = coordinates
+        links.new(chosen.outputs["UV"], texture.inputs["Vector"])
+        links.new(texture.outputs[kind], shader.inputs[socket])
+    shader.inputs["Emission Strength"].default_value = 1.0
+    panel("TwoSets", 10, made)
+    uvs = bpy.context.object.data.uv_layers
+    uvs[0].name = "Cut"
+    glow = uvs.new(name="Glow")
+    for loop in glow.data:
+        loop.uv = (loop.uv[1], 1 - loop.uv[0])
+
+
+def painted():
+    made = constant("Painted", (1, 1, 1))
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = bpy.data.images["Quarters"]
+    colours = nodes.new("ShaderNodeVertexColor")
+    colours.layer_name = "Col"
+    times = nodes.new("ShaderNodeMix")
+    times.data_type, times.blend_type = "RGBA", "MULTIPLY"
+    times.inputs["Factor"].default_value = 1.0
+    links.new(texture.outputs["Color"], times.inputs[6])
+    links.new(colours.outputs["Color"], times.inputs[7])
+    links.new(times.outputs[2], nodes["Background"].inputs["Color"])
+    panel("Painted", 20, made)
+    mesh = bpy.context.object.data
+    bpy.ops.object.mode_set(mode="EDIT")
+    bpy.ops.mesh.subdivide(number_cuts=3)
+    bpy.ops.object.mode_set(mode="OBJECT")
+    paint = mesh.color_attributes.new("Col", "FLOAT_COLOR", "POINT")
+    for vertex, shade in zip(mesh.vertices, paint.data):
+        shade.color = ((vertex.co.x + 4) / 8, (vertex.co.y + 4) / 8, 0.5, 1)
+
+
+def sets():
+    clear_scene(frames=1)
+    tiles = bpy.data.objects.new("Tiles", None)
+    bpy.context.scene.collection.objects.link(tiles)
+    for i in range(6):
+        for j in range(6):
+            name = "Tile%d%d" % (i, j)
+            bpy.ops.mesh.primitive_plane_add(size=1.2, location=(-3.5 + 1.4 * i, 0, -3.5 + 1.4 * j),
+                                             rotation=(math.radians(90), 0, 0))
+            tile = bpy.context.object
+            tile.name = tile.data.name = name
+            tile.data.materials.append(constant(name, ((i + 0.5) / 6, (j + 0.5) / 6, ((7 * i + 3 * j) % 6 + 0.5) / 6)))
+            tile.parent = tiles
+    two_sets()
+    painted()
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_sets.glb"))
+    for name in ("Tiles", "TwoSets", "Painted"):
+        render_panel(name, OUT / ("exported_sets_%s.png" % name))
+
+
 def render_panel(name, path):
     """The tool's render of a panel in the dark, in its Standard view, as the panel tests' camera sees it."""
     scene = bpy.context.scene
@@ -572,6 +650,6 @@ def render_panel(name, path):
 
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
         "mirrored": mirrored, "slashed": slashed, "alpha": alpha,
-        "clips": clips, "mapped": mapped, "stretched": stretched}
+        "clips": clips, "mapped": mapped, "stretched": stretched, "sets": sets}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -632,6 +632,20 @@ TEST_F(ModelLooksPictureTest, ABallThatItsBoneStretchesUnevenlyIsLitAsTheSameBal
     EXPECT_EQ(Differing(plain, picture), 0) << "the ball that the rig's bone bends";
 }
 
+TEST_F(ModelLooksPictureTest, ManyMeshesTwoSetsOfCoordinatesAndPaintedVerticesShowAsTheModellingToolsRender) {
+    // Panels that the tool exported, each against its own render in the dark: 36 meshes each of a material of its own
+    // colour; an alpha clipped at 0.8 through one set of coordinates beside an emission through a second, turned; and
+    // a texture times the colours painted on the vertices.
+    PlacePanels("exported_sets.glb");
+    camera->backgroundColor = Color::Black();
+    const auto dark = NewObject("Dark")->AddComponent<Environment>();
+    dark->skyColor = dark->horizonColor = dark->ambientAbove = dark->ambientBelow = Color::Black();
+    for (const std::string panel : {"Tiles", "TwoSets", "Painted"}) {
+        DrawPanel(panel);
+        EXPECT_LT(Differing(DecodeImage(MadeModelFile("exported_sets_" + panel + ".png")), picture), 50) << panel;
+    }
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:
