@@ -9,6 +9,7 @@
 #include "engine/render/view.h"
 #include "engine/scene/skeleton.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -28,6 +29,8 @@ std::vector<Matrix4> jointWorlds;
 std::vector<Vector3> jointPositions;
 /// Counts the times that a mesh's joints were posed, so that a mesh can tell that the poses above are still its own.
 std::uint64_t posings = 0;
+/// The vertices of the morphed meshes of all renderers, which `InputLimits::morphedVertices` holds.
+std::int64_t morphedVerticesKept = 0;
 
 List<float> ListOf(const std::vector<float>& numbers) {
     List<float> list;
@@ -138,6 +141,23 @@ Ref<MeshRenderer> MeshRenderer::Placer() {
         }
     }
     return {};
+}
+
+bool MeshRenderer::Deformation::HoldMorphedVertices(std::int64_t count) {
+    morphedVerticesKept -= std::exchange(morphedVertices, 0);
+    if (morphedVerticesKept + count > Limits().morphedVertices) {
+        return false;
+    }
+    morphedVerticesKept += morphedVertices = count;
+    return true;
+}
+
+void MeshRenderer::OnDestroyed() {
+    if (deformation) {
+        deformation->morphed.Clear();
+        deformation->morphedOf = {};
+        deformation->HoldMorphedVertices(0);
+    }
 }
 
 MeshRenderer::Deformation& MeshRenderer::Deformed() {
@@ -388,6 +408,20 @@ bool MeshRenderer::IsMorphed(int index) {
     Deformation& deformed = Deformed();
     if (deformed.morphedOf != model || deformed.morphedMesh != index || deformed.morphedWith != now) {
         deformed.morphed.Clear();
+        deformed.morphedOf = {};
+        std::int64_t vertices = 0;
+        for (const ModelPrimitive& each : drawn.primitives) {
+            vertices += static_cast<std::int64_t>(each.positions.size());
+        }
+        if (!deformed.HoldMorphedVertices(vertices)) {
+            if (!std::exchange(warnedOfMorphLimit, true)) {
+                LogWarning("The mesh of \"" + Object()->Name() + "\" is drawn unmoved by its morph targets while " +
+                           ToString(Limits().morphedVertices) +
+                           " vertices of morphed meshes are kept, the most that all renderers keep at once "
+                           "(morphedVertices).");
+            }
+            return false;
+        }
         for (int i = 0; i < static_cast<int>(drawn.primitives.size()); ++i) {
             deformed.morphed.Add(model->MorphedGeometryOf(index, i, now));
         }

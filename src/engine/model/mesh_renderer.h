@@ -29,6 +29,8 @@ public:
 
     Bounds WorldBounds() override;
     void OnWake() override;
+    /// Lets go of the mesh as its morph targets move it, which others may then keep.
+    void OnDestroyed() override;
 
     /// The objects whose poses move the mesh, one for each joint of its skin; empty for a mesh without one, or one
     /// that was placed alone.
@@ -100,6 +102,16 @@ private:
         Ref<ModelAsset> morphedOf;
         List<float> morphedWith;
         int morphedMesh = -1;
+        /// The vertices of `morphed`, counted among those of all renderers.
+        std::int64_t morphedVertices = 0;
+
+        Deformation() = default;
+        Deformation(const Deformation&) = delete;
+        Deformation& operator=(const Deformation&) = delete;
+        ~Deformation() { HoldMorphedVertices(0); }
+        /// Counts `count` vertices in place of those held: false, holding none, where they would take all that the
+        /// renderers keep past `InputLimits::morphedVertices`.
+        bool HoldMorphedVertices(std::int64_t count);
 
         QARN_TRACED(jointsOf, joints, skeleton, outerParents, morphed, morphedOf);
     };
@@ -111,6 +123,7 @@ private:
 
     /// The deformation, if the mesh has needed one: a mesh that is morphed, or of a file with skins.
     std::unique_ptr<Deformation> deformation;
+    bool warnedOfMorphLimit = false;
 };
 
 }  // namespace Engine

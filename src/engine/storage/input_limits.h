@@ -30,6 +30,10 @@ struct InputLimits {
     /// Particles that all the particle systems keep alive at once, whatever each one's `maxParticles`: a system of a
     /// few bytes may ask for a thousand million a second, each of which is moved and drawn every frame.
     int particles = 100'000;
+    /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
+    /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
+    /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.
+    std::int64_t morphedVertices = std::int64_t{1} << 22;
     /// Pixels of a side of a texture: of an image that a game's file holds, of one that is made while the game runs,
     /// and of the screen that its settings ask for.
     int textureSide = 8192;

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
 #include "model_test_file.h"
 #include "support/engine_test.h"
@@ -349,6 +350,44 @@ TEST_F(MeshRendererTest, AClipPlaysTheMorphWeightsOfAMeshWhichIsDrawnAndBoundedA
     View view(camera, /*wantsSurfaces=*/true);
     shape->Submit(view);
     EXPECT_EQ(view.surfaces.First().geometry, shape->model->GeometryOf(0, 0)) << "at no weight, the mesh as read";
+}
+
+TEST_F(MeshRendererTest, MorphedMeshesKeepNoMoreVerticesTogetherThanTheLimitAndTheOneBeyondIsDrawnUnmovedWithAWarning) {
+    WriteGameFile("cube.glb", MadeModelFile("morphing_cube.glb"));
+    WriteGameFile("cube.model", R"({"components": [{"class": "MeshRenderer", "model": "cube.glb"}]})");
+    WriteGameFile("cubes.model",
+                  R"({"children": [{"model": "cube.model"}, {"model": "cube.model"}, {"model": "cube.model"}]})");
+    const InputLimits before = Limits();
+    const auto model = As<ModelAsset>(Assets::Load("cube.glb"));
+    std::int64_t vertices = 0;
+    for (const ModelPrimitive& each : model->Contents().meshes.at(0).primitives) {
+        vertices += static_cast<std::int64_t>(each.positions.size());
+    }
+    Limits().morphedVertices = 2 * vertices;
+    LoadScene(R"({"name": "Cubes", "model": "cubes.model"})");
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    const auto drawn = [&](int child) {
+        const Ref<Transform> copy = Scenes::Find("Cubes")->GetTransform()->Child(child);
+        const auto shape = copy->Find("Shape")->Object()->GetComponent<MeshRenderer>();
+        View view(camera, /*wantsSurfaces=*/true);
+        shape->Submit(view);
+        return view.surfaces.First().geometry;
+    };
+    const Ref<Geometry> unmoved = model->GeometryOf(0, 0);
+    EXPECT_NE(drawn(0), unmoved);
+    EXPECT_NE(drawn(1), unmoved);
+    EXPECT_EQ(drawn(2), unmoved) << "the third would keep more than the limit";
+    EXPECT_EQ(drawn(2), unmoved);
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"The mesh of \"Shape\" is drawn unmoved by its morph targets while " +
+                                ToString(2 * vertices) +
+                                " vertices of morphed meshes are kept, the most that all renderers keep at once "
+                                "(morphedVertices)."});
+    // Those of a renderer that goes make room for others.
+    DestroyNow(Scenes::Find("Cubes")->GetTransform()->Child(0)->Object());
+    EXPECT_NE(drawn(1), unmoved);
+    Limits() = before;
 }
 
 TEST_F(MeshRendererTest, ScaleKeysScaleTheirNodesAndUnitOnesLeaveThemAsTheyWere) {
