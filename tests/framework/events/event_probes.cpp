@@ -19,7 +19,7 @@ QARN_CLASS(ProbeCountStep, BaseEventStep) {
 }
 
 QARN_CLASS(ProbeAddStep, BaseEventStep) {
-    QARN_STORED(origin, key, amount);
+    QARN_STORED(origin, key, amount, last);
 }
 
 QARN_CLASS(ProbeBlockStep, BaseEventStep) {}
@@ -51,7 +51,11 @@ void ProbeCountStep::Execute(Ref<BaseEvent> event) {
 
 void ProbeAddStep::Execute(Ref<BaseEvent> event) {
     origin->ChangeFloat(event, key, amount, FormulaOperator::Add);
-    event->StepFinished(next);
+    if (last) {
+        event->StepFinishedLast(*this, next);
+    } else {
+        event->StepFinished(next);
+    }
 }
 
 void ProbeBlockStep::Execute(Ref<BaseEvent> event) {

@@ -40,6 +40,8 @@ public:
     Ref<EventVariableOrigin> origin = MakeDefault();
     std::string key = "count";
     float amount = 1;
+    /// Finishes as its last act, handing its exit back to the event's run.
+    bool last = false;
 
     void Execute(Ref<BaseEvent> event) override;
 };

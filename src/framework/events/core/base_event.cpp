@@ -95,9 +95,14 @@ void BaseEvent::SetNext(int /*index*/, int next) {
 // The event as the starter of a sub-event, a dialogue or a scene change.
 
 void BaseEvent::EventEnded() {
+    const bool handBack = callEnd == CallEnd::Awaited && calledEvent && calledEvent->endIsLast;
     callsTooDeep = callsTooDeep || (calledEvent && calledEvent->callsTooDeep);
     calledEvent = nullptr;
-    StepFinished(currentStep);
+    if (handBack) {
+        callEnd = CallEnd::HandedBack;
+        return;
+    }
+    GoOn(currentStep, /*tail=*/true);
 }
 
 void BaseEvent::DontDestroy() {
@@ -123,7 +128,10 @@ bool BaseEvent::AcceptStarter(Ref<IEventStarter> candidate) {
         return true;
     }
     if (candidate) {
+        // The kind's start returns at once.
+        endIsLast = true;
         candidate->EventEnded();
+        endIsLast = false;
     }
     return false;
 }
@@ -139,7 +147,7 @@ void BaseEvent::StartEvent() {
     stopList.clear();
     tracedStep = -1;
     SaveCamera();
-    RunSteps();
+    RunSteps(/*tail=*/false);
 }
 
 void BaseEvent::SetInitialCamera(Ref<Transform> parent, const Vector3& position, const Quaternion& rotation,
@@ -187,7 +195,7 @@ void BaseEvent::ExecuteNextStep() {
         if (PlayTrace::Events()) {
             TraceEnd();
         }
-        EndEvent();
+        EndFromRun();
         return;
     }
     // The list alone holds the step: nothing is freed while steps run, even if one takes it out of the list.
@@ -210,8 +218,21 @@ void BaseEvent::ExecuteNextStep() {
         }
         current.Execute(this);
     } catch (const std::exception& failure) {
+        endByRun = true;
         EndAfterFailure(current.GetClassInfo(), failure);
+        endByRun = false;
     }
+}
+
+void BaseEvent::EndFromRun() {
+    endByRun = true;
+    try {
+        EndEvent();
+    } catch (...) {
+        endByRun = false;
+        throw;
+    }
+    endByRun = false;
 }
 
 bool BaseEvent::PollWaitStep(float delta) {
@@ -242,7 +263,7 @@ void BaseEvent::ExecuteNextStepStop() {
     const int target = current ? current->GetNext(0) : -1;
     if (!stopList.insert(target).second) {
         currentStep = -1;
-        EndEvent();
+        EndFromRun();
         return;
     }
     StepFinished(target);
@@ -332,10 +353,14 @@ int BaseEvent::MaxSteps() {
 }
 
 void BaseEvent::StepFinished(int next) {
+    GoOn(next, /*tail=*/true);
+}
+
+void BaseEvent::GoOn(int next, bool tail) {
     currentStep = next;
     if (stepCounter <= StepBudget()) {
         ++stepCounter;
-        RunSteps();
+        RunSteps(tail);
         return;
     }
     DeferStep();
@@ -343,13 +368,15 @@ void BaseEvent::StepFinished(int next) {
 
 /// Keeps what the enclosing run knows while a run is nested in it, and forgets the budget when the outermost ends.
 struct BaseEvent::RunNesting {
-    explicit RunNesting(BaseEvent& event)
+    RunNesting(BaseEvent& event, bool tail)
         : event(event),
           step(event.runStep),
           depth(event.runStepDepth),
           goesOn(event.runGoesOn),
-          first(event.handedBack.Count()) {
+          first(event.handedBack.Count()),
+          tail(tail) {
         ++event.runDepth;
+        event.runsWithTail += tail ? 1 : 0;
     }
     RunNesting(const RunNesting&) = delete;
     RunNesting& operator=(const RunNesting&) = delete;
@@ -358,6 +385,7 @@ struct BaseEvent::RunNesting {
         event.runStepDepth = depth;
         event.runGoesOn = goesOn;
         event.handedBack.Resize(first);
+        event.runsWithTail -= tail ? 1 : 0;
         if (--event.runDepth == 0) {
             event.budgetKnown = false;
         }
@@ -368,10 +396,11 @@ struct BaseEvent::RunNesting {
     int depth;
     bool goesOn;
     int first;
+    bool tail;
 };
 
-void BaseEvent::RunSteps() {
-    const RunNesting nesting(*this);
+void BaseEvent::RunSteps(bool tail) {
+    const RunNesting nesting(*this, tail);
     // A chain through every step hands back as many exits: room for them is taken at once.
     handedBack.Reserve(nesting.first + step.Count());
     for (;;) {
@@ -476,7 +505,7 @@ void BaseEvent::TickWait(float delta) {
     noTimeDecrease = false;
     waitStep = nullptr;
     if (deferred) {
-        RunSteps();
+        RunSteps(/*tail=*/true);
     } else {
         StepFinished(currentStep);
     }
@@ -511,6 +540,14 @@ bool BaseEvent::BeginEnding() {
     return false;
 }
 
+void BaseEvent::TellEnded(const Ref<IEventStarter>& told, bool nothingAfter) {
+    // Nothing follows where the run reached the end outside any step, and no run in progress may do more once it
+    // returns.
+    endIsLast = nothingAfter && endByRun && runsWithTail == 0;
+    told->EventEnded();
+    endIsLast = false;
+}
+
 void BaseEvent::StopEvent(bool clearStarter) {
     stopFlag = true;
     if (clearStarter) {
@@ -536,31 +573,47 @@ void BaseEvent::CallBattleEvent(Ref<QarnBattleEvent> asset, int next, EventShari
     Call(asset ? Make<BattleEvent>() : nullptr, asset, WorldObject(), next, sharing);
 }
 
+void BaseEvent::GoOnAfterCall(bool last) {
+    if (last) {
+        HandBack();
+    } else {
+        StepFinished(currentStep);
+    }
+}
+
 void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Managed> startingObject, int next,
                      EventSharing sharing) {
+    // The run's own step calls, as its last act: the exit can be handed back to the run.
+    const bool last = runStep && executeDepth == runStepDepth;
     currentStep = next;
     if (!event) {
-        StepFinished(currentStep);
+        GoOnAfterCall(last);
         return;
     }
     // Events that call events that call events: past the setting, a call is refused, so that an event which calls
     // itself cannot exhaust the stack; and once one is, so is every call after it under the same outermost caller.
     if (callsTooDeep) {
-        StepFinished(currentStep);
+        GoOnAfterCall(last);
         return;
     }
     if (const int deepest = Engine::DepthInForce(Engine::Depth::EventCall); callDepth >= deepest) {
         callsTooDeep = true;
         LogWarning("The event " + Describe() + " calls events more than " + ToString(deepest) +
                    " deep (eventCallDepth), which call each other; its call of \"" + asset->Name() + "\" is skipped.");
-        StepFinished(currentStep);
+        GoOnAfterCall(last);
         return;
     }
     event->Load(asset);
     event->callDepth = callDepth + 1;
     calledEvent = event;
     Share(event, sharing);
+    callEnd = last ? CallEnd::Awaited : CallEnd::None;
     event->StartEvent(this, startingObject);
+    const bool handedBack = callEnd == CallEnd::HandedBack;
+    callEnd = CallEnd::None;
+    if (handedBack) {
+        HandBack();
+    }
 }
 
 void BaseEvent::Share(Ref<BaseEvent> event, EventSharing sharing) {

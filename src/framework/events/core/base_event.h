@@ -78,18 +78,15 @@ public:
             StepFinished(next);
             return;
         }
-        runStep = nullptr;
         currentStep = next;
-        if (stepCounter <= StepBudget()) {
-            ++stepCounter;
-            runGoesOn = true;
-            return;
-        }
-        DeferStep();
+        HandBack();
     }
     void StartTime(float seconds, int next);
     /// Polls `polled` each tick. After `seconds`, unless that is -1, the event goes on at `nextFail`.
     void WaitForStep(Ref<IStepUpdate> polled, float seconds, int nextFail);
+    // Each of these is the very last act of the calling step's `Execute`. Where the called event ends before the call
+    // returns and nothing follows that end, the event goes on at `next` once that `Execute` has returned, as after
+    // `StepFinishedLast`, so that a loop of such calls does not nest; what happens, and in what order, is the same.
     void CallMoveEvent(Ref<QarnMoveEvent> asset, const Objects& movingObjects, int next, EventSharing sharing);
     void CallGlobalEvent(Ref<QarnGameEvent> asset, Ref<Managed> startingObject, int next, EventSharing sharing);
     void CallBattleEvent(Ref<QarnBattleEvent> asset, int next, EventSharing sharing);
@@ -210,6 +207,9 @@ protected:
     void StartEvent();
     /// Every `EndEvent` begins with this. False while continuations are pending; the last one then ends the event.
     bool BeginEnding();
+    /// Tells `told`, the starter, that the event has ended. `nothingAfter`: the kind's end does nothing more once
+    /// `told` has heard it, so that a calling event may go on once its call returns rather than within this notice.
+    void TellEnded(const Ref<IEventStarter>& told, bool nothingAfter);
     void ClearModelSlots();
     /// Does nothing without `destroyModels`.
     void DestroySpawnedModels();
@@ -254,8 +254,24 @@ private:
         }
         return stepBudget;
     }
-    /// Executes the current step and, while each one ends with `StepFinishedLast`, the steps after it.
-    void RunSteps();
+    /// The run's current step hands its exit back to the run, which goes on at `currentStep` once that step's
+    /// `Execute` has returned; past the frame's budget, on the next tick.
+    void HandBack() {
+        runStep = nullptr;
+        if (stepCounter <= StepBudget()) {
+            ++stepCounter;
+            runGoesOn = true;
+            return;
+        }
+        DeferStep();
+    }
+    /// `StepFinished` where `tail` says whether whoever finished may still do more once the run returns.
+    void GoOn(int next, bool tail);
+    /// Executes the current step and, while each one ends with `StepFinishedLast`, the steps after it. `tail`: the
+    /// run is nested in a step or a notice that may do more once it returns.
+    void RunSteps(bool tail);
+    /// `EndEvent` from the run's own `ExecuteNextStep`, outside any step's `Execute`.
+    void EndFromRun();
     /// Handles a failure that escaped the steps after those that handed their exits back to this run from `first`
     /// on, as the latest of them would have, had it still been running around the failed one; then the one before.
     void FailInHandedBack(int first, const std::exception& failure);
@@ -294,6 +310,18 @@ private:
     bool runGoesOn = false;
     /// The steps that handed their exits back to the runs in progress, in order.
     List<const Events::Steps::BaseEventStep*> handedBack;
+    /// How many runs in progress were nested in a step or a notice that may do more once they return.
+    int runsWithTail = 0;
+    /// Whether `EndEvent` was reached by `EndFromRun`.
+    bool endByRun = false;
+    /// While the event tells its starter of its end: nothing follows that end up to where the event was started.
+    bool endIsLast = false;
+    /// Where a call that the run's current step makes as its last act stands: awaited, the called event may hand its
+    /// end back; handed back, the call goes on at `next` once it returns.
+    enum class CallEnd : std::uint8_t { None, Awaited, HandedBack };
+    CallEnd callEnd = CallEnd::None;
+    /// The exit after a call that did not start the called event: handed back where `last`.
+    void GoOnAfterCall(bool last);
     /// How many callers stand above this event.
     int callDepth = 0;
     /// A call went too deep in this event or in one that it called: every call after it, until the outermost caller

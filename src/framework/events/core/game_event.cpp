@@ -213,7 +213,7 @@ void GameEvent::EndEvent() {
     calledEvent = nullptr;
     starter = nullptr;
     if (told) {
-        told->EventEnded();
+        TellEnded(told, /*nothingAfter=*/!wantsGameOver && !wantsExit && teleport < 0);
     }
     if (wantsGameOver) {
         Qarn::Game()->GameOver();

@@ -28,7 +28,7 @@ void MoveEvent::EndEvent() {
     auto told = starter;
     starter = nullptr;
     if (told) {
-        told->EventEnded();
+        TellEnded(told, /*nothingAfter=*/true);
     }
 }
 

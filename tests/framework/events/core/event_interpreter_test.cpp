@@ -559,6 +559,49 @@ TEST_F(EventInterpreterTest, ACalledEventFreezesTheCallersWaitAndGoesOnAtNextWhe
     EXPECT_FALSE(caller->Executing());
 }
 
+// A call whose event ends before the call returns goes on in the caller's own run of steps, as a step that finishes
+// as its last act does: a loop of such calls went one level down the stack for each, up to the caller's budget, and
+// at a budget of 10,000 overflowed it. The steps run as often, within the frame and after the next tick, at any budget.
+TEST_F(EventInterpreterTest, ALoopOfCallsToEventsThatEndAtOnceRunsInTheCallersBudgetWithoutNesting) {
+    struct Case {
+        const char* loop;
+        int maxSteps, afterStart, afterTick;
+    };
+    Start();
+    auto add = Next<ProbeAddStep>(-1);
+    add->last = true;
+    auto endsAtOnce = AssetOf(Graph({add}));
+    auto empty = AssetOf(Graph({}));
+    // "e": a call of an event of one step that ends; "n": a call of an event of no steps; "0": a call of none; "a":
+    // the caller's own step that adds one. The count is what the loop adds, whoever adds it.
+    for (auto [loop, maxSteps, afterStart, afterTick] :
+         {Case{"e", 100, 102, 204}, Case{"e", 0, 2, 4}, Case{"e", 20'000, 20'002, 40'004}, Case{"an", 100, 51, 102},
+          Case{"an", 20'000, 10'001, 20'002}, Case{"a0", 100, 51, 102}, Case{"a0", 20'000, 10'001, 20'002},
+          Case{"ae", 20'000, 20'002, 40'004}}) {
+        Qarn::GameControls()->interaction->maxSteps = maxSteps;
+        Qarn::Game()->Variables()->Set("count", 0.0f);
+        List<StepRef> steps;
+        for (const char kind : std::string(loop)) {
+            const int next = (steps.Count() + 1) % static_cast<int>(std::string(loop).size());
+            if (kind == 'a') {
+                auto own = Next<ProbeAddStep>(next);
+                own->last = true;
+                steps.Add(own);
+                continue;
+            }
+            auto call = Next<ProbeCallStep>(next);
+            call->asset = kind == 'e' ? endsAtOnce : kind == 'n' ? empty : nullptr;
+            steps.Add(call);
+        }
+        auto caller = Graph(steps);
+        caller->StartEvent(nullptr, nullptr);
+        EXPECT_EQ(Global("count"), afterStart) << loop << " " << maxSteps;
+        caller->Tick(0.1F);
+        EXPECT_EQ(Global("count"), afterTick) << loop << " " << maxSteps;
+        EXPECT_TRUE(caller->Executing());
+    }
+}
+
 // Events call one another as deep as the setting `eventCallDepth`, held within the stack; the call past it is skipped
 // with a warning that names the limit, and the caller goes on.
 TEST_F(EventInterpreterTest, AnEventThatCallsItselfStopsAtTheDepthLimitWithAWarningAndGoesOn) {
