@@ -23,8 +23,9 @@ int DepthInForce(Depth depth) {
         {&InputLimits::inputAxisDepth, kMostInputAxisDepth},
         {&InputLimits::randomCellTypeDepth, kMostRandomCellTypeDepth},
         {&InputLimits::statusValueChain, kMostStatusValueChain},
+        {&InputLimits::eventRunDepth, kMostEventRunDepth},
     };
-    static_assert(std::size(kCeilings) == static_cast<std::size_t>(Depth::StatusValueChain) + 1);
+    static_assert(std::size(kCeilings) == static_cast<std::size_t>(Depth::EventRun) + 1);
     const Ceiling& ceiling = kCeilings[static_cast<int>(depth)];
     return std::min(Limits().*ceiling.setting, ceiling.most);
 }

@@ -88,6 +88,14 @@ struct InputLimits {
     /// with a warning, and the caller goes on. Each level goes down the stack, so a setting past `kMostEventCallDepth`
     /// is held there.
     int eventCallDepth = 32;
+    /// Events that one outermost event and those that it calls, one from another, may call within one frame: the call
+    /// past it waits for the next frame, with a warning, and the events go on from there. Events that each call the
+    /// next twice, of a few bytes each, make twice the calls at each level.
+    int eventCallsPerFrame = 100'000;
+    /// Runs of event steps that may be in progress one inside another, as a step's finish runs the steps after it
+    /// and a called event's end runs its caller's: the step that would go deeper goes on at the next frame, with a
+    /// warning. Each level goes down the stack, so a setting past `kMostEventRunDepth` is held there.
+    int eventRunDepth = 2000;
     /// Combined input keys that may read one another's axes, one inside another: the one that would go deeper reads
     /// no axis, with a warning. Each level goes down the stack, so a setting past `kMostInputAxisDepth` is held there.
     int inputAxisDepth = 32;
@@ -153,6 +161,11 @@ inline constexpr int kMostFormulaDepth = 500;
 /// 2,100 bytes of the stack in a debug build and 6,400 with the address sanitizer, so that calls this deep take less
 /// than two megabytes of the 8 MB that a thread has.
 inline constexpr int kMostEventCallDepth = 250;
+/// The most that `eventRunDepth` is taken at. A run of steps inside another takes some 340 bytes of the stack in a
+/// debug build where a step's finish runs it, and some 780 where calls fanning out run it in a called event's end, so
+/// that runs this deep take less than two megabytes; events that call one another `kMostEventCallDepth` deep run some
+/// four runs a level.
+inline constexpr int kMostEventRunDepth = 2000;
 /// The most that `inputAxisDepth` is taken at. A level of combined keys takes some 350 bytes of the stack in a debug
 /// build and 980 with the address sanitizer, so that keys this deep take less than a megabyte.
 inline constexpr int kMostInputAxisDepth = 1000;
@@ -167,7 +180,18 @@ inline constexpr int kMostStatusValueChain = 1000;
 InputLimits& Limits();
 
 /// The settings of how deep data may make a guard go down the stack, a level for each of their count.
-enum class Depth { Json, Data, BattleAI, Template, Formula, EventCall, InputAxis, RandomCellType, StatusValueChain };
+enum class Depth {
+    Json,
+    Data,
+    BattleAI,
+    Template,
+    Formula,
+    EventCall,
+    InputAxis,
+    RandomCellType,
+    StatusValueChain,
+    EventRun
+};
 /// A depth setting as its guard takes it: held at the most that it is taken at, its `kMost` constant, within the
 /// stack.
 int DepthInForce(Depth depth);

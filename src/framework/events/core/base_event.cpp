@@ -1,6 +1,7 @@
 #include "framework/events/core/base_event.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "engine/storage/input_limits.h"
@@ -32,7 +33,7 @@ QARN_CLASS(FoundObjectLists, Managed) {
 QARN_CLASS(BaseEvent, BaseNode) {
     QARN_STORED(startIndex, step, destroyModels, model, audioClip);
     QARN_HOLDS(starter, calledEvent, camera, variableHandler, selectedData, foundObjects, guiBox, waitStep,
-               continueSteps, initialCamParent);
+               continueSteps, initialCamParent, outermost);
     QARN_MEANS(startIndex, "The index in `step` of the step the event starts with; -1 ends it at once.");
     QARN_MEANS(step, "The event's steps, which name each other by their index in this list.");
     QARN_MEANS(destroyModels,
@@ -141,6 +142,8 @@ void BaseEvent::StartEvent() {
     exitGame = false;
     executing = true;
     callsTooDeep = false;
+    callsPerFrameTold = false;
+    runDepthTold = false;
     currentStep = startIndex;
     playerBlocks = 0;
     cameraBlocks = 0;
@@ -358,6 +361,10 @@ void BaseEvent::StepFinished(int next) {
 
 void BaseEvent::GoOn(int next, bool tail) {
     currentStep = next;
+    if (!RunMayNest()) {
+        WaitForNextTick();
+        return;
+    }
     if (stepCounter <= StepBudget()) {
         ++stepCounter;
         RunSteps(tail);
@@ -376,6 +383,7 @@ struct BaseEvent::RunNesting {
           first(event.handedBack.Count()),
           tail(tail) {
         ++event.runDepth;
+        ++runsInProgress;
         event.runsWithTail += tail ? 1 : 0;
     }
     RunNesting(const RunNesting&) = delete;
@@ -386,6 +394,7 @@ struct BaseEvent::RunNesting {
         event.runGoesOn = goesOn;
         event.handedBack.Resize(first);
         event.runsWithTail -= tail ? 1 : 0;
+        --runsInProgress;
         if (--event.runDepth == 0) {
             event.budgetKnown = false;
         }
@@ -442,6 +451,10 @@ void BaseEvent::DeferStep() {
             loopReported = true;
         }
     }
+    WaitForNextTick();
+}
+
+void BaseEvent::WaitForNextTick() {
     stepCounter = 0;
     time = 0;
     timeRunning = true;
@@ -534,6 +547,7 @@ void BaseEvent::TickContinuations(float delta) {
 
 bool BaseEvent::BeginEnding() {
     if (continueSteps.IsEmpty()) {
+        outermost = nullptr;
         return true;
     }
     endAfterContinue = true;
@@ -585,6 +599,7 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
                      EventSharing sharing) {
     // The run's own step calls, as its last act: the exit can be handed back to the run.
     const bool last = runStep && executeDepth == runStepDepth;
+    const int calling = currentStep;
     currentStep = next;
     if (!event) {
         GoOnAfterCall(last);
@@ -603,8 +618,21 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
         GoOnAfterCall(last);
         return;
     }
+    auto& counting = outermost ? *outermost : *this;
+    if (!RunMayNest()) {
+        currentStep = calling;
+        WaitForNextTick();
+        return;
+    }
+    if (!counting.TakeFrameCall()) {
+        TellCallWaits(counting, asset->Name());
+        currentStep = calling;
+        WaitForNextTick();
+        return;
+    }
     event->Load(asset);
     event->callDepth = callDepth + 1;
+    event->outermost = outermost ? outermost : Ref<BaseEvent>(this);
     calledEvent = event;
     Share(event, sharing);
     callEnd = last ? CallEnd::Awaited : CallEnd::None;
@@ -614,6 +642,43 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
     if (handedBack) {
         HandBack();
     }
+}
+
+bool BaseEvent::RunMayNest() {
+    const int deepest = Engine::DepthInForce(Engine::Depth::EventRun);
+    if (runsInProgress < deepest) {
+        return true;
+    }
+    if (auto& telling = outermost ? *outermost : *this; !telling.runDepthTold) {
+        telling.runDepthTold = true;
+        LogWarning("The event " + Describe() + " runs steps more than " + ToString(deepest) +
+                   " deep (eventRunDepth), each within the finish of a step or the end of a called event before it; " +
+                   (HasStep(currentStep) ? "its step " + ToString(currentStep) + " runs" : "it goes on") +
+                   " at the next frame.");
+    }
+    return false;
+}
+
+bool BaseEvent::TakeFrameCall() {
+    if (const int frame = Engine::Time::FrameCount(); frame != callFrame) {
+        callFrame = frame;
+        callsInFrame = 0;
+    }
+    if (callsInFrame < Engine::Limits().eventCallsPerFrame) {
+        ++callsInFrame;
+        return true;
+    }
+    return false;
+}
+
+void BaseEvent::TellCallWaits(BaseEvent& counting, const std::string& called) {
+    if (counting.callsPerFrameTold) {
+        return;
+    }
+    counting.callsPerFrameTold = true;
+    LogWarning("The event " + Describe() + " waits for the next frame to call \"" + called + "\": the events under " +
+               counting.Describe() + " have called events " + ToString(Engine::Limits().eventCallsPerFrame) +
+               " times in this frame (eventCallsPerFrame).");
 }
 
 void BaseEvent::Share(Ref<BaseEvent> event, EventSharing sharing) {

@@ -322,8 +322,26 @@ private:
     CallEnd callEnd = CallEnd::None;
     /// The exit after a call that did not start the called event: handed back where `last`.
     void GoOnAfterCall(bool last);
+    /// Whether a run of steps may begin inside those in progress; false past `eventRunDepth`, said once for the run of
+    /// the outermost event, and the current step then runs on the next tick.
+    bool RunMayNest();
+    /// Runs of steps in progress, of all events, one inside another.
+    static inline int runsInProgress = 0;
+    bool runDepthTold = false;
+    /// Counts a call in this frame under this event, which is the outermost: false past `eventCallsPerFrame` calls.
+    bool TakeFrameCall();
+    /// Says, once for the run of `counting`, the outermost, that this event's call of `called` waits for that.
+    void TellCallWaits(BaseEvent& counting, const std::string& called);
+    /// Waits for the next tick, where the current step runs.
+    void WaitForNextTick();
     /// How many callers stand above this event.
     int callDepth = 0;
+    /// The outermost caller of a called event, which counts the calls of every event under it.
+    Ref<BaseEvent> outermost;
+    /// The outermost event's calls in the frame `callFrame`, and whether it said that they went past the setting.
+    int callFrame = -1;
+    int callsInFrame = 0;
+    bool callsPerFrameTold = false;
     /// A call went too deep in this event or in one that it called: every call after it, until the outermost caller
     /// ends, is skipped at once without another warning, so that an event that calls itself in two places runs as
     /// often as one that calls itself once, rather than twice as often at each level.

@@ -1,3 +1,4 @@
+#include "engine/scene/time.h"
 #include "engine/scene/transform.h"
 #include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
@@ -150,6 +151,34 @@ protected:
         return journal.Count() - static_cast<int>(std::count_if(journal.begin(), journal.end(), [](std::string entry) {
                    return entry.ends_with(" after");
                }));
+    }
+
+    /// Global events 0 to `levels`, each of which calls the next twice; the last adds one to the count, handing its
+    /// exit back to the run where `last`.
+    static List<Ref<GlobalEvent>> FanningOut(int levels, bool last = false) {
+        List<Ref<GlobalEvent>> entries;
+        for (int level = 0; level <= levels; ++level) {
+            List<StepRef> steps;
+            if (level == levels) {
+                auto add = Next<ProbeAddStep>(-1);
+                add->last = last;
+                steps.Add(add);
+            } else {
+                for (const int next : {1, -1}) {
+                    auto call = Next<CallGlobalEventStep>(next);
+                    call->id = level + 1;
+                    steps.Add(call);
+                }
+            }
+            auto asset = AssetOf(Graph(steps));
+            asset->SetName("level " + ToString(level));
+            asset->GetData()->SetOrigin("events/level" + ToString(level) + ".xml");
+            auto entry = Make<GlobalEvent>();
+            entry->eventAsset->Set(asset);
+            entries.Add(entry);
+        }
+        Qarn::GlobalEvents()->data = entries;
+        return entries;
     }
 
     /// The steps, with the last going back to the first.
@@ -571,13 +600,16 @@ TEST_F(EventInterpreterTest, ALoopOfCallsToEventsThatEndAtOnceRunsInTheCallersBu
     auto add = Next<ProbeAddStep>(-1);
     add->last = true;
     auto endsAtOnce = AssetOf(Graph({add}));
+    auto endsInItsStep = AssetOf(Graph({Next<ProbeAddStep>(-1)}));
     auto empty = AssetOf(Graph({}));
     // "e": a call of an event of one step that ends; "n": a call of an event of no steps; "0": a call of none; "a":
-    // the caller's own step that adds one. The count is what the loop adds, whoever adds it.
+    // the caller's own step that adds one. The count is what the loop adds, whoever adds it. "t": a call of an event
+    // whose step may do more once the steps after it have run, so that each next call runs inside the end before it,
+    // three runs a call: they stop at the depth `eventRunDepth` with a warning, and go on at the next tick.
     for (auto [loop, maxSteps, afterStart, afterTick] :
          {Case{"e", 100, 102, 204}, Case{"e", 0, 2, 4}, Case{"e", 20'000, 20'002, 40'004}, Case{"an", 100, 51, 102},
           Case{"an", 20'000, 10'001, 20'002}, Case{"a0", 100, 51, 102}, Case{"a0", 20'000, 10'001, 20'002},
-          Case{"ae", 20'000, 20'002, 40'004}}) {
+          Case{"ae", 20'000, 20'002, 40'004}, Case{"t", 10'000, 667, 1'333}}) {
         Qarn::GameControls()->interaction->maxSteps = maxSteps;
         Qarn::Game()->Variables()->Set("count", 0.0f);
         List<StepRef> steps;
@@ -590,7 +622,7 @@ TEST_F(EventInterpreterTest, ALoopOfCallsToEventsThatEndAtOnceRunsInTheCallersBu
                 continue;
             }
             auto call = Next<ProbeCallStep>(next);
-            call->asset = kind == 'e' ? endsAtOnce : kind == 'n' ? empty : nullptr;
+            call->asset = kind == 'e' ? endsAtOnce : kind == 't' ? endsInItsStep : kind == 'n' ? empty : nullptr;
             steps.Add(call);
         }
         auto caller = Graph(steps);
@@ -599,6 +631,7 @@ TEST_F(EventInterpreterTest, ALoopOfCallsToEventsThatEndAtOnceRunsInTheCallersBu
         caller->Tick(0.1F);
         EXPECT_EQ(Global("count"), afterTick) << loop << " " << maxSteps;
         EXPECT_TRUE(caller->Executing());
+        EXPECT_EQ(TestLog::TakeWarnings().Count(), std::string(loop) == "t" ? 1 : 0) << loop;
     }
 }
 
@@ -665,6 +698,70 @@ TEST_F(EventInterpreterTest, AnEventThatCallsItselfTwiceRunsOnceALevelWithOneWar
             EXPECT_EQ(starter->ended, 1);
         }
     });
+}
+
+// Events that each call the next twice, all distinct and none too deep, make twice the calls at each level: 2^31 runs
+// within one frame from 32 small files. The calls that one outermost event and those under it make in a frame are
+// bounded by the setting `eventCallsPerFrame`; the call past it waits for the next frame, said once, and every run
+// still happens, in the same order.
+TEST_F(EventInterpreterTest, CallsThatFanOutWaitPastTheFramesBoundAndAllRunInTheEnd) {
+    Start();
+    constexpr int kLevels = 5;
+    constexpr int kCalls = (2 << kLevels) - 2;
+    const auto entries = FanningOut(kLevels);
+    EXPECT_EQ(Engine::Limits().eventCallsPerFrame, 100'000);
+    ForEachSetting(&Engine::InputLimits::eventCallsPerFrame, {10, 61, kCalls, 100'000}, [&](int setting) {
+        Qarn::Game()->Variables()->Set("count", 0.0f);
+        auto starter = Make<ProbeStarter>();
+        auto event = BuildEvent<GameEvent>(entries[0]->eventAsset->Get());
+        event->StartEvent(starter, nullptr);
+        int frames = 1;
+        while (event->Executing() && frames < 100) {
+            Engine::Time::Advance(0.1F);
+            event->Tick(0.1F);
+            ++frames;
+        }
+        EXPECT_EQ(Global("count"), 1 << kLevels) << setting;
+        EXPECT_EQ(starter->ended, 1) << setting;
+        EXPECT_EQ(frames, (kCalls + setting - 1) / setting) << setting;
+        // The calls go depth first: the eleventh is level 3's, called a second time by level 2; the sixty-second, the
+        // last, is level 4's.
+        const int waiting = setting == 10 ? 3 : 4;
+        const List<std::string> told{"The event \"level " + ToString(waiting) + "\" (events/level" + ToString(waiting) +
+                                     ".xml) waits for the next frame to call \"level " + ToString(waiting + 1) +
+                                     "\": the events under \"level 0\" (events/level0.xml) have called events " +
+                                     ToString(setting) + " times in this frame (eventCallsPerFrame)."};
+        EXPECT_EQ(TestLog::TakeWarnings(), setting < kCalls ? told : List<std::string>{}) << setting;
+    });
+}
+
+// Thirty-two levels would make 2^32 calls in one frame. Where each end is the last act of its event, none runs inside
+// another and the first frame makes the 100,000 calls of the default `eventCallsPerFrame`; where the leaf's step may
+// do more after the end, each next call runs inside the end before it, and the runs stop at the depth of the
+// default `eventRunDepth`, which holds them within the stack. Either way the events go on at the next frame.
+TEST_F(EventInterpreterTest, ThirtyTwoLevelsOfEventsCallingTwiceStopAtTheFramesBounds) {
+    struct Case {
+        bool last;
+        int afterStart;
+        const char* told;
+    };
+    Start();
+    for (auto [last, afterStart, told] :
+         {Case{true, 49'988, "(eventCallsPerFrame)"}, Case{false, 396, "(eventRunDepth)"}}) {
+        const auto entries = FanningOut(31, last);
+        Qarn::Game()->Variables()->Set("count", 0.0f);
+        auto event = BuildEvent<GameEvent>(entries[0]->eventAsset->Get());
+        event->StartEvent(nullptr, nullptr);
+        EXPECT_EQ(Global("count"), afterStart) << told;
+        const auto warnings = TestLog::TakeWarnings();
+        ASSERT_EQ(warnings.Count(), 1) << told;
+        EXPECT_NE(warnings[0].find(told), std::string::npos) << warnings[0];
+        Engine::Time::Advance(0.1F);
+        event->Tick(0.1F);
+        EXPECT_GT(Global("count"), afterStart) << told;
+        EXPECT_TRUE(event->Executing()) << told;
+        event->StopEvent(/*clearStarter=*/true);
+    }
 }
 
 }  // namespace
