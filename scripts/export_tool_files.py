@@ -53,9 +53,12 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       "Glow", turned a quarter; and "Painted", the picture of `quarters` on the Background shader
                       times the colours painted on its vertices, as the tool's vertex painting keeps them
   exported_sets_NAME.png  the tool's own render of each of them, as `mapped`'s is made
-  exported_stretched.glb  smooth balls, as `maps` sets them side by side, each stretched to two and a half times its
-                      width: "Plain" by its object's scale, and "Posed" by the pose of the one bone that bends it,
-                      kept by an action, "Stretch", which the file holds as scale keys. The tool lights both alike
+  exported_stretched.glb  as `maps` sets them side by side, smooth balls each stretched to two and a half times its
+                      width: "Plain" by its object's scale, and "Posed" by the pose of the one bone of the armature
+                      "Stretch" that bends it, kept by an action of the same name, which the file holds as scale
+                      keys; and panels of `mirrored`'s normal map, each scaled by -1 across: "Mirrored" by its
+                      object's scale, and "Flipped" by the pose of the bone of "Flip", as "Stretch" does. The tool
+                      lights each pair alike
   exported_mapped.png the tool's own render of "Mapped" without a light, as the panel tests' camera sees a panel: from
                       ten units before it, ten units across in 100 pixels; the tool shows "MappedGlow" to the pixel as
                       the same
@@ -537,25 +540,35 @@ def ball(name, x):
     return made
 
 
+def bent_by(made, name, head, tail, x):
+    """`made`, borne whole by the one bone of a new armature `name` at `x`, which an action of that name poses."""
+    armature = rig({"Bone": (head, tail, None)})
+    armature.name = name
+    armature.location = (x, 0, 0)
+    made.vertex_groups.new(name="Bone").add([v.index for v in made.data.vertices], 1.0, "REPLACE")
+    made.modifiers.new("Rig", "ARMATURE").object = armature
+    made.parent = armature
+    made.location = (0, 0, 0)
+    armature.animation_data_create()
+    armature.animation_data.action = bpy.data.actions.new(name)
+    return armature.pose.bones["Bone"]
+
+
+def keep_scale(bone, scale):
+    bone.scale = scale
+    for frame in (1, 2):
+        bone.keyframe_insert("scale", frame=frame)
+
+
 def stretched():
     clear_scene(frames=2)
     ball("Plain", 0).scale = (2.5, 1, 1)
-    armature = rig({"Bone": ((0, 0, -1.5), (0, 0, 1.5), None)})
-    armature.name = "Rig"
-    armature.location = (10, 0, 0)
-    posed = ball("Posed", 10)
-    posed.vertex_groups.new(name="Bone").add([v.index for v in posed.data.vertices], 1.0, "REPLACE")
-    posed.modifiers.new("Rig", "ARMATURE").object = armature
-    posed.parent = armature
-    posed.location = (0, 0, 0)
-    armature.animation_data_create()
-    armature.animation_data.action = bpy.data.actions.new("Stretch")
-    bone = armature.pose.bones["Bone"]
-    bone.scale = (2.5, 1, 1)
-    for frame in (1, 2):
-        bone.keyframe_insert("scale", frame=frame)
+    keep_scale(bent_by(ball("Posed", 10), "Stretch", (0, 0, -1.5), (0, 0, 1.5), 10), (2.5, 1, 1))
+    panel("Mirrored", 20, bumped("Mirrored", 1.0, ("Steps", steps)))
+    bpy.data.objects["Mirrored"].scale = (-1, 1, 1)
+    panel("Flipped", 30, bumped("Flipped", 1.0, ("Steps", steps)))
+    keep_scale(bent_by(bpy.data.objects["Flipped"], "Flip", (0, 0, -4), (0, 0, 4), 30), (-1, 1, 1))
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_stretched.glb"))
-
 
 def ramp(u, v):
     """White whose opacity runs from 0 to 1 across the picture."""

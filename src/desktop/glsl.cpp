@@ -60,30 +60,32 @@ mat4 uJoint(float index) {
     return transpose(mat4(uJoints[i], uJoints[i + 1], uJoints[i + 2], vec4(0.0, 0.0, 0.0, 1.0)));
 }
 
+// A matrix's cofactors turn normals as its inverse transpose does, so that a surface stretched more one way than
+// another keeps its normals across it, and they exist for a flattened matrix too. A matrix that mirrors turns them to
+// the surface's other side, as it turns the order of its corners.
+mat3 uCofactors(mat3 m) { return mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])); }
+
 // -1 for a matrix that mirrors, 1 for one that does not.
 float uHandedness(mat3 m) { return dot(cross(m[0], m[1]), m[2]) < 0.0 ? -1.0 : 1.0; }
-
-// A normal turned by a matrix: its cofactors turn normals as the inverse transpose does, so that a surface stretched
-// more one way than another keeps its normals across it, and they exist for a flattened matrix too.
-vec3 uTurnedNormal(mat3 m, vec3 n) {
-    return uHandedness(m) * (mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * n);
-}
 
 void main() {
     vec4 local = vec4(position, 1.0);
     vec3 localNormal = normal;
     vec3 localTangent = tangent.xyz;
+    // Which way the bitangent runs from the normal and the tangent, as the mirrors that turn them turn it.
     float handedness = uHandedness(mat3(uToWorld));
     if (uSkinned) {
+        // A skin that mirrors is drawn in the order that it turns its corners to, and its normals go with them.
         mat4 skin = weights.x * uJoint(joints.x) + weights.y * uJoint(joints.y) + weights.z * uJoint(joints.z) +
                     weights.w * uJoint(joints.w);
         local = skin * local;
-        localNormal = uTurnedNormal(mat3(skin), normal);
+        localNormal = uCofactors(mat3(skin)) * normal;
         localTangent = mat3(skin) * tangent.xyz;
         handedness *= uHandedness(mat3(skin));
     }
     vec4 world = uToWorld * local;
-    vNormal = uTurnedNormal(mat3(uToWorld), localNormal);
+    // An object that mirrors is drawn with its corners' order turned back, so its normals are turned back too.
+    vNormal = uHandedness(mat3(uToWorld)) * (uCofactors(mat3(uToWorld)) * localNormal);
     vTangent = uGeometry ? vec4(mat3(uToWorld) * localTangent, tangent.w * handedness) : vec4(0.0);
     vColor = uGeometry ? color : vec4(1.0);
     vPosition = world.xyz;

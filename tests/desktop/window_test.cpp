@@ -617,19 +617,23 @@ TEST_F(ModelLooksPictureTest, ATextureThatTheModellingToolMapsShowsMovedTurnedAn
     EXPECT_LT(Differing(tool, picture), 50) << "with a shader of its own";
 }
 
-TEST_F(ModelLooksPictureTest, ABallThatItsBoneStretchesUnevenlyIsLitAsTheSameBallStretchedByItsObject) {
-    // The tool's export of two balls stretched to two and a half times their width, which the tool lights alike:
-    // "Plain" by its node's scale, "Posed" by its bone's scale keys. A sun from the side and above lights a stretched
-    // ball's normals where they turn across its length, not along it.
+TEST_F(ModelLooksPictureTest, AMeshThatItsBoneStretchesOrMirrorsIsLitAsTheSameMeshSoScaledByItsObject) {
+    // The tool's export of pairs that it lights alike: balls stretched to two and a half times their width, "Plain"
+    // by its node's scale and "Posed" by the scale keys of the bone of "Stretch"; and panels of a normal map whose
+    // slopes tilt up and down in bands up them, scaled by -1 across, "Mirrored" by its node and "Flipped" by the bone
+    // of "Flip". A sun from the side and above lights a stretched ball's normals where they turn across its length,
+    // not along it, and a mirrored panel's bands as the panel's own up and down, on the side that faces it.
     PlacePanels("exported_stretched.glb");
     const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
     sun->GetTransform()->SetForward({1, -1, 1});
-    placed->GetComponent<ClipPlayer>()->Play("Stretch");
-    StepSeconds(0.02f);
-    DrawPanel("Plain");
-    const Ref<Texture> plain = picture;
-    DrawPanel("Rig");
-    EXPECT_EQ(Differing(plain, picture), 0) << "the ball that the rig's bone bends";
+    for (const auto& [byObject, byBone] : {std::pair("Plain", "Stretch"), std::pair("Mirrored", "Flip")}) {
+        placed->GetComponent<ClipPlayer>()->Play(byBone);
+        StepSeconds(0.02f);
+        DrawPanel(byObject);
+        const Ref<Texture> scaled = picture;
+        DrawPanel(byBone);
+        EXPECT_EQ(Differing(scaled, picture), 0) << byBone;
+    }
 }
 
 TEST_F(ModelLooksPictureTest, ManyMeshesTwoSetsOfCoordinatesAndPaintedVerticesShowAsTheModellingToolsRender) {
