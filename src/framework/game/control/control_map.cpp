@@ -191,8 +191,8 @@ bool ControlMap::Tick(Ref<Combatant> combatant) {
     bool failed = false;
     for (auto key : controlKey) {
         if (const char* hindrance = key->Hindrance(combatant)) {
-            if (PlayTrace::Controls() && *hindrance && key->HasInput()) {
-                Trace(combatant, *key, std::string("nothing, since ") + hindrance);
+            if (PlayTrace::Controls()) {
+                TraceNoInput(combatant, *key, hindrance);
             }
             continue;
         }
@@ -260,6 +260,14 @@ const char* ControlMap::Hindrance(Ref<Combatant> combatant) {
     return nullptr;
 }
 
+void ControlMap::TraceNoInput(Ref<Combatant> combatant, ControlMapKey& key, const char* hindrance) {
+    if (*hindrance && key.HasInput()) {
+        Trace(combatant, key, std::string("nothing, since ") + hindrance);
+    } else if (const char* unbound = key.UntoldUnbound()) {
+        Trace(combatant, key, std::string("nothing whatever is pressed, since its input key ") + unbound);
+    }
+}
+
 void ControlMap::TraceRefusedInput(Ref<Combatant> combatant, const char* why) {
     for (auto key : controlKey) {
         if (key->HasInput()) {
@@ -317,6 +325,15 @@ std::string ControlMapKey::Describe() {
         kind += ": " + EnumName(actionSettings->type);
     }
     return "input key " + ToString(key) + " \"" + Qarn::InputKeys()->Get(key)->name + "\" (" + kind + ")";
+}
+
+const char* ControlMapKey::UntoldUnbound() {
+    if (toldUnbound) {
+        return nullptr;
+    }
+    const char* why = Qarn::InputKeys()->Get(key)->Unbound();
+    toldUnbound = why != nullptr;
+    return why;
 }
 
 std::string ControlMapKey::WhyNothing(Ref<Combatant> combatant) {

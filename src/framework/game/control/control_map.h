@@ -56,6 +56,9 @@ public:
     std::string Describe();
     /// For a trace: why `PerformAction` came to nothing, from the key's settings and the combatant's blocks.
     std::string WhyNothing(Ref<Combatant> combatant);
+    /// For a trace, once: why none of the player's keys or buttons can give it input; null when one can or when it
+    /// was told already.
+    const char* UntoldUnbound();
 
 private:
     /// Reads the key kinds of older data, which chose the action by a number.
@@ -65,6 +68,7 @@ private:
 
     float timeout = 0;                 ///< The real time until which an axis does not trigger again.
     const char* useRefusal = nullptr;  ///< Why the last action's own use test refused, for the play trace.
+    bool toldUnbound = false;          ///< The play trace has told that its input key cannot be pressed.
 };
 
 /// Keys with which a combatant acts without going through a menu.
@@ -100,6 +104,9 @@ public:
     void SetBlocked(bool value) { blocked = value; }
 
 private:
+    /// Tells the play trace why a key held back by `hindrance` did nothing: the hindrance when it has input, or, once,
+    /// that its input key cannot be pressed.
+    void TraceNoInput(Ref<Combatant> combatant, ControlMapKey& key, const char* hindrance);
     /// Why the map does not work for the combatant now, in the field or in a battle; none when it does.
     const char* Hindrance(Ref<Combatant> combatant);
     /// Traces a key of the map and what came of it.

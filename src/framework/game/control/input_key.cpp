@@ -190,6 +190,28 @@ void InputKey::Accept(float now, bool resetCount) {
     }
 }
 
+const char* InputKey::Unbound() const {
+    switch (type) {
+        case InputKeyType::None:
+            return "is of the type None";
+        case InputKeyType::EngineInputManager:
+            return keyName.empty() ? "names no button or axis (keyName)" : nullptr;
+        case InputKeyType::KeyCode:
+            return positiveKey == KeyCode::None && negativeKey == KeyCode::None
+                       ? "is bound to no key (its positiveKey and negativeKey are None)"
+                       : nullptr;
+        case InputKeyType::QarnInputKey:
+            return input.IsEmpty() ? "combines no other input keys (input)" : nullptr;
+        case InputKeyType::KeyCombo:
+            return comboInput.IsEmpty() ? "has no steps in its sequence (comboInput)" : nullptr;
+        case InputKeyType::Mouse:
+        case InputKeyType::Touch:
+        case InputKeyType::Custom:
+            break;
+    }
+    return nullptr;
+}
+
 void InputKey::Tick() {
     inputReceived = false;
     updateAxis = 0;

@@ -101,6 +101,9 @@ public:
     void TickCollection();
 
     bool GetButton() const { return inputReceived || hudAxis != 0 || codeAxis != 0; }
+    /// For a trace: why no key, button or other input key of the player's can press it, as its settings are; null
+    /// when one may. A HUD's control or the game's code may still press it.
+    const char* Unbound() const;
     float GetAxis();
     bool Received() const { return inputReceived; }
     /// Setting it to false consumes this frame's input.

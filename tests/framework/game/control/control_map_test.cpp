@@ -166,6 +166,51 @@ TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
     }
 }
 
+/// Traced, a key whose input key no key or button of the player's can press says so, once, whatever is pressed.
+TEST_F(ControlMapTest, TheTraceTellsOnceOfAKeyWhoseInputKeyNothingCanPress) {
+    struct Case {
+        const char* name;
+        int inputKey;
+        std::function<void(InputKey&)> shape;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a key pair without keys", kPairKey,
+         [](InputKey& input) { input.positiveKey = input.negativeKey = KeyCode::None; },
+         "is bound to no key (its positiveKey and negativeKey are None)"},
+        {"an engine button without a name", kPairKey,
+         [](InputKey& input) { input.type = InputKeyType::EngineInputManager; }, "names no button or axis (keyName)"},
+        {"a combined key of nothing", kPairKey, [](InputKey& input) { input.type = InputKeyType::QarnInputKey; },
+         "combines no other input keys (input)"},
+        {"a sequence of nothing", kPairKey, [](InputKey& input) { input.type = InputKeyType::KeyCombo; },
+         "has no steps in its sequence (comboInput)"},
+        {"the key of the type None", 0, [](InputKey&) {}, "is of the type None"},
+        {"a bound key pair", kPairKey, [](InputKey&) {}, nullptr},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        auto input = Make<InputKey>("Pair", KeyCode::D, KeyCode::A, InputHandling::Hold);
+        input->type = InputKeyType::KeyCode;
+        test.shape(*input);
+        Qarn::InputKeys()->data[kPairKey] = input;
+        auto key = AutoAttackKey(true);
+        key->key = test.inputKey;
+        map->controlKey = {key};
+        PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/false, /*tracesControls=*/true);
+        Started("0 press Q\n1 press D\n2 press Q");
+        PlayTrace::Set(false, false);
+        const std::string name = test.inputKey == 0 ? "None" : "Pair";
+        auto lines = TestLog::TakeInfos().Filter(
+            [](const std::string& line) { return line.find("whatever is pressed") != std::string::npos; });
+        EXPECT_EQ(lines, test.why ? List<std::string>{"trace controls \"Keys\" for \"" + hero->GetName() +
+                                                      "\": input key " + ToString(test.inputKey) + " \"" + name +
+                                                      "\" (AutoAttack) does nothing whatever is pressed, since its "
+                                                      "input key " +
+                                                      test.why}
+                                  : List<std::string>{});
+    }
+}
+
 /// The player's leader with a field map of one key, as the controls tick it.
 class LeaderControlMapTest : public FrameworkTest {
 protected:
