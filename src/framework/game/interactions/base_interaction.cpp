@@ -157,6 +157,7 @@ bool BaseInteraction::ReadyToStart() {
 }
 
 void BaseInteraction::OnFirstFrame() {
+    TraceUntouchable();
     if (!CheckAutoDestroy()) {
         AutoStart();
     }
@@ -249,6 +250,25 @@ void BaseInteraction::TraceStartRefusal(const char* why) {
     if (PlayTrace::Events() && why != tracedStartRefusal) {
         tracedStartRefusal = why;
         PlayTrace::Write("interaction " + TraceName() + ": does not start, since " + why);
+    }
+}
+
+void BaseInteraction::TraceUntouchable() {
+    switch (startType) {
+        case EventStartType::TriggerEnter:
+        case EventStartType::TriggerExit:
+        case EventStartType::TriggerStay:
+        case EventStartType::CollisionEnter:
+        case EventStartType::CollisionExit:
+        case EventStartType::CollisionStay:
+            break;
+        default:
+            return;
+    }
+    if (PlayTrace::Events() && !Object()->GetComponentInChildren<ColliderBase>(/*includeInactive=*/true)) {
+        PlayTrace::Write("interaction " + TraceName() + ": can never start by " + EnumName(startType) +
+                         ", since neither its object nor any of its children has a collider that anything could "
+                         "touch or enter");
     }
 }
 

@@ -122,6 +122,9 @@ protected:
     /// Tells the play trace why `StartEvent` did nothing, once until it goes ahead, which `ForgetStartRefusal` tells:
     /// a start asked for in every frame, as by a trigger stay, asks again and again.
     void TraceStartRefusal(const char* why);
+    /// Tells the play trace, while it follows events, as the interaction's first frame comes, that a start by contact
+    /// can never come, since nothing of its object can be touched or entered.
+    void TraceUntouchable();
     void ForgetStartRefusal() { tracedStartRefusal = nullptr; }
     /// Starts it, as its tests allow, and forgets the refusal the trace told last.
     void Begin(Ref<WorldObject> startingObject);

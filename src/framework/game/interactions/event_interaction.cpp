@@ -95,6 +95,7 @@ void RepeatingInteraction::FinishRun() {
 // Running an event
 
 void EventInteraction::OnFirstFrame() {
+    TraceUntouchable();
     if (CheckAutoDestroy()) {
         return;
     }
@@ -217,6 +218,7 @@ void EventInteraction::OnDestroyed() {
 // Only variables
 
 void VariableEvent::OnFirstFrame() {
+    TraceUntouchable();
     if (!CheckAutoDestroy()) {
         CheckAutoStart();
     }

@@ -409,6 +409,49 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringStartsNothing) {
     }
 }
 
+/// Traced, an interaction that starts by contact, on an object that nothing can touch or enter, says so as its first
+/// frame comes; a collider of a child counts.
+TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
+    StartGame(/*walk=*/false);
+    enum class Volume { Bare, Own, Child };
+    struct Case {
+        EventStartType start;
+        Volume collider;
+        bool told;
+    };
+    const Case cases[] = {
+        {EventStartType::TriggerEnter, Volume::Bare, true}, {EventStartType::CollisionStay, Volume::Bare, true},
+        {EventStartType::TriggerExit, Volume::Own, false},  {EventStartType::TriggerEnter, Volume::Child, false},
+        {EventStartType::Interact, Volume::Bare, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.start) + " " + ToString(static_cast<int>(c.collider)));
+        auto object = NewObject("Volume", {0, 0, 0});
+        if (c.collider == Volume::Own) {
+            object->AddComponent<BoxCollider>()->isTrigger = true;
+        } else if (c.collider == Volume::Child) {
+            auto child = NewObject("Part", {0, 0, 0});
+            child->GetTransform()->SetParent(object->GetTransform());
+            child->AddComponent<BoxCollider>()->isTrigger = true;
+        }
+        auto volume = object->AddComponent<ProbeInteraction>();
+        volume->startType = c.start;
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Step(2);
+        PlayTrace::Set(false, false);
+        const auto said = TestLog::TakeInfos().Filter(
+            [](const std::string& line) { return line.find("can never start") != std::string::npos; });
+        EXPECT_EQ(said, c.told
+                            ? List<std::string>{"trace interaction \"Volume\" (ProbeInteraction): can never start by " +
+                                                EnumName(c.start) +
+                                                ", since neither its object nor any of its children has a "
+                                                "collider that anything could touch or enter"}
+                            : List<std::string>{});
+        Engine::Destroy(object);
+    }
+}
+
 // A start passed on by a forwarder is refused by the interaction it forwards to, and the trace names that one and its
 // startType; the forwarder's own key, which starts nothing, tells nothing.
 TEST_F(InteractionTest, TheTraceOfAForwardedStartNamesTheInteractionThatRefusedIt) {
