@@ -4,7 +4,8 @@
 # victory event must have run, with no warning or error. Twice headless, whose traces must agree; once with the boxes
 # on the screen listed as Bo moves and at the victory, no two of which may lie over each other; once to the victory,
 # whose Ok must show its text within the box; once drawn, at Bo's choice of a cell with his move range highlighted;
-# and once on a 2560 by 1080 screen, where the ground must fill the view.
+# once on a 2560 by 1080 screen, where the ground must fill the view; and once won, fought again from the title menu
+# that the victory leads to, won again and left.
 # Usage: tests/games/grid_battle.sh PLAYER
 set -euo pipefail
 
@@ -17,7 +18,7 @@ traced() {
     grep -q 'for "Wolf": step 3 (GridMoveStep) gives the action GridMoveAction' "$log" ||
         fail "the wolf of the $1 run did not close in"
     grep -q 'for "Wolf": step 2 (AttackStep) gives the action AbilityAction' "$log" || fail "the wolf of the $1 run never bit"
-    grep -q 'trace event "victory" (events/victory.xml): the event ends' "$log" || fail "the $1 run was not won"
+    grep -qE 'trace event "victory" \(events/victory.xml\): .*the event ends$' "$log" || fail "the $1 run was not won"
 }
 
 # docs/grid-battle.md builds the game file by file: each block under a file's name must be that file as it stands, and
@@ -76,6 +77,28 @@ if victory.count(left, round(950 * unit), right, round(960 * unit), light):
 print("grid battle: " + "; ".join(wrong), file=sys.stderr) if wrong else None
 sys.exit(1 if wrong else 0)
 PY
+# After the victory's line the game goes to its title menu, in a scene of its own, alone on the screen: "Fight again"
+# begins the battle anew on the field, which the playthrough, played once more, wins again; "Exit" then quits.
+{
+    cat "$game/playthrough.txt"
+    printf '%s\n' '27s boxes' '28s press Return' '30s boxes' '30s where'
+    python3 -c '
+import re, sys
+for line in open(sys.argv[1]):
+    timed = re.match(r"(\d+)s(\s.*)", line)
+    print(f"{int(timed.group(1)) + 28}s{timed.group(2).rstrip()}" if timed else line.rstrip())' "$game/playthrough.txt"
+    printf '%s\n' '55s boxes' '56s press Down 0.1s' '+30 press Return'
+} >"$work/again.txt"
+input=$work/again.txt play again --headless --trace events --frames 4000
+[[ $(grep -c 'trace event "victory" (events/victory.xml): step 1 (ExitGameStep) runs' "$work/again.log") == 2 ]] ||
+    fail "the battle fought again was not won, or its victory did not go to the title menu"
+for frame in 1620 3300; do
+    [[ $(grep -c "^frame $frame: box " "$work/again.log") == 1 ]] && grep -q "^frame $frame: box \"Message\"" "$work/again.log" ||
+        fail "the title menu is not alone on the screen at frame $frame"
+done
+grep -q '^frame 1800: box "Battle menu"' "$work/again.log" && grep -q '^frame 1800: Aila stands at -1.5 0 -3 in the scene field' "$work/again.log" ||
+    fail "Fight again does not begin the battle anew with Aila on her cell"
+grep -q '^\[info\] The game quit after' "$work/again.log" || fail "the title menu's Exit does not quit"
 # Drawn at frame 880, as Bo chooses his cell: the cells he can reach are pale and the chosen one is yellow.
 play drawn --headless --frames 880 --screenshot "$work/move.png"
 [[ $(wc -c <"$work/move.png") -gt 50000 ]] || fail "the screenshot is blank"
@@ -91,6 +114,12 @@ grep -q '^frame 360: box "Battle menu"' "$work/back.log" || fail "Right Ctrl doe
 [[ $(sed -n 's/^frame 240: \(.* stands at .*\)/\1/p' "$work/back.log") == $(sed -n 's/^frame 360: \(.* stands at .*\)/\1/p' "$work/back.log") ]] ||
     fail "leaving the choice of a cell moved Aila"
 
+# With the mouse alone, a right click leaves the choice of a cell for the menu as Right Ctrl does, with Aila on her cell.
+printf '%s\n' '3s click 166 87' '4s click 640 360 MouseRight' '5s boxes' '5s where' >"$work/mouse-back.txt"
+input=$work/mouse-back.txt play mouse-back --headless --frames 320
+grep -q '^frame 300: box "Battle menu"' "$work/mouse-back.log" || fail "a right click does not leave the choice of a cell"
+grep -q '^frame 300: Aila stands at -1.5 0 -3 ' "$work/mouse-back.log" || fail "a right click moved Aila"
+
 # With the mouse alone: a click on Move and one on the cell two rows ahead of Aila send her there; a click on the field
 # beside the grid, far from any cell, sends her nowhere, where the cell nearest to it, however far, took her.
 printf '%s\n' '3s click 166 87' '4s click 100 650' '4.5s where' '5s click 540 310' '6s where' >"$work/mouse.txt"
@@ -99,7 +128,8 @@ grep -q '^frame 270: Aila stands at -1.5 0 -3 ' "$work/mouse.log" || fail "a cli
 grep -q '^frame 360: Aila stands at -1.5 0 0 ' "$work/mouse.log" || fail "a click on a cell does not choose it"
 
 # On a copy where a bite of the wolf fells Aila or Bo, the playthrough loses: the wolf bites each of them once, each
-# falls, and the defeat's line then stands alone on the screen, with the one choice to fight again. Return takes it: the
+# falls, and the defeat's line then stands alone on the screen, with its choices to fight again and to go to the title
+# menu. Return takes the first: the
 # battle begins anew from the save that the start of the game kept, with Aila's menu open and no other box.
 frail=$work/frail
 cp -r "$game" "$frail"
@@ -120,6 +150,15 @@ grep -q 'trace event "defeat" (events/defeat.xml): step 0 (GameOverStep) runs' "
 [[ $(grep -c '^frame 1440: box ' "$work/lost.log") == 1 ]] && grep -q '^frame 1440: box "Battle menu"' "$work/lost.log" ||
     fail "the battle begun again does not open Aila's menu alone"
 grep -q '^frame 1440: Aila stands at -1.5 0 -3 ' "$work/lost.log" || fail "the battle begun again does not put Aila back"
+# The second, "Title menu", leaves the lost field for the title menu, alone on the screen, whose Exit quits.
+{
+    sed -n '/^21s/q;p' "$game/playthrough.txt"
+    printf '%s\n' '22s press Down 0.1s' '+30 press Return' '25s boxes' '26s press Down 0.1s' '+30 press Return'
+} >"$work/lost-title.txt"
+game=$frail input=$work/lost-title.txt play lost-title --headless --frames 2000
+[[ $(grep -c '^frame 1500: box ' "$work/lost-title.log") == 1 ]] && grep -q '^frame 1500: box "Message"' "$work/lost-title.log" ||
+    fail "the defeat's Title menu does not lead to the title menu alone"
+grep -q '^\[info\] The game quit after' "$work/lost-title.log" || fail "the title menu after a defeat does not quit"
 # Both lie on their cells once fallen, rather than stand as the living do: Aila's blue, whose head stood at row 172 of the
 # picture as she fought, reaches no higher than row 240 as the wolf keeps the field.
 pictures_pass "$work/fallen.png" <<'PY' || fail "the fallen stand as the living do"
