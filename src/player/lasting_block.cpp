@@ -1,5 +1,8 @@
 #include "player/lasting_block.h"
 
+#include "framework/battle/grid/battle_grid_settings.h"
+#include "framework/battle/grid/commands/grid_examine_settings.h"
+#include "framework/battle/systems/battle_system_settings.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
@@ -9,12 +12,31 @@ namespace Player {
 
 using namespace QarnFramework;
 
+namespace {
+
+/// A command on the battle grid that waits for the player's cell, which the keys and the pointer choose with no box
+/// shown. Examining that is always active runs on its own while others act, and waits for nobody.
+bool GridCommandWaits() {
+    const auto system = Qarn::BattleSystem();
+    if (!system || !system->gridSettings) {
+        return false;
+    }
+    const auto grid = system->gridSettings;
+    const auto type = grid->SelectionType();
+    if (type == GridSelectionType::None || (type == GridSelectionType::Examine && grid->examine->IsAlwaysActiveOn())) {
+        return false;
+    }
+    return static_cast<bool>(grid->StoredSelectingCombatant());
+}
+
+}  // namespace
+
 std::string LastingBlock() {
     if (!Qarn::Initialized() || !Qarn::Control() || !Qarn::Game() || !Qarn::GUI()) {
         return "";
     }
     const auto gui = Qarn::GUI();
-    if (gui->IsControlShown()) {
+    if (gui->IsControlShown() || GridCommandWaits()) {
         return "";
     }
     const auto control = Qarn::Control();

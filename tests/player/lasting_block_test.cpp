@@ -1,5 +1,6 @@
 #include "player/lasting_block.h"
 
+#include "framework/battle/grid/grid_commands_test.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
@@ -61,6 +62,24 @@ TEST_F(LastingBlockTest, NamesEachBlockThatIsHeld) {
     Qarn::GUI()->SetFocusBlocked(false);
     Qarn::Control()->SetEventBlock(-1);
     EXPECT_EQ(LastingBlock(), "");
+}
+
+using LastingBlockOnTheGridTest = GridCommandTest;
+
+TEST_F(LastingBlockOnTheGridTest, AGridCommandThatWaitsForThePlayersCellHoldsNothing) {
+    Qarn::Control()->SetBlockPlayer(1, /*notify=*/true);
+    ASSERT_NE(LastingBlock(), "");
+    GridSettings()->moveCommand->Start(heroes[0], {}, /*canCancel=*/true, QARN_BIND(probe, Ended));
+    EXPECT_EQ(LastingBlock(), "") << "the keys and the pointer choose the cell, with no box shown";
+    GridSettings()->moveCommand->Close(false);
+    EXPECT_NE(LastingBlock(), "") << "once the move is closed the block lasts";
+
+    GridSettings()->examine->alwaysActive = true;
+    StartFight(BattleSystemType::RealTime);
+    Step(2);
+    ASSERT_TRUE(GridSettings()->examine->IsAlwaysActiveOn());
+    EXPECT_NE(LastingBlock(), "") << "examining that is always active waits for nobody";
+    Qarn::Control()->SetBlockPlayer(-1, /*notify=*/true);
 }
 
 TEST(LastingBlockWithoutAGameTest, SaysNothingBeforeAProjectRuns) {
