@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the table of limits in docs/reliability.md gives each of the engine's `InputLimits`, once, at its
-default, and nothing else."""
+default, and nothing else, and that a number that the docs give a constant of the sources, as `1,000
+(`kMostDataDepth`)`, is the constant's."""
 
 import re
 import sys
@@ -11,6 +12,9 @@ HEADER = "src/engine/storage/input_limits.h"
 PAGE = "docs/reliability.md"
 FIELD = re.compile(r"^\s*[\w:]+\s+(\w+)\s*=\s*([^;]+);", re.M)
 ROW = re.compile(r"^\| `(\w+)` \| ([^|]+) \|", re.M)
+# A number that the docs give a named constant, and the constant's definition in the sources.
+NAMED_NUMBER = re.compile(r"(\d{1,3}(?:,\d{3})+|\d+) \(`(k[A-Z]\w*)`\)")
+CONSTANT = re.compile(r"\bconstexpr [\w:]+ (k[A-Z]\w*) = ([^;]+);")
 UNITS = {"KiB": 1 << 10, "MiB": 1 << 20, "GiB": 1 << 30}
 
 
@@ -40,6 +44,31 @@ def table():
     return found
 
 
+def constants():
+    """Each `constexpr` constant of the sources that is a plain number, with each value that its definitions give."""
+    found = {}
+    for file in sorted((ROOT / "src").rglob("*")):
+        if file.suffix in (".h", ".cpp"):
+            for name, value in CONSTANT.findall(file.read_text()):
+                if re.fullmatch(r"[\d\s<*+()']+", value):
+                    found.setdefault(name, set()).add(eval(value.replace("'", ""), {"__builtins__": {}}))
+    return found
+
+
+def constant_problems():
+    """A number that a page gives a constant, where the sources define it otherwise, more than one way, or not."""
+    values = constants()
+    for page in sorted([*(ROOT / "docs").rglob("*.md"), ROOT / "README.md", ROOT / "ARCHITECTURE.md"]):
+        text = page.read_text()
+        for found in NAMED_NUMBER.finditer(text):
+            written, name = found.groups()
+            if values.get(name, set()) != {int(written.replace(",", ""))}:
+                defined = ", ".join(f"{value:,}" for value in sorted(values.get(name, ()))) or "no number"
+                line = text.count("\n", 0, found.start()) + 1
+                yield (f"{page.relative_to(ROOT)}:{line}: gives `{name}` as {written}, where the sources define it "
+                       f"as {defined}")
+
+
 def main():
     limits, rows = defaults(), table()
     problems = [f"{PAGE}: `{name}` is listed {count} times" for name in limits
@@ -52,6 +81,7 @@ def main():
         elif value != limits[name]:
             problems.append(f"{PAGE}: `{name}` is given a default of {written.strip()}, where {HEADER} has "
                             f"{limits[name]:,}")
+    problems += constant_problems()
     print("\n".join(problems), end="\n" if problems else "")
     return 1 if problems else 0
 

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""Checks that the reader of `game.json` reads each key that it allows and allows each key that it reads, and that the
+table of `game.json` in docs/game-folder.md names them: each key of the file a row, each key of a section and each
+choice of a key in its section's row, and each model limit with its default. A key allowed but never read would be
+taken without a word and do nothing; one read but not allowed, refused in every file."""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+READER = "src/engine/runtime/game_file.cpp"
+MODEL_LIMITS = "src/engine/model/model_limits.h"
+PAGE = "docs/game-folder.md"
+RELIABILITY = "docs/reliability.md"
+
+# Each function of the reader that allows keys, with the row of the page's table that tells them; the keys of the
+# file's top level are rows of their own.
+ROWS = {"ApplyGameFile": None, "ReadAxis": "axes", "ReadQualityLevel": "quality", "ApplyScreen": "screen",
+        "ReadModelLimits": "models"}
+FUNCTION = re.compile(r"^\S[^\n;]*?\b(\w+)\([^)]*\) (?:const )?\{\n(.*?)^\}", re.M | re.S)
+ALLOWED = re.compile(r"\.AllowOnly\(\s*\{([^}]*)\}\)")
+STRING = re.compile(r'"([^"\\]*)"')
+# A key that the function reads: by the value's own look-ups, or by the reader's helpers, which take the value first.
+READ = re.compile(r'(?:\.(?:Read|At|Find)\(|\b(?:ReadChoice|ReadLimit|ReadList)\(\w+, )"(\w+)"')
+CHOICES = re.compile(r'ReadChoice\(\w+, "(\w+)", [^{]*\{([^}]*)\}\)')
+# The keys that a function reads from a list of them, as the sections handed on whole.
+LOOPED = re.compile(r"for \(const char\* \w+ : \{([^}]*)\}\)")
+FIELD = re.compile(r"^\s*(?:std::)?\w+\s+(\w+)\s*=\s*([^;]+);", re.M)
+NUMBER = re.compile(r"\d{1,3}(?:,\d{3})+|\d+")
+
+
+def functions():
+    """Each function of the reader that allows keys: its allowed keys, the keys it reads and the choices of each."""
+    found = {}
+    for name, body in FUNCTION.findall((ROOT / READER).read_text()):
+        if allowed := ALLOWED.search(body):
+            read = set(READ.findall(body))
+            for looped in LOOPED.findall(body):
+                read |= set(STRING.findall(looped))
+            choices = {key: STRING.findall(names) for key, names in CHOICES.findall(body)}
+            found[name] = (STRING.findall(allowed[1]), read, choices)
+    return found
+
+
+def rows():
+    """The page's table of `game.json`: each row's key and its text."""
+    text = (ROOT / PAGE).read_text()
+    start = text.index("| key | meaning |")
+    table = text[start:text.index("\n\n", start)]
+    found = {}
+    for keys, meaning in re.findall(r"^\| ([^|]+) \| (.*) \|$", table, re.M):
+        for key in re.findall(r"`(\w+)`", keys):
+            found[key] = meaning
+    return found
+
+
+def model_limits():
+    """Each model limit with its default, as the struct gives it (`256 << 20`, `20000`)."""
+    text = (ROOT / MODEL_LIMITS).read_text()
+    body = text[text.index("struct ModelLimits {"):]
+    body = body[:body.index("\n};")]
+    found = {}
+    for name, value in FIELD.findall(body):
+        if not re.fullmatch(r"[\d\s<*+()]+", value):
+            sys.exit(f"{MODEL_LIMITS}: the default of {name}, {value}, is not a number that this check reads")
+        found[name] = eval(value, {"__builtins__": {}})
+    return found
+
+
+def documented_default(meaning, name):
+    """The default that a row gives a key written as `name` (what it counts; 4,194,304): the first number after the
+    last semicolon in the brackets that follow it."""
+    after = re.search(rf"`{name}` \(([^)]*)\)", meaning)
+    if not after:
+        return None
+    number = NUMBER.search(after[1].rsplit(";", 1)[-1])
+    return int(number[0].replace(",", "")) if number else None
+
+
+def reader_problems(found, table):
+    for function, row in ROWS.items():
+        if function not in found:
+            yield READER, f"{function} allows no keys with AllowOnly, which this check reads"
+            continue
+        allowed, read, choices = found[function]
+        for key in allowed:
+            if key not in read:
+                yield READER, f"{function} allows `{key}` but never reads it, so a file that gives it changes nothing"
+            if row is None and key not in table:
+                yield PAGE, f"the table of game.json has no row for `{key}`"
+            elif row is not None and f"`{key}`" not in table.get(row, ""):
+                yield PAGE, f"the row of `{row}` does not name its key `{key}`"
+        for key in sorted(read - set(allowed)):
+            yield READER, f"{function} reads `{key}` but refuses it with AllowOnly, so no file can give it"
+        for key, names in choices.items():
+            for name in names:
+                if row is not None and f"`{name}`" not in table.get(row, ""):
+                    yield PAGE, f"the row of `{row}` does not name `{name}`, a choice of its key `{key}`"
+
+
+def model_problems(found, table):
+    limits = model_limits()
+    allowed = found.get("ReadModelLimits", ([], set(), {}))[0]
+    for name in sorted(set(limits) - set(allowed)):
+        yield READER, f"ReadModelLimits does not read the model limit `{name}` ({MODEL_LIMITS}) from game.json"
+    for name in sorted(set(allowed) - set(limits)):
+        yield READER, f"ReadModelLimits reads `{name}`, which is not a field of ModelLimits ({MODEL_LIMITS})"
+    listed = re.search(r"^\| models \(.*$", (ROOT / RELIABILITY).read_text(), re.M)
+    for name, value in limits.items():
+        written = documented_default(table.get("models", ""), name)
+        if written != value:
+            yield PAGE, f"the row of `models` gives `{name}` a default of {written}, where {MODEL_LIMITS} has {value:,}"
+        if not listed or not re.search(rf"`(?:models\.)?{name}`", listed[0]):
+            yield RELIABILITY, f"the row of models in the table of inputs does not name the model limit `{name}`"
+
+
+def main():
+    found, table = functions(), rows()
+    problems = list(reader_problems(found, table)) + list(model_problems(found, table))
+    for file, problem in problems:
+        print(f"{file}: {problem}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
