@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -27,14 +28,21 @@ std::string EnumNameAmong(E value, std::integer_sequence<int, Values...>, int fi
 struct EnumNumbers {
     int first = 0;
     int end = 64;
+    /// Numbers from this one on that name nothing are read all the same, as the engine takes them, and only told by
+    /// the project check; below it the reader of scenes refuses them.
+    int unnamedReadFrom = std::numeric_limits<int>::max();
+    /// Whether the enumeration says where its names end, so that a number past them names nothing for certain.
+    bool declared = false;
 };
 
 /// An enumeration with names outside 0 to 63 says so beside itself, in a function that argument lookup finds:
-/// `constexpr EnumNumbers NamedNumbers(KeyCode) { return {.end = kKeyCodeCount}; }`.
+/// `constexpr EnumNumbers NamedNumbers(QarnDataType) { return {.end = GUILayout + 1}; }`.
 template <class E>
 constexpr EnumNumbers NamedNumbersOf() {
     if constexpr (requires { NamedNumbers(E{}); }) {
-        return NamedNumbers(E{});
+        EnumNumbers numbers = NamedNumbers(E{});
+        numbers.declared = true;
+        return numbers;
     } else {
         return {};
     }

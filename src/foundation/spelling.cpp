@@ -8,6 +8,10 @@ namespace {
 
 /// The numbers looked at for names; enumerations that are stored number far less.
 constexpr int kLargestNamedNumber = 1024;
+/// The most names that a message lists of an enumeration; a key's has far more.
+constexpr int kChoicesListed = 64;
+/// The fewest letters of a word that is told the name that it most likely misspells.
+constexpr std::size_t kShortestMisspeltName = 3;
 
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -144,9 +148,15 @@ std::vector<FieldInfo> FieldsOf(const ClassInfo& type) {
 }
 
 std::string EnumChoices(const TypeInfo& type) {
+    const auto named = NamedNumbers(type);
+    auto choice = [&](int index) { return ToString(named[index].first) + " " + named[index].second; };
+    if (named.Count() > kChoicesListed) {
+        return choice(0) + ", " + choice(1) + " … " + choice(named.Count() - 1) + ": " + ToString(named.Count()) +
+               " in all, as the data reference lists them";
+    }
     List<std::string> choices;
-    for (const auto& [number, name] : NamedNumbers(type)) {
-        choices.Add(ToString(number) + " " + name);
+    for (int index = 0; index < named.Count(); ++index) {
+        choices.Add(choice(index));
     }
     return Text::Join(choices, ", ");
 }
@@ -160,9 +170,33 @@ std::optional<int> EnumNumberNamed(const TypeInfo& type, std::string_view name) 
     return std::nullopt;
 }
 
+std::optional<std::pair<int, std::string>> NearestEnumName(const TypeInfo& type, std::string_view written) {
+    // A number that names nothing is no misspelt name, and a letter or two is one edit from too many names.
+    if (written.size() < kShortestMisspeltName ||
+        std::ranges::none_of(written, [](char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; })) {
+        return std::nullopt;
+    }
+    const auto named = NamedNumbers(type);
+    List<std::string> names;
+    for (const auto& [number, name] : named) {
+        names.Add(name);
+    }
+    const auto nearest = NearestSpelling(written, names);
+    return nearest ? std::optional(named[names.IndexOf(*nearest)]) : std::nullopt;
+}
+
 bool NamesNoValue(const TypeInfo& type, int number) {
     return type.enumName && number >= type.enumNumbers.first && number < type.enumNumbers.end &&
            type.enumName(number) == ToString(number);
+}
+
+bool NamesNothing(const TypeInfo& type, int number) {
+    return type.enumName && (number < type.enumNumbers.first || NamesNoValue(type, number) ||
+                             (type.enumNumbers.declared && number >= type.enumNumbers.end));
+}
+
+bool RefusedAsNamingNothing(const TypeInfo& type, int number) {
+    return NamesNoValue(type, number) && number < type.enumNumbers.unnamedReadFrom;
 }
 
 std::string EnumMistake(const TypeInfo& type, std::string_view written) {
@@ -172,6 +206,10 @@ std::string EnumMistake(const TypeInfo& type, std::string_view written) {
     if (const auto number = EnumNumberNamed(type, written)) {
         return "\"" + std::string(written) + "\" is written as its number, " + ToString(*number) + " (" + shortName +
                ": " + choices + ")";
+    }
+    if (const auto near = NearestEnumName(type, written)) {
+        return "\"" + std::string(written) + "\" is no " + shortName + "; did you mean " + near->second +
+               ", written as its number, " + ToString(near->first) + "? (" + shortName + ": " + choices + ")";
     }
     return "\"" + std::string(written) + "\" is no " + shortName + "; write one of its numbers (" + choices + ")";
 }

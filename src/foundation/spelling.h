@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "foundation/list.h"
 
@@ -27,13 +28,23 @@ List<std::string> NearestSpellings(std::string_view word, std::initializer_list<
 /// is told of where the class is used.
 std::vector<FieldInfo> FieldsOf(const ClassInfo& type);
 
-/// The named numbers of an enumeration, as a message lists them: "0 Interact, 1 Autostart, 2 TriggerEnter".
+/// The named numbers of an enumeration, as a message lists them: "0 Interact, 1 Autostart, 2 TriggerEnter"; of one
+/// with more names than a message can hold, the first and the last and where the rest are found.
 std::string EnumChoices(const TypeInfo& type);
 /// The number that has this name in the enumeration, letter case aside.
 std::optional<int> EnumNumberNamed(const TypeInfo& type, std::string_view name);
+/// The name of the enumeration nearest to a misspelt one, with its number; none where no name is near enough, or
+/// where what is written has no letter or fewer than three characters.
+std::optional<std::pair<int, std::string>> NearestEnumName(const TypeInfo& type, std::string_view written);
 /// Whether a number among those that the enumeration's names are looked for in names none of its values. One past
 /// them, as most of a key's codes are, is not told.
 bool NamesNoValue(const TypeInfo& type, int number);
+/// Whether a number names none of the enumeration's values: one among its named numbers, one below them, or one past
+/// them where the enumeration says where its names end.
+bool NamesNothing(const TypeInfo& type, int number);
+/// Whether the reader of scenes refuses the number, as one among the named numbers that names nothing and that the
+/// enumeration does not keep.
+bool RefusedAsNamingNothing(const TypeInfo& type, int number);
 /// What to tell of a value of an enumeration that is written as a name, or as nothing that it has: the number to
 /// write instead, or else the numbers that it could be.
 std::string EnumMistake(const TypeInfo& type, std::string_view written);

@@ -5,7 +5,6 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/gui/immediate/gui_skin.h"
 #include "engine/gui/text/font.h"
-#include "engine/input/key_code.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
@@ -161,17 +160,6 @@ std::string SectionOf(const TypeInfo& type) {
             break;
     }
     return ExtraKind(type).empty() ? "" : "_floatarrays";
-}
-
-/// The keys run far past 63. Their names are read here, where the key enumeration is complete, rather than where the
-/// engine describes the type: a header that only declares the keys would describe them otherwise.
-std::string KeyName(int value) {
-    return Foundation::Detail::EnumNameAmong(static_cast<Engine::KeyCode>(value),
-                                             std::make_integer_sequence<int, Engine::kKeyCodeCount>());
-}
-
-bool IsKeyCode(const TypeInfo& type) {
-    return *type.id == typeid(Engine::KeyCode);
 }
 
 std::string DataTypeName(int dataType) {
@@ -640,10 +628,8 @@ std::string Reference::EnumSection(const TypeInfo& type) const {
     const std::string name = TypeName(*type.id);
     std::string text = "\n<a id=\"" + AnchorOf(name) + "\"></a>\n\n### " + LastPart(name) + "\n\n`" + name +
                        "`, stored as its number:\n\n| number | name |\n|---|---|\n";
-    const bool keys = IsKeyCode(type);
-    const int end = keys ? Engine::kKeyCodeCount : type.enumNumbers.end;
-    for (int value = type.enumNumbers.first; value < end; ++value) {
-        const std::string named = keys ? KeyName(value) : type.enumName(value);
+    for (int value = type.enumNumbers.first; value < type.enumNumbers.end; ++value) {
+        const std::string named = type.enumName(value);
         if (named != ToString(value)) {
             text += "| " + ToString(value) + " | " + named + " |\n";
         }

@@ -162,6 +162,9 @@ TEST(SpellingTest, AnEnumerationWrittenAsANameIsToldItsNumberOrItsChoices) {
               "\"Warning\" is written as its number, 1 (LogLevel: 0 Info, 1 Warning, 2 Error)");
     EXPECT_EQ(EnumMistake(type, "Loud"),
               "\"Loud\" is no LogLevel; write one of its numbers (0 Info, 1 Warning, 2 Error)");
+    EXPECT_EQ(EnumMistake(type, "Warnign"),
+              "\"Warnign\" is no LogLevel; did you mean Warning, written as its number, 1? (LogLevel: 0 Info, 1 "
+              "Warning, 2 Error)");
 }
 
 TEST(FormatTest, DatePatterns) {

@@ -72,7 +72,7 @@ std::string AsWritten(std::string_view bytes) {
 /// A number that names none of the enumeration's values would be read as one that the engine does not draw or play.
 int EnumNumber(const Json& json, const TypeInfo& type) {
     const int number = json.Int();
-    if (NamesNoValue(type, number)) {
+    if (RefusedAsNamingNothing(type, number)) {
         json.Fail(EnumMistake(type, ToString(number)));
     }
     return number;

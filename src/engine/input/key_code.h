@@ -161,6 +161,12 @@ enum class KeyCode : int {
 
 inline constexpr int kKeyCodeCount = 344;
 
+/// The keys are named up to the last pad button. A number between them that names no key was read before the names
+/// past 63 were declared, and is still read from 64 on, as a key that no device presses; the project check tells it.
+constexpr Foundation::EnumNumbers NamedNumbers(KeyCode) {
+    return {.end = kKeyCodeCount, .unnamedReadFrom = Foundation::EnumNumbers{}.end};
+}
+
 /// Button 0 is the left one, 1 the right, 2 the middle. A button that does not exist is `None`.
 KeyCode MouseButtonKey(int button);
 /// The reverse; none for a key that is no mouse button.

@@ -9,6 +9,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/assets/file_source.h"
 #include "engine/assets/storage_hooks.h"
+#include "engine/platform/touch_controls.h"
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
@@ -267,6 +268,31 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
         EXPECT_THAT(ErrorOf([&] { LoadScene(objects); }), HasSubstr(message));
     }
     EXPECT_TRUE(Scenes::Roots().IsEmpty());
+}
+
+// A key is written as its number. Numbers from 64 on that name no key were read before the keys past 63 had names, and
+// still are, as a key that nothing presses; below 64 such a number is refused, as it was.
+TEST_F(AssetsTest, AKeyIsReadByItsNumberAndANameOrANumberOfNoKeyIsToldAtItsPlace) {
+    const auto widget = [](const std::string& key) {
+        return R"({"components": [{"class": "TouchWidget", "key": )" + key + "}]}";
+    };
+    const std::pair<std::string, int> read[] = {{"109", 109}, {"343", 343}, {"65", 65}, {"1099", 1099}};
+    for (const auto& [written, number] : read) {
+        LoadScene(widget(written));
+        const auto widgets = Scenes::FindComponents<TouchWidget>();
+        ASSERT_EQ(widgets.Count(), 1) << written;
+        EXPECT_EQ(static_cast<int>(widgets[0]->key), number) << written;
+    }
+    const std::pair<std::string, std::string> refused[] = {
+        {R"("M")",
+         "TouchWidget.key: \"M\" is written as its number, 109 (KeyCode: 0 None, 8 Backspace … 343 "
+         "PadRight: 153 in all, as the data reference lists them)"},
+        {R"("Retrun")", "\"Retrun\" is no KeyCode; did you mean Return, written as its number, 13?"},
+        {"5", "TouchWidget.key: \"5\" is no KeyCode; write one of its numbers (0 None, 8 Backspace"},
+    };
+    for (const auto& [written, message] : refused) {
+        EXPECT_THAT(ErrorOf([&] { LoadScene(widget(written)); }), HasSubstr(message)) << written;
+    }
 }
 
 TEST_F(AssetsTest, ResourcesAreFoundByPathAndKindAndUnloadedWhenUnused) {

@@ -540,6 +540,37 @@ TEST_F(QuietMistakesCheckTest, AnEnumerationsNumberThatNamesNoneOfItsValuesIsTol
     }
 }
 
+// The keys are named far past 63, so a key's number is told wherever it names no key, past the last name too; a
+// number is read as written all the same, as a key that nothing presses.
+TEST_F(QuietMistakesCheckTest, AKeysNumberThatNamesNoKeyIsToldBetweenTheNamesAndPastThem) {
+    const std::string choices = "(0 None, 8 Backspace … 343 PadRight: 153 in all, as the data reference lists them)";
+    const std::string says =
+        "[warning] data/inputKeys.xml:1:42: data[0].positiveKey: \"%n\" is no KeyCode; write one of its numbers " +
+        choices;
+    const std::string refused =
+        "[error] The data file 'inputKeys' is damaged; the object at the damage keeps what "
+        "comes before it, and what follows is not read as written. (data/inputKeys.xml:1:42: "
+        "positiveKey=\"%n\": \"%n\" ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"109", ""},
+        {"343", ""},
+        {"65", says},
+        {"5", says},
+        {"1099", says},
+        {"-1", says},
+        {"M", refused + "is written as its number, 109 (KeyCode: " + choices.substr(1) + ")"},
+        {"Retrun", refused + "is no KeyCode; did you mean Return, written as its number, 13? (KeyCode: " +
+                       choices.substr(1) + ")"},
+    };
+    for (const auto& [number, told] : cases) {
+        Game game;
+        game.kinds = {{"inputKeys", "<inputKeys><_subarrays><data><0 type=\"2\" positiveKey=\"" + number +
+                                        "\" ></0></data></_subarrays></inputKeys>"}};
+        const std::string expected = Text::Replace(told, "%n", number);
+        EXPECT_EQ(Check(game), expected.empty() ? List<std::string>{} : List<std::string>{expected}) << number;
+    }
+}
+
 // A number that play takes otherwise than written, or by which what it is for goes wrong, is told at its key.
 TEST_F(QuietMistakesCheckTest, ANumberThatPlayTakesOtherwiseThanWrittenIsToldAtItsKey) {
     const auto price = [](const std::string& head, const std::string& buy, const std::string& sell) {

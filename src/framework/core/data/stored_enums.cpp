@@ -29,7 +29,7 @@ std::string StoredEnumMistake(std::string_view key, std::string_view written) {
     }
     List<std::string> named;
     for (const TypeInfo* type : enumerations) {
-        if (EnumNumberNamed(*type, written)) {
+        if (EnumNumberNamed(*type, written) || NearestEnumName(*type, written)) {
             named.Add(EnumMistake(*type, written));
         }
     }

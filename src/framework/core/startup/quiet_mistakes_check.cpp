@@ -599,10 +599,8 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
 
 void QuietMistakesCheck::NoteUnnamedNumber(Managed& record, const FieldInfo& field, const Where& where,
                                            const List<DataPathStep>& path) {
-    // A number below an enumeration's first names none of its values either; one past its last may be a name that
-    // lies beyond the numbers that are looked through, as a key's.
     const int number = field.In<int>(record);
-    if (NamesNoValue(*field.type, number) || (field.type->enumName && number < field.type->enumNumbers.first)) {
+    if (NamesNothing(*field.type, number)) {
         Note(where, path, std::string(field.name), EnumMistake(*field.type, ToString(number)));
     }
 }
