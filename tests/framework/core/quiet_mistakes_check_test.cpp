@@ -606,6 +606,110 @@ TEST_F(QuietMistakesCheckTest, ANumberThatPlayTakesOtherwiseThanWrittenIsToldAtI
     }
 }
 
+// What a combatant starts with and what a quest asks and gives are told where a number makes them other than meant.
+TEST_F(QuietMistakesCheckTest, AQuestsOrACombatantsNumberThatPlayTakesOtherwiseThanMeantIsToldAtItsKey) {
+    const auto combatant = [](const std::string& money, const std::string& quantity) {
+        return "<combatants>\n<_subarrays>\n<data>\n<0>\n<_intarrays>\n<money " + money +
+               " />\n</_intarrays>\n<_subarrays>\n<itemDrop>\n<0>\n<quantityValue>\n<_float value=\"" + quantity +
+               "\" />\n</quantityValue>\n</0>\n</itemDrop>\n</_subarrays>\n</0>\n</data>\n</_subarrays>\n"
+               "</combatants>\n";
+    };
+    // Task 0 finishes by one item and gives one; task 1 waits on the finish of the tasks listed.
+    const auto tasks = [](const std::string& quantity, const std::string& reward, const std::string& waits,
+                          const std::string& needed) {
+        return "<questTasks>\n<_subarrays>\n<data>\n<0>\n<finishRequirements>\n<_subarrays>\n<item>\n<0 "
+               "quantity=\"" +
+               quantity +
+               "\" >\n</0>\n</item>\n</_subarrays>\n</finishRequirements>\n<reward>\n<_subarrays>\n<item>\n<0>\n"
+               "<quantityValue>\n<_float value=\"" +
+               reward +
+               "\" />\n</quantityValue>\n</0>\n</item>\n</_subarrays>\n</reward>\n</0>\n<1>\n"
+               "<finishRequirements " +
+               needed + ">\n<_intarrays>\n<finishedTask " + waits +
+               " />\n</_intarrays>\n</finishRequirements>\n<_subarrays>\n<languageInfo>\n<0>\n<_string>\n<name><!"
+               "[CDATA[Bring "
+               "them]]></name>\n</_string>\n</0>\n</languageInfo>\n</_subarrays>\n</1>\n</data>\n</_subarrays>\n</"
+               "questTasks>\n";
+    };
+    const std::string money =
+        "[warning] data/combatants.xml:6:1: data[0].money: the money of currency 1 is -50, and a "
+        "combatant starts with no money below 0, so it starts with none of it and drops none";
+    const std::string drop =
+        "[warning] data/combatants.xml:12:9: data[0].itemDrop[0].quantityValue.value: the "
+        "quantity is -2, below 0, so the combatant starts with none of it, or, of money, takes 2 "
+        "away";
+    const std::string none =
+        "[warning] data/questTasks.xml:8:4: data[0].finishRequirements.item[0].quantity: the "
+        "quantity needed is %q, which is met before any item is counted, so the requirement holds "
+        "at once";
+    const std::string reward =
+        "[warning] data/questTasks.xml:18:9: data[0].reward.item[0].quantityValue.value: the "
+        "quantity is -1, below 0, so the reward gives none of it, or, of money, takes 1 away";
+    const std::string itself =
+        "[warning] data/questTasks.xml:28:1: data[1].finishRequirements.finishedTask: the task "
+        "waits on its own finish, task 1, which its requirements never see, since they count "
+        "only while it is not finished, so ";
+    const std::tuple<std::string, std::string, List<std::string>> cases[] = {
+        {"combatants", combatant("15 0", "2"), {}},
+        {"combatants", combatant("15 -50", "2"), {money}},
+        {"combatants", combatant("15 0", "-2"), {drop}},
+        {"questTasks", tasks("1", "1", "0", ""), {}},
+        {"questTasks", tasks("0", "1", "0", ""), {Text::Replace(none, "%q", "0")}},
+        {"questTasks", tasks("-3", "1", "0", ""), {Text::Replace(none, "%q", "-3")}},
+        {"questTasks", tasks("1", "-1", "0", ""), {reward}},
+        {"questTasks", tasks("1", "1", "0 1", ""), {itself + "they never hold"}},
+        {"questTasks", tasks("1", "1", "0 1", "finishedTasksNeeded=\"1\" "), {itself + "that entry is never met"}},
+    };
+    for (const auto& [kind, text, says] : cases) {
+        Game game;
+        game.kinds = {{kind, text}};
+        EXPECT_EQ(Check(game), says) << text;
+    }
+}
+
+// A scene's camera, light or capsule is told where a number makes them other than meant.
+TEST_F(QuietMistakesCheckTest, AComponentsNumberThatPlayTakesOtherwiseThanMeantIsToldAtItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"class": "Camera", "fieldOfView": 60, "nearClip": 0.1, "farClip": 50})", ""},
+        {R"({"class": "Camera", "orthographic": true, "fieldOfView": 0})", ""},
+        {R"({"class": "Camera", "fieldOfView": 0})",
+         "Camera.fieldOfView: the field of view is 0 degrees, and a camera sees an angle above 0 and below 180: it "
+         "shows nothing; 60 is usual"},
+        {R"({"class": "Camera", "fieldOfView": 500})",
+         "Camera.fieldOfView: the field of view is 500 degrees, and a camera sees an angle above 0 and below 180: it "
+         "shows what another angle shows; 60 is usual"},
+        {R"({"class": "Camera", "nearClip": 0})",
+         "Camera.nearClip: the near clip is 0, and a camera with perspective draws from a distance above 0: it "
+         "cannot tell near from far, and things cover one another in the order they are drawn; 0.3 is usual"},
+        {R"({"class": "Camera", "nearClip": 5, "farClip": 5})",
+         "Camera.farClip: the far clip is 5, not past the near clip of 5, so the camera draws nothing"},
+        {R"({"class": "Light", "intensity": 0})", ""},
+        {R"({"class": "Light", "intensity": -1})",
+         "Light.intensity: the intensity is -1, below 0, so the light takes light away where it reaches, darker than "
+         "no light; a light that gives none is written 0"},
+        // A box's size and a ball's radius below 0 are taken by their size alone.
+        {R"({"class": "BoxCollider", "size": [-1, 2, 1]})", ""},
+        {R"({"class": "SphereCollider", "radius": -1})", ""},
+        {R"({"class": "CapsuleCollider", "radius": -0.5})",
+         "CapsuleCollider.radius: the radius is -0.5, below 0, which is taken as its size but lengthens the capsule "
+         "by twice as much, past its height"},
+        {R"({"class": "CapsuleCollider", "height": -2})",
+         "CapsuleCollider.height: the height is -2, below 0, so the capsule is a ball of its radius"},
+    };
+    for (const auto& [component, says] : cases) {
+        Game game;
+        game.objects = R"(, {"name": "It", "components": [)" + component + "]}";
+        const List<std::string> found = Check(game);
+        if (says.empty()) {
+            EXPECT_EQ(found, List<std::string>{}) << component;
+        } else {
+            ASSERT_EQ(found.Count(), 1) << component << "\n" << Text::Join(found, "\n");
+            EXPECT_THAT(found[0], testing::StartsWith("[warning] scenes/first.scene:2:")) << component;
+            EXPECT_THAT(found[0], testing::HasSubstr("\"It\", " + says)) << component;
+        }
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AMistakeInARecordNestedAsDeepAsAFileMayHoldItIsTold) {
     constexpr int kLevels = 90;
     std::string requirement = "<0 requirementType=\"7\" ></0>";

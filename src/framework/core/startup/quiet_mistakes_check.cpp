@@ -559,9 +559,11 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
         }
     }
     // A text read out of step holds what the reader made of it, not what the designer left out; its damage is told.
-    const bool designed = Qarn::Initialized() && !(where.file && where.file->IsReadOutOfStep());
+    const bool whole = !(where.file && where.file->IsReadOutOfStep());
+    const bool designed = Qarn::Initialized() && whole;
     List<SilentSetting> silents = designed ? SilentSettingsOf(record) : List<SilentSetting>();
-    silents.AddRange(designed ? NumbersOutOfRangeOf(record) : List<SilentSetting>());
+    // A game of the engine alone has cameras and lights too.
+    silents.AddRange(whole ? NumbersOutOfRangeOf(record) : List<SilentSetting>());
     for (const SilentSetting& silent : silents) {
         List<DataPathStep> at = path;
         at.AddRange(silent.below);
