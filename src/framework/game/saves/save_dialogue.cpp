@@ -66,13 +66,17 @@ QARN_CLASS(SlotDialogue, SaveDialogue) {
     QARN_MEANS(qGuiBoxID, "The GUI box of the question, with `useQuestion`.");
     QARN_MEANS(useQTitle, "The question's box shows `qTitle` as its title.");
     QARN_MEANS(qTitle, "The question's title in each language, with `useQTitle`; \"%\" is the slot.");
-    QARN_MEANS(qMessage, "The question in each language, with `useQuestion`; \"%\" is the slot.");
+    QARN_MEANS(qMessage,
+               "The question in each language, with `useQuestion`; \"%\" is the slot. Unwritten, the save menu asks "
+               "\"Save the game in file %?\" and the load menu \"Load the game of file %?\".");
     QARN_MEANS(choiceSettings, "Whether the question is answered by yes and no choices, and how they look.");
     QARN_MEANS(useInfo, "After the save or load, a notice shows in the box `iGuiBoxID`.");
     QARN_MEANS(iGuiBoxID, "The GUI box of the notice and of failure messages.");
     QARN_MEANS(useITitle, "The notice's box shows `iTitle` as its title.");
     QARN_MEANS(iTitle, "The notice's title in each language, with `useITitle`; \"%\" is the slot.");
-    QARN_MEANS(iMessage, "The notice in each language, with `useInfo`; \"%\" is the slot.");
+    QARN_MEANS(iMessage,
+               "The notice in each language, with `useInfo`; \"%\" is the slot. Unwritten, the save menu tells \"The "
+               "game is saved in file %.\" and the load menu \"The game of file % is loaded.\"");
 }
 
 QARN_CLASS(DeleteSaveFileSetting, BaseData) {
@@ -225,6 +229,16 @@ void SaveDialogue::EndStarter() {
 
 SlotDialogue::SlotDialogue()
     : qTitle(PerLanguage()), qMessage(PerLanguage()), iTitle(PerLanguage()), iMessage(PerLanguage()) {}
+
+SaveGameChoice::SaveGameChoice() {
+    qMessage = PerLanguage("Save the game in file %?");
+    iMessage = PerLanguage("The game is saved in file %.");
+}
+
+LoadGameChoice::LoadGameChoice() {
+    qMessage = PerLanguage("Load the game of file %?");
+    iMessage = PerLanguage("The game of file % is loaded.");
+}
 
 void SlotDialogue::SetData(Ref<DataObject> data) {
     SaveDialogue::SetData(data);

@@ -161,6 +161,9 @@ public:
     bool exitAfterSave = false;
     bool showExitQuestion = false;
 
+    /// A project that writes no question or notice of its own asks and tells in words of the framework's.
+    SaveGameChoice();
+
     using SlotDialogue::Show;
     void Show(Ref<IChoiceSimple> back, Ref<IChoiceSimple> saved, Ref<IEventStarter> eventStarter);
     /// Called after a save to one of the player's slots.
@@ -186,6 +189,9 @@ class LoadGameChoice : public SlotDialogue {
 
 public:
     bool allAutoSaveSlots = false;
+
+    /// A project that writes no question or notice of its own asks and tells in words of the framework's.
+    LoadGameChoice();
 
     using SlotDialogue::Show;
     void Show(Ref<IChoiceSimple> back, Ref<IEventStarter> eventStarter);

@@ -1039,6 +1039,48 @@ TEST_F(SaveGameTest, ALoadFromASingleBoxWithoutInformationLiftsThePause) {
     EXPECT_FALSE(Qarn::Control()->InMenu());
 }
 
+// A project that writes no question or notice of its own was asked and told in empty boxes with only their buttons.
+TEST_F(SaveGameTest, TheSaveAndLoadDialoguesAskAndTellInTheFrameworksWordsWhereTheProjectWritesNone) {
+    auto made = Make<SaveGameMenuSettings>();
+    made->pauseGame = true;
+    StartWith(SaveGameType::FilePersistentDataPath, false, made);
+    const auto settings = Qarn::SaveGameMenu();
+    const std::pair<Ref<SlotDialogue>, List<std::string>> cases[] = {
+        {settings->saveMenu, {"Save the game in file 1?", "The game is saved in file 1."}},
+        {settings->loadMenu, {"Load the game of file 1?", "The game of file 1 is loaded."}},
+    };
+    for (const auto& [dialogue, texts] : cases) {
+        if (dialogue == settings->saveMenu) {
+            settings->saveMenu->Show(nullptr, nullptr, nullptr);
+        } else {
+            settings->loadMenu->Show(nullptr, nullptr);
+        }
+        Step(30);
+        const auto list = Qarn::GUI()->Focus();
+        ASSERT_TRUE(list) << texts[0];
+        dialogue->ChoiceSelected(0, list);
+        Step(30);
+        EXPECT_EQ(Shown(texts[0]), 1);
+        const auto question = Qarn::GUI()->Focus();
+        ASSERT_TRUE(question && question != list) << texts[0];
+        dialogue->ChoiceSelected(0, question);
+        StepSeconds(1);
+        ReportClosed(dialogue, question);
+        Step(30);
+        EXPECT_EQ(Shown(texts[1]), 1);
+        const auto notice = Qarn::GUI()->Focus();
+        ASSERT_TRUE(notice && notice != list) << texts[1];
+        dialogue->ChoiceSelected(0, notice);
+        StepSeconds(1);
+        ReportClosed(dialogue, notice);
+        StepSeconds(1);
+        ReportClosed(dialogue, list);
+        StepSeconds(3);
+        TestLog::TakeWarnings();
+    }
+    EXPECT_EQ(saves->LastIndex(), 0);
+}
+
 TEST_F(SaveGameTest, AutoSaveAndRetryPointsSaveWithoutTouchingTheControlBlock) {
     StartWith(SaveGameType::FilePersistentDataPath);
     Qarn::Game()->SetAutoSaveSlot(1);
