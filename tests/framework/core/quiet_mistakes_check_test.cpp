@@ -667,7 +667,7 @@ TEST_F(QuietMistakesCheckTest, AQuestsOrACombatantsNumberThatPlayTakesOtherwiseT
     }
 }
 
-// A scene's camera, light or capsule is told where a number makes them other than meant.
+// A scene's camera, light, fog or capsule is told where a number makes them other than meant.
 TEST_F(QuietMistakesCheckTest, AComponentsNumberThatPlayTakesOtherwiseThanMeantIsToldAtItsPlace) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"class": "Camera", "fieldOfView": 60, "nearClip": 0.1, "farClip": 50})", ""},
@@ -687,6 +687,17 @@ TEST_F(QuietMistakesCheckTest, AComponentsNumberThatPlayTakesOtherwiseThanMeantI
         {R"({"class": "Light", "intensity": -1})",
          "Light.intensity: the intensity is -1, below 0, so the light takes light away where it reaches, darker than "
          "no light; a light that gives none is written 0"},
+        {R"({"class": "Light", "kind": 1, "range": 0})",
+         "Light.range: the range is 0, so the point light reaches nothing"},
+        {R"({"class": "Light", "kind": 2, "range": 5, "spotAngle": 0})",
+         "Light.spotAngle: the spot's opening is 0 degrees, so the spot light reaches nothing"},
+        // A sun reaches everywhere, whatever its range.
+        {R"({"class": "Light", "range": 0})", ""},
+        {R"({"class": "Environment", "fogStart": 0, "fogEnd": 0})", ""},
+        {R"({"class": "Environment", "fogStart": 30, "fogEnd": 90})", ""},
+        {R"({"class": "Environment", "fogStart": 90, "fogEnd": 30})",
+         "Environment.fogEnd: the fog ends at 30, no further than it begins, at 90, so there is no fog; fogStart is "
+         "where it begins and fogEnd where it hides all"},
         // A box's size and a ball's radius below 0 are taken by their size alone.
         {R"({"class": "BoxCollider", "size": [-1, 2, 1]})", ""},
         {R"({"class": "SphereCollider", "radius": -1})", ""},

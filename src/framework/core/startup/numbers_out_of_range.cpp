@@ -133,12 +133,34 @@ void CameraView(const Engine::Camera& camera, List<SilentSetting>& found) {
     }
 }
 
-void LightStrength(const Engine::Light& light, List<SilentSetting>& found) {
+void LightReach(const Engine::Light& light, List<SilentSetting>& found) {
     if (light.intensity < 0) {
         found.Add({.key = "intensity",
                    .says = "the intensity is " + ToString(light.intensity) +
                            ", below 0, so the light takes light away where it reaches, darker than no light; a light "
                            "that gives none is written 0"});
+    }
+    if (light.kind == Engine::LightKind::Directional) {
+        return;
+    }
+    if (light.range <= 0) {
+        found.Add({.key = "range",
+                   .says = "the range is " + ToString(light.range) + ", so the " +
+                           (light.kind == Engine::LightKind::Spot ? "spot" : "point") + " light reaches nothing"});
+    } else if (light.kind == Engine::LightKind::Spot && light.spotAngle <= 0) {
+        found.Add({.key = "spotAngle",
+                   .says = "the spot's opening is " + ToString(light.spotAngle) +
+                           " degrees, so the spot light reaches nothing"});
+    }
+}
+
+void FogRange(const Engine::Environment& environment, List<SilentSetting>& found) {
+    // An end of 0 is no fog, as meant.
+    if (environment.fogEnd > 0 && environment.fogEnd <= environment.fogStart) {
+        found.Add({.key = "fogEnd",
+                   .says = "the fog ends at " + ToString(environment.fogEnd) + ", no further than it begins, at " +
+                           ToString(environment.fogStart) +
+                           ", so there is no fog; fogStart is where it begins and fogEnd where it hides all"});
     }
 }
 
@@ -176,7 +198,8 @@ constexpr Teller kTellers[] = {
     &TellOf<const QuestTaskRequirements, RequiredCounts>,
     &TellOf<QuestTaskSetting, TaskAwaitingItself>,
     &TellOf<const Engine::Camera, CameraView>,
-    &TellOf<const Engine::Light, LightStrength>,
+    &TellOf<const Engine::Light, LightReach>,
+    &TellOf<const Engine::Environment, FogRange>,
     &TellOf<const Engine::CapsuleCollider, CapsuleMeasures>,
 };
 
