@@ -1206,6 +1206,34 @@ TEST_F(QuietMistakesCheckTest, AGridMoveTowardATargetWithoutTargetCellsIsTold) {
                                 "targetCells a maxDistance of 1 or more"});
 }
 
+// A dialogue of the Choice type without choices shows its message with nothing to choose.
+TEST_F(QuietMistakesCheckTest, AChoiceDialogueWithoutChoicesIsTold) {
+    const auto dialogue = [](const std::string& type, const std::string& options) {
+        return Event(
+            "\t\t\t<0 >\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[ShowDialogueStep]]></_type>\n"
+            "\t\t\t\t</_string>\n\t\t\t\t<dialogue type=\"" +
+            type + "\" >\n" + options + "\t\t\t\t</dialogue>\n\t\t\t</0>\n");
+    };
+    const std::string option =
+        "\t\t\t\t\t<_subarrays>\n\t\t\t\t\t\t<choiceOption>\n\t\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t</0>\n"
+        "\t\t\t\t\t\t</choiceOption>\n\t\t\t\t\t</_subarrays>\n";
+    const std::tuple<std::string, std::string, List<std::string>> cases[] = {
+        {"0", "", {}},
+        {"1", option, {}},
+        {"1",
+         "",
+         {"[warning] events/talk.xml:8:15: the event \"talk\" (events/talk.xml), step[0].dialogue.type: the dialogue "
+          "is of the "
+          "Choice type, but has no choiceOption, so it shows its message with nothing to choose; a dialogue to read "
+          "and accept is of the Message type, 0"}},
+    };
+    for (const auto& [type, options, says] : cases) {
+        Game game;
+        game.event = dialogue(type, options);
+        EXPECT_EQ(Check(game), says) << type << options;
+    }
+}
+
 // One placed from a model without a name of its own is found in the scene by the model's name.
 TEST_F(QuietMistakesCheckTest, AnItemCollectorOfOneItemGivenSeveralIsTold) {
     Game game;

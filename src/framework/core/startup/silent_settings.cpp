@@ -4,6 +4,7 @@
 #include "framework/battle/ai/ai_rule.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/game_starter.h"
+#include "framework/events/dialogue/dialogue_choice.h"
 #include "framework/events/steps/game/game_steps.h"
 #include "framework/game/control/control_map.h"
 #include "framework/menu/dialogues/exit_choice.h"
@@ -120,6 +121,11 @@ List<SilentSetting> SilentSettingsOf(Managed& record) {
             found.Add({.key = "loadMainMenuScene",
                        .says = WithoutMainMenuScene("the game starter, with loadMainMenuScene,")});
         }
+    } else if (const auto* dialogue = dynamic_cast<DialogueChoice*>(&record);
+               dialogue && dialogue->type == DialogueType::Choice && dialogue->choiceOption.IsEmpty()) {
+        found.Add({.key = "type",
+                   .says = "the dialogue is of the Choice type, but has no choiceOption, so it shows its message "
+                           "with nothing to choose; a dialogue to read and accept is of the Message type, 0"});
     } else if (const auto* languages = dynamic_cast<LanguagesSettings*>(&record)) {
         InitialLanguages(*languages, found);
     } else if (dynamic_cast<Events::Steps::ExitGameStep*>(&record) && !HasMainMenuScene()) {
