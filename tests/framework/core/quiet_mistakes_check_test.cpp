@@ -1398,6 +1398,27 @@ TEST_F(QuietMistakesCheckTest, ALanguageMarkedInitialAfterAnotherIsTold) {
     }
 }
 
+// The menu of languages lists them by their names.
+TEST_F(QuietMistakesCheckTest, ALanguageWithoutANameIsTold) {
+    const auto languages = [](const std::string& second) {
+        return "<languagesSettings><_subarrays><data><0><_string><name><![CDATA[English]]></name></_string></0><1>" +
+               second + "</1></data></_subarrays></languagesSettings>";
+    };
+    const std::string says =
+        "[warning] data/languagesSettings.xml:1:%c: data[1].name: language 1 has no name, so the "
+        "menu that offers the languages shows an empty choice for it";
+    const std::pair<std::string, List<std::string>> cases[] = {
+        {"<_string><name><![CDATA[Deutsch]]></name></_string>", {}},
+        {"<_string><name><![CDATA[ ]]></name></_string>", {Text::Replace(says, "%c", "108")}},
+        {"", {Text::Replace(says, "%c", "96")}},
+    };
+    for (const auto& [second, told] : cases) {
+        Game game;
+        game.kinds = {{"languagesSettings", languages(second)}};
+        EXPECT_EQ(Check(game), told) << second;
+    }
+}
+
 // A text for a language past the game's never shows, in a game of one language too.
 TEST_F(QuietMistakesCheckTest, ATextForALanguageThatTheGameDoesNotHaveIsTold) {
     const auto texts = [](int count) {

@@ -88,6 +88,18 @@ void GameOver(const GameOverChoice& gameOver, List<SilentSetting>& found) {
     }
 }
 
+/// The language menu lists the languages by their names.
+void UnnamedLanguages(const LanguagesSettings& languages, List<SilentSetting>& found) {
+    for (int index = 0; index < languages.data.Count(); ++index) {
+        if (languages.data[index] && Text::Trim(languages.data[index]->name).empty()) {
+            found.Add({.below = {{"data", index}},
+                       .key = "name",
+                       .says = "language " + ToString(index) +
+                               " has no name, so the menu that offers the languages shows an empty choice for it"});
+        }
+    }
+}
+
 /// A first run starts in the first language marked initial: a mark on a later one does nothing.
 void InitialLanguages(const LanguagesSettings& languages, List<SilentSetting>& found) {
     const int first = languages.data.FindIndex([](const Ref<Language>& language) { return language->initialLanguage; });
@@ -127,6 +139,7 @@ List<SilentSetting> SilentSettingsOf(Managed& record) {
                    .says = "the dialogue is of the Choice type, but has no choiceOption, so it shows its message "
                            "with nothing to choose; a dialogue to read and accept is of the Message type, 0"});
     } else if (const auto* languages = dynamic_cast<LanguagesSettings*>(&record)) {
+        UnnamedLanguages(*languages, found);
         InitialLanguages(*languages, found);
     } else if (dynamic_cast<Events::Steps::ExitGameStep*>(&record) && !HasMainMenuScene()) {
         found.Add({.key = "", .says = WithoutMainMenuScene("the Exit Game step")});
