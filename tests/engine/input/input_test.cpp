@@ -17,6 +17,29 @@ std::string PhasesOf(KeyCode key) {
            (Input::KeyReleased(key) ? "R" : "");
 }
 
+// Every key is named as its enumerator, in any letter case; a digit's key by the digit alone too; "None" is no key.
+TEST(KeyNamesTest, EveryKeyIsFoundByItsNameAndNoOtherNameFindsOne) {
+    int named = 0;
+    for (int number = 1; number < kKeyCodeCount; ++number) {
+        const auto key = static_cast<KeyCode>(number);
+        const std::string name = Foundation::EnumNameAmongNamed(key);
+        if (name == ToString(number)) {
+            continue;
+        }
+        ++named;
+        EXPECT_EQ(KeyByName(name), key) << name;
+        EXPECT_EQ(KeyByName(Text::ToLower(name)), key) << name;
+    }
+    EXPECT_EQ(named, 152);
+    const std::pair<std::string, std::optional<KeyCode>> cases[] = {
+        {"7", KeyCode::Digit7}, {"digit7", KeyCode::Digit7}, {"m", KeyCode::M},  {"LEFTSHIFT", KeyCode::LeftShift},
+        {"None", std::nullopt}, {"Enter", std::nullopt},     {"", std::nullopt}, {"77", std::nullopt},
+    };
+    for (const auto& [name, key] : cases) {
+        EXPECT_EQ(KeyByName(name), key) << name;
+    }
+}
+
 TEST_F(InputTest, KeysQuickerThanAFrameLoseNoPhase) {
     for (int tap = 0; tap < 2; ++tap) {
         Input::Press(KeyCode::Space);
