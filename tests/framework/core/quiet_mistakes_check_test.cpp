@@ -678,6 +678,13 @@ TEST_F(QuietMistakesCheckTest, AComponentsNumberThatPlayTakesOtherwiseThanMeantI
         {R"({"class": "Camera", "fieldOfView": 500})",
          "Camera.fieldOfView: the field of view is 500 degrees, and a camera sees an angle above 0 and below 180: it "
          "shows what another angle shows; 60 is usual"},
+        {R"({"class": "Camera", "fieldOfView": 0.8})",
+         "Camera.fieldOfView: the field of view is 0.8 degrees, a sliver; if that is in radians, as a model file "
+         "writes angles, it is written 46 here"},
+        {R"({"class": "Camera", "fieldOfView": 4})", ""},
+        {R"({"class": "Light", "kind": 2, "spotAngle": 0.5})",
+         "Light.spotAngle: the spot's opening is 0.5 degrees, a sliver; if that is in radians, as a model file writes "
+         "angles, it is written 29 here"},
         {R"({"class": "Camera", "nearClip": 0})",
          "Camera.nearClip: the near clip is 0, and a camera with perspective draws from a distance above 0: it "
          "cannot tell near from far, and things cover one another in the order they are drawn; 0.3 is usual"},
