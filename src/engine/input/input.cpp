@@ -207,6 +207,14 @@ void Post(const InputEvent& event) {
     Current().posted.push_back(event);
 }
 
+List<std::string> AxisNames() {
+    List<std::string> names;
+    for (const AxisState& axis : Current().axes) {
+        names.AddUnique(axis.definition.name);
+    }
+    return names;
+}
+
 void DefineAxes(const List<InputAxis>& axes) {
     List<InputAxis> all = DefaultInputAxes();
     all.RemoveIf([&](const InputAxis& standard) {

@@ -26,6 +26,8 @@ bool AnyKeyPressed();
 bool ButtonPressed(const std::string& name);
 bool ButtonHeld(const std::string& name);
 bool ButtonReleased(const std::string& name);
+/// The names of the axes and buttons that the game defines, its own and the defaults that it keeps, in order.
+List<std::string> AxisNames();
 /// Keys move it gradually, in scaled time.
 float Axis(const std::string& name);
 float RawAxis(const std::string& name);

@@ -606,6 +606,42 @@ TEST_F(QuietMistakesCheckTest, ANumberThatPlayTakesOtherwiseThanWrittenIsToldAtI
     }
 }
 
+// An input key that reads no key, or an axis that the game does not have, never has input.
+TEST_F(QuietMistakesCheckTest, AnInputKeyThatReadsNothingIsTold) {
+    const auto keys = [](const std::string& head, const std::string& name) {
+        return "<inputKeys><_subarrays><data><0 " + head + "><_string><keyName><![CDATA[" + name +
+               "]]></keyName></_string></0></data></_subarrays></inputKeys>";
+    };
+    const std::string at = "[warning] data/inputKeys.xml:1:";
+    const std::pair<std::string, List<std::string>> cases[] = {
+        {keys("type=\"2\" positiveKey=\"109\" ", ""), {}},
+        {keys("type=\"2\" negativeKey=\"109\" ", ""), {}},
+        {keys("type=\"2\" ", ""),
+         {at + "30: data[0].positiveKey: the input key is bound to no key (its positiveKey and negativeKey are "
+               "None), so no key or button of the player's gives it input; a key is written by its number, as 109 "
+               "for M"}},
+        {keys("type=\"1\" ", ""),
+         {at + "52: data[0].keyName: the input key names no button or axis (keyName), so no key or button of the "
+               "player's gives it input"}},
+        {keys("type=\"3\" ", ""),
+         {at + "30: data[0].input: the input key combines no other input keys (input), so no key or button of the "
+               "player's gives it input"}},
+        // The first key of every project's list is of no type, and reads nothing as meant.
+        {keys("type=\"0\" ", ""), {}},
+        {keys("type=\"1\" ", "Horizontal"), {}},
+        {keys("type=\"1\" ", "Horizonal"),
+         {at + "52: data[0].keyName: \"Horizonal\" is no input axis or button of the game, so no key or button of "
+               "the player's gives the input key input; did you mean \"Horizontal\"?"}},
+        // A key of another kind reads no name.
+        {keys("type=\"5\" ", "Horizonal"), {}},
+    };
+    for (const auto& [text, says] : cases) {
+        Game game;
+        game.kinds = {{"inputKeys", text}};
+        EXPECT_EQ(Check(game), says) << text;
+    }
+}
+
 // What a combatant starts with and what a quest asks and gives are told where a number makes them other than meant.
 TEST_F(QuietMistakesCheckTest, AQuestsOrACombatantsNumberThatPlayTakesOtherwiseThanMeantIsToldAtItsKey) {
     const auto combatant = [](const std::string& money, const std::string& quantity) {

@@ -1,5 +1,7 @@
 #include "framework/core/startup/silent_settings.h"
 
+#include "engine/input/input.h"
+#include "foundation/spelling.h"
 #include "framework/battle/actions/action_selection.h"
 #include "framework/battle/ai/ai_rule.h"
 #include "framework/core/qarn.h"
@@ -7,6 +9,7 @@
 #include "framework/events/dialogue/dialogue_choice.h"
 #include "framework/events/steps/game/game_steps.h"
 #include "framework/game/control/control_map.h"
+#include "framework/game/control/input_key.h"
 #include "framework/menu/dialogues/exit_choice.h"
 #include "framework/menu/dialogues/game_over_choice.h"
 #include "framework/menu/dialogues/main_menu_settings.h"
@@ -88,6 +91,50 @@ void GameOver(const GameOverChoice& gameOver, List<SilentSetting>& found) {
     }
 }
 
+/// The key under which a kind of input key names what presses it.
+std::string SourceKeyOf(InputKeyType type) {
+    switch (type) {
+        case InputKeyType::EngineInputManager:
+            return "keyName";
+        case InputKeyType::QarnInputKey:
+            return "input";
+        case InputKeyType::KeyCombo:
+            return "comboInput";
+        default:
+            return "positiveKey";
+    }
+}
+
+/// A key that reads a source that the game does not have, or none at all. The list's first key is of no type in
+/// every project, and reads nothing as meant.
+void KeySource(const InputKey& key, List<SilentSetting>& found) {
+    if (key.type == InputKeyType::None) {
+        return;
+    }
+    if (const char* unbound = key.Unbound()) {
+        const std::string how =
+            key.type == InputKeyType::KeyCode ? "; a key is written by its number, as 109 for M" : "";
+        found.Add({.key = SourceKeyOf(key.type),
+                   .says = "the input key " + std::string(unbound) +
+                           ", so no key or button of the player's gives it input" + how});
+        return;
+    }
+    if (key.type != InputKeyType::EngineInputManager) {
+        return;
+    }
+    const List<std::string> names = Engine::Input::AxisNames();
+    if (!names.Contains(key.keyName)) {
+        const auto nearest = NearestSpelling(key.keyName, names);
+        const std::string meant =
+            nearest ? "; did you mean \"" + *nearest + "\"?" : "; the game has " + Text::Join(names, ", ");
+        found.Add({.key = "keyName",
+                   .says = "\"" + key.keyName +
+                           "\" is no input axis or button of the game, so no key or button of the player's gives the "
+                           "input key input" +
+                           meant});
+    }
+}
+
 /// The language menu lists the languages by their names.
 void UnnamedLanguages(const LanguagesSettings& languages, List<SilentSetting>& found) {
     for (int index = 0; index < languages.data.Count(); ++index) {
@@ -138,6 +185,8 @@ List<SilentSetting> SilentSettingsOf(Managed& record) {
         found.Add({.key = "type",
                    .says = "the dialogue is of the Choice type, but has no choiceOption, so it shows its message "
                            "with nothing to choose; a dialogue to read and accept is of the Message type, 0"});
+    } else if (const auto* inputKey = dynamic_cast<InputKey*>(&record)) {
+        KeySource(*inputKey, found);
     } else if (const auto* languages = dynamic_cast<LanguagesSettings*>(&record)) {
         UnnamedLanguages(*languages, found);
         InitialLanguages(*languages, found);

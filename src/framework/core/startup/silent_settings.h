@@ -15,7 +15,7 @@ struct SilentSetting {
 /// What the record's own settings leave out or set so that it does nothing: a key of a control map without its action
 /// or its event, an action of the Attack kind without its attack (of a control key or an AI rule), a menu button of the
 /// GameEvent kind without its event, a way back to the main menu in a game that names no scene for it, a dialogue of
-/// the Choice kind without choices.
+/// the Choice kind without choices, an input key that reads no key or an axis that the game does not have.
 List<SilentSetting> SilentSettingsOf(Managed& record);
 
 }  // namespace QarnFramework
