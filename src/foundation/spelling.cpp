@@ -151,8 +151,8 @@ std::string EnumChoices(const TypeInfo& type) {
     const auto named = NamedNumbers(type);
     auto choice = [&](int index) { return ToString(named[index].first) + " " + named[index].second; };
     if (named.Count() > kChoicesListed) {
-        return choice(0) + ", " + choice(1) + " … " + choice(named.Count() - 1) + ": " + ToString(named.Count()) +
-               " in all, as the data reference lists them";
+        return choice(0) + ", " + choice(1) + " and " + ToString(named.Count() - 3) + " more up to " +
+               choice(named.Count() - 1) + ", as the data reference lists them";
     }
     List<std::string> choices;
     for (int index = 0; index < named.Count(); ++index) {

@@ -285,8 +285,8 @@ TEST_F(AssetsTest, AKeyIsReadByItsNumberAndANameOrANumberOfNoKeyIsToldAtItsPlace
     }
     const std::pair<std::string, std::string> refused[] = {
         {R"("M")",
-         "TouchWidget.key: \"M\" is written as its number, 109 (KeyCode: 0 None, 8 Backspace … 343 "
-         "PadRight: 153 in all, as the data reference lists them)"},
+         "TouchWidget.key: \"M\" is written as its number, 109 (KeyCode: 0 None, 8 Backspace and 150 more up to "
+         "343 PadRight, as the data reference lists them)"},
         {R"("Retrun")", "\"Retrun\" is no KeyCode; did you mean Return, written as its number, 13?"},
         {"5", "TouchWidget.key: \"5\" is no KeyCode; write one of its numbers (0 None, 8 Backspace"},
     };

@@ -543,7 +543,8 @@ TEST_F(QuietMistakesCheckTest, AnEnumerationsNumberThatNamesNoneOfItsValuesIsTol
 // The keys are named far past 63, so a key's number is told wherever it names no key, past the last name too; a
 // number is read as written all the same, as a key that nothing presses.
 TEST_F(QuietMistakesCheckTest, AKeysNumberThatNamesNoKeyIsToldBetweenTheNamesAndPastThem) {
-    const std::string choices = "(0 None, 8 Backspace … 343 PadRight: 153 in all, as the data reference lists them)";
+    const std::string choices =
+        "(0 None, 8 Backspace and 150 more up to 343 PadRight, as the data reference lists them)";
     const std::string says =
         "[warning] data/inputKeys.xml:1:42: data[0].positiveKey: \"%n\" is no KeyCode; write one of its numbers " +
         choices;
