@@ -119,6 +119,14 @@ printf '%s\n' '3s click 166 87' '4s click 640 360 MouseRight' '5s boxes' '5s whe
 input=$work/mouse-back.txt play mouse-back --headless --frames 320
 grep -q '^frame 300: box "Battle menu"' "$work/mouse-back.log" || fail "a right click does not leave the choice of a cell"
 grep -q '^frame 300: Aila stands at -1.5 0 -3 ' "$work/mouse-back.log" || fail "a right click moved Aila"
+# So does it from the list of targets, once the wolf stands beside Aila: the click after it, on the first row, is Move,
+# whose choice of a cell shows no box, where in the list it would strike the wolf.
+{
+    sed -n '/^11s/q;p' "$game/playthrough.txt"
+    printf '%s\n' '11.5s click 166 123' '12s click 640 600 MouseRight' '12.5s click 166 87' '13s boxes'
+} >"$work/targets-back.txt"
+input=$work/targets-back.txt play targets-back --headless --frames 800
+[[ $(grep -c '^frame 780: box ' "$work/targets-back.log") == 0 ]] || fail "a right click does not leave the list of targets"
 
 # With the mouse alone: a click on Move and one on the cell two rows ahead of Aila send her there; a click on the field
 # beside the grid, far from any cell, sends her nowhere, where the cell nearest to it, however far, took her.
