@@ -162,9 +162,10 @@ inline constexpr int kMostFormulaDepth = 500;
 /// than two megabytes of the 8 MB that a thread has.
 inline constexpr int kMostEventCallDepth = 250;
 /// The most that `eventRunDepth` is taken at. A run of steps inside another takes some 340 bytes of the stack in a
-/// debug build where a step's finish runs it, and some 780 where calls fanning out run it in a called event's end, so
-/// that runs this deep take less than two megabytes; events that call one another `kMostEventCallDepth` deep run some
-/// four runs a level.
+/// debug build where a step's finish runs it, and some 780 where calls fanning out run it in a called event's end;
+/// 2,100 and 2,440 with the address sanitizer, so that runs this deep take less than two megabytes in a debug build
+/// and five with the sanitizer, of the 8 MB that a thread has. Events that call one another `kMostEventCallDepth`
+/// deep run some four runs a level.
 inline constexpr int kMostEventRunDepth = 2000;
 /// The most that `inputAxisDepth` is taken at. A level of combined keys takes some 350 bytes of the stack in a debug
 /// build and 980 with the address sanitizer, so that keys this deep take less than a megabyte.

@@ -618,18 +618,19 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
         GoOnAfterCall(last);
         return;
     }
+    // Past the frame's bounds the calling step runs again on the next tick.
+    currentStep = calling;
     auto& counting = outermost ? *outermost : *this;
     if (!RunMayNest()) {
-        currentStep = calling;
         WaitForNextTick();
         return;
     }
     if (!counting.TakeFrameCall()) {
         TellCallWaits(counting, asset->Name());
-        currentStep = calling;
         WaitForNextTick();
         return;
     }
+    currentStep = next;
     event->Load(asset);
     event->callDepth = callDepth + 1;
     event->outermost = outermost ? outermost : Ref<BaseEvent>(this);

@@ -747,15 +747,20 @@ TEST_F(EventInterpreterTest, ThirtyTwoLevelsOfEventsCallingTwiceStopAtTheFramesB
     };
     Start();
     for (auto [last, afterStart, told] :
-         {Case{true, 49'988, "(eventCallsPerFrame)"}, Case{false, 396, "(eventRunDepth)"}}) {
+         {Case{true, 49'988,
+               "The event \"level 30\" (events/level30.xml) waits for the next frame to call \"level 31\": the events "
+               "under \"level 0\" (events/level0.xml) have called events 100000 times in this frame "
+               "(eventCallsPerFrame)."},
+          Case{false, 396,
+               "The event \"level 28\" (events/level28.xml) runs steps more than 2000 deep (eventRunDepth), each "
+               "within the finish of a step or the end of a called event before it; its step 1 runs at the next "
+               "frame."}}) {
         const auto entries = FanningOut(31, last);
         Qarn::Game()->Variables()->Set("count", 0.0f);
         auto event = BuildEvent<GameEvent>(entries[0]->eventAsset->Get());
         event->StartEvent(nullptr, nullptr);
         EXPECT_EQ(Global("count"), afterStart) << told;
-        const auto warnings = TestLog::TakeWarnings();
-        ASSERT_EQ(warnings.Count(), 1) << told;
-        EXPECT_NE(warnings[0].find(told), std::string::npos) << warnings[0];
+        EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{told});
         Engine::Time::Advance(0.1F);
         event->Tick(0.1F);
         EXPECT_GT(Global("count"), afterStart) << told;
