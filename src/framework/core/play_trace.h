@@ -5,22 +5,22 @@ namespace QarnFramework {
 /// What the game writes to the log as it plays, when the player asks for it, for a designer who wants to see why
 /// nothing happened: each event step that runs and the step it goes on to, each step that asks for an actor, waypoint,
 /// model or audio clip that its event does not have (or, in a battle's event, that its fixed numbers do not mean), each
-/// giving that an inventory takes only in part, each shop offer listed inactive or chosen and not bought, each status
-/// effect cast that does not take hold, each loot table or drop that gives nothing, each camera step that finds no
-/// camera it may move, each dialogue choice left out and each dialogue that shows nothing to read or pick, each
-/// interaction asked to start that did not, with the condition that failed, or that nothing can touch, each object
-/// removed for its conditions, each inventory, ability or battle menu entry shown inactive, each menu key that did
-/// nothing and each battle action dropped when its turn came or left waiting in the queue, with the limit of its use
-/// range that its target fails, each craft that made nothing, each weapon or armour not put on and each sound or music
-/// not heard or sound with nothing to play and each animation type that plays nothing, with why, and what each quest
-/// task counts and why it does not count or finish; each battle AI step and what came of it or why it gave nothing, why
-/// an AI-controlled combatant does nothing in place of acting, and why a move AI goes for nobody or does not act at
-/// all; each key that a control map takes, or that the controls do not try, and what it did or why not; and each
-/// research started, paused, finished or refused with the requirements it tested. Each line begins "trace event",
-/// "trace inventory", "trace shop", "trace loot", "trace status effect", "trace interaction", "trace quest", "trace
-/// recipe", "trace crafting list", "trace equipment", "trace sound", "trace music", "trace animation", "trace menu",
-/// "trace battle menu", "trace action", "trace ai", "trace move ai", "trace controls" or "trace research". Off, which
-/// it is unless asked, it costs the test of a flag.
+/// giving that an inventory takes only in part, each shop offer listed inactive or chosen and not bought and each shop
+/// with nothing to offer, each status effect cast that does not take hold, each loot table or drop that gives nothing,
+/// each camera step that finds no camera it may move, each dialogue choice left out and each dialogue that shows
+/// nothing to read or pick, each interaction asked to start that did not, with the condition that failed, or that
+/// nothing can touch, each object removed for its conditions, each inventory, ability or battle menu entry shown
+/// inactive, each menu key that did nothing and each battle action dropped when its turn came or left waiting in the
+/// queue, with the limit of its use range that its target fails, each craft that made nothing, each weapon or armour
+/// not put on and each sound or music not heard or sound with nothing to play and each animation type that plays
+/// nothing, with why, and what each quest task counts and why it does not count or finish; each battle AI step and what
+/// came of it or why it gave nothing, why an AI-controlled combatant does nothing in place of acting, and why a move AI
+/// goes for nobody or does not act at all; each key that a control map takes, or that the controls do not try, and what
+/// it did or why not; and each research started, paused, finished or refused with the requirements it tested. Each line
+/// begins "trace event", "trace inventory", "trace shop", "trace loot", "trace status effect", "trace interaction",
+/// "trace quest", "trace recipe", "trace crafting list", "trace equipment", "trace sound", "trace music", "trace
+/// animation", "trace menu", "trace battle menu", "trace action", "trace ai", "trace move ai", "trace controls" or
+/// "trace research". Off, which it is unless asked, it costs the test of a flag.
 class PlayTrace {
 public:
     static bool Events() { return Asked(events); }

@@ -126,6 +126,9 @@ void ShopScreen::OnConstructed() {
     for (auto entry : List<Ref<ShopWrapperShortcut>>(shopData->Items())) {
         AddToList(entry, &stacks);
     }
+    if (itemList->Count() == 0 && PlayTrace::Events()) {
+        TraceNothingOffered(stored);
+    }
 
     ChangeBlocks(1);
     Show();
@@ -430,6 +433,16 @@ void ShopScreen::TraceNotBought(ShopWrapperShortcut& entry, const std::string& w
         PlayTrace::Write("shop \"" + setting->GetName() + "\" for \"" + combatant->GetName() + "\": \"" +
                          entry.GetName() + "\" is not bought, since " + why);
     }
+}
+
+void ShopScreen::TraceNothingOffered(bool stored) {
+    const int offers = shopData->Items().Count();
+    const std::string why =
+        offers > 0 ? "none of its " + ToString(offers) + " offers names content that exists or fits its spaceLimit"
+        : stored   ? "the stock kept from an earlier visit (saveShop) is empty"
+                   : "its lists of offers are empty and its loot tables (lootID) gave nothing";
+    PlayTrace::Write("shop \"" + setting->GetName() + "\" for \"" + (combatant ? combatant->GetName() : std::string()) +
+                     "\": offers nothing to buy, since " + why);
 }
 
 std::string ShopScreen::CostsMore(int price) {

@@ -243,6 +243,36 @@ TEST_F(ShopTradingTest, TheTraceSaysWhyAChosenOfferIsNotBought) {
     Step(30);
 }
 
+// A shop that opens with nothing to buy says why, in the play trace, as it opens.
+TEST_F(ShopTradingTest, TheTraceSaysWhyAShopOffersNothingToBuy) {
+    struct Case {
+        const char* name;
+        List<Ref<ShopItem>> offers;
+        std::string why;
+    };
+    StartShop();
+    const List<Case> cases = {
+        {"no offers", {}, "its lists of offers are empty and its loot tables (lootID) gave nothing"},
+        {"an offer", {Offer(0, 1)}, ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Qarn::Shops()->Get(0)->item = test.offers;
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        auto open = Open();
+        PlayTrace::Set(false, false);
+        const auto said = TestLog::TakeInfos().Filter(
+            [](const std::string& line) { return line.find("offers nothing") != std::string::npos; });
+        EXPECT_EQ(said, test.why.empty()
+                            ? List<std::string>{}
+                            : List<std::string>{"trace shop \"" + shop->GetName() + "\" for \"" + leader->GetName() +
+                                                "\": offers nothing to buy, since " + test.why});
+        open->Close();
+        Step(30);
+    }
+}
+
 // An offer listed inactive takes no Return nor click, so the trace tells why as it is listed: its price against the
 // buyer's money, or what else holds the buyer back; once for each cause, and again after it showed active.
 TEST_F(ShopTradingTest, TheTraceSaysWhyAnOfferIsListedInactive) {
