@@ -160,8 +160,26 @@ List<ProjectFinding> KeysReadOtherwise(const QarnProjectAsset& project, const Li
     return found;
 }
 
-/// A file past the keys is no kind's; one read for two kinds is most likely a kind's file given in another's place.
-/// Either leaves the game as its other files make it, so both are warnings.
+/// The name of the first tag of a file's text, which is its kind's as the editor writes it, after a byte-order mark
+/// and spaces; none for a text that is enciphered or begins otherwise.
+std::string FirstTagOf(const QarnDataFile& file) {
+    if (file.encrypted) {
+        return {};
+    }
+    std::string_view text = file.xmlData;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    if (!text.starts_with('<')) {
+        return {};
+    }
+    const std::size_t end = std::min(text.find_first_of(" \t\r\n/>", 1), text.size());
+    return std::string(text.substr(1, end - 1));
+}
+
+/// A file past the keys is no kind's; one read for two kinds, or one that begins as another kind's, is most likely a
+/// kind's file given in another's place. Each leaves the game as its files make it, so all are warnings.
 List<ProjectFinding> FilesReadOtherwise(const QarnProjectAsset& project, const List<std::string>& kinds) {
     List<ProjectFinding> found;
     std::unordered_map<std::string, int> firstKeyOf;
@@ -178,6 +196,11 @@ List<ProjectFinding> FilesReadOtherwise(const QarnProjectAsset& project, const L
             found.Add({"data[" + ToString(index) + "]",
                        file->Origin() + " is read as '" + key + "' and, as data[" + ToString(first) + "], as '" +
                            project.keys[first] + "' too: each kind of settings is written in a file of its own",
+                       false});
+        } else if (const std::string tag = FirstTagOf(*file); tag != key && kinds.Contains(tag)) {
+            found.Add({"data[" + ToString(index) + "]",
+                       file->Origin() + " is read as '" + key + "', but it begins <" + tag + ">, as a file of '" + tag +
+                           "' does: a kind's file is most likely given in another's place",
                        false});
         }
     }

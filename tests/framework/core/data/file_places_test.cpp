@@ -446,10 +446,28 @@ TEST_F(FilePlacesTest, AProjectsKeyOrFileThatIsReadAsNoKindOrAsTwoIsToldAtItsPla
          {},
          {"data/project.asset:3:29: data[1]: data/items.xml is read as 'shops' and, as data[0], as 'items' too: each "
           "kind of settings is written in a file of its own"}},
+        // The files of two kinds in each other's places are each read as the other kind.
+        {R"("shops", "items")",
+         items + ", " + shops,
+         {},
+         {"data/project.asset:3:11: data[0]: data/items.xml is read as 'shops', but it begins <items>, as a file of "
+          "'items' does: a kind's file is most likely given in another's place",
+          "data/project.asset:3:29: data[1]: data/shops.xml is read as 'items', but it begins <shops>, as a file of "
+          "'shops' does: a kind's file is most likely given in another's place"}},
+        // The first tag is found past a byte-order mark and spaces.
+        {R"("items", "shops")",
+         items + ", " + R"("data/other.xml")",
+         {},
+         {"data/project.asset:3:29: data[1]: data/other.xml is read as 'shops', but it begins <items>, as a file of "
+          "'items' does: a kind's file is most likely given in another's place"}},
+        // A first tag that names no kind is read as written.
+        {R"("items", "shops")", items + ", " + R"("data/stalls.xml")", {}},
     };
     for (const Case& project : cases) {
         WriteGame("<items>\n</items>\n");
         WriteGameFile("data/shops.xml", "<shops>\n</shops>\n");
+        WriteGameFile("data/other.xml", "\xEF\xBB\xBF \n<items>\n</items>\n");
+        WriteGameFile("data/stalls.xml", "<stalls>\n</stalls>\n");
         WriteGameFile("data/project.asset", "{\"class\": \"QarnProjectAsset\",\n \"keys\": [" + project.keys +
                                                 "],\n \"data\": [" + project.data + "]}");
         OpenGameAnew();
