@@ -116,9 +116,9 @@ public:
         return true;
     }
 
-    /// For taking many members out in the order of the list: until `EndRemovals`, or until the live list is handed out,
-    /// a removal leaves a gap rather than moving up the members after it, and the search for the next starts past the
-    /// gaps at the front. The gaps close before the list is next read.
+    /// For taking many members out, in any order: until `EndRemovals`, or until the live list is handed out, a removal
+    /// is only noted, and the list is not searched or moved up for it. The noted members leave in one walk before the
+    /// list is next read, each its first entries, one a removal, as the same removals one by one would leave it.
     void BeginRemovals() { leavesGaps = true; }
     void EndRemovals() { StopLeavingGaps(); }
 
@@ -133,8 +133,7 @@ public:
     void Clear() {
         dictionary.Clear();
         list.Clear();
-        gaps = 0;
-        firstLive = 0;
+        leaving.clear();
     }
 
     /// Files a member under the GUID that it has been given.
@@ -177,26 +176,22 @@ private:
         }
     }
 
-    /// Takes out the first entry of the content, as `List::Remove` would.
-    void LeaveGap(const Ref<T>& content) {
-        for (int i = firstLive; i < list.Count(); ++i) {
-            if (list[i] == content) {
-                list[i] = nullptr;
-                ++gaps;
-                break;
-            }
-        }
-        while (firstLive < list.Count() && list[firstLive].IsNull()) {
-            ++firstLive;
-        }
-    }
+    /// Notes a removal of the first entry of the content that is still to leave, as `List::Remove` would take it.
+    void LeaveGap(const Ref<T>& content) { ++leaving[content.Owner()]; }
 
     void CloseGaps() const {
-        if (gaps > 0) {
-            list.RemoveIf([](const Ref<T>& content) { return content.IsNull(); });
-            gaps = 0;
-            firstLive = 0;
+        if (leaving.empty()) {
+            return;
         }
+        list.RemoveIf([this](const Ref<T>& content) {
+            const auto noted = leaving.find(content.Owner());
+            if (noted == leaving.end() || noted->second == 0) {
+                return false;
+            }
+            --noted->second;
+            return true;
+        });
+        leaving.clear();
     }
 
     void StopLeavingGaps() const {
@@ -204,13 +199,12 @@ private:
         CloseGaps();
     }
 
-    // The list and the counts of its gaps first, so that a walk over the values, which reads both, finds them beside
-    // the holder's fields that come before them. Gaps that removals leave are closed by the readers, which are const.
+    // The list first, so that a walk over the values finds it beside the holder's fields that come before it. The
+    // removals noted are carried out by the readers, which are const.
     mutable List<Ref<T>> list;
-    mutable int gaps = 0;
-    /// Every entry before it is a gap.
-    mutable int firstLive = 0;
     mutable bool leavesGaps = false;
+    /// How many removals of each member are noted and not yet carried out; the list still holds those members.
+    mutable std::unordered_map<const Managed*, int> leaving;
     OrderedMap<std::string, Ref<T>> dictionary;
 };
 

@@ -353,9 +353,12 @@ void BaseInventoryCollection::RemoveItemType(int typeID, bool removeSubTypes, bo
         auto type = Qarn::ItemTypes()->Get(entry->ItemTypeID());
         return type && (type->RealID() == typeID || (removeSubTypes && type->IsSubTypeOf(typeID)));
     });
+    // Each entry leaves by itself; what reads the list between two of them carries out the removals so far.
+    itemList.BeginRemovals();
     for (auto entry : matching) {
         parent->RemoveAccess(entry, entry->Quantity(), showNotification, showConsole);
     }
+    itemList.EndRemovals();
 }
 
 // Counting and finding

@@ -30,6 +30,7 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/variables/float_value.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -153,6 +154,44 @@ TEST_F(InventoryTest, TheEntriesHandedOutAreTheCollectionsOwnList) {
     ASSERT_EQ(entries.Count(), 1) << "and what it lets go leaves it";
     EXPECT_EQ(entries[0]->Quantity(), 3);
     EXPECT_EQ(&entries, &inventory->Items()->GetAll());
+}
+
+// Each entry of a type that left moved up every entry after it, so an inventory of a few kinds lost one in time that
+// grew as the square of its entries. What is left stays in its order.
+TEST_F(InventoryTest, RemovingAnItemTypeTakesTimeInProportionToTheEntries) {
+    auto types = Make<ItemTypesSettings>();
+    types->data = {Make<ItemType>(), Make<ItemType>()};
+    SetData(SettingsKind::ItemTypesSettings, types);
+    AddItem(Type::Add, -1)->itemType = 1;  // The first item is of the type that stays.
+    StartWith(Type::Add, -1);
+    List<int> changes;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            inventory = Make<Inventory>();
+            changes.Clear();
+            inventory->ContentChanged() += Bind(inventory, [&changes](Ref<Inventory>, ItemDropType, int id, int, int,
+                                                                      Ref<IShortcut>, bool, bool) { changes.Add(id); });
+            for (int i = 0; i < size; ++i) {
+                inventory->Add(Make<ItemShortcut>(i % 3 == 1 ? 0 : 1, 1 + i % 5), false, false, false);
+            }
+            changes.Clear();
+        },
+        [&] { inventory->RemoveItemType(0, false, false, true, false, false, false, false); });
+    EXPECT_LT(growth, 24) << "8 times the entries";
+    EXPECT_EQ(changes.Count(), 10667) << "a change told for each entry that left";
+    EXPECT_TRUE(changes.All([](int id) { return id == 1; }));
+    const auto& left = inventory->Items()->GetAll();
+    ASSERT_EQ(left.Count(), 5333);
+    EXPECT_EQ(left[0]->Quantity(), 2);
+    EXPECT_EQ(left[1]->Quantity(), 5);
+    EXPECT_EQ(left.Last()->Quantity(), 1 + 15997 % 5);
+    EXPECT_FALSE(inventory->Items()->Contains(1));
+    int held = 0;
+    for (auto entry : left) {
+        held += entry->Quantity();
+    }
+    EXPECT_EQ(inventory->Items()->GetCount(0), held);
 }
 
 TEST_F(InventoryTest, AShownNoticeNamesTheEntryAndItsTakerInItsTextAndTitle) {
