@@ -8,26 +8,31 @@ InputLimits& Limits() {
 }
 
 int DepthInForce(Depth depth) {
-    struct Ceiling {
-        int InputLimits::*setting;
-        int most;
-    };
-    // In the order of `Depth`.
-    static constexpr Ceiling kCeilings[] = {
-        {&InputLimits::jsonDepth, kMostJsonDepth},
-        {&InputLimits::dataDepth, kMostDataDepth},
-        {&InputLimits::battleAIDepth, kMostBattleAIDepth},
-        {&InputLimits::templateDepth, kMostTemplateDepth},
-        {&InputLimits::formulaDepth, kMostFormulaDepth},
-        {&InputLimits::eventCallDepth, kMostEventCallDepth},
-        {&InputLimits::inputAxisDepth, kMostInputAxisDepth},
-        {&InputLimits::randomCellTypeDepth, kMostRandomCellTypeDepth},
-        {&InputLimits::statusValueChain, kMostStatusValueChain},
-        {&InputLimits::eventRunDepth, kMostEventRunDepth},
-    };
-    static_assert(std::size(kCeilings) == static_cast<std::size_t>(Depth::EventRun) + 1);
-    const Ceiling& ceiling = kCeilings[static_cast<int>(depth)];
-    return std::min(Limits().*ceiling.setting, ceiling.most);
+    const InputLimits& limits = Limits();
+    // A switch without a default, so that the build names a depth that has no case here.
+    switch (depth) {
+        case Depth::Json:
+            return std::min(limits.jsonDepth, kMostJsonDepth);
+        case Depth::Data:
+            return std::min(limits.dataDepth, kMostDataDepth);
+        case Depth::BattleAI:
+            return std::min(limits.battleAIDepth, kMostBattleAIDepth);
+        case Depth::Template:
+            return std::min(limits.templateDepth, kMostTemplateDepth);
+        case Depth::Formula:
+            return std::min(limits.formulaDepth, kMostFormulaDepth);
+        case Depth::EventCall:
+            return std::min(limits.eventCallDepth, kMostEventCallDepth);
+        case Depth::InputAxis:
+            return std::min(limits.inputAxisDepth, kMostInputAxisDepth);
+        case Depth::RandomCellType:
+            return std::min(limits.randomCellTypeDepth, kMostRandomCellTypeDepth);
+        case Depth::StatusValueChain:
+            return std::min(limits.statusValueChain, kMostStatusValueChain);
+        case Depth::EventRun:
+            return std::min(limits.eventRunDepth, kMostEventRunDepth);
+    }
+    throw Error("No depth setting numbered " + ToString(static_cast<int>(depth)));
 }
 
 }  // namespace Engine
