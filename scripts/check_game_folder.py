@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Checks that the reader of `game.json` reads each key that it allows and allows each key that it reads, and that the
-table of `game.json` in docs/game-folder.md names them: each key of the file a row, each key of a section and each
-choice of a key in its section's row, and each model limit with its default. A key allowed but never read would be
-taken without a word and do nothing; one read but not allowed, refused in every file."""
+"""Checks docs/game-folder.md against the code that reads what it tells of. The reader of `game.json` reads each key
+that it allows and allows each key that it reads, and the page's table of `game.json` names them: each key of the file
+a row, each key of a section and each choice of a key in its section's row, and each model limit with its default. A
+key allowed but never read would be taken without a word and do nothing; one read but not allowed, refused in every
+file. The player's options that its help shows are those of the page's table and its synopsis, with the same
+placeholders and choices."""
 
 import re
 import sys
@@ -12,6 +14,7 @@ ROOT = Path(__file__).resolve().parent.parent
 READER = "src/engine/runtime/game_file.cpp"
 MODEL_LIMITS = "src/engine/model/model_limits.h"
 PAGE = "docs/game-folder.md"
+OPTIONS = "src/player/options.cpp"
 RELIABILITY = "docs/reliability.md"
 
 # Each function of the reader that allows keys, with the row of the page's table that tells them; the keys of the
@@ -115,9 +118,49 @@ def model_problems(found, table):
             yield RELIABILITY, f"the row of models in the table of inputs does not name the model limit `{name}`"
 
 
+def options():
+    """Each option that the player's help shows: its placeholder, empty for a flag, and its choices."""
+    text = (ROOT / OPTIONS).read_text()
+    found = {}
+    for start in re.finditer(r'app\.add_(option|flag)\("(--[\w-]+)"', text):
+        statement = text[start.start():text.index(";\n", start.start())]
+        if '->group("")' not in statement:
+            placeholder = re.search(r'->type_name\("([^"]*)"\)', statement)
+            choices = re.search(r"CLI::IsMember\(\{([^}]*)\}\)", statement)
+            found[start[2]] = (placeholder[1] if placeholder else "", STRING.findall(choices[1]) if choices else [])
+    return found
+
+
+def option_problems():
+    text = (ROOT / PAGE).read_text()
+    start = text.index("## The player")
+    synopsis = text[text.index("```", start):text.index("```", text.index("```", start) + 3)]
+    table = text[text.index("| option | meaning |", start):]
+    table = table[:table.index("\n\n")]
+    rows = {name: (placeholder, meaning)
+            for name, placeholder, meaning in re.findall(r"^\| `(--[\w-]+) ?([^`]*)` \| (.*) \|$", table, re.M)}
+    shown = options()
+    for name, (placeholder, choices) in shown.items():
+        if name not in rows:
+            yield PAGE, f"the table of the player's options has no row for {name} ({OPTIONS})"
+        elif rows[name][0] != placeholder:
+            yield PAGE, f"the row of {name} writes its value as `{rows[name][0]}`, where its help writes `{placeholder}`"
+        given = re.search(rf"(?<![\w-]){re.escape(name)}(?![\w-])([^]\n]*)", synopsis)
+        if not given:
+            yield PAGE, f"the synopsis of the player does not give {name}"
+        for choice in choices:
+            if name in rows and f"`{choice}`" not in rows[name][1]:
+                yield PAGE, f"the row of {name} does not name its choice `{choice}`"
+            if given and choice not in re.split(r"[\s,]+", given[1]):
+                yield PAGE, f"the synopsis of the player does not give `{choice}`, a choice of {name}"
+    for name in rows:
+        if name not in shown:
+            yield PAGE, f"the table of the player's options has a row for {name}, which is not an option of {OPTIONS}"
+
+
 def main():
     found, table = functions(), rows()
-    problems = list(reader_problems(found, table)) + list(model_problems(found, table))
+    problems = list(reader_problems(found, table)) + list(model_problems(found, table)) + list(option_problems())
     for file, problem in problems:
         print(f"{file}: {problem}")
     return 1 if problems else 0

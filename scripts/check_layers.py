@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks that includes only lead down the layers, that libraries stay inside the sources that wrap them, that no file
 includes what the precompiled header already brings, that every source file is listed in its folder's
-CMakeLists.txt, and that every fuzzer has the seed corpus from which `scripts/fuzz` runs it, and every corpus its
-fuzzer."""
+CMakeLists.txt, and that every fuzzer has the seed corpus from which `scripts/fuzz` runs it, every corpus its fuzzer,
+and every fuzzer a reader that docs/reliability.md says it runs."""
 
 import re
 import sys
@@ -75,6 +75,19 @@ def fuzzer_problems():
         yield listing, f"the fuzzer of {name} has no seed corpus in fuzz/corpus/{name}, so scripts/fuzz never runs it"
     for name in sorted(corpora - fuzzers):
         yield ROOT / "fuzz/corpus" / name, "no fuzzer in fuzz/CMakeLists.txt runs this corpus"
+    page = ROOT / "docs/reliability.md"
+    named = readers_fuzzers(page.read_text())
+    for name in sorted(fuzzers - named):
+        yield page, f"the table of the readers of outside bytes names no reader that the fuzzer of {name} runs"
+    for name in sorted(named - fuzzers):
+        yield page, f"the table of the readers of outside bytes names a fuzzer {name}, which fuzz/CMakeLists.txt has not"
+
+
+def readers_fuzzers(text):
+    """The fuzzers that the page's table of the readers of outside bytes names, in its fourth column."""
+    start = text.index("| what is read | where it comes from | reader | fuzzer |")
+    table = text[start:text.index("\n\n", start)].splitlines()[2:]
+    return {name for row in table for name in re.findall(r"`(\w+)`", row.split(" | ")[3])}
 
 
 def main():
