@@ -2,7 +2,8 @@
 """Checks that includes only lead down the layers, that libraries stay inside the sources that wrap them, that no file
 includes what the precompiled header already brings, that every source file is listed in its folder's
 CMakeLists.txt, and that every fuzzer has the seed corpus from which `scripts/fuzz` runs it, every corpus its fuzzer,
-and every fuzzer a reader that docs/reliability.md says it runs."""
+every fuzzer a reader that docs/reliability.md says it runs, and every dictionary of fuzz/ a fuzzer that scripts/fuzz
+gives it to."""
 
 import re
 import sys
@@ -75,6 +76,15 @@ def fuzzer_problems():
         yield listing, f"the fuzzer of {name} has no seed corpus in fuzz/corpus/{name}, so scripts/fuzz never runs it"
     for name in sorted(corpora - fuzzers):
         yield ROOT / "fuzz/corpus" / name, "no fuzzer in fuzz/CMakeLists.txt runs this corpus"
+    script = ROOT / "scripts/fuzz"
+    chosen = re.findall(r"^\s+([\w |]+)\) options\+=\(-dict=fuzz/([\w.]+)\)", script.read_text(), re.M)
+    for targets, dictionary in chosen:
+        if not (ROOT / "fuzz" / dictionary).exists():
+            yield script, f"gives a dictionary fuzz/{dictionary}, which is not there"
+        for name in sorted(set(targets.replace("|", " ").split()) - fuzzers):
+            yield script, f"gives a dictionary to {name}, which is no fuzzer of fuzz/CMakeLists.txt"
+    for dictionary in sorted(set(file.name for file in (ROOT / "fuzz").glob("*.dict")) - {d for _, d in chosen}):
+        yield ROOT / "fuzz" / dictionary, "scripts/fuzz gives this dictionary to no fuzzer"
     page = ROOT / "docs/reliability.md"
     named = readers_fuzzers(page.read_text())
     for name in sorted(fuzzers - named):
