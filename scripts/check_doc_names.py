@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks that the names of code that the pages for developers and designers give in backticks are names of the
 sources: a test (`Suite.Name`, or `Suite.Start*` for those whose names start so), a source file (`kept_picture.h`), a
-member by its class (`Stage::Revise`) and a name written in PascalCase with a word inside (`KeepTimers`). A name renamed
-or taken out of the code leaves a page that sends its reader after nothing; this names each such place."""
+member by its class (`Stage::Revise`), a name written in PascalCase with a word inside (`KeepTimers`), and a path of
+the tree (`scripts/fuzz`, `framework/core/qarn.h` under src/, `fuzz/corpus/TARGET` with a placeholder in capitals). A
+name renamed or taken out of the code leaves a page that sends its reader after nothing; this names each such place."""
 
 import re
 import sys
@@ -14,6 +15,9 @@ CODE = ["src", "tests", "bench", "fuzz"]
 QUOTED = re.compile(r"`([^`\n]+)`")
 TEST = re.compile(r"\bTEST(?:_F|_P)?\(\s*(\w+),\s*(\w+)\)")
 WORD = re.compile(r"\b[A-Za-z_]\w*\b")
+# A path of the tree, from its top or from src/; its first word, where a command follows it.
+PATH = re.compile(r"(?:src|scripts|tests|docs|examples|fuzz|bench|cmake|\.ci)/[\w./*-]*|"
+                  r"(?:foundation|engine|desktop|framework|game_scripts|player)/[\w./-]+\.(?:h|cpp)")
 
 
 def code():
@@ -31,6 +35,8 @@ def code():
 
 def missing(name, words, tests, files):
     """What of a quoted name the sources lack, or None where they have it or it is no name of code."""
+    if PATH.fullmatch(path := (name.split() or [""])[0]) and not re.search(r"\b[A-Z]{2,}\b", path):
+        return None if any(ROOT.glob(path.rstrip("/"))) or (ROOT / "src" / path).exists() else "no such path"
     if re.fullmatch(r"[A-Z]\w*Test\.[A-Z]\w*\*?", name):
         start = name.removesuffix("*")
         found = any(test.startswith(start) for test in tests) if name.endswith("*") else name in tests
