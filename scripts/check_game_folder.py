@@ -10,6 +10,8 @@ import re
 import sys
 from pathlib import Path
 
+from check_limits import constants
+
 ROOT = Path(__file__).resolve().parent.parent
 READER = "src/engine/runtime/game_file.cpp"
 MODEL_LIMITS = "src/engine/model/model_limits.h"
@@ -59,12 +61,16 @@ def rows():
 
 
 def model_limits():
-    """Each model limit with its default, as the struct gives it (`256 << 20`, `20000`)."""
+    """Each model limit with its default, as the struct gives it (`256 << 20`, `20000`, a constant of the sources)."""
     text = (ROOT / MODEL_LIMITS).read_text()
     body = text[text.index("struct ModelLimits {"):]
     body = body[:body.index("\n};")]
     found = {}
+    named = constants()
     for name, value in FIELD.findall(body):
+        if len(named.get(value, ())) == 1:
+            found[name] = next(iter(named[value]))
+            continue
         if not re.fullmatch(r"[\d\s<*+()]+", value):
             sys.exit(f"{MODEL_LIMITS}: the default of {name}, {value}, is not a number that this check reads")
         found[name] = eval(value, {"__builtins__": {}})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/geometry.h"
+
 namespace Engine {
 
 /// How much a model file may ask for. A file that asks for more is refused before it is unpacked.
@@ -17,8 +19,8 @@ struct ModelLimits {
     int maxNodes = 20000;
     /// Of the node tree.
     int maxDepth = 128;
-    /// Of a skin; a device moves a mesh by 256 at most.
-    int maxJoints = 256;
+    /// Of a skin; a device moves a mesh by no more.
+    int maxJoints = kMaxSkinJoints;
     /// Of all animations together.
     std::int64_t maxKeys = 4 << 20;
     /// Of the textures that the file's images make: each image that the file holds, decoded, and each copy of an image
