@@ -152,11 +152,16 @@ bool MeshRenderer::Deformation::HoldMorphedVertices(std::int64_t count) {
     return true;
 }
 
+void MeshRenderer::Deformation::ForgetMorphed() {
+    morphed.Clear();
+    morphedWith = {};
+    HoldMorphedVertices(0);
+}
+
 void MeshRenderer::OnDestroyed() {
     if (deformation) {
-        deformation->morphed.Clear();
+        deformation->ForgetMorphed();
         deformation->morphedOf = {};
-        deformation->HoldMorphedVertices(0);
     }
 }
 
@@ -406,27 +411,29 @@ bool MeshRenderer::IsMorphed(int index) {
         return false;
     }
     Deformation& deformed = Deformed();
-    if (deformed.morphedOf != model || deformed.morphedMesh != index || deformed.morphedWith != now) {
-        deformed.morphed.Clear();
-        deformed.morphedOf = {};
-        std::int64_t vertices = 0;
+    if (deformed.morphedOf != model || deformed.morphedMesh != index) {
+        deformed.ForgetMorphed();
+        deformed.morphedOf = model;
+        deformed.morphedMesh = index;
+        deformed.meshVertices = 0;
         for (const ModelPrimitive& each : drawn.primitives) {
-            vertices += static_cast<std::int64_t>(each.positions.size());
+            deformed.meshVertices += static_cast<std::int64_t>(each.positions.size());
         }
-        if (!deformed.HoldMorphedVertices(vertices)) {
-            if (!std::exchange(warnedOfMorphLimit, true)) {
-                LogWarning("The mesh of \"" + Object()->Name() + "\" is drawn unmoved by its morph targets while " +
-                           ToString(Limits().morphedVertices) +
-                           " vertices of morphed meshes are kept, the most that all renderers keep at once "
-                           "(morphedVertices).");
+    }
+    if (deformed.morphedWith != now) {
+        deformed.ForgetMorphed();
+        if (!deformed.HoldMorphedVertices(deformed.meshVertices)) {
+            if (!std::exchange(deformed.warnedOfMorphLimit, true)) {
+                LogWarning("The mesh of \"" + Object()->Name() + "\" is drawn unmoved by its morph targets: its " +
+                           ToString(deformed.meshVertices) + " vertices would take those of the morphed meshes that " +
+                           "all renderers keep past " + ToString(Limits().morphedVertices) +
+                           ", the most that they keep at once (morphedVertices).");
             }
             return false;
         }
         for (int i = 0; i < static_cast<int>(drawn.primitives.size()); ++i) {
             deformed.morphed.Add(model->MorphedGeometryOf(index, i, now));
         }
-        deformed.morphedOf = model;
-        deformed.morphedMesh = index;
         deformed.morphedWith = now;
     }
     return true;

@@ -97,13 +97,17 @@ private:
         /// The file's skin that the joints are of, once they are found.
         int skin = -1;
         /// The primitives of the mesh `morphedMesh` of `morphedOf` moved by its morph targets at the weights
-        /// `morphedWith`.
+        /// `morphedWith`; none, and no weights, while the limit leaves the mesh unmoved.
         List<Ref<Geometry>> morphed;
         Ref<ModelAsset> morphedOf;
         List<float> morphedWith;
         int morphedMesh = -1;
+        /// The vertices of all the primitives of that mesh, counted once for it: a mesh that the limit leaves unmoved
+        /// asks again for each primitive that it draws.
+        std::int64_t meshVertices = 0;
         /// The vertices of `morphed`, counted among those of all renderers.
         std::int64_t morphedVertices = 0;
+        bool warnedOfMorphLimit = false;
 
         Deformation() = default;
         Deformation(const Deformation&) = delete;
@@ -112,6 +116,8 @@ private:
         /// Counts `count` vertices in place of those held: false, holding none, where they would take all that the
         /// renderers keep past `InputLimits::morphedVertices`.
         bool HoldMorphedVertices(std::int64_t count);
+        /// Lets go of `morphed` and of the vertices counted for it.
+        void ForgetMorphed();
 
         QARN_TRACED(jointsOf, joints, skeleton, outerParents, morphed, morphedOf);
     };
@@ -123,7 +129,6 @@ private:
 
     /// The deformation, if the mesh has needed one: a mesh that is morphed, or of a file with skins.
     std::unique_ptr<Deformation> deformation;
-    bool warnedOfMorphLimit = false;
 };
 
 }  // namespace Engine

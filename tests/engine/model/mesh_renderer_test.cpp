@@ -379,11 +379,11 @@ TEST_F(MeshRendererTest, MorphedMeshesKeepNoMoreVerticesTogetherThanTheLimitAndT
     EXPECT_NE(drawn(1), unmoved);
     EXPECT_EQ(drawn(2), unmoved) << "the third would keep more than the limit";
     EXPECT_EQ(drawn(2), unmoved);
-    EXPECT_EQ(TestLog::TakeWarnings(),
-              List<std::string>{"The mesh of \"Shape\" is drawn unmoved by its morph targets while " +
-                                ToString(2 * vertices) +
-                                " vertices of morphed meshes are kept, the most that all renderers keep at once "
-                                "(morphedVertices)."});
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        List<std::string>{"The mesh of \"Shape\" is drawn unmoved by its morph targets: its " + ToString(vertices) +
+                          " vertices would take those of the morphed meshes that all renderers keep past " +
+                          ToString(2 * vertices) + ", the most that they keep at once (morphedVertices)."});
     // Those of a renderer that goes make room for others.
     DestroyNow(Scenes::Find("Cubes")->GetTransform()->Child(0)->Object());
     EXPECT_NE(drawn(1), unmoved);
