@@ -570,6 +570,7 @@ def stretched():
     keep_scale(bent_by(bpy.data.objects["Flipped"], "Flip", (0, 0, -4), (0, 0, 4), 30), (-1, 1, 1))
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_stretched.glb"))
 
+
 def ramp(u, v):
     """White whose opacity runs from 0 to 1 across the picture."""
     return (1, 1, 1, u)

@@ -72,8 +72,9 @@ void main() {
     vec4 local = vec4(position, 1.0);
     vec3 localNormal = normal;
     vec3 localTangent = tangent.xyz;
+    float toWorldHandedness = uHandedness(mat3(uToWorld));
     // Which way the bitangent runs from the normal and the tangent, as the mirrors that turn them turn it.
-    float handedness = uHandedness(mat3(uToWorld));
+    float handedness = toWorldHandedness;
     if (uSkinned) {
         // A skin that mirrors is drawn in the order that it turns its corners to, and its normals go with them.
         mat4 skin = weights.x * uJoint(joints.x) + weights.y * uJoint(joints.y) + weights.z * uJoint(joints.z) +
@@ -85,7 +86,7 @@ void main() {
     }
     vec4 world = uToWorld * local;
     // An object that mirrors is drawn with its corners' order turned back, so its normals are turned back too.
-    vNormal = uHandedness(mat3(uToWorld)) * (uCofactors(mat3(uToWorld)) * localNormal);
+    vNormal = toWorldHandedness * (uCofactors(mat3(uToWorld)) * localNormal);
     vTangent = uGeometry ? vec4(mat3(uToWorld) * localTangent, tangent.w * handedness) : vec4(0.0);
     vColor = uGeometry ? color : vec4(1.0);
     vPosition = world.xyz;
