@@ -22,13 +22,13 @@ traced() {
 }
 
 # docs/grid-battle.md builds the game file by file: each block under a file's name must be that file as it stands, and
-# every file of the game but its README must have one.
+# every file of the game but its README and the painted frame must have one. The frame is the real-time battle's.
 python3 - "$game" "$(dirname "$0")/../../docs/grid-battle.md" <<'PY' || fail "docs/grid-battle.md and the game differ"
 import os, re, sys
 game, page = sys.argv[1], open(sys.argv[2]).read()
 shown = dict(re.findall(r"\*\*`([^`]+)`\*\*\n\n```[a-z]*\n(.*?)```", page, re.S))
 files = {os.path.relpath(os.path.join(folder, name), game) for folder, _, names in os.walk(game) for name in names}
-files.discard("README.md")
+files -= {"README.md", "skins/chosen.png"}
 wrong = sorted(path for path in files | shown.keys() if path not in shown or path not in files or
                open(os.path.join(game, path)).read() != shown[path])
 for path in wrong:
@@ -36,6 +36,9 @@ for path in wrong:
                                     " is not in the game" if path not in files else " differs"), file=sys.stderr)
 sys.exit(1 if wrong else 0)
 PY
+
+cmp -s "$game/skins/chosen.png" "$game/../real-time-battle/skins/chosen.png" ||
+    fail "skins/chosen.png is not the real-time battle's frame"
 
 play first --headless --trace events,ai
 traced first
@@ -99,6 +102,31 @@ done
 grep -q '^frame 1800: box "Battle menu"' "$work/again.log" && grep -q '^frame 1800: Aila stands at -1.5 0 -3 in the scene field' "$work/again.log" ||
     fail "Fight again does not begin the battle anew with Aila on her cell"
 grep -q '^\[info\] The game quit after' "$work/again.log" || fail "the title menu's Exit does not quit"
+# Return takes the chosen entry of a list, which wears an amber edge that the others lack: in the battle menu Move, and
+# Attack a row down; on the title menu "Fight again", and "Exit" a row down.
+{
+    cat "$game/playthrough.txt"
+    printf '%s\n' "10.9s screenshot $work/menu-move.png" "11.3s screenshot $work/menu-attack.png" \
+        "27.5s screenshot $work/title-again.png" '28s press Down 0.1s' "28.5s screenshot $work/title-exit.png"
+} >"$work/chosen.txt"
+input=$work/chosen.txt play chosen --headless --frames 1720
+pictures_pass "$work"/menu-move.png "$work"/menu-attack.png "$work"/title-again.png "$work"/title-exit.png <<'PY' ||
+import sys
+from picture import Picture
+
+amber = lambda colour: colour[0] > 200 and 150 < colour[1] < 220 and colour[2] < 130
+# The upper edge of each entry: in the battle menu at rows 73 and 109, on the title menu at rows 516 and 552.
+edges = {"menu": ((80, 250), (73, 109)), "title": ((360, 920), (516, 552))}
+wrong = []
+for path, chosen in zip(sys.argv[1:], (0, 1, 0, 1)):
+    (left, right), rows = edges["menu" if "menu-" in path else "title"]
+    lit = [Picture(path).count(left, row, right, row + 1, amber) > (right - left) // 2 for row in rows]
+    if lit != [i == chosen for i in range(2)]:
+        wrong.append(f"{path.rsplit('/', 1)[1]} has the amber edge on entries {lit}, where entry {chosen} is chosen")
+print("grid battle: " + "; ".join(wrong), file=sys.stderr) if wrong else None
+sys.exit(1 if wrong else 0)
+PY
+    fail "the chosen entry of a list does not stand out"
 # Drawn at frame 880, as Bo chooses his cell: the cells he can reach are pale and the chosen one is yellow.
 play drawn --headless --frames 880 --screenshot "$work/move.png"
 [[ $(wc -c <"$work/move.png") -gt 50000 ]] || fail "the screenshot is blank"
