@@ -35,13 +35,13 @@ saved() {
 }
 
 # docs/worked-quest.md builds the game file by file: each block under a file's name must be that file as it stands,
-# and every file of the game but its README must have one.
+# and every file of the game but its README and the painted frame must have one. The frame is the real-time battle's.
 python3 - "$game" "$(dirname "$0")/../../docs/worked-quest.md" <<'PY' || fail "docs/worked-quest.md and the game differ"
 import os, re, sys
 game, page = sys.argv[1], open(sys.argv[2]).read()
 shown = dict(re.findall(r"\*\*`([^`]+)`\*\*\n\n```[a-z]*\n(.*?)```", page, re.S))
 files = {os.path.relpath(os.path.join(folder, name), game) for folder, _, names in os.walk(game) for name in names}
-files.discard("README.md")
+files -= {"README.md", "skins/chosen.png"}
 wrong = sorted(path for path in files | shown.keys() if path not in shown or path not in files or
                open(os.path.join(game, path)).read() != shown[path])
 for path in wrong:
@@ -49,6 +49,9 @@ for path in wrong:
                                     " is not in the game" if path not in files else " differs"), file=sys.stderr)
 sys.exit(1 if wrong else 0)
 PY
+
+cmp -s "$game/skins/chosen.png" "$game/../real-time-battle/skins/chosen.png" ||
+    fail "skins/chosen.png is not the real-time battle's frame"
 
 play first --headless
 saved first
@@ -66,6 +69,26 @@ grep -q '^frame 120: Hero stands at 2.09[0-9]* 0.90[0-9]* -2.99[0-9]* in the sce
     fail "Continue did not bring the hero back beside Oda"
 grep -q 'step 0 goes on to step 1$' "$work/continued.log" || fail "Oda does not thank the hero after Continue"
 [[ $(grep -c '^frame 210: box ' "$work/continued.log") == 1 ]] || fail "a box lies beside Oda's thanks after Continue"
+# On that title menu, the entry that Return takes wears an amber edge that the others lack: Continue first, and New Game
+# a row down.
+cp -r "$work/first" "$work/chosen"
+printf '%s\n' "0.3s screenshot $work/title-continue.png" '0.35s press Down 0.1s' "0.6s screenshot $work/title-new.png" \
+    >"$work/chosen.txt"
+input=$work/chosen.txt play chosen --headless --frames 40
+pictures_pass "$work/title-continue.png" "$work/title-new.png" <<'PY' || fail "the chosen entry of the title menu does not stand out"
+import sys
+from picture import Picture
+
+amber = lambda colour: colour[0] > 200 and 150 < colour[1] < 220 and colour[2] < 130
+wrong = []
+for path, chosen in zip(sys.argv[1:], (0, 1)):
+    # The upper edge of each of the three entries, Continue, New Game and Exit.
+    lit = [Picture(path).count(80, row, 250, row + 1, amber) > 85 for row in (73, 109, 145)]
+    if lit != [i == chosen for i in range(3)]:
+        wrong.append(f"{path.rsplit('/', 1)[1]} has the amber edge on entries {lit}, where entry {chosen} is chosen")
+print("herb errand: " + "; ".join(wrong), file=sys.stderr) if wrong else None
+sys.exit(1 if wrong else 0)
+PY
 # Drawn in the shed, by the pots, and at its last frame, where Oda thanks the hero a second and a half after she was
 # asked: neither shows the sky, and the thanks' Ok has its text within the button, clear of the box's lower edge.
 { cat "$game/playthrough.txt"; echo "600 screenshot $work/shed.png"; } >"$work/drawn.txt"
