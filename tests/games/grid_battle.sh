@@ -114,13 +114,11 @@ pictures_pass "$work"/menu-move.png "$work"/menu-attack.png "$work"/title-again.
 import sys
 from picture import Picture
 
-amber = lambda colour: colour[0] > 200 and 150 < colour[1] < 220 and colour[2] < 130
 # The upper edge of each entry: in the battle menu at rows 73 and 109, on the title menu at rows 516 and 552.
-edges = {"menu": ((80, 250), (73, 109)), "title": ((360, 920), (516, 552))}
+edges = {"menu": (80, 250, (73, 109)), "title": (360, 920, (516, 552))}
 wrong = []
 for path, chosen in zip(sys.argv[1:], (0, 1, 0, 1)):
-    (left, right), rows = edges["menu" if "menu-" in path else "title"]
-    lit = [Picture(path).count(left, row, right, row + 1, amber) > (right - left) // 2 for row in rows]
+    lit = Picture(path).chosen_edges(*edges["menu" if "menu-" in path else "title"])
     if lit != [i == chosen for i in range(2)]:
         wrong.append(f"{path.rsplit('/', 1)[1]} has the amber edge on entries {lit}, where entry {chosen} is chosen")
 print("grid battle: " + "; ".join(wrong), file=sys.stderr) if wrong else None

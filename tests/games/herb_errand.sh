@@ -79,11 +79,10 @@ pictures_pass "$work/title-continue.png" "$work/title-new.png" <<'PY' || fail "t
 import sys
 from picture import Picture
 
-amber = lambda colour: colour[0] > 200 and 150 < colour[1] < 220 and colour[2] < 130
 wrong = []
 for path, chosen in zip(sys.argv[1:], (0, 1)):
     # The upper edge of each of the three entries, Continue, New Game and Exit.
-    lit = [Picture(path).count(80, row, 250, row + 1, amber) > 85 for row in (73, 109, 145)]
+    lit = Picture(path).chosen_edges(80, 250, (73, 109, 145))
     if lit != [i == chosen for i in range(3)]:
         wrong.append(f"{path.rsplit('/', 1)[1]} has the amber edge on entries {lit}, where entry {chosen} is chosen")
 print("herb errand: " + "; ".join(wrong), file=sys.stderr) if wrong else None

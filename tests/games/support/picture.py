@@ -40,3 +40,9 @@ class Picture:
     def count(self, left, top, right, bottom, test, stride=1):
         """How many pixels of the rectangle, from (left, top) to before (right, bottom), pass `test` (a colour)."""
         return sum(1 for y in range(top, bottom, stride) for x in range(left, right, stride) if test(self.colour(x, y)))
+
+    def chosen_edges(self, left, right, rows):
+        """For each row, whether most of it from `left` to before `right` is the amber edge of the examples' skin for
+        the chosen entry of a list: the row of each entry's upper edge tells which entry is chosen."""
+        amber = lambda colour: colour[0] > 200 and 150 < colour[1] < 220 and colour[2] < 130
+        return [self.count(left, row, right, row + 1, amber) > (right - left) // 2 for row in rows]
