@@ -59,6 +59,23 @@ play second --headless
 saved second
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs saved differently"
 
+# Once the errand is done the game goes back to its title menu, alone on the screen, in a scene of its own: Continue
+# brings the hero back beside Oda, whose thanks lead to the title menu again, and its Exit then quits.
+{
+    cat "$game/playthrough.txt"
+    printf '%s\n' '27s boxes' '28s press Return' '30s where' '30.5s press Return' '31.5s press Return' \
+        '34s boxes' '34.5s press Down 0.1s' '+30 press Down 0.1s' '+30 press Return'
+} >"$work/title.txt"
+input=$work/title.txt play title --headless --frames 2400 --trace events
+[[ $(grep -c 'step 11 (ExitGameStep) runs' "$work/title.log") == 2 ]] ||
+    fail "the errand done, or Oda's thanks after Continue, do not go back to the title menu"
+for frame in 1620 2040; do
+    [[ $(grep -c "^frame $frame: box " "$work/title.log") == 1 ]] || fail "the title menu is not alone at frame $frame"
+done
+grep -q '^frame 1800: Hero stands at 2.09[0-9]* 0.90[0-9]* -2.99[0-9]* in the scene garden' "$work/title.log" ||
+    fail "Continue on the title menu does not bring the hero back beside Oda"
+grep -q '^\[info\] The game quit after' "$work/title.log" || fail "the title menu's Exit does not quit"
+
 # Started again on the first run's save, the title menu offers Continue first, which the game without a save leaves
 # out: it brings the hero back beside Oda with the quest finished, so that she thanks him again, in her box alone where
 # the load's notice without a text lay under it.
