@@ -29,7 +29,8 @@ def code():
                 text = file.read_text()
                 words.update(WORD.findall(text))
                 tests.update(f"{suite}.{name}" for suite, name in TEST.findall(text))
-    files = {file.name for file in ROOT.rglob("*") if ".git" not in file.parts and "build" not in file.parts}
+    # The tree's own .git and build folders are left out, not a folder of those names above the checkout.
+    files = {file.name for file in ROOT.rglob("*") if file.relative_to(ROOT).parts[0] not in (".git", "build")}
     return words, tests, files
 
 

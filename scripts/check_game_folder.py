@@ -88,6 +88,8 @@ def documented_default(meaning, name):
 
 
 def reader_problems(found, table):
+    for function in sorted(set(found) - set(ROWS)):
+        yield READER, f"{function} allows keys with AllowOnly, but this check's ROWS gives no row of the page for them"
     for function, row in ROWS.items():
         if function not in found:
             yield READER, f"{function} allows no keys with AllowOnly, which this check reads"
