@@ -33,7 +33,7 @@ QARN_CLASS(FoundObjectLists, Managed) {
 QARN_CLASS(BaseEvent, BaseNode) {
     QARN_STORED(startIndex, step, destroyModels, model, audioClip);
     QARN_HOLDS(starter, calledEvent, camera, variableHandler, selectedData, foundObjects, guiBox, waitStep,
-               continueSteps, initialCamParent, outermost);
+               continueSteps, initialCamParent, outermost, waitingStart);
     QARN_MEANS(startIndex, "The index in `step` of the step the event starts with; -1 ends it at once.");
     QARN_MEANS(step, "The event's steps, which name each other by their index in this list.");
     QARN_MEANS(destroyModels,
@@ -144,6 +144,8 @@ void BaseEvent::StartEvent() {
     callsTooDeep = false;
     callsPerFrameTold = false;
     runDepthTold = false;
+    callWaits = false;
+    waitingStart = nullptr;
     currentStep = startIndex;
     playerBlocks = 0;
     cameraBlocks = 0;
@@ -362,6 +364,7 @@ void BaseEvent::StepFinished(int next) {
 void BaseEvent::GoOn(int next, bool tail) {
     currentStep = next;
     if (!RunMayNest()) {
+        TellRunTooDeep(HasStep(currentStep) ? "its step " + ToString(currentStep) + " runs" : "it goes on");
         WaitForNextTick();
         return;
     }
@@ -492,7 +495,9 @@ void BaseEvent::SetNextStep(int next) {
 }
 
 void BaseEvent::Tick(float delta) {
-    if (calledEvent) {
+    if (callWaits && calledEvent) {
+        StartWaitingCall();
+    } else if (calledEvent) {
         calledEvent->Tick(delta);
     } else if (timeRunning) {
         TickWait(delta);
@@ -618,24 +623,39 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
         GoOnAfterCall(last);
         return;
     }
-    // Past the frame's bounds the calling step runs again on the next tick.
-    currentStep = calling;
-    auto& counting = outermost ? *outermost : *this;
-    if (!RunMayNest()) {
-        WaitForNextTick();
-        return;
-    }
-    if (!counting.TakeFrameCall()) {
-        TellCallWaits(counting, asset->Name());
-        WaitForNextTick();
-        return;
-    }
-    currentStep = next;
     event->Load(asset);
     event->callDepth = callDepth + 1;
     event->outermost = outermost ? outermost : Ref<BaseEvent>(this);
     calledEvent = event;
     Share(event, sharing);
+    if (!CallMayStart(calling)) {
+        // Past the frame's bounds the call waits for the next tick with what its step gave it: the step does not run
+        // again. As after a deferred step, the budget starts anew there.
+        stepCounter = 0;
+        callWaits = true;
+        waitingStart = startingObject;
+        return;
+    }
+    StartCalled(startingObject, last);
+}
+
+bool BaseEvent::CallMayStart(int calling) {
+    const std::string& called = calledEvent->name;
+    if (!RunMayNest()) {
+        TellRunTooDeep(HasStep(calling) ? "its step " + ToString(calling) + " calls \"" + called + "\""
+                                        : "its call of \"" + called + "\" is made");
+        return false;
+    }
+    auto& counting = outermost ? *outermost : *this;
+    if (!counting.TakeFrameCall()) {
+        TellCallWaits(counting, called);
+        return false;
+    }
+    return true;
+}
+
+void BaseEvent::StartCalled(Ref<Managed> startingObject, bool last) {
+    const auto event = calledEvent;
     callEnd = last ? CallEnd::Awaited : CallEnd::None;
     event->StartEvent(this, startingObject);
     const bool handedBack = callEnd == CallEnd::HandedBack;
@@ -645,19 +665,26 @@ void BaseEvent::Call(Ref<BaseEvent> event, Ref<QarnEventAsset> asset, Ref<Manage
     }
 }
 
-bool BaseEvent::RunMayNest() {
-    const int deepest = Engine::DepthInForce(Engine::Depth::EventRun);
-    if (runsInProgress < deepest) {
-        return true;
+void BaseEvent::StartWaitingCall() {
+    if (!CallMayStart(-1)) {
+        return;
     }
+    callWaits = false;
+    StartCalled(std::exchange(waitingStart, nullptr), /*last=*/false);
+}
+
+bool BaseEvent::RunMayNest() {
+    return runsInProgress < Engine::DepthInForce(Engine::Depth::EventRun);
+}
+
+void BaseEvent::TellRunTooDeep(const std::string& deferred) {
     if (auto& telling = outermost ? *outermost : *this; !telling.runDepthTold) {
         telling.runDepthTold = true;
-        LogWarning("The event " + Describe() + " runs steps more than " + ToString(deepest) +
+        LogWarning("The event " + Describe() + " runs steps more than " +
+                   ToString(Engine::DepthInForce(Engine::Depth::EventRun)) +
                    " deep (eventRunDepth), each within the finish of a step or the end of a called event before it; " +
-                   (HasStep(currentStep) ? "its step " + ToString(currentStep) + " runs" : "it goes on") +
-                   " at the next frame.");
+                   deferred + " at the next frame.");
     }
-    return false;
 }
 
 bool BaseEvent::TakeFrameCall() {

@@ -322,9 +322,21 @@ private:
     CallEnd callEnd = CallEnd::None;
     /// The exit after a call that did not start the called event: handed back where `last`.
     void GoOnAfterCall(bool last);
-    /// Whether a run of steps may begin inside those in progress; false past `eventRunDepth`, said once for the run of
-    /// the outermost event, and the current step then runs on the next tick.
-    bool RunMayNest();
+    /// Whether a run of steps may begin inside those in progress: false past `eventRunDepth`.
+    static bool RunMayNest();
+    /// Says, once for the run of the outermost event, that a run went past `eventRunDepth`, with `deferred`, what
+    /// then happens at the next frame.
+    void TellRunTooDeep(const std::string& deferred);
+    /// Whether `calledEvent`, which the step `calling` calls, may start within this frame's bounds.
+    bool CallMayStart(int calling);
+    /// Starts `calledEvent`, handing its end back to the run where `last` and nothing follows that end.
+    void StartCalled(Ref<Managed> startingObject, bool last);
+    /// At the tick after a call waited: starts the called event with the starting object that its step gave.
+    void StartWaitingCall();
+    /// A call waits for the next tick past the frame's bounds: `calledEvent` is loaded and shares what its step
+    /// asked, and starts with `waitingStart` then.
+    bool callWaits = false;
+    Ref<Managed> waitingStart;
     /// Runs of steps in progress, of all events, one inside another.
     static inline int runsInProgress = 0;
     bool runDepthTold = false;

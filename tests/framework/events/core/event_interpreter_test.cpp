@@ -735,6 +735,40 @@ TEST_F(EventInterpreterTest, CallsThatFanOutWaitPastTheFramesBoundAndAllRunInThe
     });
 }
 
+// A call that waits for the next frame starts its event there with what its step gave it: the step neither runs again
+// nor goes on to itself in the play trace.
+TEST_F(EventInterpreterTest, ACallThatWaitsForTheNextFrameStartsItsEventThereWithoutRunningItsStepAgain) {
+    Start();
+    const auto entries = FanningOut(1);
+    ForEachSetting(&Engine::InputLimits::eventCallsPerFrame, {1}, [&](int) {
+        Qarn::Game()->Variables()->Set("count", 0.0f);
+        auto event = BuildEvent<GameEvent>(entries[0]->eventAsset->Get());
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        event->StartEvent(nullptr, nullptr);
+        EXPECT_EQ(Global("count"), 1);
+        Engine::Time::Advance(0.1F);
+        event->Tick(0.1F);
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(Global("count"), 2);
+        EXPECT_FALSE(event->Executing());
+        EXPECT_EQ(TestLog::TakeWarnings().Count(), 1);
+        const std::string of = "trace event " + event->Describe() + ": ";
+        List<std::string> callers;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with(of)) {
+                callers.Add(line);
+            }
+        }
+        EXPECT_EQ(callers, (List<std::string>{
+                               of + "step 0 (CallGlobalEventStep) runs",
+                               of + "step 0 goes on to step 1",
+                               of + "step 1 (CallGlobalEventStep) runs",
+                               of + "step 1 goes on to step -1",
+                               of + "the event ends",
+                           }));
+    });
+}
+
 // Thirty-two levels would make 2^32 calls in one frame. Where each end is the last act of its event, none runs inside
 // another and the first frame makes the 100,000 calls of the default `eventCallsPerFrame`; where the leaf's step may
 // do more after the end, each next call runs inside the end before it, and the runs stop at the depth of the
