@@ -10,7 +10,7 @@ import re
 import sys
 from pathlib import Path
 
-from check_limits import constants
+from check_limits import struct_defaults
 
 ROOT = Path(__file__).resolve().parent.parent
 READER = "src/engine/runtime/game_file.cpp"
@@ -31,7 +31,6 @@ READ = re.compile(r'(?:\.(?:Read|At|Find)\(|\b(?:ReadChoice|ReadLimit|ReadList)\
 CHOICES = re.compile(r'ReadChoice\(\w+, "(\w+)", [^{]*\{([^}]*)\}\)')
 # The keys that a function reads from a list of them, as the sections handed on whole.
 LOOPED = re.compile(r"for \(const char\* \w+ : \{([^}]*)\}\)")
-FIELD = re.compile(r"^\s*(?:std::)?\w+\s+(\w+)\s*=\s*([^;]+);", re.M)
 NUMBER = re.compile(r"\d{1,3}(?:,\d{3})+|\d+")
 
 
@@ -57,23 +56,6 @@ def rows():
     for keys, meaning in re.findall(r"^\| ([^|]+) \| (.*) \|$", table, re.M):
         for key in re.findall(r"`(\w+)`", keys):
             found[key] = meaning
-    return found
-
-
-def model_limits():
-    """Each model limit with its default, as the struct gives it (`256 << 20`, `20000`, a constant of the sources)."""
-    text = (ROOT / MODEL_LIMITS).read_text()
-    body = text[text.index("struct ModelLimits {"):]
-    body = body[:body.index("\n};")]
-    found = {}
-    named = constants()
-    for name, value in FIELD.findall(body):
-        if len(named.get(value, ())) == 1:
-            found[name] = next(iter(named[value]))
-            continue
-        if not re.fullmatch(r"[\d\s<*+()]+", value):
-            sys.exit(f"{MODEL_LIMITS}: the default of {name}, {value}, is not a number that this check reads")
-        found[name] = eval(value, {"__builtins__": {}})
     return found
 
 
@@ -111,7 +93,7 @@ def reader_problems(found, table):
 
 
 def model_problems(found, table):
-    limits = model_limits()
+    limits = struct_defaults(MODEL_LIMITS, "ModelLimits")
     allowed = found.get("ReadModelLimits", ([], set(), {}))[0]
     for name in sorted(set(limits) - set(allowed)):
         yield READER, f"ReadModelLimits does not read the model limit `{name}` ({MODEL_LIMITS}) from game.json"

@@ -18,17 +18,23 @@ CONSTANT = re.compile(r"\bconstexpr [\w:]+ (k[A-Z]\w*) = ([^;]+);")
 UNITS = {"KiB": 1 << 10, "MiB": 1 << 20, "GiB": 1 << 30}
 
 
-def defaults():
-    """Each limit's default as the struct gives it, a number written with `std::size_t{1} << 16`, `100'000` or `*`."""
-    text = (ROOT / HEADER).read_text()
-    body = text[text.index("struct InputLimits {"):]
+def number(value):
+    """A number as the sources write it (`std::size_t{1} << 16`, `100'000`, `4 << 20`), or None for any other text."""
+    plain = re.sub(r"std::\w+\{(\d+)\}", r"\1", value).replace("'", "")
+    return eval(plain, {"__builtins__": {}}) if re.fullmatch(r"[\d\s<*+()]+", plain) else None
+
+
+def struct_defaults(header, struct):
+    """Each field's default as a struct of the sources gives it: a number, or a constant of the sources."""
+    text = (ROOT / header).read_text()
+    body = text[text.index(f"struct {struct} {{"):]
     body = body[:body.index("\n};")]
+    named = constants()
     found = {}
     for name, value in FIELD.findall(body):
-        plain = re.sub(r"std::\w+\{(\d+)\}", r"\1", value).replace("'", "")
-        if not re.fullmatch(r"[\d\s<*+()]+", plain):
-            sys.exit(f"{HEADER}: the default of {name}, {value}, is not a number that this check reads")
-        found[name] = eval(plain, {"__builtins__": {}})
+        found[name] = next(iter(named[value])) if len(named.get(value, ())) == 1 else number(value)
+        if found[name] is None:
+            sys.exit(f"{header}: the default of {name}, {value}, is not a number that this check reads")
     return found
 
 
@@ -50,8 +56,8 @@ def constants():
     for file in sorted((ROOT / "src").rglob("*")):
         if file.suffix in (".h", ".cpp"):
             for name, value in CONSTANT.findall(file.read_text()):
-                if re.fullmatch(r"[\d\s<*+()']+", value):
-                    found.setdefault(name, set()).add(eval(value.replace("'", ""), {"__builtins__": {}}))
+                if (value := number(value)) is not None:
+                    found.setdefault(name, set()).add(value)
     return found
 
 
@@ -70,7 +76,7 @@ def constant_problems():
 
 
 def main():
-    limits, rows = defaults(), table()
+    limits, rows = struct_defaults(HEADER, "InputLimits"), table()
     problems = [f"{PAGE}: `{name}` is listed {count} times" for name in limits
                 if (count := [row[0] for row in rows].count(name)) > 1]
     problems += [f"{PAGE}: the table of limits has no row for `{name}` ({HEADER})" for name in limits
