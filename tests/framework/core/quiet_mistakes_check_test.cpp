@@ -3,10 +3,15 @@
 #include <map>
 #include <random>
 
+#include "engine/render/texture.h"
 #include "engine/storage/input_limits.h"
+#include "framework/core/assets/asset_source.h"
 #include "framework/core/startup/project_check.h"
 #include "framework/core/startup/section_names_check.h"
+#include "framework/core/startup/silent_settings.h"
 #include "framework/core/startup/text_codes_check.h"
+#include "framework/settings/registries/languages_settings.h"
+#include "framework/values/variables/language.h"
 #include "support/framework_test.h"
 #include "support/growth.h"
 
@@ -719,6 +724,9 @@ TEST_F(QuietMistakesCheckTest, AComponentsNumberThatPlayTakesOtherwiseThanMeantI
          "Camera.fieldOfView: the field of view is 0.8 degrees, a sliver; if that is in radians, as a model file "
          "writes angles, it is written 46 here"},
         {R"({"class": "Camera", "fieldOfView": 4})", ""},
+        // A narrow view or spot written in whole degrees is meant so: radians are seldom whole.
+        {R"({"class": "Camera", "fieldOfView": 2})", ""},
+        {R"({"class": "Light", "kind": 2, "spotAngle": 3})", ""},
         {R"({"class": "Light", "kind": 2, "spotAngle": 0.5})",
          "Light.spotAngle: the spot's opening is 0.5 degrees, a sliver; if that is in radians, as a model file writes "
          "angles, it is written 29 here"},
@@ -1449,8 +1457,8 @@ TEST_F(QuietMistakesCheckTest, ALanguageWithoutANameIsTold) {
                second + "</1></data></_subarrays></languagesSettings>";
     };
     const std::string says =
-        "[warning] data/languagesSettings.xml:1:%c: data[1].name: language 1 has no name, so the "
-        "menu that offers the languages shows an empty choice for it";
+        "[warning] data/languagesSettings.xml:1:%c: data[1].name: language 1 has no name and no icon, "
+        "so the menu that offers the languages shows an empty choice for it";
     const std::pair<std::string, List<std::string>> cases[] = {
         {"<_string><name><![CDATA[Deutsch]]></name></_string>", {}},
         {"<_string><name><![CDATA[ ]]></name></_string>", {Text::Replace(says, "%c", "108")}},
@@ -1461,6 +1469,19 @@ TEST_F(QuietMistakesCheckTest, ALanguageWithoutANameIsTold) {
         game.kinds = {{"languagesSettings", languages(second)}};
         EXPECT_EQ(Check(game), told) << second;
     }
+}
+
+// The menu of languages shows a language by its icon too: a flag alone is a choice that the player sees.
+TEST_F(QuietMistakesCheckTest, ALanguageOfAnIconAloneIsNotTold) {
+    auto languages = Make<LanguagesSettings>();
+    auto flag = Make<Language>("");
+    flag->icon = Make<AssetSource<Engine::Texture>>(Make<Engine::Texture>(4, 4));
+    languages->data = {Make<Language>("English"), flag, Make<Language>("")};
+    const List<SilentSetting> found = SilentSettingsOf(*languages);
+    ASSERT_EQ(found.Count(), 1);
+    ASSERT_EQ(found[0].below.Count(), 1);
+    EXPECT_EQ(found[0].below[0].key, "data");
+    EXPECT_EQ(found[0].below[0].index, 2);
 }
 
 // A text for a language past the game's never shows, in a game of one language too.

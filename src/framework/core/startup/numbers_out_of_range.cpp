@@ -110,7 +110,12 @@ void TaskAwaitingItself(QuestTaskSetting& task, List<SilentSetting>& found) {
     }
 }
 
-/// An angle in degrees as small as one in radians most likely is one, as a model file writes angles.
+/// An angle in degrees as small as one in radians, and not whole as a narrow view written in degrees is, most likely is
+/// one in radians, as a model file writes angles.
+bool LooksLikeRadians(float degrees) {
+    return degrees > 0 && degrees <= Math::kPi && degrees != std::floor(degrees);
+}
+
 std::string AsIfRadians(const std::string& what, float degrees) {
     return what + " is " + ToString(degrees) + " degrees, a sliver; if that is in radians, as a model file writes " +
            "angles, it is written " + ToString(Math::Round(degrees * Math::kRadiansToDegrees)) + " here";
@@ -126,7 +131,7 @@ void CameraView(const Engine::Camera& camera, List<SilentSetting>& found) {
                            " degrees, and a camera sees an angle above 0 and below 180: " +
                            (camera.fieldOfView <= 0 ? "it shows nothing" : "it shows what another angle shows") +
                            "; 60 is usual"});
-    } else if (camera.fieldOfView <= Math::kPi) {
+    } else if (LooksLikeRadians(camera.fieldOfView)) {
         found.Add({.key = "fieldOfView", .says = AsIfRadians("the field of view", camera.fieldOfView)});
     }
     if (camera.nearClip <= 0) {
@@ -159,7 +164,7 @@ void LightReach(const Engine::Light& light, List<SilentSetting>& found) {
         found.Add({.key = "spotAngle",
                    .says = "the spot's opening is " + ToString(light.spotAngle) +
                            " degrees, so the spot light reaches nothing"});
-    } else if (light.kind == Engine::LightKind::Spot && light.spotAngle <= Math::kPi) {
+    } else if (light.kind == Engine::LightKind::Spot && LooksLikeRadians(light.spotAngle)) {
         found.Add({.key = "spotAngle", .says = AsIfRadians("the spot's opening", light.spotAngle)});
     }
 }

@@ -135,14 +135,17 @@ void KeySource(const InputKey& key, List<SilentSetting>& found) {
     }
 }
 
-/// The language menu lists the languages by their names.
+/// The language menu lists the languages by their names and icons: one of an icon alone, a flag, is shown as meant.
 void UnnamedLanguages(const LanguagesSettings& languages, List<SilentSetting>& found) {
     for (int index = 0; index < languages.data.Count(); ++index) {
-        if (languages.data[index] && Text::Trim(languages.data[index]->name).empty()) {
-            found.Add({.below = {{"data", index}},
-                       .key = "name",
-                       .says = "language " + ToString(index) +
-                               " has no name, so the menu that offers the languages shows an empty choice for it"});
+        const Ref<Language>& language = languages.data[index];
+        if (language && Text::Trim(language->name).empty() && !(language->icon && language->icon->HasAsset())) {
+            found.Add(
+                {.below = {{"data", index}},
+                 .key = "name",
+                 .says =
+                     "language " + ToString(index) +
+                     " has no name and no icon, so the menu that offers the languages shows an empty choice for it"});
         }
     }
 }
