@@ -128,7 +128,10 @@ public:
         }
     }
 
-    void RemoveAt(int index) { Remove(list.GetOr(index)); }
+    void RemoveAt(int index) {
+        CloseGaps();
+        Remove(list.GetOr(index));
+    }
 
     void Clear() {
         dictionary.Clear();

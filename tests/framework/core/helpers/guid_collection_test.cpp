@@ -82,7 +82,8 @@ List<int> Labels(const List<Ref<Tagged>>& members) {
 }
 
 // Two worlds of twin members go through the same random steps: one collection takes each removal out at once, the
-// other notes them while it leaves gaps. Members are added twice, renamed behind the collection's back and inserted.
+// other notes them while it leaves gaps. Members are added twice, renamed behind the collection's back, inserted and
+// taken out by their place.
 TEST(GUIDCollectionTest, RemovalsNotedWhileGapsAreLeftLeaveWhatRemovingEachAtOnceLeaves) {
     std::mt19937 random(11);
     for (int round = 0; round < 200; ++round) {
@@ -99,7 +100,7 @@ TEST(GUIDCollectionTest, RemovalsNotedWhileGapsAreLeftLeaveWhatRemovingEachAtOnc
         for (int step = 0; step < 60; ++step) {
             const int i = pick();
             const std::string where = "round " + std::to_string(round) + " step " + std::to_string(step);
-            switch (random() % 9) {
+            switch (random() % 10) {
                 case 0:
                 case 1:
                     atOnce.Add(own[i]);
@@ -128,6 +129,12 @@ TEST(GUIDCollectionTest, RemovalsNotedWhileGapsAreLeftLeaveWhatRemovingEachAtOnc
                     const int j = pick();
                     own[i]->SetGUID(own[j]->GUID());
                     twins[i]->SetGUID(twins[j]->GUID());
+                    break;
+                }
+                case 8: {
+                    const int at = static_cast<int>(random() % (atOnce.Count() + 1));
+                    atOnce.RemoveAt(at);
+                    noted.RemoveAt(at);
                     break;
                 }
                 default: {

@@ -194,6 +194,53 @@ TEST_F(InventoryTest, RemovingAnItemTypeTakesTimeInProportionToTheEntries) {
     EXPECT_EQ(inventory->Items()->GetCount(0), held);
 }
 
+// Removing a type leaves gaps in the entries until its last entry has gone; whatever a change's listener reads, as a
+// quest task counts what is held, must see every entry taken out so far and none after.
+TEST_F(InventoryTest, WhatReadsTheEntriesBetweenTheRemovalsOfATypeSeesThemTakenOutOneByOne) {
+    auto types = Make<ItemTypesSettings>();
+    types->data = {Make<ItemType>(), Make<ItemType>()};
+    SetData(SettingsKind::ItemTypesSettings, types);
+    AddItem(Type::Add, -1)->itemType = 1;  // Item 0 stays; item 1 is of the type removed.
+    StartWith(Type::Add, -1);
+    struct Case {
+        std::string reader;
+        std::function<std::string(Ref<ItemInventory>)> read;
+        List<std::string> seen;
+    };
+    auto quantities = [](const List<Ref<IInventoryShortcut>>& entries) {
+        std::string text;
+        for (auto entry : entries) {
+            text += std::to_string(entry->Quantity()) + " ";
+        }
+        return text;
+    };
+    List<Case> cases = {
+        {"Count", [](auto items) { return std::to_string(items->Count()); }, {"3", "2", "1"}},
+        {"GetCount", [](auto items) { return std::to_string(items->GetCount(1)); }, {"9", "5", "0"}},
+        {"Get",
+         [](auto items) { return items->Get(1) ? std::to_string(items->Get(1)->Quantity()) : "-"; },
+         {"4", "5", "-"}},
+        {"GetAll", [&](auto items) { return quantities(items->GetAll()); }, {"3 4 5 ", "3 5 ", "3 "}},
+    };
+    for (const auto& test : cases) {
+        inventory = Make<Inventory>();
+        for (auto [id, quantity] : List<std::pair<int, int>>{{1, 2}, {0, 3}, {1, 4}, {1, 5}}) {
+            inventory->Add(Make<ItemShortcut>(id, quantity), false, false, false);
+        }
+        List<std::string> seen;
+        List<int> told;
+        inventory->ContentChanged() += Bind(
+            inventory, [&](Ref<Inventory> changed, ItemDropType, int, int, int quantity, Ref<IShortcut>, bool, bool) {
+                told.Add(quantity);
+                seen.Add(test.read(changed->Items()));
+            });
+        inventory->RemoveItemType(0, false, false, true, false, false, false, false);
+        EXPECT_EQ(seen, test.seen) << test.reader;
+        EXPECT_EQ(told, (List<int>{-2, -4, -5})) << test.reader << ": the entries taken, in their order";
+        EXPECT_EQ(Quantities(inventory), (List<int>{3})) << test.reader;
+    }
+}
+
 TEST_F(InventoryTest, AShownNoticeNamesTheEntryAndItsTakerInItsTextAndTitle) {
     StartWith(Type::Add, -1);
     if (!Qarn::Game()->Combatants()) {
