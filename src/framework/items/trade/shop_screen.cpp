@@ -98,10 +98,10 @@ void ShopScreen::OnConstructed() {
     }
 
     auto scenes = Qarn::Game()->Scene();
-    const bool stored = setting->saveShop && !shopSceneID.empty();
-    if (stored) {
+    if (setting->saveShop && !shopSceneID.empty()) {
         shopData = scenes->GetShop(shopSceneID);
     }
+    const bool kept = static_cast<bool>(shopData);
     if (!shopData) {
         List<Ref<ShopWrapperShortcut>> stock;
         setting->GetItemList(stock);
@@ -127,7 +127,7 @@ void ShopScreen::OnConstructed() {
         AddToList(entry, &stacks);
     }
     if (itemList->Count() == 0 && PlayTrace::Events()) {
-        TraceNothingOffered(stored);
+        TraceNothingOffered(kept);
     }
 
     ChangeBlocks(1);
@@ -435,12 +435,21 @@ void ShopScreen::TraceNotBought(ShopWrapperShortcut& entry, const std::string& w
     }
 }
 
-void ShopScreen::TraceNothingOffered(bool stored) {
+void ShopScreen::TraceNothingOffered(bool kept) {
     const int offers = shopData->Items().Count();
-    const std::string why =
-        offers > 0 ? "none of its " + ToString(offers) + " offers names content that exists or fits its spaceLimit"
-        : stored   ? "the stock kept from an earlier visit (saveShop) is empty"
-                   : "its lists of offers are empty and its loot tables (lootID) gave nothing";
+    const int listed = setting->ListedOffers();
+    std::string why;
+    if (offers > 0) {
+        why = "none of its " + ToString(offers) + " offers names content that exists or fits its spaceLimit";
+    } else if (kept) {
+        why = "the stock kept from an earlier visit (saveShop) is empty";
+    } else if (listed > 0) {
+        why = "none of its " + ToString(listed) +
+              " listed offers passed its chance and variableCondition, and its loot tables (lootID) gave no item or "
+              "equipment";
+    } else {
+        why = "its lists of offers are empty and its loot tables (lootID) gave nothing";
+    }
     PlayTrace::Write("shop \"" + setting->GetName() + "\" for \"" + (combatant ? combatant->GetName() : std::string()) +
                      "\": offers nothing to buy, since " + why);
 }

@@ -149,9 +149,9 @@ private:
     // Trading
     void ChangeBlocks(int add);
     void StartPurchase(Ref<ShopWrapperShortcut> entry);
-    /// The play trace's line that the shop, as it opens, has nothing to offer, and why; `stored` tells that its stock
+    /// The play trace's line that the shop, as it opens, has nothing to offer, and why; `kept` tells that its stock
     /// was kept from an earlier visit.
-    void TraceNothingOffered(bool stored);
+    void TraceNothingOffered(bool kept);
     /// The play trace's line that the entry chosen to buy is not bought, and why.
     void TraceNotBought(ShopWrapperShortcut& entry, const std::string& why);
     /// The play trace's line that the entry is listed inactive, and why; told once for each entry until it shows

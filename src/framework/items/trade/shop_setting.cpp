@@ -136,6 +136,11 @@ void ShopSetting::GetItemList(List<Ref<ShopWrapperShortcut>>& list) {
     AddShopEntries(quest, list);
 }
 
+int ShopSetting::ListedOffers() const {
+    return item.Count() + weapon.Count() + armor.Count() + ability.Count() + combatant.Count() + aiBehaviour.Count() +
+           aiRuleset.Count() + craftingRecipe.Count() + quest.Count();
+}
+
 float ShopSetting::ExchangeCurrency(float money) {
     auto game = Qarn::Game();
     if (setExchangeRate) {

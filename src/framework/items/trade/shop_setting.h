@@ -73,6 +73,8 @@ public:
     std::string GetIconTextCode() override;
     /// Appends a freshly rolled stock.
     void GetItemList(List<Ref<ShopWrapperShortcut>>& list);
+    /// The entries of its nine lists of offers, each of which may put one offer into a stock.
+    int ListedOffers() const;
     /// Converts an amount of the first currency into the shop's.
     float ExchangeCurrency(float money);
 };

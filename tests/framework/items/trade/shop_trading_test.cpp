@@ -243,33 +243,52 @@ TEST_F(ShopTradingTest, TheTraceSaysWhyAChosenOfferIsNotBought) {
     Step(30);
 }
 
-// A shop that opens with nothing to buy says why, in the play trace, as it opens.
+// A shop that opens with nothing to buy says why, in the play trace, as it opens: a first visit to a shop that keeps
+// its stock rolls it anew like any other, and listed offers whose chance misses are not an empty list.
 TEST_F(ShopTradingTest, TheTraceSaysWhyAShopOffersNothingToBuy) {
     struct Case {
         const char* name;
         List<Ref<ShopItem>> offers;
+        bool saveShop;
+        int visits;
         std::string why;
     };
+    auto unlucky = Offer(0, 1);
+    unlucky->chance = 0;
     StartShop();
+    const std::string noOffers = "its lists of offers are empty and its loot tables (lootID) gave nothing";
     const List<Case> cases = {
-        {"no offers", {}, "its lists of offers are empty and its loot tables (lootID) gave nothing"},
-        {"an offer", {Offer(0, 1)}, ""},
+        {"no offers", {}, false, 1, noOffers},
+        {"an offer", {Offer(0, 1)}, false, 1, ""},
+        {"an offer whose chance misses",
+         {unlucky},
+         false,
+         1,
+         "none of its 1 listed offers passed its chance and variableCondition, and its loot tables (lootID) gave no "
+         "item or equipment"},
+        {"a kept stock's first visit", {}, true, 1, noOffers},
+        {"a kept stock's next visit", {}, true, 2, "the stock kept from an earlier visit (saveShop) is empty"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Qarn::Shops()->Get(0)->item = test.offers;
-        TestLog::TakeInfos();
-        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-        auto open = Open();
-        PlayTrace::Set(false, false);
-        const auto said = TestLog::TakeInfos().Filter(
-            [](const std::string& line) { return line.find("offers nothing") != std::string::npos; });
-        EXPECT_EQ(said, test.why.empty()
-                            ? List<std::string>{}
-                            : List<std::string>{"trace shop \"" + shop->GetName() + "\" for \"" + leader->GetName() +
-                                                "\": offers nothing to buy, since " + test.why});
-        open->Close();
-        Step(30);
+        Qarn::Shops()->Get(0)->saveShop = test.saveShop;
+        Qarn::Game()->Scene()->ClearShop("", false);
+        for (int visit = 1; visit <= test.visits; ++visit) {
+            TestLog::TakeInfos();
+            PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+            auto open = Open("market");
+            PlayTrace::Set(false, false);
+            const auto said = TestLog::TakeInfos().Filter(
+                [](const std::string& line) { return line.find("offers nothing") != std::string::npos; });
+            ASSERT_EQ(said.Count(), test.why.empty() ? 0 : 1);
+            if (visit == test.visits && !test.why.empty()) {
+                EXPECT_EQ(said[0], "trace shop \"" + shop->GetName() + "\" for \"" + leader->GetName() +
+                                       "\": offers nothing to buy, since " + test.why);
+            }
+            open->Close();
+            Step(30);
+        }
     }
 }
 
