@@ -123,6 +123,7 @@ void BattleComponent::OnFirstFrame() {
         EngineWrapper::Destroy(Object());
         return;
     }
+    TraceUntouchable();
     if (CheckAutoDestroy()) {
         return;
     }

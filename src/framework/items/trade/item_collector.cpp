@@ -231,6 +231,7 @@ void ItemCollector::OnFirstFrame() {
         StartCheck();
         return;
     }
+    TraceUntouchable();
     if (CheckAutoDestroy()) {
         return;
     }

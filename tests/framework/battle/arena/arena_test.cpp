@@ -61,6 +61,28 @@ TEST_F(ArenaTest, AnArenaRunsItsBattleToVictoryAndTellsItsStarterOnce) {
     EXPECT_EQ(starter->ended, 1);
 }
 
+// An arena is an interaction like any other: started by entering it, on an object that nothing can enter, the trace
+// says as its first frame comes that it can never start.
+TEST_F(ArenaTest, TheTraceTellsOfAnArenaStartedByEnteringThatNothingCanEnter) {
+    for (const bool collider : {false, true}) {
+        SCOPED_TRACE(collider ? "with a collider" : "bare");
+        auto arena = Arena();
+        arena->startType = EventStartType::TriggerEnter;
+        if (collider) {
+            arena->Object()->AddComponent<BoxCollider>()->isTrigger = true;
+        }
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Step(2);
+        PlayTrace::Set(false, false);
+        const auto said = TestLog::TakeInfos().Filter(
+            [](const std::string& line) { return line.find("can never start") != std::string::npos; });
+        EXPECT_EQ(said.Count(), collider ? 0 : 1);
+        Engine::Destroy(arena->Object());
+        Step();
+    }
+}
+
 // An arena that hosts battle after battle makes spots for each one; those of the last battle go when the next starts,
 // so the arena does not gather spots for ever.
 TEST_F(ArenaTest, BattleAfterBattleTheArenaKeepsOnlyTheSpotsOfItsCurrentOne) {

@@ -1,5 +1,6 @@
 #include "framework/items/trade/item_collector.h"
 
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
@@ -254,6 +255,29 @@ TEST_F(ItemCollectorTest, ACollectedPickThatKeepsItsObjectRemovesOnlyItself) {
     Step(2);
     EXPECT_TRUE(object);
     EXPECT_FALSE(pick);
+}
+
+// A pick is an interaction like any other: started by entering it, on an object that nothing can enter, the trace
+// says as its first frame comes that it can never start.
+TEST_F(ItemCollectorTest, TheTraceTellsOfAPickStartedByEnteringThatNothingCanEnter) {
+    StartInTown();
+    for (const bool collider : {false, true}) {
+        SCOPED_TRACE(collider ? "with a collider" : "bare");
+        auto pick = Pick();
+        pick->startType = EventStartType::TriggerEnter;
+        if (collider) {
+            pick->Object()->AddComponent<BoxCollider>()->isTrigger = true;
+        }
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Step(2);
+        PlayTrace::Set(false, false);
+        const auto said = TestLog::TakeInfos().Filter(
+            [](const std::string& line) { return line.find("can never start") != std::string::npos; });
+        EXPECT_EQ(said.Count(), collider ? 0 : 1);
+        Engine::Destroy(pick->Object());
+        Step();
+    }
 }
 
 TEST_F(ItemCollectorTest, APickThatDoesNotFitStaysAndTheCollectionCountsAsCancelled) {
