@@ -23,6 +23,9 @@ void PlayTrace::Write(const std::string& line) {
 }
 
 #ifndef NDEBUG
+// The mark moves at every asking, so the check sees what is drawn between the last asking and the line. A flag is asked
+// after the game's own draws that a line tells of, not before them; and a reason worded before a writer that asks again
+// itself, as an event's `Trace` does, is not seen, so such a reason holds its `KeptDraws` whatever it draws.
 bool PlayTrace::Asked(bool on) {
     if (on) {
         drawsWhenAsked = EngineWrapper::DrawCount();
