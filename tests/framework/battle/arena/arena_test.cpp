@@ -11,6 +11,7 @@
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/play_trace.h"
+#include "framework/core/traced_lines.h"
 #include "framework/game/control/control_handler.h"
 
 namespace QarnFramework {
@@ -71,12 +72,7 @@ TEST_F(ArenaTest, TheTraceTellsOfAnArenaStartedByEnteringThatNothingCanEnter) {
         if (collider) {
             arena->Object()->AddComponent<BoxCollider>()->isTrigger = true;
         }
-        TestLog::TakeInfos();
-        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-        Step(2);
-        PlayTrace::Set(false, false);
-        const auto said = TestLog::TakeInfos().Filter(
-            [](const std::string& line) { return line.find("can never start") != std::string::npos; });
+        const auto said = TracedEventLines("can never start", [&] { Step(2); });
         EXPECT_EQ(said.Count(), collider ? 0 : 1);
         Engine::Destroy(arena->Object());
         Step();

@@ -13,6 +13,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
+#include "framework/core/traced_lines.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/game_controls_settings.h"
 #include "framework/game/control/input_key.h"
@@ -436,12 +437,7 @@ TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
         }
         auto volume = object->AddComponent<ProbeInteraction>();
         volume->startType = c.start;
-        TestLog::TakeInfos();
-        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-        Step(2);
-        PlayTrace::Set(false, false);
-        const auto said = TestLog::TakeInfos().Filter(
-            [](const std::string& line) { return line.find("can never start") != std::string::npos; });
+        const auto said = TracedEventLines("can never start", [&] { Step(2); });
         EXPECT_EQ(said, c.told
                             ? List<std::string>{"trace interaction \"Volume\" (ProbeInteraction): can never start by " +
                                                 EnumName(c.start) +

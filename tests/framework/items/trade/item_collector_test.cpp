@@ -13,6 +13,7 @@
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
+#include "framework/core/traced_lines.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/no_blocks.h"
 #include "framework/game/scenes/scene_handler.h"
@@ -268,12 +269,7 @@ TEST_F(ItemCollectorTest, TheTraceTellsOfAPickStartedByEnteringThatNothingCanEnt
         if (collider) {
             pick->Object()->AddComponent<BoxCollider>()->isTrigger = true;
         }
-        TestLog::TakeInfos();
-        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-        Step(2);
-        PlayTrace::Set(false, false);
-        const auto said = TestLog::TakeInfos().Filter(
-            [](const std::string& line) { return line.find("can never start") != std::string::npos; });
+        const auto said = TracedEventLines("can never start", [&] { Step(2); });
         EXPECT_EQ(said.Count(), collider ? 0 : 1);
         Engine::Destroy(pick->Object());
         Step();
