@@ -7,32 +7,46 @@ InputLimits& Limits() {
     return limits;
 }
 
-int DepthInForce(Depth depth) {
-    const InputLimits& limits = Limits();
+namespace {
+
+/// A depth's setting and the most that it is taken at.
+struct DepthSetting {
+    int InputLimits::*setting;
+    int most;
+};
+
+DepthSetting SettingOf(Depth depth) {
     // A switch without a default, so that the build names a depth that has no case here.
     switch (depth) {
         case Depth::Json:
-            return std::min(limits.jsonDepth, kMostJsonDepth);
+            return {&InputLimits::jsonDepth, kMostJsonDepth};
         case Depth::Data:
-            return std::min(limits.dataDepth, kMostDataDepth);
+            return {&InputLimits::dataDepth, kMostDataDepth};
         case Depth::BattleAI:
-            return std::min(limits.battleAIDepth, kMostBattleAIDepth);
+            return {&InputLimits::battleAIDepth, kMostBattleAIDepth};
         case Depth::Template:
-            return std::min(limits.templateDepth, kMostTemplateDepth);
+            return {&InputLimits::templateDepth, kMostTemplateDepth};
         case Depth::Formula:
-            return std::min(limits.formulaDepth, kMostFormulaDepth);
+            return {&InputLimits::formulaDepth, kMostFormulaDepth};
         case Depth::EventCall:
-            return std::min(limits.eventCallDepth, kMostEventCallDepth);
+            return {&InputLimits::eventCallDepth, kMostEventCallDepth};
         case Depth::InputAxis:
-            return std::min(limits.inputAxisDepth, kMostInputAxisDepth);
+            return {&InputLimits::inputAxisDepth, kMostInputAxisDepth};
         case Depth::RandomCellType:
-            return std::min(limits.randomCellTypeDepth, kMostRandomCellTypeDepth);
+            return {&InputLimits::randomCellTypeDepth, kMostRandomCellTypeDepth};
         case Depth::StatusValueChain:
-            return std::min(limits.statusValueChain, kMostStatusValueChain);
+            return {&InputLimits::statusValueChain, kMostStatusValueChain};
         case Depth::EventRun:
-            return std::min(limits.eventRunDepth, kMostEventRunDepth);
+            return {&InputLimits::eventRunDepth, kMostEventRunDepth};
     }
     throw Error("No depth setting numbered " + ToString(static_cast<int>(depth)));
+}
+
+}  // namespace
+
+int DepthInForce(Depth depth) {
+    const auto [setting, most] = SettingOf(depth);
+    return std::min(Limits().*setting, most);
 }
 
 }  // namespace Engine

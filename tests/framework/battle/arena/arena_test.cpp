@@ -11,8 +11,8 @@
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/play_trace.h"
-#include "framework/core/traced_lines.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/game/interactions/untouchable_start.h"
 
 namespace QarnFramework {
 
@@ -65,18 +65,7 @@ TEST_F(ArenaTest, AnArenaRunsItsBattleToVictoryAndTellsItsStarterOnce) {
 // An arena is an interaction like any other: started by entering it, on an object that nothing can enter, the trace
 // says as its first frame comes that it can never start.
 TEST_F(ArenaTest, TheTraceTellsOfAnArenaStartedByEnteringThatNothingCanEnter) {
-    for (const bool collider : {false, true}) {
-        SCOPED_TRACE(collider ? "with a collider" : "bare");
-        auto arena = Arena();
-        arena->startType = EventStartType::TriggerEnter;
-        if (collider) {
-            arena->Object()->AddComponent<BoxCollider>()->isTrigger = true;
-        }
-        const auto said = TracedEventLines("can never start", [&] { Step(2); });
-        EXPECT_EQ(said.Count(), collider ? 0 : 1);
-        Engine::Destroy(arena->Object());
-        Step();
-    }
+    ExpectTracedAsNeverStartingWithoutACollider([&] { return Arena(); }, [&](int frames) { Step(frames); });
 }
 
 // An arena that hosts battle after battle makes spots for each one; those of the last battle go when the next starts,

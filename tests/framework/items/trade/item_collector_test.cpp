@@ -13,8 +13,8 @@
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
-#include "framework/core/traced_lines.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/game/interactions/untouchable_start.h"
 #include "framework/game/no_blocks.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
@@ -262,18 +262,7 @@ TEST_F(ItemCollectorTest, ACollectedPickThatKeepsItsObjectRemovesOnlyItself) {
 // says as its first frame comes that it can never start.
 TEST_F(ItemCollectorTest, TheTraceTellsOfAPickStartedByEnteringThatNothingCanEnter) {
     StartInTown();
-    for (const bool collider : {false, true}) {
-        SCOPED_TRACE(collider ? "with a collider" : "bare");
-        auto pick = Pick();
-        pick->startType = EventStartType::TriggerEnter;
-        if (collider) {
-            pick->Object()->AddComponent<BoxCollider>()->isTrigger = true;
-        }
-        const auto said = TracedEventLines("can never start", [&] { Step(2); });
-        EXPECT_EQ(said.Count(), collider ? 0 : 1);
-        Engine::Destroy(pick->Object());
-        Step();
-    }
+    ExpectTracedAsNeverStartingWithoutACollider([&] { return Pick(); }, [&](int frames) { Step(frames); });
 }
 
 TEST_F(ItemCollectorTest, APickThatDoesNotFitStaysAndTheCollectionCountsAsCancelled) {
