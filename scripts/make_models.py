@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the examples' model files: skinned characters built of boxes, each box moved by one joint, with the clips
-Idle, Walk, Attack, Hurt and Death, for the engine tour and the village, and a row of samples of the kinds of material;
-and the small files that the model tests read.
+Idle, Walk, Attack, Hurt, Death and Victory, for the engine tour and the village, and a row of samples of the kinds of
+material; and the small files that the model tests read.
 
 usage: scripts/make_models.py [--check]          writes them into the examples, or checks that they are up to date
        scripts/make_models.py --large FILE.glb   writes a character of some 10 MB, for the benchmarks
@@ -103,6 +103,11 @@ def human_clips():
                                                       [turn(X, 0), turn(X, 20), turn(X, 0)])],
         "Death": [("Hips", "rotation", "CUBICSPLINE", [0, 1], cubic([turn(X, 0), turn(X, -90)])),
                   ("Hips", "translation", "LINEAR", [0, 1], [[0, 0.95, 0], [0, 0.2, 0]])],
+        # Both arms thrown up and shaken twice with a hop, then down again.
+        "Victory": [swing("ArmLeft", Z, [4, 150, 135, 150, 135, 4], 1.5),
+                    swing("ArmRight", Z, [-4, -150, -135, -150, -135, -4], 1.5),
+                    ("Hips", "translation", "LINEAR", [0, 0.15, 0.3, 1.5],
+                     [[0, 0.95, 0], [0, 1.08, 0], [0, 0.95, 0], [0, 0.95, 0]])],
     }
 
 
@@ -116,6 +121,8 @@ def wolf_clips():
         "Hurt": [swing("Hips", Z, [0, 12, 0], 0.4)],
         "Death": [("Hips", "rotation", "CUBICSPLINE", [0, 1], cubic([turn(Z, 0), turn(Z, 90)])),
                   ("Hips", "translation", "LINEAR", [0, 1], [[0, 0.6, -0.35], [0, 0.25, -0.35]])],
+        # The head raised to howl while the tail wags.
+        "Victory": [swing("Head", X, [0, -35, -35, 0], 1.5), swing("Tail", Y, [-30, 30, -30, 30, -30, 0], 1.5)],
     }
 
 

@@ -607,6 +607,9 @@ play second 0 --headless --trace events,ai,controls,research
 cmp -s "$work/first.steady" "$work/second.steady" || fail "two headless runs, the second traced, saved differently"
 grep -q '^\[info\] trace shop "Bren.s stall" for "Aila": "Potion" shows inactive, since it costs 20, and the buyer has 15$' \
     "$work/second.log" || fail "the trace does not tell why the potion is greyed at Bren's stall"
+# Aila's model has a clip for every type she is given to play: her victories too.
+! grep '^\[info\] trace animation of "Aila": plays nothing' "$work/second.log" ||
+    fail "the trace tells of a type of animation that Aila plays nothing for"
 # The party menu's key pressed at the first battle's menu opens nothing: the battle blocks the player's control.
 awk '{ print } /^6s / { print "7.5s press M" }' "$game/playthrough.txt" >"$work/menu-key.txt"
 input=$work/menu-key.txt play menu-key 0 --headless
