@@ -212,5 +212,67 @@ TEST(ValueHelperTest, RectanglesGrowShrinkAndCombine) {
     EXPECT_EQ(ValueHelper::GetCurveDuration(AnimationCurve::Linear(0, 0, 2.5f, 1)), 2.5f);
 }
 
+TEST(ValueHelperTest, SimpleOperatorsFlagsAndHalfTurnsLeaveUnknownNumbersAlone) {
+    for (auto [op, expected] : {std::pair{SimpleOperator::Add, 10},
+                                {SimpleOperator::Sub, 4},
+                                {SimpleOperator::Set, 3},
+                                {static_cast<SimpleOperator>(5), 7}}) {
+        int whole = 7;
+        ValueHelper::UseSimpleOperator(whole, 3, op);
+        EXPECT_EQ(whole, expected) << EnumName(op);
+        float number = 7.0f;
+        ValueHelper::UseSimpleOperator(number, 3.0f, op);
+        EXPECT_EQ(number, static_cast<float>(expected)) << EnumName(op);
+    }
+    for (auto [selection, from, to] :
+         {std::tuple{EnableSelection::Enable, false, true}, std::tuple{EnableSelection::Disable, true, false},
+          std::tuple{EnableSelection::Toggle, true, false}, std::tuple{EnableSelection::Toggle, false, true},
+          std::tuple{static_cast<EnableSelection>(3), true, true}}) {
+        bool flag = from;
+        ValueHelper::Enable(flag, selection);
+        EXPECT_EQ(flag, to) << EnumName(selection) << " on " << from;
+    }
+    // One turn at most, around the half turn either way.
+    for (auto [angle, wrapped] :
+         {std::pair{-190.0f, 170.0f}, {190.0f, -170.0f}, {-600.0f, -240.0f}, {180.0f, 180.0f}, {-180.0f, -180.0f}}) {
+        float changed = angle;
+        ValueHelper::SecureRotation2(changed);
+        EXPECT_FLOAT_EQ(changed, wrapped) << angle;
+    }
+    for (auto [angle, wrapped] : {std::pair{36000.0f, 0.0f}, {-36000.0f, 0.0f}, {72500.0f, 500.0f}}) {
+        float changed = angle;
+        ValueHelper::ToHighValueAngle(changed);
+        EXPECT_FLOAT_EQ(changed, wrapped) << angle;
+    }
+    for (auto [rotation, sector] :
+         {std::pair{22.4f, 0}, {67.5f, 2}, {337.4f, 7}, {337.5f, 0}, {-45.0f, 7}, {400.0f, 1}, {360.0f, 0}}) {
+        EXPECT_EQ(ValueHelper::Get8Directional(rotation), sector) << rotation;
+    }
+}
+
+TEST(ValueHelperTest, EmptyListsCombineToNothingAndIntegerFormsCompareAsFloats) {
+    for (auto use : {MultiFloatValueUse::First, MultiFloatValueUse::Average, MultiFloatValueUse::Add,
+                     MultiFloatValueUse::Sub, MultiFloatValueUse::Multiply, MultiFloatValueUse::Divide}) {
+        EXPECT_EQ(ValueHelper::GetMultiValue({}, use), 0.0f) << EnumName(use);
+    }
+    EXPECT_EQ(ValueHelper::GetMultiValue({-kInfinity}, MultiFloatValueUse::Highest), 0.0f);
+    EXPECT_EQ(ValueHelper::GetMultiValue({0, 5}, MultiFloatValueUse::Divide), 0.0f);
+    EXPECT_EQ(ValueHelper::GetMultiValue({1, 2, 3}, MultiFloatValueUse::Add), 6.0f);
+    // Large whole numbers lie within a millionth of each other as floats.
+    EXPECT_TRUE(ValueHelper::CheckValue(16777217, 16777216, 0, ValueCheckType::Approximately));
+    EXPECT_FALSE(ValueHelper::CheckValue(16777217, 16777216, 0, ValueCheckType::IsEqual));
+    EXPECT_TRUE(ValueHelper::CheckValue(3, 1, 3, ValueCheckType::RangeInclusive));
+    EXPECT_FALSE(ValueHelper::CheckValue(3, 1, 3, ValueCheckType::RangeExclusive));
+    float power = 2.0f;
+    ValueHelper::UseOperator(power, 0.5f, FormulaOperator::PowerOf);
+    EXPECT_FLOAT_EQ(power, 1.41421356f);
+    int truncated = 2;
+    ValueHelper::UseOperator(truncated, -1, FormulaOperator::PowerOf);
+    EXPECT_EQ(truncated, 0);
+    int log = 10;
+    ValueHelper::UseOperator(log, 3, FormulaOperator::Log);
+    EXPECT_EQ(log, 2);
+}
+
 }  // namespace
 }  // namespace QarnFramework

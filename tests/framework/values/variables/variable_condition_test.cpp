@@ -118,6 +118,59 @@ TEST(ValueCheckTest, OlderChecksReadTheirNumbering) {
     EXPECT_EQ(unchanged->type, ValueCheckType::IsEqual);
 }
 
+TEST(ValueCheckTest, TheTwoOlderNumberingsDifferFromTheFourthNumberOn) {
+    struct Case {
+        int old;
+        bool variable;
+        ValueCheckType type;
+    };
+    for (auto [old, variable, type] : {
+             Case{1, false, ValueCheckType::IsLess},
+             Case{3, false, ValueCheckType::NotEqual},
+             // The first numbering has no fifth type: the check keeps its own.
+             Case{4, false, ValueCheckType::IsGreaterEqual},
+             Case{4, true, ValueCheckType::RangeInclusive},
+             Case{6, true, ValueCheckType::Approximately},
+             Case{7, true, ValueCheckType::IsGreaterEqual},
+             Case{-1, true, ValueCheckType::IsGreaterEqual},
+         }) {
+        auto data = Make<DataObject>();
+        data->Set("check", old);
+        ValueCheckType changed = ValueCheckType::IsGreaterEqual;
+        if (variable) {
+            ValueCheck::UpgradeOldTypeVariable(data, "check", changed);
+        } else {
+            ValueCheck::UpgradeOldType(data, "check", changed);
+        }
+        EXPECT_EQ(changed, type) << old << (variable ? " of a variable" : "");
+    }
+    // A flat range reads its upper end as a float too; other types leave it absent.
+    auto flat = Make<DataObject>();
+    flat->Set("check", 5);  // the older RangeExclusive
+    flat->Set("low", 1.0f);
+    flat->Set("high", 3.0f);
+    auto range = Make<ValueCheck>();
+    range->UpgradeFloat(flat, "check", "low", "high");
+    EXPECT_EQ(range->type, ValueCheckType::RangeExclusive);
+    EXPECT_TRUE(range->Check(2.0f, Ref<Combatant>()));
+    EXPECT_FALSE(range->Check(3.0f, Ref<Combatant>()));
+    auto above = Make<DataObject>();
+    above->Set("check", 2);  // the older IsGreater
+    above->Set("low", 1.0f);
+    above->Set("high", 3.0f);
+    auto greater = Make<ValueCheck>();
+    greater->UpgradeFloat(above, "check", "low", "high");
+    EXPECT_TRUE(greater->value2.IsNull());
+    EXPECT_TRUE(greater->Check(1.5f, Ref<Combatant>()));
+    // An absent upper end counts as 0, and an offset moves it as well.
+    greater->type = ValueCheckType::RangeInclusive;
+    greater->value = Make<FloatValue>(-2.0f);
+    EXPECT_TRUE(greater->CheckOffset(1.0f, 1.0f, {}, {}));
+    EXPECT_FALSE(greater->CheckOffset(1.5f, 1.0f, {}, {}));
+    EXPECT_FALSE(greater->CheckOffset(1.0f, 0.0f, {}, {}));
+    EXPECT_EQ(greater->GetInfoText(), "RangeInclusive -2 ~ 0");
+}
+
 TEST(VariableConditionTest, OlderEntriesKeepTheirCheckFlat) {
     auto data = Make<DataObject>();
     data->Set("isValid", true);
