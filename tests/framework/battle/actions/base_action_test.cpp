@@ -128,6 +128,8 @@ TEST_F(ActionsTest, TheEndConsumesTimeAsTheBattleSystemCounts) {
         BattleSystemType type;
         bool multiTurnsInverted, consume, dead, autoAttack;
         float bar, expectedBar, expectedUsed, expectedTurnValue;  // -1: the system's turn calculation
+        /// What the action costs when it ends; it reserved 5 when it was added.
+        float cost = 5;
     };
     const List<Case> cases = {
         {BattleSystemType::ActiveTime, false, true, false, false, 500, 495, 0, 7},
@@ -139,6 +141,11 @@ TEST_F(ActionsTest, TheEndConsumesTimeAsTheBattleSystemCounts) {
         {BattleSystemType::Phase, false, true, false, false, 10, 5, 0, 0},
         {BattleSystemType::TurnBased, false, true, true, false, 10, 10, 5, 7},
         {BattleSystemType::ActiveTime, false, true, false, true, 500, 500, 5, 7},
+        // A cost that fell to nothing gives back only what was reserved.
+        {BattleSystemType::ActiveTime, false, true, false, false, 500, 500, 0, 7, 0},
+        {BattleSystemType::TurnBased, false, true, false, false, 10, 8, 0, 0, 2},
+        {BattleSystemType::Phase, false, false, false, false, 10, 10, 0, 7},
+        {BattleSystemType::RealTime, false, true, false, false, 10, 10, 5, 7},
     };
     for (const auto& c : cases) {
         auto turnBased = Qarn::BattleSystem()->turnBased;
@@ -152,6 +159,7 @@ TEST_F(ActionsTest, TheEndConsumesTimeAsTheBattleSystemCounts) {
         part->SetTurnValue(7);
         auto action = Probe(hero);
         action->Book(5);
+        action->SetActionCost(c.cost);
         action->SetConsumeTime(c.consume);
         action->autoAttackFlag = c.autoAttack;
         if (c.dead) {

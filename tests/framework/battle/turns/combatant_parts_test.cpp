@@ -16,12 +16,20 @@ public:
     int actionTime = 0;
     int nextActions = 0;
     int changed = 0;
+    int bar = 0;
+    int simpleBar = 0;
+    int turnState = 0;
+    int turnsStarted = 0;
 
     void TurnValueChanged() { ++turnValue; }
     void DelayTimeChanged() { ++delay; }
     void ActionTimeChanged() { ++actionTime; }
     void NextActionChanged(Ref<Combatant>) { ++nextActions; }
     void CombatantChanged(Ref<Combatant>) { ++changed; }
+    void ActionBarChanged(Ref<Combatant>) { ++bar; }
+    void SimpleActionBarChanged() { ++simpleBar; }
+    void TurnStateChanged(Ref<Combatant>) { ++turnState; }
+    void TurnStarted() { ++turnsStarted; }
 
     void Watch(Ref<Combatant> combatant) {
         auto battle = combatant->Battle();
@@ -30,6 +38,9 @@ public:
         battle->ActionTimeChanged() += QARN_BIND(this, ActionTimeChanged);
         combatant->Actions()->NextActionChanged() += QARN_BIND(this, NextActionChanged);
         combatant->Changed() += QARN_BIND(this, CombatantChanged);
+        battle->ActionBarChanged() += QARN_BIND(this, ActionBarChanged);
+        battle->SimpleActionBarChanged() += QARN_BIND(this, SimpleActionBarChanged);
+        battle->TurnStateChanged() += QARN_BIND(this, TurnStateChanged);
     }
 };
 
@@ -244,6 +255,106 @@ TEST_F(CombatantPartsTest, NextActionsAreOrderedByHowTheyAreAdded) {
     actions->ClearNextActions();
     EXPECT_TRUE(actions->GetNextAction().IsNull());
     EXPECT_EQ(notices->nextActions, 3) << "clearing is silent";
+}
+
+TEST_F(CombatantPartsTest, BarsAndDelayTakeNothingBelowZeroAndTellOnlyOfADifferentValue) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    using Setter = void (CombatantBattle::*)(float);
+    using Getter = float (CombatantBattle::*)() const;
+    struct Case {
+        Setter set;
+        Getter get;
+        float from, to, result;
+        int told;
+    };
+    for (auto [set, get, from, to, result, told] : {
+             Case{&CombatantBattle::SetActionBar, &CombatantBattle::ActionBar, 2, 2, 2, 0},
+             Case{&CombatantBattle::SetActionBar, &CombatantBattle::ActionBar, 2, 3.5f, 3.5f, 1},
+             Case{&CombatantBattle::SetUsedActionBar, &CombatantBattle::UsedActionBar, 1, -1, 0, 1},
+             // Another value than the one held is told of, even when it is held at 0 all the same.
+             Case{&CombatantBattle::SetMaxActionBar, &CombatantBattle::MaxActionBar, 0, -2, 0, 1},
+             Case{&CombatantBattle::SetMaxActionBar, &CombatantBattle::MaxActionBar, 4, 0, 0, 1},
+         }) {
+        (*battle.*set)(from);
+        notices->bar = notices->simpleBar = 0;
+        (*battle.*set)(to);
+        EXPECT_EQ((*battle.*get)(), result) << from << " to " << to;
+        EXPECT_EQ(notices->bar, told) << from << " to " << to;
+        EXPECT_EQ(notices->simpleBar, told) << from << " to " << to;
+    }
+    battle->SetDelayTime(2);
+    notices->delay = 0;
+    battle->SetDelayTime(2);
+    EXPECT_EQ(notices->delay, 0);
+    battle->SetDelayTime(-1);
+    EXPECT_EQ(battle->DelayTime(), 0);
+    EXPECT_EQ(battle->DelayTimeMax(), 0);
+    EXPECT_EQ(notices->delay, 1);
+    battle->SetTurnValue(4);
+    notices->turnValue = 0;
+    battle->SetTurnValue(4);
+    EXPECT_EQ(notices->turnValue, 0);
+}
+
+TEST_F(CombatantPartsTest, ATurnStartWithoutActingCountsTheTurnAndLeavesTheCombatantBeforeIt) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    battle->StartBattle();
+    battle->SetDefending(true);
+    battle->AddUseBlock(Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 4, 1.0f, EndAfter::Turn));
+    battle->AddUseBlock(Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 5, 2.0f, EndAfter::Turn));
+    notices->changed = 0;
+    EXPECT_TRUE(battle->InitNewTurn(/*canPerform=*/false));
+    EXPECT_EQ(battle->Turn(), 1);
+    EXPECT_EQ(battle->TurnState(), CombatantTurnState::BeforeTurn);
+    EXPECT_EQ(notices->turnState, 0) << "the state it already had is not told again";
+    EXPECT_TRUE(battle->Defending()) << "only a turn in which it acts ends its defence";
+    EXPECT_FALSE(battle->IsReuseBlocked(UseBlockType::Ability, 4)) << "its turns are counted all the same";
+    EXPECT_TRUE(battle->IsReuseBlocked(UseBlockType::Ability, 5));
+    EXPECT_EQ(notices->changed, 1) << "the block that ended is told of";
+
+    // Without grid cell or turn start events, the turn starts within the call.
+    battle->StartTurn(/*canPerform=*/true, QARN_BIND(notices, TurnStarted));
+    EXPECT_EQ(notices->turnsStarted, 1);
+    EXPECT_FALSE(battle->IsReuseBlocked(UseBlockType::Ability, 5));
+    EXPECT_EQ(battle->Turn(), 2);
+    EXPECT_EQ(battle->TurnState(), CombatantTurnState::InTurn);
+    EXPECT_EQ(notices->turnState, 1);
+    EXPECT_TRUE(hero->Actions()->IsWaiting());
+    EXPECT_FALSE(battle->Defending());
+}
+
+TEST_F(CombatantPartsTest, EndingTheChoiceSetsTheActionTimeAsAskedAndFinishesOnlyInBattlesWithTurnsOrTimebars) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    for (bool stop : {true, false}) {
+        battle->SetActionTimeRunning(!stop);
+        battle->InitTurnEnd(stop);
+        EXPECT_EQ(battle->ActionTimeRunning(), stop);
+        EXPECT_FALSE(hero->Actions()->IsChoosing());
+        EXPECT_FALSE(hero->Actions()->FinishedChoosing()) << "no battle is running";
+    }
+}
+
+TEST_F(CombatantPartsTest, AnActionFitsATurnBasedBarOnlyWhileTheCombatantChooses) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    EXPECT_TRUE(battle->CanUse(100)) << "outside battle any cost fits";
+    Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    for (int frame = 0; frame < 30 && !hero->Actions()->IsChoosing(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(hero->Actions()->IsChoosing());
+    battle->SetActionBar(2);
+    battle->SetUsedActionBar(1);
+    EXPECT_TRUE(battle->CanUse(1));
+    EXPECT_FALSE(battle->CanUse(1.5f));
+    EXPECT_FALSE(battle->CanEndTurn()) << "it is choosing";
+    battle->InitTurnEnd(/*stopActionTime=*/true);
+    EXPECT_TRUE(hero->Actions()->FinishedChoosing());
+    EXPECT_FALSE(battle->CanUse(0));
 }
 
 TEST_F(CombatantPartsTest, AnEmptyQueueUsesUpTheBarOnlyWhenChoosingIsFinished) {
