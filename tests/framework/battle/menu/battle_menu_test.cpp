@@ -243,5 +243,40 @@ TEST_F(BattleMenuTest, ABattleSettingLeftWithoutAMenuSelectionIsAMistakeThatThro
     EXPECT_EQ(ann->Battle()->BattleMenuID(), kept->defaultMenu);
 }
 
+TEST_F(BattleMenuTest, TheMenuOfTheRunningBattlesKindIsUsedAndAnotherOneIsMadeWhenTheKindsMenuChanges) {
+    moreMenus = {Make<BattleMenu>("Other"), Make<BattleMenu>("Third")};
+    StartMenuBattle();
+    auto selection = Qarn::BattleSettings()->battleMenu;
+    struct Case {
+        bool turnBased, phase, activeTime;
+        int menu;
+    };
+    // The battle is turn based: a menu for another kind of battle is passed over.
+    for (auto [turnBased, phase, activeTime, menu] : {
+             Case{false, false, false, 0},
+             Case{true, false, false, 2},
+             Case{false, true, true, 0},
+         }) {
+        selection->defaultMenu = 0;
+        selection->useTurnBasedMenu = turnBased;
+        selection->turnBasedMenuID = 2;
+        selection->usePhaseMenu = phase;
+        selection->phaseMenuID = 1;
+        selection->useActiveTimeMenu = activeTime;
+        selection->activeTimeMenuID = 1;
+        EXPECT_EQ(ann->Battle()->BattleMenuID(), menu) << turnBased << phase << activeTime;
+    }
+    selection->useTurnBasedMenu = false;
+    auto first = ann->Battle()->BattleMenu();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(ann->Battle()->BattleMenu(), first) << "the same kind keeps its menu";
+    selection->useTurnBasedMenu = true;
+    auto second = ann->Battle()->BattleMenu();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->MenuID(), 2);
+    EXPECT_TRUE(x->Battle()->BattleMenu().IsNull()) << "a combatant outside the player's control has none";
+}
+
 }  // namespace
 }  // namespace QarnFramework
