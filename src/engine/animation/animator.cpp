@@ -56,6 +56,7 @@ void Animator::FollowGraph() {
     runningGraph = graph;
     machines.Clear();
     values.Clear();
+    askedMissing.Clear();
     if (!graph) {
         return;
     }
@@ -91,6 +92,15 @@ void Animator::Set(ParameterKey key, double value) {
     if (double* stored = values.Find(key.hash)) {
         *stored = value;
     }
+}
+
+bool Animator::FirstAskOfMissing(ParameterKey key) {
+    FollowGraph();
+    if (values.Find(key.hash) || askedMissing.Contains(key.hash)) {
+        return false;
+    }
+    askedMissing.Add(key.hash);
+    return true;
 }
 
 bool Animator::GetBool(ParameterKey key) {

@@ -35,6 +35,9 @@ public:
     void SetInt(ParameterKey key, int value);
     void SetFloat(ParameterKey key, float value);
     void SetTrigger(ParameterKey key);
+    /// Whether the graph lacks the parameter, asked for the first time since the graph was set: so that a name that
+    /// sets nothing is told of once.
+    bool FirstAskOfMissing(ParameterKey key);
 
     /// Without a time, a state that is playing already goes on where it is.
     void Play(const std::string& stateName, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
@@ -100,6 +103,7 @@ private:
     Ref<AnimatorGraph> runningGraph;
     List<Machine> machines;
     OrderedMap<int, double> values;
+    List<int> askedMissing;
     List<Ref<AnimationClip>> namedClips;
     Ref<PoseBlender> blender = MakeDefault();
 };

@@ -20,6 +20,7 @@
 #include "framework/combatants/status/combatant_equipment.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/combatants/status/equip_part_slot.h"
+#include "framework/core/helpers/animation_helper.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
@@ -349,9 +350,11 @@ void CombatantAnimations::Tick() {
 
 void CombatantAnimations::FeedAnimator(Ref<CombatantComponent> component) {
     if (!stateMachineHorizontalParameter.empty()) {
+        AnimationHelper::TraceSetParameter(animator, stateMachineHorizontalParameter);
         animator->SetFloat(stateMachineHorizontalParameter, component->HorizontalSpeed());
     }
     if (!stateMachineVerticalParameter.empty()) {
+        AnimationHelper::TraceSetParameter(animator, stateMachineVerticalParameter);
         animator->SetFloat(stateMachineVerticalParameter, component->VerticalSpeed());
     }
     if (const auto object = owner->WorldObject()) {

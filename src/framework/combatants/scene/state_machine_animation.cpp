@@ -99,6 +99,7 @@ void StateMachineParameter::SetData(Ref<DataObject> data) {
 
 void StateMachineParameter::Set(Ref<Animator> animator) {
     const ParameterKey key = useHashID ? ParameterKey(parameterID) : ParameterKey(name);
+    AnimationHelper::TraceSetParameter(animator, key, name);
     switch (type) {
         case StateMachineParameterType::Bool:
             animator->SetBool(key, bToggle ? !animator->GetBool(key) : bVal);
@@ -118,6 +119,7 @@ void StateMachineParameter::Set(Ref<Animator> animator) {
 }
 
 void StateMachineAutoRotationParameter::SetParameter(Ref<Animator> animator, float rotation) {
+    AnimationHelper::TraceSetParameter(animator, parameterName);
     switch (type) {
         case StateMachineRotationType::FullDegree:
             ValueHelper::SecureRotation(rotation);

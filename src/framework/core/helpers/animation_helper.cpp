@@ -4,6 +4,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_graph.h"
 #include "engine/animation/clip_player.h"
+#include "framework/combatants/core/combatant.h"
+#include "framework/core/helpers/component_helper.h"
 
 namespace QarnFramework {
 
@@ -21,6 +23,28 @@ float AnimationHelper::GetClipLength(Ref<Animator> animator, const std::string& 
     }
     auto clip = animator->FindClip(clipName);
     return clip ? clip->Length() * animator->speed : 0;
+}
+
+void AnimationHelper::TellOfMissingParameter(const Ref<Animator>& animator, const Engine::ParameterKey& key,
+                                             const std::string& name) {
+    if (!animator || !animator->FirstAskOfMissing(key)) {
+        return;
+    }
+    const auto object = animator->Object();
+    const auto combatant = ComponentHelper::GetCombatant(object);
+    const std::string who = combatant ? "of \"" + combatant->GetName() + "\"" : "on \"" + object->Name() + "\"";
+    std::string reason = "the animator has no graph";
+    if (const auto graph = animator->graph) {
+        List<std::string> names;
+        for (const auto& parameter : graph->parameters) {
+            names.Add("\"" + parameter->name + "\"");
+        }
+        const std::string named = graph->Name().empty() ? "" : " \"" + graph->Name() + "\"";
+        reason = "its graph" + named + " has no parameter of that name (" +
+                 (names.IsEmpty() ? std::string("it has none") : "it has " + Text::Join(names, ", ")) + ")";
+    }
+    PlayTrace::Write("animation " + who + ": setting the animator's parameter \"" + name + "\" does nothing, since " +
+                     reason);
 }
 
 }  // namespace QarnFramework

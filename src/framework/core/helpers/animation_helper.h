@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "framework/core/fwd.h"
+#include "framework/core/play_trace.h"
 
 namespace QarnFramework {
 
@@ -10,6 +12,24 @@ public:
     static float GetLength(Ref<ClipPlayer> player, const std::string& clipName);
     /// The length times the animator's speed, not divided by it: projects have tuned their waits to that.
     static float GetClipLength(Ref<Animator> animator, const std::string& clipName);
+    /// With the trace of events on, tells that setting the parameter does nothing when the animator's graph has no
+    /// parameter of that name: once for each animator and name, until its graph is replaced.
+    static void TraceSetParameter(const Ref<Animator>& animator, const std::string& name) {
+        if (PlayTrace::Events()) {
+            TellOfMissingParameter(animator, name, name);
+        }
+    }
+    /// The same, for a parameter set by the hash of its name.
+    static void TraceSetParameter(const Ref<Animator>& animator, const Engine::ParameterKey& key,
+                                  const std::string& name) {
+        if (PlayTrace::Events()) {
+            TellOfMissingParameter(animator, key, name);
+        }
+    }
+
+private:
+    static void TellOfMissingParameter(const Ref<Animator>& animator, const Engine::ParameterKey& key,
+                                       const std::string& name);
 };
 
 }  // namespace QarnFramework

@@ -173,7 +173,8 @@ TEST_F(CombatantAnimationsTest, ADeadCombatantsNewModelLiesAsItFellUntilItLivesA
     EXPECT_TRUE(Clips(member)->IsPlaying("walk"));
 }
 
-TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATypeByTheClipItsStateNames) {
+/// A graph of idle, walk and run states that walks while its number "speed" is above 0.2.
+Ref<AnimatorGraph> WalkingGraph() {
     auto graph = Make<AnimatorGraph>();
     auto speed = Make<AnimatorParameter>();
     speed->name = "speed";
@@ -200,7 +201,11 @@ TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATy
         layer->transitions.Add(transition);
     }
     graph->layers.Add(layer);
-    body->AddComponent<Animator>()->graph = graph;
+    return graph;
+}
+
+TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATypeByTheClipItsStateNames) {
+    body->AddComponent<Animator>()->graph = WalkingGraph();
 
     auto setting = Make<AnimationSetting>("Animator");
     setting->mSetAutoHorizontal = true;
@@ -237,6 +242,65 @@ TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATy
     EXPECT_FLOAT_EQ(played.length, 2) << "the length of the clip that the state names";
     StepSeconds(0.5f);
     EXPECT_EQ(animator->CurrentStateName(0), "run state");
+}
+
+/// Traced, a parameter that an animation setting sets by a name its model's animator does not have says so, once for
+/// the animator and the name: the speed fed each frame, a type's play parameter and a rotation fed each frame.
+TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterSetThatTheAnimatorDoesNotHave) {
+    struct Case {
+        const char* fed;
+        const char* played;
+        const char* turned;
+        List<std::string> told;
+    };
+    const std::string of = "trace animation of \"" + Kind()->GetName() + "\": setting the animator's parameter \"";
+    const std::string since = "\" does nothing, since its graph has no parameter of that name (it has \"speed\")";
+    const Case cases[] = {
+        {"speed", "speed", "", {}},
+        {"Speed", "speed", "", {of + "Speed" + since}},
+        {"speed", "jump", "", {of + "jump" + since}},
+        {"speed", "speed", "turn", {of + "turn" + since}},
+    };
+    for (const auto& [fed, played, turned, told] : cases) {
+        body = WorldObject::CreateModel("Body");
+        Kind()->model->model->Set(body);
+        body->AddComponent<Animator>()->graph = WalkingGraph();
+        auto setting = Make<AnimationSetting>("Animator");
+        setting->mSetAutoHorizontal = true;
+        setting->mAutoHoriziontal = fed;
+        if (*turned) {
+            setting->mSetYRotation = true;
+            setting->mYRotation = Make<StateMachineAutoRotationParameter>();
+            setting->mYRotation->parameterName = turned;
+        }
+        auto run = Make<StateMachineAnimation>();
+        run->typeID = Qarn::AnimationTypes()->runID;
+        run->name = "run state";
+        auto parameter = Make<StateMachineParameter>();
+        parameter->name = played;
+        parameter->useHashID = false;
+        parameter->type = StateMachineParameterType::Float;
+        run->playParameter.Add(parameter);
+        setting->stateMachine.Add(run);
+        Qarn::Animations()->data = {setting};
+        Kind()->animationSystem = AnimationSystem::StateMachine;
+        const auto stranger = SpawnedStranger();
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        for (int again = 0; again < 3; ++again) {
+            stranger->Animations()->Play(Qarn::AnimationTypes()->runID);
+            Step();
+        }
+        PlayTrace::Set(false, false);
+        List<std::string> lines;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace animation")) {
+                lines.Add(line);
+            }
+        }
+        EXPECT_EQ(lines, told) << fed << " " << played << " " << turned;
+        DestroyNow(stranger->WorldObject());
+    }
 }
 
 }  // namespace
