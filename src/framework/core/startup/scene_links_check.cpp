@@ -114,14 +114,7 @@ List<std::string> SceneLinksCheck::Findings() const {
 }
 
 std::string SceneLinksCheck::SpawnPointsOf(const List<SpawnSpot>& spots) {
-    if (spots.IsEmpty()) {
-        return "it has none";
-    }
-    List<std::string> named;
-    for (const auto& spot : spots) {
-        named.Add(ToString(spot.id) + " \"" + spot.name + "\"");
-    }
-    return "its spawn points: " + Text::Join(named, ", ");
+    return SpawnPoint::Listing(spots.Map([](const SpawnSpot& spot) { return std::pair{spot.id, spot.name}; }));
 }
 
 }  // namespace QarnFramework

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/play_trace.h"
 
 namespace QarnFramework {
 
@@ -33,6 +34,15 @@ List<Ref<SpawnPoint>> Grounded(List<Ref<SpawnPoint>> points) {
     return points;
 }
 
+/// The spawn points of the loaded scenes, as a trace line lists them.
+std::string ListingOfLoaded() {
+    List<std::pair<int, std::string>> points;
+    for (const auto& point : Scenes::FindComponents<SpawnPoint>()) {
+        points.Add({point->sceneID, point->Object()->Name()});
+    }
+    return SpawnPoint::Listing(points);
+}
+
 }  // namespace
 
 Ref<SpawnPoint> SpawnPoint::GetSpawnPoint(int spawnID) {
@@ -43,9 +53,25 @@ Ref<SpawnPoint> SpawnPoint::GetSpawnPoint(int spawnID) {
         kept = Grounded(all);
     }
     if (kept.IsEmpty()) {
+        if (PlayTrace::Events()) {
+            PlayTrace::Write("scene \"" + Scenes::Active().name + "\": nobody is placed at spawn point " +
+                             ToString(spawnID) + ", since no spawn point of the loaded scenes has that ID (" +
+                             ListingOfLoaded() + ")");
+        }
         return nullptr;
     }
     return kept[EngineWrapper::Range(0, kept.Count())];
+}
+
+std::string SpawnPoint::Listing(const List<std::pair<int, std::string>>& points) {
+    if (points.IsEmpty()) {
+        return "it has none";
+    }
+    List<std::string> named;
+    for (const auto& [id, name] : points) {
+        named.Add(ToString(id) + " \"" + name + "\"");
+    }
+    return "its spawn points: " + Text::Join(named, ", ");
 }
 
 void SpawnPoint::SetOnGround() {

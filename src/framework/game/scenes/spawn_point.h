@@ -16,8 +16,11 @@ public:
     bool useYRotation = true;
     bool useScale = false;
 
-    /// One of the points with that ID at random, those of the active scene first.
+    /// One of the points with that ID at random, those of the active scene first. The trace of events tells of an ID
+    /// that no point has.
     static Ref<SpawnPoint> GetSpawnPoint(int spawnID);
+    /// "its spawn points: 0 "Start", 1 "From the shed"", each point's ID and its object's name, or "it has none".
+    static std::string Listing(const List<std::pair<int, std::string>>& points);
     void SetOnGround();
     bool IsOnGround() const { return isOnGround; }
 

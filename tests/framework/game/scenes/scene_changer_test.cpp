@@ -11,6 +11,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/events/core/event_starter.h"
@@ -25,6 +26,7 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
+#include "support/test_log.h"
 
 namespace QarnFramework::SceneChangerTests {
 
@@ -218,6 +220,42 @@ TEST_F(SceneChangerTest, ATargetPlacesAnObjectBySpawnPointPositionRememberedPosi
         EXPECT_EQ(object->GetTransform()->Position(), position) << label;
         EXPECT_NEAR(object->GetTransform()->EulerAngles().y, yRotation, 0.01f) << label;
         EXPECT_NEAR(object->GetTransform()->EulerAngles().x, 20, 0.01f) << label;
+    }
+}
+
+/// Traced, a target whose spawn ID no spawn point of the loaded scenes has says so, with the points there are.
+TEST_F(SceneChangerTest, TheTraceTellsOfASpawnIDThatNoSpawnPointHas) {
+    StartInTown();
+    struct Case {
+        int spawnID;
+        bool withPoints;
+        List<std::string> told;
+    };
+    const std::string at = "trace scene \"Town\": nobody is placed at spawn point ";
+    const std::string since = ", since no spawn point of the loaded scenes has that ID (";
+    const Case cases[] = {
+        {1, true, {}},
+        {9, true, {at + "9" + since + "its spawn points: 1 \"Gate\", 2 \"Well\")"}},
+        {1, false, {at + "1" + since + "it has none)"}},
+    };
+    for (const auto& [spawnID, withPoints, told] : cases) {
+        List<Ref<WorldObject>> points;
+        if (withPoints) {
+            for (auto [id, name] : {std::pair{1, "Gate"}, {2, "Well"}}) {
+                points.Add(NewObject(name, {0, 0, 0}));
+                auto point = points.Last()->AddComponent<SpawnPoint>();
+                point->sceneID = id;
+                point->onGround = false;
+            }
+        }
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Make<SceneTarget>("Town", spawnID)->Spawn(NewObject("Visitor", {5, 5, 5}));
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), told) << spawnID;
+        for (auto point : points) {
+            DestroyNow(point);
+        }
     }
 }
 
