@@ -24,14 +24,6 @@ Desk& TheDesk() {
     return *desk;
 }
 
-Ref<Transform> Ears() {
-    if (!TheDesk().listeners.IsEmpty()) {
-        return TheDesk().listeners.Last()->GetTransform();
-    }
-    Ref<Camera> camera = Camera::Main();
-    return camera ? camera->GetTransform() : nullptr;
-}
-
 void Mix(std::span<Vector2> output, int frameCount) {
     const Ref<Transform> ears = output.empty() ? nullptr : Ears();
     for (auto source : TheDesk().sources) {
@@ -47,6 +39,14 @@ std::int64_t MixedFrames() {
 }
 double SampleClock() {
     return static_cast<double>(MixedFrames()) / kSampleRate;
+}
+
+Ref<Transform> Ears() {
+    if (!TheDesk().listeners.IsEmpty()) {
+        return TheDesk().listeners.Last()->GetTransform();
+    }
+    Ref<Camera> camera = Camera::Main();
+    return camera ? camera->GetTransform() : nullptr;
 }
 
 float ListenerVolume() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/fwd.h"
+#include "engine/scene/fwd.h"
 
 namespace Engine {
 
@@ -26,6 +27,8 @@ std::int64_t MixedFrames();
 
 float ListenerVolume();
 void SetListenerVolume(float volume);
+/// Where the sources are heard from: the listener enabled last, else the main camera; none without either.
+Ref<Transform> Ears();
 
 /// Mixes the next frames: left and right in turn.
 std::vector<float> Render(int frameCount);

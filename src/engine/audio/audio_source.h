@@ -52,6 +52,9 @@ public:
 
     /// Adds the next `frameCount` frames to `output`, which may be empty to pass over them unheard.
     void Mix(std::span<Vector2> output, int frameCount, Ref<Transform> listener);
+    /// How much of the sound is left at that distance from the source, by its rolloff: from 1 within `minDistance`
+    /// down, in the Linear rolloff, to 0 from `maxDistance` on.
+    float Attenuation(float distance) const;
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -73,7 +76,6 @@ private:
     void EndClip();
     void Seek(double sample);
     Vector2 Gains(Ref<Transform> listener);
-    float Attenuation(float distance) const;
 
     /// Has a clip while that plays, waits or is paused.
     Voice voice;

@@ -287,8 +287,13 @@ bool ComponentHelper::PlayOneShot(Ref<WorldObject> object, Ref<AudioClip> clip, 
     if (auto source = object->GetComponent<AudioSource>()) {
         auto audio = Qarn::Audio();
         const float level = (audio ? audio->SoundVolume() : 1) * volume;
-        if (clip && level <= 0 && PlayTrace::Events()) {
-            SoundChannel::TraceUnheard(clip, "at \"" + object->Name() + "\"", volume, 1);
+        if (clip && PlayTrace::Events()) {
+            const std::string where = "at \"" + object->Name() + "\"";
+            if (level <= 0) {
+                SoundChannel::TraceUnheard(clip, where, volume, 1);
+            } else {
+                SoundChannel::TraceOutOfReach(clip, where, *source);
+            }
         }
         source->PlayOneShot(clip, level);
         return true;

@@ -1,5 +1,6 @@
 #include "framework/game/audio/audio_channel.h"
 
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "framework/core/data/data_object.h"
@@ -108,6 +109,21 @@ void SoundChannel::TraceUnheard(Ref<AudioClip> clip, const std::string& where, f
                      ToString(audio ? audio->GlobalVolume() : 1.0f) + ")");
 }
 
+void SoundChannel::TraceOutOfReach(Ref<AudioClip> clip, const std::string& where, const AudioSource& source) {
+    const auto ears = Engine::Audio::Ears();
+    if (!ears || source.spatialBlend < 1) {
+        return;
+    }
+    const float distance = Vector3::Distance(source.GetTransform()->Position(), ears->Position());
+    if (source.Attenuation(distance) > 0) {
+        return;
+    }
+    PlayTrace::Write("sound \"" + clip->Name() + "\" " + where + ": is not heard, since it plays " +
+                     ToString(distance) + " units from where it is heard (\"" + ears->Object()->Name() +
+                     "\"), and its audio source's Linear rolloff reaches no farther than its maxDistance " +
+                     ToString(source.maxDistance));
+}
+
 void SoundChannel::Register(Ref<AudioSource> sceneSource) {
     if (sceneSource) {
         sceneSource->volume = volume * SoundVolume();
@@ -183,9 +199,13 @@ bool SoundChannelComponent::PlayOneShot(Ref<AudioClip> clip, float volume) {
     auto soundChannel = Qarn::Audio()->GetSoundChannel(channel);
     if (audioSource) {
         const float level = soundChannel->Volume() * volume * SoundVolume();
-        if (level <= 0 && PlayTrace::Events()) {
-            SoundChannel::TraceUnheard(clip, "at \"" + Object()->Name() + "\" on sound channel " + ToString(channel),
-                                       volume, soundChannel->Volume());
+        if (PlayTrace::Events()) {
+            const std::string where = "at \"" + Object()->Name() + "\" on sound channel " + ToString(channel);
+            if (level <= 0) {
+                SoundChannel::TraceUnheard(clip, where, volume, soundChannel->Volume());
+            } else {
+                SoundChannel::TraceOutOfReach(clip, where, *audioSource);
+            }
         }
         audioSource->PlayOneShot(clip, level);
     } else {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "framework/core/helpers/component_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_channel.h"
 #include "framework/game/audio/audio_handler.h"
@@ -59,6 +60,9 @@ float PlayAudioSettings::PlayAudio(Ref<AudioSource> source, Ref<AudioClip> clip)
     if (oneShot) {
         ComponentHelper::PlayOneShot(source->Object(), clip, volume);
     } else {
+        if (PlayTrace::Events()) {
+            SoundChannel::TraceOutOfReach(clip, "at \"" + source->Object()->Name() + "\"", *source);
+        }
         source->clip = clip;
         source->Play();
     }

@@ -1,6 +1,7 @@
 #include "framework/game/audio/audio_handler.h"
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -9,6 +10,7 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/scene/combatant_sounds.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/helpers/component_helper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/audio_channel.h"
@@ -194,6 +196,56 @@ TEST_F(AudioHandlerTest, TheTraceSaysWhyASoundIsNotHeard) {
         PlayTrace::Set(false, false);
         EXPECT_EQ(TestLog::TakeInfos(), cases[i].line.empty() ? List<std::string>{} : List<std::string>{cases[i].line})
             << i;
+    }
+}
+
+/// Traced, a sound played on a scene's source that is heard wholly from its place says so when the listener is beyond
+/// the reach of its Linear rolloff, whichever way it is played; one that still reaches the listener, however faintly,
+/// says nothing.
+TEST_F(AudioHandlerTest, TheTraceSaysWhenASoundPlaysTooFarFromTheListenerToBeHeard) {
+    StartWith(1, 1);
+    auto clip = AudioClip::Silence(0.1f);
+    clip->SetName("Howl");
+    auto ears = Spawn<AudioListener>({0, 0, 0});
+    ears->Object()->SetName("Ears");
+    const std::string beyond =
+        ": is not heard, since it plays 10 units from where it is heard (\"Ears\"), and its audio "
+        "source's Linear rolloff reaches no farther than its maxDistance 5";
+    enum class Way { Channel, Object, Source };
+    struct Case {
+        float spatialBlend;
+        AudioRolloff rolloff;
+        float maxDistance;
+        Way way;
+        List<std::string> told;
+    };
+    const Case cases[] = {
+        {1, AudioRolloff::Linear, 5, Way::Channel, {"trace sound \"Howl\" at \"Den\" on sound channel 0" + beyond}},
+        {1, AudioRolloff::Linear, 5, Way::Object, {"trace sound \"Howl\" at \"Den\"" + beyond}},
+        {1, AudioRolloff::Linear, 5, Way::Source, {"trace sound \"Howl\" at \"Den\"" + beyond}},
+        {1, AudioRolloff::Linear, 20, Way::Channel, {}},
+        {1, AudioRolloff::Logarithmic, 5, Way::Channel, {}},
+        {0.5f, AudioRolloff::Linear, 5, Way::Channel, {}},
+    };
+    for (const auto& [spatialBlend, rolloff, maxDistance, way, told] : cases) {
+        auto den = NewObject("Den", {0, 0, 10});
+        auto source = den->AddComponent<AudioSource>();
+        if (way == Way::Channel) {
+            den->AddComponent<SoundChannelComponent>()->audioSource = source;
+        }
+        source->spatialBlend = spatialBlend;
+        source->rolloff = rolloff;
+        source->maxDistance = maxDistance;
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        if (way == Way::Source) {
+            Make<PlayAudioSettings>()->PlayAudio(source, clip);
+        } else {
+            EXPECT_TRUE(ComponentHelper::PlayOneShot(den, clip, 1));
+        }
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), told)
+            << spatialBlend << " " << static_cast<int>(rolloff) << " " << maxDistance << " " << static_cast<int>(way);
+        DestroyNow(den);
     }
 }
 
