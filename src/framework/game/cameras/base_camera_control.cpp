@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "framework/core/helpers/transform_helper.h"
 #include "framework/core/helpers/vector_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/game/cameras/camera_control_settings.h"
@@ -104,11 +105,23 @@ Ref<WorldObject> BaseCameraControl::CameraTarget() {
 
 Ref<WorldObject> BaseCameraControl::LookTarget(const std::string& onChild) {
     auto target = CameraTarget();
+    if (PlayTrace::Events()) {
+        TraceFollowsNothing(!target);
+    }
     if (!target || onChild.empty()) {
         return target;
     }
     auto child = TransformHelper::GetChildObject(onChild, target);
     return child ? child : target;
+}
+
+void BaseCameraControl::TraceFollowsNothing(bool followsNothing) {
+    if (followsNothing && !toldFollowsNothing) {
+        PlayTrace::Write("camera \"" + Object()->Name() + "\" (" + GetClassInfo().SimpleName() +
+                         "): follows nothing, since no cameraTarget is set and the game has no player (none was "
+                         "spawned, or it was removed)");
+    }
+    toldFollowsNothing = followsNothing;
 }
 
 Ref<CameraControlTargetTransition> BaseCameraControl::CameraTargetTransition() {

@@ -55,7 +55,8 @@ public:
     void OnEnabled() override;
 
 protected:
-    /// The target's child at `onChild`, else the target itself; none without a target.
+    /// The target's child at `onChild`, else the target itself; none without a target, which the trace of events tells
+    /// of once, until there is one again.
     Ref<WorldObject> LookTarget(const std::string& onChild);
     virtual void CameraTargetChanged(Ref<WorldObject> /*oldTarget*/, Ref<WorldObject> /*newTarget*/) {}
     /// Puts the camera there, or on its way there during a glide.
@@ -64,9 +65,11 @@ protected:
 
 private:
     void StartGlide(Ref<WorldObject> target, float distance);
+    void TraceFollowsNothing(bool followsNothing);
 
     Ref<CameraControlTargetTransition> targetTransition;
     float transitionTime = -1;  ///< Negative between glides.
+    bool toldFollowsNothing = false;
 };
 
 /// Hands a control component to the control handler, which enables it while the camera is not blocked.

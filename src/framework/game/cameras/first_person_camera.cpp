@@ -77,7 +77,7 @@ float Turn(int key, Ref<FloatValue> sensitivity, Ref<BoolValue> invert, Ref<Comb
 }  // namespace
 
 void FirstPersonCamera::OnFrameEnd() {
-    auto target = CameraTarget();
+    auto target = LookTarget({});
     if (!target) {
         return;
     }

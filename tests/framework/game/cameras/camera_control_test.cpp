@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/cameras/base_camera_control.h"
 #include "framework/game/cameras/camera_border.h"
@@ -25,6 +26,7 @@
 #include "framework/settings/registries/world_registries.h"
 #include "framework/values/variables/float_value.h"
 #include "support/framework_test.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -462,6 +464,42 @@ TEST_F(CameraControlTest, SwitchingTheKindSwapsTheComponentAndKindNoneAddsNone) 
     Step();
     EXPECT_FALSE(camera->GetComponent<SmoothFollow>());
     EXPECT_TRUE(camera->GetComponent<SmoothLookAt>());
+}
+
+/// Traced, a camera control of any kind with no target set and no player says that it follows nothing, once until it
+/// follows something again.
+TEST_F(CameraControlTest, TheTraceTellsOnceOfACameraThatFollowsNothing) {
+    StartWith(CameraControlType::Follow, [](CameraControlSettings&) {});
+    struct Case {
+        CameraControlType type;
+        const char* kind;
+    };
+    for (const auto& [type, kind] : {Case{CameraControlType::Follow, "SmoothFollow"},
+                                     {CameraControlType::Look, "SmoothLookAt"},
+                                     {CameraControlType::Mouse, "TouchCamera"},
+                                     {CameraControlType::FirstPerson, "FirstPersonCamera"},
+                                     {CameraControlType::TopDownBorder, "TopDownBorderCamera"}}) {
+        Qarn::Control()->SetCameraControlType(type);
+        Step();
+        Qarn::GameControls()->cameraControl->AddCameraControl(camera);
+        auto control = camera->GetComponent<BaseCameraControl>();
+        ASSERT_TRUE(control) << kind;
+        const List<std::string> told = {"trace camera \"Camera\" (" + std::string(kind) +
+                                        "): follows nothing, since no cameraTarget is set and the game has no player "
+                                        "(none was spawned, or it was removed)"};
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        control->cameraTarget = nullptr;
+        Step(3);
+        EXPECT_EQ(TestLog::TakeInfos(), told) << kind << ", with nothing to follow";
+        control->cameraTarget = target;
+        Step(2);
+        EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{}) << kind << ", with a target";
+        control->cameraTarget = nullptr;
+        Step(2);
+        EXPECT_EQ(TestLog::TakeInfos(), told) << kind << ", with nothing to follow again";
+        PlayTrace::Set(false, false);
+    }
 }
 
 }  // namespace
