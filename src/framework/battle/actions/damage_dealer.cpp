@@ -19,6 +19,7 @@
 #include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/component_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/audio/play_audio_settings.h"
 #include "framework/game/state/game_handler.h"
@@ -53,7 +54,8 @@ QARN_CLASS(DamageDealer, DamageBase) {
                 autoGridBattles, oneTimeDamage, oneTarget, resetTargets, targetResetTime, damageEvery, baseAttack,
                 counterAttack, abilityID, itemID);
     QARN_STORED(activationTag);
-    QARN_HOLDS(action, blocked, damageBlocked, audioClip, audioSettings, model, colliderComponent, collider2DComponent);
+    QARN_HOLDS(action, blocked, damageBlocked, audioClip, audioSettings, model, colliderComponent, collider2DComponent,
+               toldMisses);
     QARN_MEANS(type,
                "Which touch deals the damage: a trigger or a collision as it begins, lasts or ends, or only a "
                "custom call from an event.");
@@ -160,6 +162,7 @@ void DamageDealer::SetAction(Ref<BaseAction> value) {
 
 void DamageDealer::SetDamageActive(bool active, const List<std::string>& tags) {
     damageActive = active;
+    toldMisses.Clear();
     if (active) {
         doExpand = true;
         if (alwaysOn || (action && (CheckTags(tags) || action->CheckDamageDealer(this)))) {
@@ -313,6 +316,34 @@ Ref<DamageZone> DamageDealer::FindZone(Ref<WorldObject> object) {
     return zone;
 }
 
+void DamageDealer::TraceMiss(Ref<WorldObject> object, Ref<DamageZone> zone) {
+    // Touching the ground, a wall or an ally in passing is no miss worth telling of.
+    const auto touched = zone ? zone->Combatant() : ComponentHelper::GetCombatant(object);
+    if (touched && !touched->IsEnemy(action->User())) {
+        return;
+    }
+    if ((!zone && !touched) || toldMisses.Contains(object)) {
+        return;
+    }
+    toldMisses.Add(object);
+    std::string reason;
+    if (zone) {
+        reason = touched ? "the action may not target \"" + touched->GetName() + "\""
+                         : "its damage zone belongs to no combatant";
+    } else if (auto below = object->GetComponentInChildren<DamageZone>(); below && !zoneFromChildren) {
+        reason =
+            "it has no damage zone; its child \"" + below->Object()->Name() + "\" has one, and zoneFromChildren is off";
+    } else if (auto above = object->GetComponentInParent<DamageZone>(); above && !zoneFromParent) {
+        reason =
+            "it has no damage zone; its parent \"" + above->Object()->Name() + "\" has one, and zoneFromParent is off";
+    } else {
+        reason = "no damage zone is on it, nor on its combatant's model";
+    }
+    PlayTrace::Write("damage dealer \"" + Object()->Name() + "\" of \"" +
+                     (combatant ? combatant->GetName() : std::string()) + "\": touches \"" + object->Name() +
+                     "\" and hits nothing, since " + reason);
+}
+
 bool DamageDealer::RefusesHit(Ref<QarnFramework::Combatant> target) {
     if (oneTimeDamage && blocked.Contains(target)) {
         return true;
@@ -329,10 +360,16 @@ void DamageDealer::DoDamage(Ref<WorldObject> object, const Vector3& position, co
     }
     auto zone = FindZone(object);
     if (!zone) {
+        if (PlayTrace::Events()) {
+            TraceMiss(object, nullptr);
+        }
         return;
     }
     auto target = zone->Combatant();
     if (!action->CanTarget(target)) {
+        if (PlayTrace::Events()) {
+            TraceMiss(object, zone);
+        }
         return;
     }
     const bool payEachHit = alwaysOn && alwaysOnConsumeCosts;

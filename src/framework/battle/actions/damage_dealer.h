@@ -93,6 +93,9 @@ private:
     void CollisionContact(DamageDealerType kind, Ref<WorldObject> other, std::optional<Vector3> point);
     Ref<DamageZone> FindZone(Ref<WorldObject> object);
     bool RefusesHit(Ref<QarnFramework::Combatant> target);
+    /// Tells the play trace why touching a combatant's object, or a zone, hit nothing: once for each object touched,
+    /// until the dealer is activated again.
+    void TraceMiss(Ref<WorldObject> object, Ref<DamageZone> zone);
     /// The hit's model and sound.
     void ShowHit(Ref<WorldObject> object, const Vector3& position, const Quaternion& rotation);
     static void CountDown(OrderedMap<Ref<QarnFramework::Combatant>, float>& waits, float delta);
@@ -111,6 +114,7 @@ private:
     float stopEmittingAfter = -1.0f;
     Ref<Collider> colliderComponent;
     Ref<Collider2D> collider2DComponent;
+    List<Ref<WorldObject>> toldMisses;
 };
 
 /// The sound, model and animation that an ability or an item adds to the hits of a dealer.

@@ -17,13 +17,14 @@ public:
     List<float> factors;
     int endSetups = 0;
     int finished = 0;
-    List<Ref<Combatant>> outOfReach;  ///< Those that the action cannot reach from where its user stands.
+    List<Ref<Combatant>> outOfReach;    ///< Those that the action cannot reach from where its user stands.
+    List<Ref<Combatant>> untargetable;  ///< Those that the action may not target.
     int randomTargetings = 0;
 
     explicit ProbeAction(Ref<Combatant> user) : BaseAction(user) { target = {user}; }
 
     bool IsType(ActionType type) override { return type == kind; }
-    bool CanTarget(Ref<Combatant>) override { return true; }
+    bool CanTarget(Ref<Combatant> combatant) override { return !untargetable.Contains(combatant); }
     using BaseAction::InRange;
     bool InRange(Ref<Combatant> combatant) override { return !outOfReach.Contains(combatant); }
     void SetRandomTarget() override { ++randomTargetings; }

@@ -4,6 +4,8 @@
 #include "engine/scene/world_object.h"
 #include "framework/battle/actions/actions_test.h"
 #include "framework/battle/actions/damage_zone.h"
+#include "framework/core/play_trace.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -107,6 +109,76 @@ TEST_F(DamageDealerTest, ADealerNeverHitsItsOwnCombatantAndDestroysItselfOnAnyMa
     EXPECT_EQ(action->factors.Count(), 1);
     Step();
     EXPECT_FALSE(blade->Object());
+}
+
+/// Traced, a dealer that touches a combatant's object and hits nothing says why, once for each object until it is
+/// activated again; touching what is no combatant's, or an ally, says nothing.
+TEST_F(DamageDealerTest, TheTraceTellsWhyATouchOfACombatantHitsNothing) {
+    const auto wolf = wolves[0]->WorldObject();
+    auto pelt = Make<WorldObject>("Pelt");
+    pelt->GetTransform()->SetParent(wolf->GetTransform(), /*keepWorldPose=*/false);
+    auto rock = Make<WorldObject>("Rock");
+    auto ally = heroes[1]->WorldObject();
+    const std::string of = "trace damage dealer \"_Blade\" of \"" + heroes[0]->GetName() + "\": touches \"";
+    const std::string wolfName = wolves[0]->GetName();
+    enum class Zone { OnWolf, OnChild, OnChildFound, None, Untargetable, OfNobody };
+    struct Case {
+        Zone zone;
+        Ref<WorldObject> touched;
+        List<std::string> told;
+    };
+    const Case cases[] = {
+        {Zone::OnWolf, wolf, {}},
+        {Zone::None,
+         wolf,
+         {of + wolf->Name() +
+          "\" and hits nothing, since no damage zone is on it, nor on its "
+          "combatant's model"}},
+        {Zone::OnChild,
+         wolf,
+         {of + wolf->Name() +
+          "\" and hits nothing, since it has no damage zone; its child "
+          "\"Pelt\" has one, and zoneFromChildren is off"}},
+        {Zone::OnChildFound, wolf, {}},
+        {Zone::Untargetable,
+         wolf,
+         {of + wolf->Name() + "\" and hits nothing, since the action may not target \"" + wolfName + "\""}},
+        {Zone::OfNobody,
+         wolf,
+         {of + wolf->Name() +
+          "\" and hits nothing, since its damage zone belongs to no "
+          "combatant"}},
+        {Zone::None, rock, {}},
+        {Zone::None, ally, {}},
+    };
+    for (const auto& [zone, touched, told] : cases) {
+        for (auto object : {wolf, pelt}) {
+            if (auto present = object->GetComponent<DamageZone>()) {
+                DestroyNow(present);
+            }
+        }
+        action->untargetable.Clear();
+        blade->zoneFromChildren = zone == Zone::OnChildFound;
+        if (zone == Zone::OnChild || zone == Zone::OnChildFound) {
+            pelt->AddComponent<DamageZone>()->SetCombatant(wolves[0]);
+        } else if (zone != Zone::None) {
+            auto added = wolf->AddComponent<DamageZone>();
+            added->SetCombatant(zone == Zone::OfNobody ? nullptr : wolves[0]);
+        }
+        if (zone == Zone::Untargetable) {
+            action->untargetable = {wolves[0]};
+        } else if (zone == Zone::OfNobody) {
+            action->untargetable = {nullptr};  // as every action but the probe refuses nobody
+        }
+        blade->SetDamageActive(true, {"blade"});
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        for (int again = 0; again < 2; ++again) {
+            blade->CustomDamage(touched, {}, {});
+        }
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), told) << static_cast<int>(zone) << " " << touched->Name();
+    }
 }
 
 TEST_F(DamageDealerTest, DamageEveryWaitsInBattleTimeBetweenHitsOfOneCombatant) {
