@@ -6,12 +6,60 @@
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_change.h"
 #include "framework/combatants/status/status_value_attribute_change.h"
+#include "framework/core/access/access_handler.h"
+#include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
+#include "framework/settings/game_settings.h"
+#include "framework/values/requirements/base_status_requirement_type.h"
+#include "framework/values/requirements/simple_combatant_requirement.h"
+#include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
+
+/// A requirement that only one combatant meets.
+class OnlyThisCombatant : public Requirements::BaseStatusRequirementType {
+    QARN_DECLARE(OnlyThisCombatant);
+
+public:
+    Ref<Combatant> accepted;
+
+    bool Check(Ref<Combatant> combatant) override { return combatant == accepted; }
+
+protected:
+    void Listen(Ref<Combatant>, Ref<IStatusChanged>, bool) override {}
+};
+
+QARN_CLASS(OnlyThisCombatant, Requirements::BaseStatusRequirementType) {}
+
+/// Keeps who was last recorded as a killer, and of whom.
+class KillWatch : public CombatantAccessHandler {
+    QARN_DECLARE(KillWatch);
+
+public:
+    Ref<Combatant> killed, killer;
+
+    void SetKilledBy(Ref<Combatant> combatant, Ref<Combatant> attacker) override {
+        killed = combatant;
+        killer = attacker;
+        CombatantAccessHandler::SetKilledBy(combatant, attacker);
+    }
+};
+
+QARN_CLASS(KillWatch, CombatantAccessHandler) {}
+
+/// A game that watches who kills whom.
+class KillWatchAccess : public AccessHandler {
+    QARN_DECLARE(KillWatchAccess);
+
+public:
+    KillWatchAccess() { combatantAccess = Make<KillWatch>(); }
+};
+
+QARN_CLASS(KillWatchAccess, AccessHandler) {}
+
 namespace {
 
 /// The stages of one value change, from the base amount to the absorbed part, and the plain setter.
@@ -297,6 +345,128 @@ TEST_F(ValueChangeTest, ASetterWorksOnlyOnConsumablesAndTakesItsPercentInWholeNu
         setter->showConsole = false;
         setter->Change(combatant);
         EXPECT_EQ(Value(combatant, statusID), result) << statusID << " " << static_cast<int>(op) << " " << value;
+    }
+}
+
+/// A requirement met by `accepted` alone.
+Ref<SimpleCombatantRequirement> Only(Ref<Combatant> accepted) {
+    auto type = Make<OnlyThisCombatant>();
+    type->accepted = accepted;
+    auto single = Make<StatusRequirement>();
+    single->status = Make<Requirements::StatusRequirementSelection>();
+    single->status->settings = type;
+    auto requirement = Make<SimpleCombatantRequirement>();
+    requirement->req = {single};
+    return requirement;
+}
+
+TEST_F(ValueChangeTest, ARequirementIsAskedOfWhomItNamesAndAsAUseCostOfTheUserAlone) {
+    StartProject();
+    struct Case {
+        RequirementTargetType who;
+        bool userMeetsIt, applies;
+    };
+    for (auto [who, userMeetsIt, applies] : {
+             Case{RequirementTargetType::None, false, true},
+             Case{RequirementTargetType::User, true, true},
+             Case{RequirementTargetType::User, false, false},
+             Case{RequirementTargetType::Target, true, false},
+             Case{RequirementTargetType::Target, false, true},
+         }) {
+        auto user = Spawn();
+        auto target = Spawn();
+        auto status = Make<StatusChange>();
+        status->consume = {Change(SimpleOperator::Sub, kStrength, 4)};
+        status->consume[0]->requirementType = who;
+        status->consume[0]->requirement = Only(userMeetsIt ? user : target);
+        status->Use(user, target, {}, 1.0f, 1.0f, {}, {}, /*isCritical=*/false, {}, {}, {});
+        EXPECT_EQ(Value(target, kStrength), applies ? 6 : 10) << static_cast<int>(who) << " " << userMeetsIt;
+    }
+    // As a cost the user stands for the target too: a cost it cannot pay that it need not meet refuses nothing.
+    auto user = Spawn();
+    auto cost = Make<StatusChange>();
+    cost->consume = {Change(SimpleOperator::Sub, kStrength, 11)};
+    cost->consume[0]->requirementType = RequirementTargetType::Target;
+    for (auto [accepted, allowed] : {std::pair{user, false}, {Spawn(), true}}) {
+        cost->consume[0]->requirement = Only(accepted);
+        EXPECT_EQ(cost->CanUse(user, {}, {}), allowed) << (accepted == user);
+    }
+}
+
+TEST_F(ValueChangeTest, OnlyAChangeThatLowersTheValueItselfMakesTheUserItsAttacker) {
+    StartProject();
+    struct Case {
+        SimpleOperator op;
+        int value;
+        bool animated, attacked;
+    };
+    for (auto [op, value, animated, attacked] : {
+             // The shield takes all of it, so health never falls.
+             Case{SimpleOperator::Sub, 30, true, false},
+             Case{SimpleOperator::Sub, 31, true, true},
+             Case{SimpleOperator::Add, -31, true, true},
+             Case{SimpleOperator::Add, 31, true, false},
+             Case{SimpleOperator::Set, 50, true, true},
+             Case{SimpleOperator::Sub, 40, false, false},
+         }) {
+        Qarn::StatusValues()->Get(kHealth)->animateDamage = animated;
+        auto user = Spawn();
+        auto target = Spawn();
+        Apply(Change(op, kHealth, value), user, target);
+        EXPECT_EQ(target->Battle()->AttackedBy().Contains(user), attacked)
+            << static_cast<int>(op) << " " << value << " " << animated;
+    }
+}
+
+TEST_F(ValueChangeTest, AStatusChangeChecksTheTargetsDeathAfterItsValueChangesWithTheUserAsKiller) {
+    auto settings = Make<GameSettings>();
+    settings->accessHandler = Make<KillWatchAccess>();
+    SetData(SettingsKind::GameSettings, settings);
+    StartProject();
+    auto watch = As<KillWatch>(Qarn::Access()->Combatant());
+    ASSERT_TRUE(watch);
+    auto user = Spawn();
+    auto target = Spawn();
+    auto blow = Change(SimpleOperator::Sub, kHealth, 130);
+    Apply(blow, user, target);
+    EXPECT_EQ(Value(target, kHealth), 0);
+    EXPECT_FALSE(target->Status()->IsDead()) << "a value change alone leaves the death to the next bounds check";
+
+    auto other = Spawn();
+    auto status = Make<StatusChange>();
+    status->consume = {blow};
+    status->Use(user, other, {}, 1.0f, 1.0f, {}, {}, /*isCritical=*/false, {}, {}, {});
+    EXPECT_TRUE(other->Status()->IsDead());
+    EXPECT_EQ(watch->killed, other);
+    EXPECT_EQ(watch->killer, user);
+}
+
+TEST_F(ValueChangeTest, ATimedChangePausesOutsideItsLimitsAndAtTheMaximum) {
+    StartProject();
+    struct Case {
+        bool minCheck, maxCheck;
+        int start, change;
+    };
+    // The limits are 5 and 8; the change adds 1 a second.
+    for (auto [minCheck, maxCheck, start, change] : {
+             Case{false, false, 4, 1},
+             Case{true, false, 4, 0},
+             Case{true, false, 5, 1},
+             Case{false, true, 9, 0},
+             Case{false, true, 8, 1},
+             Case{false, false, 100, 0},
+         }) {
+        auto combatant = Spawn();
+        combatant->Status()->Get(kHealth)->SetValueAccess(start, false, /*ignoreBarrier=*/true, false, false, {});
+        auto regain = Make<StatusTimeChange>();
+        regain->statusID = kHealth;
+        regain->value = Make<FloatValue>(1.0f);
+        regain->minCheck = minCheck;
+        regain->minValue = 5;
+        regain->maxCheck = maxCheck;
+        regain->maxValue = 8;
+        regain->Tick(1.0f, combatant);
+        EXPECT_EQ(Value(combatant, kHealth), start + change) << minCheck << maxCheck << " from " << start;
     }
 }
 
