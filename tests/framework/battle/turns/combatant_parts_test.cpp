@@ -357,6 +357,27 @@ TEST_F(CombatantPartsTest, AnActionFitsATurnBasedBarOnlyWhileTheCombatantChooses
     EXPECT_FALSE(battle->CanUse(0));
 }
 
+TEST_F(CombatantPartsTest, EndingATurnBasedTurnOnCommandChoosesNothingAndUsesUpTheBar) {
+    auto hero = Hero();
+    Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::TurnBased);
+    for (int frame = 0; frame < 30 && !hero->Actions()->IsChoosing(); ++frame) {
+        Step();
+    }
+    ASSERT_TRUE(hero->Actions()->IsChoosing());
+    auto battle = hero->Battle();
+    battle->SetActionBar(3);
+    battle->SetUsedActionBar(1);
+    battle->EndTurnCommand(/*isSilent=*/true);
+    EXPECT_FALSE(hero->Actions()->IsChoosing());
+    EXPECT_FALSE(battle->ActionTimeRunning()) << "the none action, once added, stops the action time";
+    EXPECT_EQ(battle->UsedActionBar(), 3);
+    auto next = Qarn::Battle()->Actions()->NextPerformable();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->IsType(ActionType::None));
+    EXPECT_EQ(next->User(), hero);
+}
+
 TEST_F(CombatantPartsTest, AnEmptyQueueUsesUpTheBarOnlyWhenChoosingIsFinished) {
     struct Case {
         bool finished;
