@@ -11,6 +11,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/game/control/control_handler.h"
+#include "framework/items/shortcuts/command_shortcut.h"
 #include "framework/values/variables/float_value.h"
 
 namespace QarnFramework {
@@ -108,6 +109,49 @@ TEST_F(ActionsTest, ASelectedDeathIgnoresTheCursorUnlessTheUseIsChecked) {
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->IsType(ActionType::None));
     EXPECT_EQ(none->ActionCost(), 0) << "a silent end of turn costs nothing outside active-time battles";
+}
+
+TEST_F(ActionsTest, AnActionsSideIsSeenFromTheLeaderOfThePlayersGroup) {
+    auto stranger = At(NewGroup(kStrangers), {20, 0, 0});
+    for (auto [user, side] : {std::pair{heroes[1], CombatantAffiliationType::Player},
+                              {wolves[0], CombatantAffiliationType::Enemy},
+                              {stranger, CombatantAffiliationType::Ally}}) {
+        EXPECT_EQ(Probe(user)->ActionAffiliation(), side) << user->GetName();
+    }
+}
+
+TEST_F(ActionsTest, ACommandShortcutBecomesItsActionWithoutTargetsOrChecks) {
+    struct Case {
+        Ref<IShortcut> shortcut;
+        ActionType type;
+    };
+    for (const auto& [shortcut, type] :
+         {Case{Make<DefendShortcut>(), ActionType::Defend}, Case{Make<EscapeShortcut>(), ActionType::Escape},
+          Case{Make<NoneShortcut>(), ActionType::None}}) {
+        auto action = ActionSelection::ToAction(wolves[0], shortcut);
+        ASSERT_TRUE(action) << EnumName(type);
+        EXPECT_TRUE(action->IsType(type));
+        EXPECT_EQ(action->User(), wolves[0]);
+    }
+    EXPECT_TRUE(ActionSelection::ToAction(wolves[0], {}).IsNull());
+    auto selection = Make<ActionSelection>();
+    selection->type = ActionSelectType::Escape;
+    EXPECT_EQ(selection->GetInfoText(), "Escape");
+}
+
+TEST_F(ActionsTest, AnActionsStoresAreMadeOnFirstReadAndAParentsReplaceThem) {
+    auto action = Probe(heroes[0]);
+    auto variables = action->Variables();
+    ASSERT_TRUE(variables);
+    EXPECT_EQ(action->Variables(), variables);
+    EXPECT_TRUE(action->SelectedData().IsNull()) << "without a shortcut there is nothing to select";
+    auto defend = Make<DefendAction>(heroes[0]);
+    auto selected = defend->SelectedData();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(defend->SelectedData(), selected);
+    auto other = Probe(heroes[1]);
+    other->SetVariables(variables);
+    EXPECT_EQ(other->Variables(), variables);
 }
 
 }  // namespace
