@@ -24,8 +24,9 @@ void PlayTrace::Write(const std::string& line) {
 
 #ifndef NDEBUG
 // The mark moves at every asking, so the check sees what is drawn between the last asking and the line. A flag is asked
-// after the game's own draws that a line tells of, not before them; and a reason worded before a writer that asks again
-// itself, as an event's `Trace` does, is not seen, so such a reason holds its `KeptDraws` whatever it draws.
+// after the game's own draws that a line tells of, not before them; a writer that is handed a worded reason tests
+// `EventsForWriter`, which leaves the mark where its caller's asking put it, so the wording is seen too. A reason
+// worded in one frame and written in a later one, after other askings, is not seen.
 bool PlayTrace::Asked(bool on) {
     if (on) {
         drawsWhenAsked = EngineWrapper::DrawCount();

@@ -27,6 +27,9 @@ public:
     static bool AI() { return Asked(ai); }
     static bool Controls() { return Asked(controls); }
     static bool Research() { return Asked(research); }
+    /// For a writer handed a line that its caller worded after asking `Events()`: whether events are traced, without
+    /// marking a new asking, so that the debug check sees what the wording drew.
+    static bool EventsForWriter() { return events; }
     static void Set(bool tracesEvents, bool tracesAI, bool tracesControls = false, bool tracesResearch = false);
     /// Logs "trace " and the line.
     static void Write(const std::string& line);

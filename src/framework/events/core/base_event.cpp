@@ -291,7 +291,7 @@ void BaseEvent::TracePassedOver() {
 }
 
 void BaseEvent::Trace(const std::string& note) {
-    if (!PlayTrace::Events()) {
+    if (!PlayTrace::EventsForWriter()) {
         return;
     }
     const auto& current = step.GetOr(currentStep);
@@ -312,7 +312,7 @@ void BaseEvent::TraceMissingFixedRole(std::string_view role, int index, std::str
 }
 
 void BaseEvent::TraceRoleOnce(std::string_view role, int index, const std::string& note) {
-    if (!PlayTrace::Events() || !executing || currentStep < 0) {
+    if (!PlayTrace::EventsForWriter() || !executing || currentStep < 0) {
         return;
     }
     std::string key = ToString(currentStep) + " " + std::string(role) + " " + ToString(index);

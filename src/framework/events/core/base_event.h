@@ -107,8 +107,9 @@ public:
     void TracePassedOver();
     void TraceEnd();
     /// A line of the play trace on the current step, "step I (KIND) " and the note, for a step that has more to say of
-    /// what it did: called in its `Execute`, before it finishes. Written only while `PlayTrace::Events()`, so a note
-    /// that costs more than a text to make is made within that test.
+    /// what it did: called in its `Execute`, before it finishes. Written only while events are traced; a note that
+    /// costs more than a text to make is made within the caller's own test of `PlayTrace::Events()`, asked after what
+    /// the step drew, so that the debug check of the trace's draws sees what the wording draws.
     void Trace(const std::string& note);
     /// A line of the play trace, once for each step, role and index, that the current step asked for the `role`
     /// numbered `index`, which the event does not have among the `count` it declares, and so found nothing there.

@@ -3,6 +3,7 @@
 #include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
@@ -76,7 +77,30 @@ public:
     }
 };
 
+/// Words its note in the play trace with a roll, as a step that tests again to name a reason does, keeping the draw
+/// or forgetting to.
+class ProbeRetestNoteStep : public BaseEventStep {
+    QARN_DECLARE(ProbeRetestNoteStep);
+
+public:
+    bool keeps = false;
+
+    void Execute(Ref<BaseEvent> event) override {
+        if (PlayTrace::Events()) {
+            std::optional<EngineWrapper::KeptDraws> kept;
+            if (keeps) {
+                kept.emplace();
+            }
+            const std::string why = "rolled " + ToString(EngineWrapper::Range(0, 10));
+            event->Trace(why);
+        }
+        event->StepFinished(next);
+    }
+};
+
 QARN_CLASS(ProbeNoteStep, InstantStep) {}
+
+QARN_CLASS(ProbeRetestNoteStep, BaseEventStep) {}
 
 QARN_CLASS(ProbeTraceNoteStep, BaseEventStep) {}
 
@@ -406,6 +430,25 @@ TEST_F(EventInterpreterTest, AStepsOwnNoteInTheTraceNamesTheStepAndComesOnlyWhen
                                       of + "step 0 (ProbeTraceNoteStep) found nothing to do",
                                       of + "step 0 goes on to step -1", of + "the event ends"};
         EXPECT_EQ(TestLog::TakeInfos(), traced ? lines : List<std::string>{});
+    }
+}
+
+/// A debug build sees a step's note worded with draws that are not kept before the event writes it, as it sees any
+/// other line's.
+TEST_F(EventInterpreterTest, AStepsNoteWordedWithDrawsNotKeptIsAnErrorInADebugBuild) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "only a debug build checks the trace's draws";
+#endif
+    Start();
+    for (bool keeps : {false, true}) {
+        auto retest = Next<ProbeRetestNoteStep>(-1);
+        retest->keeps = keeps;
+        const auto event = Graph({retest});
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        event->StartEvent(nullptr, nullptr);
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeError("must hold an EngineWrapper::KeptDraws"), !keeps) << keeps;
+        EXPECT_EQ(TestLog::TakeInfos().Count(), 4) << keeps;
     }
 }
 
