@@ -177,6 +177,29 @@ TEST_F(ActionsTest, TheEndConsumesTimeAsTheBattleSystemCounts) {
     }
 }
 
+TEST_F(ActionsTest, PerformingMakesTheUserAnAttackerOfItsEnemyTargetsAndKeepsTheTargetsOfUsesAlone) {
+    struct Case {
+        ActionType kind;
+        bool kept;
+    };
+    for (auto [kind, kept] :
+         {Case{ActionType::Ability, true}, Case{ActionType::Attack, true}, Case{ActionType::Item, true},
+          Case{ActionType::Defend, false}, Case{ActionType::Escape, false}}) {
+        auto hero = heroes[0];
+        hero->Battle()->SetLastTargets({});
+        wolves[0]->Battle()->ClearAttackedBy();
+        heroes[1]->Battle()->ClearAttackedBy();
+        auto action = Probe(hero);
+        action->kind = kind;
+        action->target = {wolves[0], heroes[1]};
+        action->PerformAction();
+        ASSERT_EQ(action->finished, 1) << EnumName(kind);
+        EXPECT_EQ(hero->Battle()->LastTargets(), kept ? action->target : List<Ref<Combatant>>{}) << EnumName(kind);
+        EXPECT_TRUE(wolves[0]->Battle()->AttackedBy().Contains(hero)) << EnumName(kind);
+        EXPECT_TRUE(heroes[1]->Battle()->AttackedBy().IsEmpty()) << "an ally is no enemy";
+    }
+}
+
 TEST_F(ActionsTest, ThoseWhoCounterAreQueuedAtTheFrontWhenTheActionEndsExceptInRealTime) {
     for (auto type : {BattleSystemType::TurnBased, BattleSystemType::RealTime}) {
         StartFight(type);

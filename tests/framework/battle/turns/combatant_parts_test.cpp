@@ -159,14 +159,33 @@ TEST_F(CombatantPartsTest, ActionTimeRunsInRealTimeAndEndsTheChoiceOnceItIsUsedU
 TEST_F(CombatantPartsTest, DelayRunsOutToNothingWithOneNotice) {
     auto hero = Hero();
     auto battle = hero->Battle();
-    battle->SetDelayTime(0.3f);
-    notices->delay = 0;
-    battle->Tick(0.5f);
-    EXPECT_EQ(battle->DelayTime(), 0);
-    EXPECT_EQ(battle->DelayTimeMax(), 0);
-    EXPECT_EQ(notices->delay, 1);
-    battle->Tick(0.5f);
-    EXPECT_EQ(notices->delay, 1) << "no delay, no notice";
+    struct Case {
+        float delay, maximum;
+    };
+    // Only a delay that falls below 0 takes its maximum with it.
+    for (auto [delay, maximum] : {Case{0.3f, 0.0f}, Case{0.5f, 0.5f}}) {
+        battle->SetDelayTime(delay);
+        notices->delay = 0;
+        battle->Tick(0.5f);
+        EXPECT_EQ(battle->DelayTime(), 0) << delay;
+        EXPECT_EQ(battle->DelayTimeMax(), maximum) << delay;
+        EXPECT_EQ(notices->delay, 1) << delay;
+        battle->Tick(0.5f);
+        EXPECT_EQ(notices->delay, 1) << "no delay, no notice";
+    }
+}
+
+TEST_F(CombatantPartsTest, ATickSaysWhenAReuseBlockEndedInIt) {
+    auto hero = Hero();
+    auto battle = hero->Battle();
+    battle->StartBattle();
+    battle->AddUseBlock(Make<UseBlock>(UseBlockType::Ability, UseBlockScope::Single, 4, 1.0f, EndAfter::Time));
+    List<bool> ended;
+    for (int tick = 0; tick < 3; ++tick) {
+        ended.Add(battle->Tick(0.6f));
+    }
+    EXPECT_EQ(ended, (List<bool>{false, true, false}));
+    EXPECT_FALSE(battle->IsReuseBlocked(UseBlockType::Ability, 4));
 }
 
 TEST_F(CombatantPartsTest, ReuseBlocksOfAbilitiesAndItemsAreApartAndTurnBlocksEndWithTheBattle) {

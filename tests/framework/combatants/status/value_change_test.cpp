@@ -470,5 +470,26 @@ TEST_F(ValueChangeTest, ATimedChangePausesOutsideItsLimitsAndAtTheMaximum) {
     }
 }
 
+TEST_F(ValueChangeTest, AChangeRollsItsBlockBeforeItDrawsItsAmount) {
+    StartProject();
+    Qarn::BattleSettings()->blockChance = Make<FloatValue>(50.0f);
+    struct Case {
+        float blockDraw, amountDraw;
+        int amount, draws;
+    };
+    for (auto [blockDraw, amountDraw, amount, draws] : {Case{0.2f, 0.0f, 0, 1}, Case{0.6f, 0.0f, 5, 2}}) {
+        auto change = Change(SimpleOperator::Sub, kStrength, 0);
+        change->blockable = true;
+        change->valueOrigin = ValueOrigin::Random;
+        change->randomMin = 5;
+        change->randomMax = 10;
+        Engine::Random::Inject({blockDraw, amountDraw});
+        const auto before = EngineWrapper::DrawCount();
+        EXPECT_EQ(Apply(change, Spawn(), Spawn()), amount) << blockDraw << " then " << amountDraw;
+        EXPECT_EQ(EngineWrapper::DrawCount() - before, draws) << blockDraw << " then " << amountDraw;
+        Engine::Random::Seed(1);
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
