@@ -10,6 +10,7 @@
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/status_change.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/items/shortcuts/command_shortcut.h"
 #include "framework/values/variables/float_value.h"
@@ -152,6 +153,21 @@ TEST_F(ActionsTest, AnActionsStoresAreMadeOnFirstReadAndAParentsReplaceThem) {
     auto other = Probe(heroes[1]);
     other->SetVariables(variables);
     EXPECT_EQ(other->Variables(), variables);
+}
+
+TEST_F(ActionsTest, ATargetChangeIsForEnemiesOrAlliesOfItsUserAsItSays) {
+    struct Case {
+        Consider isEnemy;
+        bool onWolf, onAlly;
+    };
+    for (auto [isEnemy, onWolf, onAlly] :
+         {Case{Consider::Yes, true, false}, Case{Consider::No, false, true}, Case{Consider::Ignore, true, true}}) {
+        auto change = Make<TargetStatusChange>();
+        change->isEnemy = isEnemy;
+        EXPECT_EQ(change->CanUse(heroes[0], wolves[0]), onWolf) << EnumName(isEnemy);
+        EXPECT_EQ(change->CanUse(heroes[0], heroes[1]), onAlly) << EnumName(isEnemy);
+        EXPECT_EQ(change->CanUse(heroes[0], heroes[0]), onAlly) << EnumName(isEnemy);
+    }
 }
 
 }  // namespace

@@ -376,6 +376,18 @@ TEST_F(CombatantPartsTest, AnActionFitsATurnBasedBarOnlyWhileTheCombatantChooses
     EXPECT_FALSE(battle->CanUse(0));
 }
 
+TEST_F(CombatantPartsTest, AnActionFitsAnActiveTimeBarWhileItsCostStaysWithinTheFullTimebar) {
+    auto hero = Hero();
+    Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::ActiveTime);
+    const float full = Qarn::BattleSystem()->activeTime->maxTimebar;
+    auto battle = hero->Battle();
+    battle->SetUsedActionBar(full - 2);
+    EXPECT_FALSE(hero->Actions()->IsChoosing());
+    EXPECT_TRUE(battle->CanUse(2)) << "the timebar needs no choosing";
+    EXPECT_FALSE(battle->CanUse(2.5f));
+}
+
 TEST_F(CombatantPartsTest, EndingATurnBasedTurnOnCommandChoosesNothingAndUsesUpTheBar) {
     auto hero = Hero();
     Fighter("X", 2, Enemies());
