@@ -2,10 +2,13 @@
 
 #include "framework/battle/actions/action_results.h"
 #include "framework/battle/core/battle_settings.h"
+#include "framework/combatants/effects/combatant_effects.h"
+#include "framework/combatants/effects/status_effect_setting.h"
 #include "framework/combatants/status/change_pipeline_test.h"
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_change.h"
 #include "framework/combatants/status/status_value_attribute_change.h"
+#include "framework/combatants/status/status_value_change_source.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
@@ -488,6 +491,52 @@ TEST_F(ValueChangeTest, AChangeRollsItsBlockBeforeItDrawsItsAmount) {
         EXPECT_EQ(Apply(change, Spawn(), Spawn()), amount) << blockDraw << " then " << amountDraw;
         EXPECT_EQ(EngineWrapper::DrawCount() - before, draws) << blockDraw << " then " << amountDraw;
         Engine::Random::Seed(1);
+    }
+}
+
+TEST_F(ValueChangeTest, TheUsersCarriedAttackAttributesJoinTheChangesOwnByTheirUse) {
+    attackAttributes.Add(Element("Second element"));
+    // Fire and water of the first attribute, then of the second.
+    for (auto [attribute, fire, water] : {std::tuple{0, 200.0f, 40.0f}, std::tuple{1, 300.0f, 25.0f}}) {
+        auto start = Make<DataObject>();
+        start->Set("attributeID", attribute);
+        start->Set("startValue", List<float>{fire, water});
+        attackStarts.Add(start);
+    }
+    // The user's effect carries water of both attributes.
+    auto wet = Make<StatusEffectSetting>("Wet");
+    wet->setAtkAttribute = {Make<AttackAttributeSelection>(0, 1), Make<AttackAttributeSelection>(1, 1)};
+    auto effects = Make<StatusEffectsSettings>();
+    effects->data = {wet};
+    SetData(SettingsKind::StatusEffectsSettings, effects);
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    user->Status()->Effects()->Add(0, user, {}, /*force=*/true, /*isAuto=*/false, {}, {}, {});
+    ASSERT_EQ(user->Status()->GetAttackAttributes(), (List<int>{1, 1}));
+    struct Case {
+        EffectAttributeUseType use;
+        List<int> carried;
+        int amount;
+        std::string dominant;
+    };
+    // The change's own selection is fire of the first attribute alone.
+    for (const auto& [use, carried, amount, dominant] : {
+             Case{EffectAttributeUseType::None, {0, -1}, 200, "Fire"},
+             // Only the second attribute, which the change leaves open, takes the water: 200 % and 25 %.
+             Case{EffectAttributeUseType::Add, {0, 1}, 50, "Fire"},
+             // Only the first attribute, which the change names, takes it.
+             Case{EffectAttributeUseType::Replace, {1, -1}, 40, "Water"},
+             // 40 % and 25 % of 100; the higher of the two weighs most.
+             Case{EffectAttributeUseType::AddReplace, {1, 1}, 10, "Water"},
+         }) {
+        auto change = FireChange(SimpleOperator::Sub, kHealth, 100, AttributeCalculationType::Continuously);
+        change->attributeChanges->useEffectAttributes = use;
+        EXPECT_EQ(change->attributeChanges->GetAttackAttributes(user), carried) << EnumName(use);
+        auto source = Make<StatusValueChangeSource>(Ref<IStatusValueChangeSource>(), user);
+        EXPECT_EQ(change->GetChange(user, target, 1.0f, 1.0f, {}, {}, source, false), amount) << EnumName(use);
+        ASSERT_TRUE(source->attackAttribute) << EnumName(use);
+        EXPECT_EQ(source->attackAttribute->GetName(), dominant) << EnumName(use);
     }
 }
 
