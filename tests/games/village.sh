@@ -198,27 +198,57 @@ if text_ends(blow, 445, 835, 32, 62) < 580:
 PY
 }
 
-# Mara's battle drawn headless on a 640 x 360 screen, a third of the size the boxes are laid out for, a moment after
-# the slime's blow: the key bar's letters, from the top of "h" to the foot of "g", are 9 pixels tall or more, and the
-# white number over the hero that counts her loss, 8 or more (the digits of a 12-pixel text).
+# Mara's battle drawn headless on a 640 x 360 screen, a third of the size the boxes are laid out for, as the hero
+# chooses her target and a moment after the slime's blow: the targets' key bar's letters, from the top of "h" to the
+# foot of "g", are 9 pixels tall or more, and the white number over the hero that counts her loss, 8 or more (the
+# digits of a 12-pixel text).
 text_readable_small() {
     screen_copy "$work/small-game" 640 360
-    game=$work/small-game shots small 564
-    pictures_pass "$work/small-564.png" <<'PY' || fail "the text at 640 x 360 is too small to read"
+    game=$work/small-game shots small 504 564
+    pictures_pass "$work/small-504.png" "$work/small-564.png" <<'PY' || fail "the text at 640 x 360 is too small to read"
 import sys
 from picture import Picture
 
-picture = Picture(sys.argv[1])
-
-def ink_height(left, top, right, bottom, ink):
+def ink_height(picture, left, top, right, bottom, ink):
     """How many rows lie from the first to the last of the area's rows that hold a pixel of ink."""
     rows = [y for y in range(top, bottom) if any(ink(picture.colour(x, y)) for x in range(left, right))]
     return rows[-1] - rows[0] + 1 if rows else 0
 
-keys = ink_height(0, 340, 640, 360, lambda colour: min(colour) > 150)
-loss = ink_height(305, 168, 340, 192, lambda colour: min(colour) > 200)
+keys = ink_height(Picture(sys.argv[1]), 0, 340, 640, 360, lambda colour: min(colour) > 150)
+loss = ink_height(Picture(sys.argv[2]), 305, 168, 340, 192, lambda colour: min(colour) > 200)
 if keys < 9 or loss < 8:
     sys.exit(f"village: at 640 x 360 the key bar's letters are {keys} pixels tall and the hero's loss {loss}")
+PY
+}
+
+# Each state of a battle has its own key bar, which names only the keys that act there: Mara's battle menu of one entry
+# (Return alone), its targets (the arrows, Return and Right Ctrl), its gains, the phase battle's choice of who acts, the
+# real-time fight (the arrows walk) and its menu (Right Ctrl closes it). Told apart by where the bar's text begins and
+# ends, drawn in one run.
+battle_bars_apart() {
+    local name=bars
+    mkdir -p "$work/$name"
+    { cat "$game/playthrough.txt"; for at in 7.8 8.4 15.5 55.8 63.5 65.3; do echo "${at}s screenshot $work/$name-$at.png"; done; } \
+        >"$work/$name.txt"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 3930 \
+        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    pictures_pass "$work/$name"-{7.8,8.4,15.5,55.8,63.5,65.3}.png <<'PY' || fail "two states of a battle show one key bar"
+import sys
+from picture import Picture
+
+def text_ends(path):
+    """The first and last column of the key bar's light letters, along the bottom of the picture."""
+    picture = Picture(path)
+    columns = [x for x in range(picture.width) if any(min(picture.colour(x, y)) > 190 for y in range(685, 712))]
+    return (columns[0], columns[-1]) if columns else None
+
+names = ["the battle menu", "its targets", "its gains", "the choice of who acts", "the real-time fight", "its menu"]
+ends = [text_ends(path) for path in sys.argv[1:]]
+same = [f"{names[i]} and {names[j]}" for i in range(len(ends)) for j in range(i) if ends[i] == ends[j]]
+if None in ends or same:
+    sys.exit(f"village: the key bars of {', '.join(same) or 'a battle'} are alike ({ends})")
+if ends[0][1] - ends[0][0] >= ends[1][1] - ends[1][0]:
+    sys.exit(f"village: the battle menu's bar names as much as its targets' ({ends[0]}, {ends[1]})")
 PY
 }
 
@@ -572,6 +602,7 @@ camera_keeps_hero
 boxes_apart
 lost_fight_lines
 text_readable_small
+battle_bars_apart
 meadow_keeps_its_things
 lines_keep_up
 empty_lists_choose
