@@ -82,6 +82,29 @@ cmp -s <(steady "$work/first/savegame0.save") <(steady "$work/second/savegame0.s
 # Drawn in the fight, at 25 s, and after the load, at 88 s: the loaded game shows Aila in the middle of the ring.
 play fight --headless --frames 1500 --screenshot "$work/fight.png"
 [[ $(wc -c <"$work/fight.png") -gt 50000 ]] || fail "the screenshot of the fight is blank"
+# The bar of keys names only those that act where the player is: in the field, where the strike and the spell do not
+# work, the arrows and M; the menu's keys in the camp menu; the fight's; and Return alone on the victory's line. Told
+# apart by where the bar's text begins and ends.
+{ cat "$game/playthrough.txt"; for at in 3 5 24 59.5; do echo "${at}s screenshot $work/bar-$at.png"; done; } >"$work/bars.txt"
+input=$work/bars.txt play bars --headless --frames 3600
+pictures_pass "$work"/bar-{3,5,24,59.5}.png <<'PY' || fail "two states of the game show one bar of keys"
+import sys
+from picture import Picture
+
+def text_ends(path):
+    """The first and last column of the light letters in the bar of keys, along the bottom of the picture."""
+    picture = Picture(path)
+    columns = [x for x in range(picture.width) if any(min(picture.colour(x, y)) > 150 for y in range(672, 705))]
+    return (columns[0], columns[-1]) if columns else None
+
+names = ["the field", "the camp menu", "the fight", "the victory's line"]
+ends = [text_ends(path) for path in sys.argv[1:]]
+same = [f"{names[i]} and {names[j]}" for i in range(len(ends)) for j in range(i) if ends[i] == ends[j]]
+if None in ends or same:
+    sys.exit(f"real-time battle: the bars of {', '.join(same) or 'each state'} are alike, or missing ({ends})")
+if ends[0][1] - ends[0][0] >= ends[2][1] - ends[2][0]:
+    sys.exit(f"real-time battle: the field's bar names as much as the fight's ({ends[0]}, {ends[2]})")
+PY
 # On a wide screen the clearing's ground still reaches past the top corners of the view.
 ground_fills_the_view 2560 1080 1500
 play loaded --headless --frames 5280 --screenshot "$work/loaded.png"
@@ -244,7 +267,8 @@ cat >"$work/clicked-back.txt" <<'EOF'
 EOF
 input=$work/clicked-back.txt play clicked-back --headless --frames 940
 [[ $(grep -c '^frame 480: box "\(Menu\|List\|Page\)"' "$work/clicked-back.log") == 3 ]] || fail "Research did not open"
-[[ $(grep -c '^frame 750: box ' "$work/clicked-back.log") == 1 ]] && grep -q '^frame 750: box "Menu"' "$work/clicked-back.log" ||
+[[ $(grep '^frame 750: box ' "$work/clicked-back.log" | grep -vc '"Controls"') == 1 ]] &&
+    grep -q '^frame 750: box "Menu"' "$work/clicked-back.log" ||
     fail "the Backs of Research's lists do not lead back to the camp menu"
 ! grep -q '^frame 840: box "Menu"' "$work/clicked-back.log" || fail "the camp menu's Back does not close it"
 grep -q '^frame 930: Aila stands at 0 0.90[0-9]* -4.2' "$work/clicked-back.log" || fail "Aila does not walk once the camp menu is closed"
