@@ -59,13 +59,24 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       keys; and panels of `mirrored`'s normal map, each scaled by -1 across: "Mirrored" by its
                       object's scale, and "Flipped" by the pose of the bone of "Flip", as "Stretch" does. The tool
                       lights each pair alike
+  exported_textured.glb  panels as `maps` sets them side by side: "GlowMap", black, whose emission is a picture of
+                      `quarters` at a third of their light, at a strength of 2.5, which the tool writes as a factor of
+                      1 times the strength in an extension; "Linked", an empty that holds two objects of one mesh of
+                      its own, the second turned a quarter; and "Deep", `quarters` at a third on the Background shader,
+                      from a PNG file of 16 bits a sample that the file keeps as the tool loaded it
+  exported_textured_NAME.png  the tool's own render of each of them, as `mapped`'s is made
+  exported_keyed.glb  boxes and a plane animated at 24 frames a second, the tool's timeline ten minutes long: "Stepper"
+                      jumps by the action "Hop" of keys that hold their value, which the file holds as steps; "Slow"
+                      slides a unit a second for ten minutes by "Crawl", which the tool writes as a key a frame; and
+                      "Morpher" has a shape key "Up", whose weight eases from 0 to 1 over a second by "Lift"
+  exported_keyed_pose.json  where the tool puts a corner of each box at some frames, and the shape key's weight
   exported_mapped.png the tool's own render of "Mapped" without a light, as the panel tests' camera sees a panel: from
                       ten units before it, ten units across in 100 pixels; the tool shows "MappedGlow" to the pixel as
                       the same
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`, `sets`) follow.
+`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`, `sets`, `textured`, `keyed`) follow.
 """
 
 import json
@@ -642,6 +653,126 @@ def sets():
         render_panel(name, OUT / ("exported_sets_%s.png" % name))
 
 
+def dim_quarters(u, v):
+    """The quarters of `quarters` at a third of their light."""
+    return tuple(part / 3 for part in quarters(u, v))
+
+
+def glow_map(name, strength):
+    """A black surface whose emission is the picture of `dim_quarters` at `strength`."""
+    made = principled(name, (0, 0, 0, 1))
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = image("DimQuarters", dim_quarters, size=(8, 8))
+    links.new(texture.outputs["Color"], nodes["Principled BSDF"].inputs["Emission"])
+    nodes["Principled BSDF"].inputs["Emission Strength"].default_value = strength
+    return made
+
+
+def pictured(name, picture):
+    """The tool's Background shader of the picture `picture`, read through the mesh's own coordinates."""
+    made = constant(name, (1, 1, 1))
+    texture = made.node_tree.nodes.new("ShaderNodeTexImage")
+    texture.image = picture
+    made.node_tree.links.new(texture.outputs["Color"], made.node_tree.nodes["Background"].inputs["Color"])
+    return made
+
+
+def saved(name, pixel, depth):
+    """A picture of `pixel` written to a PNG file of `depth` bits a sample and loaded back from it, unchanged, so
+    that the exporter keeps the file's own bytes."""
+    import tempfile
+    path = Path(tempfile.mkdtemp()) / (name + ".png")
+    settings = bpy.context.scene.render.image_settings
+    settings.file_format, settings.color_depth, settings.color_mode = "PNG", depth, "RGB"
+    image(name + "Made", pixel, size=(8, 8)).save_render(str(path))
+    loaded = bpy.data.images.load(str(path))
+    loaded.name = name
+    loaded.pack()
+    return loaded
+
+
+def holder(name, x):
+    made = bpy.data.objects.new(name, None)
+    made.location = (x, 0, 0)
+    bpy.context.scene.collection.objects.link(made)
+    return made
+
+
+def textured():
+    clear_scene(frames=1)
+    panel("GlowMap", 0, glow_map("GlowMap", 2.5))
+    linked = holder("Linked", 10)
+    bpy.ops.mesh.primitive_plane_add(size=3, location=(8, 0, 1), rotation=(math.radians(90), 0, 0))
+    first = bpy.context.object
+    first.name, first.data.name = "LinkedFirst", "Shared"
+    first.data.materials.append(pictured("Shared", bpy.data.images.get("Quarters") or image("Quarters", quarters,
+                                                                                             size=(8, 8))))
+    second = bpy.data.objects.new("LinkedSecond", first.data)
+    bpy.context.scene.collection.objects.link(second)
+    second.location, second.rotation_euler = (12, 0, -2), (math.radians(90), math.radians(90), 0)
+    for part in (first, second):
+        part.parent = linked
+        part.location.x -= 10
+    panel("Deep", 20, pictured("Deep", saved("DeepQuarters", dim_quarters, "16")))
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_textured.glb"))
+    for name in ("GlowMap", "Linked", "Deep"):
+        render_panel(name, OUT / ("exported_textured_%s.png" % name))
+
+
+def keyed_as(thing, path, keys, interpolation, action):
+    """`keyed`, each key of the interpolation named, into a new action of that name."""
+    thing.animation_data_create()
+    thing.animation_data.action = bpy.data.actions.new(action)
+    keyed(thing, path, keys)
+    for curve in thing.animation_data.action.fcurves:
+        for key in curve.keyframe_points:
+            key.interpolation = interpolation
+
+
+def long_keys():
+    """At 24 frames a second: "Stepper", a box that jumps a unit up at frame 13 and two more at 25, by the action
+    "Hop" of keys that hold their value; "Slow", a box that slides along x by a unit a second over ten minutes, by
+    "Crawl"; and "Morpher", a plane whose shape key "Up" lifts its far edge, its weight rising over a second by "Lift".
+    Where the tool puts a corner of each box, and the shape key's weight, at some frames go beside them."""
+    clear_scene(frames=14401)
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 0))
+    stepper = bpy.context.object
+    stepper.name = stepper.data.name = "Stepper"
+    keyed_as(stepper, "location", [(1, (0, 0, 0)), (13, (0, 0, 1)), (25, (0, 0, 3))], "CONSTANT", "Hop")
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 3, 0))
+    slow = bpy.context.object
+    slow.name = slow.data.name = "Slow"
+    keyed_as(slow, "location", [(1, (0, 3, 0)), (14401, (600, 3, 0))], "LINEAR", "Crawl")
+    bpy.ops.mesh.primitive_plane_add(size=2, location=(0, 6, 0))
+    morpher = bpy.context.object
+    morpher.name = morpher.data.name = "Morpher"
+    morpher.shape_key_add(name="Basis")
+    up = morpher.shape_key_add(name="Up")
+    for point in up.data:
+        if point.co.y > 0:
+            point.co.z += 2
+    keyed(up, "value", [(1, 0.0), (25, 1.0)])
+    morpher.data.shape_keys.animation_data.action.name = "Lift"
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_keyed.glb"))
+    pose = {}
+    # Even frames, which fall on a frame of sixty a second.
+    for name, box, frames in (("Hop", stepper, (2, 8, 12, 14, 18, 24, 26, 30)),
+                              ("Crawl", slow, (2, 240, 7200, 14000, 14400))):
+        corners = {}
+        for frame in frames:
+            bpy.context.scene.frame_set(frame)
+            x, y, z = box.matrix_world @ Vector((0.5, 0.5, 0.5))
+            corners[str(frame)] = [round(x, 4), round(z, 4), round(-y, 4)]
+        pose[name] = corners
+    weights = {}
+    for frame in (2, 6, 12, 20, 24, 30):
+        bpy.context.scene.frame_set(frame)
+        weights[str(frame)] = round(up.value, 4)
+    pose["Lift"] = weights
+    (OUT / "exported_keyed_pose.json").write_text(json.dumps(pose) + "\n")
+
+
 def render_panel(name, path):
     """The tool's render of a panel in the dark, in its Standard view, as the panel tests' camera sees it."""
     scene = bpy.context.scene
@@ -664,6 +795,7 @@ def render_panel(name, path):
 
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
         "mirrored": mirrored, "slashed": slashed, "alpha": alpha,
-        "clips": clips, "mapped": mapped, "stretched": stretched, "sets": sets}
+        "clips": clips, "mapped": mapped, "stretched": stretched, "sets": sets,
+        "textured": textured, "keyed": long_keys}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -650,6 +650,20 @@ TEST_F(ModelLooksPictureTest, ManyMeshesTwoSetsOfCoordinatesAndPaintedVerticesSh
     }
 }
 
+TEST_F(ModelLooksPictureTest, TexturesThatTheModellingToolExportedShowAsItsRender) {
+    // Panels that the tool exported, each against its own render in the dark: an emission of a picture at a strength
+    // of 2.5; one mesh that two objects share, turned otherwise; and a picture of 16 bits a sample, which the file
+    // keeps as the tool loaded it.
+    PlacePanels("exported_textured.glb");
+    camera->backgroundColor = Color::Black();
+    const auto dark = NewObject("Dark")->AddComponent<Environment>();
+    dark->skyColor = dark->horizonColor = dark->ambientAbove = dark->ambientBelow = Color::Black();
+    for (const std::string panel : {"GlowMap", "Linked", "Deep"}) {
+        DrawPanel(panel);
+        EXPECT_LT(Differing(DecodeImage(MadeModelFile("exported_textured_" + panel + ".png")), picture), 50) << panel;
+    }
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:
