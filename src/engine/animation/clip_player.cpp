@@ -16,7 +16,7 @@ float ClipState::Length() const {
 }
 
 float ClipState::NormalizedTime() const {
-    return Length() > 0 ? time / Length() : 0;
+    return Length() > 0 ? static_cast<float>(time / Length()) : 0;
 }
 
 void ClipState::SetNormalizedTime(float value) {
@@ -39,7 +39,7 @@ void ClipState::FadeTo(float target, float duration, bool thenStop) {
 void ClipState::Advance(float deltaTime) {
     time += deltaTime * speed;
     if (clip->wrap == ClipWrap::Hold) {
-        time = clip->Wrapped(time);
+        time = clip->Wrapped(static_cast<float>(time));
     }
     if (fadeTimeLeft > 0) {
         weight = Math::Lerp(weight, targetWeight, deltaTime / fadeTimeLeft);
@@ -51,7 +51,7 @@ float ClipState::TimeLeft() const {
     if (clip->wrap != ClipWrap::Once || speed == 0) {
         return Math::kInfinity;
     }
-    return (speed > 0 ? Length() - time : -time) / speed;
+    return static_cast<float>((speed > 0 ? Length() - time : -time) / speed);
 }
 
 bool ClipState::IsFinished() const {
@@ -60,7 +60,15 @@ bool ClipState::IsFinished() const {
 
 void ClipState::Stop() {
     playing = stopAfterFade = false;
-    time = weight = fadeTimeLeft = 0;
+    time = 0;
+    weight = fadeTimeLeft = 0;
+}
+
+float ClipState::SampledTime() const {
+    const double round = clip->wrap == ClipWrap::Loop       ? Length()
+                         : clip->wrap == ClipWrap::PingPong ? 2.0 * Length()
+                                                            : 0;
+    return static_cast<float>(round > 0 ? time - std::floor(time / round) * round : time);
 }
 
 QARN_CLASS(ClipPlayer, Component) {
@@ -218,7 +226,7 @@ void ClipPlayer::ApplyPose() {
     }
     for (int i = 0; i < static_cast<int>(active.size()); ++i) {
         const ClipState& state = *active[i];
-        blender->Add(root, state.clip, state.time, state.weight);
+        blender->Add(root, state.clip, state.SampledTime(), state.weight);
         if (i + 1 == static_cast<int>(active.size()) || active[i + 1]->layer != state.layer) {
             blender->EndLayer();
         }

@@ -38,11 +38,16 @@ private:
     float TimeLeft() const;
     bool IsFinished() const;
     void Stop();
+    /// Where in the clip it is, with the whole rounds of a clip that loops or swings taken off before the time is
+    /// made a float.
+    float SampledTime() const;
 
     Ref<AnimationClip> clip;
     int layer = 0;
     float speed = 1;
-    float time = 0;
+    /// In seconds. A double, so that a clip played for hours keeps its pace: a float adding a sixtieth of a second a
+    /// frame runs a tenth of a second behind after ten minutes, and stands still after six days.
+    double time = 0;
     float weight = 0;
     float targetWeight = 0;
     float fadeTimeLeft = 0;

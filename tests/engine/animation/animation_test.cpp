@@ -101,6 +101,18 @@ TEST_F(AnimationTest, TheDefaultClipStartsByItselfAndWraps) {
     }
 }
 
+TEST_F(AnimationTest, AClipThatLoopsOrSwingsForDaysKeepsItsPace) {
+    // Six days on, where a float's time moved a frame at twice its pace.
+    for (const ClipWrap wrap : {ClipWrap::Loop, ClipWrap::PingPong}) {
+        auto player = AddPlayer({"open"});
+        player->clips[0]->wrap = wrap;
+        player->State("open")->SetNormalizedTime(500000.25f);
+        player->Play("open");
+        EXPECT_NEAR(ArmAfter(0.25f), 5, 0.01f) << static_cast<int>(wrap);
+        DestroyNow(player);
+    }
+}
+
 TEST_F(AnimationTest, ACrossFadeEndsOnTimeEvenWhenAskedForEveryFrame) {
     auto player = AddPlayer();
     player->Play("idle");

@@ -32,6 +32,51 @@ protected:
         Scenes::Add("s", "s.scene");
         Scenes::LoadNow("s");
     }
+
+    /// Places a file that the modelling tool exported, without playing its clips.
+    static Ref<WorldObject> PlaceExported(const std::string& file) {
+        const auto placed = NewObject("Exported");
+        placed->AddComponent<ClipPlayer>()->playAutomatically = false;
+        const auto renderer = Make<MeshRenderer>();
+        renderer->model = As<ModelAsset>(Assets::Load(file));
+        placed->Attach(renderer);
+        return placed;
+    }
+
+    /// Plays `clip` of a file that the tool exported at `fps` frames a second, and calls `expect` with each frame of
+    /// `frames`, which maps the tool's frames to what it shows at them, after frame / `fps` seconds, as the tool times
+    /// its keys.
+    template <typename Expect>
+    void PlayAlongTheTool(const std::string& file, const std::string& clip, const Json& frames, float fps,
+                          Expect expect) {
+        const auto placed = PlaceExported(file);
+        Step();
+        placed->GetComponent<ClipPlayer>()->Play(clip);
+        int at = 0;
+        for (const auto& [frame, shown] : frames.Members()) {
+            StepSeconds((std::stoi(frame) - at) / fps);
+            at = std::stoi(frame);
+            expect(placed, frame, shown);
+        }
+        DestroyNow(placed);
+    }
+
+    /// Expects the corner (0.5, 0.5, 0.5) of the tool's box `box` where the tool put it at each frame of `corners`, in
+    /// the file's axes. The file's x runs the other way here, and the tool's corner is the file's (0.5, 0.5, -0.5).
+    void ExpectTheCornerWhereTheToolPutIt(const std::string& file, const std::string& clip, const std::string& box,
+                                          const Json& corners, float fps) {
+        PlayAlongTheTool(file, clip, corners, fps,
+                         [&](Ref<WorldObject> placed, const std::string& frame, const Json& corner) {
+                             const Ref<Transform> node = placed->GetTransform()->Find(box);
+                             ASSERT_TRUE(node) << box;
+                             const std::vector<Json> axes = corner.Items();
+                             const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
+                             const Vector3 shown = node->TransformPoint(Vector3(-0.5f, 0.5f, -0.5f));
+                             EXPECT_LT(Vector3::Distance(shown, tool), 0.02f)
+                                 << clip << " at frame " << frame << ": " << shown.x << " " << shown.y << " " << shown.z
+                                 << " against " << tool.x << " " << tool.y << " " << tool.z;
+                         });
+    }
 };
 
 TEST_F(MeshRendererTest, AWholeFileBecomesObjectsThatItsClipsMoveAndItsSkinnedMeshFindsItsJointsInEachCopy) {
@@ -499,30 +544,26 @@ TEST_F(MeshRendererTest, ObjectsThatTheModellingToolAnimatesWithoutBonesMoveAsTh
     const Json pose = Json::Parse(MadeModelFile("exported_clips_pose.json"));
     for (const auto& [clip, box] :
          {std::pair("Slide", "Mover"), std::pair("Spin", "Spinner"), std::pair("Rise", "Spinner")}) {
-        const auto placed = NewObject("Clips");
-        placed->AddComponent<ClipPlayer>()->playAutomatically = false;
-        const auto renderer = Make<MeshRenderer>();
-        renderer->model = As<ModelAsset>(Assets::Load("clips.glb"));
-        placed->Attach(renderer);
-        Step();
-        const Ref<Transform> node = placed->GetTransform()->Find(box);
-        ASSERT_TRUE(node) << box;
-        placed->GetComponent<ClipPlayer>()->Play(clip);
-        int at = 0;
-        for (const auto& [frame, corner] : pose.At(clip).Members()) {
-            StepSeconds((std::stoi(frame) - at) / 30.0f);
-            at = std::stoi(frame);
-            const std::vector<Json> axes = corner.Items();
-            // The file's x runs the other way here, and the tool's corner (0.5, 0.5, 0.5) is the file's (0.5, 0.5,
-            // -0.5).
-            const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
-            const Vector3 shown = node->TransformPoint(Vector3(-0.5f, 0.5f, -0.5f));
-            EXPECT_LT(Vector3::Distance(shown, tool), 0.02f)
-                << clip << " at frame " << frame << ": " << shown.x << " " << shown.y << " " << shown.z << " against "
-                << tool.x << " " << tool.y << " " << tool.z;
-        }
-        DestroyNow(placed);
+        ExpectTheCornerWhereTheToolPutIt("clips.glb", clip, box, pose.At(clip), 30);
     }
+}
+
+TEST_F(MeshRendererTest, KeysThatHoldTheirValueATenMinuteSlideAndAShapeKeysWeightPlayAsTheModellingToolPlaysThem) {
+    // The tool's export at 24 frames a second: a box that jumps at frames 13 and 25 by keys that the tool holds until
+    // the next, which the file holds as steps; a box that slides a unit a second for ten minutes, of a key a frame;
+    // and a shape key whose weight eases from 0 to 1 over a second, sampled a frame at a time.
+    WriteGameFile("keyed.glb", MadeModelFile("exported_keyed.glb"));
+    const Json pose = Json::Parse(MadeModelFile("exported_keyed_pose.json"));
+    ExpectTheCornerWhereTheToolPutIt("keyed.glb", "Hop", "Stepper", pose.At("Hop"), 24);
+    ExpectTheCornerWhereTheToolPutIt("keyed.glb", "Crawl", "Slow", pose.At("Crawl"), 24);
+    PlayAlongTheTool(
+        "keyed.glb", "Lift", pose.At("Lift"), 24,
+        [](Ref<WorldObject> placed, const std::string& frame, const Json& weight) {
+            const Ref<Transform> node = placed->GetTransform()->Find("Morpher");
+            ASSERT_TRUE(node);
+            EXPECT_NEAR(node->Object()->GetComponent<MeshRenderer>()->MorphWeight(0), weight.Float(), 0.01f)
+                << "at frame " << frame;
+        });
 }
 
 TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCopy) {
