@@ -70,13 +70,16 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       slides a unit a second for ten minutes by "Crawl", which the tool writes as a key a frame; and
                       "Morpher" has a shape key "Up", whose weight eases from 0 to 1 over a second by "Lift"
   exported_keyed_pose.json  where the tool puts a corner of each box at some frames, and the shape key's weight
+  exported_faceted.glb  as `maps` sets them side by side, balls of one sphere: "Faceted", whose faces the tool shades
+                      flat, and "Smooth"; and "Bare", added afterwards, the smooth ball's mesh without its normals
   exported_mapped.png the tool's own render of "Mapped" without a light, as the panel tests' camera sees a panel: from
                       ten units before it, ten units across in 100 pixels; the tool shows "MappedGlow" to the pixel as
                       the same
 
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
-`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`, `sets`, `textured`, `keyed`) follow.
+`flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`, `sets`, `textured`, `keyed`,
+`faceted`) follow.
 """
 
 import json
@@ -542,8 +545,8 @@ def mapped():
     render_panel("Mapped", OUT / "exported_mapped.png")
 
 
-def ball(name, x):
-    bpy.ops.mesh.primitive_uv_sphere_add(segments=32, ring_count=16, radius=1.5, location=(x, 0, 0))
+def ball(name, x, segments=32):
+    bpy.ops.mesh.primitive_uv_sphere_add(segments=segments, ring_count=segments // 2, radius=1.5, location=(x, 0, 0))
     made = bpy.context.object
     made.name = made.data.name = name
     made.data.materials.append(principled(name))
@@ -773,6 +776,26 @@ def long_keys():
     (OUT / "exported_keyed_pose.json").write_text(json.dumps(pose) + "\n")
 
 
+def faceted():
+    """Balls of the same sphere, scaled to fill a panel: "Faceted", whose faces the tool shades flat, and "Smooth"; the
+    file gains "Bare", the smooth ball's mesh without its normals, as a writer that leaves them out writes it."""
+    clear_scene(frames=1)
+    ball("Faceted", 0, segments=12).scale = (2.5, 2.5, 2.5)
+    bpy.ops.object.shade_flat()
+    ball("Smooth", 10, segments=12).scale = (2.5, 2.5, 2.5)
+    path = OUT / "exported_faceted.glb"
+    bpy.ops.export_scene.gltf(filepath=str(path))
+    gltf, binary = read_glb(path.read_bytes())
+    smooth = next(mesh for mesh in gltf["meshes"] if mesh["name"] == "Smooth")
+    bare = {"name": "Bare", "primitives": [dict(p, attributes={k: v for k, v in p["attributes"].items() if k != "NORMAL"})
+                                           for p in smooth["primitives"]]}
+    gltf["meshes"].append(bare)
+    node = next(node for node in gltf["nodes"] if node["name"] == "Smooth")
+    gltf["nodes"].append(dict(node, name="Bare", mesh=len(gltf["meshes"]) - 1, translation=[20, 0, 0]))
+    gltf["scenes"][0]["nodes"].append(len(gltf["nodes"]) - 1)
+    path.write_bytes(glb(gltf, binary))
+
+
 def render_panel(name, path):
     """The tool's render of a panel in the dark, in its Standard view, as the panel tests' camera sees it."""
     scene = bpy.context.scene
@@ -796,6 +819,6 @@ def render_panel(name, path):
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
         "mirrored": mirrored, "slashed": slashed, "alpha": alpha,
         "clips": clips, "mapped": mapped, "stretched": stretched, "sets": sets,
-        "textured": textured, "keyed": long_keys}
+        "textured": textured, "keyed": long_keys, "faceted": faceted}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

@@ -664,6 +664,20 @@ TEST_F(ModelLooksPictureTest, TexturesThatTheModellingToolExportedShowAsItsRende
     }
 }
 
+TEST_F(ModelLooksPictureTest, AMeshWithoutNormalsIsLitFlatAsTheModellingToolShadesItsFaces) {
+    // The tool's export of a ball shaded flat, and of the same ball smooth, whose mesh the file holds a second time
+    // without its normals, as "Bare": lit by a sun from the side and above, the bare ball shows the flat one's faces.
+    PlacePanels("exported_faceted.glb");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({1, -1, 1});
+    DrawPanel("Faceted");
+    const Ref<Texture> faceted = picture;
+    DrawPanel("Smooth");
+    EXPECT_GT(Differing(faceted, picture), 1000) << "the smooth ball shows otherwise";
+    DrawPanel("Bare");
+    EXPECT_LT(Differing(faceted, picture), 50);
+}
+
 /// Places the character that the modelling tool exported, seen from its left, lit by a sun from the front.
 class WalkerPictureTest : public WindowTest {
 protected:

@@ -1596,13 +1596,14 @@ private:
                 }
                 NormalizeMirrored(from, end - first, numbers);
             });
-        } else {
-            primitive.normals = SmoothNormals(primitive);
         }
         if (const auto targets = json.Find("targets")) {
             for (const Json& target : targets->Items()) {
                 primitive.targets.push_back(ReadTarget(target, count));
             }
+        }
+        if (primitive.normals.empty()) {
+            Facet(json, primitive);
         }
         if (const auto material = OptionalIndex(json, "material", model.materials.Count(), "material")) {
             primitive.material = *material;
@@ -1971,21 +1972,67 @@ private:
         return triangles;
     }
 
-    /// For a mesh that brings no normals: the sum of the faces around each vertex. The corners run clockwise.
-    static std::vector<Vector3> SmoothNormals(const ModelPrimitive& primitive) {
-        std::vector<Vector3> normals(primitive.positions.size());
+    /// A mesh that brings no normals is lit flat, as the format has it: each triangle's corners face its way. A vertex
+    /// that triangles facing other ways share is copied for each of them, with all that it has. Tangents that the file
+    /// gives are left out, as the format says, since they go with normals that it does not give.
+    void Facet(const Json& where, ModelPrimitive& primitive) {
+        primitive.tangents.clear();
+        for (ModelMorphTarget& target : primitive.targets) {
+            target.tangents.clear();
+        }
+        const std::size_t count = primitive.positions.size();
+        primitive.normals.assign(count, Vector3::Zero());
+        std::vector<bool> facing(count);
         for (std::size_t i = 0; i + 2 < primitive.indices.size(); i += 3) {
-            const std::uint32_t a = primitive.indices[i], b = primitive.indices[i + 1], c = primitive.indices[i + 2];
-            const Vector3 face = Vector3::Cross(primitive.positions[b] - primitive.positions[a],
-                                                primitive.positions[c] - primitive.positions[a]);
-            for (const std::uint32_t corner : {a, b, c}) {
-                normals[corner] += face;
+            const Vector3 normal = FaceNormal(primitive, i);
+            for (std::size_t corner = i; corner < i + 3; ++corner) {
+                const std::uint32_t vertex = primitive.indices[corner];
+                if (!facing[vertex]) {
+                    facing[vertex] = true;
+                    primitive.normals[vertex] = normal;
+                } else if (primitive.normals[vertex] != normal) {
+                    AddVertices(where, 1 + static_cast<std::int64_t>(primitive.targets.size()));
+                    primitive.indices[corner] = CopyVertex(primitive, vertex);
+                    primitive.normals.back() = normal;
+                }
             }
         }
-        for (Vector3& normal : normals) {
-            normal = normal == Vector3::Zero() ? Vector3::Up() : normal.Normalized();
+        for (std::size_t vertex = 0; vertex < count; ++vertex) {
+            if (!facing[vertex]) {
+                primitive.normals[vertex] = Vector3::Up();
+            }
         }
-        return normals;
+    }
+
+    /// Of the triangle whose corners start at `first`, which run clockwise; up for one without an area.
+    static Vector3 FaceNormal(const ModelPrimitive& primitive, std::size_t first) {
+        const std::uint32_t a = primitive.indices[first], b = primitive.indices[first + 1],
+                            c = primitive.indices[first + 2];
+        const Vector3 face = Vector3::Cross(primitive.positions[b] - primitive.positions[a],
+                                            primitive.positions[c] - primitive.positions[a]);
+        return face == Vector3::Zero() ? Vector3::Up() : face.Normalized();
+    }
+
+    /// Puts a copy of a vertex, with all of its attributes and all that the morph targets do to it, after the others,
+    /// and gives its index.
+    static std::uint32_t CopyVertex(ModelPrimitive& primitive, std::uint32_t vertex) {
+        const auto copy = [vertex](auto& values) {
+            if (!values.empty()) {
+                values.push_back(values[vertex]);
+            }
+        };
+        copy(primitive.positions);
+        copy(primitive.normals);
+        copy(primitive.uvs);
+        copy(primitive.uvs2);
+        copy(primitive.colors);
+        copy(primitive.joints);
+        copy(primitive.weights);
+        for (ModelMorphTarget& target : primitive.targets) {
+            copy(target.positions);
+            copy(target.normals);
+        }
+        return static_cast<std::uint32_t>(primitive.positions.size() - 1);
     }
 
     void ReadNodes() {

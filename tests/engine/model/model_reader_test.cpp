@@ -813,6 +813,39 @@ TEST_F(ModelReaderTest, APrimitivesBoundsAreThoseThatEncapsulatingEachOfItsPosit
     }
 }
 
+TEST_F(ModelReaderTest, AMeshWithoutNormalsFacesEachTriangleItsWayCopyingOnlyTheVerticesWhereTheFacesTurn) {
+    // The modelling tool's smooth ball, once with its normals and once without them, as "Bare".
+    const std::string file = MadeModelFile("exported_faceted.glb");
+    const Ref<ModelAsset> read = Read(file);
+    const auto primitiveOf = [&](const std::string& name) -> const ModelPrimitive& {
+        return std::ranges::find(read->Contents().meshes, name, &ModelMesh::name)->primitives.at(0);
+    };
+    const ModelPrimitive& bare = primitiveOf("Bare");
+    const ModelPrimitive& smooth = primitiveOf("Smooth");
+    ASSERT_EQ(bare.indices.size(), smooth.indices.size());
+    for (std::size_t i = 0; i < bare.indices.size(); i += 3) {
+        const auto corner = [&](const ModelPrimitive& p, std::size_t k) { return p.positions[p.indices[i + k]]; };
+        const Vector3 face = Vector3::Cross(corner(bare, 1) - corner(bare, 0), corner(bare, 2) - corner(bare, 0));
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(corner(bare, k), corner(smooth, k)) << i + k;
+            EXPECT_EQ(bare.uvs[bare.indices[i + k]], smooth.uvs[smooth.indices[i + k]]) << i + k;
+            EXPECT_GT(Vector3::Dot(bare.normals[bare.indices[i + k]], face.Normalized()), 0.9999f) << i + k;
+        }
+    }
+    EXPECT_GT(bare.VertexCount(), smooth.VertexCount());
+    EXPECT_LT(bare.VertexCount(), static_cast<int>(bare.indices.size())) << "a quad's two triangles share theirs";
+
+    // The copies count as vertices of the file.
+    ModelLimits limits;
+    limits.maxVertices = 0;
+    for (const ModelMesh& mesh : read->Contents().meshes) {
+        limits.maxVertices += mesh.primitives.at(0).VertexCount();
+    }
+    EXPECT_EQ(ErrorOf([&] { Read(file, limits); }), "");
+    --limits.maxVertices;
+    EXPECT_THAT(ErrorOf([&] { Read(file, limits); }), testing::HasSubstr("more than the limit of"));
+}
+
 TEST_F(ModelReaderTest, EachNormalIsMadeAsNormalizingItsVectorMirroredMakesIt) {
     // Lengths of every kind in every place of a run of vectors: nothing, under the tolerance and just over it, numbers
     // too small to square, squares too large for a float, infinite and not a number; and a count that leaves a tail.
