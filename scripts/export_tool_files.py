@@ -63,7 +63,9 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       `quarters` at a third of their light, at a strength of 2.5, which the tool writes as a factor of
                       1 times the strength in an extension; "Linked", an empty that holds two objects of one mesh of
                       its own, the second turned a quarter; and "Deep", `quarters` at a third on the Background shader,
-                      from a PNG file of 16 bits a sample that the file keeps as the tool loaded it
+                      from a PNG file of 16 bits a sample that the file keeps as the tool loaded it; "MetalMap", a
+                      metal whose metalness and roughness of 0.3 are read from a picture's channels, and "Polished",
+                      the same of factors alone
   exported_textured_NAME.png  the tool's own render of each of them, as `mapped`'s is made
   exported_keyed.glb  boxes and a plane animated at 24 frames a second, the tool's timeline ten minutes long: "Stepper"
                       jumps by the action "Hop" of keys that hold their value, which the file holds as steps; "Slow"
@@ -695,6 +697,27 @@ def saved(name, pixel, depth):
     return loaded
 
 
+def metal_map(name):
+    """A metal of a roughness of 0.3, each read from its own channel of a picture of numbers, as the tool's Separate
+    Color node gives them: the roughness from the green and the metalness from the blue, where the file keeps them."""
+    made = principled(name, (0.8, 0.5, 0.2, 1))
+    nodes, links = made.node_tree.nodes, made.node_tree.links
+    texture = nodes.new("ShaderNodeTexImage")
+    texture.image = image("MetalRough", lambda u, v: (0, 0.3, 1), numbers=True, size=(4, 4))
+    split = nodes.new("ShaderNodeSeparateColor")
+    links.new(texture.outputs["Color"], split.inputs["Color"])
+    links.new(split.outputs["Green"], nodes["Principled BSDF"].inputs["Roughness"])
+    links.new(split.outputs["Blue"], nodes["Principled BSDF"].inputs["Metallic"])
+    return made
+
+
+def polished(name):
+    made = principled(name, (0.8, 0.5, 0.2, 1))
+    made.node_tree.nodes["Principled BSDF"].inputs["Roughness"].default_value = 0.3
+    made.node_tree.nodes["Principled BSDF"].inputs["Metallic"].default_value = 1
+    return made
+
+
 def holder(name, x):
     made = bpy.data.objects.new(name, None)
     made.location = (x, 0, 0)
@@ -718,6 +741,8 @@ def textured():
         part.parent = linked
         part.location.x -= 10
     panel("Deep", 20, pictured("Deep", saved("DeepQuarters", dim_quarters, "16")))
+    panel("MetalMap", 30, metal_map("MetalMap"))
+    panel("Polished", 40, polished("Polished"))
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_textured.glb"))
     for name in ("GlowMap", "Linked", "Deep"):
         render_panel(name, OUT / ("exported_textured_%s.png" % name))

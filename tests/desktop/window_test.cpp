@@ -664,6 +664,23 @@ TEST_F(ModelLooksPictureTest, TexturesThatTheModellingToolExportedShowAsItsRende
     }
 }
 
+TEST_F(ModelLooksPictureTest, AMetalnessAndRoughnessThatTheModellingToolReadsFromAPictureShowAsTheSameFactors) {
+    // The tool's export of a metal of a roughness of 0.3, read from the blue and the green of a picture, beside the
+    // same of factors: lit by a sun, the two show alike, and the factors the other way round otherwise.
+    PlacePanels("exported_textured.glb");
+    const auto sun = Make<WorldObject>("Sun")->AddComponent<Light>();
+    sun->GetTransform()->SetForward({0, -1, 1});
+    DrawPanel("Polished");
+    const Ref<Texture> factors = picture;
+    DrawPanel("MetalMap");
+    EXPECT_LT(Differing(factors, picture), 50);
+    const Ref<Material> swapped = MaterialOf("Polished");
+    swapped->metallic = 0.3f;
+    swapped->smoothness = 0;
+    DrawPanel("Polished");
+    EXPECT_GT(Differing(factors, picture), 1000) << "a metalness and a roughness the other way round show otherwise";
+}
+
 TEST_F(ModelLooksPictureTest, AMeshWithoutNormalsIsLitFlatAsTheModellingToolShadesItsFaces) {
     // The tool's export of a ball shaded flat, and of the same ball smooth, whose mesh the file holds a second time
     // without its normals, as "Bare": lit by a sun from the side and above, the bare ball shows the flat one's faces.
