@@ -4,6 +4,7 @@
 #include "framework/battle/core/battle_settings.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/effects/status_effect_setting.h"
+#include "framework/combatants/status/attribute_values.h"
 #include "framework/combatants/status/change_pipeline_test.h"
 #include "framework/combatants/status/direct_changes.h"
 #include "framework/combatants/status/status_change.h"
@@ -537,6 +538,46 @@ TEST_F(ValueChangeTest, TheUsersCarriedAttackAttributesJoinTheChangesOwnByTheirU
         EXPECT_EQ(change->GetChange(user, target, 1.0f, 1.0f, {}, {}, source, false), amount) << EnumName(use);
         ASSERT_TRUE(source->attackAttribute) << EnumName(use);
         EXPECT_EQ(source->attackAttribute->GetName(), dominant) << EnumName(use);
+    }
+}
+
+TEST_F(ValueChangeTest, TheUsersValuesOfTheTargetsDefenceSubAttributesScaleADecrease) {
+    auto hide = Make<DefenceAttributeSetting>("Hide");
+    hide->attribute = {Make<DefenceSubAttribute>("Leather"), Make<DefenceSubAttribute>("Scale")};
+    auto soul = Make<DefenceAttributeSetting>("Soul");
+    soul->attribute = {Make<DefenceSubAttribute>("Light"), Make<DefenceSubAttribute>("Dark")};
+    SetEntries(SettingsKind::DefenceAttributesSettings, List<Ref<DefenceAttributeSetting>>{hide, soul});
+    // Everybody is of scale hide and a light soul.
+    kind->Set("defenceAttributeID", List<int>{1, 0});
+    StartProject();
+    auto user = Spawn();
+    auto target = Spawn();
+    for (auto [attribute, first, second] : {std::tuple{0, 100.0f, 50.0f}, std::tuple{1, 200.0f, 100.0f}}) {
+        user->Status()->GetDefenceAttribute(attribute)->SetValue(0, first);
+        user->Status()->GetDefenceAttribute(attribute)->SetValue(1, second);
+    }
+    // The target's own values play no part.
+    target->Status()->GetDefenceAttribute(0)->SetValue(1, 0.0f);
+    ASSERT_EQ(target->Status()->GetDefenceAttributeIDs(), (List<int>{1, 0}));
+    struct Case {
+        AttributeCalculationType type;
+        List<int> ignored;
+        int amount;
+    };
+    // The user's scale hide is 50 and its light soul 200.
+    for (const auto& [type, ignored, amount] : {
+             Case{AttributeCalculationType::Continuously, {}, 100},
+             Case{AttributeCalculationType::PerAttribute, {}, 250},
+             Case{AttributeCalculationType::PerAttributeDivided, {}, 125},
+             Case{AttributeCalculationType::Highest, {}, 200},
+             Case{AttributeCalculationType::Lowest, {}, 50},
+             Case{AttributeCalculationType::Continuously, {1}, 50},
+             Case{AttributeCalculationType::Highest, {0, 1}, 100},
+         }) {
+        auto change = FireChange(SimpleOperator::Sub, kHealth, 100, AttributeCalculationType::Continuously, 0);
+        change->attributeChanges->defCalculationType = type;
+        change->attributeChanges->ignoreDefAttributeID = ignored;
+        EXPECT_EQ(Amount(change, user, target), amount) << EnumName(type) << " leaving out " << ignored.Count();
     }
 }
 
