@@ -15,6 +15,8 @@ namespace {
 
 RenderDevice* device = nullptr;
 std::uint64_t framesRendered = 0;
+/// What the meshes of this frame's views draw, which each view carries on to the next.
+std::int64_t drawnVertices = 0;
 DrawList overlay;
 Ref<RenderTexture> screenImage;
 /// The images that effects draw into, kept for as long as every frame needs them.
@@ -55,6 +57,7 @@ void ApplyEffects(Ref<Camera> camera, Ref<RenderTexture> target) {
 
 void Render(Ref<Camera> camera) {
     View view(camera, /*wantsSurfaces=*/device != nullptr);
+    view.drawnVertices = drawnVertices;
     const List<Ref<Renderer>>& renderers = Renderer::All();
     if (device) {
         view.surfaces = std::exchange(keptSurfaces, {});
@@ -69,6 +72,7 @@ void Render(Ref<Camera> camera) {
     for (auto projector : Projector::All()) {
         projector->Submit(view);
     }
+    drawnVertices = view.drawnVertices;
 
     const Ref<RenderTexture> target = camera->targetTexture ? camera->targetTexture : ScreenImage();
     target->Allocate();
@@ -107,6 +111,7 @@ Ref<RenderTexture> ScreenImage() {
 
 void RenderCameras() {
     ++framesRendered;
+    drawnVertices = 0;
     overlay.Clear();
     lastEffectImages = std::exchange(effectImages, {});
     if (device) {

@@ -1,10 +1,12 @@
 #include "engine/render/renderer.h"
 
+#include "engine/render/geometry.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/view.h"
 #include "engine/scene/leaving_list.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -95,12 +97,37 @@ void Renderer::Submit(View& view) {
 
     const int first = view.surfaces.Count();
     AddAllSurfaces(view);
+    if (!FitsTheFramesVertices(view, first)) {
+        return;
+    }
     for (Surface& surface : view.surfaces.Span().subspan(first)) {
         surface.inView = inView;
         surface.castsShadow = throwsShadow;
         surface.sortingOrder = sortingOrder;
     }
     view.Settle();
+}
+
+bool Renderer::FitsTheFramesVertices(View& view, int first) {
+    std::int64_t corners = 0;
+    for (const Surface& surface : view.surfaces.Span().subspan(first)) {
+        if (surface.geometry) {
+            const std::size_t indices = surface.geometry->Indices().size();
+            corners += static_cast<std::int64_t>(indices > 0 ? indices : surface.geometry->Vertices().size());
+        }
+    }
+    const std::int64_t most = Limits().drawnVertices;
+    if (view.drawnVertices + corners <= most) {
+        view.drawnVertices += corners;
+        return true;
+    }
+    view.surfaces.RemoveRange(first, view.surfaces.Count() - first);
+    if (!std::exchange(warnedOfDrawnVertices, true)) {
+        LogWarning("The mesh of \"" + Object()->Name() + "\" is left out of a frame where its " + ToString(corners) +
+                   " vertices would take those that the frame's meshes draw past " + ToString(most) +
+                   ", the most that one frame draws (drawnVertices).");
+    }
+    return false;
 }
 
 void Renderer::AddAllSurfaces(View& view) {

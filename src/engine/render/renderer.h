@@ -63,7 +63,12 @@ private:
 
     LeavingPlace& ListPlace() { return enabledPlace; }
 
+    /// Takes back the surfaces from `first` on, with a warning once, where they would take the vertices that the frame
+    /// draws past `InputLimits::drawnVertices`, and counts them otherwise.
+    bool FitsTheFramesVertices(View& view, int first);
+
     List<Ref<Material>> copies;
+    bool warnedOfDrawnVertices = false;
 };
 
 }  // namespace Engine

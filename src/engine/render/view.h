@@ -104,6 +104,9 @@ struct View {
     bool wantsSurfaces;
     /// The place in the drawing order of each surface that `Settle` has seen, in the order of the surfaces.
     std::vector<DrawingKey> keys;
+    /// The vertices that the surfaces of this frame's views draw so far, this one's and those of the views before it,
+    /// which `InputLimits::drawnVertices` holds: each surface's geometry counted by the corners of its triangles.
+    std::int64_t drawnVertices = 0;
 
     QARN_TRACED(camera);
 };

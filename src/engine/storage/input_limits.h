@@ -34,6 +34,11 @@ struct InputLimits {
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.
     std::int64_t morphedVertices = std::int64_t{1} << 22;
+    /// Vertices that the meshes of one frame draw, of all cameras together, each counted as often as the corners of its
+    /// triangles name it: a model of a few bytes may copy a mesh of millions of vertices a hundred times, which a
+    /// graphics device without a processor of its own takes seconds a frame to draw; a mesh that would take the frame
+    /// past it is not drawn in that frame.
+    std::int64_t drawnVertices = std::int64_t{1} << 25;
     /// Pixels of a side of a texture: of an image that a game's file holds, of one that is made while the game runs,
     /// and of the screen that its settings ask for.
     int textureSide = 8192;

@@ -7,6 +7,7 @@
 #include "engine/model/model_asset.h"
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
+#include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers.h"
@@ -432,6 +433,64 @@ TEST_F(MeshRendererTest, MorphedMeshesKeepNoMoreVerticesTogetherThanTheLimitAndT
     // Those of a renderer that goes make room for others.
     DestroyNow(Scenes::Find("Cubes")->GetTransform()->Child(0)->Object());
     EXPECT_NE(drawn(1), unmoved);
+    Limits() = before;
+}
+
+/// Counts the meshes' surfaces that each frame draws, of all its views.
+struct SurfaceCounter : RenderDevice {
+    void Clear(Ref<RenderTexture>, const Color&) override {}
+    void DrawView(const View& view, Ref<RenderTexture>) override {
+        drawn += static_cast<int>(
+            std::ranges::count_if(view.surfaces.Span(), [](const Surface& each) { return each.geometry; }));
+    }
+    void DrawImage(Ref<Texture>, Ref<RenderTexture>, Ref<Material>) override {}
+    void DrawQuads(const DrawList&, Ref<RenderTexture>) override {}
+    bool CanCompile(Ref<Shader>) override { return true; }
+    void Forget(std::uint64_t) override {}
+
+    int drawn = 0;
+};
+
+TEST_F(MeshRendererTest, TheMeshesOfAFrameDrawNoMoreVerticesThanTheLimitAndThoseBeyondAreLeftOutWithAWarningOnce) {
+    WriteGameFile("cube.glb", MadeModelFile("morphing_cube.glb"));
+    WriteGameFile("cube.model", R"({"components": [{"class": "MeshRenderer", "model": "cube.glb"}]})");
+    WriteGameFile("cubes.model",
+                  R"({"children": [{"model": "cube.model"}, {"model": "cube.model"}, {"model": "cube.model"}]})");
+    const InputLimits before = Limits();
+    const auto model = As<ModelAsset>(Assets::Load("cube.glb"));
+    std::int64_t corners = 0;
+    for (int i = 0; i < static_cast<int>(model->Contents().meshes.at(0).primitives.size()); ++i) {
+        corners += static_cast<std::int64_t>(model->GeometryOf(0, i)->Indices().size());
+    }
+    ASSERT_GT(corners, 0);
+    Limits().drawnVertices = 2 * corners;
+    LoadScene(R"({"name": "Cubes", "model": "cubes.model"})");
+    const auto camera = Make<WorldObject>("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -20});
+    SurfaceCounter device;
+    Graphics::SetDevice(&device);
+    const int primitives = static_cast<int>(model->Contents().meshes.at(0).primitives.size());
+    const auto drawnInAFrame = [&] {
+        device.drawn = 0;
+        Graphics::RenderCameras();
+        return device.drawn;
+    };
+    EXPECT_EQ(drawnInAFrame(), 2 * primitives) << "the third would draw past the limit";
+    const List<std::string> warned = {"The mesh of \"Shape\" is left out of a frame where its " + ToString(corners) +
+                                      " vertices would take those that the frame's meshes draw past " +
+                                      ToString(2 * corners) + ", the most that one frame draws (drawnVertices)."};
+    EXPECT_EQ(TestLog::TakeWarnings(), warned);
+    EXPECT_EQ(drawnInAFrame(), 2 * primitives) << "each frame counts its own";
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{}) << "told once for the renderer";
+
+    // A second camera's view carries the frame's count on: it draws nothing more.
+    const auto second = Make<WorldObject>("Second")->AddComponent<Camera>();
+    second->GetTransform()->SetPosition({0, 0, -30});
+    EXPECT_EQ(drawnInAFrame(), 2 * primitives);
+    EXPECT_EQ(TestLog::TakeWarnings().Count(), 2) << "the first two are left out of the second view";
+    Limits().drawnVertices = 3 * corners;
+    EXPECT_EQ(drawnInAFrame(), 3 * primitives);
+    Graphics::SetDevice(nullptr);
     Limits() = before;
 }
 
