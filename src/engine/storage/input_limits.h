@@ -30,6 +30,10 @@ struct InputLimits {
     /// Particles that all the particle systems keep alive at once, whatever each one's `maxParticles`: a system of a
     /// few bytes may ask for a thousand million a second, each of which is moved and drawn every frame.
     int particles = 100'000;
+    /// Entries of one list of items, weapons, armours or other shortcuts (an inventory's, an item box's, a loot's, a
+    /// shop's) that a quantity is split into, each an object of its own: a quantity of a few bytes may ask for a
+    /// thousand million.
+    int itemEntries = 100'000;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.
@@ -67,6 +71,9 @@ struct InputLimits {
     std::size_t soundCodebookValues = std::size_t{1} << 22;
     /// Keys of one data file that no class reads and that are told of, each at its place; the others are counted.
     std::size_t unreadKeysTold = 100'000;
+    /// Keys of one JSON text that its objects give again and that are told of, each at its place with its first; the
+    /// others are counted in one warning.
+    std::size_t repeatedKeysTold = 100'000;
     /// Lists and objects that a JSON text may hold one inside another: `game.json`, scenes, event assets, the JSON of
     /// an asset, the graphics options. Its readers go down the stack by a level for each, so a setting past
     /// `kMostJsonDepth` is held there.

@@ -410,14 +410,20 @@ private:
     int skippedOpen = 0;
 };
 
-/// "the key "name" is given again, first at line 2, column 3: only its last value is read", at each repeat's key.
+/// "the key "name" is given again, first at line 2, column 3: only its last value is read", at each repeat's key, for
+/// the first `InputLimits::repeatedKeysTold` of them in the text; the rest are counted in one warning at the first of
+/// them.
 void WarnOfRepeats(std::string_view text, std::vector<RepeatInText> repeats,
                    const std::function<void(const JsonWarning&)>& warn) {
     std::ranges::sort(repeats, {}, &RepeatInText::at);
+    const std::size_t told = std::min(repeats.size(), Limits().repeatedKeysTold);
     std::vector<std::size_t> offsets;
     for (const RepeatInText& repeat : repeats) {
         offsets.push_back(repeat.at);
         offsets.push_back(repeat.first);
+        if (offsets.size() > 2 * told) {
+            break;
+        }
     }
     std::ranges::sort(offsets);
     offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
@@ -425,12 +431,19 @@ void WarnOfRepeats(std::string_view text, std::vector<RepeatInText> repeats,
     const auto placeOf = [&](std::size_t offset) {
         return places[static_cast<std::size_t>(std::ranges::lower_bound(offsets, offset) - offsets.begin())];
     };
-    for (const RepeatInText& repeat : repeats) {
+    for (const RepeatInText& repeat : std::span(repeats).first(told)) {
         const Utf8::LinePlace at = placeOf(repeat.at);
         const Utf8::LinePlace first = placeOf(repeat.first);
         warn({at.line + 1, at.column,
               "the key " + Node(repeat.key).dump() + " is given again, first at line " + ToString(first.line + 1) +
                   ", column " + ToString(first.column) + ": only its last value is read"});
+    }
+    if (told < repeats.size()) {
+        const Utf8::LinePlace at = placeOf(repeats[told].at);
+        warn({at.line + 1, at.column,
+              ToString(static_cast<std::int64_t>(repeats.size() - told)) +
+                  " more keys given again, from this one on, are not told (repeatedKeysTold is " +
+                  ToString(static_cast<std::int64_t>(told)) + ")"});
     }
 }
 

@@ -588,6 +588,32 @@ TEST_F(StorageTest, AKeyThatAJsonObjectRepeatsIsToldAtItsPlaceWithItsFirst) {
     }
 }
 
+// Past the limit, the repeats that follow are counted in one warning at the first of them, in the order of the text.
+TEST_F(StorageTest, TheKeysThatAJsonTextRepeatsPastTheLimitAreCountedInOneWarning) {
+    const InputLimits before = Limits();
+    const std::string text = "{\"a\": 1, \"o\": {\"b\": 1, \"b\": 2, \"b\": 3}, \"a\": 2, \"a\": 3}";
+    const auto toldAt = [&](std::size_t limit) {
+        Limits().repeatedKeysTold = limit;
+        std::vector<std::string> told;
+        Json::Parse(text, {}, [&](const JsonWarning& warning) {
+            told.push_back(std::to_string(warning.column) + ": " + warning.reason.substr(0, warning.reason.find(',')));
+        });
+        return told;
+    };
+    const auto past = [](int more) { return std::to_string(more) + " more keys given again"; };
+    EXPECT_EQ(toldAt(4),
+              (std::vector<std::string>{"24: the key \"b\" is given again", "32: the key \"b\" is given again",
+                                        "41: the key \"a\" is given again", "49: the key \"a\" is given again"}));
+    EXPECT_EQ(toldAt(2), (std::vector<std::string>{"24: the key \"b\" is given again",
+                                                   "32: the key \"b\" is given again", "41: " + past(2)}));
+    EXPECT_EQ(toldAt(0), (std::vector<std::string>{"24: " + past(4)}));
+    Limits().repeatedKeysTold = 1;
+    std::string whole;
+    Json::Parse(text, {}, [&](const JsonWarning& warning) { whole = warning.reason; });
+    EXPECT_EQ(whole, "3 more keys given again, from this one on, are not told (repeatedKeysTold is 1)");
+    Limits() = before;
+}
+
 // A member by its key after a dot, but at the top, and an item by its place in brackets; a repeated key's member stands
 // where it first stood.
 TEST_F(StorageTest, AJsonValueIsPlacedByTheKeysAndItemsThatLeadToItFromTheWholeDocument) {

@@ -12,6 +12,7 @@
 #include "framework/items/inventory/inventory_settings.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shop_wrapper_shortcut.h"
+#include "framework/items/shortcuts/shortcut_helper.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/values/variables/variable_condition.h"
 
@@ -244,7 +245,8 @@ void BaseInventoryCollection::AddToList(Ref<IInventoryShortcut> shortcut, int& a
         if (markNewContent) {
             shortcut->MarkEachChange();
         }
-        for (int i = 0; i < shortcut->Quantity(); ++i) {
+        const int made = ShortcutHelper::RoomForEntries(itemList.Count(), shortcut->Quantity(), *shortcut);
+        for (int i = 0; i < made; ++i) {
             if (!BookSpace(parent, shortcut, 1)) {
                 return;
             }
@@ -260,9 +262,12 @@ void BaseInventoryCollection::AddToList(Ref<IInventoryShortcut> shortcut, int& a
     if (markNewContent) {
         shortcut->MarkEachChange();
     }
-    if (limit >= 1 && shortcut->Quantity() > limit) {
+    const bool split = limit >= 1 && shortcut->Quantity() > limit;
+    int room =
+        ShortcutHelper::RoomForEntries(itemList.Count(), split ? (shortcut->Quantity() - 1) / limit + 1 : 1, *shortcut);
+    if (split) {
         while (shortcut->Quantity() > limit) {
-            if (!BookSpace(parent, shortcut, limit)) {
+            if (room-- < 1 || !BookSpace(parent, shortcut, limit)) {
                 return;
             }
             added += limit;
@@ -275,7 +280,7 @@ void BaseInventoryCollection::AddToList(Ref<IInventoryShortcut> shortcut, int& a
             return;
         }
     }
-    if (!BookSpace(parent, shortcut, shortcut->Quantity())) {
+    if (room < 1 || !BookSpace(parent, shortcut, shortcut->Quantity())) {
         return;
     }
     added += shortcut->Quantity();

@@ -41,6 +41,9 @@ public:
     static Ref<IShortcut> Create(ItemDropType type, int id, int level, int quantity);
 
     static void Add(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut, bool useAddType);
+    /// How many of the `wanted` entries of their own that `shortcut` is split into a list of `entries` entries may
+    /// take, which `InputLimits::itemEntries` holds, with a warning where it is fewer.
+    static int RoomForEntries(int entries, int wanted, IShortcut& shortcut);
     /// With `stacks`, kept for `list`, an offer that stacks looks for its stack among those alone.
     static void Add(List<Ref<ShopWrapperShortcut>>& list, Ref<ShopWrapperShortcut> shortcut, bool useAddType,
                     const OfferStacks* stacks = nullptr);

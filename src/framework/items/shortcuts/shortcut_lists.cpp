@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/qarn.h"
@@ -74,12 +75,23 @@ InventoryAddType AddTypeOf(Ref<IShortcut> shortcut) {
 
 template <class T>
 void AppendUnits(List<Ref<T>>& list, Ref<T> shortcut) {
-    for (int i = 0; i < shortcut->Quantity(); ++i) {
+    const int made = ShortcutHelper::RoomForEntries(list.Count(), shortcut->Quantity(), *shortcut);
+    for (int i = 0; i < made; ++i) {
         list.Add(As<T>(shortcut->GetCopy(1)));
     }
 }
 
 }  // namespace
+
+int ShortcutHelper::RoomForEntries(int entries, int wanted, IShortcut& shortcut) {
+    const int most = Engine::Limits().itemEntries;
+    const int room = std::max(most - entries, 0);
+    if (wanted > room) {
+        LogWarning("Only " + ToString(room) + " of " + ToString(wanted) + " entries of \"" + shortcut.GetName() +
+                   "\" are made: a list of items holds no more than " + ToString(most) + " entries (itemEntries).");
+    }
+    return std::min(wanted, room);
+}
 
 void ShortcutHelper::Add(List<Ref<IShortcut>>& list, Ref<IShortcut> shortcut, bool useAddType) {
     if (!shortcut) {

@@ -1,5 +1,6 @@
 #include "framework/items/inventory/inventory.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/battle/ai/ai_type.h"
@@ -123,6 +124,53 @@ TEST_F(InventoryTest, EntriesStackAndSplitByTheirAddType) {
         EXPECT_EQ(Quantities(inventory), entries) << "case " << id;
         EXPECT_EQ(added, reported) << "case " << id;
     }
+}
+
+// However a quantity is split into entries, a list holds no more of them than the limit: the rest is not added, with
+// a warning, and a quantity that would need an entry more than the list may take is refused.
+TEST_F(InventoryTest, AQuantitySplitIntoEntriesPastTheLimitIsAddedOnlyInPartWithAWarning) {
+    struct Case {
+        Type addType;
+        int stackLimit;
+        List<int> held;
+        int add;
+        List<int> entries;
+        std::string warned;
+    };
+    const List<Case> cases = {
+        Case{Type::AutoSplit, -1, {}, 2'000'000'000, {1, 1, 1, 1}, "Only 4 of 2000000000 entries"},
+        Case{Type::AutoSplit, -1, {1, 1, 1}, 3, {1, 1, 1, 1}, "Only 1 of 3 entries"},
+        Case{Type::Add, 10, {}, 2'000'000'000, {10, 10, 10, 10}, "Only 4 of 200000000 entries"},
+        Case{Type::Add, 10, {5, 5}, 25, {5, 5, 10, 10}, "Only 2 of 3 entries"},
+        Case{Type::Add, 10, {5, 5}, 20, {5, 5, 10, 10}, ""},
+        Case{Type::Add, -1, {1, 1, 1, 1}, 3, {1, 1, 1, 1}, "Only 0 of 1 entries"},
+    };
+    for (const Case& test : cases) {
+        AddItem(test.addType, test.stackLimit);
+    }
+    StartWith(Type::Add, -1);
+    const int before = Engine::Limits().itemEntries;
+    Engine::Limits().itemEntries = 4;
+    for (int id = 0; id < cases.Count(); ++id) {
+        const Case& test = cases[id];
+        inventory->Items()->Clear();
+        auto data = Make<DataObject>();
+        data->Set("itemList",
+                  test.held.Map([&](int quantity) { return Make<ItemShortcut>(id, quantity)->SaveGame(); }));
+        inventory->Items()->LoadGame(data);
+        const auto adding = Make<ItemShortcut>(id, test.add);
+        const std::string name = adding->GetName();
+        EXPECT_EQ(inventory->Add(adding, false, false, false), test.entries.Count() > test.held.Count()) << id;
+        EXPECT_EQ(Quantities(inventory), test.entries) << "case " << id;
+        const List<std::string> warnings = TestLog::TakeWarnings();
+        EXPECT_EQ(warnings, test.warned.empty()
+                                ? List<std::string>{}
+                                : List<std::string>{test.warned + " of \"" + name +
+                                                    "\" are made: a list of items holds no more than 4 entries "
+                                                    "(itemEntries)."})
+            << "case " << id;
+    }
+    Engine::Limits().itemEntries = before;
 }
 
 TEST_F(InventoryTest, RemovalTakesTheEntryItselfThenEqualOnesAndReportsWhatWasThere) {

@@ -1,5 +1,6 @@
 #include "framework/items/shortcuts/shortcut_helper.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/saves/save_game_menu_settings.h"
@@ -10,6 +11,7 @@
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
 #include "framework/values/variables/adding_setter.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -173,6 +175,22 @@ TEST_F(ShortcutTest, ListsStackByEachKindsRule) {
     ShortcutHelper::Add(list, Make<MoneyShortcut>(0, 15), true);
     EXPECT_EQ(ShortcutHelper::GetCount(list, Make<MoneyShortcut>(0, 1)), 25);
     EXPECT_EQ(list.Count(), 6);
+}
+
+// A quantity split into entries of their own takes no more than the limit of a list's entries.
+TEST_F(ShortcutTest, AListTakesTheEntriesThatAQuantitySplitsIntoUpToTheLimit) {
+    StartThree();
+    const int before = Engine::Limits().itemEntries;
+    Engine::Limits().itemEntries = 3;
+    List<Ref<IShortcut>> list;
+    ShortcutHelper::Add(list, Make<ItemShortcut>(0, 5), true);
+    ShortcutHelper::Add(list, Make<ItemShortcut>(1, 2'000'000'000), true);
+    EXPECT_EQ(Quantities(list), (List<int>{5, 1, 1}));
+    EXPECT_EQ(TestLog::TakeWarnings().Count(), 1);
+    ShortcutHelper::Add(list, Make<ItemShortcut>(1, 1), true);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(TestLog::TakeWarnings().Count(), 1);
+    Engine::Limits().itemEntries = before;
 }
 
 TEST_F(ShortcutTest, RemovingFromAListUsesUpEntriesFrontToBack) {
