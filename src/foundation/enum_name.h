@@ -3,6 +3,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace Foundation {
@@ -12,6 +13,26 @@ namespace Detail {
 template <auto Enumerator>
 consteval const char* SignatureWith() {
     return __PRETTY_FUNCTION__;
+}
+
+/// Where the enumerator's name begins in its signature, which ends in "Colour::Red]" or, for a number without a name,
+/// in "(Colour)7]".
+constexpr std::size_t NameStart(std::string_view signature) {
+    return signature.find_last_of(":) ") + 1;
+}
+
+constexpr bool NamesItsEnumerator(std::string_view signature) {
+    return signature[NameStart(signature) - 1] != ')';
+}
+
+template <class E, int... Values>
+consteval int CountNamedAmong(std::integer_sequence<int, Values...>) {
+    constexpr std::string_view kSignatures[] = {SignatureWith<static_cast<E>(Values)>()...};
+    int count = 0;
+    while (count < std::ssize(kSignatures) && NamesItsEnumerator(kSignatures[count])) {
+        ++count;
+    }
+    return count;
 }
 
 std::string EnumNameIn(std::span<const char* const> signatures, int value);
@@ -56,6 +77,15 @@ std::string EnumNameAmongNamed(E value) {
         return Detail::EnumNameAmong(value, std::integer_sequence<int, kNumbers.first + Offsets...>(), kNumbers.first);
     }
     (std::make_integer_sequence<int, kNumbers.end - kNumbers.first>());
+}
+
+/// How many values an enumeration names from 0 on, up to the first number that it does not name: the length of a table
+/// with an entry for each of its values. One that names every number from 0 to 63 is refused, since it may name more.
+template <class E>
+consteval int EnumCount() {
+    constexpr int kCount = Detail::CountNamedAmong<E>(std::make_integer_sequence<int, 64>());
+    static_assert(kCount < 64, "an enumeration of 64 values or more is counted only so far");
+    return kCount;
 }
 
 /// The name of an enumerator from 0 to 63, else its number.

@@ -84,6 +84,15 @@ TEST(FormatTest, EnumeratorsAreNamedAndOtherValuesNumbered) {
     EXPECT_EQ(EnumName(static_cast<LogLevel>(-1)), "-1");
 }
 
+// An enumeration's count, which sizes the tables of its values, stops at the first number that it does not name.
+enum class Gapped : int { First, Second, Fourth = 3 };
+enum Unscoped : int { UnscopedFirst, UnscopedSecond, UnscopedThird };
+enum class Nameless : int {};
+static_assert(EnumCount<Gapped>() == 2);
+static_assert(EnumCount<Unscoped>() == 3);
+static_assert(EnumCount<Nameless>() == 0);
+static_assert(EnumCount<LogLevel>() == 3);
+
 TEST(SpellingTest, AMisspeltNameFindsTheNearestCandidateOnlyWhenItIsNearlyTheSame) {
     const List<std::string> keys{"buyPriceValue", "sellPriceValue", "position", "id", "ids", "name"};
     const std::pair<const char*, std::optional<std::string>> cases[] = {

@@ -8,7 +8,7 @@ enum class TouchPhase : int { Began, Moved, Stationary, Ended, Canceled };
 
 /// The two sticks, right and up positive, and the two triggers.
 enum class PadAxis : int { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
-inline constexpr int kPadAxisCount = 6;
+inline constexpr int kPadAxisCount = EnumCount<PadAxis>();
 
 /// A key or button going down or up. Going down again while held is the keyboard's repeat.
 struct KeyEvent {

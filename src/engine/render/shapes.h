@@ -5,7 +5,7 @@ namespace Engine {
 /// The primitives. Each is centred on the origin and fills a unit box; a capsule is two units high, a plane lies flat
 /// and faces up, a quad stands and faces -z.
 enum class Shape : int { Cube, Sphere, Capsule, Cylinder, Cone, Plane, Quad };
-inline constexpr int kShapeCount = 7;
+inline constexpr int kShapeCount = EnumCount<Shape>();
 
 struct MeshVertex {
     Vector3 position;

@@ -4,6 +4,6 @@ namespace Engine {
 
 /// The callbacks that the stage makes to every enabled component, frame after frame.
 enum class FrameCall : int { PhysicsStep, Frame, FrameEnd, DrawGUI };
-inline constexpr int kFrameCallCount = 4;
+inline constexpr int kFrameCallCount = EnumCount<FrameCall>();
 
 }  // namespace Engine

@@ -41,12 +41,14 @@ QARN_CLASS(BattleStatisticSettings, BaseData) {
 
 namespace {
 
-constexpr std::array<const char*, 4> kStatisticKeys = {"decreaseReceived", "decreaseGiven", "increaseReceived",
-                                                       "increaseGiven"};
+/// The save key of each source, in its order.
+constexpr const char* kStatisticKeys[] = {"decreaseReceived", "decreaseGiven", "increaseReceived", "increaseGiven"};
+
+static_assert(std::size(kStatisticKeys) == ValueStatistic::kSourceCount);
 
 bool IsSource(ValueStatistic::Source source) {
     const int index = static_cast<int>(source);
-    return index >= 0 && index < 4;
+    return index >= 0 && index < std::ssize(kStatisticKeys);
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ void ValueStatistic::Clear() {
 
 Ref<DataObject> ValueStatistic::SaveGame() {
     auto data = Make<DataObject>();
-    for (int index = 0; index < 4; index++) {
+    for (int index = 0; index < std::ssize(kStatisticKeys); index++) {
         data->Set(kStatisticKeys[index], counters[index]);
     }
     return data;
@@ -79,7 +81,7 @@ void ValueStatistic::LoadGame(Ref<DataObject> data) {
     if (!data) {
         return;
     }
-    for (int index = 0; index < 4; index++) {
+    for (int index = 0; index < std::ssize(kStatisticKeys); index++) {
         int value = 0;
         if (data->Get(kStatisticKeys[index], value)) {
             counters[index] = std::max(value, 0);

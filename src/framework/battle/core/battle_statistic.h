@@ -11,6 +11,7 @@ class ValueStatistic : public Managed, public virtual ISaveData {
 
 public:
     enum class Source : int { DecreaseReceived = 0, DecreaseGiven = 1, IncreaseReceived = 2, IncreaseGiven = 3 };
+    static constexpr int kSourceCount = EnumCount<Source>();
 
     int GetValue(Source source);
     void SetValue(Source source, int value);
@@ -23,7 +24,7 @@ public:
     void LoadGame(Ref<DataObject> data) override;
 
 private:
-    std::array<int, 4> counters = {};
+    std::array<int, kSourceCount> counters = {};
 };
 
 /// A combatant's named statistics.

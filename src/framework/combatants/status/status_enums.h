@@ -88,6 +88,6 @@ enum class ChanceBonus : int {
     GridMoveRange = 13
 };
 
-inline constexpr int kChanceBonusCount = 14;
+inline constexpr int kChanceBonusCount = EnumCount<ChanceBonus>();
 
 }  // namespace QarnFramework

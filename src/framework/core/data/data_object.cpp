@@ -29,7 +29,7 @@ QARN_CLASS(DataObject, Managed) {
 
 class DataObject::SharedKinds final : public Managed {
 public:
-    std::array<Ref<DataMapBase>, static_cast<std::size_t>(DataKind::GeneralAsset) + 1> maps;
+    std::array<Ref<DataMapBase>, EnumCount<DataKind>()> maps;
 
     void TraceReferences(Tracer& tracer) override { tracer(maps); }
 };

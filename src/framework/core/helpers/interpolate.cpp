@@ -217,6 +217,7 @@ Interpolate::Function Interpolate::Ease(EaseType type) {
         &EaseInOutQuint, &EaseInSine,  &EaseOutSine,  &EaseInOutSine,  &EaseInExpo,  &EaseOutExpo,
         &EaseInOutExpo,  &EaseInCirc,  &EaseOutCirc,  &EaseInOutCirc,
     };
+    static_assert(std::size(kFunctions) == EnumCount<EaseType>(), "a function for each EaseType, in its order");
     const int index = static_cast<int>(type);
     return index >= 0 && index < static_cast<int>(std::size(kFunctions)) ? kFunctions[index] : nullptr;
 }

@@ -86,6 +86,21 @@ constexpr std::pair<Type, std::string_view> kKeys[] = {
     {Type::Custom, "custom"},
 };
 
+/// Whether `kKeys` gives every type a key of its own, so that none is left out of a save.
+consteval bool KeysEachTypeOnce() {
+    for (int type = 0; type < EnumCount<Type>(); ++type) {
+        int keys = 0;
+        for (const auto& entry : kKeys) {
+            keys += static_cast<int>(entry.first) == type ? 1 : 0;
+        }
+        if (keys != 1) {
+            return false;
+        }
+    }
+    return std::size(kKeys) == EnumCount<Type>();
+}
+static_assert(KeysEachTypeOnce());
+
 /// The per-id list of a created or gained thing's kind; currencies have none.
 std::optional<Type> PerIDType(ItemDropType kind, bool gained) {
     switch (kind) {

@@ -79,7 +79,7 @@ private:
     /// Adds to the entry, when the list has it.
     void Add(StatisticType type, int id, int amount);
 
-    static constexpr int kTypeCount = static_cast<int>(StatisticType::SingleGainedCraftingRecipes) + 1;
+    static constexpr int kTypeCount = EnumCount<StatisticType>();
 
     std::array<List<int>, kTypeCount> counts;  ///< By type; a total has one element.
 };
