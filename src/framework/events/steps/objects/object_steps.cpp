@@ -182,8 +182,6 @@ QARN_CLASS(IsVisibleStep, ConditionStep) {
 
 namespace {
 
-constexpr int kObjectStepLayerCount = 32;
-
 void ObjectStepSetLayer(Ref<Transform> transform, int layer, bool children) {
     transform->Object()->SetLayer(layer);
     if (children) {
@@ -322,7 +320,7 @@ bool CheckObjectLayerStep::Holds(Ref<BaseEvent> event) {
 
 void SetObjectLayerStep::Apply(Ref<BaseEvent> event) {
     const int value = ToInt(layer->GetValue(event));
-    if (value < 0 || value >= kObjectStepLayerCount) {
+    if (value < 0 || value >= WorldObject::kLayerCount) {
         return;
     }
     for (auto object : SelectedObjects(event, setObject)) {
