@@ -28,10 +28,21 @@ ALLOWED = re.compile(r"\.AllowOnly\(\s*\{([^}]*)\}\)")
 STRING = re.compile(r'"([^"\\]*)"')
 # A key that the function reads: by the value's own look-ups, or by the reader's helpers, which take the value first.
 READ = re.compile(r'(?:\.(?:Read|At|Find)\(|\b(?:ReadChoice|ReadLimit|ReadList)\(\w+, )"(\w+)"')
-CHOICES = re.compile(r'ReadChoice\(\w+, "(\w+)", [^{]*\{([^}]*)\}\)')
+# A choice is read into a field of the engine's, whose enumeration's values give its names.
+CHOICES = re.compile(r'ReadChoice\(\w+, "(\w+)", \w+\.(\w+)\)')
 # The keys that a function reads from a list of them, as the sections handed on whole.
 LOOPED = re.compile(r"for \(const char\* \w+ : \{([^}]*)\}\)")
 NUMBER = re.compile(r"\d{1,3}(?:,\d{3})+|\d+")
+
+
+def choice_names(field):
+    """The names that the reader takes for a field of an enumeration: its enumerators', with a small first letter."""
+    headers = "\n".join(path.read_text() for path in sorted((ROOT / "src/engine").rglob("*.h")))
+    declared = re.findall(rf"^\s+(\w+) {field} = \1::\w+;", headers, re.M)
+    values = re.search(rf"\benum class {declared[0]} : int \{{([^}}]*)\}}", headers) if len(declared) == 1 else None
+    if not values:
+        sys.exit(f"{READER}: the enumeration of the field `{field}` that ReadChoice reads is not one that this check finds")
+    return [name[0].lower() + name[1:] for name in re.findall(r"\b(\w+)\s*(?:,|$)", values[1].strip())]
 
 
 def functions():
@@ -42,7 +53,7 @@ def functions():
             read = set(READ.findall(body))
             for looped in LOOPED.findall(body):
                 read |= set(STRING.findall(looped))
-            choices = {key: STRING.findall(names) for key, names in CHOICES.findall(body)}
+            choices = {key: choice_names(field) for key, field in CHOICES.findall(body)}
             found[name] = (STRING.findall(allowed[1]), read, choices)
     return found
 

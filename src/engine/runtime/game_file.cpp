@@ -17,10 +17,15 @@
 namespace Engine {
 namespace {
 
-/// Reads an enumeration by name, if the key is there. `names` are in the order of its values.
+/// Reads an enumeration by name, if the key is there: the name of one of its values, with a small first letter.
 template <class Enum>
-void ReadChoice(const Json& json, const std::string& key, Enum& target, const List<std::string>& names) {
+void ReadChoice(const Json& json, const std::string& key, Enum& target) {
     if (const auto choice = json.Find(key)) {
+        List<std::string> names;
+        for (int value = 0; value < EnumCount<Enum>(); ++value) {
+            const std::string name = EnumName(static_cast<Enum>(value));
+            names.Add(Text::ToLower(name.substr(0, 1)) + name.substr(1));
+        }
         const int index = names.IndexOf(choice->Text());
         if (index < 0) {
             choice->Fail("expected one of " + Text::Join(names, ", "));
@@ -52,8 +57,8 @@ InputAxis ReadAxis(const Json& json) {
     json.AllowOnly(
         {"name", "source", "positive", "negative", "padAxis", "sensitivity", "gravity", "snap", "deadZone", "invert"});
     InputAxis axis{.name = json.At("name").Text()};
-    ReadChoice(json, "source", axis.source, {"keys", "mouseX", "mouseY", "wheel", "pad"});
-    ReadChoice(json, "padAxis", axis.padAxis, {"leftX", "leftY", "rightX", "rightY", "leftTrigger", "rightTrigger"});
+    ReadChoice(json, "source", axis.source);
+    ReadChoice(json, "padAxis", axis.padAxis);
     axis.positive = ReadList(json, "positive", ReadKey);
     axis.negative = ReadList(json, "negative", ReadKey);
     if (axis.source != AxisSource::Keys) {
@@ -75,8 +80,8 @@ QualityLevel ReadQualityLevel(const Json& json) {
     json.Read("antiAliasing", level.antiAliasing);
     json.Read("shadowDistance", level.shadowDistance);
     json.Read("textureLimit", level.textureLimit);
-    ReadChoice(json, "shadowResolution", level.shadowResolution, {"low", "medium", "high", "veryHigh"});
-    ReadChoice(json, "anisotropicMode", level.anisotropicMode, {"disabled", "enabled", "forceEnabled"});
+    ReadChoice(json, "shadowResolution", level.shadowResolution);
+    ReadChoice(json, "anisotropicMode", level.anisotropicMode);
     return level;
 }
 
