@@ -13,7 +13,9 @@
 namespace QarnFramework {
 
 QARN_CLASS(GlobalEvent, BaseIndexData) {
-    QARN_STORED(name, eventAsset, type, timeout, keyID, inOldScene, beforeFade, sceneLoadType, gameState, variables);
+    QARN_STORED(name, eventAsset, type, timeout);
+    QARN_STORED_WITH(keyID, Id(QarnDataType::InputKey));
+    QARN_STORED(inOldScene, beforeFade, sceneLoadType, gameState, variables);
     QARN_HOLDS(gameEvent);
     QARN_MEANS(name, "The event's name in lists.");
     QARN_MEANS(eventAsset, "The event file that runs.");

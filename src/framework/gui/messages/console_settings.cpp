@@ -18,12 +18,12 @@ namespace QarnFramework {
 QARN_CLASS(ConsoleSettings, BaseSettings) {
     QARN_STORED_WITH(beforeLineText, Per(QarnDataType::Language));
     QARN_STORED_WITH(afterLineText, Per(QarnDataType::Language));
-    QARN_STORED(useConsole, engineConsole, maxLines, autoRemoveLines, autoRemoveEvery, useCombatantConsoles,
-                maxLinesCombatant, displayActions, actionRange, ownActionTargetNames, actionTargetNames,
-                actionStatusValueChanges, actionAddAbility, actionAddItem, actionAddDefend, actionAddEscape,
-                actionAddDeath, actionAddNone, actionAddChangeMember, actionAddJoinBattle, actionAddGridMove,
-                actionAbility, actionCast, actionCastCancel, actionItem, actionDefend, actionEscape, actionDeath,
-                actionNone, actionChangeMember);
+    QARN_STORED(useConsole, engineConsole, maxLines, autoRemoveLines, autoRemoveEvery, useCombatantConsoles);
+    QARN_STORED_WITH(maxLinesCombatant, Plain);
+    QARN_STORED(displayActions, actionRange, ownActionTargetNames, actionTargetNames, actionStatusValueChanges,
+                actionAddAbility, actionAddItem, actionAddDefend, actionAddEscape, actionAddDeath, actionAddNone,
+                actionAddChangeMember, actionAddJoinBattle, actionAddGridMove, actionAbility, actionCast,
+                actionCastCancel, actionItem, actionDefend, actionEscape, actionDeath, actionNone, actionChangeMember);
     QARN_STORED(actionJoinBattle, actionGridMove, displayLearning, learningRange, ownLearningGroupNames,
                 learningGroupNames, learnAbilityTree, learnAbility, learnGroupAbility, learnCraftingRecipe, learnLog,
                 learnLogUpdate, displayForgetting, forgettingRange, ownForgettingGroupNames, forgettingGroupNames,

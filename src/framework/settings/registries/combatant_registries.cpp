@@ -28,9 +28,20 @@ QARN_CLASS(ClassesSettings, LanguageRegistry<Class>) {}
 ClassesSettings::ClassesSettings() : LanguageRegistry({.file = "classes"}) {}
 
 QARN_CLASS(AnimationTypesSettings, Registry<AnimationType>) {
-    QARN_STORED(idleID, walkID, runID, sprintID, jumpID, fallID, landID, actionChooseIdleID, actionWaitIdleID,
-                actionCastIdleID);
-    QARN_STORED(turnEndedIdleID, deathID, reviveID, victoryID);
+    QARN_STORED_WITH(idleID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(walkID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(runID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(sprintID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(jumpID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(fallID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(landID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(actionChooseIdleID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(actionWaitIdleID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(actionCastIdleID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(turnEndedIdleID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(deathID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(reviveID, Id(QarnDataType::AnimationType));
+    QARN_STORED_WITH(victoryID, Id(QarnDataType::AnimationType));
     QARN_MEANS(idleID, "The animation type a combatant plays standing still, when no battle idle below applies.");
     QARN_MEANS(walkID, "The animation type a combatant plays moving at walking speed.");
     QARN_MEANS(runID, "The animation type a combatant plays moving at running speed.");

@@ -1,8 +1,7 @@
 #include <set>
 
 #include "framework/core/data_type.h"
-#include "framework/events/core/event_step.h"
-#include "framework/values/formulas/base_formula_step.h"
+#include "framework/core/records/base_data.h"
 #include "support/framework_test.h"
 
 namespace QarnFramework {
@@ -11,7 +10,7 @@ namespace {
 /// "Quest", "LogText", "ControlMap": each registry's name, as a field ends that is named after it.
 List<std::string> RegistryNames() {
     List<std::string> names;
-    for (int type = 1; type <= static_cast<int>(QarnDataType::GUILayout); ++type) {
+    for (int type = 1; type < NamedNumbersOf<QarnDataType>().end; ++type) {
         names.Add(DataTypeName(static_cast<QarnDataType>(type)));
     }
     return names;
@@ -45,51 +44,25 @@ bool HoldsInts(const TypeInfo& type) {
     return type.kind == TypeKind::Int || (type.kind == TypeKind::List && type.element->kind == TypeKind::Int);
 }
 
-/// The record classes that a field may hold: its declared class and every registered class derived from it.
-const ClassInfo* HeldRecordClass(const TypeInfo& type) {
-    const TypeInfo* held = type.kind == TypeKind::List ? type.element : &type;
-    if (held->kind != TypeKind::Reference) {
-        return nullptr;
-    }
-    const ClassInfo* target = held->TargetClass();
-    return target && target->IsA<BaseData>() ? target : nullptr;
-}
-
-/// Every field named like an index, in the classes of event and formula steps and in the records that they may hold,
-/// that says nothing of what it refers to ("Class.field"). Such a field is neither checked by `--check` nor follows
-/// the entries of its registry when they move.
-std::set<std::string> UnmarkedIndicesOfSteps() {
-    std::set<const ClassInfo*> seen;
-    List<const ClassInfo*> open;
-    for (const ClassInfo* type : ClassRegistry::All()) {
-        if (type->IsA<Events::Steps::BaseEventStep>() || type->IsA<Formulas::Steps::BaseFormulaStep>()) {
-            open.Add(type);
-        }
-    }
+/// Every field of a record named like an index that says nothing of what it refers to ("Class.field"). Such a field
+/// is neither checked by `--check` nor follows the entries of its registry when they move.
+std::set<std::string> UnmarkedIndices() {
     std::set<std::string> unmarked;
-    while (!open.IsEmpty()) {
-        const ClassInfo* type = open.TakeLast();
-        if (!seen.insert(type).second) {
+    for (const ClassInfo* type : ClassRegistry::All()) {
+        if (!type->IsA<BaseData>()) {
             continue;
         }
         for (const FieldInfo& field : type->Fields()) {
             if (HoldsInts(*field.type) && NamedLikeAnIndex(field.name) && field.marks.empty()) {
                 unmarked.insert(type->SimpleName() + "." + std::string(field.name));
             }
-            if (const ClassInfo* held = HeldRecordClass(*field.type)) {
-                for (const ClassInfo* other : ClassRegistry::All()) {
-                    if (other->IsA(*held) && !seen.contains(other)) {
-                        open.Add(other);
-                    }
-                }
-            }
         }
     }
     return unmarked;
 }
 
-TEST(StepIdMarksTest, EveryIndexThatAStepHoldsSaysWhatItRefersTo) {
-    const std::set<std::string> unmarked = UnmarkedIndicesOfSteps();
+TEST(IdMarksTest, EveryIndexThatARecordHoldsSaysWhatItRefersTo) {
+    const std::set<std::string> unmarked = UnmarkedIndices();
     std::string listed;
     for (const std::string& field : unmarked) {
         listed += "\n  " + field;
