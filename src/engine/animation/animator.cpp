@@ -57,6 +57,7 @@ void Animator::FollowGraph() {
     machines.Clear();
     values.Clear();
     askedMissing.Clear();
+    askedMissingStates.Clear();
     if (!graph) {
         return;
     }
@@ -100,6 +101,15 @@ bool Animator::FirstAskOfMissing(ParameterKey key) {
         return false;
     }
     askedMissing.Add(key.hash);
+    return true;
+}
+
+bool Animator::FirstAskOfMissingState(const std::string& stateName, int layer) {
+    std::pair<int, std::string> asked{layer, stateName};
+    if (MachineWith(stateName, layer) || askedMissingStates.Contains(asked)) {
+        return false;
+    }
+    askedMissingStates.Add(std::move(asked));
     return true;
 }
 

@@ -38,6 +38,8 @@ public:
     /// Whether the graph lacks the parameter, asked for the first time since the graph was set: so that a name that
     /// sets nothing is told of once.
     bool FirstAskOfMissing(ParameterKey key);
+    /// The same of a state that no layer has (or not the one given), so that a name that plays nothing is told of once.
+    bool FirstAskOfMissingState(const std::string& stateName, int layer = kAnyLayer);
 
     /// Without a time, a state that is playing already goes on where it is.
     void Play(const std::string& stateName, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
@@ -104,6 +106,7 @@ private:
     List<Machine> machines;
     OrderedMap<int, double> values;
     List<int> askedMissing;
+    List<std::pair<int, std::string>> askedMissingStates;
     List<Ref<AnimationClip>> namedClips;
     Ref<PoseBlender> blender = MakeDefault();
 };

@@ -171,6 +171,9 @@ AnimInfo StateMachineAnimation::Play(Ref<Animator> animator, bool randomTime) {
     } else if (setNormalizedTime) {
         startTime = normalizedTime;
     }
+    if (playMode != StateMachinePlayMode::None) {
+        AnimationHelper::TracePlayState(animator, name, layer);
+    }
     if (playMode == StateMachinePlayMode::CrossFade) {
         animator->CrossFade(name, transitionDuration, layer, startTime);
     } else if (playMode == StateMachinePlayMode::Play) {

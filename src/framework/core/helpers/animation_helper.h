@@ -27,7 +27,18 @@ public:
         }
     }
 
+    /// With the trace of events on, tells that playing the state does nothing when the animator's graph has no state
+    /// of that name (on that layer): once for each animator, state and layer, until its graph is replaced.
+    static void TracePlayState(const Ref<Animator>& animator, const std::string& stateName, int layer) {
+        if (PlayTrace::Events()) {
+            TellOfMissingState(animator, stateName, layer);
+        }
+    }
+
 private:
+    static void TellOfMissingState(const Ref<Animator>& animator, const std::string& stateName, int layer);
+    /// "of "COMBATANT"", or "on "OBJECT"" for an animator of no combatant.
+    static std::string Whose(const Ref<Animator>& animator);
     static void TellOfMissingParameter(const Ref<Animator>& animator, const Engine::ParameterKey& key,
                                        const std::string& name);
 };

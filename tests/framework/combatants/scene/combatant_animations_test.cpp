@@ -244,24 +244,33 @@ TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATy
     EXPECT_EQ(animator->CurrentStateName(0), "run state");
 }
 
-/// Traced, a parameter that an animation setting sets by a name its model's animator does not have says so, once for
-/// the animator and the name: the speed fed each frame, a type's play parameter and a rotation fed each frame.
-TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterSetThatTheAnimatorDoesNotHave) {
+/// Traced, a parameter that an animation setting sets, or a state that it plays, by a name its model's animator does
+/// not have says so, once for the animator and the name: the speed fed each frame, a type's play parameter, a rotation
+/// fed each frame and a type's state.
+TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterOrStateThatTheAnimatorDoesNotHave) {
     struct Case {
         const char* fed;
         const char* played;
         const char* turned;
+        const char* state;
         List<std::string> told;
     };
     const std::string of = "trace animation of \"" + Kind()->GetName() + "\": setting the animator's parameter \"";
     const std::string since = "\" does nothing, since its graph has no parameter of that name (it has \"speed\")";
     const Case cases[] = {
-        {"speed", "speed", "", {}},
-        {"Speed", "speed", "", {of + "Speed" + since}},
-        {"speed", "jump", "", {of + "jump" + since}},
-        {"speed", "speed", "turn", {of + "turn" + since}},
+        {"speed", "speed", "", "run state", {}},
+        {"Speed", "speed", "", "run state", {of + "Speed" + since}},
+        {"speed", "jump", "", "run state", {of + "jump" + since}},
+        {"speed", "speed", "turn", "run state", {of + "turn" + since}},
+        {"speed",
+         "speed",
+         "",
+         "Run state",
+         {"trace animation of \"" + Kind()->GetName() +
+          "\": playing the animator's state \"Run state\" does nothing, since its graph has no state of that name on "
+          "its layer 0 (it has \"idle state\", \"walk state\", \"run state\")"}},
     };
-    for (const auto& [fed, played, turned, told] : cases) {
+    for (const auto& [fed, played, turned, state, told] : cases) {
         body = WorldObject::CreateModel("Body");
         Kind()->model->model->Set(body);
         body->AddComponent<Animator>()->graph = WalkingGraph();
@@ -275,7 +284,8 @@ TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterSetThatTheAnimatorD
         }
         auto run = Make<StateMachineAnimation>();
         run->typeID = Qarn::AnimationTypes()->runID;
-        run->name = "run state";
+        run->name = state;
+        run->playMode = StateMachinePlayMode::CrossFade;
         auto parameter = Make<StateMachineParameter>();
         parameter->name = played;
         parameter->useHashID = false;
@@ -298,7 +308,7 @@ TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterSetThatTheAnimatorD
                 lines.Add(line);
             }
         }
-        EXPECT_EQ(lines, told) << fed << " " << played << " " << turned;
+        EXPECT_EQ(lines, told) << fed << " " << played << " " << turned << " " << state;
         DestroyNow(stranger->WorldObject());
     }
 }

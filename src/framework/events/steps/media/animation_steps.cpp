@@ -176,6 +176,9 @@ void StateMachineAnimationStep::Handle(Ref<BaseEvent> event, Ref<WorldObject> ob
         entry->Set(animator);
     }
     const auto from = setNormalizedTime ? std::optional<float>(normalizedTime) : std::nullopt;
+    if (playMode != StateMachinePlayMode::None) {
+        AnimationHelper::TracePlayState(animator, name, layer);
+    }
     if (playMode == StateMachinePlayMode::CrossFade) {
         animator->CrossFade(name, transitionDuration, layer, from);
     } else if (playMode == StateMachinePlayMode::Play) {
