@@ -25,33 +25,49 @@ float AnimationHelper::GetClipLength(Ref<Animator> animator, const std::string& 
     return clip ? clip->Length() * animator->speed : 0;
 }
 
-std::string AnimationHelper::Whose(const Ref<Animator>& animator) {
+namespace {
+
+/// "of "COMBATANT"", or "on "OBJECT"" for an animator of no combatant.
+std::string Whose(const Ref<Animator>& animator) {
     const auto object = animator->Object();
     const auto combatant = ComponentHelper::GetCombatant(object);
     return combatant ? "of \"" + combatant->GetName() + "\"" : "on \"" + object->Name() + "\"";
 }
 
+/// Tells that the deed does nothing, since the animator's graph has no such thing, with the names of those it has.
+void TellOfLack(const Ref<Animator>& animator, const std::string& deed, const std::string& lacking,
+                const List<std::string>& names) {
+    std::string reason = "the animator has no graph";
+    if (const auto& graph = animator->graph) {
+        const std::string named = graph->Name().empty() ? "" : " \"" + graph->Name() + "\"";
+        List<std::string> quoted;
+        for (const auto& name : names) {
+            quoted.Add("\"" + name + "\"");
+        }
+        reason = "its graph" + named + " has no " + lacking + " (" +
+                 (quoted.IsEmpty() ? std::string("it has none") : "it has " + Text::Join(quoted, ", ")) + ")";
+    }
+    PlayTrace::Write("animation " + Whose(animator) + ": " + deed + " does nothing, since " + reason);
+}
+
+}  // namespace
+
 void AnimationHelper::TellOfMissingState(const Ref<Animator>& animator, const std::string& stateName, int layer) {
     if (!animator || !animator->FirstAskOfMissingState(stateName, layer)) {
         return;
     }
-    std::string reason = "the animator has no graph";
-    if (const auto graph = animator->graph) {
-        List<std::string> names;
+    List<std::string> names;
+    if (const auto& graph = animator->graph) {
         for (int i = 0; i < graph->layers.Count(); ++i) {
             if (layer == Animator::kAnyLayer || layer == i) {
                 for (const auto& state : graph->layers[i]->states) {
-                    names.Add("\"" + state->name + "\"");
+                    names.Add(state->name);
                 }
             }
         }
-        const std::string named = graph->Name().empty() ? "" : " \"" + graph->Name() + "\"";
-        const std::string where = layer == Animator::kAnyLayer ? "" : " on its layer " + ToString(layer);
-        reason = "its graph" + named + " has no state of that name" + where + " (" +
-                 (names.IsEmpty() ? std::string("it has none") : "it has " + Text::Join(names, ", ")) + ")";
     }
-    PlayTrace::Write("animation " + Whose(animator) + ": playing the animator's state \"" + stateName +
-                     "\" does nothing, since " + reason);
+    TellOfLack(animator, "playing the animator's state \"" + stateName + "\"",
+               "state of that name" + (layer == Animator::kAnyLayer ? "" : " on its layer " + ToString(layer)), names);
 }
 
 void AnimationHelper::TellOfMissingParameter(const Ref<Animator>& animator, const Engine::ParameterKey& key,
@@ -59,18 +75,13 @@ void AnimationHelper::TellOfMissingParameter(const Ref<Animator>& animator, cons
     if (!animator || !animator->FirstAskOfMissing(key)) {
         return;
     }
-    std::string reason = "the animator has no graph";
-    if (const auto graph = animator->graph) {
-        List<std::string> names;
+    List<std::string> names;
+    if (const auto& graph = animator->graph) {
         for (const auto& parameter : graph->parameters) {
-            names.Add("\"" + parameter->name + "\"");
+            names.Add(parameter->name);
         }
-        const std::string named = graph->Name().empty() ? "" : " \"" + graph->Name() + "\"";
-        reason = "its graph" + named + " has no parameter of that name (" +
-                 (names.IsEmpty() ? std::string("it has none") : "it has " + Text::Join(names, ", ")) + ")";
     }
-    PlayTrace::Write("animation " + Whose(animator) + ": setting the animator's parameter \"" + name +
-                     "\" does nothing, since " + reason);
+    TellOfLack(animator, "setting the animator's parameter \"" + name + "\"", "parameter of that name", names);
 }
 
 }  // namespace QarnFramework

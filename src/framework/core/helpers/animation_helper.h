@@ -37,8 +37,6 @@ public:
 
 private:
     static void TellOfMissingState(const Ref<Animator>& animator, const std::string& stateName, int layer);
-    /// "of "COMBATANT"", or "on "OBJECT"" for an animator of no combatant.
-    static std::string Whose(const Ref<Animator>& animator);
     static void TellOfMissingParameter(const Ref<Animator>& animator, const Engine::ParameterKey& key,
                                        const std::string& name);
 };
