@@ -109,6 +109,11 @@ float AnimationClip::Length() const {
     return length;
 }
 
+float AnimationClip::WithinRounds(double time) const {
+    const double round = wrap == ClipWrap::Loop ? Length() : wrap == ClipWrap::PingPong ? 2.0 * Length() : 0;
+    return static_cast<float>(round > 0 ? time - std::floor(time / round) * round : time);
+}
+
 float AnimationClip::Wrapped(float time) const {
     switch (wrap) {
         case ClipWrap::Loop:

@@ -66,6 +66,9 @@ public:
     float Length() const;
     /// The moment of the clip that shows after it has played for `time`.
     float Wrapped(float time) const;
+    /// `time` less the clip's whole rounds, where it loops or swings, made a float: a time of hours keeps the
+    /// precision of one of seconds.
+    float WithinRounds(double time) const;
 };
 
 }  // namespace Engine

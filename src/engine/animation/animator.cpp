@@ -224,7 +224,7 @@ float Animator::LengthOf(const AnimatorState& state) const {
 bool Animator::CanTake(const AnimatorTransition& transition, const Playhead& from) {
     const bool leavesState =
         transition.from.empty() ? transition.to != from.state->name : transition.from == from.state->name;
-    return leavesState && Math::Abs(from.normalizedTime) >= transition.exitTime &&
+    return leavesState && std::abs(from.normalizedTime) >= transition.exitTime &&
            transition.conditions.All([this](const Ref<AnimatorCondition>& condition) {
                return condition->Accepts(Get(condition->parameter));
            });
@@ -256,8 +256,8 @@ void Animator::AddPose(const Playhead& playhead, float weight) {
     const Ref<AnimatorState> state = playhead.state;
     if (const Ref<AnimationClip> clip = state ? ClipOf(*state) : Ref<AnimationClip>()) {
         // A state that runs backwards starts at the end of its clip.
-        const float progress = playhead.normalizedTime + (state->speed < 0 ? 1.0f : 0.0f);
-        blender->Add(GetTransform(), clip, progress * LengthOf(*state), weight);
+        const double progress = playhead.normalizedTime + (state->speed < 0 ? 1.0 : 0.0);
+        blender->Add(GetTransform(), clip, clip->WithinRounds(progress * LengthOf(*state)), weight);
     }
 }
 

@@ -71,7 +71,8 @@ public:
 private:
     struct Playhead {
         Ref<AnimatorState> state;
-        float normalizedTime = 0;
+        /// A double, as a clip player's time is, so that a state played for hours keeps its pace.
+        double normalizedTime = 0;
 
         QARN_TRACED(state);
     };

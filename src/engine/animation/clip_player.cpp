@@ -64,13 +64,6 @@ void ClipState::Stop() {
     weight = fadeTimeLeft = 0;
 }
 
-float ClipState::SampledTime() const {
-    const double round = clip->wrap == ClipWrap::Loop       ? Length()
-                         : clip->wrap == ClipWrap::PingPong ? 2.0 * Length()
-                                                            : 0;
-    return static_cast<float>(round > 0 ? time - std::floor(time / round) * round : time);
-}
-
 QARN_CLASS(ClipPlayer, Component) {
     QARN_STORED(defaultClip, clips, playAutomatically);
     QARN_HOLDS(states, waiting, blender, root);
@@ -226,7 +219,7 @@ void ClipPlayer::ApplyPose() {
     }
     for (int i = 0; i < static_cast<int>(active.size()); ++i) {
         const ClipState& state = *active[i];
-        blender->Add(root, state.clip, state.SampledTime(), state.weight);
+        blender->Add(root, state.clip, state.clip->WithinRounds(state.time), state.weight);
         if (i + 1 == static_cast<int>(active.size()) || active[i + 1]->layer != state.layer) {
             blender->EndLayer();
         }

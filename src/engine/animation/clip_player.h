@@ -38,9 +38,6 @@ private:
     float TimeLeft() const;
     bool IsFinished() const;
     void Stop();
-    /// Where in the clip it is, with the whole rounds of a clip that loops or swings taken off before the time is
-    /// made a float.
-    float SampledTime() const;
 
     Ref<AnimationClip> clip;
     int layer = 0;

@@ -101,15 +101,22 @@ TEST_F(AnimationTest, TheDefaultClipStartsByItselfAndWraps) {
     }
 }
 
-TEST_F(AnimationTest, AClipThatLoopsOrSwingsForDaysKeepsItsPace) {
+TEST_F(AnimationTest, AClipThatLoopsOrSwingsForDaysKeepsItsPaceInAPlayerAndInAnAnimatorsState) {
     // Six days on, where a float's time moved a frame at twice its pace.
+    WriteGameFile("spin.animator", R"({"layers": [{"states": [{"name": "Spin", "clip": "open.clip"}]}]})");
     for (const ClipWrap wrap : {ClipWrap::Loop, ClipWrap::PingPong}) {
+        As<AnimationClip>(Assets::Load("open.clip"))->wrap = wrap;
         auto player = AddPlayer({"open"});
-        player->clips[0]->wrap = wrap;
         player->State("open")->SetNormalizedTime(500000.25f);
         player->Play("open");
         EXPECT_NEAR(ArmAfter(0.25f), 5, 0.01f) << static_cast<int>(wrap);
         DestroyNow(player);
+
+        auto animator = body->AddComponent<Animator>();
+        animator->graph = As<AnimatorGraph>(Assets::Load("spin.animator"));
+        animator->Play("Spin", 0, 500000.25f);
+        EXPECT_NEAR(ArmAfter(0.25f), 5, 0.01f) << "in an animator, " << static_cast<int>(wrap);
+        DestroyNow(animator);
     }
 }
 
