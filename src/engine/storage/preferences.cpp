@@ -17,10 +17,13 @@ namespace {
 
 constexpr std::string_view kHeader = "qarn-preferences-1";
 constexpr std::string_view kEnd = "end";
-constexpr std::array<std::string_view, 3> kKindNames = {"int", "float", "text"};
 
 using Entry = std::variant<int, float, std::string>;
 using Entries = OrderedMap<std::string, Entry>;
+
+/// The name that the file gives each kind of entry, in the order of `Entry`'s.
+constexpr std::string_view kKindNames[] = {"int", "float", "text"};
+static_assert(std::size(kKindNames) == std::variant_size_v<Entry>);
 
 struct Store {
     std::string path;
