@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks seven rules of the sources that a reader of one file would not see broken:
+"""Checks the rules of the sources that a reader of one file would not see broken:
 - every source that steers the compiler (taking in line or keeping apart by force, hinting a branch, asking ahead for
   memory, the processor's vector instructions by name, inline assembly) says what that gains and by which command it
   was measured: a comment in the file names `qarn-bench` or `callgrind`, or names another source whose comment does;
