@@ -409,6 +409,33 @@ TEST_F(CombatantPartsTest, EndingATurnBasedTurnOnCommandChoosesNothingAndUsesUpT
     EXPECT_EQ(next->User(), hero);
 }
 
+TEST_F(CombatantPartsTest, ATurnEndsOnlyOnceTheCombatantNeitherChoosesNorWaitsNorActs) {
+    auto hero = Hero();
+    auto actions = hero->Actions();
+    struct Case {
+        bool finished, choosing, waiting;
+        CombatantActionState state;
+        bool canEnd;
+    };
+    for (auto [finished, choosing, waiting, state, canEnd] : {
+             Case{true, false, false, CombatantActionState::Available, true},
+             Case{true, false, false, CombatantActionState::EndingAction, true},
+             // It may still choose.
+             Case{false, false, false, CombatantActionState::Available, false},
+             Case{true, true, false, CombatantActionState::Available, false},
+             Case{true, false, true, CombatantActionState::Available, false},
+             Case{true, false, false, CombatantActionState::InAction, false},
+             Case{true, false, false, CombatantActionState::Casting, false},
+         }) {
+        actions->SetFinishedChoosing(finished);
+        actions->SetIsChoosing(choosing);
+        actions->SetIsWaiting(waiting);
+        actions->SetActionState(state);
+        EXPECT_EQ(actions->CanChoose(), !finished && state == CombatantActionState::Available);
+        EXPECT_EQ(hero->Battle()->CanEndTurn(), canEnd) << finished << choosing << waiting << EnumName(state);
+    }
+}
+
 TEST_F(CombatantPartsTest, AnEmptyQueueUsesUpTheBarOnlyWhenChoosingIsFinished) {
     struct Case {
         bool finished;

@@ -1,5 +1,6 @@
 #include "framework/combatants/status/change_pipeline_test.h"
 
+#include "framework/battle/core/battle_settings.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -231,6 +232,43 @@ TEST_F(ChangePipelineTest, ABlockedChangeWithoutASourceStillShowsTheBlockText) {
     EXPECT_EQ(BlockTextWatch::withoutTarget, 1);
     strength->ShowNotifications(StatusValueNotificationType::Blocked, 0, /*showFlyingText=*/false, false, {});
     EXPECT_EQ(BlockTextWatch::shown, 1);
+}
+
+TEST_F(ChangePipelineTest, ABlockShowsItsTextUnlessTheTargetOrTheChangeTurnsItOff) {
+    auto settings = Make<GameSettings>();
+    settings->accessHandler = Make<BlockTextWatchAccess>();
+    SetData(SettingsKind::GameSettings, settings);
+    StartProject();
+    Qarn::BattleSettings()->blockChance = Make<FloatValue>(100.0f);
+    struct Case {
+        bool whole, showFlyingText, targetTurnsOff;
+        int shown;
+    };
+    for (auto [whole, showFlyingText, targetTurnsOff, shown] : {
+             Case{true, true, false, 1},
+             // The whole change shows its block whatever its value changes say.
+             Case{true, false, false, 1},
+             Case{true, true, true, 0},
+             Case{false, true, false, 1},
+             Case{false, false, false, 0},
+             Case{false, true, true, 0},
+         }) {
+        BlockTextWatch::shown = 0;
+        auto user = Spawn();
+        auto target = Spawn();
+        target->Setting()->blockFlyingTextsBlocking = targetTurnsOff;
+        auto blow = Change(SimpleOperator::Sub, kStrength, 4);
+        blow->showFlyingText = showFlyingText;
+        blow->blockable = !whole;
+        auto status = Make<StatusChange>();
+        status->blockable = whole;
+        status->consume = {blow};
+        Engine::Random::Inject({0.5f});
+        status->Use(user, target, {}, 1.0f, 1.0f, {}, {}, /*isCritical=*/false, {}, {}, {});
+        EXPECT_EQ(Value(target, kStrength), 10) << whole << showFlyingText << targetTurnsOff;
+        EXPECT_EQ(BlockTextWatch::shown, shown) << whole << showFlyingText << targetTurnsOff;
+        target->Setting()->blockFlyingTextsBlocking = false;
+    }
 }
 
 TEST_F(ChangePipelineTest, UseCostsRefuseOnlyWhatTheUserCannotPay) {
