@@ -1,6 +1,7 @@
 #include "framework/hud/core/value_bar.h"
 
 #include "engine/render/texture.h"
+#include "engine/storage/input_limits.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/text/labels.h"
 #include "framework/settings/registries/value_registries.h"
@@ -333,8 +334,7 @@ void ValueBar::CreateIcons(List<Ref<BaseLabel>>& labels, Rect bounds, float real
     if (!imagesPerIcon) {
         look = GetInterpolatedColors(*this, Percent(shown, min, max), Percent(other, min, max));
     }
-    float unit = iconSetter == ValueSetter::Percent ? (max - min) / 100 * iconValue : iconValue;
-    unit = std::max(unit, 1.0f);
+    const float unit = IconUnit(max - min);
     const float r = (real - min) / unit;
     const float d = (shown - min) / unit;
     const float dm = (other - min) / unit;
@@ -342,7 +342,7 @@ void ValueBar::CreateIcons(List<Ref<BaseLabel>>& labels, Rect bounds, float real
     const bool reversed = filling == HUDBarFilling::RightToLeft || filling == HUDBarFilling::BottomToTop;
     const bool vertical = filling == HUDBarFilling::TopToBottom || filling == HUDBarFilling::BottomToTop;
     // Reversed fillings show whole icons only, the others also one that is started.
-    const int count = reversed ? ToInt(n) : ToInt(std::ceil(n));
+    const int count = std::min(reversed ? ToInt(n) : ToInt(std::ceil(n)), Engine::Limits().barIcons);
     for (int k = 0; k < count; k++) {
         const int i = reversed ? count - 1 - k : k;
         const Rect rect = vertical ? Rect(bounds.x, bounds.y + (icSize.y + icOff) * k, icSize.x, icSize.y)
@@ -384,6 +384,19 @@ void ValueBar::CreateIcons(List<Ref<BaseLabel>>& labels, Rect bounds, float real
             }
         }
     }
+}
+
+float ValueBar::IconUnit(float span) const {
+    const float unit = std::max(iconSetter == ValueSetter::Percent ? span / 100 * iconValue : iconValue, 1.0f);
+    const int most = Engine::Limits().barIcons;
+    if (span / unit <= static_cast<float>(most)) {
+        return unit;
+    }
+    if (!std::exchange(warnedOfIcons, true)) {
+        LogWarning("A value bar of " + ToString(static_cast<std::int64_t>(std::ceil(span / unit))) + " icons shows " +
+                   ToString(most) + ", the most that one bar shows (barIcons), each standing for a larger share.");
+    }
+    return span / static_cast<float>(most);
 }
 
 void ValueBar::CheckImages() {

@@ -74,6 +74,11 @@ public:
 private:
     void CreateIcons(List<Ref<BaseLabel>>& labels, Rect bounds, float real, float shown, float other, float min,
                      float max, bool isPreview) const;
+    /// What one icon stands for, of a range of `span`: past `InputLimits::barIcons` icons, a larger share, so that the
+    /// bar shows no more of them, with a warning once.
+    float IconUnit(float span) const;
+
+    mutable bool warnedOfIcons = false;
 };
 
 }  // namespace QarnFramework

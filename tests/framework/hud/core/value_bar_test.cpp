@@ -1,12 +1,14 @@
 #include "framework/hud/core/value_bar.h"
 
 #include "engine/render/texture.h"
+#include "engine/storage/input_limits.h"
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/text/labels.h"
 #include "framework/settings/registries/value_registries.h"
 #include "framework/values/variables/color_setting.h"
 #include "support/framework_test.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -219,6 +221,30 @@ TEST_F(ValueBarTest, IconsCountStartedUnitsForwardAndWholeOnesBackward) {
     ASSERT_EQ(labels.Count(), 4);
     EXPECT_EQ(As<ImageLabel>(labels[1])->image, ColorTexture(kFill));
     EXPECT_EQ(As<ImageLabel>(labels[2])->image, ColorTexture(kEmpty));
+}
+
+// A bar of more icons than the limit shows that many, each standing for a larger share, so that it still shows how
+// full the value is; it warns once.
+TEST_F(ValueBarTest, IconsPastTheLimitEachStandForALargerShare) {
+    const int before = Engine::Limits().barIcons;
+    Engine::Limits().barIcons = 4;
+    auto bar = Bar();
+    bar->useIcons = true;
+    bar->icSize = Vector2(10, 10);
+    const auto images = [&](float value, float max) {
+        List<Ref<BaseLabel>> labels;
+        bar->Create(labels, Rect(0, 0, 200, 200), value, value, 0, max);
+        return labels.Map([](Ref<BaseLabel> label) { return As<ImageLabel>(label)->image; });
+    };
+    const Ref<Texture> fill = ColorTexture(kFill), empty = ColorTexture(kEmpty);
+    EXPECT_EQ(images(1e9f, 2e9f), (List<Ref<Texture>>{fill, fill, empty, empty}));
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"A value bar of 2000000000 icons shows 4, the most that one bar shows (barIcons), each "
+                                "standing for a larger share."});
+    EXPECT_EQ(images(2e9f, 2e9f), (List<Ref<Texture>>{fill, fill, fill, fill}));
+    EXPECT_EQ(images(3, 4), (List<Ref<Texture>>{fill, fill, fill, empty})) << "a bar within the limit is as before";
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{});
+    Engine::Limits().barIcons = before;
 }
 
 TEST_F(ValueBarTest, AnEmptyValueCanHideTheBar) {
