@@ -37,6 +37,9 @@ struct InputLimits {
     /// Icons of one value bar that draws its value as a row of them, one for each share of the value: a bar whose
     /// value may reach a thousand million shows them for each, each a label of its own made again as the value changes.
     int barIcons = 1'000;
+    /// Shortcut slots that one shortcut HUD shows in its rows and columns or its circle, each a label of its own made
+    /// again as the HUD changes: a count of a few bytes may ask for a thousand million.
+    int hudShortcutSlots = 1'000;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.

@@ -1,6 +1,7 @@
 #include "framework/hud/shortcuts/shortcut_hud.h"
 
 #include "engine/gui/display_content.h"
+#include "engine/storage/input_limits.h"
 #include "framework/battle/targeting/selected_targets.h"
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
@@ -232,7 +233,8 @@ void ShortcutHUD::CreateListCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels,
     const Vector2 cell = GetCellSize(bounds.width, bounds.height);
     int column = 0;
     int row = 0;
-    for (int number = 0; number < rows * columns; number++) {
+    const int slots = SlotsShown(std::int64_t{rows} * columns);
+    for (int number = 0; number < slots; number++) {
         const Rect area(static_cast<float>(column) * (cell.x + spacing.x),
                         static_cast<float>(row) * (cell.y + spacing.y), cell.x, cell.y);
         auto created = GetLabel(box, combatant, area, startIndex + number);
@@ -255,15 +257,16 @@ void ShortcutHUD::CreateListCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels,
 }
 
 void ShortcutHUD::CreateCircleCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant) {
-    if (circleSlotCount < 1) {
+    const int slots = SlotsShown(circleSlotCount);
+    if (slots < 1) {
         return;
     }
     const float arc = std::min(circleDegree, 360.0f);
     // A single slot sits at the start, whatever the arc.
-    const int steps = circleDegree < 360 ? circleSlotCount - 1 : circleSlotCount;
+    const int steps = circleDegree < 360 ? slots - 1 : slots;
     const float step = steps > 0 ? arc / static_cast<float>(steps) : 0.0f;
     int placed = 0;
-    for (int number = 0; number < circleSlotCount; number++) {
+    for (int number = 0; number < slots; number++) {
         const float turn = static_cast<float>(placed) * step;
         const float angle = (180 - circleFirstOffset + (circleInverse ? turn : -turn)) * Math::kDegreesToRadians;
         const Vector2 point(circlePosition.x + std::sin(angle) * circleRadius,
@@ -276,6 +279,15 @@ void ShortcutHUD::CreateCircleCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& label
             placed++;
         }
     }
+}
+
+int ShortcutHUD::SlotsShown(std::int64_t wanted) {
+    const int most = Engine::Limits().hudShortcutSlots;
+    if (wanted > most && !std::exchange(warnedOfSlots, true)) {
+        LogWarning("A shortcut HUD of " + ToString(wanted) + " slots shows the first " + ToString(most) +
+                   ", the most that one shows (hudShortcutSlots).");
+    }
+    return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, most));
 }
 
 void ShortcutHUD::CreatePositionCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant) {

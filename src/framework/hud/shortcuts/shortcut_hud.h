@@ -98,6 +98,9 @@ private:
     void CreateListCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant, Rect bounds);
     void CreateCircleCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant);
     void CreatePositionCells(Ref<GUIBox> box, List<Ref<BaseLabel>>& labels, Ref<Combatant> combatant);
+    /// How many of the `wanted` slots of the rows and columns or of the circle are shown: no more than
+    /// `InputLimits::hudShortcutSlots`, with a warning once.
+    int SlotsShown(std::int64_t wanted);
     /// Whether the drag's automatic target applies to the shortcut.
     bool UsesAutoTarget(Ref<IShortcut> shortcut) const;
     bool ClickUse(Ref<ShortcutHUDWrapper> wrapper, Ref<GUIBox> boxOrigin);
@@ -106,6 +109,8 @@ private:
                         Ref<IShortcut> formerShortcut, Ref<Combatant> formerOwner);
     /// Clears the slot that a drag came from.
     static void ClearOrigin(Ref<ShortcutHUDWrapper> wrapper);
+
+    bool warnedOfSlots = false;
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,6 @@
 #include "framework/hud/shortcuts/shortcut_hud.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
@@ -14,6 +15,7 @@
 #include "framework/items/slots/shortcut_slot_origin.h"
 #include "framework/items/slots/slots_test.h"
 #include "framework/values/text/per_language.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -102,6 +104,28 @@ TEST_F(ShortcutHUDTest, HiddenEmptySlotsCloseUpUnlessTheyKeepTheirCells) {
     EXPECT_EQ(Shown(), "0:Potion@0 2:Ether@45");
     hud->startIndex = 2;
     EXPECT_EQ(Shown(), "2:Ether@0");
+}
+
+// Rows and columns, or a circle, of more slots than the limit show its first slots, with a warning once; a product of
+// rows and columns past the largest whole number is no fewer.
+TEST_F(ShortcutHUDTest, RowsColumnsAndCirclesShowNoMoreSlotsThanTheLimit) {
+    const int before = Engine::Limits().hudShortcutSlots;
+    Engine::Limits().hudShortcutSlots = 3;
+    hud->rows = 65'536;
+    hud->columns = 65'536;
+    EXPECT_EQ(Shown(), "0:Potion@0 1:@45 2:Ether@90") << "the first row's";
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"A shortcut HUD of 4294967296 slots shows the first 3, the most that one shows "
+                                "(hudShortcutSlots)."});
+    hud->cellMode = ChoiceButtonMode::Circle;
+    hud->circleSlotCount = 2'000'000'000;
+    EXPECT_EQ(Cells().Count(), 3);
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{}) << "told once for the HUD";
+    hud->rows = 1;
+    hud->columns = 3;
+    hud->cellMode = ChoiceButtonMode::List;
+    EXPECT_EQ(Shown(), "0:Potion@0 1:@45 2:Ether@90");
+    Engine::Limits().hudShortcutSlots = before;
 }
 
 TEST_F(ShortcutHUDTest, TheCodesOfASlotTextGiveWayToTheirLongerKin) {
