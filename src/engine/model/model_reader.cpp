@@ -1323,6 +1323,7 @@ private:
         // A transform's own set stands in place of the texture's.
         const Json& named = transform && transform->Find("texCoord") ? *transform : info;
         CheckUvSet(named);
+        textured.back() = true;
         material->SetTexture(slot.texture, TextureAt(info.At("index"), srgb));
         if (NonNegative(named, "texCoord") == 1) {
             material->SetInt(slot.uv, 1);
@@ -1363,6 +1364,7 @@ private:
         static const TextureSlot kOcclusionSlot{kOcclusionMap, kOcclusionMapUv, kOcclusionMapUvU, kOcclusionMapUvV};
         static const TextureSlot kEmissionSlot{kEmissionMap, kEmissionMapUv, kEmissionMapUvU, kEmissionMapUvV};
         for (const Json& json : ListAt("materials")) {
+            textured.push_back(false);
             Ref<Material> material = Make<Material>();
             std::string name;
             json.Read("name", name);
@@ -1607,6 +1609,11 @@ private:
         }
         if (const auto material = OptionalIndex(json, "material", model.materials.Count(), "material")) {
             primitive.material = *material;
+            if (textured[*material] && !attributes.Find("TEXCOORD_0")) {
+                Warn(json.At("material"),
+                     "the material's textures read texture coordinates that the primitive does not have, so each "
+                     "shows one colour, its picture's at its corner");
+            }
         }
         if (primitive.tangents.empty() && primitive.material >= 0 && model.materials[primitive.material]->normalMap) {
             // A normal map needs tangents, and the file leaves them to the reader, as exporters do by default.
@@ -2331,6 +2338,8 @@ private:
     std::vector<SparseCopy> sparseCopies;
     /// For each mesh, one more than the highest joint that its vertices name, or 0 for none.
     std::vector<int> jointsNamed;
+    /// For each material, whether a texture of it reads texture coordinates.
+    std::vector<bool> textured;
     /// Whether the file declares that its vertices may be stored as small whole numbers.
     bool quantized = false;
     std::int64_t totalBytes = 0, totalVertices = 0, totalIndices = 0, totalKeys = 0, totalPixels = 0;

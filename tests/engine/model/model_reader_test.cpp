@@ -182,6 +182,11 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
         {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 0}, "metallicFactor": 0,)"},
           {R"("scene": 0,)", textures}},
          {}},
+        {{{material, R"("baseColorTexture": {"index": 0}, "metallicFactor": 0,)"},
+          {R"("scene": 0,)", textures},
+          {R"("TEXCOORD_0": 1, )", ""}},
+         {"meshes[0].primitives[0].material: the material's textures read texture coordinates that the primitive does "
+          "not have, so each shows one colour, its picture's at its corner"}},
         {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 0, "extensions": {"KHR_texture_transform": )"
                      R"({"texCoord": 2, "scale": [2, 2]}}}, "metallicFactor": 0,)"},
           {R"("scene": 0,)", textures},
