@@ -14,6 +14,7 @@ std::array<int, 3> loggedCounts;
 
 void WriteToStandardError(LogLevel level, std::string_view message) {
     static constexpr std::array kLabels{"info", "warning", "error"};
+    static_assert(kLabels.size() == EnumCount<LogLevel>());
     std::fprintf(stderr, "[%s] %.*s\n", kLabels[static_cast<size_t>(level)], static_cast<int>(message.size()),
                  message.data());
 }

@@ -386,8 +386,9 @@ void Stage::RunFirstFrames() {
 
 void Stage::CallEach(FrameCall call) {
     // Here rather than beside the other constants, since only the stage may name these bodies of `Component`.
-    constexpr std::array<void (Component::*)(), kFrameCallCount> callbacks{
-        &Component::OnPhysicsStep, &Component::OnFrame, &Component::OnFrameEnd, &Component::OnDrawGUI};
+    constexpr void (Component::*callbacks[])() = {&Component::OnPhysicsStep, &Component::OnFrame,
+                                                  &Component::OnFrameEnd, &Component::OnDrawGUI};
+    static_assert(std::size(callbacks) == kFrameCallCount, "a body of Component for each frame call, in its order");
     const auto callback = callbacks[static_cast<int>(call)];
     CallList& list = CallListOf(call);
     // One that is enabled again meanwhile moves past both ends, and so is not called twice.

@@ -154,6 +154,7 @@ int ShortcutLabel::StateBackground(State state) const {
     // Indices into the backgrounds: plain 0, inactive 1, highlighted 2, inactive highlighted 3, active 4, active
     // highlighted 5. Each state falls back along its list.
     static const List<int> kChoices[] = {{5, 4, 0}, {4, 0}, {2, 0}, {0}, {3, 1, 0}, {1, 0}};
+    static_assert(std::size(kChoices) == EnumCount<State>(), "a list for each state, in its order");
     const auto backgrounds = Backgrounds();
     for (int choice : kChoices[static_cast<int>(state)]) {
         if (backgrounds[choice]) {
