@@ -383,6 +383,25 @@ protected:
         Draw("model_" + panel);
     }
 
+    /// A black background and no light from around, as the modelling tool's renders of panels are made.
+    void InTheDark() const {
+        camera->backgroundColor = Color::Black();
+        const auto dark = NewObject("Dark")->AddComponent<Environment>();
+        dark->skyColor = dark->horizonColor = dark->ambientAbove = dark->ambientBelow = Color::Black();
+    }
+
+    /// Draws each panel of the tool's file `file` in the dark against the tool's own render of it, named after the
+    /// file and the panel: they may differ in the odd pixel between two colours, which the two filter a little
+    /// otherwise.
+    void ExpectPanelsAsTheToolRendersThem(const std::string& file, std::initializer_list<std::string> panels) {
+        PlacePanels(file + ".glb");
+        InTheDark();
+        for (const std::string& panel : panels) {
+            DrawPanel(panel);
+            EXPECT_LT(Differing(DecodeImage(MadeModelFile(file + "_" + panel + ".png")), picture), 50) << panel;
+        }
+    }
+
     Color Middle(const std::string& panel) {
         DrawPanel(panel);
         return picture->PixelAt(50, 50);
@@ -602,9 +621,7 @@ TEST_F(ModelLooksPictureTest, ATextureThatTheModellingToolMapsShowsMovedTurnedAn
     // emission, in the dark. Both show as the tool's own render of the first, but for the odd pixel between two
     // colours that the two filter a little otherwise; the picture as it stands in the file differs in most pixels.
     PlacePanels("exported_mapped.glb");
-    camera->backgroundColor = Color::Black();
-    const auto dark = NewObject("Dark")->AddComponent<Environment>();
-    dark->skyColor = dark->horizonColor = dark->ambientAbove = dark->ambientBelow = Color::Black();
+    InTheDark();
     const Ref<Texture> tool = DecodeImage(MadeModelFile("exported_mapped.png"));
     for (const std::string panel : {"Mapped", "MappedGlow"}) {
         DrawPanel(panel);
@@ -640,28 +657,14 @@ TEST_F(ModelLooksPictureTest, ManyMeshesTwoSetsOfCoordinatesAndPaintedVerticesSh
     // Panels that the tool exported, each against its own render in the dark: 36 meshes each of a material of its own
     // colour; an alpha clipped at 0.8 through one set of coordinates beside an emission through a second, turned; and
     // a texture times the colours painted on the vertices.
-    PlacePanels("exported_sets.glb");
-    camera->backgroundColor = Color::Black();
-    const auto dark = NewObject("Dark")->AddComponent<Environment>();
-    dark->skyColor = dark->horizonColor = dark->ambientAbove = dark->ambientBelow = Color::Black();
-    for (const std::string panel : {"Tiles", "TwoSets", "Painted"}) {
-        DrawPanel(panel);
-        EXPECT_LT(Differing(DecodeImage(MadeModelFile("exported_sets_" + panel + ".png")), picture), 50) << panel;
-    }
+    ExpectPanelsAsTheToolRendersThem("exported_sets", {"Tiles", "TwoSets", "Painted"});
 }
 
 TEST_F(ModelLooksPictureTest, TexturesThatTheModellingToolExportedShowAsItsRender) {
     // Panels that the tool exported, each against its own render in the dark: an emission of a picture at a strength
     // of 2.5; one mesh that two objects share, turned otherwise; and a picture of 16 bits a sample, which the file
     // keeps as the tool loaded it.
-    PlacePanels("exported_textured.glb");
-    camera->backgroundColor = Color::Black();
-    const auto dark = NewObject("Dark")->AddComponent<Environment>();
-    dark->skyColor = dark->horizonColor = dark->ambientAbove = dark->ambientBelow = Color::Black();
-    for (const std::string panel : {"GlowMap", "Linked", "Deep"}) {
-        DrawPanel(panel);
-        EXPECT_LT(Differing(DecodeImage(MadeModelFile("exported_textured_" + panel + ".png")), picture), 50) << panel;
-    }
+    ExpectPanelsAsTheToolRendersThem("exported_textured", {"GlowMap", "Linked", "Deep"});
 }
 
 TEST_F(ModelLooksPictureTest, AMetalnessAndRoughnessThatTheModellingToolReadsFromAPictureShowAsTheSameFactors) {
