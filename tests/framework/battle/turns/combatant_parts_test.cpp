@@ -436,6 +436,28 @@ TEST_F(CombatantPartsTest, ATurnEndsOnlyOnceTheCombatantNeitherChoosesNorWaitsNo
     }
 }
 
+TEST_F(CombatantPartsTest, EndingAnActiveTimeTurnOnCommandHandsOnAQueuedActionInsteadOfChoosingNothing) {
+    auto hero = Hero();
+    Fighter("X", 2, Enemies());
+    StartBattle(BattleSystemType::ActiveTime);
+    auto actions = hero->Actions();
+    auto battle = hero->Battle();
+    battle->SetActionBar(0);
+    auto queued = Make<PlainAction>(hero);
+    queued->SetActionCost(0);
+    actions->Add(queued, /*newTurn=*/false);
+    ASSERT_EQ(actions->Count(), 1) << "a timebar below the border keeps the action waiting";
+    ASSERT_FALSE(actions->Fired());
+    battle->EndTurnCommand(/*isSilent=*/true);
+    EXPECT_EQ(actions->Count(), 0);
+    EXPECT_TRUE(actions->Fired());
+    battle->SetActionBar(Qarn::BattleSystem()->activeTime->maxTimebar);
+    auto next = Qarn::Battle()->Actions()->NextPerformable();
+    EXPECT_EQ(next, queued) << "the queued action, and no none action before it";
+    battle->EndTurnCommand(/*isSilent=*/true);
+    EXPECT_TRUE(Qarn::Battle()->Actions()->NextPerformable().IsNull()) << "a fired action leaves nothing to add";
+}
+
 TEST_F(CombatantPartsTest, AnEmptyQueueUsesUpTheBarOnlyWhenChoosingIsFinished) {
     struct Case {
         bool finished;
