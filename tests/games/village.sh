@@ -221,6 +221,22 @@ if keys < 9 or loss < 8:
 PY
 }
 
+# The chest's list ends with Back, below its two things and Take all, all four in its box: a click on Back leaves them
+# in it, and the chest opened again offers them still.
+chest_back() {
+    local name=chest-back
+    mkdir -p "$work/$name"
+    {
+        sed -n '/^21s /q; p' "$game/playthrough.txt"
+        printf '%s\n' '20.6s boxes' '21s click 640 618' '21.5s boxes' '22s press Return' '22.5s boxes'
+    } >"$work/$name.txt"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 1360 \
+        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    grep -q '^frame 1236: box "Chest" at 410 700 1100 300$' "$work/$name.log" || fail "the chest does not open in its box"
+    ! grep -q '^frame 1290: box "Chest"' "$work/$name.log" || fail "a click on the chest's Back does not close it"
+    grep -q '^frame 1350: box "Chest"' "$work/$name.log" || fail "the chest left by Back does not open again"
+}
+
 # Each state of a battle has its own key bar, which names only the keys that act there: Mara's battle menu of one entry
 # (Return alone), its targets (the arrows, Return and Right Ctrl), its gains, the phase battle's choice of who acts, the
 # real-time fight (the arrows walk) and its menu (Right Ctrl closes it). Told apart by where the bar's text begins and
@@ -603,6 +619,7 @@ boxes_apart
 lost_fight_lines
 text_readable_small
 battle_bars_apart
+chest_back
 meadow_keeps_its_things
 lines_keep_up
 empty_lists_choose
