@@ -7,18 +7,20 @@
 namespace Engine {
 namespace {
 
-/// Changes a stored field of the style: a text grows, a reference points at a new object of its class, and any other
-/// value has the lowest bit of its first byte turned.
+/// Changes a stored field of the style: a text grows, a reference points at a new object of its class, and a value
+/// that is its bytes has the lowest bit of its first byte turned. A field of another kind fails the test, which then
+/// needs a way to change it.
 void Change(const FieldInfo& field, ControlStyle& style) {
-    switch (field.type->kind) {
-        case TypeKind::String:
-            field.In<std::string>(style) += "x";
-            break;
-        case TypeKind::Reference:
-            ASSERT_TRUE(field.type->AssignReference(field.AddressIn(style), field.type->TargetClass()->Create()));
-            break;
-        default:
-            *static_cast<std::byte*>(field.AddressIn(style)) ^= std::byte{1};
+    const TypeKind kind = field.type->kind;
+    if (kind == TypeKind::String) {
+        field.In<std::string>(style) += "x";
+    } else if (kind == TypeKind::Reference) {
+        ASSERT_TRUE(field.type->AssignReference(field.AddressIn(style), field.type->TargetClass()->Create()));
+    } else if (kind == TypeKind::Bool || kind == TypeKind::Int || kind == TypeKind::Float || kind == TypeKind::Enum ||
+               (kind == TypeKind::Other && field.type->plainSize > 0)) {
+        *static_cast<std::byte*>(field.AddressIn(style)) ^= std::byte{1};
+    } else {
+        FAIL() << field.name << ": the test has no way to change a field of this kind";
     }
 }
 
