@@ -2,20 +2,74 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/assets/asset_file.h"
+#include "engine/storage/json.h"
+#include "foundation/spelling.h"
 
 namespace Engine {
 namespace {
 
-void CheckNames(const AnimatorTransition& transition, const AnimatorLayer& layer, const AnimatorGraph& graph) {
-    for (const std::string& name : {transition.to, transition.from.empty() ? transition.to : transition.from}) {
-        if (!layer.FindState(name)) {
-            throw Error("The layer \"" + layer.name + "\" has no state \"" + name + "\".");
+/// "layers[0].transitions[1]": where a state or a transition of a layer stands in the graph's file.
+std::string LocationIn(int layer, const char* list, int index) {
+    return "layers[" + ToString(layer) + "]." + list + "[" + ToString(index) + "]";
+}
+
+/// "; did you mean \"Walk\"?" where one of `known` is spelt nearly as `name`, then what there is to choose from.
+std::string Suggestion(const std::string& name, const List<std::string>& known, const std::string& kinds) {
+    const auto nearest = NearestSpelling(name, known);
+    return (nearest ? "; did you mean \"" + *nearest + "\"?" : "") +
+           (known.IsEmpty() ? " (it has no " + kinds + ")" : " (its " + kinds + ": " + Text::Join(known, ", ") + ")");
+}
+
+/// A transition leads to the first state of a name, so a later one of the same name is reached by none.
+void WarnOfStatesNamedAgain(const AssetFile& file, const AnimatorLayer& layer, int layerIndex) {
+    for (int index = 1; index < layer.states.Count(); ++index) {
+        const std::string& name = layer.states[index]->name;
+        const auto first = layer.FindState(name);
+        if (first && first != layer.states[index]) {
+            LogWarning(file.PlaceOf(LocationIn(layerIndex, "states", index) + ".name") + ": the state \"" + name +
+                       "\" is named as states[" + ToString(layer.states.IndexOf(first)) +
+                       "] is, and a transition to that name leads to the first of them, so this one is never entered");
         }
     }
-    for (auto condition : transition.conditions) {
-        if (!graph.parameters.Any(
-                [&](const Ref<AnimatorParameter>& known) { return known->name == condition->parameter; })) {
-            throw Error("There is no parameter \"" + condition->parameter + "\".");
+}
+
+/// Below 0 a transition's times mean what 0 does: it fades at once, or it does not wait.
+void WarnOfTimesBelowZero(const AssetFile& file, const AnimatorTransition& transition, const std::string& location) {
+    if (transition.duration < 0) {
+        LogWarning(file.PlaceOf(location + ".duration") + ": the fade lasts " + ToString(transition.duration) +
+                   " seconds, below 0, so the transition switches at once, as with 0");
+    }
+    if (transition.exitTime < 0) {
+        LogWarning(file.PlaceOf(location + ".exitTime") + ": the exit time is " + ToString(transition.exitTime) +
+                   ", below 0, so the transition waits for no time of its state, as with 0");
+    }
+}
+
+void CheckNames(const AnimatorTransition& transition, const AnimatorLayer& layer, const AnimatorGraph& graph,
+                const std::string& location) {
+    List<std::string> states;
+    for (const auto& state : layer.states) {
+        states.Add(state->name);
+    }
+    const auto findState = [&](const char* key, const std::string& name) {
+        if (!layer.FindState(name)) {
+            throw JsonError(location + "." + key, "the layer \"" + layer.name + "\" has no state \"" + name + "\"" +
+                                                      Suggestion(name, states, "states"));
+        }
+    };
+    findState("to", transition.to);
+    if (!transition.from.empty()) {
+        findState("from", transition.from);
+    }
+    List<std::string> parameters;
+    for (const auto& parameter : graph.parameters) {
+        parameters.Add(parameter->name);
+    }
+    for (int index = 0; index < transition.conditions.Count(); ++index) {
+        const std::string& name = transition.conditions[index]->parameter;
+        if (!parameters.Contains(name)) {
+            throw JsonError(location + ".conditions[" + ToString(index) + "].parameter",
+                            "there is no parameter \"" + name + "\"" + Suggestion(name, parameters, "parameters"));
         }
     }
 }
@@ -23,9 +77,13 @@ void CheckNames(const AnimatorTransition& transition, const AnimatorLayer& layer
 const AssetLoader kLoader({".animator"}, [](const AssetFile& file) -> Ref<EngineObject> {
     auto graph = Make<AnimatorGraph>();
     file.ReadFields(graph);
-    for (auto layer : graph->layers) {
-        for (auto transition : layer->transitions) {
-            CheckNames(*transition, *layer, *graph);
+    for (int layerIndex = 0; layerIndex < graph->layers.Count(); ++layerIndex) {
+        const auto& layer = graph->layers[layerIndex];
+        WarnOfStatesNamedAgain(file, *layer, layerIndex);
+        for (int index = 0; index < layer->transitions.Count(); ++index) {
+            const std::string location = LocationIn(layerIndex, "transitions", index);
+            WarnOfTimesBelowZero(file, *layer->transitions[index], location);
+            CheckNames(*layer->transitions[index], *layer, *graph, location);
         }
     }
     return graph;

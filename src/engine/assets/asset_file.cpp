@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
+#include "engine/storage/json_place.h"
 
 namespace Engine {
 namespace {
@@ -74,6 +75,14 @@ void AssetFile::ReadOptions(Ref<Managed> target) const {
         AnnounceIfAsset(*this, target);
         library.Open(options, [&](const AssetFile& file) { file.ReadFields(target); });
     }
+}
+
+std::string AssetFile::PlaceOf(const std::string& location) const {
+    const auto place = JsonPlace::Find(bytes, location);
+    if (!place) {
+        return Files::Shown(path) + ": " + location;
+    }
+    return Files::Shown(path) + ":" + ToString(place->line) + ":" + ToString(place->column) + ": " + place->shown;
 }
 
 Ref<EngineObject> AssetFile::LoadAsset(const std::string& otherPath) const {

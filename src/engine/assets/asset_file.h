@@ -25,6 +25,9 @@ public:
     void ReadFields(Ref<Managed> target) const;
     /// Sets the stored fields of `target` from the file "<path>.json", if there is one.
     void ReadOptions(Ref<Managed> target) const;
+    /// Where a value of the file's JSON stands, for a message: "models/hero.animator:12:50:
+    /// layers[0].transitions[0].duration", or the path and the location where the text does not have it.
+    std::string PlaceOf(const std::string& location) const;
 
     /// Another asset or file of the same game folder or bundle. These throw when it is missing.
     Ref<EngineObject> LoadAsset(const std::string& otherPath) const;
