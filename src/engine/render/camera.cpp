@@ -33,7 +33,7 @@ QARN_CLASS(Camera, Component) {
 }
 
 Ref<Camera> Camera::Main() {
-    return enabledCameras.Find([](Ref<Camera> camera) { return camera->Object()->HasTag("MainCamera"); });
+    return enabledCameras.Find([](Ref<Camera> camera) { return camera->Object()->Tag() == kMainTag; });
 }
 
 const List<Ref<Camera>>& Camera::All() {

@@ -32,7 +32,10 @@ public:
     /// None draws to the screen.
     Ref<RenderTexture> targetTexture;
 
-    /// The first enabled camera tagged "MainCamera", or none.
+    /// The tag of the main camera, read as it is written.
+    static constexpr std::string_view kMainTag = "MainCamera";
+
+    /// The first enabled camera tagged `kMainTag`, or none.
     static Ref<Camera> Main();
     /// The enabled cameras, in the order in which they were enabled.
     static const List<Ref<Camera>>& All();

@@ -353,31 +353,37 @@ TEST_F(AnimationTest, AnAnimatorsSlipIsToldAtItsPlaceWithTheNameMeant) {
         bool refused;
     };
     int row = 0;
-    for (const auto& [content, told, refused] : {
-             Case{graphWith(two, R"({"to": "walk"})"),
-                  R"(:3:24: layers[0].transitions[0].to: the layer "Base Layer" has no state "walk"; did you mean "Walk"? (its states: Idle, Walk))",
-                  true},
-             Case{graphWith(two, R"({"from": "idle", "to": "Walk"})"),
-                  R"(:3:26: layers[0].transitions[0].from: the layer "Base Layer" has no state "idle"; did you mean "Idle"? (its states: Idle, Walk))",
-                  true},
-             Case{graphWith(two, R"({"to": "Run"})"),
-                  R"(:3:24: layers[0].transitions[0].to: the layer "Base Layer" has no state "Run" (its states: Idle, Walk))",
-                  true},
-             Case{graphWith(two, R"({"to": "Walk", "conditions": [{"parameter": "Speed", "test": 2}]})"),
-                  R"(:3:61: layers[0].transitions[0].conditions[0].parameter: there is no parameter "Speed"; did you mean "speed"? (its parameters: speed))",
-                  true},
-             Case{graphWith(R"({"name": "Idle"}, {"name": "Idle"})", R"({"to": "Idle"})"),
-                  R"(:2:51: layers[0].states "Idle", name: the state "Idle" is named as states[0] is, and a transition to that name leads to the first of them, so this one is never entered)",
-                  false},
-             Case{graphWith(two, R"({"to": "Walk", "duration": -0.2})"),
-                  ":3:44: layers[0].transitions[0].duration: the fade lasts -0.2 seconds, below 0, so the transition "
-                  "switches at once, as with 0",
-                  false},
-             Case{graphWith(two, R"({"to": "Walk", "exitTime": -1})"),
-                  ":3:44: layers[0].transitions[0].exitTime: the exit time is -1, below 0, so the transition waits "
-                  "for no time of its state, as with 0",
-                  false},
-         }) {
+    for (
+        const auto& [content, told, refused] : {
+            Case{
+                graphWith(two, R"({"to": "walk"})"),
+                R"(:3:24: layers[0].transitions[0].to: the layer "Base Layer" has no state "walk"; did you mean "Walk"? (its states: Idle, Walk))",
+                true},
+            Case{
+                graphWith(two, R"({"from": "idle", "to": "Walk"})"),
+                R"(:3:26: layers[0].transitions[0].from: the layer "Base Layer" has no state "idle"; did you mean "Idle"? (its states: Idle, Walk))",
+                true},
+            Case{
+                graphWith(two, R"({"to": "Run"})"),
+                R"(:3:24: layers[0].transitions[0].to: the layer "Base Layer" has no state "Run" (its states: Idle, Walk))",
+                true},
+            Case{
+                graphWith(two, R"({"to": "Walk", "conditions": [{"parameter": "Speed", "test": 2}]})"),
+                R"(:3:61: layers[0].transitions[0].conditions[0].parameter: there is no parameter "Speed"; did you mean "speed"? (its parameters: speed))",
+                true},
+            Case{
+                graphWith(R"({"name": "Idle"}, {"name": "Idle"})", R"({"to": "Idle"})"),
+                R"(:2:51: layers[0].states "Idle", name: the state "Idle" is named as states[0] is, and a transition to that name leads to the first of them, so this one is never entered)",
+                false},
+            Case{graphWith(two, R"({"to": "Walk", "duration": -0.2})"),
+                 ":3:44: layers[0].transitions[0].duration: the fade lasts -0.2 seconds, below 0, so the transition "
+                 "switches at once, as with 0",
+                 false},
+            Case{graphWith(two, R"({"to": "Walk", "exitTime": -1})"),
+                 ":3:44: layers[0].transitions[0].exitTime: the exit time is -1, below 0, so the transition waits "
+                 "for no time of its state, as with 0",
+                 false},
+        }) {
         const std::string path = "slip" + ToString(row++) + ".animator";
         WriteGameFile(path, content);
         const std::string error = ErrorOf([&] { Assets::Load(path); });

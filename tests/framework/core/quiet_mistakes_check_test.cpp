@@ -773,6 +773,35 @@ TEST_F(QuietMistakesCheckTest, AComponentsNumberThatPlayTakesOtherwiseThanMeantI
     }
 }
 
+// The main camera's tag is read as written: a camera tagged so in other letters or spacing is not the main one.
+TEST_F(QuietMistakesCheckTest, ACameraTaggedAsTheMainOneInOtherLettersIsToldAtItsTag) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("tag": "MainCamera", "components": [{"class": "Camera"}])", ""},
+        {R"("tag": "Overview", "components": [{"class": "Camera"}])", ""},
+        // Only a camera is looked for by the tag.
+        {R"("tag": "maincamera")", ""},
+        {R"("tag": "maincamera", "components": [{"class": "Camera"}])", "2:96: \"It\", tag: the tag \"maincamera\""},
+        {R"("tag": "Main Camera", "components": [{"class": "Camera"}])", "2:96: \"It\", tag: the tag \"Main Camera\""},
+        {R"("tag": "main_camera", "components": [{"class": "Camera"}])", "2:96: \"It\", tag: the tag \"main_camera\""},
+        {R"("children": [{"name": "Eye", "tag": "MAINCAMERA", "components": [{"class": "Camera"}]}])",
+         "2:125: \"It/Eye\", tag: the tag \"MAINCAMERA\""},
+    };
+    for (const auto& [object, says] : cases) {
+        Game game;
+        game.objects = R"(, {"name": "It", )" + object + "}";
+        const List<std::string> found = Check(game);
+        if (says.empty()) {
+            EXPECT_EQ(found, List<std::string>{}) << object;
+        } else {
+            EXPECT_EQ(found, List<std::string>{"[warning] scenes/first.scene:" + says +
+                                               " is read as written, and the main camera is one tagged "
+                                               "\"MainCamera\": by it the levels of detail are chosen and, where no "
+                                               "AudioListener is, sounds are heard"})
+                << object;
+        }
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, AMistakeInARecordNestedAsDeepAsAFileMayHoldItIsTold) {
     constexpr int kLevels = 90;
     std::string requirement = "<0 requirementType=\"7\" ></0>";

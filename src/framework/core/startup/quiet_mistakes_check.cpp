@@ -1,5 +1,6 @@
 #include "framework/core/startup/quiet_mistakes_check.h"
 
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
@@ -273,6 +274,22 @@ std::pair<int, int> ExtentOf(const BattleGridComponent& grid) {
     return {grid.cellRow.Count(), columns};
 }
 
+/// A camera tagged as the main one in other letters or with spaces, which the tag is not read as.
+std::optional<std::string> MainCameraTagSlip(const Engine::WorldObject& object) {
+    const auto plain = [](std::string_view tag) {
+        std::string letters = Text::ToLower(tag);
+        std::erase_if(letters, [](char character) { return character == ' ' || character == '_' || character == '-'; });
+        return letters;
+    };
+    const std::string& tag = object.Tag();
+    if (tag == Engine::Camera::kMainTag || plain(tag) != plain(Engine::Camera::kMainTag)) {
+        return std::nullopt;
+    }
+    return "the tag \"" + tag + "\" is read as written, and the main camera is one tagged \"" +
+           std::string(Engine::Camera::kMainTag) +
+           "\": by it the levels of detail are chosen and, where no AudioListener is, sounds are heard";
+}
+
 }  // namespace
 
 QuietMistakesCheck::QuietMistakesCheck() = default;
@@ -298,6 +315,11 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
                       ToString(cell->column) + ", outside its grid \"" + grid->Object()->Name() + "\" of " +
                       ToString(rows) + " rows and " + ToString(columns) +
                       " columns: it has no neighbours there, and nobody reaches it");
+        }
+    }
+    for (const auto& camera : Engine::Scenes::FindComponents<Engine::Camera>()) {
+        if (const auto slip = MainCameraTagSlip(*camera->Object())) {
+            found.Add("[warning] " + text.Where(camera->Object(), "tag") + ": " + *slip);
         }
     }
     for (const auto& collector : Engine::Scenes::FindComponents<ItemCollector>()) {

@@ -31,6 +31,15 @@ std::string SceneText::Where(const Ref<Engine::Component>& component, const std:
     return shownPath + ": \"" + PathOf(component->Object()) + "\", " + component->GetClassInfo().SimpleName() + field;
 }
 
+std::string SceneText::Where(const Ref<Engine::WorldObject>& object, const std::string& key) const {
+    const auto location = ObjectLocation(object);
+    const auto place = location ? Engine::JsonPlace::Find(text, location->first + "." + key) : std::nullopt;
+    if (place) {
+        return shownPath + ":" + ToString(place->line) + ":" + ToString(place->column) + ": " + place->shown;
+    }
+    return shownPath + ": \"" + PathOf(object) + "\", " + key;
+}
+
 bool SceneText::Holds(const Ref<Engine::Component>& component, const std::string& field) const {
     const auto location = ComponentLocation(component);
     return location && Engine::JsonPlace::Find(text, *location + field);
@@ -41,19 +50,20 @@ std::string SceneText::PathOf(const Ref<Engine::WorldObject>& object) {
     return parent ? PathOf(parent->Object()) + "/" + object->Name() : object->Name();
 }
 
-std::optional<std::string> SceneText::ComponentLocation(const Ref<Engine::Component>& component) const {
+std::optional<std::pair<std::string, Engine::Json>> SceneText::ObjectLocation(
+    const Ref<Engine::WorldObject>& object) const {
     if (!document) {
         return std::nullopt;
     }
     List<Ref<Engine::WorldObject>> chain;
-    for (auto transform = component->GetTransform(); transform; transform = transform->Parent()) {
+    for (auto transform = object->GetTransform(); transform; transform = transform->Parent()) {
         chain.Insert(0, transform->Object());
     }
     std::string location;
-    std::optional<Engine::Json> entry = document;
+    Engine::Json entry = *document;
     std::string list = "objects";
-    for (const auto& object : chain) {
-        const auto found = NamedItem(*entry, list, object->Name());
+    for (const auto& link : chain) {
+        const auto found = NamedItem(entry, list, link->Name());
         if (!found) {
             return std::nullopt;
         }
@@ -61,6 +71,15 @@ std::optional<std::string> SceneText::ComponentLocation(const Ref<Engine::Compon
         entry = found->second;
         list = "children";
     }
+    return std::pair(location, entry);
+}
+
+std::optional<std::string> SceneText::ComponentLocation(const Ref<Engine::Component>& component) const {
+    const auto object = ObjectLocation(component->Object());
+    if (!object) {
+        return std::nullopt;
+    }
+    const auto& [location, entry] = *object;
     const std::string type = component->GetClassInfo().SimpleName();
     int ofClass = 0;
     for (const auto& other : component->Object()->Components()) {
@@ -69,7 +88,7 @@ std::optional<std::string> SceneText::ComponentLocation(const Ref<Engine::Compon
         }
         ofClass += other->GetClassInfo().SimpleName() == type ? 1 : 0;
     }
-    const auto components = entry->IsObject() ? entry->Find("components") : std::nullopt;
+    const auto components = entry.IsObject() ? entry.Find("components") : std::nullopt;
     if (!components || !components->IsArray()) {
         return std::nullopt;
     }
