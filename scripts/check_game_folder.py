@@ -22,7 +22,7 @@ RELIABILITY = "docs/reliability.md"
 # Each function of the reader that allows keys, with the row of the page's table that tells them; the keys of the
 # file's top level are rows of their own.
 ROWS = {"ApplyGameFile": None, "ReadAxis": "axes", "ReadQualityLevel": "quality", "ApplyScreen": "screen",
-        "ReadModelLimits": "models"}
+        "ReadModelLimits": "models", "CheckCipher": "cipher"}
 FUNCTION = re.compile(r"^\S[^\n;]*?\b(\w+)\([^)]*\) (?:const )?\{\n(.*?)^\}", re.M | re.S)
 ALLOWED = re.compile(r"\.AllowOnly\(\s*\{([^}]*)\}\)")
 STRING = re.compile(r'"([^"\\]*)"')

@@ -13,6 +13,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "engine/storage/json.h"
+#include "foundation/spelling.h"
 
 namespace Engine {
 namespace {
@@ -28,7 +29,9 @@ void ReadChoice(const Json& json, const std::string& key, Enum& target) {
         }
         const int index = names.IndexOf(choice->Text());
         if (index < 0) {
-            choice->Fail("expected one of " + Text::Join(names, ", "));
+            const auto nearest = NearestSpelling(choice->Text(), names);
+            choice->Fail("expected one of " + Text::Join(names, ", ") +
+                         (nearest ? "; did you mean \"" + *nearest + "\"?" : ""));
         }
         target = static_cast<Enum>(index);
     }
@@ -160,6 +163,39 @@ ModelLimits ReadModelLimits(const Json& json) {
     return limits;
 }
 
+/// A key or an IV of the cipher section, by its name, if the section gives it.
+using CipherPart = std::pair<const char*, std::optional<Json>>;
+
+/// Whether the part is given, which must then be 64 hexadecimal digits; an empty text gives none.
+bool IsGiven(const CipherPart& part) {
+    const auto& value = part.second;
+    if (!value || value->Text().empty()) {
+        return false;
+    }
+    const std::string& digits = value->Text();
+    const auto notHex = std::ranges::find_if_not(digits, [](unsigned char digit) { return std::isxdigit(digit) != 0; });
+    if (digits.size() != 64 || notHex != digits.end()) {
+        value->Fail("expected 64 hexadecimal digits, where this has " + ToString(static_cast<int>(digits.size())) +
+                    (notHex != digits.end() ? " characters, among them '" + std::string(1, *notHex) + "'" : ""));
+    }
+    return true;
+}
+
+/// A key and its IV encipher together: the player takes one without the other for a mistake when it first enciphers
+/// or deciphers, so it is refused here, at its place.
+void CheckCipherPair(const CipherPart& key, const CipherPart& iv) {
+    if (const bool hasKey = IsGiven(key); hasKey != IsGiven(iv)) {
+        const auto& [given, other] = hasKey ? std::pair(key, iv) : std::pair(iv, key);
+        given.second->Fail(std::string("is given without ") + other.first + ", and the two encipher together");
+    }
+}
+
+void CheckCipher(const Json& cipher) {
+    cipher.AllowOnly({"saveKey", "saveIV", "projectKey", "projectIV"});
+    CheckCipherPair({"saveKey", cipher.Find("saveKey")}, {"saveIV", cipher.Find("saveIV")});
+    CheckCipherPair({"projectKey", cipher.Find("projectKey")}, {"projectIV", cipher.Find("projectIV")});
+}
+
 void ApplySettings(const std::string& path, const Json& json) {
     if (!json.IsObject()) {
         return Application::SetSetting(path, json.Spelling());
@@ -184,6 +220,9 @@ void ApplyGameFile() {
         }
         if (const auto models = json.Find("models")) {
             ModelLimits::Current() = ReadModelLimits(*models);
+        }
+        if (const auto cipher = json.Find("cipher")) {
+            CheckCipher(*cipher);
         }
         for (const char* section : {"cipher", "advertising", "store"}) {
             if (const auto settings = json.Find(section)) {

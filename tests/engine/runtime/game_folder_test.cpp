@@ -80,9 +80,31 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {scenes + R"("models": {"maxJoints": 257})", "maxJoints: expected at most 256"},
         {scenes + R"("models": {"maxBytes": -1})", "maxBytes: expected a number of at least 0"},
         {scenes + R"("models": {"maxDepth": -1})", "maxDepth: expected a number of at least 0"},
+        {scenes + R"("quality": [{"name": "Fine", "shadowResolution": "High"}])",
+         "shadowResolution: expected one of low, medium, high, veryHigh; did you mean \"high\"?"},
+        {scenes +
+             R"("cipher": {"saveKey": "abc", "saveIV": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})",
+         "game.json:1:74: cipher.saveKey: expected 64 hexadecimal digits, where this has 3"},
+        {scenes +
+             R"("cipher": {"saveKey": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdeg", "saveIV": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})",
+         "cipher.saveKey: expected 64 hexadecimal digits, where this has 64 characters, among them 'g'"},
+        {scenes + R"("cipher": {"projectKey": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})",
+         "cipher.projectKey: is given without projectIV, and the two encipher together"},
+        {scenes +
+             R"("cipher": {"saveKey": "", "saveIV": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})",
+         "cipher.saveIV: is given without saveKey, and the two encipher together"},
+        {scenes +
+             R"("cipher": {"savekey": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef", "saveIV": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})",
+         "cipher.savekey: unknown key; did you mean \"saveKey\"?"},
     };
     for (const auto& [keys, message] : cases) {
         EXPECT_THAT(ErrorOf([&] { Start(keys); }), HasSubstr(message));
+    }
+    // Keys in pairs, or none at all, are taken.
+    const std::string key = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF";
+    for (const std::string& cipher : {std::string(R"({"saveKey": "", "saveIV": ""})"),
+                                      R"({"saveKey": ")" + key + R"(", "saveIV": ")" + key + R"("})"}) {
+        EXPECT_EQ(ErrorOf([&] { Start(scenes + R"("cipher": )" + cipher); }), "") << cipher;
     }
     EXPECT_THAT(ErrorOf([&] { runtime.OpenGame(GameFolder() + "/none"); }), HasSubstr("none: there is no such folder"));
     EXPECT_EQ(ErrorOf([&] { runtime.OpenGame(GameFolder() + "/scenes"); }), "game.json: there is no such file");
