@@ -74,6 +74,36 @@ LinePlace PlaceOf(std::string_view text, std::size_t offset) {
     return {static_cast<int>(std::ranges::count(before, '\n')), Length(before.substr(lineStart))};
 }
 
+std::optional<std::size_t> FirstMalformed(std::string_view text) {
+    constexpr std::string_view kReplacementWritten = "\xEF\xBF\xBD";
+    for (std::size_t position = 0; position < text.size();) {
+        if (static_cast<unsigned char>(text[position]) < 0x80) {
+            ++position;
+            continue;
+        }
+        const std::size_t start = position;
+        if (Next(text, position) == kReplacement && !text.substr(start).starts_with(kReplacementWritten)) {
+            return start;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string MalformedNamed(std::string_view text, std::size_t offset, std::string_view readAs) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(text.at(offset));
+    const std::string hex{kDigits[byte / 16], kDigits[byte % 16]};
+    std::string told = "the byte " + hex + " is no UTF-8, as which " + std::string(readAs);
+    // Latin-1 gives the bytes from A0 on the characters of the same numbers; Windows-1252 agrees with it there.
+    if (byte >= 0xA0) {
+        std::string character;
+        Append(character, byte);
+        told +=
+            "; the file was most likely saved in Latin-1 or Windows-1252, where " + hex + " is \"" + character + "\"";
+    }
+    return told + ": save it as UTF-8";
+}
+
 std::u32string Decode(std::string_view text) {
     std::u32string characters;
     for (size_t position = 0; position < text.size();) {

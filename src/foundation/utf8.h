@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ struct LinePlace {
     int column = 0;
 };
 LinePlace PlaceOf(std::string_view text, std::size_t offset);
+
+/// The first byte at which the text is no UTF-8, if any: one of a character written in another encoding, as a hand
+/// that saves a text in Latin-1 writes "ß" as the byte DF.
+std::optional<std::size_t> FirstMalformed(std::string_view text);
+/// What a message says of the text's byte at `offset`, which is no UTF-8, where `readAs` says how its file is read
+/// ("data files are read"): "the byte DF is no UTF-8, as which data files are read; the file was most likely saved in
+/// Latin-1 or Windows-1252, where DF is \"ß\": save it as UTF-8".
+std::string MalformedNamed(std::string_view text, std::size_t offset, std::string_view readAs);
 
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);

@@ -210,6 +210,30 @@ TEST(TextTest, CountsCharactersAndToleratesBrokenBytes) {
     EXPECT_EQ(Text::ToUpper(text), "AÉ漢😀");
 }
 
+// A text of another encoding is found at its first byte that is no UTF-8; a U+FFFD written as such is UTF-8.
+TEST(TextTest, TheFirstByteThatIsNoUtf8IsFound) {
+    const std::pair<std::string, std::optional<std::size_t>> cases[] = {
+        {"plain", std::nullopt},
+        {"aé漢😀", std::nullopt},
+        {"\xEF\xBF\xBD", std::nullopt},
+        {"schlie\xDFt", 6},
+        {"é\xE9", 2},
+        {"ab\xC3", 2},
+        {"\xC0\xAF", 0},
+        {"x\xED\xA0\x80", 1},
+        {"\x80", 0},
+    };
+    for (const auto& [text, first] : cases) {
+        EXPECT_EQ(Utf8::FirstMalformed(text), first) << text;
+    }
+    EXPECT_EQ(Utf8::MalformedNamed("schlie\xDFt", 6, "data files are read"),
+              "the byte DF is no UTF-8, as which data files are read; the file was most likely saved in Latin-1 or "
+              "Windows-1252, where DF is \"ß\": save it as UTF-8");
+    // Below A0, Windows-1252 and Latin-1 part, and the character is not guessed.
+    EXPECT_EQ(Utf8::MalformedNamed("\x80", 0, "JSON is read"),
+              "the byte 80 is no UTF-8, as which JSON is read: save it as UTF-8");
+}
+
 TEST(TextTest, NamesAreOrderedForReaders) {
     List<std::string> names{"Zebra", "éclair", "apple", "Banana", "ember"};
     names.Sort(CompareNames);

@@ -165,6 +165,13 @@ std::optional<std::string> MissingSlip(char c, std::string_view reason) {
 }  // namespace
 
 std::optional<std::string> JsonSlipAt(std::string_view text, std::size_t read, std::string_view reason) {
+    if (reason.find("ill-formed UTF-8") != std::string_view::npos && read > 0 && read <= text.size()) {
+        // A line begins at a character's first byte, and the byte that stopped the reading is no later than `read`.
+        const std::size_t lineStart = text.substr(0, read - 1).rfind('\n') + 1;
+        if (const auto malformed = Utf8::FirstMalformed(text.substr(lineStart, read - lineStart))) {
+            return Utf8::MalformedNamed(text, lineStart + *malformed, "JSON is read");
+        }
+    }
     if (reason.find("unexpected end of input") != std::string_view::npos) {
         if (!Before(text, text.size())) {
             return "the text is empty, where a JSON file holds a value, as {}";

@@ -791,6 +791,13 @@ TEST_F(StorageTest, AJsonSlipThatAHandMakesIsToldWithWhatToWrite) {
         {"", "column 1", "the text is empty, where a JSON file holds a value, as {}"},
         {"{\"a\": [1, 2]", "column 13",
          "the text ends before all that it opens is closed: a '}' or a ']' is missing at its end"},
+        // A text saved in Latin-1 after a comment that holds a byte of it too: the byte told is the one that stops
+        // the reading.
+        {"// Gr\xFC\xDF"
+         "e\n{\"name\": \"M\xFCller\"}",
+         "line 2, column 12",
+         "the byte FC is no UTF-8, as which JSON is read; the file was most likely saved in Latin-1 or "
+         "Windows-1252, where FC is \"ü\": save it as UTF-8"},
     };
     for (const Case& test : cases) {
         const std::string error = ErrorOf([&] { Json::Parse(test.text); });

@@ -50,6 +50,7 @@ Ref<DataObject> QarnDataFile::ToDataObject() {
 Ref<DataObject> QarnDataFile::Read(bool damageToldByCaller) {
     if (dataObject.IsNull() && readAhead) {
         dataObject = std::exchange(readAhead, nullptr)->Take();
+        WarnOfMalformedText();
     }
     if (dataObject.IsNull()) {
         if (IsEmpty()) {
@@ -66,9 +67,22 @@ Ref<DataObject> QarnDataFile::Read(bool damageToldByCaller) {
             outOfStep = FirstOutOfStep(encrypted ? std::string_view(deciphered) : std::string_view(xmlData),
                                        parser.Mismatches());
             WarnOfMismatches(parser.Mismatches());
+            WarnOfMalformedText();
         }
     }
     return dataObject;
+}
+
+/// A text saved by hand in another encoding than UTF-8 reads, but shows U+FFFD for each character of it that is not
+/// ASCII; the first is told. An enciphered text is the writer's, not a hand's.
+void QarnDataFile::WarnOfMalformedText() const {
+    if (encrypted) {
+        return;
+    }
+    if (const auto offset = Utf8::FirstMalformed(xmlData)) {
+        LogWarning(Place(static_cast<std::ptrdiff_t>(*offset)) + ": " +
+                   Utf8::MalformedNamed(xmlData, *offset, "data files are read"));
+    }
 }
 
 Ref<DataObject> QarnDataFile::ToDataObjectNamed(const std::string& label) {

@@ -115,6 +115,7 @@ public:
 private:
     Ref<DataObject> Read(bool damageToldByCaller);
     void WarnOfMismatches(const std::vector<XMLFault>& mismatches);
+    void WarnOfMalformedText() const;
 
     Ref<DataObject> dataObject;
     std::optional<XMLFault> damage;

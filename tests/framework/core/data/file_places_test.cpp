@@ -325,6 +325,30 @@ TEST_F(FilePlacesTest, AByteOrderMarkBeginningAFileIsNoTextAndElsewhereIsRefused
     EXPECT_EQ(file->xmlData, mark + "AAAA");
 }
 
+// A text that a hand saved in Latin-1 reads, each character of it shown as U+FFFD, and the first is told at its place.
+TEST_F(FilePlacesTest, ADataFileSavedInAnotherEncodingThanUtf8IsToldAtItsFirstByteOfIt) {
+    const auto items = [](const std::string& name) {
+        return "<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n\t\t\t\t<_subarrays>\n\t\t\t\t\t<languageInfo>\n"
+               "\t\t\t\t\t\t<0>\n\t\t\t\t\t\t\t<_string>\n\t\t\t\t\t\t\t\t<name><![CDATA[" +
+               name +
+               "]]></name>\n\t\t\t\t\t\t\t</_string>\n\t\t\t\t\t\t</0>\n\t\t\t\t\t</languageInfo>\n"
+               "\t\t\t\t</_subarrays>\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</items>\n";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gr\xFC\xDF"
+         "e",
+         "data/items.xml:9:26: the byte FC is no UTF-8, as which data files are read; the file was most "
+         "likely saved in Latin-1 or Windows-1252, where FC is \"ü\": save it as UTF-8"},
+        {"Grüße", ""},
+        {"\xEF\xBF\xBD", ""},
+    };
+    for (const auto& [name, told] : cases) {
+        OpenGame(items(name));
+        ASSERT_TRUE(Qarn::Initialized());
+        EXPECT_EQ(TestLog::TakeWarnings(), told.empty() ? List<std::string>{} : List<std::string>{told}) << name;
+    }
+}
+
 TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
     OpenGame("<items>\n</items>\n");
     const std::string whole =
