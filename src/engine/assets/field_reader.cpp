@@ -48,8 +48,13 @@ std::string NearestClassOf(const std::string& written, const ClassInfo& base) {
             names.Add(type->SimpleName());
         }
     }
-    const auto nearest = NearestSpelling(written, names);
-    return nearest ? "; did you mean \"" + *nearest + "\"?" : "";
+    if (const auto nearest = NearestSpelling(written, names)) {
+        return "; did you mean \"" + *nearest + "\"?";
+    }
+    // A name written without the prefix of its family, "GameEvent" for "QarnGameEvent".
+    const List<std::string> longer =
+        names.Filter([&](const std::string& name) { return name.size() > written.size() && name.ends_with(written); });
+    return longer.Count() == 1 ? "; did you mean \"" + longer[0] + "\"?" : "";
 }
 
 /// The text of a text file as its editor shows it. The editor may begin it with a byte-order mark, which it does not

@@ -231,6 +231,9 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"({"components": [{"class": "Ledger"}]})", "\"Ledger\" is no known kind of Component"},
         {R"({"components": [{"class": "Audiolistener"}]})",
          "\"Audiolistener\" is no known kind of Component; did you mean \"AudioListener\"?"},
+        // A name without the part that begins it, which one kind alone ends in.
+        {R"({"components": [{"class": "Listener"}]})",
+         "\"Listener\" is no known kind of Component; did you mean \"AudioListener\"?"},
         // A number in quotes, with its unit or a percent, is a text.
         {R"({"components": [{"class": "Light", "range": "12m"}]})",
          "Light.range: expected a number, where \"12m\" is a text: write 12 without quotes or what follows it"},
