@@ -453,7 +453,12 @@ TEST_F(QuietMistakesCheckTest, AMisspeltTextCodeIsToldWhereTheTextIsKeptUnlessTh
         return "\t\t\t<" + at + ">\n\t\t\t\t<_string>\n\t\t\t\t\t<textCode><![CDATA[" + text +
                "]]></textCode>\n\t\t\t\t</_string>\n\t\t\t</" + at + ">\n";
     };
-    game.kinds = {{"textCodes", "<textCodes>\n\t<_subarrays>\n\t\t<textCode>\n" + code(0, "#Wait") +
+    // The message is in English and German, the game's two languages.
+    const std::string languages =
+        "<languagesSettings><_subarrays><data><0><_string><name><![CDATA[English]]></name></_string></0><1><_string>"
+        "<name><![CDATA[Deutsch]]></name></_string></1></data></_subarrays></languagesSettings>";
+    game.kinds = {{"languagesSettings", languages},
+                  {"textCodes", "<textCodes>\n\t<_subarrays>\n\t\t<textCode>\n" + code(0, "#Wait") +
                                     code(1, "#item.best#") + "\t\t</textCode>\n\t</_subarrays>\n</textCodes>\n"}};
     const std::string at =
         "[warning] events/talk.xml:10:7: the event \"talk\" (events/talk.xml), step[0].dialogue.message[1]: ";
@@ -1547,6 +1552,56 @@ TEST_F(QuietMistakesCheckTest, ATextForALanguageThatTheGameDoesNotHaveIsTold) {
         }
         game.kinds.Add({"items", texts(count)});
         EXPECT_EQ(Check(game), says) << count << " texts";
+    }
+}
+
+// A settings file that is no registry, and an event, are told of the lists of texts that they write; those that they
+// leave out keep the framework's defaults, in English alone, and are not told.
+TEST_F(QuietMistakesCheckTest, ATextOfASettingsFileOrAnEventPastOrShortOfTheLanguagesIsToldWhereTheFileWritesIt) {
+    const std::string two =
+        "<languagesSettings><_subarrays><data><0><_string><name><![CDATA[English]]></name></_string></0><1><_string>"
+        "<name><![CDATA[Deutsch]]></name></_string></1></data></_subarrays></languagesSettings>";
+    const auto texts = [](int count) {
+        std::string entries;
+        for (int i = 0; i < count; ++i) {
+            entries += "<" + ToString(i) + "><![CDATA[Text " + ToString(i) + "]]></" + ToString(i) + ">";
+        }
+        return entries;
+    };
+    const auto menu = [&](int count) {
+        return "<mainMenu><menu><_stringarrays><title>" + texts(count) + "</title></_stringarrays></menu></mainMenu>";
+    };
+    const auto dialogue = [&](int count) {
+        return Event(
+            "\t\t\t<0>\n\t\t\t\t<_string>\n\t\t\t\t\t<_type><![CDATA[ShowDialogueStep]]></_type>\n"
+            "\t\t\t\t</_string>\n\t\t\t\t<dialogue><_stringarrays><message>" +
+            texts(count) + "</message></_stringarrays></dialogue>\n\t\t\t</0>\n");
+    };
+    const std::string past =
+        " holds 3 texts, one for each language, where the game has 2 languages (0 English, 1 "
+        "Deutsch), so the text past them never shows";
+    const std::string short_ = " has no text in Deutsch, which shows that of English";
+    const std::string inMenu = "[warning] data/mainMenu.xml:1:32: mainMenu: menu.title";
+    const std::string inEvent =
+        "[warning] events/talk.xml:8:30: the event \"talk\" (events/talk.xml): "
+        "step[0].dialogue.message";
+    struct Case {
+        std::string mainMenu, event;
+        List<std::string> says;
+    };
+    const Case cases[] = {
+        {menu(2), dialogue(2), {}},
+        {"<mainMenu><menu></menu></mainMenu>", Event(Wait(0, -1)), {}},
+        {menu(3), dialogue(2), {inMenu + past}},
+        {menu(1), dialogue(2), {inMenu + short_}},
+        {menu(2), dialogue(3), {inEvent + past}},
+        {menu(2), dialogue(1), {inEvent + short_}},
+    };
+    for (const auto& [mainMenu, event, says] : cases) {
+        Game game;
+        game.kinds = {{"languagesSettings", two}, {"mainMenu", mainMenu}};
+        game.event = event;
+        EXPECT_EQ(Check(game), says) << mainMenu << "\n" << event;
     }
 }
 

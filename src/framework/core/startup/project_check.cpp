@@ -62,7 +62,7 @@ void ReadModelFiles() {
 }
 
 /// Each event asset of the folder, wherever it lies, is read as the event that would play it.
-void LoadEventAssets(QuietMistakesCheck& quiet) {
+void LoadEventAssets(QuietMistakesCheck& quiet, List<std::string>& texts) {
     const auto assets = Engine::Assets::Library()->LoadAll(
         "", [](const std::string& path) { return Text::ToLower(path).ends_with(".asset"); });
     List<CycleCheck::ReadEvent> read;
@@ -73,6 +73,9 @@ void LoadEventAssets(QuietMistakesCheck& quiet) {
                 event->Load(events);
                 CycleCheck::Event(*event);
                 quiet.Event(events, *event);
+                if (Qarn::Initialized()) {
+                    texts.AddRange(TextsCheck::Event(events->GetData(), *event, "the event " + event->Describe()));
+                }
                 read.Add({events, event});
             });
         }
@@ -94,13 +97,15 @@ List<std::string> ProjectCheck::Run() {
             clipNames.GatherCombatants();
         }
         findings.AddRange(clipNames.Findings());
-        LoadEventAssets(quiet);
+        List<std::string> eventTexts;
+        LoadEventAssets(quiet, eventTexts);
         if (Qarn::Initialized()) {
             CycleCheck::Project();
             quiet.Project();
         }
         findings.AddRange(quiet.Findings());
         findings.AddRange(TextsCheck::Run());
+        findings.AddRange(eventTexts);
     });
     return findings;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data/unread_keys.h"
 #include "framework/core/data_type.h"
 #include "framework/core/project/core_settings.h"
@@ -39,10 +40,16 @@ bool SaysSomething(const TypeInfo& element, void* item) {
 
 class TextsWalk {
 public:
-    /// `places` is made from `file` when a finding is first made, and kept for the file's other entries.
+    /// `places` is made from `file` when a finding is first made, and kept for the file's other entries. With
+    /// `writtenOnly`, only the lists that the file writes are looked at: the defaults of a settings file or an event
+    /// that the file leaves out are the framework's, in English alone.
     TextsWalk(Ref<QarnDataFile> file, std::optional<DataFileKeyPlaces>& places, std::string entry,
-              List<std::string>& findings)
-        : file(std::move(file)), places(places), entry(std::move(entry)), findings(findings) {}
+              List<std::string>& findings, bool writtenOnly = false)
+        : file(std::move(file)),
+          places(places),
+          entry(std::move(entry)),
+          findings(findings),
+          writtenOnly(writtenOnly) {}
 
     /// A data file holds records as deep as `dataDepth` at most, so that the walk reaches each that a file can hold;
     /// records made in memory may go deeper, and the walk tells where it stops.
@@ -91,6 +98,9 @@ private:
     }
 
     void CheckTexts(const FieldInfo& field, Managed& object) {
+        if (writtenOnly && !Written(std::string(field.name))) {
+            return;
+        }
         const TypeInfo& type = *field.type;
         void* list = field.AddressIn(object);
         const int count = type.container.count(list);
@@ -131,6 +141,18 @@ private:
                      (count - wanted == 1 ? "shows" : "show"));
     }
 
+    /// Whether the file writes a list under `key` in the record at the end of the path.
+    bool Written(const std::string& key) const {
+        Ref<DataObject> data = file ? file->ToDataObject() : nullptr;
+        for (const DataPathStep& step : path) {
+            if (!data) {
+                break;
+            }
+            data = step.index < 0 ? data->GetFile(step.key) : data->GetFileArray(step.key).GetOr(step.index);
+        }
+        return data && (data->ContainsArray<std::string>(key) || data->ContainsArray<DataObject>(key));
+    }
+
     /// Where the field `key` of the record at the end of the path stands in the file.
     std::string Where(const std::string& key) {
         if (!file) {
@@ -144,7 +166,9 @@ private:
 
     std::string PathText(const std::string& key) const {
         std::string text;
-        for (const DataPathStep& step : path.Slice(1, path.Count() - 1)) {
+        // A registry's entry is named by the finding already.
+        const int shownFrom = !path.IsEmpty() && path[0].key == "data" && path[0].index >= 0 ? 1 : 0;
+        for (const DataPathStep& step : path.Slice(shownFrom, path.Count() - shownFrom)) {
             text += step.key + (step.index >= 0 ? "[" + ToString(step.index) + "]" : "") + ".";
         }
         return text + key;
@@ -154,6 +178,7 @@ private:
     std::optional<DataFileKeyPlaces>& places;
     std::string entry;
     List<std::string>& findings;
+    bool writtenOnly = false;
 };
 
 }  // namespace
@@ -168,7 +193,15 @@ List<std::string> TextsCheck::Run() {
     }
     for (const Ref<CoreSettings>& settings : data->All()) {
         const auto registry = As<BaseRegistry>(settings);
-        if (!registry || registry == As<BaseRegistry>(languages)) {
+        if (!registry) {
+            const auto file = project->GetData(settings->FILENAME());
+            if (file && !file->Origin().empty()) {
+                std::optional<DataFileKeyPlaces> places;
+                TextsWalk(file, places, settings->FILENAME(), findings, /*writtenOnly=*/true).Walk(*settings, 0);
+            }
+            continue;
+        }
+        if (registry == As<BaseRegistry>(languages)) {
             continue;
         }
         const auto file = project->GetData(registry->FILENAME());
@@ -189,6 +222,17 @@ List<std::string> TextsCheck::Run() {
             walk.Walk(*entry.Owner(), 0);
         }
     }
+    return findings;
+}
+
+List<std::string> TextsCheck::Event(const Ref<QarnDataFile>& file, Managed& event, const std::string& named) {
+    List<std::string> findings;
+    const auto languages = Qarn::Languages();
+    if (!file || !languages || languages->Count() < 1) {
+        return findings;
+    }
+    std::optional<DataFileKeyPlaces> places;
+    TextsWalk(file, places, named, findings, /*writtenOnly=*/true).Walk(event, 0);
     return findings;
 }
 
