@@ -50,7 +50,10 @@ Ref<DataObject> QarnDataFile::ToDataObject() {
 Ref<DataObject> QarnDataFile::Read(bool damageToldByCaller) {
     if (dataObject.IsNull() && readAhead) {
         dataObject = std::exchange(readAhead, nullptr)->Take();
-        WarnOfMalformedText();
+        // A reading ahead that met something to tell of gives nothing, and the file is read again below.
+        if (dataObject) {
+            WarnOfMalformedText();
+        }
     }
     if (dataObject.IsNull()) {
         if (IsEmpty()) {
