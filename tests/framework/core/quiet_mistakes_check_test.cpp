@@ -1605,5 +1605,56 @@ TEST_F(QuietMistakesCheckTest, ATextOfASettingsFileOrAnEventPastOrShortOfTheLang
     }
 }
 
+// A scene named in the settings or a registry's entry is read as written, and loads only if game.json has it.
+TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsToldWithTheNearest) {
+    const auto text = [](const std::string& key, const std::string& value) {
+        return "<_string><" + key + "><![CDATA[" + value + "]]></" + key + "></_string>";
+    };
+    const std::string scenes = " (its scenes: first; a scene is named after its file, as game.json lists it)";
+    struct Case {
+        std::string key, file;
+        List<std::string> says;
+    };
+    const Case cases[] = {
+        {"mainMenu", "<mainMenu>" + text("newGameScene", "first") + text("mainMenuScene", "") + "</mainMenu>", {}},
+        {"mainMenu",
+         "<mainMenu>" + text("newGameScene", "First") + "</mainMenu>",
+         {"[warning] data/mainMenu.xml:1:20: newGameScene: a new game goes to the scene \"First\", which the game "
+          "does not have, so it loads none; did you mean \"first\"?" +
+          scenes}},
+        {"mainMenu",
+         "<mainMenu>" + text("mainMenuScene", "title") + "</mainMenu>",
+         {"[warning] data/mainMenu.xml:1:20: mainMenuScene: the way back to the main menu goes to the scene "
+          "\"title\", which the game does not have, so it loads none" +
+          scenes}},
+        {"gameSettings",
+         "<gameSettings><gameOver>" + text("scene", "frist") + "</gameOver></gameSettings>",
+         {"[warning] data/gameSettings.xml:1:34: gameOver.scene: the game over goes to the scene \"frist\", which "
+          "the game does not have, so it loads none; did you mean \"first\"?" +
+          scenes}},
+        {"saveGameMenu",
+         "<saveGameMenu>" + text("saveSceneName", "first.scene") + "</saveGameMenu>",
+         {"[warning] data/saveGameMenu.xml:1:24: saveSceneName: a loaded game goes to the scene \"first.scene\", "
+          "which the game does not have, so it loads none" +
+          scenes}},
+        {"teleports",
+         "<teleports><_subarrays><data><0><_subarrays><target><0>" + text("sceneName", "firts") +
+             "</0></target></_subarrays></0></data></_subarrays></teleports>",
+         {"[warning] data/teleports.xml:1:65: data[0].target[0].sceneName: the scene target goes to the scene "
+          "\"firts\", which the game does not have, so it loads none; did you mean \"first\"?" +
+          scenes}},
+        // A target that names a game variable holds the variable's key.
+        {"teleports",
+         "<teleports><_subarrays><data><0><_subarrays><target><0><_bool isVar=\"True\" />" +
+             text("sceneName", "where") + "</0></target></_subarrays></0></data></_subarrays></teleports>",
+         {}},
+    };
+    for (const auto& [key, file, says] : cases) {
+        Game game;
+        game.kinds = {{key, file}};
+        EXPECT_EQ(Check(game), says) << file;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

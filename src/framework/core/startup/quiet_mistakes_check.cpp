@@ -27,6 +27,8 @@
 #include "framework/core/startup/text_codes_check.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/event_step.h"
+#include "framework/game/scenes/scene_changer.h"
+#include "framework/game/scenes/scene_target.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/trade/item_collector.h"
 #include "framework/journal/research/research_tree_setting.h"
@@ -603,6 +605,13 @@ void QuietMistakesCheck::Look(Managed& record, const Where& where, const List<Da
     // A damaged text may have lost the actors that its steps name.
     if (const auto missing = designed && where.event ? MissingRoleOf(record, *where.event, path) : std::nullopt) {
         Note(where, path, missing->key, StepNamed(*where.event, path) + missing->says);
+    }
+    // A door's scene is told with its spawn point, by the check of the scenes' links.
+    if (auto* target = dynamic_cast<SceneTarget*>(&record);
+        designed && target && !target->isVar && !Is<SceneChanger>(where.component)) {
+        if (const auto slip = SceneNameSlip(target->sceneName, "the scene target")) {
+            Note(where, path, "sceneName", *slip);
+        }
     }
     if (auto* step = dynamic_cast<AI::Steps::GridMoveStep*>(&record)) {
         const auto& move = step->gridMove;

@@ -1,15 +1,18 @@
 #include "framework/core/startup/silent_settings.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/scenes.h"
 #include "foundation/spelling.h"
 #include "framework/battle/actions/action_selection.h"
 #include "framework/battle/ai/ai_rule.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/game_starter.h"
 #include "framework/events/dialogue/dialogue_choice.h"
 #include "framework/events/steps/game/game_steps.h"
 #include "framework/game/control/control_map.h"
 #include "framework/game/control/input_key.h"
+#include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/menu/dialogues/exit_choice.h"
 #include "framework/menu/dialogues/game_over_choice.h"
 #include "framework/menu/dialogues/main_menu_settings.h"
@@ -81,7 +84,15 @@ void MenuButton(const ButtonListMenuItem& button, List<SilentSetting>& found) {
     }
 }
 
+/// A scene that a setting names, which must be one of game.json to be loaded, its name read as written.
+void SceneNamed(const std::string& name, const std::string& key, const std::string& what, List<SilentSetting>& found) {
+    if (const auto slip = SceneNameSlip(name, what)) {
+        found.Add({.key = key, .says = *slip});
+    }
+}
+
 void GameOver(const GameOverChoice& gameOver, List<SilentSetting>& found) {
+    SceneNamed(gameOver.scene, "scene", "the game over", found);
     if (HasMainMenuScene()) {
         return;
     }
@@ -167,6 +178,22 @@ void InitialLanguages(const LanguagesSettings& languages, List<SilentSetting>& f
 
 }  // namespace
 
+std::optional<std::string> SceneNameSlip(const std::string& name, const std::string& what) {
+    // A game that loads its scenes itself may name others.
+    const bool engineLoads = !Qarn::GameSettings()->engineWrapper->useCustomLoadScene;
+    if (name.empty() || !engineLoads || Engine::Scenes::Exists(name)) {
+        return std::nullopt;
+    }
+    List<std::string> scenes;
+    for (int index = 0; index < Engine::Scenes::Count(); ++index) {
+        scenes.Add(Engine::Scenes::NameOf(index));
+    }
+    const auto nearest = NearestSpelling(name, scenes);
+    return what + " goes to the scene \"" + name + "\", which the game does not have, so it loads none" +
+           (nearest ? "; did you mean \"" + *nearest + "\"?" : "") + " (its scenes: " + Text::Join(scenes, ", ") +
+           "; a scene is named after its file, as game.json lists it)";
+}
+
 List<SilentSetting> SilentSettingsOf(Managed& record) {
     List<SilentSetting> found;
     if (const auto* key = dynamic_cast<ControlMapKey*>(&record)) {
@@ -193,6 +220,11 @@ List<SilentSetting> SilentSettingsOf(Managed& record) {
     } else if (const auto* languages = dynamic_cast<LanguagesSettings*>(&record)) {
         UnnamedLanguages(*languages, found);
         InitialLanguages(*languages, found);
+    } else if (const auto* mainMenu = dynamic_cast<MainMenuSettings*>(&record)) {
+        SceneNamed(mainMenu->mainMenuScene, "mainMenuScene", "the way back to the main menu", found);
+        SceneNamed(mainMenu->newGameScene, "newGameScene", "a new game", found);
+    } else if (const auto* saves = dynamic_cast<SaveGameMenuSettings*>(&record)) {
+        SceneNamed(saves->saveSceneName, "saveSceneName", "a loaded game", found);
     } else if (dynamic_cast<Events::Steps::ExitGameStep*>(&record) && !HasMainMenuScene()) {
         found.Add({.key = "", .says = WithoutMainMenuScene("the Exit Game step")});
     }
