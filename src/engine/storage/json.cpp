@@ -318,7 +318,8 @@ public:
         }
         const std::string reason = LibraryReason(error);
         const auto slip = JsonSlipAt(text, read, reason);
-        throw Error(ParseErrorAt(text, read) + reason + (slip ? "; " + *slip : ""));
+        const auto malformed = MalformedByteAt(text, read, reason);
+        throw Error(ParseErrorAt(text, malformed ? *malformed + 1 : read) + reason + (slip ? "; " + *slip : ""));
     }
 
 private:

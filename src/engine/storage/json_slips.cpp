@@ -164,13 +164,19 @@ std::optional<std::string> MissingSlip(char c, std::string_view reason) {
 
 }  // namespace
 
+std::optional<std::size_t> MalformedByteAt(std::string_view text, std::size_t read, std::string_view reason) {
+    if (reason.find("ill-formed UTF-8") == std::string_view::npos || read == 0 || read > text.size()) {
+        return std::nullopt;
+    }
+    // A line begins at a character's first byte, and the byte that stopped the reading is no later than `read`.
+    const std::size_t lineStart = text.substr(0, read - 1).rfind('\n') + 1;
+    const auto malformed = Utf8::FirstMalformed(text.substr(lineStart, read - lineStart));
+    return malformed ? std::optional(lineStart + *malformed) : std::nullopt;
+}
+
 std::optional<std::string> JsonSlipAt(std::string_view text, std::size_t read, std::string_view reason) {
-    if (reason.find("ill-formed UTF-8") != std::string_view::npos && read > 0 && read <= text.size()) {
-        // A line begins at a character's first byte, and the byte that stopped the reading is no later than `read`.
-        const std::size_t lineStart = text.substr(0, read - 1).rfind('\n') + 1;
-        if (const auto malformed = Utf8::FirstMalformed(text.substr(lineStart, read - lineStart))) {
-            return Utf8::MalformedNamed(text, lineStart + *malformed, "JSON is read");
-        }
+    if (const auto malformed = MalformedByteAt(text, read, reason)) {
+        return Utf8::MalformedNamed(text, *malformed, "JSON is read");
     }
     if (reason.find("unexpected end of input") != std::string_view::npos) {
         if (!Before(text, text.size())) {

@@ -8,4 +8,8 @@ namespace Engine {
 /// shows no slip that is known.
 std::optional<std::string> JsonSlipAt(std::string_view text, std::size_t read, std::string_view reason);
 
+/// Where the byte that is no UTF-8 stands, of a text that the parser found ill-formed `read` bytes in: the parser reads
+/// on past it to the byte that shows it so. None for another reason.
+std::optional<std::size_t> MalformedByteAt(std::string_view text, std::size_t read, std::string_view reason);
+
 }  // namespace Engine

@@ -798,6 +798,8 @@ TEST_F(StorageTest, AJsonSlipThatAHandMakesIsToldWithWhatToWrite) {
          "line 2, column 12",
          "the byte FC is no UTF-8, as which JSON is read; the file was most likely saved in Latin-1 or "
          "Windows-1252, where FC is \"ü\": save it as UTF-8"},
+        // The parser reads on past a byte that begins a character of three to the one after it; the place is its own.
+        {"{\"name\": \"G\xE4me\"}", "column 12", "the byte E4 is no UTF-8, as which JSON is read"},
     };
     for (const Case& test : cases) {
         const std::string error = ErrorOf([&] { Json::Parse(test.text); });
