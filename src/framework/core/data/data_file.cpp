@@ -135,7 +135,18 @@ bool QarnDataFile::TellOnce(const std::string& cause) {
 std::string QarnDataFile::DamagePlace() const {
     const bool outOfStepFirst = outOfStep && damage && (damage->atEnd || outOfStep->offset < damage->offset);
     const auto& first = outOfStepFirst ? outOfStep : damage;
-    return first ? Place(first->offset) + ": " + first->cause : Origin();
+    if (!first) {
+        return Origin();
+    }
+    std::string told = Place(first->offset) + ": " + first->cause;
+    // A closing tag that puts the reading one level off ends an object whose own closing tag is most often missing.
+    if (outOfStepFirst && first->opening >= 0) {
+        const std::string opened = Place(first->opening).substr(Origin().size() + 1);
+        const std::size_t colon = opened.find(':');
+        told += ", which opens at line " + opened.substr(0, colon) + ", column " + opened.substr(colon + 1) +
+                ": its own closing tag is most likely missing between the two";
+    }
+    return told;
 }
 
 bool QarnDataFile::EndedByAnotherName(std::ptrdiff_t offset) const {

@@ -228,7 +228,9 @@ TEST_F(FilePlacesTest, AMissingClosingTagIsToldOnceAtTheTagThatEndedItsObjectIns
     List<std::string> told = TestLog::TakeWarnings();
     told.AddRange(TestLog::TakeErrors());
     ASSERT_EQ(told.Count(), 1) << Text::Join(told, "\n");
-    EXPECT_THAT(told.First(), testing::HasSubstr("data/items.xml:11:3: the closing tag </data> ends <0>"));
+    EXPECT_THAT(told.First(), testing::HasSubstr("data/items.xml:11:3: the closing tag </data> ends <0>, which opens "
+                                                 "at line 4, column 4: its own closing tag is most likely missing "
+                                                 "between the two"));
 }
 
 TEST_F(FilePlacesTest, ADamagedSettingsFileIsNamedOnceWithTheLineAndTheCause) {
