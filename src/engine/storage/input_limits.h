@@ -40,6 +40,10 @@ struct InputLimits {
     /// Shortcut slots that one shortcut HUD shows in its rows and columns or its circle, each a label of its own made
     /// again as the HUD changes: a count of a few bytes may ask for a thousand million.
     int hudShortcutSlots = 1'000;
+    /// Shortcut lists that one combatant keeps, as its settings or the project's count them, each an object of its own
+    /// that every combatant of those settings makes and its save writes: a count of a few bytes may ask for a thousand
+    /// million.
+    int shortcutLists = 1'000;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.

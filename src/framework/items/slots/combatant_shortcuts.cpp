@@ -1,5 +1,6 @@
 #include "framework/items/slots/combatant_shortcuts.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/battle/menu/active_battle_menu.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
@@ -59,8 +60,18 @@ CombatantSlotSource CombatantSlotSourceOf(const Ref<T>& settings) {
             settings->replaceDefaultAutoArrangeSlots, settings->autoArrangeShortcuts};
 }
 
+/// The lists that a combatant keeps, each an object of its own: no more than `InputLimits::shortcutLists`, with a
+/// warning.
 int CombatantSlotListCount(const CombatantSlotSource& source) {
-    return source.ownListCount ? source.listCount : Qarn::ShortcutSettings()->shortcutListCount;
+    const int asked = source.ownListCount ? source.listCount : Qarn::ShortcutSettings()->shortcutListCount;
+    const int most = Engine::Limits().shortcutLists;
+    if (asked > most) {
+        LogWarning("A combatant keeps " + ToString(most) +
+                   " shortcut lists, the most that one keeps (shortcutLists), " + "where its settings ask for " +
+                   ToString(asked) + ".");
+        return most;
+    }
+    return asked;
 }
 
 /// The project's entries first, unless replaced, then the own ones.

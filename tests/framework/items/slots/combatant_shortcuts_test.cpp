@@ -1,5 +1,6 @@
 #include "framework/items/slots/combatant_shortcuts.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/status/combatant_class.h"
@@ -9,6 +10,7 @@
 #include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/slots/slots_test.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -44,6 +46,23 @@ TEST_F(CombatantShortcutsTest, SwitchingListsJumpsToTheOtherEndOrStopsThere) {
     EXPECT_EQ(index(), 2);
     EXPECT_EQ(shortcuts->GetList(-1), shortcuts->Current());
     EXPECT_EQ(shortcuts->GetList(7), shortcuts->Current());
+}
+
+// A count of lists past the limit makes as many as the limit, with a warning.
+TEST_F(CombatantShortcutsTest, ACombatantKeepsNoMoreListsThanTheLimit) {
+    const int before = Engine::Limits().shortcutLists;
+    Engine::Limits().shortcutLists = 3;
+    slotSettings->shortcutListCount = 2'000'000'000;
+    StartSlots();
+    auto shortcuts = Member()->Shortcuts();
+    EXPECT_EQ(
+        TestLog::TakeWarnings(),
+        List<std::string>{"A combatant keeps 3 shortcut lists, the most that one keeps (shortcutLists), where its "
+                          "settings ask for 2000000000."});
+    shortcuts->SetList(99);
+    EXPECT_EQ(shortcuts->Current(), shortcuts->GetList(2)) << "the last of three";
+    EXPECT_NE(shortcuts->GetList(1), shortcuts->GetList(2));
+    Engine::Limits().shortcutLists = before;
 }
 
 TEST_F(CombatantShortcutsTest, ASlotFollowsTheInventoryAndKeepsWhatIsGoneOnlyWhenAsked) {
