@@ -1,6 +1,77 @@
 #include "foundation/callback.h"
 
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 namespace Foundation::Detail {
+
+namespace {
+
+// A list shorter than this is searched from its end, which costs less than keeping an index.
+constexpr int kIndexedFrom = 32;
+
+/// What makes two entries equal: the receiver and the method's name, the free function, or else the entry itself.
+struct EntryKey {
+    std::uintptr_t address = 0;
+    std::string_view method;
+    bool isFunction = false;
+
+    explicit EntryKey(const Delegate& entry) {
+        if (entry.method) {
+            address = reinterpret_cast<std::uintptr_t>(entry.receiver.Owner());
+            method = entry.method;
+        } else if (entry.function) {
+            address = reinterpret_cast<std::uintptr_t>(entry.function);
+            isFunction = true;
+        } else {
+            address = reinterpret_cast<std::uintptr_t>(&entry);
+        }
+    }
+
+    bool operator==(const EntryKey&) const = default;
+};
+
+struct EntryKeyHash {
+    std::size_t operator()(const EntryKey& key) const {
+        const std::size_t name = std::hash<std::string_view>()(key.method);
+        return std::hash<std::uintptr_t>()(key.address) ^ (name + 0x9e3779b9 + (name << 6) + (name >> 2));
+    }
+};
+
+}  // namespace
+
+/// For each kind of entry, the place of its last entry in the parts, and for each place that of the equal entry
+/// before it. Entries are taken out from the last equal one back, so the one before is always still there.
+struct PartsIndex {
+    std::unordered_map<EntryKey, int, EntryKeyHash> last;
+    std::vector<int> before;
+    int takenOut = 0;
+
+    void Append(const Delegate& entry, int place) {
+        auto [found, added] = last.try_emplace(EntryKey(entry), place);
+        before.push_back(added ? -1 : found->second);
+        found->second = place;
+    }
+
+    int Last(const Delegate& entry) const {
+        const auto found = last.find(EntryKey(entry));
+        return found == last.end() ? -1 : found->second;
+    }
+
+    void Forget(const Delegate& entry, int place) {
+        if (before[place] < 0) {
+            last.erase(EntryKey(entry));
+        } else {
+            last[EntryKey(entry)] = before[place];
+        }
+    }
+};
+
+Delegate::Delegate() = default;
+Delegate::~Delegate() = default;
 
 void Delegate::TraceReferences(Tracer& tracer) {
     tracer(receiver, parts);
@@ -17,11 +88,21 @@ int CallbackBase::Count() const {
     if (IsEmpty()) {
         return 0;
     }
+    if (target_->thunk) {
+        return 1;
+    }
+    return target_->parts.Count() - (target_->index ? target_->index->takenOut : 0);
+}
+
+int CallbackBase::Places() const {
+    if (IsEmpty()) {
+        return 0;
+    }
     return target_->thunk ? 1 : target_->parts.Count();
 }
 
-Delegate& CallbackBase::Entry(int index) const {
-    return target_->thunk ? *target_ : *target_->parts[index];
+Delegate& CallbackBase::Entry(int place) const {
+    return target_->thunk ? *target_ : *target_->parts[place];
 }
 
 void CallbackBase::SetMethod(const RefBase& receiver, void* self, const char* method, Delegate::Erased thunk) {
@@ -53,31 +134,104 @@ void CallbackBase::Add(CallbackBase added) {
         target_ = added.target_;
         return;
     }
-    for (int i = 0; i < added.Count(); ++i) {
-        OwnParts().Add(&added.Entry(i));
+    for (int i = 0; i < added.Places(); ++i) {
+        if (!added.IsTakenOut(i)) {
+            List<Ref<Delegate>>& parts = OwnParts();
+            if (target_->index) {
+                target_->index->Append(added.Entry(i), parts.Count());
+            }
+            parts.Add(&added.Entry(i));
+        }
     }
 }
 
 void CallbackBase::Remove(CallbackBase removed) {
-    for (int i = removed.Count() - 1; i >= 0; --i) {
-        int found = Count() - 1;
-        while (found >= 0 && !Entry(found).Equals(removed.Entry(i))) {
-            --found;
+    for (int i = removed.Places() - 1; i >= 0; --i) {
+        if (removed.IsTakenOut(i)) {
+            continue;
         }
+        int found = FindLastEqual(removed.Entry(i));
         if (found >= 0 && Count() == 1) {
             Clear();
         } else if (found >= 0) {
-            OwnParts().RemoveAt(found);
+            if (target_->thunk || target_->ReferenceCount() > 1) {
+                // The own copy closes up the places of entries taken out before, so the entry moves.
+                OwnParts();
+                found = FindLastEqual(removed.Entry(i));
+            }
+            TakeOut(found);
         }
     }
 }
 
-bool CallbackBase::Equals(const CallbackBase& other) const {
-    bool equal = Count() == other.Count();
-    for (int i = 0; equal && i < Count(); ++i) {
-        equal = Entry(i).Equals(other.Entry(i));
+int CallbackBase::FindLastEqual(const Delegate& removed) {
+    if (IsEmpty()) {
+        return -1;
     }
-    return equal;
+    if (target_->thunk) {
+        return target_->Equals(removed) ? 0 : -1;
+    }
+    const List<Ref<Delegate>>& parts = target_->parts;
+    if (!target_->index && parts.Count() >= kIndexedFrom) {
+        // Copies that share the parts share the index too: it says only where their entries are.
+        target_->index = std::make_unique<PartsIndex>();
+        for (int place = 0; place < parts.Count(); ++place) {
+            target_->index->Append(*parts[place], place);
+        }
+    }
+    if (target_->index) {
+        return target_->index->Last(removed);
+    }
+    int found = parts.Count() - 1;
+    while (found >= 0 && !parts[found]->Equals(removed)) {
+        --found;
+    }
+    return found;
+}
+
+/// Takes out the entry at `place` of parts that this callback alone holds. With an index, its place is left empty
+/// until half the places are, so that nothing after it moves up each time.
+void CallbackBase::TakeOut(int place) {
+    List<Ref<Delegate>>& parts = target_->parts;
+    PartsIndex* index = target_->index.get();
+    if (!index) {
+        parts.RemoveAt(place);
+        return;
+    }
+    index->Forget(*parts[place], place);
+    parts[place] = Ref<Delegate>();
+    ++index->takenOut;
+    while (parts.Count() > 0 && parts[parts.Count() - 1].IsNull()) {
+        parts.RemoveAt(parts.Count() - 1);
+        index->before.pop_back();
+        --index->takenOut;
+    }
+    if (index->takenOut * 2 > parts.Count()) {
+        parts.RemoveIf([](const Ref<Delegate>& part) { return part.IsNull(); });
+        target_->index.reset();
+    }
+}
+
+bool CallbackBase::Equals(const CallbackBase& other) const {
+    if (Count() != other.Count()) {
+        return false;
+    }
+    int mine = 0;
+    int theirs = 0;
+    while (true) {
+        while (mine < Places() && IsTakenOut(mine)) {
+            ++mine;
+        }
+        while (theirs < other.Places() && other.IsTakenOut(theirs)) {
+            ++theirs;
+        }
+        if (mine == Places() || theirs == other.Places()) {
+            return true;
+        }
+        if (!Entry(mine++).Equals(other.Entry(theirs++))) {
+            return false;
+        }
+    }
 }
 
 /// The entries as a list that no copy of this callback, and no call in progress, can see.
@@ -85,6 +239,7 @@ List<Ref<Delegate>>& CallbackBase::OwnParts() {
     if (target_->thunk || target_->ReferenceCount() > 1) {
         auto own = Make<Delegate>();
         own->parts = target_->thunk ? List<Ref<Delegate>>{target_} : target_->parts;
+        own->parts.RemoveIf([](const Ref<Delegate>& part) { return part.IsNull(); });
         target_ = own;
     }
     return target_->parts;

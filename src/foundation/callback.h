@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <tuple>
 #include <type_traits>
 
@@ -10,10 +11,15 @@
 namespace Foundation {
 namespace Detail {
 
+struct PartsIndex;
+
 /// One entry of a callback, or, when it has `parts`, a list of entries. Copies of a callback share it.
 class Delegate : public Managed {
 public:
     using Erased = void (*)();
+
+    Delegate();
+    ~Delegate() override;
 
     void TraceReferences(Tracer& tracer) override;
     bool Equals(const Delegate& other) const;
@@ -23,7 +29,11 @@ public:
     const char* method = nullptr;  // Set for a bound method,
     Erased function = nullptr;     // and this for a free function.
     Erased thunk = nullptr;
+    /// An empty part is an entry taken out whose place is not yet closed up; only a list with an `index` has them, and
+    /// never as its last part.
     List<Ref<Delegate>> parts;
+    /// Where the last entry equal to a given one is, kept for a long list so that taking one out searches nothing.
+    std::unique_ptr<PartsIndex> index;
 };
 
 template <class F, class... Bound>
@@ -87,10 +97,15 @@ protected:
     void Add(CallbackBase added);
     void Remove(CallbackBase removed);
     bool Equals(const CallbackBase& other) const;
-    Delegate& Entry(int index) const;
+    /// The places of the entries, taken-out ones among them; the last place always holds one.
+    int Places() const;
+    bool IsTakenOut(int place) const { return !target_->thunk && target_->parts[place].IsNull(); }
+    Delegate& Entry(int place) const;
 
 private:
     List<Ref<Delegate>>& OwnParts();
+    int FindLastEqual(const Delegate& removed);
+    void TakeOut(int place);
 
     Ref<Delegate> target_;
 };
@@ -148,9 +163,11 @@ public:
             return R();
         }
         const Callback snapshot = *this;
-        const int last = snapshot.Count() - 1;
+        const int last = snapshot.Places() - 1;
         for (int i = 0; i < last; ++i) {
-            snapshot.CallEntry(i, args...);
+            if (!snapshot.IsTakenOut(i)) {
+                snapshot.CallEntry(i, args...);
+            }
         }
         return last < 0 ? R() : snapshot.CallEntry(last, args...);
     }

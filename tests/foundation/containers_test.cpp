@@ -2,6 +2,8 @@
 #include <random>
 #include <thread>
 
+#include "support/growth.h"
+
 namespace {
 
 using testing::ElementsAre;
@@ -419,6 +421,184 @@ TEST_F(CallbackTest, GivesTheLastResultOrAnEmptyOne) {
     EXPECT_EQ(ask(), 'z');
     ask -= lambda;
     EXPECT_EQ(ask(), 'b');
+}
+
+// The entries that a long callback holds, as a plain list that is searched from its end to take one out.
+struct CallbackModelTest : CallbackTest {
+    struct Entry {
+        int kind;  // A method, a free function or a lambda.
+        int who;
+        bool operator==(const Entry&) const = default;
+    };
+
+    static std::string* functionsHeard;
+    static void F(int) { *functionsHeard += 'F'; }
+    static void G(int) { *functionsHeard += 'G'; }
+
+    static constexpr int kRemover = 3;
+    List<Ref<Listener>> listeners;
+    List<Callback<void(int)>> lambdas;
+    std::mt19937 random{7};
+    Entry removedDuringACall{-1, 0};
+
+    CallbackModelTest() {
+        functionsHeard = &heard;
+        for (char name = 'a'; name <= 'l'; ++name) {
+            listeners.Add(Make<Listener>(&heard, name));
+        }
+        for (int i = 0; i < kRemover; ++i) {
+            lambdas.Add(Bind(nullptr, [this, i](int) { heard += static_cast<char>('0' + i); }));
+        }
+        // It takes out, while the callback runs, the entry that the step chose.
+        lambdas.Add(Bind(nullptr, [this](int) {
+            heard += 'R';
+            if (removedDuringACall.kind >= 0) {
+                changed -= ToCallback(removedDuringACall);
+            }
+        }));
+    }
+
+    int Draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+    Entry DrawEntry() {
+        const int kind = Draw(10);
+        if (kind < 7) {
+            return {0, Draw(listeners.Count())};
+        }
+        return kind < 8 ? Entry{1, Draw(2)} : Entry{2, Draw(lambdas.Count())};
+    }
+
+    Callback<void(int)> ToCallback(Entry entry) {
+        if (entry.kind == 0) {
+            const Ref<Listener> listener = listeners[entry.who];
+            return Draw(2) ? Callback<void(int)>(QARN_BIND(listener, OnChanged))
+                           : Callback<void(int)>(QARN_BIND(Ref<IListener>(listener), OnChanged));
+        }
+        if (entry.kind == 1) {
+            return entry.who ? &G : &F;
+        }
+        return lambdas[entry.who];
+    }
+
+    static void RemoveLastEqual(std::vector<Entry>& model, Entry removed) {
+        for (auto place = model.rbegin(); place != model.rend(); ++place) {
+            if (*place == removed) {
+                model.erase(std::next(place).base());
+                return;
+            }
+        }
+    }
+
+    std::string Heard(const std::vector<Entry>& model) {
+        std::string expected;
+        int removals = 0;
+        for (const Entry entry : model) {
+            if (entry.kind == 0) {
+                expected += static_cast<char>('a' + entry.who);
+            } else if (entry.kind == 1) {
+                expected += entry.who ? 'G' : 'F';
+            } else {
+                expected += entry.who == kRemover ? 'R' : static_cast<char>('0' + entry.who);
+                removals += entry.who == kRemover;
+            }
+        }
+        return expected + std::string(removals, '-');
+    }
+
+    // Calls `callback` and says what was heard; the model of `changed` loses what the remover took out.
+    std::string Call(const Callback<void(int)>& callback, std::vector<Entry>& model) {
+        heard.clear();
+        callback(0);
+        const int removals = static_cast<int>(std::count(heard.begin(), heard.end(), 'R'));
+        for (int i = 0; i < removals; ++i) {
+            if (removedDuringACall.kind >= 0) {
+                RemoveLastEqual(model, removedDuringACall);
+            }
+        }
+        return heard + std::string(removals, '-');
+    }
+};
+
+std::string* CallbackModelTest::functionsHeard = nullptr;
+
+TEST_F(CallbackModelTest, ALongCallbackCallsAndTakesOutWhatASearchFromItsEndWould) {
+    for (int round = 0; round < 80; ++round) {
+        changed.Clear();
+        std::vector<Entry> model;
+        Callback<void(int)> copy;
+        std::vector<Entry> copied;
+        const int adding = 3 + Draw(5);  // Of ten steps, so that some rounds grow long and others stay short.
+        for (int step = 0; step < 300; ++step) {
+            const int choice = Draw(10);
+            removedDuringACall = {-1, 0};
+            if (choice < adding) {
+                const Entry entry = Draw(20) ? DrawEntry() : Entry{2, kRemover};
+                changed += ToCallback(entry);
+                model.push_back(entry);
+            } else if (choice == 9 && Draw(2)) {
+                // Two or three entries at once: they join in order and are taken out from the last.
+                Callback<void(int)> several;
+                std::vector<Entry> entries;
+                for (int i = 2 + Draw(2); i > 0; --i) {
+                    entries.push_back(DrawEntry());
+                    several += ToCallback(entries.back());
+                }
+                if (Draw(2)) {
+                    changed += several;
+                    model.insert(model.end(), entries.begin(), entries.end());
+                } else {
+                    changed -= several;
+                    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+                        RemoveLastEqual(model, *entry);
+                    }
+                }
+            } else if (choice == 9) {
+                if (Draw(2)) {
+                    copy = changed;
+                    copied = model;
+                } else {
+                    std::vector<Entry> untouched = copied;
+                    const std::string expected = Heard(copied);
+                    ASSERT_EQ(Call(copy, model), expected) << round << ' ' << step;
+                    copied = untouched;
+                }
+            } else if (choice == 8) {
+                removedDuringACall = DrawEntry();
+                const std::string expected = Heard(model);
+                ASSERT_EQ(Call(changed, model), expected) << round << ' ' << step;
+            } else {
+                const Entry entry = DrawEntry();
+                changed -= ToCallback(entry);
+                RemoveLastEqual(model, entry);
+            }
+            ASSERT_EQ(changed.Count(), static_cast<int>(model.size())) << round << ' ' << step;
+            ASSERT_EQ(changed == copy, model == copied) << round << ' ' << step;
+        }
+        removedDuringACall = {-1, 0};
+        ASSERT_EQ(Call(changed, model), Heard(model)) << round;
+    }
+}
+
+TEST_F(CallbackTest, TakingOutTheListenersOfALongCallbackOneByOneTakesTimeInProportionToThem) {
+    List<Ref<Listener>> listeners;
+    const double growth = Growth(
+        4000, 8,
+        [&](int size) {
+            changed.Clear();
+            listeners.Clear();
+            for (int i = 0; i < size; ++i) {
+                listeners.Add(Make<Listener>(&heard, static_cast<char>('a' + i % 26)));
+                changed += QARN_BIND(listeners.Last(), OnChanged);
+            }
+        },
+        [&] {
+            // From the first, as a scene's objects go when it closes: each is the farthest from the end.
+            for (const Ref<Listener>& listener : listeners) {
+                changed -= QARN_BIND(listener, OnChanged);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the listeners";
+    EXPECT_TRUE(changed.IsEmpty());
 }
 
 }  // namespace
