@@ -66,6 +66,7 @@ Ref<DataObject> CombatantEffects::SaveGame() {
 
 void CombatantEffects::LoadGame(Ref<DataObject> data) {
     effect.Clear();
+    wardingOff = keepingOn = 0;
     // A save written by hand may list its effects in any order.
     inOrder = false;
     KeepTimers();
@@ -88,6 +89,7 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
         }
         auto instance = Make<StatusEffect>(entry, owner);
         effect.Add(instance);
+        CountCasts(instance, 1);
         // Counted before the counters, whose change may end the turn, and so reach anything that reads the list. The
         // timers are taken in once, after the last effect, so that a load takes time in proportion to the effects;
         // until then a frame leaves them to the effects.
@@ -116,6 +118,10 @@ const List<Ref<StatusEffect>>& CombatantEffects::GetEffects() {
 void CombatantEffects::SetEffects(const List<Ref<StatusEffect>>& list) {
     effect.Clear();
     effect.AddRange(list);
+    wardingOff = keepingOn = 0;
+    for (auto instance : list) {
+        CountCasts(instance, 1);
+    }
     inOrder = list.Count() < 2;
     KeepTimers();
 }
@@ -250,6 +256,10 @@ bool CombatantEffects::IsStackable(int effectID, Ref<Combatant> user, Ref<Manage
     if (setting->stackable == EffectStacking::None) {
         return false;
     }
+    // Nothing below could refuse it.
+    if (setting->stackable == EffectStacking::Enabled && !source && !setting->setMaxStack) {
+        return true;
+    }
     int count = 0;
     for (auto instance : effect) {
         if (instance->RealID() != effectID) {
@@ -306,6 +316,7 @@ void CombatantEffects::SetTimestamp(Ref<StatusEffect> instance) {
 
 void CombatantEffects::Insert(Ref<StatusEffect> instance) {
     PlaceInOrder(instance);
+    CountCasts(instance, 1);
     KeepTimers();
     instance->ShowAddText(owner, /*showFlyingText=*/true, /*showConsole=*/true);
     instance->AddModels(owner);
@@ -445,6 +456,7 @@ void CombatantEffects::Remove(Ref<StatusEffect> instance, bool showFlyingText, b
     if (!instance || !effect.Remove(instance)) {
         return;
     }
+    CountCasts(instance, -1);
     KeepTimers();
     instance->ShowRemoveText(owner, showFlyingText, showConsole);
     instance->DestroyModels();
@@ -481,12 +493,29 @@ bool CombatantEffects::Permits(int effectID, bool apply) {
     if (abilities && (apply ? !abilities->CanApplyEffect(effectID) : !abilities->CanRemoveEffect(effectID))) {
         return false;
     }
+    // An applied effect without such a cast permits anything, and asks no requirement that could draw a number.
+    if (apply ? wardingOff == 0 : keepingOn == 0) {
+        return true;
+    }
     for (auto instance : effect) {
         if (!allows(instance->Setting()->autoEffects)) {
             return false;
         }
     }
     return true;
+}
+
+void CombatantEffects::CountCasts(Ref<StatusEffect> instance, int step) {
+    const Ref<AutoEffects> casts = instance->Setting()->autoEffects;
+    // Without casts at all, asking it fails as it did: it counts as one that may be asked.
+    bool removes = !casts;
+    bool adds = !casts;
+    for (int i = 0; casts && i < casts->effect.Count(); ++i) {
+        removes = removes || casts->effect[i]->effectCast == EffectCast::Remove;
+        adds = adds || casts->effect[i]->effectCast == EffectCast::Add;
+    }
+    wardingOff += removes ? step : 0;
+    keepingOn += adds ? step : 0;
 }
 
 // Occasions on which effects end

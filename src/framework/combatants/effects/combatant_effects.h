@@ -153,6 +153,8 @@ private:
     bool InBattle();
     void AfterChange(Ref<StatusEffect> instance, NotifyCombatantStatusEffect& handler);
     void ChangeCounters(Ref<StatusEffect> instance, int step);
+    /// Counts, as it joins or leaves the list, what its always-on casts can ward off or keep on.
+    void CountCasts(Ref<StatusEffect> instance, int step);
     /// Ends what a pass collected; a holder's own stacked instances go even where others keep the effect.
     void EndAll(const List<Ref<StatusEffect>>& collected, bool force, Ref<Managed> source);
     void EndByDuration(const List<Ref<StatusEffect>>& ended);
@@ -183,6 +185,11 @@ private:
     /// Whether `effect` stands in the sorter's order, as after a sort and the removals and placings since; a list
     /// set or loaded whole is sorted when the next effect is added.
     bool inOrder = true;
+
+    /// How many applied instances have an always-on cast that removes an effect, and one that adds one: only while
+    /// there are some can an applied effect keep another off or on, and so need asking.
+    int wardingOff = 0;
+    int keepingOn = 0;
 
     // How many applied instances set each flag
     int blockAllActions = 0;

@@ -45,7 +45,12 @@ void CombatantEffects::KeepTimers() {
     applied.Set(owner, effect.Count());
     keepsAllTimers = true;
     for (auto instance : effect) {
-        // The part keeps no more timers than it has room for: beyond that, the frame leaves them to the effects.
+        // The part keeps no more timers than it has room for: beyond that, the frame leaves them to the effects. Once
+        // it is full, no later effect finds room.
+        if (clockCount == kKeptClocks) {
+            keepsAllTimers = false;
+            break;
+        }
         if (instance->Target().Get() != owner.Get() || instance->DurationTimer().KeptBy() ||
             clockCount + instance->Conditions().Count() + 1 > kKeptClocks) {
             keepsAllTimers = false;

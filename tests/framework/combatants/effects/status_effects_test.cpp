@@ -33,6 +33,7 @@
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -360,6 +361,77 @@ TEST_F(StatusEffectsTest, ATogglingCastEndsTheWholeStackAndOnlyAddingCastsAreUnd
     always->RemoveEffects(target, holder);
     EXPECT_FALSE(Effects(target)->IsApplied(kSilence));
     EXPECT_FALSE(Effects(target)->IsApplied(kCurse)) << "the always-on remove cast took it when it ran";
+}
+
+// What an applied effect's always-on casts keep off or on holds while it is applied, however it came (cast, loaded or
+// set), and until its last stack goes.
+TEST_F(StatusEffectsTest, AnAppliedEffectsAlwaysOnCastsHoldWhileItIsApplied) {
+    constexpr int kWard = 3;
+    constexpr int kKeeper = 4;
+    auto ward = Make<StatusEffectSetting>("Ward");
+    ward->stackable = EffectStacking::Enabled;
+    ward->autoEffects->effect = {Cast(EffectCast::Add, kPoison), Cast(EffectCast::Remove, kCurse)};
+    auto keeper = Make<StatusEffectSetting>("Keeper");
+    keeper->autoEffects->effect = {Cast(EffectCast::Add, kSilence)};
+    effects->data.Add(ward);
+    effects->data.Add(keeper);
+    StartProject();
+    auto target = Spawn();
+    auto loaded = Spawn();
+    Ref<DataObject> saved;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool curseTakes;
+        bool silenceGoes;
+    };
+    const auto add = [](Ref<Combatant> combatant, int id) {
+        Effects(combatant)->Add(id, combatant, {}, false, false, {}, {}, {});
+    };
+    const auto first = [](Ref<Combatant> combatant, int id) { return Effects(combatant)->Get(id); };
+    const List<Step> steps{
+        {"nothing applied", [] {}, true, true},
+        {"a ward", [&] { add(target, kWard); }, false, true},
+        {"a second stack", [&] { add(target, kWard); }, false, true},
+        {"one stack gone", [&] { Effects(target)->Remove(first(target, kWard), false, false); }, false, true},
+        {"the last gone", [&] { Effects(target)->Remove(first(target, kWard), false, false); }, true, true},
+        {"a keeper and a ward", [&] { add(target, kKeeper), add(target, kWard); }, false, false},
+        {"both loaded",
+         [&] {
+             saved = Effects(target)->SaveGame();
+             Effects(target)->LoadGame(Make<DataObject>());
+             target = loaded;
+             Effects(target)->LoadGame(saved);
+         },
+         false, false},
+        {"set without the ward", [&] { Effects(target)->SetEffects({first(target, kKeeper)}); }, true, false},
+        {"nothing set", [&] { Effects(target)->SetEffects({}); }, true, true},
+    };
+    for (const auto& [what, change, curseTakes, silenceGoes] : steps) {
+        change();
+        EXPECT_EQ(Effects(target)->CanApplyEffect(kCurse), curseTakes) << what;
+        EXPECT_EQ(Effects(target)->CanRemoveEffect(kSilence), silenceGoes) << what;
+    }
+}
+
+TEST_F(StatusEffectsTest, AddingManyStacksOfAnEffectTakesTimeInProportionToThem) {
+    effects->data[kSilence]->stackable = EffectStacking::Enabled;
+    StartProject();
+    Ref<Combatant> target;
+    int stacks = 0;
+    const double growth = Growth(
+        500, 8,
+        [&](int size) {
+            target = Spawn();
+            stacks = size;
+        },
+        [&] {
+            for (int i = 0; i < stacks; ++i) {
+                Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the stacks";
+    EXPECT_EQ(Effects(target)->GetStackedCount(kSilence), stacks);
 }
 
 TEST_F(StatusEffectsTest, TheChangeDisplayListsTheEffects) {
