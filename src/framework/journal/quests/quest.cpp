@@ -146,6 +146,9 @@ void Quest::Change(QuestStatusType newStatus, Ref<Combatant> combatant) {
     status = newStatus;
     MarkNewContent::Quests()->MarkEachChange(this);
     if (newStatus == QuestStatusType::Active) {
+        if (auto log = QuestLog()) {
+            log->QuestBecameActive(ID());
+        }
         Register(combatant);
     } else {
         Unregister(combatant);

@@ -30,8 +30,10 @@ void QuestHandler::Clear() {
     for (auto quest : quests.Values()) {
         quest->Unregister(ActiveLeader());
     }
-    activeQuests.Clear();
+    activeQuests.clear();
     quests.Clear();
+    placeOf.clear();
+    mayBeActive.clear();
     addedQuests.Clear();
     addedQuestIDs.clear();
     newQuestTypes.Clear();
@@ -86,7 +88,7 @@ bool QuestHandler::AddQuest(int questID, bool ignoreRequirements, bool showNotif
         addedQuests.Add(questID);
         MarkNewContent::Quests()->MarkFirstAdd(quest);
     }
-    quests.Set(questID, quest);
+    Place(questID, quest);
     if (showNotification) {
         quest->Notifications()->questAdded->Show(quest);
     }
@@ -105,8 +107,20 @@ bool QuestHandler::AddQuest(int questID, bool ignoreRequirements, bool showNotif
     return true;
 }
 
+void QuestHandler::Place(int questID, Ref<Quest> quest) {
+    if (!quests.Contains(questID)) {
+        placeOf[questID] = nextPlace++;
+    }
+    quests.Set(questID, quest);
+    mayBeActive[placeOf[questID]] = questID;
+}
+
 void QuestHandler::TakeOut(Ref<Quest> quest, bool showConsole) {
-    quests.Remove(quest->ID());
+    if (quests.Remove(quest->ID())) {
+        const auto place = placeOf.find(quest->ID());
+        mayBeActive.erase(place->second);
+        placeOf.erase(place);
+    }
     auto leader = ActiveLeader();
     quest->Unregister(leader);
     auto console = Qarn::ConsoleSettings();
@@ -156,10 +170,17 @@ void QuestHandler::QuestActivated(int questID, bool showNotification, bool showC
         MarkDataChanged(/*fireChanged=*/true);
         return;
     }
-    activeQuests.AddUnique(questID);
-    if (activeQuests.Count() > Qarn::QuestSettings()->activeQuests) {
-        for (auto quest : quests.Values()) {
-            if (quest->ID() != questID && quest->IsActive()) {
+    activeQuests.insert(questID);
+    if (static_cast<int>(activeQuests.size()) > Qarn::QuestSettings()->activeQuests) {
+        // The first active one in the log's order other than this: those found inactive on the way are no longer
+        // looked at until they become active again.
+        for (auto entry = mayBeActive.begin(); entry != mayBeActive.end();) {
+            const Ref<Quest> quest = quests.GetOr(entry->second);
+            if (!quest || !quest->IsActive()) {
+                entry = mayBeActive.erase(entry);
+            } else if (quest->ID() == questID) {
+                ++entry;
+            } else {
                 quest->SetInactive(ActiveLeader(), showNotification, showConsole);
                 break;
             }
@@ -168,16 +189,22 @@ void QuestHandler::QuestActivated(int questID, bool showNotification, bool showC
     MarkDataChanged(/*fireChanged=*/true);
 }
 
+void QuestHandler::QuestBecameActive(int questID) {
+    if (const auto place = placeOf.find(questID); place != placeOf.end()) {
+        mayBeActive[place->second] = questID;
+    }
+}
+
 void QuestHandler::QuestInactivated(int questID) {
-    activeQuests.Remove(questID);
+    activeQuests.erase(questID);
     MarkDataChanged(/*fireChanged=*/true);
 }
 
 void QuestHandler::UpdateActiveQuestCount() {
-    activeQuests.Clear();
+    activeQuests.clear();
     for (auto quest : quests.Values()) {
         if (quest->IsActive()) {
-            activeQuests.Add(quest->ID());
+            activeQuests.insert(quest->ID());
         }
     }
 }
@@ -348,7 +375,7 @@ void QuestHandler::LoadGame(Ref<DataObject> data) {
         for (const auto& key : data->Keys(DataKind::Object)) {
             const auto questID = ParseInt(key);
             if (questID && *questID >= 0 && *questID < questCount) {
-                quests.Set(*questID, Make<Quest>(*questID, data->GetFile(key)));
+                Place(*questID, Make<Quest>(*questID, data->GetFile(key)));
                 if (addedQuestIDs.insert(*questID).second) {
                     addedQuests.Add(*questID);
                 }

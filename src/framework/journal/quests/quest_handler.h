@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_set>
 
 #include "framework/core/notify.h"
@@ -32,6 +33,8 @@ public:
     /// Keeps the number of active quests within the project's limit by setting the oldest other one inactive.
     void QuestActivated(int questID, bool showNotification, bool showConsole);
     void QuestInactivated(int questID);
+    /// Tells the log that a quest of it has just become active, before anything that its activation sets off.
+    void QuestBecameActive(int questID);
     void UpdateActiveQuestCount();
 
     bool HasQuest(int questID) const { return quests.Contains(questID); }
@@ -61,10 +64,17 @@ private:
     void UpdateLists();
     /// Takes a quest out of the log, as every kind of removal does.
     void TakeOut(Ref<Quest> quest, bool showConsole);
+    /// Files a quest under `questID`, at the log's end if it is new there.
+    void Place(int questID, Ref<Quest> quest);
     bool MatchesType(bool checkParent, int typeID, int questTypeID) const;
 
     OrderedMap<int, Ref<Quest>> quests;
-    List<int> activeQuests;
+    std::unordered_set<int> activeQuests;
+    /// Each quest's place in the order of `quests`, and those that may be active by that place: every quest as it is
+    /// filed and again as it becomes active, until the search for the oldest active one finds it inactive.
+    std::unordered_map<int, std::int64_t> placeOf;
+    std::map<std::int64_t, int> mayBeActive;
+    std::int64_t nextPlace = 0;
     /// Every quest ever added, in the order of its first add, which the save keeps.
     List<int> addedQuests;
     /// The ids in `addedQuests`.

@@ -1,5 +1,7 @@
 #include "framework/journal/quests/quest_handler.h"
 
+#include <random>
+
 #include "framework/battle/core/battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -30,6 +32,7 @@
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -549,6 +552,144 @@ TEST_F(QuestHandlerTest, NotificationsNameTheQuestTheTaskAndTheProgress) {
     KillEnemy(Qarn::Combatants()->Create(0, Make<Group>(), false, false));
     const std::string wolf = Qarn::Combatants()->Get(0)->GetName();
     EXPECT_EQ(kills->messages, List<std::string>{wolf + " 1/2 for Kills"});
+}
+
+/// Quests without tasks, which stay active until something ends them.
+class QuestLimitTest : public ItemsTest {
+protected:
+    static constexpr int kQuests = 8000;
+
+    void SetUp() override {
+        auto types = Make<QuestTypesSettings>();
+        types->data = {Make<QuestType>("Main")};
+        SetData(SettingsKind::QuestTypesSettings, types);
+        auto quests = Make<QuestsSettings>();
+        for (int i = 0; i < kQuests; ++i) {
+            quests->data.Add(QuestOfType("Quest " + std::to_string(i), 0));
+        }
+        SetData(SettingsKind::QuestsSettings, quests);
+        StartItems();
+        handler = Qarn::Game()->Quests();
+        hero = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+    }
+
+    Ref<QuestHandler> handler;
+    Ref<Combatant> hero;
+};
+
+// The log as a list in its order, each quest with its state, and the limit's rule as it reads: a quest that becomes
+// active past the limit sets the first other active one in the log inactive.
+TEST_F(QuestLimitTest, TheLimitInactivatesTheFirstOtherActiveQuestInTheLogWhateverCameBefore) {
+    enum class State { Active, Inactive, Finished };
+    struct Entry {
+        int id;
+        State state;
+    };
+    std::mt19937 random(11);
+    const auto draw = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    for (int round = 0; round < 30; ++round) {
+        handler->RemoveAllQuests(false);
+        std::vector<Entry> log;
+        int limit = 1 + draw(4);
+        Qarn::QuestSettings()->activeQuests = limit;
+        const auto activated = [&](int id) {
+            int active = 0;
+            for (const Entry& entry : log) {
+                active += entry.state == State::Active;
+            }
+            if (active > limit) {
+                for (Entry& entry : log) {
+                    if (entry.id != id && entry.state == State::Active) {
+                        entry.state = State::Inactive;
+                        break;
+                    }
+                }
+            }
+        };
+        const auto find = [&](int id) {
+            return std::find_if(log.begin(), log.end(), [id](const Entry& entry) { return entry.id == id; });
+        };
+        for (int step = 0; step < 120; ++step) {
+            const int id = draw(12);
+            const auto entry = find(id);
+            const Ref<Quest> quest = handler->GetQuest(id);
+            switch (draw(7)) {
+                case 0:
+                case 1:
+                    handler->AddQuest(id, true, false, false);
+                    if (entry == log.end()) {
+                        log.push_back({id, State::Active});
+                        activated(id);
+                    }
+                    break;
+                case 2:
+                    handler->RemoveQuest(id, false);
+                    if (entry != log.end()) {
+                        log.erase(entry);
+                    }
+                    break;
+                case 3:
+                    if (quest) {
+                        quest->SetActive(hero, false, false);
+                        if (entry->state == State::Inactive) {
+                            entry->state = State::Active;
+                            activated(id);
+                        }
+                    }
+                    break;
+                case 4:
+                    if (quest) {
+                        quest->SetInactive(hero, false, false);
+                        entry->state = entry->state == State::Active ? State::Inactive : entry->state;
+                    }
+                    break;
+                case 5:
+                    if (quest && draw(3) == 0) {
+                        quest->SetFinished(hero, false, false, false, false, false);
+                        entry->state = State::Finished;
+                    }
+                    break;
+                default:
+                    if (draw(2)) {
+                        handler->LoadGame(handler->SaveGame());
+                    } else {
+                        limit = 1 + draw(4);
+                        Qarn::QuestSettings()->activeQuests = limit;
+                    }
+            }
+            for (int other = 0; other < 12; ++other) {
+                const auto expected = find(other);
+                const Ref<Quest> held = handler->GetQuest(other);
+                ASSERT_EQ(!held, expected == log.end()) << round << ' ' << step << ' ' << other;
+                if (held) {
+                    const State state = held->IsActive()     ? State::Active
+                                        : held->IsInactive() ? State::Inactive
+                                                             : State::Finished;
+                    ASSERT_EQ(state, expected->state) << round << ' ' << step << ' ' << other;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(QuestLimitTest, AddingManyQuestsUnderTheLimitTakesTimeInProportionToThem) {
+    Qarn::QuestSettings()->activeQuests = 5;
+    int count = 0;
+    const double growth = Growth(
+        kQuests / 8, 8,
+        [&](int size) {
+            handler->RemoveAllQuests(false);
+            count = size;
+        },
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                handler->AddQuest(i, true, false, false);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the quests";
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(handler->GetQuest(i)->IsActive(), i >= count - 5) << i;
+    }
 }
 
 }  // namespace
