@@ -694,6 +694,8 @@ void CombatantAbilities::AddTemporaryAbility(Ref<AbilityShortcut> ability, EndAf
 
 bool CombatantAbilities::RemoveTemporary(const List<Ref<AbilityShortcut>>& list) {
     bool any = false;
+    // Each leaves by itself; what reads the list between two of them carries out the removals so far.
+    abilityList.BeginRemovals();
     for (auto ability : list) {
         if (ability->IsTemporary() && HeldOf(ability->ID()).Contains(ability)) {
             RemoveFromCollection(ability);
@@ -701,6 +703,7 @@ bool CombatantAbilities::RemoveTemporary(const List<Ref<AbilityShortcut>>& list)
             any = true;
         }
     }
+    abilityList.EndRemovals();
     if (any) {
         MarkChanged();
     }

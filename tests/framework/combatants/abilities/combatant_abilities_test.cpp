@@ -364,6 +364,27 @@ TEST_F(CombatantAbilitiesTest, LearningManyAbilitiesOneByOneCostsInProportionToT
     EXPECT_EQ(Of(hero)->GetLearned(first + 2399)->Level(), 2);
 }
 
+TEST_F(CombatantAbilitiesTest, ClearingManyTemporaryAbilitiesCostsInProportionToThem) {
+    StartProject();
+    auto hero = Hero();
+    const int first = Qarn::Abilities()->data.Count();
+    const List<int> own = Ids(Of(hero)->GetAll());
+    int count = 0;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            SpellsUpTo(first + size);
+            count = size;
+            for (int i = 0; i < size; ++i) {
+                Of(hero)->AddTemporaryAbility(Make<AbilityShortcut>(first + i, 1, AbilityState::None), EndAfter::None,
+                                              0);
+            }
+        },
+        [&] { Of(hero)->ClearTemporaryAbilities(); });
+    EXPECT_LT(growth, 24) << "8 times the abilities";
+    EXPECT_EQ(Ids(Of(hero)->GetAll()), own);
+}
+
 TEST_F(CombatantAbilitiesTest, GroupTimestampsRiseWithinAFrame) {
     StartProject();
     auto hero = Hero();
