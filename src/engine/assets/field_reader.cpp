@@ -5,6 +5,7 @@
 #include "engine/assets/json_values.h"
 #include "engine/assets/storage_hooks.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "foundation/byte_order_mark.h"
 #include "foundation/spelling.h"
@@ -55,6 +56,17 @@ std::string NearestClassOf(const std::string& written, const ClassInfo& base) {
     const List<std::string> longer =
         names.Filter([&](const std::string& name) { return name.size() > written.size() && name.ends_with(written); });
     return longer.Count() == 1 ? "; did you mean \"" + longer[0] + "\"?" : "";
+}
+
+/// A text file saved by hand in another encoding than UTF-8 reads, but shows U+FFFD for each of its characters that
+/// is not ASCII; the first is told at its line and column.
+void WarnOfMalformedText(const AssetFile& file) {
+    const std::string_view bytes = WithoutByteOrderMark(file.Bytes());
+    if (const auto offset = Utf8::FirstMalformed(bytes)) {
+        const Utf8::LinePlace place = Utf8::PlaceOf(bytes, *offset);
+        LogWarning(Files::Shown(file.Path()) + ":" + ToString(place.line + 1) + ":" + ToString(place.column + 1) +
+                   ": " + Utf8::MalformedNamed(bytes, *offset, "texts are read"));
+    }
 }
 
 /// The text of a text file as its editor shows it. The editor may begin it with a byte-order mark, which it does not
@@ -159,7 +171,12 @@ std::string FieldReader::ReadText(const Json& json) {
     json.AllowOnly({"file"});
     const std::string path = json.At("file").Text();
     std::string text;
-    json.Blame([&] { library.Open(path, [&](const AssetFile& file) { text = AsWritten(file.Bytes()); }); });
+    json.Blame([&] {
+        library.Open(path, [&](const AssetFile& file) {
+            text = AsWritten(file.Bytes());
+            WarnOfMalformedText(file);
+        });
+    });
     return text;
 }
 

@@ -178,6 +178,28 @@ TEST_F(AssetsTest, ATextFileReadsAsItsEditorShowsIt) {
     EXPECT_EQ(read, written);
 }
 
+// One saved in Latin-1 reads, with U+FFFD for each character that is not ASCII, and the first is told at its place.
+TEST_F(AssetsTest, ATextFileSavedInAnotherEncodingThanUtf8IsToldAtItsFirstByteOfIt) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Gold\nf\xFCr dich",
+         "latin.txt:2:2: the byte FC is no UTF-8, as which texts are read; the file was most "
+         "likely saved in Latin-1 or Windows-1252, where FC is \"ü\": save it as UTF-8"},
+        {"\xEF\xBB\xBFGold\r\n\xE4", "latin.txt:2:1: the byte E4 is no UTF-8"},
+        {"Gold für dich", ""},
+    };
+    for (const auto& [bytes, told] : cases) {
+        WriteGameFile("latin.txt", bytes);
+        LoadScene(CofferWith(R"("packed": {"file": "latin.txt"})"));
+        const List<std::string> warnings = TestLog::TakeWarnings();
+        if (told.empty()) {
+            EXPECT_EQ(warnings, List<std::string>{}) << bytes;
+        } else {
+            ASSERT_EQ(warnings.Count(), 1) << bytes;
+            EXPECT_THAT(warnings[0], testing::StartsWith(told)) << bytes;
+        }
+    }
+}
+
 TEST_F(AssetsTest, AnInstanceHasItsOwnRecordsAndPartsButSharesAssets) {
     WriteGameFile("book.ledger", R"({"model": "chest.model"})");
     WriteGameFile("chest.model", R"({"children": [{"name": "Lid"}], "components": [
