@@ -146,7 +146,7 @@ private:
         const std::string name = Word("a key");
         const std::optional<KeyCode> key = KeyByName(name);
         if (!key) {
-            throw Error("unknown key \"" + name + "\"");
+            throw Error(NoKeyNamed(name));
         }
         return *key;
     }

@@ -1,5 +1,7 @@
 #include "engine/input/key_code.h"
 
+#include "foundation/spelling.h"
+
 namespace Engine {
 namespace {
 
@@ -46,6 +48,15 @@ std::optional<KeyCode> KeyByName(std::string_view name) {
     const std::string named = Text::ToLower(digit ? "Digit" + std::string(name) : std::string(name));
     const auto found = std::ranges::find(NamedKeys(), named, &NamedKey::name);
     return found == NamedKeys().end() ? std::nullopt : std::optional(found->key);
+}
+
+std::string NoKeyNamed(std::string_view name) {
+    List<std::string> names;
+    for (const NamedKey& named : NamedKeys()) {
+        names.Add(Foundation::EnumNameAmongNamed(named.key));
+    }
+    const auto nearest = NearestSpelling(name, names);
+    return "there is no key \"" + std::string(name) + "\"" + (nearest ? "; did you mean \"" + *nearest + "\"?" : "");
 }
 
 }  // namespace Engine

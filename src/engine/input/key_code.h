@@ -174,5 +174,8 @@ std::optional<int> MouseButtonOf(KeyCode key);
 
 /// The key with this enumerator's name, in any letter case; a digit may stand alone.
 std::optional<KeyCode> KeyByName(std::string_view name);
+/// What a message says of a name that `KeyByName` finds no key by: "there is no key \"Rigth\"; did you mean
+/// \"Right\"?".
+std::string NoKeyNamed(std::string_view name);
 
 }  // namespace Engine

@@ -51,7 +51,7 @@ List<T> ReadList(const Json& json, const std::string& key, T (*read)(const Json&
 KeyCode ReadKey(const Json& json) {
     const std::optional<KeyCode> key = KeyByName(json.Text());
     if (!key) {
-        json.Fail("there is no key \"" + json.Text() + "\"");
+        json.Fail(NoKeyNamed(json.Text()));
     }
     return *key;
 }

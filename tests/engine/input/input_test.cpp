@@ -201,7 +201,8 @@ TEST_F(InputTest, AScriptHandsItsCommandsForTheGameOverInTheirFramesWithTheirLin
 TEST_F(InputTest, AFaultyScriptIsRefusedWithItsLine) {
     for (const auto& [line, reason] :
          {std::pair("5 hop", "unknown command \"hop\""),
-          {"5 press Banana", "unknown key \"Banana\""},
+          {"5 press Banana", "there is no key \"Banana\""},
+          {"5 press Rigth", "there is no key \"Rigth\"; did you mean \"Right\"?"},
           {"soon press A", "\"soon\" is no time: a time is a frame, like 90, or seconds, like 1.5s"},
           {"press A", "\"press\" is no time: a time is a frame, like 90, or seconds, like 1.5s"},
           {"5 press A 1.5S", "\"1.5S\" is no time: a time is a frame, like 90, or seconds, like 1.5s"},

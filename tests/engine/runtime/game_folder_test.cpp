@@ -74,6 +74,8 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
         {scenes + R"("axis": [])", "axis: unknown key"},
         {scenes + R"("axes": [{"name": "A", "positive": ["Any"]}])",
          "game.json:1:88: axes \"A\", positive[0]: there is no key \"Any\""},
+        {scenes + R"("axes": [{"name": "A", "positive": ["Escap"]}])",
+         "positive[0]: there is no key \"Escap\"; did you mean \"Escape\"?"},
         {scenes + R"("axes": [{"name": "A", "source": "mind"}])", "expected one of keys, "},
         {scenes + R"("screen": {"width": 0})", "expected sides from 1"},
         {scenes + R"("models": {"maxNode": 1})", "maxNode: unknown key"},
