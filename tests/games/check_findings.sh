@@ -98,7 +98,7 @@ expect enum data/items.xml '4s/inventoryAddType="1"/inventoryAddType="AutoStack"
 expect enum-number data/items.xml '4s/inventoryAddType="1"/inventoryAddType="9"/' \
     '^\[warning\] data/items\.xml:4:7: data\[0\]\.inventoryAddType: "9" is no InventoryAddType; write one of its numbers \(0 Add, 1 AutoStack, 2 AutoSplit\)$' check
 expect unclosed data/items.xml '26d' \
-    "^\[error\] The data file 'items' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>\)$"
+    "^\[error\] The data file 'items' is damaged; the object at the damage keeps what comes before it, and what follows is not read as written\. \(data/items\.xml:26:6: the closing tag </targetChange> ends <0>, which opens at line 19, column 7: its own closing tag is most likely missing between the two\)$"
 expect untranslated data/items.xml '35,40d' \
     '^\[warning\] data/items\.xml:28:6: entry 0 \(Potion\): languageInfo has no text in Deutsch, which shows that of English$' check
 expect space-limit data/inventory_settings.xml '1s#<inventorySettings>#<inventorySettings><_bool limit="True" />#' \
