@@ -10,7 +10,7 @@ namespace Foundation {
 namespace {
 
 LogSink currentSink;
-std::array<int, 3> loggedCounts;
+std::array<int, EnumCount<LogLevel>()> loggedCounts;
 
 void WriteToStandardError(LogLevel level, std::string_view message) {
     static constexpr std::array kLabels{"info", "warning", "error"};

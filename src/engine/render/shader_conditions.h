@@ -50,7 +50,7 @@ private:
     std::unordered_map<std::string_view, Name> names;
     std::vector<Group> groups;
     /// The groups open in each kind of branch, by `Lines`.
-    std::array<int, 3> branches{};
+    std::array<int, EnumCount<Lines>()> branches{};
     std::size_t work;
 };
 

@@ -387,7 +387,7 @@ void CombatantObject::LookAt(const Vector3& position) {
 
 float CombatantObject::GetMoveSpeed(MoveSpeedType moveType) {
     const int index = static_cast<int>(moveType);
-    return index >= 0 && index < 3 ? moveSpeed[index] : 0.0f;
+    return index >= 0 && index < std::ssize(moveSpeed) ? moveSpeed[index] : 0.0f;
 }
 
 void CombatantObject::UpdateMoveSpeed() {
