@@ -16,6 +16,7 @@
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/settings/game_settings.h"
+#include "framework/settings/registries/attribute_registries.h"
 #include "framework/values/requirements/base_status_requirement_type.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
 #include "framework/values/requirements/status_requirement.h"
@@ -497,8 +498,8 @@ TEST_F(ValueChangeTest, AChangeRollsItsBlockBeforeItDrawsItsAmount) {
 
 TEST_F(ValueChangeTest, TheUsersCarriedAttackAttributesJoinTheChangesOwnByTheirUse) {
     attackAttributes.Add(Element("Second element"));
-    // Fire and water of the first attribute, then of the second.
-    for (auto [attribute, fire, water] : {std::tuple{0, 200.0f, 40.0f}, std::tuple{1, 300.0f, 25.0f}}) {
+    // Fire and water of the first attribute, then of the second; the target takes half of what water deals in both.
+    for (auto [attribute, fire, water] : {std::tuple{0, 200.0f, 50.0f}, std::tuple{1, 300.0f, 50.0f}}) {
         auto start = Make<DataObject>();
         start->Set("attributeID", attribute);
         start->Set("startValue", List<float>{fire, water});
@@ -519,25 +520,26 @@ TEST_F(ValueChangeTest, TheUsersCarriedAttackAttributesJoinTheChangesOwnByTheirU
         EffectAttributeUseType use;
         List<int> carried;
         int amount;
-        std::string dominant;
+        /// The attribute and the sub-attribute that weighed most.
+        int attribute, sub;
     };
     // The change's own selection is fire of the first attribute alone.
-    for (const auto& [use, carried, amount, dominant] : {
-             Case{EffectAttributeUseType::None, {0, -1}, 200, "Fire"},
-             // Only the second attribute, which the change leaves open, takes the water: 200 % and 25 %.
-             Case{EffectAttributeUseType::Add, {0, 1}, 50, "Fire"},
+    for (const auto& [use, carried, amount, attribute, sub] : {
+             Case{EffectAttributeUseType::None, {0, -1}, 200, 0, 0},
+             // Only the second attribute, which the change leaves open, takes the water: 200 % and 50 %, the higher
+             // of which weighs most.
+             Case{EffectAttributeUseType::Add, {0, 1}, 100, 0, 0},
              // Only the first attribute, which the change names, takes it.
-             Case{EffectAttributeUseType::Replace, {1, -1}, 40, "Water"},
-             // 40 % and 25 % of 100; the higher of the two weighs most.
-             Case{EffectAttributeUseType::AddReplace, {1, 1}, 10, "Water"},
+             Case{EffectAttributeUseType::Replace, {1, -1}, 50, 0, 1},
+             // 50 % twice; of two equal values the first weighs most.
+             Case{EffectAttributeUseType::AddReplace, {1, 1}, 25, 0, 1},
          }) {
         auto change = FireChange(SimpleOperator::Sub, kHealth, 100, AttributeCalculationType::Continuously);
         change->attributeChanges->useEffectAttributes = use;
         EXPECT_EQ(change->attributeChanges->GetAttackAttributes(user), carried) << EnumName(use);
         auto source = Make<StatusValueChangeSource>(Ref<IStatusValueChangeSource>(), user);
         EXPECT_EQ(change->GetChange(user, target, 1.0f, 1.0f, {}, {}, source, false), amount) << EnumName(use);
-        ASSERT_TRUE(source->attackAttribute) << EnumName(use);
-        EXPECT_EQ(source->attackAttribute->GetName(), dominant) << EnumName(use);
+        EXPECT_EQ(source->attackAttribute, Qarn::AttackAttributes()->Get(attribute)->attribute[sub]) << EnumName(use);
     }
 }
 
