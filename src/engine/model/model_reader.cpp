@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <deque>
+#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -1323,11 +1324,12 @@ private:
         // A transform's own set stands in place of the texture's.
         const Json& named = transform && transform->Find("texCoord") ? *transform : info;
         CheckUvSet(named);
-        textured.back() = true;
         material->SetTexture(slot.texture, TextureAt(info.At("index"), srgb));
-        if (NonNegative(named, "texCoord") == 1) {
+        const bool second = NonNegative(named, "texCoord") == 1;
+        if (second) {
             material->SetInt(slot.uv, 1);
         }
+        uvSetsRead.back()[second] = true;
         if (transform) {
             ReadTextureTransform(*transform, material, slot);
         }
@@ -1364,7 +1366,7 @@ private:
         static const TextureSlot kOcclusionSlot{kOcclusionMap, kOcclusionMapUv, kOcclusionMapUvU, kOcclusionMapUvV};
         static const TextureSlot kEmissionSlot{kEmissionMap, kEmissionMapUv, kEmissionMapUvU, kEmissionMapUvV};
         for (const Json& json : ListAt("materials")) {
-            textured.push_back(false);
+            uvSetsRead.emplace_back();
             Ref<Material> material = Make<Material>();
             std::string name;
             json.Read("name", name);
@@ -1462,10 +1464,11 @@ private:
         }
     }
 
-    void AddVertices(const Json& where, std::int64_t count) {
+    /// `counting` says what the count holds besides the file's own, where it holds more.
+    void AddVertices(const Json& where, std::int64_t count, const std::string& counting = "") {
         totalVertices += count;
         if (totalVertices > limits.maxVertices) {
-            where.Fail("the meshes have more than the limit of " + Count(limits.maxVertices, "vertices"));
+            where.Fail("the meshes have more than the limit of " + Count(limits.maxVertices, "vertices") + counting);
         }
     }
 
@@ -1609,10 +1612,13 @@ private:
         }
         if (const auto material = OptionalIndex(json, "material", model.materials.Count(), "material")) {
             primitive.material = *material;
-            if (textured[*material] && !attributes.Find("TEXCOORD_0")) {
-                Warn(json.At("material"),
-                     "the material's textures read texture coordinates that the primitive does not have, so each "
-                     "shows one colour, its picture's at its corner");
+            for (int set = 0; set < kReadUvSets; ++set) {
+                if (uvSetsRead[*material][set] && !attributes.Find("TEXCOORD_" + std::to_string(set))) {
+                    Warn(json.At("material"), "the material's textures read the texture coordinates TEXCOORD_" +
+                                                  std::to_string(set) +
+                                                  ", which the primitive does not have, so each shows one colour, its "
+                                                  "picture's at its corner");
+                }
             }
         }
         if (primitive.tangents.empty() && primitive.material >= 0 && model.materials[primitive.material]->normalMap) {
@@ -1980,35 +1986,72 @@ private:
     }
 
     /// A mesh that brings no normals is lit flat, as the format has it: each triangle's corners face its way. A vertex
-    /// that triangles facing other ways share is copied for each of them, with all that it has. Tangents that the file
-    /// gives are left out, as the format says, since they go with normals that it does not give.
+    /// that triangles facing other ways share is copied for each other way, with all that it has, and the triangles of
+    /// one way share one, as those of a flat quad do. Tangents that the file gives are left out, as the format says,
+    /// since they go with normals that it does not give.
     void Facet(const Json& where, ModelPrimitive& primitive) {
         primitive.tangents.clear();
         for (ModelMorphTarget& target : primitive.targets) {
             target.tangents.clear();
         }
-        const std::size_t count = primitive.positions.size();
-        primitive.normals.assign(count, Vector3::Zero());
-        std::vector<bool> facing(count);
-        for (std::size_t i = 0; i + 2 < primitive.indices.size(); i += 3) {
-            const Vector3 normal = FaceNormal(primitive, i);
-            for (std::size_t corner = i; corner < i + 3; ++corner) {
-                const std::uint32_t vertex = primitive.indices[corner];
-                if (!facing[vertex]) {
-                    facing[vertex] = true;
-                    primitive.normals[vertex] = normal;
-                } else if (primitive.normals[vertex] != normal) {
-                    AddVertices(where, 1 + static_cast<std::int64_t>(primitive.targets.size()));
-                    primitive.indices[corner] = CopyVertex(primitive, vertex);
-                    primitive.normals.back() = normal;
-                }
-            }
+        std::vector<std::uint32_t>& indices = primitive.indices;
+        const std::size_t count = primitive.positions.size(), corners = indices.size() / 3 * 3;
+        std::vector<Vector3> faces(corners / 3);
+        for (std::size_t i = 0; i < corners; i += 3) {
+            faces[i / 3] = FaceNormal(primitive, i);
         }
+        primitive.normals.assign(count, Vector3::Up());
+        CornersOfVertices around(indices, count);
+        // Those of one way side by side, in the order of the triangles.
+        const auto way = [&](std::uint32_t corner) { return std::pair(WayOf(faces[corner / 3]), corner); };
         for (std::size_t vertex = 0; vertex < count; ++vertex) {
-            if (!facing[vertex]) {
-                primitive.normals[vertex] = Vector3::Up();
+            const std::span<std::uint32_t> its = around.Of(vertex);
+            std::ranges::sort(its, {}, way);
+            std::uint32_t shown = static_cast<std::uint32_t>(vertex);
+            for (std::size_t k = 0; k < its.size(); ++k) {
+                const Vector3 face = faces[its[k] / 3];
+                if (k == 0) {
+                    primitive.normals[vertex] = face;
+                } else if (way(its[k]).first != way(its[k - 1]).first) {
+                    AddVertices(where, 1 + static_cast<std::int64_t>(primitive.targets.size()),
+                                ", with the copies of those that a mesh without normals is lit flat by");
+                    shown = CopyVertex(primitive, static_cast<std::uint32_t>(vertex));
+                    primitive.normals.back() = face;
+                }
+                indices[its[k]] = shown;
             }
         }
+    }
+
+    /// The corners of whole triangles that each vertex has, side by side in the order of the triangles.
+    class CornersOfVertices {
+    public:
+        CornersOfVertices(const std::vector<std::uint32_t>& indices, std::size_t vertices)
+            : first(vertices + 1), corners(indices.size() / 3 * 3) {
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                ++first[indices[corner] + 1];
+            }
+            std::partial_sum(first.begin(), first.end(), first.begin());
+            std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
+            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+                corners[next[indices[corner]]++] = static_cast<std::uint32_t>(corner);
+            }
+        }
+
+        std::span<std::uint32_t> Of(std::size_t vertex) {
+            return {corners.data() + first[vertex], corners.data() + first[vertex + 1]};
+        }
+
+    private:
+        std::vector<std::uint32_t> first;
+        std::vector<std::uint32_t> corners;
+    };
+
+    /// A face's way, rounded to a hundred-thousandth or so, so that the triangles of one flat face, whose normals the
+    /// rounding of their corners tells apart in the last places, face one.
+    static std::array<long, 3> WayOf(const Vector3& normal) {
+        constexpr float kSteps = 1 << 16;
+        return {std::lround(normal.x * kSteps), std::lround(normal.y * kSteps), std::lround(normal.z * kSteps)};
     }
 
     /// Of the triangle whose corners start at `first`, which run clockwise; up for one without an area.
@@ -2338,8 +2381,8 @@ private:
     std::vector<SparseCopy> sparseCopies;
     /// For each mesh, one more than the highest joint that its vertices name, or 0 for none.
     std::vector<int> jointsNamed;
-    /// For each material, whether a texture of it reads texture coordinates.
-    std::vector<bool> textured;
+    /// For each material, whether a texture of it reads each set of texture coordinates that is drawn.
+    std::vector<std::array<bool, kReadUvSets>> uvSetsRead;
     /// Whether the file declares that its vertices may be stored as small whole numbers.
     bool quantized = false;
     std::int64_t totalBytes = 0, totalVertices = 0, totalIndices = 0, totalKeys = 0, totalPixels = 0;

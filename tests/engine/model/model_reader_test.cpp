@@ -185,8 +185,17 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
         {{{material, R"("baseColorTexture": {"index": 0}, "metallicFactor": 0,)"},
           {R"("scene": 0,)", textures},
           {R"("TEXCOORD_0": 1, )", ""}},
-         {"meshes[0].primitives[0].material: the material's textures read texture coordinates that the primitive does "
-          "not have, so each shows one colour, its picture's at its corner"}},
+         {"meshes[0].primitives[0].material: the material's textures read the texture coordinates TEXCOORD_0, which "
+          "the primitive does not have, so each shows one colour, its picture's at its corner"}},
+        // A texture of the second set is told of where the primitive lacks that set, and not where it has it alone.
+        {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 1}, "metallicFactor": 0,)"},
+          {R"("scene": 0,)", textures}},
+         {"meshes[0].primitives[0].material: the material's textures read the texture coordinates TEXCOORD_1, which "
+          "the primitive does not have, so each shows one colour, its picture's at its corner"}},
+        {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 1}, "metallicFactor": 0,)"},
+          {R"("scene": 0,)", textures},
+          {R"("TEXCOORD_0": 1, )", R"("TEXCOORD_1": 1, )"}},
+         {}},
         {{{material, R"("baseColorTexture": {"index": 0, "texCoord": 0, "extensions": {"KHR_texture_transform": )"
                      R"({"texCoord": 2, "scale": [2, 2]}}}, "metallicFactor": 0,)"},
           {R"("scene": 0,)", textures},
@@ -837,8 +846,8 @@ TEST_F(ModelReaderTest, AMeshWithoutNormalsFacesEachTriangleItsWayCopyingOnlyThe
             EXPECT_GT(Vector3::Dot(bare.normals[bare.indices[i + k]], face.Normalized()), 0.9999f) << i + k;
         }
     }
-    EXPECT_GT(bare.VertexCount(), smooth.VertexCount());
-    EXPECT_LT(bare.VertexCount(), static_cast<int>(bare.indices.size())) << "a quad's two triangles share theirs";
+    // The tool's flat ball parts its vertices where the faces turn, and each quad's two triangles share theirs.
+    EXPECT_EQ(bare.VertexCount(), primitiveOf("Faceted").VertexCount());
 
     // The copies count as vertices of the file.
     ModelLimits limits;
@@ -848,7 +857,38 @@ TEST_F(ModelReaderTest, AMeshWithoutNormalsFacesEachTriangleItsWayCopyingOnlyThe
     }
     EXPECT_EQ(ErrorOf([&] { Read(file, limits); }), "");
     --limits.maxVertices;
-    EXPECT_THAT(ErrorOf([&] { Read(file, limits); }), testing::HasSubstr("more than the limit of"));
+    EXPECT_THAT(ErrorOf([&] { Read(file, limits); }),
+                testing::HasSubstr("more than the limit of " + std::to_string(limits.maxVertices) +
+                                   " vertices, with the copies of those that a mesh without normals is lit flat by"));
+}
+
+TEST_F(ModelReaderTest, AMeshWithoutNormalsIsLitFlatInTimeInProportionToItsCornersWhereOneVertexHasThemAll) {
+    // A fan of triangles around its first vertex, each facing its own way, so that the vertex is copied for each, and
+    // each of the others for the second triangle that it has.
+    ModelTestFile file;
+    int vertices = 0;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            std::vector<Vector3> positions{{0, 1, 0}};
+            for (int i = 0; i <= size; ++i) {
+                const float turn = 6.0f * static_cast<float>(i) / static_cast<float>(size);
+                positions.emplace_back(std::cos(turn), 0, std::sin(turn));
+            }
+            vertices = static_cast<int>(positions.size());
+            file.buffer.assign(reinterpret_cast<const char*>(positions.data()), positions.size() * sizeof(Vector3));
+            const std::string bytes = std::to_string(file.buffer.size());
+            file.text =
+                R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" + bytes +
+                R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" + bytes +
+                R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" +
+                std::to_string(positions.size()) +
+                R"(, "type": "VEC3"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "mode": 6}]}]})";
+        },
+        [&] { Read(file.Binary()); });
+    const ModelPrimitive& fan = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
+    EXPECT_EQ(fan.VertexCount(), 3 * (vertices - 2)) << "no two triangles face one way";
+    EXPECT_LT(growth, 24) << "8 times the corners";
 }
 
 TEST_F(ModelReaderTest, EachNormalIsMadeAsNormalizingItsVectorMirroredMakesIt) {
