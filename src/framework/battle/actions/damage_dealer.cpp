@@ -337,7 +337,9 @@ void DamageDealer::TraceMiss(Ref<WorldObject> object, Ref<DamageZone> zone) {
         reason =
             "it has no damage zone; its parent \"" + above->Object()->Name() + "\" has one, and zoneFromParent is off";
     } else {
-        reason = "no damage zone is on it, nor on its combatant's model";
+        // Neither below nor above has one, whatever the dealer looks in; one on another part of the model, as on a
+        // sibling, is never looked for.
+        reason = "no damage zone is on it, its children or its parents";
     }
     PlayTrace::Write("damage dealer \"" + Object()->Name() + "\" of \"" +
                      (combatant ? combatant->GetName() : std::string()) + "\": touches \"" + object->Name() +

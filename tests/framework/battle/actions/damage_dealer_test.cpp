@@ -112,16 +112,20 @@ TEST_F(DamageDealerTest, ADealerNeverHitsItsOwnCombatantAndDestroysItselfOnAnyMa
 }
 
 /// Traced, a dealer that touches a combatant's object and hits nothing says why, once for each object until it is
-/// activated again; touching what is no combatant's, or an ally, says nothing.
+/// activated again; touching what is no combatant's, or an ally, says nothing. A zone elsewhere on the model, where the
+/// dealer never looks, is not taken for one of the places it names.
 TEST_F(DamageDealerTest, TheTraceTellsWhyATouchOfACombatantHitsNothing) {
     const auto wolf = wolves[0]->WorldObject();
     auto pelt = Make<WorldObject>("Pelt");
     pelt->GetTransform()->SetParent(wolf->GetTransform(), /*keepWorldPose=*/false);
+    auto flank = Make<WorldObject>("Flank");
+    flank->GetTransform()->SetParent(wolf->GetTransform(), /*keepWorldPose=*/false);
     auto rock = Make<WorldObject>("Rock");
     auto ally = heroes[1]->WorldObject();
     const std::string of = "trace damage dealer \"_Blade\" of \"" + heroes[0]->GetName() + "\": touches \"";
     const std::string wolfName = wolves[0]->GetName();
-    enum class Zone { OnWolf, OnChild, OnChildFound, None, Untargetable, OfNobody };
+    const std::string noZone = "\" and hits nothing, since no damage zone is on it, its children or its parents";
+    enum class Zone { OnWolf, OnWolfFound, OnChild, OnChildFound, OnFlank, None, Untargetable, OfNobody };
     struct Case {
         Zone zone;
         Ref<WorldObject> touched;
@@ -129,17 +133,19 @@ TEST_F(DamageDealerTest, TheTraceTellsWhyATouchOfACombatantHitsNothing) {
     };
     const Case cases[] = {
         {Zone::OnWolf, wolf, {}},
-        {Zone::None,
-         wolf,
-         {of + wolf->Name() +
-          "\" and hits nothing, since no damage zone is on it, nor on its "
-          "combatant's model"}},
+        {Zone::None, wolf, {of + wolf->Name() + noZone}},
         {Zone::OnChild,
          wolf,
          {of + wolf->Name() +
           "\" and hits nothing, since it has no damage zone; its child "
           "\"Pelt\" has one, and zoneFromChildren is off"}},
         {Zone::OnChildFound, wolf, {}},
+        {Zone::OnWolf,
+         pelt,
+         {of + "Pelt\" and hits nothing, since it has no damage zone; its parent \"" + wolf->Name() +
+          "\" has one, and zoneFromParent is off"}},
+        {Zone::OnWolfFound, pelt, {}},
+        {Zone::OnFlank, pelt, {of + "Pelt" + noZone}},
         {Zone::Untargetable,
          wolf,
          {of + wolf->Name() + "\" and hits nothing, since the action may not target \"" + wolfName + "\""}},
@@ -152,15 +158,18 @@ TEST_F(DamageDealerTest, TheTraceTellsWhyATouchOfACombatantHitsNothing) {
         {Zone::None, ally, {}},
     };
     for (const auto& [zone, touched, told] : cases) {
-        for (auto object : {wolf, pelt}) {
+        for (auto object : {wolf, pelt, flank}) {
             if (auto present = object->GetComponent<DamageZone>()) {
                 DestroyNow(present);
             }
         }
         action->untargetable.Clear();
         blade->zoneFromChildren = zone == Zone::OnChildFound;
+        blade->zoneFromParent = zone == Zone::OnWolfFound;
         if (zone == Zone::OnChild || zone == Zone::OnChildFound) {
             pelt->AddComponent<DamageZone>()->SetCombatant(wolves[0]);
+        } else if (zone == Zone::OnFlank) {
+            flank->AddComponent<DamageZone>()->SetCombatant(wolves[0]);
         } else if (zone != Zone::None) {
             auto added = wolf->AddComponent<DamageZone>();
             added->SetCombatant(zone == Zone::OfNobody ? nullptr : wolves[0]);
