@@ -118,10 +118,17 @@ void SoundChannel::TraceOutOfReach(Ref<AudioClip> clip, const std::string& where
     if (source.Attenuation(distance) > 0) {
         return;
     }
-    PlayTrace::Write("sound \"" + clip->Name() + "\" " + where + ": is not heard, since it plays " +
+    // Nothing is left beyond minDistance under the Logarithmic rolloff only where it is 0 or less; under the Linear,
+    // beyond the farther of the two.
+    const bool linear = source.rolloff == AudioRolloff::Linear;
+    const bool byMinimum = !linear || source.minDistance > source.maxDistance;
+    const std::string reach =
+        byMinimum ? "minDistance " + ToString(source.minDistance) : "maxDistance " + ToString(source.maxDistance);
+    // The source or the listener may come nearer while it plays, as a looping clip goes on.
+    PlayTrace::Write("sound \"" + clip->Name() + "\" " + where + ": is not heard as it starts, since it plays " +
                      ToString(distance) + " units from where it is heard (\"" + ears->Object()->Name() +
-                     "\"), and its audio source's Linear rolloff reaches no farther than its maxDistance " +
-                     ToString(source.maxDistance));
+                     "\"), and its audio source's " + (linear ? "Linear" : "Logarithmic") +
+                     " rolloff reaches no farther than its " + reach);
 }
 
 void SoundChannel::Register(Ref<AudioSource> sceneSource) {

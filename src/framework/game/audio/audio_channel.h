@@ -47,7 +47,7 @@ public:
     /// Tells the play trace that a sound played `where` is not heard, with the volumes that make it play at 0.
     static void TraceUnheard(Ref<AudioClip> clip, const std::string& where, float clipVolume, float channelVolume);
     /// Tells the play trace that a sound played on a scene's source is not heard, since the source is heard wholly
-    /// from where it is and the listener is beyond its reach.
+    /// from where it is and the listener is beyond its reach as it starts.
     static void TraceOutOfReach(Ref<AudioClip> clip, const std::string& where, const AudioSource& source);
     void Register(Ref<AudioSource> sceneSource);
     void Unregister(Ref<AudioSource> sceneSource);

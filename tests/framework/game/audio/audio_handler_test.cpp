@@ -200,34 +200,52 @@ TEST_F(AudioHandlerTest, TheTraceSaysWhyASoundIsNotHeard) {
 }
 
 /// Traced, a sound played on a scene's source that is heard wholly from its place says so when the listener is beyond
-/// the reach of its Linear rolloff, whichever way it is played; one that still reaches the listener, however faintly,
-/// says nothing.
+/// the reach of its rolloff, whichever way it is played, naming the distance that bounds the reach: the Linear
+/// rolloff's maxDistance, or its minDistance where that is the farther, and the Logarithmic rolloff's minDistance where
+/// that is 0. One that still reaches the listener, however faintly, says nothing.
 TEST_F(AudioHandlerTest, TheTraceSaysWhenASoundPlaysTooFarFromTheListenerToBeHeard) {
     StartWith(1, 1);
     auto clip = AudioClip::Silence(0.1f);
     clip->SetName("Howl");
     auto ears = Spawn<AudioListener>({0, 0, 0});
     ears->Object()->SetName("Ears");
-    const std::string beyond =
-        ": is not heard, since it plays 10 units from where it is heard (\"Ears\"), and its audio "
-        "source's Linear rolloff reaches no farther than its maxDistance 5";
+    const auto beyond = [](const std::string& reach) {
+        return ": is not heard as it starts, since it plays 10 units from where it is heard (\"Ears\"), and its audio "
+               "source's " +
+               reach;
+    };
+    const std::string linear = beyond("Linear rolloff reaches no farther than its maxDistance 5");
     enum class Way { Channel, Object, Source };
     struct Case {
         float spatialBlend;
         AudioRolloff rolloff;
+        float minDistance;
         float maxDistance;
         Way way;
         List<std::string> told;
     };
     const Case cases[] = {
-        {1, AudioRolloff::Linear, 5, Way::Channel, {"trace sound \"Howl\" at \"Den\" on sound channel 0" + beyond}},
-        {1, AudioRolloff::Linear, 5, Way::Object, {"trace sound \"Howl\" at \"Den\"" + beyond}},
-        {1, AudioRolloff::Linear, 5, Way::Source, {"trace sound \"Howl\" at \"Den\"" + beyond}},
-        {1, AudioRolloff::Linear, 20, Way::Channel, {}},
-        {1, AudioRolloff::Logarithmic, 5, Way::Channel, {}},
-        {0.5f, AudioRolloff::Linear, 5, Way::Channel, {}},
+        {1, AudioRolloff::Linear, 1, 5, Way::Channel, {"trace sound \"Howl\" at \"Den\" on sound channel 0" + linear}},
+        {1, AudioRolloff::Linear, 1, 5, Way::Object, {"trace sound \"Howl\" at \"Den\"" + linear}},
+        {1, AudioRolloff::Linear, 1, 5, Way::Source, {"trace sound \"Howl\" at \"Den\"" + linear}},
+        {1,
+         AudioRolloff::Linear,
+         8,
+         5,
+         Way::Object,
+         {"trace sound \"Howl\" at \"Den\"" + beyond("Linear rolloff reaches no farther than its minDistance 8")}},
+        {1,
+         AudioRolloff::Logarithmic,
+         0,
+         5,
+         Way::Object,
+         {"trace sound \"Howl\" at \"Den\"" + beyond("Logarithmic rolloff reaches no farther than its minDistance 0")}},
+        {1, AudioRolloff::Linear, 12, 5, Way::Channel, {}},
+        {1, AudioRolloff::Linear, 1, 20, Way::Channel, {}},
+        {1, AudioRolloff::Logarithmic, 1, 5, Way::Channel, {}},
+        {0.5f, AudioRolloff::Linear, 1, 5, Way::Channel, {}},
     };
-    for (const auto& [spatialBlend, rolloff, maxDistance, way, told] : cases) {
+    for (const auto& [spatialBlend, rolloff, minDistance, maxDistance, way, told] : cases) {
         auto den = NewObject("Den", {0, 0, 10});
         auto source = den->AddComponent<AudioSource>();
         if (way == Way::Channel) {
@@ -235,6 +253,7 @@ TEST_F(AudioHandlerTest, TheTraceSaysWhenASoundPlaysTooFarFromTheListenerToBeHea
         }
         source->spatialBlend = spatialBlend;
         source->rolloff = rolloff;
+        source->minDistance = minDistance;
         source->maxDistance = maxDistance;
         PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
         if (way == Way::Source) {
@@ -243,8 +262,8 @@ TEST_F(AudioHandlerTest, TheTraceSaysWhenASoundPlaysTooFarFromTheListenerToBeHea
             EXPECT_TRUE(ComponentHelper::PlayOneShot(den, clip, 1));
         }
         PlayTrace::Set(false, false);
-        EXPECT_EQ(TestLog::TakeInfos(), told)
-            << spatialBlend << " " << static_cast<int>(rolloff) << " " << maxDistance << " " << static_cast<int>(way);
+        EXPECT_EQ(TestLog::TakeInfos(), told) << spatialBlend << " " << static_cast<int>(rolloff) << " " << minDistance
+                                              << " " << maxDistance << " " << static_cast<int>(way);
         DestroyNow(den);
     }
 }
