@@ -56,8 +56,17 @@ void AnimationHelper::TellOfMissingState(const Ref<Animator>& animator, const st
     if (!animator || !animator->FirstAskOfMissingState(stateName, layer)) {
         return;
     }
+    const std::string deed = "playing the animator's state \"" + stateName + "\"";
+    const auto& graph = animator->graph;
     List<std::string> names;
-    if (const auto& graph = animator->graph) {
+    if (graph && layer != Animator::kAnyLayer && !graph->layers.HasIndex(layer)) {
+        for (const auto& present : graph->layers) {
+            names.Add(present->name);
+        }
+        TellOfLack(animator, deed, "layer " + ToString(layer), names);
+        return;
+    }
+    if (graph) {
         for (int i = 0; i < graph->layers.Count(); ++i) {
             if (layer == Animator::kAnyLayer || layer == i) {
                 for (const auto& state : graph->layers[i]->states) {
@@ -66,7 +75,7 @@ void AnimationHelper::TellOfMissingState(const Ref<Animator>& animator, const st
             }
         }
     }
-    TellOfLack(animator, "playing the animator's state \"" + stateName + "\"",
+    TellOfLack(animator, deed,
                "state of that name" + (layer == Animator::kAnyLayer ? "" : " on its layer " + ToString(layer)), names);
 }
 

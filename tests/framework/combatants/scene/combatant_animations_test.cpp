@@ -246,31 +246,41 @@ TEST_F(CombatantAnimationsTest, AModelsAnimatorWalksByTheSpeedItIsFedAndPlaysATy
 
 /// Traced, a parameter that an animation setting sets, or a state that it plays, by a name its model's animator does
 /// not have says so, once for the animator and the name: the speed fed each frame, a type's play parameter, a rotation
-/// fed each frame and a type's state.
+/// fed each frame and a type's state, and a state on a layer that the graph lacks.
 TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterOrStateThatTheAnimatorDoesNotHave) {
     struct Case {
         const char* fed;
         const char* played;
         const char* turned;
         const char* state;
+        int layer;
         List<std::string> told;
     };
     const std::string of = "trace animation of \"" + Kind()->GetName() + "\": setting the animator's parameter \"";
     const std::string since = "\" does nothing, since its graph has no parameter of that name (it has \"speed\")";
     const Case cases[] = {
-        {"speed", "speed", "", "run state", {}},
-        {"Speed", "speed", "", "run state", {of + "Speed" + since}},
-        {"speed", "jump", "", "run state", {of + "jump" + since}},
-        {"speed", "speed", "turn", "run state", {of + "turn" + since}},
+        {"speed", "speed", "", "run state", 0, {}},
+        {"Speed", "speed", "", "run state", 0, {of + "Speed" + since}},
+        {"speed", "jump", "", "run state", 0, {of + "jump" + since}},
+        {"speed", "speed", "turn", "run state", 0, {of + "turn" + since}},
+        {"speed",
+         "speed",
+         "",
+         "run state",
+         1,
+         {"trace animation of \"" + Kind()->GetName() +
+          "\": playing the animator's state \"run state\" does nothing, since its graph has no layer 1 (it has \"Base "
+          "Layer\")"}},
         {"speed",
          "speed",
          "",
          "Run state",
+         0,
          {"trace animation of \"" + Kind()->GetName() +
           "\": playing the animator's state \"Run state\" does nothing, since its graph has no state of that name on "
           "its layer 0 (it has \"idle state\", \"walk state\", \"run state\")"}},
     };
-    for (const auto& [fed, played, turned, state, told] : cases) {
+    for (const auto& [fed, played, turned, state, layer, told] : cases) {
         body = WorldObject::CreateModel("Body");
         Kind()->model->model->Set(body);
         body->AddComponent<Animator>()->graph = WalkingGraph();
@@ -285,6 +295,7 @@ TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterOrStateThatTheAnima
         auto run = Make<StateMachineAnimation>();
         run->typeID = Qarn::AnimationTypes()->runID;
         run->name = state;
+        run->layer = layer;
         run->playMode = StateMachinePlayMode::CrossFade;
         auto parameter = Make<StateMachineParameter>();
         parameter->name = played;
@@ -308,7 +319,7 @@ TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterOrStateThatTheAnima
                 lines.Add(line);
             }
         }
-        EXPECT_EQ(lines, told) << fed << " " << played << " " << turned << " " << state;
+        EXPECT_EQ(lines, told) << fed << " " << played << " " << turned << " " << state << " " << layer;
         DestroyNow(stranger->WorldObject());
     }
 }
