@@ -34,7 +34,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
                    "and each shop offer listed inactive or not bought, each status effect cast that does not take hold "
                    "and each loot that drops nothing, each craft that makes nothing, each weapon or armour not put on, "
                    "each object removed for its conditions, each sound or music not heard and each animation not "
-                   "played or animator parameter that its graph lacks, each spawn point that is not there, each "
+                   "played or animator parameter or state its graph lacks, each spawn point that is not there, each "
                    "camera with nothing to follow and each damage dealer that hits nothing, and why, with the variable "
                    "test that failed, and what each quest task counts and why it "
                    "does not count or finish (events), each battle AI step and what came of it or why not, why a "
