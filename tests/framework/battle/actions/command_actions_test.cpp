@@ -126,15 +126,21 @@ TEST_F(ActionsTest, ACommandShortcutBecomesItsActionWithoutTargetsOrChecks) {
         Ref<IShortcut> shortcut;
         ActionType type;
     };
+    // Nothing is checked: a user that can no longer act gets its action all the same.
+    auto dead = wolves[0];
+    dead->Status()->SetDeathState(CombatantDeathState::Dead);
     for (const auto& [shortcut, type] :
          {Case{Make<DefendShortcut>(), ActionType::Defend}, Case{Make<EscapeShortcut>(), ActionType::Escape},
           Case{Make<NoneShortcut>(), ActionType::None}}) {
-        auto action = ActionSelection::ToAction(wolves[0], shortcut);
+        auto action = ActionSelection::ToAction(dead, shortcut);
         ASSERT_TRUE(action) << EnumName(type);
         EXPECT_TRUE(action->IsType(type));
-        EXPECT_EQ(action->User(), wolves[0]);
+        EXPECT_EQ(action->User(), dead);
+        EXPECT_EQ(action->target, List<Ref<Combatant>>{dead}) << "its kind targets the user alone";
     }
-    EXPECT_TRUE(ActionSelection::ToAction(wolves[0], {}).IsNull());
+    EXPECT_FALSE(ActionSelection::ToAction(dead, Make<NoneShortcut>())->CanUse())
+        << "the none action is not the silent one, which a dead user may still use";
+    EXPECT_TRUE(ActionSelection::ToAction(dead, {}).IsNull());
     auto selection = Make<ActionSelection>();
     selection->type = ActionSelectType::Escape;
     EXPECT_EQ(selection->GetInfoText(), "Escape");
