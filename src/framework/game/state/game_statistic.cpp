@@ -101,6 +101,19 @@ consteval bool KeysEachTypeOnce() {
 }
 static_assert(KeysEachTypeOnce());
 
+/// Whether no two types share a save key, so that none is read back into another.
+consteval bool KeysDiffer() {
+    for (auto first = std::begin(kKeys); first != std::end(kKeys); ++first) {
+        for (auto second = first + 1; second != std::end(kKeys); ++second) {
+            if (first->second == second->second) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(KeysDiffer());
+
 /// The per-id list of a created or gained thing's kind; currencies have none.
 std::optional<Type> PerIDType(ItemDropType kind, bool gained) {
     switch (kind) {
