@@ -4,11 +4,10 @@ namespace QarnFramework {
 
 namespace {
 
-/// Whether the enumeration names the number: the compiler spells one without a name as a cast, "(QarnDataType)82".
+/// Whether the enumeration names the number, which the compiler spells without a name as a cast, "(QarnDataType)82".
 template <QarnDataType Type>
 consteval bool IsNamed() {
-    const std::string_view signature = Foundation::Detail::SignatureWith<Type>();
-    return signature[signature.rfind("= ") + 2] != '(';
+    return Foundation::Detail::NamesItsEnumerator(Foundation::Detail::SignatureWith<Type>());
 }
 
 // The names and the registries' look-ups by data type end where `NamedNumbers` ends.
