@@ -126,6 +126,10 @@ FieldMark Marks::IdBy(std::string_view typeField) {
     return {.kind = FieldMark::Kind::IdBy, .field = typeField};
 }
 
+FieldMark Marks::SubIdBy(std::string_view typeField, std::string_view entryField) {
+    return {.kind = FieldMark::Kind::SubId, .field = entryField, .typeField = typeField};
+}
+
 FieldMark Marks::DropWithBy(std::string_view typeField, std::string_view field, int keep) {
     return {.kind = FieldMark::Kind::DropWith, .field = field, .typeField = typeField, .keep = keep};
 }

@@ -15,7 +15,7 @@ struct FieldMark {
     int dataType = 0;
     /// The other field that the mark names.
     std::string_view field = {};
-    /// `DropWithBy`: the element's field that selects the registry.
+    /// `DropWithBy`: the element's field that selects the registry; `SubIdBy`: the field that selects the entry's.
     std::string_view typeField = {};
     /// `Per`, `DropWith`: a list of this length or less loses no element.
     int keep = 0;
@@ -38,6 +38,9 @@ FieldMark IdBy(std::string_view typeField);
 FieldMark SubId(auto dataType, std::string_view entryField) {
     return {.kind = FieldMark::Kind::SubId, .dataType = static_cast<int>(dataType), .field = entryField};
 }
+
+/// The same, where the field `typeField` selects the registry of that entry.
+FieldMark SubIdBy(std::string_view typeField, std::string_view entryField);
 
 /// A list with one element for each entry of that registry.
 FieldMark Per(auto dataType, const Value& added = {}, int keep = 0) {

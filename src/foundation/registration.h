@@ -163,8 +163,8 @@ private:                                                                \
 #define QARN_STORED_WITH(field, ...)                                                                                  \
     do {                                                                                                              \
         using ::Foundation::Marks::Id, ::Foundation::Marks::IdBy, ::Foundation::Marks::SubId,                         \
-            ::Foundation::Marks::Per, ::Foundation::Marks::DropWith, ::Foundation::Marks::DropWithBy,                 \
-            ::Foundation::Marks::Variable, ::Foundation::Marks::Plain;                                                \
+            ::Foundation::Marks::SubIdBy, ::Foundation::Marks::Per, ::Foundation::Marks::DropWith,                    \
+            ::Foundation::Marks::DropWithBy, ::Foundation::Marks::Variable, ::Foundation::Marks::Plain;               \
         QARN_STORED_(field), builder.MarkAll(__VA_ARGS__);                                                            \
     } while (false)
 

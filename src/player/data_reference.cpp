@@ -175,6 +175,10 @@ std::string MarkText(const FieldMark& mark) {
         case Kind::IdBy:
             return "`IdBy`: the list that `" + field + "` names";
         case Kind::SubId:
+            if (!mark.typeField.empty()) {
+                return "`SubIdBy`: of the entry that `" + field + "` names in the list that `" +
+                       std::string(mark.typeField) + "` names";
+            }
             return "`SubId`: of the " + DataTypeName(mark.dataType) + " that `" + field + "` names";
         case Kind::Per:
             return "`Per`: one for each " + DataTypeName(mark.dataType);

@@ -13,7 +13,8 @@ QARN_CLASS(NavMeshSettings, Component) {
 }
 
 QARN_CLASS(NavMeshArea, Component) {
-    QARN_STORED(area, walkable, ignore);
+    QARN_STORED_WITH(area, Plain);
+    QARN_STORED(walkable, ignore);
     QARN_MEANS(area,
                "The area, 0 to 15, that the colliders on the object and below it make in the walking mesh; agents "
                "walk only on the areas their mask allows.");

@@ -1341,6 +1341,45 @@ TEST_F(QuietMistakesCheckTest, AnItemCollectorOfOneItemGivenSeveralIsTold) {
               }));
 }
 
+// Each index that a scene's component holds into a registry is told where it points past the registry's entries; a
+// number named like an index that is none, as a scene's own number, is not.
+TEST_F(QuietMistakesCheckTest, AComponentsIndexPastItsRegistryIsToldAtItsPlace) {
+    struct Case {
+        std::string component;
+        List<std::string> found;
+    };
+    const std::string W = "[warning] scenes/first.scene:2:";
+    const List<Case> cases = {
+        {R"({"class": "ShopInteraction", "shopID": 7})",
+         {W + "147: \"Placed\", ShopInteraction.shopID 7 is out of range (1 shop)"}},
+        {R"({"class": "MusicPlayer", "musicID": 9})",
+         {W + "144: \"Placed\", MusicPlayer.musicID 9 is out of range (1 music clip)"}},
+        {R"({"class": "ItemCollector", "lootID": 9})",
+         {W + "145: \"Placed\", ItemCollector.lootID 9 is out of range (1 loot)"}},
+        {R"({"class": "DamageDealer", "abilityID": [0, 9]})",
+         {W + "147: \"Placed\", DamageDealer.abilityID[1] 9 is out of range (1 ability)"}},
+        {R"({"class": "AreaComponent", "areaID": 9})",
+         {W + "145: \"Placed\", AreaComponent.areaID 9 is out of range (1 area)"}},
+        {R"({"class": "CameraEvent", "camPosID": 9})",
+         {W + "145: \"Placed\", CameraEvent.camPosID 9 is out of range (1 camera position)"}},
+        {R"({"class": "BattleGridComponent", "cellTypeID": 9})",
+         {W + "155: \"Placed\", BattleGridComponent.cellTypeID 9 is out of range (1 battle grid cell type)"}},
+        {R"({"class": "TopDownBorderCamera", "zoomResetInputKey": 99})",
+         {W + "162: \"Placed\", TopDownBorderCamera.zoomResetInputKey 99 is out of range (5 input keys)"}},
+        {R"({"class": "UpdateUISlider", "statusValueID": 9})",
+         {W + "153: \"Placed\", UpdateUISlider.statusValueID 9 is out of range (1 status value)"}},
+        {R"({"class": "UpdateUISlider", "valueOrigin": 1, "attributeID": 9})",
+         {W + "169: \"Placed\", UpdateUISlider.attributeID 9 is out of range (1 attack attributes)"}},
+        {R"({"class": "UpdateUISlider", "valueOrigin": 0, "attributeID": 9})", {}},
+        {R"({"class": "SavePoint", "sceneID": 99})", {}},
+    };
+    for (const Case& test : cases) {
+        Game game;
+        game.objects = R"(, {"name": "Placed", "components": [)" + test.component + "]}";
+        EXPECT_EQ(Check(game), test.found) << test.component;
+    }
+}
+
 // A step that sets many variables, as a designer's list of flags does: each key is kept once, to offer as a spelling.
 TEST_F(QuietMistakesCheckTest, CheckingAStepThatSetsManyVariablesTakesTimeInProportionToTheirNumber) {
     List<std::string> found;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/scene/component.h"
 #include "framework/core/data_type.h"
 #include "framework/core/records/base_data.h"
 #include "support/framework_test.h"
@@ -44,12 +45,13 @@ bool HoldsInts(const TypeInfo& type) {
     return type.kind == TypeKind::Int || (type.kind == TypeKind::List && type.element->kind == TypeKind::Int);
 }
 
-/// Every field of a record named like an index that says nothing of what it refers to ("Class.field"). Such a field
-/// is neither checked by `--check` nor follows the entries of its registry when they move.
+/// Every field of a record or a scene component named like an index that says nothing of what it refers to
+/// ("Class.field"). Such a field is neither checked by `--check` nor follows the entries of its registry when they
+/// move.
 std::set<std::string> UnmarkedIndices() {
     std::set<std::string> unmarked;
     for (const ClassInfo* type : ClassRegistry::All()) {
-        if (!type->IsA<BaseData>()) {
+        if (!type->IsA<BaseData>() && !type->IsA<Engine::Component>()) {
             continue;
         }
         for (const FieldInfo& field : type->Fields()) {
@@ -61,7 +63,7 @@ std::set<std::string> UnmarkedIndices() {
     return unmarked;
 }
 
-TEST(IdMarksTest, EveryIndexThatARecordHoldsSaysWhatItRefersTo) {
+TEST(IdMarksTest, EveryIndexThatARecordOrAComponentHoldsSaysWhatItRefersTo) {
     const std::set<std::string> unmarked = UnmarkedIndices();
     std::string listed;
     for (const std::string& field : unmarked) {

@@ -10,6 +10,7 @@
 #include "framework/core/project/data_handler.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/difficulty.h"
+#include "framework/gui/retained/value_display.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/settings/base_language_data.h"
@@ -158,6 +159,28 @@ TEST_F(ReferenceFixingTest, ASubEntryChangeReachesOnlyTheIdsOfThatEntry) {
     EXPECT_EQ(inEntry->subAttributeID, 1);
     DataHelper::DataMoved(inEntry, QarnDataType::AttackAttributes, /*down=*/true, 0, 1);
     EXPECT_EQ(inEntry->subAttributeID, 2);
+}
+
+// A slider's attribute is of the attack or the defence attributes, as its origin says, and of neither for a status
+// value; its sub-attribute is of the attribute that it names.
+TEST_F(ReferenceFixingTest, ASlidersAttributeFollowsTheAttributesThatItsOriginNames) {
+    const auto slider = [&](UINumberOrigin origin) {
+        auto made = NewObject("Bar")->AddComponent<UpdateUISlider>();
+        made->valueOrigin = origin;
+        made->attributeID = 1;
+        made->subAttributeID = 2;
+        return made;
+    };
+    const auto attack = slider(UINumberOrigin::AttackAttribute);
+    const auto defence = slider(UINumberOrigin::DefenceAttribute);
+    const auto status = slider(UINumberOrigin::StatusValue);
+    for (const auto& each : {attack, defence, status}) {
+        DataHelper::DataRemoved(each, QarnDataType::AttackAttributes, 1, 0);
+        DataHelper::DataMoved(each, QarnDataType::DefenceAttributes, /*down=*/true, 1, -1);
+    }
+    EXPECT_EQ((std::pair{attack->attributeID, attack->subAttributeID}), (std::pair{1, 1}));
+    EXPECT_EQ((std::pair{defence->attributeID, defence->subAttributeID}), (std::pair{2, 2}));
+    EXPECT_EQ((std::pair{status->attributeID, status->subAttributeID}), (std::pair{1, 2}));
 }
 
 TEST_F(ReferenceFixingTest, ParallelListsGrowShrinkAndFitTheRegistry) {

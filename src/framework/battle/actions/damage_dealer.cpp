@@ -48,11 +48,15 @@ QARN_CLASS(DamageDealerActivation, BaseData) {
 }
 
 QARN_CLASS(DamageDealer, DamageBase) {
-    QARN_STORED(type, changeCollider, expand, alwaysOn, alwaysOnAbilityID, alwaysOnConsumeCosts, setCombatant,
-                factionID, combatantSetting, destroyAfterTime, destroyTime, destroyOnDamage, destroyOnCollision,
-                zoneFromChildren, zoneFromParent, autoField, autoTurnBased, autoActiveTime, autoRealTime, autoPhase,
-                autoGridBattles, oneTimeDamage, oneTarget, resetTargets, targetResetTime, damageEvery, baseAttack,
-                counterAttack, abilityID, itemID);
+    QARN_STORED(type, changeCollider, expand, alwaysOn);
+    QARN_STORED_WITH(alwaysOnAbilityID, Id(QarnDataType::Ability));
+    QARN_STORED(alwaysOnConsumeCosts, setCombatant);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
+    QARN_STORED(combatantSetting, destroyAfterTime, destroyTime, destroyOnDamage, destroyOnCollision, zoneFromChildren,
+                zoneFromParent, autoField, autoTurnBased, autoActiveTime, autoRealTime, autoPhase, autoGridBattles,
+                oneTimeDamage, oneTarget, resetTargets, targetResetTime, damageEvery, baseAttack, counterAttack);
+    QARN_STORED_WITH(abilityID, Id(QarnDataType::Ability));
+    QARN_STORED_WITH(itemID, Id(QarnDataType::Item));
     QARN_STORED(activationTag);
     QARN_HOLDS(action, blocked, damageBlocked, audioClip, audioSettings, model, colliderComponent, collider2DComponent,
                toldMisses);

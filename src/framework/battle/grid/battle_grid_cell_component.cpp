@@ -23,9 +23,10 @@
 namespace QarnFramework {
 
 QARN_CLASS(BattleGridCellComponent, Component) {
-    QARN_STORED(parentGrid, connections, row, column, cellTypeID, ownDeployment, deployment, setSpawnRotation,
-                spawnRotation, ownBlockedSettings, blocked, passable, blockDiagonalMove, serialize_cellEvent,
-                modelInstance);
+    QARN_STORED(parentGrid, connections, row, column);
+    QARN_STORED_WITH(cellTypeID, Id(QarnDataType::BattleGridCellType));
+    QARN_STORED(ownDeployment, deployment, setSpawnRotation, spawnRotation, ownBlockedSettings, blocked, passable,
+                blockDiagonalMove, serialize_cellEvent, modelInstance);
     QARN_MEANS(parentGrid,
                "The battle grid the cell belongs to, which finds its neighbours and is told when it changes.");
     QARN_MEANS(connections,

@@ -26,11 +26,14 @@ QARN_CLASS(BattleGridCellRow, BaseData) {
 }
 
 QARN_CLASS(BattleGridComponent, Component) {
-    QARN_STORED(rows, columns, positionAnchor, generateKeepOldCells, useSlope, cellTypeID, emptyCellTypeID,
-                useBlockedType, blockedTypeSlope, blockedCellTypeID, rayLayerMask, raySourceOffset, rayDistance,
-                rayHitOffset, useBlockedLayerMask, blockedLayerMask, useEmptyLayerMask, emptyLayerMask, sphereCastSize,
-                showEditorGrid, showEditorModels, showEditorUnselected, autoShowGrid, cellRow, connectionsInitialized,
-                noBlockedConnections);
+    QARN_STORED(rows, columns, positionAnchor, generateKeepOldCells, useSlope);
+    QARN_STORED_WITH(cellTypeID, Id(QarnDataType::BattleGridCellType));
+    QARN_STORED_WITH(emptyCellTypeID, Id(QarnDataType::BattleGridCellType));
+    QARN_STORED(useBlockedType, blockedTypeSlope);
+    QARN_STORED_WITH(blockedCellTypeID, Id(QarnDataType::BattleGridCellType));
+    QARN_STORED(rayLayerMask, raySourceOffset, rayDistance, rayHitOffset, useBlockedLayerMask, blockedLayerMask,
+                useEmptyLayerMask, emptyLayerMask, sphereCastSize, showEditorGrid, showEditorModels,
+                showEditorUnselected, autoShowGrid, cellRow, connectionsInitialized, noBlockedConnections);
     QARN_HOLDS(gridChangedHandler, cellLookup, deploymentCells, lineHighlight);
     QARN_MEANS(rows, "Generation only, which nothing in play runs: how many rows of cells are made.");
     QARN_MEANS(columns, "Generation only, which nothing in play runs: how many cells each row gets.");

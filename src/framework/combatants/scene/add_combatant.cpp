@@ -23,9 +23,12 @@
 namespace QarnFramework {
 
 QARN_CLASS(AddCombatant, BaseConditionComponent) {
-    QARN_STORED(battleType, rememberCombatant, spawnerID, factionID, combatantSetting, battleComponentObject, setBCPos,
-                setBCRot, useNearestArena, arenaRange, blockMoveAI, ownMoveAI, moveAIID, randomWaypointOrder,
-                waypoints);
+    QARN_STORED(battleType, rememberCombatant, spawnerID);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
+    QARN_STORED(combatantSetting, battleComponentObject, setBCPos, setBCRot, useNearestArena, arenaRange, blockMoveAI,
+                ownMoveAI);
+    QARN_STORED_WITH(moveAIID, Id(QarnDataType::MoveAI));
+    QARN_STORED(randomWaypointOrder, waypoints);
     QARN_MEANS(battleType,
                "The battle system that the combatant's group fights with, and that its battle component uses.");
     QARN_MEANS(rememberCombatant,

@@ -33,7 +33,9 @@ QARN_CLASS(CombatantSpawner, BaseBattleComponent) {
                 destroySpawned, spawnerID, spawnAtPosition, spawnPoint, battleComponentObject, setBCPos, setBCRot,
                 useNearestArena, arenaRange, battleType, combatant, combatantChance, quantity, randomRotation, setScale,
                 scale, spawnAll, respawn, respawnTime);
-    QARN_STORED(despawn, despawnTime, blockMoveAI, ownMoveAI, moveAIID, randomWaypointOrder, waypoints);
+    QARN_STORED(despawn, despawnTime, blockMoveAI, ownMoveAI);
+    QARN_STORED_WITH(moveAIID, Id(QarnDataType::MoveAI));
+    QARN_STORED(randomWaypointOrder, waypoints);
     QARN_HOLDS(colliderComponent, collider2DComponent, spawned);
     QARN_MEANS(repeatCheckSpawn,
                "When an automatic start finds the conditions failing, they are checked again every "

@@ -1,5 +1,7 @@
 #include "framework/core/records/enum_converter.h"
 
+#include "framework/gui/retained/value_display.h"
+
 namespace QarnFramework {
 
 QarnDataType EnumConverter::Convert(ItemDropType type) {
@@ -25,6 +27,18 @@ QarnDataType EnumConverter::Convert(ItemDropType type) {
 QarnDataType EnumConverter::Convert(ItemDropTypeSimple type) {
     return static_cast<int>(type) >= 0 && static_cast<int>(type) <= 3 ? Convert(ConvertFromSimple(type))
                                                                       : QarnDataType::None;
+}
+
+QarnDataType EnumConverter::Convert(UINumberOrigin origin) {
+    switch (origin) {
+        case UINumberOrigin::AttackAttribute:
+            return QarnDataType::AttackAttributes;
+        case UINumberOrigin::DefenceAttribute:
+            return QarnDataType::DefenceAttributes;
+        case UINumberOrigin::StatusValue:
+            return QarnDataType::None;
+    }
+    return QarnDataType::None;
 }
 
 QarnDataType EnumConverter::Convert(ActionType type) {

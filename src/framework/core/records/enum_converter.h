@@ -8,6 +8,8 @@
 
 namespace QarnFramework {
 
+enum class UINumberOrigin : int;
+
 /// Turns the kinds that other enumerations name into data kinds, by meaning: the numbers differ.
 class EnumConverter {
 public:
@@ -18,6 +20,8 @@ public:
     static QarnDataType Convert(ItemDropTypeSimple type);
     static QarnDataType Convert(ActionType type);
     static QarnDataType Convert(EquipSet type);
+    /// The attributes that a slider shows; `None` for a status value, which is no attribute.
+    static QarnDataType Convert(UINumberOrigin origin);
     /// `Item` for a value that names no member.
     static ItemDropType ConvertFromSimple(ItemDropTypeSimple type);
     /// `Add` for a value that names no member.

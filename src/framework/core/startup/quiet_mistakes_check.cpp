@@ -680,8 +680,11 @@ void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {
     if (!Qarn::Initialized()) {
         return;
     }
+    // A list of indices is found by its key; the index is named by its place in it.
     DataHelper::CheckReferencesIn(record, [&](const List<DataPathStep>& path, const std::string& says) {
-        found.Add("[warning] " + PlaceOf(where, path.Slice(0, path.Count() - 1), path.Last().key) + " " + says);
+        const DataPathStep& last = path.Last();
+        const std::string item = last.index < 0 ? "" : "[" + ToString(last.index) + "]";
+        found.Add("[warning] " + PlaceOf(where, path.Slice(0, path.Count() - 1), last.key) + item + " " + says);
     });
 }
 

@@ -15,8 +15,9 @@
 namespace QarnFramework {
 
 QARN_CLASS(CameraEvent, Component) {
-    QARN_STORED(mainCamera, cameraTag, cameraName, inBlockedControls, onObject, placementObject, foV, lookAt, camPosID,
-                resetPosition, useEventObject, updatePosition, interpolate, easeType, time);
+    QARN_STORED(mainCamera, cameraTag, cameraName, inBlockedControls, onObject, placementObject, foV, lookAt);
+    QARN_STORED_WITH(camPosID, Id(QarnDataType::CameraPosition));
+    QARN_STORED(resetPosition, useEventObject, updatePosition, interpolate, easeType, time);
     QARN_MEANS(mainCamera,
                "The game's main camera is the one moved; off, the first camera whose object `cameraName` names, or "
                "that has it as a tag with `cameraTag`.");

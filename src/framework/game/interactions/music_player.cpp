@@ -7,7 +7,9 @@
 namespace QarnFramework {
 
 QARN_CLASS(MusicPlayer, BaseInteraction) {
-    QARN_STORED(channel, musicID, targetVolume, fromCurrentTime, playType, fadeTime, interpolate);
+    QARN_STORED(channel);
+    QARN_STORED_WITH(musicID, Id(QarnDataType::MusicClip));
+    QARN_STORED(targetVolume, fromCurrentTime, playType, fadeTime, interpolate);
     QARN_MEANS(channel, "The music channel it plays on; each channel plays one piece at a time.");
     QARN_MEANS(musicID, "The music clip it plays, of the music clips' settings.");
     QARN_MEANS(targetVolume, "The loudness it plays at, or fades to, from 0 to 1.");

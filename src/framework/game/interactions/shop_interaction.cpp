@@ -8,7 +8,10 @@
 namespace QarnFramework {
 
 QARN_CLASS(ShopInteraction, BaseInteraction) {
-    QARN_STORED(shopSceneID, shopID, turnToEvent, turnToPlayer, useFaction, factionID);
+    QARN_STORED(shopSceneID);
+    QARN_STORED_WITH(shopID, Id(QarnDataType::Shop));
+    QARN_STORED(turnToEvent, turnToPlayer, useFaction);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
     QARN_HOLDS(shopScreen);
     QARN_MEANS(shopSceneID,
                "A name under which the shop's stock is saved, where the shop saves its stock; empty "

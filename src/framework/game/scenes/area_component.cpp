@@ -11,8 +11,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(AreaComponent, Component) {
-    QARN_STORED(areaID, show, autoName, startByCollider, startByTrigger, startByRootObject, useOtherObject,
-                startObjectCheck);
+    QARN_STORED_WITH(areaID, Id(QarnDataType::Area));
+    QARN_STORED(show, autoName, startByCollider, startByTrigger, startByRootObject, useOtherObject, startObjectCheck);
     QARN_MEANS(areaID,
                "The area the game is in once the player, or an object `useOtherObject` lets in, enters the object's "
                "trigger; entering while already in that area does nothing.");

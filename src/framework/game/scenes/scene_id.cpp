@@ -3,7 +3,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(SceneID, Component) {
-    QARN_STORED(useSceneID, sceneID);
+    QARN_STORED(useSceneID);
+    QARN_STORED_WITH(sceneID, Plain);
     QARN_MEANS(useSceneID,
                "Remembers what happened here under `sceneID`, so that a collected item or a won "
                "battle stays so when the scene comes back.");

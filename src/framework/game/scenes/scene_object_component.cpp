@@ -13,7 +13,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(SceneObjectComponent, BaseConditionComponent) {
-    QARN_STORED(sceneObjectID, customTextCode);
+    QARN_STORED_WITH(sceneObjectID, Id(QarnDataType::SceneObject));
+    QARN_STORED(customTextCode);
     QARN_HOLDS(sceneObject, sceneObjectType);
     QARN_MEANS(sceneObjectID,
                "The scene object the placed object is: its name, description, cursor, tooltip and variables, shown "

@@ -66,8 +66,11 @@ QARN_CLASS(UpdateUIText, Component) {
 }
 
 QARN_CLASS(UpdateUISlider, Component) {
-    QARN_STORED(sliderComponent, updateTime, valueOrigin, statusValueID, attributeID, subAttributeID, contentOrigin,
-                memberIndex, findObject, contentObject, updateObject, objectUpdateTime);
+    QARN_STORED(sliderComponent, updateTime, valueOrigin);
+    QARN_STORED_WITH(statusValueID, Id(QarnDataType::StatusValue));
+    QARN_STORED_WITH(attributeID, IdBy("valueOrigin"));
+    QARN_STORED_WITH(subAttributeID, SubIdBy("valueOrigin", "attributeID"));
+    QARN_STORED(contentOrigin, memberIndex, findObject, contentObject, updateObject, objectUpdateTime);
     QARN_HOLDS(combatant);
     QARN_MEANS(sliderComponent,
                "The slider whose least, greatest and current values are set at each update; an empty bar without a "

@@ -28,7 +28,8 @@ QARN_CLASS(EquipShortcutLinkerComponent, Component) {
 }
 
 QARN_CLASS(EquipmentViewer, Component) {
-    QARN_STORED(partID, setScale, equipmentScale, useChildRenderer, childRenderer, useMaterialIndex, materialIndex,
+    QARN_STORED_WITH(partID, Id(QarnDataType::EquipmentPart));
+    QARN_STORED(setScale, equipmentScale, useChildRenderer, childRenderer, useMaterialIndex, materialIndex,
                 onlyCombatantBattle, gameState, checkObjectVariables, variableCondition, childName, linkTo);
     QARN_MEANS(partID,
                "The equipment part of the wearer whose equipment the viewer shows, or the part it is linked to; "

@@ -42,11 +42,16 @@
 namespace QarnFramework {
 
 QARN_CLASS(ItemCollector, BaseInteraction) {
-    QARN_STORED(collectionType, useBoxID, boxID, blockControl, destroyObject, useFaction, factionID, startGameEvent,
-                startEventUseModel, endGameEvent, endEventUseModel, useCancelEndGameEvent, cancelEndGameEvent,
-                collectedGameEvent, onGround, distance, layerMask, autoTakeAll, useInventoryExchangeMenu, menuScreenID,
-                useSpaceLimit, spaceLimit, setVariablesOnChance, destroyEmptyBox, showDialogue, showNotification,
-                showConsole, useLoot, lootID, item);
+    QARN_STORED(collectionType, useBoxID, boxID, blockControl, destroyObject, useFaction);
+    QARN_STORED_WITH(factionID, Id(QarnDataType::Faction));
+    QARN_STORED(startGameEvent, startEventUseModel, endGameEvent, endEventUseModel, useCancelEndGameEvent,
+                cancelEndGameEvent, collectedGameEvent, onGround, distance, layerMask, autoTakeAll,
+                useInventoryExchangeMenu);
+    QARN_STORED_WITH(menuScreenID, Id(QarnDataType::MenuScreen));
+    QARN_STORED(useSpaceLimit, spaceLimit, setVariablesOnChance, destroyEmptyBox, showDialogue, showNotification,
+                showConsole, useLoot);
+    QARN_STORED_WITH(lootID, Id(QarnDataType::Loot));
+    QARN_STORED(item);
     QARN_STORED(spawnModel, despawn, despawnTime, despawnCollected, doMount, mount, spawnUseConditions,
                 repeatCheckSpawn, repeatCheckTime);
     QARN_HOLDS(modelInstance, dropInfo, itemList, starter);

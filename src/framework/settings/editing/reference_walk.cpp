@@ -58,6 +58,9 @@ QarnDataType KindOfValue(const FieldInfo& field, Managed& object) {
     if (type.Is<EquipSet>()) {
         return EnumConverter::Convert(*static_cast<const EquipSet*>(address));
     }
+    if (type.Is<UINumberOrigin>()) {
+        return EnumConverter::Convert(*static_cast<const UINumberOrigin*>(address));
+    }
     return QarnDataType::None;
 }
 
@@ -90,7 +93,9 @@ std::optional<EntryReference> ReferenceOf(const FieldInfo& field, Managed& objec
         return EntryReference{KindNamedBy(object, mark->field, QarnDataType::None)};
     }
     if (const FieldMark* mark = field.FindMark(FieldMark::Kind::SubId)) {
-        return EntryReference{KindOf(mark->dataType), mark->field};
+        const QarnDataType kind =
+            mark->typeField.empty() ? KindOf(mark->dataType) : KindNamedBy(object, mark->typeField, QarnDataType::None);
+        return EntryReference{kind, mark->field};
     }
     return std::nullopt;
 }
