@@ -58,6 +58,16 @@ protected:
         notices->Watch(hero);
         return hero;
     }
+
+    /// Starts a turn-based battle of the hero against one enemy and plays until the hero chooses its action.
+    void FightUntilChoosing(const Ref<Combatant>& hero) {
+        Fighter("X", 2, Enemies());
+        StartBattle(BattleSystemType::TurnBased);
+        for (int frame = 0; frame < 30 && !hero->Actions()->IsChoosing(); ++frame) {
+            Step();
+        }
+        ASSERT_TRUE(hero->Actions()->IsChoosing());
+    }
 };
 
 TEST_F(CombatantPartsTest, JoiningABattleClearsTheBattleValuesAndTellsEachChangeOnce) {
@@ -136,12 +146,7 @@ TEST_F(CombatantPartsTest, ActionTimeKeepsWhatWasLeftOnlyWhenAsked) {
 TEST_F(CombatantPartsTest, ActionTimeRunsInRealTimeAndEndsTheChoiceOnceItIsUsedUp) {
     systems->turnBased->actionTime->useActionTime = true;
     auto hero = Hero();
-    Fighter("X", 2, Enemies());
-    StartBattle(BattleSystemType::TurnBased);
-    for (int frame = 0; frame < 30 && !hero->Actions()->IsChoosing(); ++frame) {
-        Step();
-    }
-    ASSERT_TRUE(hero->Actions()->IsChoosing());
+    ASSERT_NO_FATAL_FAILURE(FightUntilChoosing(hero));
     auto battle = hero->Battle();
     battle->InitActionTime(1, /*keepUnusedTime=*/false);
     Qarn::Core()->SetGUITimeDelta(0.25f);
@@ -360,12 +365,7 @@ TEST_F(CombatantPartsTest, AnActionFitsATurnBasedBarOnlyWhileTheCombatantChooses
     auto hero = Hero();
     auto battle = hero->Battle();
     EXPECT_TRUE(battle->CanUse(100)) << "outside battle any cost fits";
-    Fighter("X", 2, Enemies());
-    StartBattle(BattleSystemType::TurnBased);
-    for (int frame = 0; frame < 30 && !hero->Actions()->IsChoosing(); ++frame) {
-        Step();
-    }
-    ASSERT_TRUE(hero->Actions()->IsChoosing());
+    ASSERT_NO_FATAL_FAILURE(FightUntilChoosing(hero));
     battle->SetActionBar(2);
     battle->SetUsedActionBar(1);
     EXPECT_TRUE(battle->CanUse(1));
@@ -390,12 +390,7 @@ TEST_F(CombatantPartsTest, AnActionFitsAnActiveTimeBarWhileItsCostStaysWithinThe
 
 TEST_F(CombatantPartsTest, EndingATurnBasedTurnOnCommandChoosesNothingAndUsesUpTheBar) {
     auto hero = Hero();
-    Fighter("X", 2, Enemies());
-    StartBattle(BattleSystemType::TurnBased);
-    for (int frame = 0; frame < 30 && !hero->Actions()->IsChoosing(); ++frame) {
-        Step();
-    }
-    ASSERT_TRUE(hero->Actions()->IsChoosing());
+    ASSERT_NO_FATAL_FAILURE(FightUntilChoosing(hero));
     auto battle = hero->Battle();
     battle->SetActionBar(3);
     battle->SetUsedActionBar(1);
