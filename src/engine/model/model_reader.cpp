@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <deque>
-#include <numeric>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -1986,72 +1985,45 @@ private:
     }
 
     /// A mesh that brings no normals is lit flat, as the format has it: each triangle's corners face its way. A vertex
-    /// that triangles facing other ways share is copied for each other way, with all that it has, and the triangles of
-    /// one way share one, as those of a flat quad do. Tangents that the file gives are left out, as the format says,
-    /// since they go with normals that it does not give.
+    /// that triangles facing other ways share is copied for them, with all that it has, and the triangles of one way
+    /// that follow one another share one, as those of a flat quad do. Tangents that the file gives are left out, as
+    /// the format says, since they go with normals that it does not give.
     void Facet(const Json& where, ModelPrimitive& primitive) {
         primitive.tangents.clear();
         for (ModelMorphTarget& target : primitive.targets) {
             target.tangents.clear();
         }
+        constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
         std::vector<std::uint32_t>& indices = primitive.indices;
-        const std::size_t count = primitive.positions.size(), corners = indices.size() / 3 * 3;
-        std::vector<Vector3> faces(corners / 3);
-        for (std::size_t i = 0; i < corners; i += 3) {
-            faces[i / 3] = FaceNormal(primitive, i);
-        }
-        primitive.normals.assign(count, Vector3::Up());
-        CornersOfVertices around(indices, count);
-        // Those of one way side by side, in the order of the triangles.
-        const auto way = [&](std::uint32_t corner) { return std::pair(WayOf(faces[corner / 3]), corner); };
-        for (std::size_t vertex = 0; vertex < count; ++vertex) {
-            const std::span<std::uint32_t> its = around.Of(vertex);
-            std::ranges::sort(its, {}, way);
-            std::uint32_t shown = static_cast<std::uint32_t>(vertex);
-            for (std::size_t k = 0; k < its.size(); ++k) {
-                const Vector3 face = faces[its[k] / 3];
-                if (k == 0) {
-                    primitive.normals[vertex] = face;
-                } else if (way(its[k]).first != way(its[k - 1]).first) {
+        primitive.normals.assign(primitive.positions.size(), Vector3::Up());
+        // For each vertex of the file, its copy made last, or itself; none until a triangle has it.
+        std::vector<std::uint32_t> latest(primitive.positions.size(), kNone);
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vector3 normal = FaceNormal(primitive, i);
+            const auto facesSo = [&](std::uint32_t vertex) { return FaceOneWay(primitive.normals[vertex], normal); };
+            for (std::size_t corner = i; corner < i + 3; ++corner) {
+                const std::uint32_t vertex = indices[corner];
+                std::uint32_t& last = latest[vertex];
+                if (last == kNone) {
+                    last = vertex;
+                    primitive.normals[vertex] = normal;
+                } else if (!facesSo(vertex) && facesSo(last)) {
+                    indices[corner] = last;
+                } else if (!facesSo(vertex)) {
                     AddVertices(where, 1 + static_cast<std::int64_t>(primitive.targets.size()),
                                 ", with the copies of those that a mesh without normals is lit flat by");
-                    shown = CopyVertex(primitive, static_cast<std::uint32_t>(vertex));
-                    primitive.normals.back() = face;
+                    last = indices[corner] = CopyVertex(primitive, vertex);
+                    primitive.normals.back() = normal;
                 }
-                indices[its[k]] = shown;
             }
         }
     }
 
-    /// The corners of whole triangles that each vertex has, side by side in the order of the triangles.
-    class CornersOfVertices {
-    public:
-        CornersOfVertices(const std::vector<std::uint32_t>& indices, std::size_t vertices)
-            : first(vertices + 1), corners(indices.size() / 3 * 3) {
-            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-                ++first[indices[corner] + 1];
-            }
-            std::partial_sum(first.begin(), first.end(), first.begin());
-            std::vector<std::uint32_t> next(first.begin(), first.end() - 1);
-            for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-                corners[next[indices[corner]]++] = static_cast<std::uint32_t>(corner);
-            }
-        }
-
-        std::span<std::uint32_t> Of(std::size_t vertex) {
-            return {corners.data() + first[vertex], corners.data() + first[vertex + 1]};
-        }
-
-    private:
-        std::vector<std::uint32_t> first;
-        std::vector<std::uint32_t> corners;
-    };
-
-    /// A face's way, rounded to a hundred-thousandth or so, so that the triangles of one flat face, whose normals the
-    /// rounding of their corners tells apart in the last places, face one.
-    static std::array<long, 3> WayOf(const Vector3& normal) {
-        constexpr float kSteps = 1 << 16;
-        return {std::lround(normal.x * kSteps), std::lround(normal.y * kSteps), std::lround(normal.z * kSteps)};
+    /// Whether two faces' normals lie within a tenth of a degree of each other, as those of the triangles of one flat
+    /// face do, which the rounding of their corners tells apart in the last places.
+    static bool FaceOneWay(const Vector3& a, const Vector3& b) {
+        constexpr float kCosine = 0.9999985f;
+        return Vector3::Dot(a, b) >= kCosine;
     }
 
     /// Of the triangle whose corners start at `first`, which run clockwise; up for one without an area.

@@ -863,8 +863,8 @@ TEST_F(ModelReaderTest, AMeshWithoutNormalsFacesEachTriangleItsWayCopyingOnlyThe
 }
 
 TEST_F(ModelReaderTest, AMeshWithoutNormalsIsLitFlatInTimeInProportionToItsCornersWhereOneVertexHasThemAll) {
-    // A fan of triangles around its first vertex, each facing its own way, so that the vertex is copied for each, and
-    // each of the others for the second triangle that it has.
+    // A fan of triangles around its first vertex, which turn a little from each to the next, so that the vertex is
+    // copied wherever they have turned from its copy made last; with tangents, which go with normals it does not give.
     ModelTestFile file;
     int vertices = 0;
     const double growth = Growth(
@@ -876,18 +876,32 @@ TEST_F(ModelReaderTest, AMeshWithoutNormalsIsLitFlatInTimeInProportionToItsCorne
                 positions.emplace_back(std::cos(turn), 0, std::sin(turn));
             }
             vertices = static_cast<int>(positions.size());
+            const std::vector<Vector4> tangents(positions.size(), Vector4(1, 0, 0, 1));
             file.buffer.assign(reinterpret_cast<const char*>(positions.data()), positions.size() * sizeof(Vector3));
-            const std::string bytes = std::to_string(file.buffer.size());
-            file.text =
-                R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" + bytes +
-                R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" + bytes +
-                R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" +
-                std::to_string(positions.size()) +
-                R"(, "type": "VEC3"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "mode": 6}]}]})";
+            const std::string positionBytes = std::to_string(file.buffer.size());
+            file.buffer.append(reinterpret_cast<const char*>(tangents.data()), tangents.size() * sizeof(Vector4));
+            const std::string count = std::to_string(vertices);
+            file.text = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" +
+                        std::to_string(file.buffer.size()) +
+                        R"(, "uri": "BUFFER"}], "bufferViews": [{"buffer": 0, "byteLength": )" + positionBytes +
+                        R"(}, {"buffer": 0, "byteOffset": )" + positionBytes + R"(, "byteLength": )" +
+                        std::to_string(tangents.size() * sizeof(Vector4)) +
+                        R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" + count +
+                        R"(, "type": "VEC3"}, {"bufferView": 1, "componentType": 5126, "count": )" + count +
+                        R"(, "type": "VEC4"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0, )"
+                        R"("TANGENT": 1}, "mode": 6}]}]})";
         },
         [&] { Read(file.Binary()); });
     const ModelPrimitive& fan = Read(file.Binary())->Contents().meshes.at(0).primitives.at(0);
-    EXPECT_EQ(fan.VertexCount(), 3 * (vertices - 2)) << "no two triangles face one way";
+    EXPECT_GT(fan.VertexCount(), vertices) << "the first vertex is copied where the fan has turned";
+    EXPECT_TRUE(fan.tangents.empty());
+    for (std::size_t i = 0; i < fan.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t k) { return fan.positions[fan.indices[i + k]]; };
+        const Vector3 face = Vector3::Cross(corner(1) - corner(0), corner(2) - corner(0)).Normalized();
+        for (std::size_t k = 0; k < 3; ++k) {
+            ASSERT_GT(Vector3::Dot(fan.normals[fan.indices[i + k]], face), 0.9999f) << i + k;
+        }
+    }
     EXPECT_LT(growth, 24) << "8 times the corners";
 }
 
