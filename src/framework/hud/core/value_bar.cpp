@@ -393,8 +393,9 @@ float ValueBar::IconUnit(float span) const {
         return unit;
     }
     if (!std::exchange(warnedOfIcons, true)) {
-        LogWarning("A value bar of " + ToString(static_cast<std::int64_t>(std::ceil(span / unit))) + " icons shows " +
-                   ToString(most) + ", the most that one bar shows (barIcons), each standing for a larger share.");
+        // A range of floats may be past any whole number, or infinite.
+        LogWarning("A value bar of " + FormatNumber(std::ceil(span / unit), "0") + " icons shows " + ToString(most) +
+                   ", the most that one bar shows (barIcons), each standing for a larger share.");
     }
     return span / static_cast<float>(most);
 }

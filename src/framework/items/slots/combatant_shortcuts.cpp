@@ -67,7 +67,7 @@ int CombatantSlotListCount(const CombatantSlotSource& source) {
     const int most = Engine::Limits().shortcutLists;
     if (asked > most) {
         LogWarning("A combatant keeps " + ToString(most) +
-                   " shortcut lists, the most that one keeps (shortcutLists), " + "where its settings ask for " +
+                   " shortcut lists, the most that one keeps (shortcutLists), where its settings ask for " +
                    ToString(asked) + ".");
         return most;
     }

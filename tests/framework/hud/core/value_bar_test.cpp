@@ -244,6 +244,15 @@ TEST_F(ValueBarTest, IconsPastTheLimitEachStandForALargerShare) {
     EXPECT_EQ(images(2e9f, 2e9f), (List<Ref<Texture>>{fill, fill, fill, fill}));
     EXPECT_EQ(images(3, 4), (List<Ref<Texture>>{fill, fill, fill, empty})) << "a bar within the limit is as before";
     EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{});
+
+    // A range of floats past any whole number, as a status effect's time may be, is told as it is.
+    bar = Bar();
+    bar->useIcons = true;
+    bar->icSize = Vector2(10, 10);
+    EXPECT_EQ(images(5e37f, 1e38f), (List<Ref<Texture>>{fill, fill, empty, empty}));
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"A value bar of 100000000000000000000000000000000000000 icons shows 4, the most that "
+                                "one bar shows (barIcons), each standing for a larger share."});
     Engine::Limits().barIcons = before;
 }
 
