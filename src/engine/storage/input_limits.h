@@ -44,6 +44,13 @@ struct InputLimits {
     /// that every combatant of those settings makes and its save writes: a count of a few bytes may ask for a thousand
     /// million.
     int shortcutLists = 1'000;
+    /// Combatants that one purchase of a shop's combatant offer hires, each made from the offer's combatant: a stock of
+    /// a few bytes, or money that a save gives, may pay for a thousand million; the purchase offers no more.
+    int hiredCombatants = 1'000;
+    /// Empty slots that one list of a group menu shows for the members that a group or its battle group may still
+    /// take, each a choice of its own made again as the group changes: a size of a few bytes in a save or the data may
+    /// ask for a thousand million.
+    int groupMenuEmptySlots = 1'000;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.

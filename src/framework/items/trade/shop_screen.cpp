@@ -1,5 +1,6 @@
 #include "framework/items/trade/shop_screen.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/battle/move_ai/move_ai_component.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -409,6 +410,7 @@ void ShopScreen::StartPurchase(Ref<ShopWrapperShortcut> entry) {
         if (maxQuantity == std::numeric_limits<int>::max()) {
             maxQuantity = 1;
         }
+        maxQuantity = MostHired(entry, maxQuantity);
         openQuantitySelection = layout->buyQuantity->Call(make(maxQuantity, 0, QARN_BIND(this, BuyCombatant)));
     } else {
         maxQuantity = inventory->GetAllowedQuantity(entry, maxQuantity);
@@ -531,6 +533,16 @@ bool ShopScreen::HireOffer(Ref<Combatant> buyer, Ref<IShortcut> entry, bool show
         Qarn::Access()->Group()->Join(buyer->Group(), recruit, showNotification, showConsole);
     }
     return true;
+}
+
+int ShopScreen::MostHired(Ref<IShortcut> offer, int wanted) {
+    const int most = Engine::Limits().hiredCombatants;
+    if (wanted <= most) {
+        return wanted;
+    }
+    LogWarning("Only " + ToString(most) + " of " + ToString(wanted) + " combatants of \"" + offer->GetName() +
+               "\" are offered at once: a purchase hires no more than " + ToString(most) + " (hiredCombatants).");
+    return most;
 }
 
 bool ShopScreen::TakeQuestOffer(Ref<IShortcut> entry, bool showNotification, bool showConsole) {

@@ -66,6 +66,9 @@ public:
     /// The same for any buyer; false for an offer of another kind.
     static bool LearnOffer(Ref<Combatant> buyer, Ref<IShortcut> entry, bool showNotification, bool showConsole);
     static bool HireOffer(Ref<Combatant> buyer, Ref<IShortcut> entry, bool showNotification, bool showConsole);
+    /// How many of the `wanted` combatants of `offer` one purchase may hire: no more than
+    /// `InputLimits::hiredCombatants`, with a warning where it is fewer.
+    static int MostHired(Ref<IShortcut> offer, int wanted);
     static bool TakeQuestOffer(Ref<IShortcut> entry, bool showNotification, bool showConsole);
     void QuantityCallback(Ref<IShortcut> shortcut, int quantity, QuantitySelectionMode selectionMode) override;
 

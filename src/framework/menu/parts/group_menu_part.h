@@ -118,6 +118,7 @@ private:
     void CreateGroup1Choices();
     void CreateGroup2Choices();
     Ref<ChoiceContent> MemberChoice(Ref<Combatant> member, Ref<CombatantChoiceLayout> layout, bool active);
+    /// Adds `count` empty slots, no more than `InputLimits::groupMenuEmptySlots`, with a warning once.
     void AddEmptySlots(List<Ref<ChoiceContent>>& choices, List<Ref<Combatant>>& members, Ref<ContentButton> button,
                        int count, bool active);
     bool Group2Active(Ref<GroupMenuItem> item, Ref<Combatant> entry, Ref<Combatant> member);
@@ -164,6 +165,7 @@ private:
     int group2Back = -1;
     AfterClose afterClose = AfterClose::Nothing;
     Ref<QarnFramework::Group> watchedGroup;
+    bool warnedOfEmptySlots = false;
 
     void WatchGroup(Ref<QarnFramework::Group> group);
     void GroupChanged(Ref<QarnFramework::Group> group);

@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/battle/core/battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/group/group.h"
@@ -94,7 +95,12 @@ Ref<ChoiceContent> GroupMenuPart::MemberChoice(Ref<Combatant> member, Ref<Combat
 
 void GroupMenuPart::AddEmptySlots(List<Ref<ChoiceContent>>& choices, List<Ref<Combatant>>& members,
                                   Ref<ContentButton> button, int count, bool active) {
-    for (int slot = 0; slot < count; ++slot) {
+    const int most = Engine::Limits().groupMenuEmptySlots;
+    if (count > most && !std::exchange(warnedOfEmptySlots, true)) {
+        LogWarning("A group menu's list of " + ToString(count) + " empty slots shows the first " + ToString(most) +
+                   ", the most that one shows (groupMenuEmptySlots).");
+    }
+    for (int slot = 0; slot < std::min(count, most); ++slot) {
         auto choice = contentLayout->GetChoiceContentForButton(button);
         choice->SetActive(active);
         choice->noDragSort = true;

@@ -74,6 +74,9 @@ Ref<QuantityData> InventoryExchangeMenuPart::BuyRecord(Ref<InventoryExchangeItem
         if (maxQuantity == kUnlimited) {
             maxQuantity = 1;
         }
+        if (offer->IsCombatant()) {
+            maxQuantity = ShopScreen::MostHired(offer, maxQuantity);
+        }
     }
     auto question = !all && showBuyQuestion ? buyQuestion : Ref<QuantityQuestionChoice>();
     return Make<QuantityData>(combatant, PauseGame(), all ? Ref<IQuantityCallback>() : Ref<IQuantityCallback>(this),

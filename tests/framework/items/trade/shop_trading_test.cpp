@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/data/data_object.h"
@@ -354,6 +355,37 @@ TEST_F(ShopTradingTest, EveryHiredCombatantIsAMemberWithAGUIDOfItsOwnThatASaveKe
     auto saved = members[2]->SaveGame();
     auto loaded = Make<Combatant>(saved, /*loadPosition=*/false, Make<Group>());
     EXPECT_EQ(loaded->GUID(), guids[2]) << "loading keeps the saved GUID";
+}
+
+// A stock or money of a few bytes could pay for a thousand million combatants, each made at once: a purchase offers no
+// more than the limit, and pays for those alone.
+TEST_F(ShopTradingTest, APurchaseOfACombatantOfferHiresNoMoreThanTheLimitAndPaysForThem) {
+    const int before = Engine::Limits().hiredCombatants;
+    Engine::Limits().hiredCombatants = 3;
+    auto hire = Make<ShopCombatant>();
+    hire->limitQuantity = true;
+    hire->quantityValue = Make<FloatValue>(5.0f);
+    hire->overridePrice = true;
+    hire->priceValue = Make<FloatValue>(1.0f);
+    shop->combatant = {hire};
+    StartShop();
+    auto open = Open();
+    Choose(open, 0);
+    EXPECT_EQ(leader->Group()->GetGroup().Count(), 4) << "the leader and three hired";
+    EXPECT_EQ(Money(), 97);
+    EXPECT_EQ(Quantities(open), (List<int>{2}));
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 1);
+    EXPECT_TRUE(warnings[0].starts_with("Only 3 of 5 combatants of \"")) << warnings[0];
+    EXPECT_TRUE(warnings[0].ends_with("\" are offered at once: a purchase hires no more than 3 (hiredCombatants)."))
+        << warnings[0];
+    Choose(open, 0);
+    EXPECT_EQ(leader->Group()->GetGroup().Count(), 6) << "the rest, within the limit, as before";
+    EXPECT_EQ(Money(), 95);
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{});
+    open->Close();
+    Step(30);
+    Engine::Limits().hiredCombatants = before;
 }
 
 TEST_F(ShopTradingTest, SellingGivesTheMoneyAndOnlyAShopThatKeepsSoldThingsGrows) {

@@ -1,5 +1,6 @@
 #include "framework/menu/parts/group_menu_part.h"
 
+#include "engine/storage/input_limits.h"
 #include "framework/battle/core/battle.h"
 #include "framework/combatants/group/group.h"
 #include "framework/core/access/access_handler.h"
@@ -64,6 +65,26 @@ protected:
         Settle();
     }
 };
+
+// A battle group's size that a save or the data gives may ask for a thousand million empty slots, each a choice.
+TEST_F(GroupMenuPartTest, AListShowsNoMoreEmptySlotsThanTheLimitWithAWarningOnce) {
+    const int before = Engine::Limits().groupMenuEmptySlots;
+    Engine::Limits().groupMenuEmptySlots = 3;
+    Qarn::Battle()->SetPlayerMaxBattleGroupSize(5);
+    Open();
+    EXPECT_EQ(Names(part->Group1Members()), (List<std::string>{"Ann", "Ben", "-", "-", "-"})) << "within it, as before";
+    Qarn::Battle()->SetPlayerMaxBattleGroupSize(10);
+    part->SelectionChanged(1, part->ActionBox());
+    EXPECT_EQ(Names(part->Group1Members()), (List<std::string>{"Ann", "Ben", "-", "-", "-"}));
+    EXPECT_EQ(TestLog::TakeWarnings(),
+              List<std::string>{"A group menu's list of 8 empty slots shows the first 3, the most that one shows "
+                                "(groupMenuEmptySlots)."});
+    Qarn::Battle()->SetPlayerMaxBattleGroupSize(2'000'000'000);
+    part->SelectionChanged(0, part->ActionBox());
+    EXPECT_EQ(part->Group1Members().Count(), 5);
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{}) << "told once for the part";
+    Engine::Limits().groupMenuEmptySlots = before;
+}
 
 TEST_F(GroupMenuPartTest, TheFirstListHoldsTheBattleGroupAndItsFreeSlots) {
     Open();
