@@ -34,6 +34,15 @@ protected:
         Scenes::LoadNow("s");
     }
 
+    /// A morphing cube and "cubes.model", of three copies of it, each its own renderer; the cube's model.
+    Ref<ModelAsset> WriteThreeCubes() const {
+        WriteGameFile("cube.glb", MadeModelFile("morphing_cube.glb"));
+        WriteGameFile("cube.model", R"({"components": [{"class": "MeshRenderer", "model": "cube.glb"}]})");
+        WriteGameFile("cubes.model",
+                      R"({"children": [{"model": "cube.model"}, {"model": "cube.model"}, {"model": "cube.model"}]})");
+        return As<ModelAsset>(Assets::Load("cube.glb"));
+    }
+
     /// Places a file that the modelling tool exported, without playing its clips.
     static Ref<WorldObject> PlaceExported(const std::string& file) {
         const auto placed = NewObject("Exported");
@@ -399,12 +408,8 @@ TEST_F(MeshRendererTest, AClipPlaysTheMorphWeightsOfAMeshWhichIsDrawnAndBoundedA
 }
 
 TEST_F(MeshRendererTest, MorphedMeshesKeepNoMoreVerticesTogetherThanTheLimitAndTheOneBeyondIsDrawnUnmovedWithAWarning) {
-    WriteGameFile("cube.glb", MadeModelFile("morphing_cube.glb"));
-    WriteGameFile("cube.model", R"({"components": [{"class": "MeshRenderer", "model": "cube.glb"}]})");
-    WriteGameFile("cubes.model",
-                  R"({"children": [{"model": "cube.model"}, {"model": "cube.model"}, {"model": "cube.model"}]})");
     const InputLimits before = Limits();
-    const auto model = As<ModelAsset>(Assets::Load("cube.glb"));
+    const auto model = WriteThreeCubes();
     std::int64_t vertices = 0;
     for (const ModelPrimitive& each : model->Contents().meshes.at(0).primitives) {
         vertices += static_cast<std::int64_t>(each.positions.size());
@@ -452,12 +457,8 @@ struct SurfaceCounter : RenderDevice {
 };
 
 TEST_F(MeshRendererTest, TheMeshesOfAFrameDrawNoMoreVerticesThanTheLimitAndThoseBeyondAreLeftOutWithAWarningOnce) {
-    WriteGameFile("cube.glb", MadeModelFile("morphing_cube.glb"));
-    WriteGameFile("cube.model", R"({"components": [{"class": "MeshRenderer", "model": "cube.glb"}]})");
-    WriteGameFile("cubes.model",
-                  R"({"children": [{"model": "cube.model"}, {"model": "cube.model"}, {"model": "cube.model"}]})");
     const InputLimits before = Limits();
-    const auto model = As<ModelAsset>(Assets::Load("cube.glb"));
+    const auto model = WriteThreeCubes();
     std::int64_t corners = 0;
     for (int i = 0; i < static_cast<int>(model->Contents().meshes.at(0).primitives.size()); ++i) {
         corners += static_cast<std::int64_t>(model->GeometryOf(0, i)->Indices().size());

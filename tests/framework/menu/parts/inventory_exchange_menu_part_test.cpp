@@ -1,3 +1,4 @@
+#include "engine/storage/input_limits.h"
 #include "framework/core/data/data_object.h"
 #include "framework/game/control/input_key.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -145,7 +146,7 @@ TEST_F(InventoryExchangeMenuPartTest, HiredCombatantsJoinTheBuyersGroup) {
     part->typeDisplay = MenuTypeDisplay::Merged;
     auto hire = Make<ShopCombatant>();
     hire->limitQuantity = true;
-    hire->quantityValue = Make<FloatValue>(3.0f);
+    hire->quantityValue = Make<FloatValue>(5.0f);
     hire->overridePrice = true;
     hire->priceValue = Make<FloatValue>(40.0f);
     shop->combatant = {hire};
@@ -161,9 +162,23 @@ TEST_F(InventoryExchangeMenuPartTest, HiredCombatantsJoinTheBuyersGroup) {
     selection->ChangeQuantity(5, /*loop=*/false);
     selection->ChoiceSelected(0, selection->Box());
     Settle();
-    EXPECT_EQ(Qarn::Game()->ActiveGroup()->Size(), 4) << "100 pays for two of three";
+    EXPECT_EQ(Qarn::Game()->ActiveGroup()->Size(), 4) << "100 pays for two of five";
     EXPECT_EQ(ann->Inventory()->GetMoney(0), 20);
     EXPECT_EQ(Boxes(), "box1 box2*") << "the focus comes back to the shop's side";
+
+    // The quantity stops at what one purchase hires, and only that is paid for.
+    const int before = Engine::Limits().hiredCombatants;
+    Engine::Limits().hiredCombatants = 1;
+    ann->Inventory()->AddMoney(0, 80, false, false);
+    part->ChoiceSelected(0, part->itemBox2->Box());
+    Settle();
+    ASSERT_TRUE(selection->Box());
+    selection->ChangeQuantity(5, /*loop=*/false);
+    selection->ChoiceSelected(0, selection->Box());
+    Settle();
+    EXPECT_EQ(Qarn::Game()->ActiveGroup()->Size(), 5) << "one of the two that 100 pays for";
+    EXPECT_EQ(ann->Inventory()->GetMoney(0), 60);
+    Engine::Limits().hiredCombatants = before;
     open->Close();
     Settle();
 }
