@@ -145,14 +145,19 @@ boxes_apart() {
     local name=boxes
     {
         cat "$game/playthrough.txt"
-        printf '%s boxes\n' 30 205 330 525 1230 1480 2600 2994 3300 3950 6400
+        printf '%s boxes\n' 30 205 330 525 1230 1480 2600 2994 3300 3950 4050 6400
         printf '%s where\n' 2994
     } >"$work/$name.txt"
     "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
         fail "the $name run failed"
     python3 "$(dirname "$0")/support/boxes_apart.py" "$work/$name.log" village || fail "boxes lie over each other"
-    [[ $(grep -c '^frame [0-9]*: box "Controls"' "$work/$name.log") == 11 ]] ||
-        fail "the bar of the keys is not shown once a frame"
+    # One bar of keys a frame, the real-time fight's gains (4050) among them, where the player still walks; none while
+    # Aila's blow plays (525), when no key acts.
+    local bars want="frame 30 frame 205 frame 330 frame 1230 frame 1480 frame 2600 frame 2994 frame 3300 frame 3950"
+    want+=" frame 4050 frame 6400 "
+    bars=$(grep -o '^frame [0-9]*: box "Controls"' "$work/$name.log" | cut -d: -f1 | tr '\n' ' ')
+    [[ $bars == "$want" ]] ||
+        fail "the bar of the keys is not shown once a frame, and not while an action plays: $bars"
     # The hero's time bar shows in the wolf's battle in active time while it is fought, not in its gains (2994) nor in
     # another battle.
     [[ $(grep '^frame [0-9]*: box "Time"' "$work/$name.log" | cut -d: -f1) == "frame 2600" ]] ||
@@ -239,16 +244,19 @@ chest_back() {
 
 # Each state of a battle has its own key bar, which names only the keys that act there: Mara's battle menu of one entry
 # (Return alone), its targets (the arrows, Return and Right Ctrl), its gains, the phase battle's choice of who acts, the
-# real-time fight (the arrows walk) and its menu (Right Ctrl closes it). Told apart by where the bar's text begins and
+# real-time fight (the arrows walk, M opens the party menu) and its menu (Right Ctrl closes it). So has Mara's question,
+# which Right Ctrl does not leave, apart from the chest, which it does. Told apart by where the bar's text begins and
 # ends, drawn in one run.
-battle_bars_apart() {
+key_bars_apart() {
     local name=bars
     mkdir -p "$work/$name"
-    { cat "$game/playthrough.txt"; for at in 7.8 8.4 15.5 55.8 63.5 65.3; do echo "${at}s screenshot $work/$name-$at.png"; done; } \
-        >"$work/$name.txt"
+    {
+        cat "$game/playthrough.txt"
+        for at in 7.8 8.4 15.5 55.8 63.5 65.3 5.5 20.5; do echo "${at}s screenshot $work/$name-$at.png"; done
+    } >"$work/$name.txt"
     "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 3930 \
         >"$work/$name.log" 2>&1 || fail "the $name run failed"
-    pictures_pass "$work/$name"-{7.8,8.4,15.5,55.8,63.5,65.3}.png <<'PY' || fail "two states of a battle show one key bar"
+    pictures_pass "$work/$name"-{7.8,8.4,15.5,55.8,63.5,65.3,5.5,20.5}.png <<'PY' || fail "two states show one key bar"
 import sys
 from picture import Picture
 
@@ -258,11 +266,14 @@ def text_ends(path):
     columns = [x for x in range(picture.width) if any(min(picture.colour(x, y)) > 190 for y in range(685, 712))]
     return (columns[0], columns[-1]) if columns else None
 
-names = ["the battle menu", "its targets", "its gains", "the choice of who acts", "the real-time fight", "its menu"]
+names = [
+    "the battle menu", "its targets", "its gains", "the choice of who acts", "the real-time fight", "its menu",
+    "Mara's question", "the chest"
+]
 ends = [text_ends(path) for path in sys.argv[1:]]
 same = [f"{names[i]} and {names[j]}" for i in range(len(ends)) for j in range(i) if ends[i] == ends[j]]
 if None in ends or same:
-    sys.exit(f"village: the key bars of {', '.join(same) or 'a battle'} are alike ({ends})")
+    sys.exit(f"village: the key bars of {', '.join(same) or 'a state'} are alike ({ends})")
 if ends[0][1] - ends[0][0] >= ends[1][1] - ends[1][0]:
     sys.exit(f"village: the battle menu's bar names as much as its targets' ({ends[0]}, {ends[1]})")
 PY
@@ -618,7 +629,7 @@ camera_keeps_hero
 boxes_apart
 lost_fight_lines
 text_readable_small
-battle_bars_apart
+key_bars_apart
 chest_back
 meadow_keeps_its_things
 lines_keep_up
