@@ -77,24 +77,26 @@ grep -q '^frame 1800: Hero stands at 2.09[0-9]* 0.90[0-9]* -2.99[0-9]* in the sc
 grep -q '^\[info\] The game quit after' "$work/title.log" || fail "the title menu's Exit does not quit"
 
 # During the errand Escape asks whether to go back to the title menu, alone on the screen, while the player has
-# control, and not while the pots' message is up. Keep going gives the hero back his walk; Leave unsaved goes to the
-# title menu, alone again, whose New Game starts the errand afresh in the garden, and nothing has been saved.
+# control, and not while the pots' message is up. Keep going gives the hero back his walk, and so does Right Ctrl, as
+# in every box; Leave unsaved goes to the title menu, alone again, whose New Game starts the errand afresh in the
+# garden, and nothing has been saved.
 {
     sed -n '/^15s /q; /^[0-9]/p' "$game/playthrough.txt"
     printf '%s\n' '11.5s press Escape' '11.7s boxes' '13s press Escape' '13.5s boxes' '14s press Return' '14.5s where' \
-        '15s press Left 0.35s' '16s where' '16.5s press Escape' '17s press Down 0.1s' '17.5s press Return' '19s boxes' \
-        '19.5s press Return' '21s where'
+        '15s press Left 0.35s' '16s where' '16.5s press Escape' '17s press RightControl' '17.5s boxes' \
+        '17.7s press Escape' '18s press Down 0.1s' '18.5s press Return' '20s boxes' '20.5s press Return' '22s where'
 } >"$work/leave.txt"
-input=$work/leave.txt play leave --headless --frames 1300 --trace events
+input=$work/leave.txt play leave --headless --frames 1380 --trace events
 [[ $(grep -c '^frame 702: box ' "$work/leave.log") == 1 ]] || fail "Escape asks to leave over the pots' message"
 [[ $(grep -c '^frame 810: box ' "$work/leave.log") == 1 ]] || fail "Escape does not ask to leave the errand, alone"
 stands() { grep -oE "^frame $1: Hero stands at [^ ]+ " "$work/leave.log" | cut -d' ' -f6; }
 [[ -n $(stands 870) && -n $(stands 960) && $(stands 870) != "$(stands 960)" ]] ||
     fail "Keep going does not give the hero back his walk"
+! grep -q '^frame 1050: box ' "$work/leave.log" || fail "Right Ctrl does not put the question to leave away"
 grep -q 'event "leave" (events/leave.xml): step 1 (ExitGameStep) runs' "$work/leave.log" ||
     fail "Leave unsaved does not go back to the title menu"
-[[ $(grep -c '^frame 1140: box ' "$work/leave.log") == 1 ]] || fail "the title menu is not alone after leaving"
-grep -q '^frame 1260: Hero stands at 0 0.90[0-9]* -3 in the scene garden' "$work/leave.log" ||
+[[ $(grep -c '^frame 1200: box ' "$work/leave.log") == 1 ]] || fail "the title menu is not alone after leaving"
+grep -q '^frame 1320: Hero stands at 0 0.90[0-9]* -3 in the scene garden' "$work/leave.log" ||
     fail "New Game after leaving does not start the errand in the garden"
 ! compgen -G "$work/leave/*.save" >/dev/null || fail "leaving the errand saved it"
 
