@@ -273,7 +273,7 @@ Ref<IPortrait> CombatantUI::GetPortrait(int typeID) {
 // Battle info and flying texts
 
 Ref<GUIBox> CombatantUI::BattleInfo() {
-    return battleInfo.IsEmpty() ? Ref<GUIBox>() : battleInfo[0];
+    return battleInfo.IsEmpty() ? Ref<GUIBox>() : battleInfo.First();
 }
 
 void CombatantUI::SetBattleInfo(Ref<GUIBox> box) {

@@ -5,6 +5,7 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
+#include "framework/gui/boxes/notification_queue.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/fwd.h"
 #include "framework/items/shortcuts/shortcut_interfaces.h"
@@ -100,7 +101,7 @@ private:
     float colorTime = 0.0f;
     float colorTime2 = 0.0f;
     bool isBlinking = false;
-    List<Ref<GUIBox>> battleInfo;
+    NotificationQueue battleInfo;
     OrderedMap<Ref<FlyingTextPositionSettings>, Ref<FlyingTextPositionIndex>> flyingTextPositions;
     OrderedMap<Ref<CombatantModelViewPortrait>, Ref<ModelViewCombatant>> portraitModelWrapper;
 

@@ -508,7 +508,7 @@ void GUIHandler::RemoveImage(int layer, int id) {
 void GUIHandler::SetPauseNotifications(bool raise) {
     Count(pauseNotifications, raise);
     for (const auto& queue : notifications.Values()) {
-        for (auto box : queue) {
+        for (auto box : queue.Boxes()) {
             box->SetHidden(PauseNotifications());
         }
     }
@@ -780,9 +780,9 @@ void GUIHandler::ShowLayer(int index) {
         dragBox->ShowGUI();
     }
     for (auto [key, queue] : notifications.Entries()) {
-        if (!queue.IsEmpty() && onThisLayer(queue[0])) {
+        if (!queue.IsEmpty() && onThisLayer(queue.First())) {
             // Showing the box may change the queues, and move this one.
-            const Ref<GUIBox> shown = queue[0];
+            const Ref<GUIBox> shown = queue.First();
             shown->ShowGUI();
         }
     }

@@ -5,6 +5,7 @@
 #include "framework/core/enums.h"
 #include "framework/core/fwd.h"
 #include "framework/gui/boxes/boxes_enums.h"
+#include "framework/gui/boxes/notification_queue.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/fwd.h"
 
@@ -82,7 +83,7 @@ public:
 
     // Notifications. Adding no box advances the queue.
     void AddNotification(const std::string& key, Ref<GUIBox> box, NotificationQueueType queueType);
-    void AddNotification(List<Ref<GUIBox>>& queue, Ref<GUIBox> box, NotificationQueueType queueType);
+    void AddNotification(NotificationQueue& queue, Ref<GUIBox> box, NotificationQueueType queueType);
     bool NotificationContains(Ref<GUIBox> box) const;
     void ClearNotifications();
     void CloseNotifications(const std::string& key);
@@ -145,7 +146,7 @@ private:
     Ref<Transform> cursorTransform;
     Ref<IContentSimple> cursorContent;
 
-    OrderedMap<std::string, List<Ref<GUIBox>>> notifications;
+    OrderedMap<std::string, NotificationQueue> notifications;
     List<Ref<FlyingText>> flyingTexts;
     int pauseNotifications = 0;
     int blockNotifications = 0;

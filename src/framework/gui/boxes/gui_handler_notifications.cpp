@@ -16,10 +16,10 @@ void GUIHandler::AddNotification(const std::string& key, Ref<GUIBox> box, Notifi
     }
 }
 
-void GUIHandler::AddNotification(List<Ref<GUIBox>>& queue, Ref<GUIBox> box, NotificationQueueType queueType) {
+void GUIHandler::AddNotification(NotificationQueue& queue, Ref<GUIBox> box, NotificationQueueType queueType) {
     if (box.IsNull()) {
         if (!queue.IsEmpty()) {
-            queue.RemoveAt(0);
+            queue.TakeFirst();
             if (!queue.IsEmpty()) {
                 queue.First()->InitIn();
             }
@@ -39,7 +39,7 @@ void GUIHandler::AddNotification(List<Ref<GUIBox>>& queue, Ref<GUIBox> box, Noti
     // The new box is shown at once, and a waiting box stays behind it. The queue is done with before the boxes hear
     // of it, since they may queue notifications of their own.
     auto shown = queue.TakeFirst();
-    queue.Insert(0, box);
+    queue.AddFirst(box);
     if (queueType == NotificationQueueType::Replace && !shown->IsClosing() && !shown->IsClosed()) {
         shown->InitOut();
     }
@@ -59,7 +59,7 @@ bool GUIHandler::NotificationContains(Ref<GUIBox> box) const {
 void GUIHandler::ClearNotifications() {
     // Finishing a shown box does not unregister it at once, so no queue advances while they are emptied here.
     for (const auto& queue : notifications.Values()) {
-        for (auto box : queue) {
+        for (auto box : queue.Boxes()) {
             box->SetOutDone();
         }
     }
@@ -73,7 +73,7 @@ void GUIHandler::CloseNotifications(const std::string& key) {
     }
     const auto boxes = *queue;
     queue->Clear();
-    for (auto box : boxes) {
+    for (auto box : boxes.Boxes()) {
         box->SetOutDone();
     }
 }

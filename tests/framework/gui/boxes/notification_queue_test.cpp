@@ -1,3 +1,5 @@
+#include <random>
+
 #include "framework/core/qarn.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_setting.h"
@@ -5,6 +7,7 @@
 #include "framework/gui/boxes/probe_content.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -125,7 +128,7 @@ TEST_F(NotificationQueueTest, PausingHidesEveryQueuedBoxAndABoxAddedWhilePaused)
     auto added = Box();
     gui->AddNotification("area", added, NotificationQueueType::Queue);
     EXPECT_TRUE(added->Hidden());
-    List<Ref<GUIBox>> ownQueue;
+    NotificationQueue ownQueue;
     auto own = Box();
     gui->AddNotification(ownQueue, own, NotificationQueueType::Queue);
     EXPECT_TRUE(own->Hidden());
@@ -153,6 +156,76 @@ TEST_F(NotificationQueueTest, ClosingAKeyFinishesItsBoxesAtOnceAndClearingFinish
     Step(2);
     EXPECT_FALSE(other->Registered());
     EXPECT_FALSE(gui->NotificationContains(other));
+}
+
+// A queue's front moves on as boxes have their turn; it must keep what a list that moves up its boxes keeps.
+TEST_F(NotificationQueueTest, AQueueKeepsTheBoxesAndOrderOfAListThatMovesUpAsEachHasItsTurn) {
+    List<Ref<GUIBox>> boxes;
+    for (int i = 0; i < 6; ++i) {
+        boxes.Add(Box());
+    }
+    std::mt19937 random(5);
+    for (int round = 0; round < 40; ++round) {
+        NotificationQueue queue;
+        List<Ref<GUIBox>> model;
+        for (int step = 0; step < 200; ++step) {
+            const auto box = boxes[static_cast<int>(random() % 6)];
+            switch (random() % 7) {
+                case 0:
+                case 1:
+                case 2:
+                    queue.Add(box);
+                    model.Add(box);
+                    break;
+                case 3:
+                    queue.AddFirst(box);
+                    model.Insert(0, box);
+                    break;
+                case 4:
+                case 5:
+                    if (!model.IsEmpty()) {
+                        ASSERT_EQ(queue.TakeFirst(), model.TakeFirst()) << round << " " << step;
+                    }
+                    break;
+                default:
+                    if (random() % 8 == 0) {
+                        queue.Clear();
+                        model.Clear();
+                    }
+            }
+            ASSERT_EQ(queue.Count(), model.Count()) << round << " " << step;
+            ASSERT_EQ(queue.IsEmpty(), model.IsEmpty()) << round << " " << step;
+            ASSERT_TRUE(std::ranges::equal(queue.Boxes(), model.Span())) << round << " " << step;
+            if (!model.IsEmpty()) {
+                ASSERT_EQ(queue.First(), model.First()) << round << " " << step;
+            }
+            for (const auto& each : boxes) {
+                ASSERT_EQ(queue.Contains(each), model.Contains(each)) << round << " " << step;
+            }
+        }
+    }
+}
+
+TEST_F(NotificationQueueTest, ALongQueueHasItsTurnsInTimeInProportionToItsBoxes) {
+    List<Ref<GUIBox>> boxes;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            gui->ClearNotifications();
+            boxes.Clear();
+            for (int i = 0; i < size; ++i) {
+                boxes.Add(Box());
+                gui->AddNotification("quest", boxes.Last(), NotificationQueueType::Queue);
+            }
+        },
+        [&] {
+            for (int i = 1; i < boxes.Count(); ++i) {
+                gui->AddNotification("quest", {}, NotificationQueueType::Queue);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the boxes";
+    EXPECT_TRUE(gui->NotificationContains(boxes.Last()));
+    EXPECT_FALSE(gui->NotificationContains(boxes[boxes.Count() - 2]));
 }
 
 }  // namespace
