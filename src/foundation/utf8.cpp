@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "foundation/byte_order_mark.h"
+
 namespace Foundation::Utf8 {
 namespace {
 
@@ -94,6 +96,10 @@ std::string MalformedNamed(std::string_view text, std::size_t offset, std::strin
     const auto byte = static_cast<unsigned char>(text.at(offset));
     const std::string hex{kDigits[byte / 16], kDigits[byte % 16]};
     std::string told = "the byte " + hex + " is no UTF-8, as which " + std::string(readAs);
+    // A text that begins with the mark of UTF-16 was saved in UTF-16, not in Latin-1.
+    if (offset == 0 && BeginsAsUtf16(text)) {
+        return told + "; the file is " + Utf16Named(text);
+    }
     // Latin-1 gives the bytes from A0 on the characters of the same numbers; Windows-1252 agrees with it there.
     if (byte >= 0xA0) {
         std::string character;

@@ -185,6 +185,9 @@ TEST_F(AssetsTest, ATextFileSavedInAnotherEncodingThanUtf8IsToldAtItsFirstByteOf
          "latin.txt:2:2: the byte FC is no UTF-8, as which texts are read; the file was most "
          "likely saved in Latin-1 or Windows-1252, where FC is \"ü\": save it as UTF-8"},
         {"\xEF\xBB\xBFGold\r\n\xE4", "latin.txt:2:1: the byte E4 is no UTF-8"},
+        {std::string("\xFF\xFEG\0o\0", 6),
+         "latin.txt:1:1: the byte FF is no UTF-8, as which texts are read; the file is in UTF-16 (it begins with the "
+         "bytes FF FE"},
         {"Gold für dich", ""},
     };
     for (const auto& [bytes, told] : cases) {

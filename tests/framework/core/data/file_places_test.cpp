@@ -349,6 +349,14 @@ TEST_F(FilePlacesTest, ADataFileSavedInAnotherEncodingThanUtf8IsToldAtItsFirstBy
         ASSERT_TRUE(Qarn::Initialized());
         EXPECT_EQ(TestLog::TakeWarnings(), told.empty() ? List<std::string>{} : List<std::string>{told}) << name;
     }
+    // A file saved in UTF-16 is damaged at its start, which names the encoding; no warning guesses at another.
+    std::string wide;
+    for (const char character : items("Gold")) {
+        wide += std::string{character, '\0'};
+    }
+    OpenGame("\xFF\xFE" + wide);
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{});
+    EXPECT_THAT(Text::Join(TestLog::TakeErrors(), "\n"), testing::HasSubstr("this one is in UTF-16"));
 }
 
 TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
