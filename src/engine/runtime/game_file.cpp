@@ -166,7 +166,8 @@ ModelLimits ReadModelLimits(const Json& json) {
 /// A key or an IV of the cipher section, by its name, if the section gives it.
 using CipherPart = std::pair<const char*, std::optional<Json>>;
 
-/// Whether the part is given, which must then be 64 hexadecimal digits; an empty text gives none.
+/// Whether the part is given, which must then be 64 hexadecimal digits; an empty text gives none. A key is a secret,
+/// so the message names where a character that is no digit stands, never the character.
 bool IsGiven(const CipherPart& part) {
     const auto& value = part.second;
     if (!value || value->Text().empty()) {
@@ -176,7 +177,10 @@ bool IsGiven(const CipherPart& part) {
     const auto notHex = std::ranges::find_if_not(digits, [](unsigned char digit) { return std::isxdigit(digit) != 0; });
     if (digits.size() != 64 || notHex != digits.end()) {
         value->Fail("expected 64 hexadecimal digits, where this has " + ToString(static_cast<int>(digits.size())) +
-                    (notHex != digits.end() ? " characters, among them '" + std::string(1, *notHex) + "'" : ""));
+                    (notHex != digits.end()
+                         ? " characters, and its character " + ToString(static_cast<int>(notHex - digits.begin()) + 1) +
+                               " is no hexadecimal digit"
+                         : ""));
     }
     return true;
 }

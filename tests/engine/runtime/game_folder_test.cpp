@@ -89,7 +89,8 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
          "game.json:1:74: cipher.saveKey: expected 64 hexadecimal digits, where this has 3"},
         {scenes +
              R"("cipher": {"saveKey": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdeg", "saveIV": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})",
-         "cipher.saveKey: expected 64 hexadecimal digits, where this has 64 characters, among them 'g'"},
+         "cipher.saveKey: expected 64 hexadecimal digits, where this has 64 characters, and its character 64 is no "
+         "hexadecimal digit"},
         {scenes + R"("cipher": {"projectKey": "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef"})",
          "cipher.projectKey: is given without projectIV, and the two encipher together"},
         {scenes +
@@ -100,7 +101,10 @@ TEST_F(GameFolderTest, AGameThatCannotStartSaysWhy) {
          "cipher.savekey: unknown key; did you mean \"saveKey\"?"},
     };
     for (const auto& [keys, message] : cases) {
-        EXPECT_THAT(ErrorOf([&] { Start(keys); }), HasSubstr(message));
+        const std::string error = ErrorOf([&] { Start(keys); });
+        EXPECT_THAT(error, HasSubstr(message));
+        // A cipher key is a secret, which no message shows, not even in part.
+        EXPECT_THAT(error, testing::Not(HasSubstr("abcde"))) << keys;
     }
     // Keys in pairs, or none at all, are taken.
     const std::string key = "0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF0123456789ABCDEF";
