@@ -142,9 +142,8 @@ std::string QarnDataFile::DamagePlace() const {
     std::string told = Place(first->offset) + ": " + first->cause;
     // A closing tag that puts the reading one level off ends an object whose own closing tag is most often missing.
     if (outOfStepFirst && first->opening >= 0) {
-        const std::string opened = Place(first->opening).substr(Origin().size() + 1);
-        const std::size_t colon = opened.find(':');
-        told += ", which opens at line " + opened.substr(0, colon) + ", column " + opened.substr(colon + 1) +
+        const auto opened = DataFilePlaces(*this).At(first->opening);
+        told += ", which opens at line " + ToString(opened.line) + ", column " + ToString(opened.column) +
                 ": its own closing tag is most likely missing between the two";
     }
     return told;
@@ -226,6 +225,11 @@ void DataFilePlaces::MarkLongLines() {
 
 /// Line and column each count from 1; a column counts characters, a tab as one.
 std::string DataFilePlaces::Of(std::ptrdiff_t offset) const {
+    const LineColumn place = At(offset);
+    return origin + ":" + ToString(place.line) + ":" + ToString(place.column);
+}
+
+DataFilePlaces::LineColumn DataFilePlaces::At(std::ptrdiff_t offset) const {
     const auto end = std::clamp<std::size_t>(offset, 0, text.size());
     // The lines before the offset's own are those that start at or before it.
     const auto line = std::ranges::upper_bound(lineStarts, end) - lineStarts.begin();
@@ -235,7 +239,7 @@ std::string DataFilePlaces::Of(std::ptrdiff_t offset) const {
         from = *std::prev(after);
     }
     const int column = from.column + Utf8::Length(std::string_view(text).substr(from.offset, end - from.offset));
-    return origin + ":" + ToString(static_cast<int>(line) + 1) + ":" + ToString(column);
+    return {static_cast<int>(line) + 1, column};
 }
 
 DataFileKeyPlaces::DataFileKeyPlaces(const QarnDataFile& file) : text(file.PlainText()), locator(text), places(file) {}

@@ -133,6 +133,13 @@ class DataFilePlaces {
 public:
     explicit DataFilePlaces(const QarnDataFile& file);
 
+    /// The line and the column of a byte offset into the plain text, each from 1.
+    struct LineColumn {
+        int line = 1;
+        int column = 1;
+    };
+    LineColumn At(std::ptrdiff_t offset) const;
+    /// "data/items.xml:112:9".
     std::string Of(std::ptrdiff_t offset) const;
 
 private:
