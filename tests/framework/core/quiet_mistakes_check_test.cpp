@@ -1371,6 +1371,12 @@ TEST_F(QuietMistakesCheckTest, AComponentsIndexPastItsRegistryIsToldAtItsPlace) 
         {R"({"class": "UpdateUISlider", "valueOrigin": 1, "attributeID": 9})",
          {W + "169: \"Placed\", UpdateUISlider.attributeID 9 is out of range (1 attack attributes)"}},
         {R"({"class": "UpdateUISlider", "valueOrigin": 0, "attributeID": 9})", {}},
+        {R"({"class": "SavePoint", "keyToPress": 9})",
+         {W + "145: \"Placed\", SavePoint.keyToPress 9 is out of range (5 input keys)"}},
+        {R"({"class": "ButtonPlayerController", "jumpKey": 9})",
+         {W + "155: \"Placed\", ButtonPlayerController.jumpKey 9 is out of range (5 input keys)"}},
+        {R"({"class": "DamageZone", "sound": {"soundTypeID": 9}})",
+         {W + "157: \"Placed\", DamageZone.sound.soundTypeID 9 is out of range (9 sound types)"}},
         {R"({"class": "SavePoint", "sceneID": 99})", {}},
     };
     for (const Case& test : cases) {

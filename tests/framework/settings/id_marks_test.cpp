@@ -28,14 +28,17 @@ bool NamedAfter(std::string_view name, const std::string& registry) {
     return end[0] == first && end.substr(1) == std::string_view(registry).substr(1);
 }
 
-/// "statusID", "itemId", "id", "otherStatusValueID2", "quest", "finishLogText": a name that a designer reads as an
-/// index into a list.
+/// "statusID", "itemId", "id", "otherStatusValueID2", "quest", "finishLogText", and an input key's "jumpKey",
+/// "keyToPress" or "verticalAxis": a name that a designer reads as an index into a list.
 bool NamedLikeAnIndex(std::string_view name) {
     static const List<std::string> registries = RegistryNames();
     while (!name.empty() && name.back() >= '0' && name.back() <= '9') {
         name.remove_suffix(1);
     }
     if (name == "id" || name.ends_with("ID") || name.ends_with("Id")) {
+        return true;
+    }
+    if (name.starts_with("key") || name.ends_with("Key") || name.ends_with("Axis")) {
         return true;
     }
     return std::ranges::any_of(registries, [&](const std::string& registry) { return NamedAfter(name, registry); });

@@ -44,7 +44,7 @@ QARN_CLASS(PlayAudioCombatant, BaseData) {
 }
 
 QARN_CLASS(PlayAudioCombatantForComponent, BaseData) {
-    QARN_STORED_WITH(soundTypeID, Plain);
+    QARN_STORED_WITH(soundTypeID, Id(QarnDataType::SoundType));
     QARN_STORED(useSoundType, audioClip, volume);
     CombatantSoundMeanings<Self>(builder);
 }

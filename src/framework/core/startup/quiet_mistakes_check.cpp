@@ -118,11 +118,16 @@ Ref<StringValue> CheckedKey(Managed& record) {
     return key && key->type == StringValueType::Value ? key : Ref<StringValue>();
 }
 
+/// "[2]" for an item of a list, nothing for a field that is none.
+std::string ItemText(int index) {
+    return index < 0 ? "" : "[" + ToString(index) + "]";
+}
+
 /// The path of a record in its file as a finding names it: "data[2].step[0].gridMove".
 std::string PathText(const List<DataPathStep>& path) {
     std::string text;
     for (const DataPathStep& step : path) {
-        text += (text.empty() ? "" : ".") + step.key + (step.index >= 0 ? "[" + ToString(step.index) + "]" : "");
+        text += (text.empty() ? "" : ".") + step.key + ItemText(step.index);
     }
     return text;
 }
@@ -683,8 +688,8 @@ void QuietMistakesCheck::CheckIndices(Managed& record, const Where& where) {
     // A list of indices is found by its key; the index is named by its place in it.
     DataHelper::CheckReferencesIn(record, [&](const List<DataPathStep>& path, const std::string& says) {
         const DataPathStep& last = path.Last();
-        const std::string item = last.index < 0 ? "" : "[" + ToString(last.index) + "]";
-        found.Add("[warning] " + PlaceOf(where, path.Slice(0, path.Count() - 1), last.key) + item + " " + says);
+        found.Add("[warning] " + PlaceOf(where, path.Slice(0, path.Count() - 1), last.key) + ItemText(last.index) +
+                  " " + says);
     });
 }
 
@@ -741,7 +746,7 @@ void QuietMistakesCheck::NoteMisspeltCodes(const std::string& text, const Where&
         return;
     }
     // A list of texts is found in the file by its key; the text is named by its place in it.
-    const auto place = [&] { return PlaceOf(where, path, key) + (index < 0 ? "" : "[" + ToString(index) + "]"); };
+    const auto place = [&] { return PlaceOf(where, path, key) + ItemText(index); };
     for (const MisspeltTextCode& code : MisspeltTextCodesIn(text)) {
         misspelt.Add({code, place()});
     }

@@ -48,8 +48,11 @@ QARN_CLASS(FirstPersonCameraSettings, BaseData) {
 }
 
 QARN_CLASS(FirstPersonCamera, BaseCameraControl) {
-    QARN_STORED(onChild, offset, lockCursor, verticalAxis, verticalInvert, verticalSensitivity, horizontalAxis,
-                horizontalInvert, horizontalSensitivity);
+    QARN_STORED(onChild, offset, lockCursor);
+    QARN_STORED_WITH(verticalAxis, Id(QarnDataType::InputKey));
+    QARN_STORED(verticalInvert, verticalSensitivity);
+    QARN_STORED_WITH(horizontalAxis, Id(QarnDataType::InputKey));
+    QARN_STORED(horizontalInvert, horizontalSensitivity);
     FirstPersonMeanings<Self>(builder);
 }
 

@@ -58,8 +58,7 @@ QARN_CLASS(TopDownBorderCamera, BaseCameraControl) {
                 cameraTargetChangeResetRotation, cameraTargetChangeBlockRotation, rotationInputChange, rotateDeltaTime,
                 rotationAxis);
     QARN_STORED_WITH(rotationResetInputKey, Id(QarnDataType::InputKey));
-    QARN_STORED(rotationFactor);
-    QARN_STORED(rotationMouseTouch, usePanningIn, rememberPanning, cameraTargetChangeResetPanning,
+    QARN_STORED(rotationFactor, rotationMouseTouch, usePanningIn, rememberPanning, cameraTargetChangeResetPanning,
                 cameraTargetChangeBlockPanning, panningSpeed);
     QARN_STORED_WITH(horizontalPanningKeyID, Id(QarnDataType::InputKey));
     QARN_STORED_WITH(verticalPanningKeyID, Id(QarnDataType::InputKey));
@@ -72,8 +71,8 @@ QARN_CLASS(TopDownBorderCamera, BaseCameraControl) {
                 cameraTargetChangeResetZoom, cameraTargetChangeBlockZoom, zoomUIBlock, zoomHeightInputChange,
                 zoomDistanceInputChange, zoomDeltaTime, zoomAxis);
     QARN_STORED_WITH(zoomResetInputKey, Id(QarnDataType::InputKey));
-    QARN_STORED(zoomMinHeightField, zoomMaxHeightField, zoomMinHeightBattle);
-    QARN_STORED(zoomMaxHeightBattle, useHeightInput, heightInputChange, heightDeltaTime, heightAxis);
+    QARN_STORED(zoomMinHeightField, zoomMaxHeightField, zoomMinHeightBattle, zoomMaxHeightBattle, useHeightInput,
+                heightInputChange, heightDeltaTime, heightAxis);
     QARN_STORED_WITH(heightResetInputKey, Id(QarnDataType::InputKey));
     QARN_STORED(zoomMinDistanceField, zoomMaxDistanceField, zoomMinDistanceBattle, zoomMaxDistanceBattle,
                 useDistanceInput, distanceInputChange, distanceDeltaTime, distanceAxis);

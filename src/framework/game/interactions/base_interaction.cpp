@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/group/group.h"
+#include "framework/core/data_type.h"
 #include "framework/core/helpers/local_space.h"
 #include "framework/core/helpers/vector_helper.h"
 #include "framework/core/play_trace.h"
@@ -33,9 +34,10 @@ namespace QarnFramework {
 QARN_CLASS(BaseInteraction, BaseConditionComponent) {
     QARN_STORED(startType, inBlockedControl, customType, autoStartAfter, allowClick, overrideClickDistance,
                 maxClickDistance, useMoveToInteraction, destinationObject, overrideInteractionRadius, interactionRadius,
-                overrideStopDistance, stopDistance, overrideMoveToSpeed, moveToSpeed, keyToPress, keyPressInTrigger,
-                keyPressWhileColliding, dropType, dropItem, dropAbility, consumeDrop, horizontalPlane, useFront,
-                useBack, useLeft, useRight);
+                overrideStopDistance, stopDistance, overrideMoveToSpeed, moveToSpeed);
+    QARN_STORED_WITH(keyToPress, Id(QarnDataType::InputKey));
+    QARN_STORED(keyPressInTrigger, keyPressWhileColliding, dropType, dropItem, dropAbility, consumeDrop,
+                horizontalPlane, useFront, useBack, useLeft, useRight);
     QARN_STORED(startByCollider, startByTrigger, startByRootObject, useOtherObject, startObjectCheck);
     QARN_HOLDS(droppedShortcut);
     QARN_MEANS(startType,

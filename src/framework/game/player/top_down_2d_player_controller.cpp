@@ -26,9 +26,11 @@ QARN_CLASS(TopDown2DPlayerControlSettings, BaseData) {
 }
 
 QARN_CLASS(TopDown2DPlayerController, BasePlayerControl) {
-    QARN_STORED(verticalAxis, horizontalAxis, verticalFlip, verticalFlipNegate, horizontalFlip, horizontalFlipNegate,
-                flipInputIgnore, useSprint, sprintKey, sprintFactor, useEnergy, maxEnergy, energyConsume,
-                energyRegeneration);
+    QARN_STORED_WITH(verticalAxis, Id(QarnDataType::InputKey));
+    QARN_STORED_WITH(horizontalAxis, Id(QarnDataType::InputKey));
+    QARN_STORED(verticalFlip, verticalFlipNegate, horizontalFlip, horizontalFlipNegate, flipInputIgnore, useSprint);
+    QARN_STORED_WITH(sprintKey, Id(QarnDataType::InputKey));
+    QARN_STORED(sprintFactor, useEnergy, maxEnergy, energyConsume, energyRegeneration);
     QARN_HOLDS(rigidbody);
     PlayerControlMeaning::AxisKeys<Self>(builder);
     PlayerControlMeaning::TopDown2DKeys<Self>(builder);
