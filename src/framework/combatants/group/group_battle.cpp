@@ -26,10 +26,16 @@ float SizeChangeOf(Ref<Combatant> combatant) {
     return combatant->Setting()->battleGroupSizeChange;
 }
 
+/// The battle's maximum widened or narrowed by the battle members' changes, truncated; held within an int, since a
+/// save may hold any maximum.
+int BattleSizeWith(float changes) {
+    return SaturatingAdd(Qarn::Battle()->PlayerMaxBattleGroupSize(), ToInt(changes));
+}
+
 }  // namespace
 
 int Group::MaxBattleSize() {
-    return Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(battleGroupSizeChanges);
+    return BattleSizeWith(battleGroupSizeChanges);
 }
 
 bool Group::CanJoinBattle(Ref<Combatant> combatant) {
@@ -42,8 +48,7 @@ bool Group::CanJoinBattle(Ref<Combatant> combatant) {
     if (battleMembers.Count() >= MaxBattleSize()) {
         return false;
     }
-    return battleMembers.Count() <
-           Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(battleGroupSizeChanges + SizeChangeOf(combatant));
+    return battleMembers.Count() < BattleSizeWith(battleGroupSizeChanges + SizeChangeOf(combatant));
 }
 
 void Group::JoinBattle(Ref<Combatant> combatant) {
@@ -109,7 +114,7 @@ bool Group::CanChangeBattle(Ref<Combatant> oldCombatant, Ref<Combatant> newComba
         return true;
     }
     const float changes = battleGroupSizeChanges - SizeChangeOf(oldCombatant) + SizeChangeOf(newCombatant);
-    return Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(changes) >= battleMembers.Count();
+    return BattleSizeWith(changes) >= battleMembers.Count();
 }
 
 void Group::ChangeBattle(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant) {

@@ -1,6 +1,8 @@
 
+#include "framework/battle/core/battle.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/group/player_group_settings.h"
 #include "framework/core/data/data_object.h"
@@ -348,6 +350,31 @@ TEST_F(GroupMembershipTest, BattleOrderLocksAndReplacements) {
     group->HideMember(a, true);
     EXPECT_EQ(group->GetBattle(), List<Ref<Combatant>>({c}));
     EXPECT_FALSE(group->HasLockedBattleMembers()) << "hiding takes locked members out all the same";
+}
+
+// The battle's maximum is widened or narrowed by the sum of its members' changes, truncated toward zero, and stays
+// within an int whatever maximum a save holds.
+TEST_F(GroupMembershipTest, ThePlayersBattleGroupIsAsLargeAsTheMaximumWithItsMembersChangesTruncated) {
+    struct Case {
+        int maximum;
+        float changeEach;
+        int size;
+    };
+    for (const auto [maximum, changeEach, size] : {Case{3, 0.75f, 4}, Case{3, -0.25f, 3}, Case{3, -0.75f, 2},
+                                                   Case{kMaxInt, 1.0f, kMaxInt}, Case{kMaxInt - 1, 0.75f, kMaxInt}}) {
+        SCOPED_TRACE(testing::Message() << maximum << " and " << changeEach << " for each of two members");
+        Start();
+        Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+        auto group = Qarn::Game()->ActiveGroup();
+        const auto a = Member(group);
+        const auto b = Member(group);
+        const auto c = Member(group);
+        a->Setting()->battleGroupSizeChange = changeEach;
+        Qarn::Battle()->SetPlayerMaxBattleGroupSize(maximum);
+        group->SetBattleGroup({a, b}, /*enterBattle=*/false);
+        EXPECT_EQ(group->MaxBattleSize(), size);
+        EXPECT_EQ(group->CanJoinBattle(c), size > 2) << "a third, whose change counts too";
+    }
 }
 
 TEST_F(GroupMembershipTest, NoCombatantTakesABattleMembersPlace) {
