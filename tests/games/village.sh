@@ -70,17 +70,23 @@ play() {
     ! grep -q '^\[warning\]' "$work/$name.log" || fail "the $name run warned"
 }
 
+# Plays the input script $work/$name.txt headless, with the options given, into $work/$name.log, keeping the player's
+# files in $work/$name; for a function that has set `name`.
+scripted() {
+    mkdir -p "$work/$name"
+    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" "$@" \
+        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+}
+
 # The playthrough up to its game over, where the player takes "Title menu" instead, and a new game from the title
 # menu: the hero must stand in the village again, on the spot where a new game puts her.
 title_after_game_over() {
     local name=title
-    mkdir -p "$work/$name"
     {
         sed -n '/# game over: continue/q; p' "$game/playthrough.txt"
         printf '%s\n' '100s press Down' '+30 press Return' '103s press Return' '106s where' '0.8s boxes'
     } >"$work/$name.txt"
-    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 6400 \
-        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    scripted --frames 6400
     grep -qE '^frame 6360: Hero stands at 0 [0-9.]+ -3 in the scene village,' "$work/$name.log" ||
         fail "a new game from the title menu after the game over has no hero at the start"
     # The title menu's box is as tall as its four entries, not the height of its bounds.
@@ -93,10 +99,8 @@ title_after_game_over() {
 # from "New game" reach "Exit", which ends the game.
 title_without_load() {
     local name=first-start
-    mkdir -p "$work/$name"
     printf '%s\n' '0.8s press Down' '+20 press Down' '+20 press Return' >"$work/$name.txt"
-    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 300 \
-        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    scripted --frames 300
     grep -q '^\[info\] The game quit after' "$work/$name.log" || fail "two Downs on the first title do not reach Exit"
 }
 
@@ -111,8 +115,7 @@ camera_keeps_hero() {
         cat "$game/playthrough.txt"
         seq 150 30 6600 | sed 's/$/ where/'
     } >"$work/$name.txt"
-    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
-        fail "the $name run failed"
+    scripted
     python3 - "$work/$name.log" <<'PY' || fail "the camera lost the hero, or she stands against Bren, the crystal or Mara"
 import math, re, sys
 seen = 0
@@ -148,8 +151,7 @@ boxes_apart() {
         printf '%s boxes\n' 30 205 330 525 1230 1480 2600 2994 3300 3950 4050 6400
         printf '%s where\n' 2994
     } >"$work/$name.txt"
-    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" >"$work/$name.log" 2>&1 ||
-        fail "the $name run failed"
+    scripted
     python3 "$(dirname "$0")/support/boxes_apart.py" "$work/$name.log" village || fail "boxes lie over each other"
     # One bar of keys a frame, the real-time fight's gains (4050) among them, where the player still walks; none while
     # Aila's blow plays (525), when no key acts.
@@ -230,13 +232,11 @@ PY
 # in it, and the chest opened again offers them still.
 chest_back() {
     local name=chest-back
-    mkdir -p "$work/$name"
     {
         sed -n '/^21s /q; p' "$game/playthrough.txt"
         printf '%s\n' '20.6s boxes' '21s click 640 618' '21.5s boxes' '22s press Return' '22.5s boxes'
     } >"$work/$name.txt"
-    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 1360 \
-        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    scripted --frames 1360
     grep -q '^frame 1236: box "Chest" at 410 700 1100 300$' "$work/$name.log" || fail "the chest does not open in its box"
     ! grep -q '^frame 1290: box "Chest"' "$work/$name.log" || fail "a click on the chest's Back does not close it"
     grep -q '^frame 1350: box "Chest"' "$work/$name.log" || fail "the chest left by Back does not open again"
@@ -249,13 +249,11 @@ chest_back() {
 # ends, drawn in one run.
 key_bars_apart() {
     local name=bars
-    mkdir -p "$work/$name"
     {
         cat "$game/playthrough.txt"
         for at in 7.8 8.4 15.5 55.8 63.5 65.3 5.5 20.5; do echo "${at}s screenshot $work/$name-$at.png"; done
     } >"$work/$name.txt"
-    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 3930 \
-        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    scripted --frames 3930
     pictures_pass "$work/$name"-{7.8,8.4,15.5,55.8,63.5,65.3,5.5,20.5}.png <<'PY' || fail "two states show one key bar"
 import sys
 from picture import Picture
@@ -419,8 +417,7 @@ lines_keep_up() {
         cat "$game/playthrough.txt"
         seq 480 960 | sed 's/$/ boxes/'
     } >"$work/$name.txt"
-    "$player" "$game" --headless --input "$work/$name.txt" --seed 1 --user-data "$work/$name" --frames 961 \
-        >"$work/$name.log" 2>&1 || fail "the $name run failed"
+    scripted --frames 961
     python3 - "$work/$name.log" <<'PY' || fail "the battle's lines lag behind its blows into Aila's choice"
 import re, sys
 shown = {}
