@@ -83,11 +83,16 @@ cmp -s <(steady "$work/first/savegame0.save") <(steady "$work/second/savegame0.s
 play fight --headless --frames 1500 --screenshot "$work/fight.png"
 [[ $(wc -c <"$work/fight.png") -gt 50000 ]] || fail "the screenshot of the fight is blank"
 # The bar of keys names only those that act where the player is: in the field, where the strike and the spell do not
-# work, the arrows and M; the menu's keys in the camp menu; the fight's; and Return alone on the victory's line. Told
+# work, the arrows and M; the menu's keys in the camp menu; the fight's; Return alone on the victory's line; and a box's
+# keys on the list of files that stays once M has closed the camp menu under it, where the arrows do not walk. Told
 # apart by where the bar's text begins and ends.
-{ cat "$game/playthrough.txt"; for at in 3 5 24 59.5; do echo "${at}s screenshot $work/bar-$at.png"; done; } >"$work/bars.txt"
-input=$work/bars.txt play bars --headless --frames 3600
-pictures_pass "$work"/bar-{3,5,24,59.5}.png <<'PY' || fail "two states of the game show one bar of keys"
+{
+    cat "$game/playthrough.txt"
+    echo '67.3s press M'
+    for at in 3 5 24 59.5 67.6; do echo "${at}s screenshot $work/bar-$at.png"; done
+} >"$work/bars.txt"
+input=$work/bars.txt play bars --headless --frames 4060
+pictures_pass "$work"/bar-{3,5,24,59.5,67.6}.png <<'PY' || fail "two states of the game show one bar of keys"
 import sys
 from picture import Picture
 
@@ -97,7 +102,7 @@ def text_ends(path):
     columns = [x for x in range(picture.width) if any(min(picture.colour(x, y)) > 150 for y in range(672, 705))]
     return (columns[0], columns[-1]) if columns else None
 
-names = ["the field", "the camp menu", "the fight", "the victory's line"]
+names = ["the field", "the camp menu", "the fight", "the victory's line", "the files left open"]
 ends = [text_ends(path) for path in sys.argv[1:]]
 same = [f"{names[i]} and {names[j]}" for i in range(len(ends)) for j in range(i) if ends[i] == ends[j]]
 if None in ends or same:
