@@ -70,11 +70,15 @@ struct PartsIndex {
     }
 };
 
-Delegate::Delegate() = default;
-Delegate::~Delegate() = default;
-
 void Delegate::TraceReferences(Tracer& tracer) {
-    tracer(receiver, parts);
+    tracer(receiver);
+}
+
+DelegateList::DelegateList() = default;
+DelegateList::~DelegateList() = default;
+
+void DelegateList::TraceReferences(Tracer& tracer) {
+    tracer(parts);
 }
 
 bool Delegate::Equals(const Delegate& other) const {
@@ -91,18 +95,8 @@ int CallbackBase::Count() const {
     if (target_->thunk) {
         return 1;
     }
-    return target_->parts.Count() - (target_->index ? target_->index->takenOut : 0);
-}
-
-int CallbackBase::Places() const {
-    if (IsEmpty()) {
-        return 0;
-    }
-    return target_->thunk ? 1 : target_->parts.Count();
-}
-
-Delegate& CallbackBase::Entry(int place) const {
-    return target_->thunk ? *target_ : *target_->parts[place];
+    const DelegateList& list = Parts();
+    return list.parts.Count() - (list.index ? list.index->takenOut : 0);
 }
 
 void CallbackBase::SetMethod(const RefBase& receiver, void* self, const char* method, Delegate::Erased thunk) {
@@ -135,29 +129,30 @@ void CallbackBase::Add(CallbackBase added) {
         return;
     }
     for (int i = 0; i < added.Places(); ++i) {
-        if (!added.IsTakenOut(i)) {
+        if (Delegate* entry = added.Part(i)) {
             List<Ref<Delegate>>& parts = OwnParts();
-            if (target_->index) {
-                target_->index->Append(added.Entry(i), parts.Count());
+            if (Parts().index) {
+                Parts().index->Append(*entry, parts.Count());
             }
-            parts.Add(&added.Entry(i));
+            parts.Add(entry);
         }
     }
 }
 
 void CallbackBase::Remove(CallbackBase removed) {
     for (int i = removed.Places() - 1; i >= 0; --i) {
-        if (removed.IsTakenOut(i)) {
+        const Delegate* entry = removed.Part(i);
+        if (!entry) {
             continue;
         }
-        int found = FindLastEqual(removed.Entry(i));
+        int found = FindLastEqual(*entry);
         if (found >= 0 && Count() == 1) {
             Clear();
         } else if (found >= 0) {
             if (target_->thunk || target_->ReferenceCount() > 1) {
                 // The own copy closes up the places of entries taken out before, so the entry moves.
                 OwnParts();
-                found = FindLastEqual(removed.Entry(i));
+                found = FindLastEqual(*entry);
             }
             TakeOut(found);
         }
@@ -171,16 +166,17 @@ int CallbackBase::FindLastEqual(const Delegate& removed) {
     if (target_->thunk) {
         return target_->Equals(removed) ? 0 : -1;
     }
-    const List<Ref<Delegate>>& parts = target_->parts;
-    if (!target_->index && parts.Count() >= kIndexedFrom) {
+    DelegateList& list = Parts();
+    const List<Ref<Delegate>>& parts = list.parts;
+    if (!list.index && parts.Count() >= kIndexedFrom) {
         // Copies that share the parts share the index too: it says only where their entries are.
-        target_->index = std::make_unique<PartsIndex>();
+        list.index = std::make_unique<PartsIndex>();
         for (int place = 0; place < parts.Count(); ++place) {
-            target_->index->Append(*parts[place], place);
+            list.index->Append(*parts[place], place);
         }
     }
-    if (target_->index) {
-        return target_->index->Last(removed);
+    if (list.index) {
+        return list.index->Last(removed);
     }
     int found = parts.Count() - 1;
     while (found >= 0 && !parts[found]->Equals(removed)) {
@@ -192,8 +188,8 @@ int CallbackBase::FindLastEqual(const Delegate& removed) {
 /// Takes out the entry at `place` of parts that this callback alone holds. With an index, its place is left empty
 /// until half the places are, so that nothing after it moves up each time.
 void CallbackBase::TakeOut(int place) {
-    List<Ref<Delegate>>& parts = target_->parts;
-    PartsIndex* index = target_->index.get();
+    List<Ref<Delegate>>& parts = Parts().parts;
+    PartsIndex* index = Parts().index.get();
     if (!index) {
         parts.RemoveAt(place);
         return;
@@ -208,7 +204,7 @@ void CallbackBase::TakeOut(int place) {
     }
     if (index->takenOut * 2 > parts.Count()) {
         parts.RemoveIf([](const Ref<Delegate>& part) { return part.IsNull(); });
-        target_->index.reset();
+        Parts().index.reset();
     }
 }
 
@@ -219,16 +215,16 @@ bool CallbackBase::Equals(const CallbackBase& other) const {
     int mine = 0;
     int theirs = 0;
     while (true) {
-        while (mine < Places() && IsTakenOut(mine)) {
+        while (mine < Places() && !Part(mine)) {
             ++mine;
         }
-        while (theirs < other.Places() && other.IsTakenOut(theirs)) {
+        while (theirs < other.Places() && !other.Part(theirs)) {
             ++theirs;
         }
         if (mine == Places() || theirs == other.Places()) {
             return true;
         }
-        if (!Entry(mine++).Equals(other.Entry(theirs++))) {
+        if (!Part(mine++)->Equals(*other.Part(theirs++))) {
             return false;
         }
     }
@@ -237,12 +233,12 @@ bool CallbackBase::Equals(const CallbackBase& other) const {
 /// The entries as a list that no copy of this callback, and no call in progress, can see.
 List<Ref<Delegate>>& CallbackBase::OwnParts() {
     if (target_->thunk || target_->ReferenceCount() > 1) {
-        auto own = Make<Delegate>();
-        own->parts = target_->thunk ? List<Ref<Delegate>>{target_} : target_->parts;
+        auto own = Make<DelegateList>();
+        own->parts = target_->thunk ? List<Ref<Delegate>>{target_} : Parts().parts;
         own->parts.RemoveIf([](const Ref<Delegate>& part) { return part.IsNull(); });
         target_ = own;
     }
-    return target_->parts;
+    return Parts().parts;
 }
 
 }  // namespace Foundation::Detail

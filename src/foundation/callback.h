@@ -13,13 +13,11 @@ namespace Detail {
 
 struct PartsIndex;
 
-/// One entry of a callback, or, when it has `parts`, a list of entries. Copies of a callback share it.
+/// One entry of a callback: a bound method, a free function or, as a `Closure`, a lambda. Copies of a callback share
+/// it, and a callback of several entries holds them in a `DelegateList`.
 class Delegate : public Managed {
 public:
     using Erased = void (*)();
-
-    Delegate();
-    ~Delegate() override;
 
     void TraceReferences(Tracer& tracer) override;
     bool Equals(const Delegate& other) const;
@@ -28,7 +26,18 @@ public:
     void* self = nullptr;          // The receiver as the class that the method was taken from.
     const char* method = nullptr;  // Set for a bound method,
     Erased function = nullptr;     // and this for a free function.
-    Erased thunk = nullptr;
+    Erased thunk = nullptr;        // How the entry is called; a list has none.
+};
+
+/// The entries of a callback of several, in order. Copies of the callback share it; a change makes a new one unless
+/// the callback alone holds it.
+class DelegateList final : public Delegate {
+public:
+    DelegateList();
+    ~DelegateList() override;
+
+    void TraceReferences(Tracer& tracer) override;
+
     /// An empty part is an entry taken out whose place is not yet closed up; only a list with an `index` has them, and
     /// never as its last part.
     List<Ref<Delegate>> parts;
@@ -98,11 +107,18 @@ protected:
     void Remove(CallbackBase removed);
     bool Equals(const CallbackBase& other) const;
     /// The places of the entries, taken-out ones among them; the last place always holds one.
-    int Places() const;
-    bool IsTakenOut(int place) const { return !target_->thunk && target_->parts[place].IsNull(); }
-    Delegate& Entry(int place) const;
+    int Places() const {
+        if (IsEmpty()) {
+            return 0;
+        }
+        return target_->thunk ? 1 : Parts().parts.Count();
+    }
+    /// The entry at `place`, or null where one was taken out.
+    Delegate* Part(int place) const { return target_->thunk ? target_.Get() : Parts().parts[place].Get(); }
 
 private:
+    /// The list of a callback of several entries, which alone has no thunk.
+    DelegateList& Parts() const { return static_cast<DelegateList&>(*target_); }
     List<Ref<Delegate>>& OwnParts();
     int FindLastEqual(const Delegate& removed);
     void TakeOut(int place);
@@ -165,11 +181,11 @@ public:
         const Callback snapshot = *this;
         const int last = snapshot.Places() - 1;
         for (int i = 0; i < last; ++i) {
-            if (!snapshot.IsTakenOut(i)) {
-                snapshot.CallEntry(i, args...);
+            if (Delegate* entry = snapshot.Part(i)) {
+                CallEntry(*entry, args...);
             }
         }
-        return last < 0 ? R() : snapshot.CallEntry(last, args...);
+        return last < 0 ? R() : CallEntry(*snapshot.Part(last), args...);
     }
 
 private:
@@ -184,10 +200,7 @@ private:
         return reinterpret_cast<R (*)(Args...)>(delegate.function)(args...);
     }
 
-    R CallEntry(int index, Args&... args) const {
-        Delegate& entry = Entry(index);
-        return reinterpret_cast<Thunk>(entry.thunk)(entry, args...);
-    }
+    static R CallEntry(Delegate& entry, Args&... args) { return reinterpret_cast<Thunk>(entry.thunk)(entry, args...); }
 };
 
 /// A callback entry that keeps `receiver` alive and calls `body(bound..., arguments...)`. The lambda captures only
