@@ -70,6 +70,23 @@ struct PartsIndex {
     }
 };
 
+namespace {
+
+/// Whether the list has places of entries taken out, which only a list with an index has.
+bool HasEmptyPlaces(const DelegateList& list) {
+    return list.index && list.index->takenOut > 0;
+}
+
+int EmptyBefore(const DelegateList& list, int place) {
+    int count = 0;
+    for (int i = 0; HasEmptyPlaces(list) && i < place; ++i) {
+        count += list.parts[i].IsNull() ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
 void Delegate::TraceReferences(Tracer& tracer) {
     tracer(receiver);
 }
@@ -149,10 +166,11 @@ void CallbackBase::Remove(CallbackBase removed) {
         if (found >= 0 && Count() == 1) {
             Clear();
         } else if (found >= 0) {
-            if (target_->thunk || target_->ReferenceCount() > 1) {
-                // The own copy closes up the places of entries taken out before, so the entry moves.
+            if (target_->ReferenceCount() > 1) {
+                // A list of several that copies or a call in progress share: the own copy closes up the places of
+                // entries taken out before, so the entry moves up by them.
+                found -= EmptyBefore(Parts(), found);
                 OwnParts();
-                found = FindLastEqual(*entry);
             }
             TakeOut(found);
         }
@@ -168,8 +186,10 @@ int CallbackBase::FindLastEqual(const Delegate& removed) {
     }
     DelegateList& list = Parts();
     const List<Ref<Delegate>>& parts = list.parts;
-    if (!list.index && parts.Count() >= kIndexedFrom) {
-        // Copies that share the parts share the index too: it says only where their entries are.
+    // Shared with a copy or a call in progress, the parts change only as a new copy, which keeps no index: one built
+    // now would be built again for that copy. Copies made later share the index built before: it says only where
+    // their entries are.
+    if (!list.index && parts.Count() >= kIndexedFrom && list.ReferenceCount() == 1) {
         list.index = std::make_unique<PartsIndex>();
         for (int place = 0; place < parts.Count(); ++place) {
             list.index->Append(*parts[place], place);
@@ -233,9 +253,12 @@ bool CallbackBase::Equals(const CallbackBase& other) const {
 /// The entries as a list that no copy of this callback, and no call in progress, can see.
 List<Ref<Delegate>>& CallbackBase::OwnParts() {
     if (target_->thunk || target_->ReferenceCount() > 1) {
+        const bool closesUp = !target_->thunk && HasEmptyPlaces(Parts());
         auto own = Make<DelegateList>();
         own->parts = target_->thunk ? List<Ref<Delegate>>{target_} : Parts().parts;
-        own->parts.RemoveIf([](const Ref<Delegate>& part) { return part.IsNull(); });
+        if (closesUp) {
+            own->parts.RemoveIf([](const Ref<Delegate>& part) { return part.IsNull(); });
+        }
         target_ = own;
     }
     return Parts().parts;
