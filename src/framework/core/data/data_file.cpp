@@ -77,10 +77,10 @@ Ref<DataObject> QarnDataFile::Read(bool damageToldByCaller) {
 }
 
 /// A text saved by hand in another encoding than UTF-8 reads, but shows U+FFFD for each character of it that is not
-/// ASCII; the first is told. An enciphered text is the writer's, not a hand's, and one in UTF-16 is damaged at its
-/// start, where the damage tells its encoding.
+/// ASCII; the first is told. A text that the game wrote of its data, which no file holds, and an enciphered one are
+/// the writer's, not a hand's, and one in UTF-16 is damaged at its start, where the damage tells its encoding.
 void QarnDataFile::WarnOfMalformedText() const {
-    if (encrypted || BeginsAsUtf16(xmlData)) {
+    if (origin.empty() || encrypted || BeginsAsUtf16(xmlData)) {
         return;
     }
     if (const auto offset = Utf8::FirstMalformed(xmlData)) {

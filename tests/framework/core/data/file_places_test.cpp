@@ -5,6 +5,7 @@
 #include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_file_reading.h"
+#include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/project/project_asset.h"
 #include "framework/core/qarn.h"
@@ -357,6 +358,13 @@ TEST_F(FilePlacesTest, ADataFileSavedInAnotherEncodingThanUtf8IsToldAtItsFirstBy
     OpenGame("\xFF\xFE" + wide);
     EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{});
     EXPECT_THAT(Text::Join(TestLog::TakeErrors(), "\n"), testing::HasSubstr("this one is in UTF-16"));
+    // A file that the game writes of its own data, as a component's stored settings are each time its object is
+    // copied, is the writer's, and its text was told where a hand wrote it.
+    auto data = Make<DataObject>();
+    data->Set("name", std::string_view("schlie\xDF"
+                                       "t"));
+    EXPECT_EQ(data->GetDataFile("settings", /*encrypt=*/false)->ToDataObject()->GetOr("name", ""), "schlie\xDFt");
+    EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{});
 }
 
 TEST_F(FilePlacesTest, AnEventAssetCutShortIsDamagedAndNamed) {
