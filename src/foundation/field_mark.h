@@ -21,6 +21,8 @@ struct FieldMark {
     int keep = 0;
     /// `Per`: the element for a new entry, if not a default one.
     Value added = {};
+    /// `IdInPlace`: a list of indices that keeps its length as the registry changes.
+    bool inPlace = false;
 };
 
 /// The marks that `QARN_STORED_WITH` takes.
@@ -29,6 +31,12 @@ namespace Marks {
 /// An index, or a list of indices, into that registry.
 FieldMark Id(auto dataType) {
     return {.kind = FieldMark::Kind::Id, .dataType = static_cast<int>(dataType)};
+}
+
+/// A list of indices into that registry with one element for each of something else, as each entry of a spawner has
+/// its own: each element follows its entry as one index does, and none is added or removed with an entry.
+FieldMark IdInPlace(auto dataType) {
+    return {.kind = FieldMark::Kind::Id, .dataType = static_cast<int>(dataType), .inPlace = true};
 }
 
 /// An index into the registry that the named field selects.

@@ -162,9 +162,10 @@ private:                                                                \
 /// One stored field, with its marks.
 #define QARN_STORED_WITH(field, ...)                                                                                  \
     do {                                                                                                              \
-        using ::Foundation::Marks::Id, ::Foundation::Marks::IdBy, ::Foundation::Marks::SubId,                         \
-            ::Foundation::Marks::SubIdBy, ::Foundation::Marks::Per, ::Foundation::Marks::DropWith,                    \
-            ::Foundation::Marks::DropWithBy, ::Foundation::Marks::Variable, ::Foundation::Marks::Plain;               \
+        using ::Foundation::Marks::Id, ::Foundation::Marks::IdInPlace, ::Foundation::Marks::IdBy,                     \
+            ::Foundation::Marks::SubId, ::Foundation::Marks::SubIdBy, ::Foundation::Marks::Per,                       \
+            ::Foundation::Marks::DropWith, ::Foundation::Marks::DropWithBy, ::Foundation::Marks::Variable,            \
+            ::Foundation::Marks::Plain;                                                                               \
         QARN_STORED_(field), builder.MarkAll(__VA_ARGS__);                                                            \
     } while (false)
 

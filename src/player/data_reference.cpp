@@ -171,7 +171,7 @@ std::string MarkText(const FieldMark& mark) {
     const std::string field(mark.field);
     switch (mark.kind) {
         case Kind::Id:
-            return "`Id`: " + DataTypeName(mark.dataType);
+            return (mark.inPlace ? "`IdInPlace`: " : "`Id`: ") + DataTypeName(mark.dataType);
         case Kind::IdBy:
             return "`IdBy`: the list that `" + field + "` names";
         case Kind::SubId:

@@ -1,5 +1,6 @@
 #include "framework/combatants/abilities/development_leaf.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/combatants/scene/combatant_spawner.h"
 #include "framework/combatants/status/attribute_selections.h"
 #include "framework/combatants/status/bonus_settings.h"
 #include "framework/combatants/status/direct_changes.h"
@@ -181,6 +182,19 @@ TEST_F(ReferenceFixingTest, ASlidersAttributeFollowsTheAttributesThatItsOriginNa
     EXPECT_EQ((std::pair{attack->attributeID, attack->subAttributeID}), (std::pair{1, 1}));
     EXPECT_EQ((std::pair{defence->attributeID, defence->subAttributeID}), (std::pair{2, 2}));
     EXPECT_EQ((std::pair{status->attributeID, status->subAttributeID}), (std::pair{1, 2}));
+}
+
+// A spawner's move AIs are one for each of its entries: they follow the move AIs' registry, and the list keeps its
+// length, so that each entry keeps its own.
+TEST_F(ReferenceFixingTest, ASpawnersMoveAIsKeepTheirPlacesAsTheMoveAIsChange) {
+    auto spawner = NewObject("Spawner")->AddComponent<CombatantSpawner>();
+    spawner->moveAIID = {2, 1, 3};
+    DataHelper::DataAdded(spawner, QarnDataType::MoveAI, -1);
+    EXPECT_EQ(spawner->moveAIID, (List<int>{2, 1, 3}));
+    DataHelper::DataRemoved(spawner, QarnDataType::MoveAI, 1, -1);
+    EXPECT_EQ(spawner->moveAIID, (List<int>{1, 0, 2}));
+    DataHelper::DataMoved(spawner, QarnDataType::MoveAI, /*down=*/true, 1, -1);
+    EXPECT_EQ(spawner->moveAIID, (List<int>{2, 0, 1}));
 }
 
 TEST_F(ReferenceFixingTest, ParallelListsGrowShrinkAndFitTheRegistry) {

@@ -34,7 +34,7 @@ QARN_CLASS(CombatantSpawner, BaseBattleComponent) {
                 useNearestArena, arenaRange, battleType, combatant, combatantChance, quantity, randomRotation, setScale,
                 scale, spawnAll, respawn, respawnTime);
     QARN_STORED(despawn, despawnTime, blockMoveAI, ownMoveAI);
-    QARN_STORED_WITH(moveAIID, Id(QarnDataType::MoveAI));
+    QARN_STORED_WITH(moveAIID, IdInPlace(QarnDataType::MoveAI));
     QARN_STORED(randomWaypointOrder, waypoints);
     QARN_HOLDS(colliderComponent, collider2DComponent, spawned);
     QARN_MEANS(repeatCheckSpawn,

@@ -129,6 +129,12 @@ bool IsEntryList(const FieldInfo& field, const ErasedList& list, QarnDataType ty
     return mark && KindOf(mark->dataType) == type && list.Element().kind == TypeKind::Int;
 }
 
+/// A list of entries that keeps its length as the registry changes.
+bool KeepsPlaces(const FieldInfo& field) {
+    const FieldMark* mark = field.FindMark(FieldMark::Kind::Id);
+    return mark && mark->inPlace;
+}
+
 /// A stored index after entry `removed` of its list went: that entry's references fall back to entry 0.
 int AfterRemoval(int value, int removed) {
     if (value == removed) {
@@ -286,7 +292,7 @@ private:
             return;
         }
         if (notice_.index == -1) {
-            if (IsEntryList(field, list, notice_.type)) {
+            if (IsEntryList(field, list, notice_.type) && !KeepsPlaces(field)) {
                 list.Append(0);
             }
         } else if (notice_.type == QarnDataType::AttackAttributes) {
@@ -369,7 +375,7 @@ private:
                 list.RemoveAt(notice_.index);
             }
         } else if (IsEntryList(field, list, notice_.type)) {
-            RemoveEntryFromIds(list);
+            RemoveEntryFromIds(list, KeepsPlaces(field));
         }
     }
 
@@ -384,8 +390,11 @@ private:
         return kind == notice_.type && IntField(*record, mark.dropField) == notice_.index;
     }
 
-    void RemoveEntryFromIds(ErasedList& list) const {
-        list.RemoveWhere([&](void* element) { return *static_cast<int*>(element) == notice_.index; });
+    /// The removed entry's elements go, or, in a list that keeps its places, fall back to entry 0.
+    void RemoveEntryFromIds(ErasedList& list, bool keepPlaces) const {
+        if (!keepPlaces) {
+            list.RemoveWhere([&](void* element) { return *static_cast<int*>(element) == notice_.index; });
+        }
         for (int i = 0; i < list.Count(); ++i) {
             int& value = *static_cast<int*>(list.At(i));
             value = AfterRemoval(value, notice_.index);
@@ -442,7 +451,7 @@ private:
         }
         if (notice_.IsWhole()) {
             if (notice_.change == EntryChange::Removed) {
-                RemoveEntryFromIds(list);
+                RemoveEntryFromIds(list, KeepsPlaces(field));
             } else {
                 SwapEachId(list, notice_.index);
             }
