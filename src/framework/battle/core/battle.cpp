@@ -94,6 +94,10 @@ void Battle::SetGrid(Ref<BattleGridComponent> value) {
     }
 }
 
+int Battle::PlayerBattleGroupSizeWith(float changes) const {
+    return SaturatingAdd(maxPlayerBattleGroupSize, ToInt(changes));
+}
+
 void Battle::SetPlayerMaxBattleGroupSize(int value) {
     if (value == maxPlayerBattleGroupSize) {
         return;

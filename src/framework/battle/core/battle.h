@@ -32,6 +32,9 @@ public:
     void SetLoot(Ref<BattleLoot> value) { battleLoot = value; }
     int PlayerMaxBattleGroupSize() const { return maxPlayerBattleGroupSize; }
     void SetPlayerMaxBattleGroupSize(int value);
+    /// The player's maximum battle group size widened or narrowed by a sum of battle members' changes, truncated;
+    /// held within an int, since a save may hold any maximum.
+    int PlayerBattleGroupSizeWith(float changes) const;
     int PlayerMaxBattleReserveSize() const { return maxPlayerBattleReserveSize; }
     void SetPlayerMaxBattleReserveSize(int value);
 

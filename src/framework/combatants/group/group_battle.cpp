@@ -26,16 +26,10 @@ float SizeChangeOf(Ref<Combatant> combatant) {
     return combatant->Setting()->battleGroupSizeChange;
 }
 
-/// The battle's maximum widened or narrowed by the battle members' changes, truncated; held within an int, since a
-/// save may hold any maximum.
-int BattleSizeWith(float changes) {
-    return SaturatingAdd(Qarn::Battle()->PlayerMaxBattleGroupSize(), ToInt(changes));
-}
-
 }  // namespace
 
 int Group::MaxBattleSize() {
-    return BattleSizeWith(battleGroupSizeChanges);
+    return Qarn::Battle()->PlayerBattleGroupSizeWith(battleGroupSizeChanges);
 }
 
 bool Group::CanJoinBattle(Ref<Combatant> combatant) {
@@ -48,7 +42,8 @@ bool Group::CanJoinBattle(Ref<Combatant> combatant) {
     if (battleMembers.Count() >= MaxBattleSize()) {
         return false;
     }
-    return battleMembers.Count() < BattleSizeWith(battleGroupSizeChanges + SizeChangeOf(combatant));
+    return battleMembers.Count() <
+           Qarn::Battle()->PlayerBattleGroupSizeWith(battleGroupSizeChanges + SizeChangeOf(combatant));
 }
 
 void Group::JoinBattle(Ref<Combatant> combatant) {
@@ -114,7 +109,7 @@ bool Group::CanChangeBattle(Ref<Combatant> oldCombatant, Ref<Combatant> newComba
         return true;
     }
     const float changes = battleGroupSizeChanges - SizeChangeOf(oldCombatant) + SizeChangeOf(newCombatant);
-    return BattleSizeWith(changes) >= battleMembers.Count();
+    return Qarn::Battle()->PlayerBattleGroupSizeWith(changes) >= battleMembers.Count();
 }
 
 void Group::ChangeBattle(Ref<Combatant> oldCombatant, Ref<Combatant> newCombatant) {

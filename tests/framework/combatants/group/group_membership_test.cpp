@@ -1,5 +1,6 @@
 
 #include "framework/battle/core/battle.h"
+#include "framework/battle/grid/commands/grid_combatant_placement_settings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -353,7 +354,8 @@ TEST_F(GroupMembershipTest, BattleOrderLocksAndReplacements) {
 }
 
 // The battle's maximum is widened or narrowed by the sum of its members' changes, truncated toward zero, and stays
-// within an int whatever maximum a save holds.
+// within an int whatever maximum a save holds; a grid battle's placement counts the placed combatants' changes by the
+// same rule.
 TEST_F(GroupMembershipTest, ThePlayersBattleGroupIsAsLargeAsTheMaximumWithItsMembersChangesTruncated) {
     struct Case {
         int maximum;
@@ -374,6 +376,7 @@ TEST_F(GroupMembershipTest, ThePlayersBattleGroupIsAsLargeAsTheMaximumWithItsMem
         group->SetBattleGroup({a, b}, /*enterBattle=*/false);
         EXPECT_EQ(group->MaxBattleSize(), size);
         EXPECT_EQ(group->CanJoinBattle(c), size > 2) << "a third, whose change counts too";
+        EXPECT_EQ(Make<GridCombatantPlacementSettings>()->CanPlace(a), size > 0) << "the first placed";
     }
 }
 

@@ -131,13 +131,13 @@ void GridCombatantPlacementSettings::CloseCombatantInfo() {
 // The battle group size.
 
 int GridCombatantPlacementSettings::MaxPlaced() {
-    return Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(battleGroupSizeChanges);
+    return Qarn::Battle()->PlayerBattleGroupSizeWith(battleGroupSizeChanges);
 }
 
 bool GridCombatantPlacementSettings::CanPlace(Ref<Combatant> combatant) {
     const int placed = placedCombatants.Count();
     return combatant && placed < MaxPlaced() &&
-           placed < Qarn::Battle()->PlayerMaxBattleGroupSize() + ToInt(battleGroupSizeChanges + SizeChange(combatant));
+           placed < Qarn::Battle()->PlayerBattleGroupSizeWith(battleGroupSizeChanges + SizeChange(combatant));
 }
 
 bool GridCombatantPlacementSettings::CanPlaceAny() {
