@@ -94,17 +94,11 @@ play fight --headless --frames 1500 --screenshot "$work/fight.png"
 input=$work/bars.txt play bars --headless --frames 4060
 pictures_pass "$work"/bar-{3,5,24,59.5,67.6}.png <<'PY' || fail "two states of the game show one bar of keys"
 import sys
-from picture import Picture
-
-def text_ends(path):
-    """The first and last column of the light letters in the bar of keys, along the bottom of the picture."""
-    picture = Picture(path)
-    columns = [x for x in range(picture.width) if any(min(picture.colour(x, y)) > 150 for y in range(672, 705))]
-    return (columns[0], columns[-1]) if columns else None
+from key_bars import alike, text_ends
 
 names = ["the field", "the camp menu", "the fight", "the victory's line", "the files left open"]
-ends = [text_ends(path) for path in sys.argv[1:]]
-same = [f"{names[i]} and {names[j]}" for i in range(len(ends)) for j in range(i) if ends[i] == ends[j]]
+ends = [text_ends(path, range(672, 705), 150) for path in sys.argv[1:]]
+same = alike(names, ends)
 if None in ends or same:
     sys.exit(f"real-time battle: the bars of {', '.join(same) or 'each state'} are alike, or missing ({ends})")
 if ends[0][1] - ends[0][0] >= ends[2][1] - ends[2][0]:

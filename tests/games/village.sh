@@ -256,20 +256,14 @@ key_bars_apart() {
     scripted --frames 3930
     pictures_pass "$work/$name"-{7.8,8.4,15.5,55.8,63.5,65.3,5.5,20.5}.png <<'PY' || fail "two states show one key bar"
 import sys
-from picture import Picture
-
-def text_ends(path):
-    """The first and last column of the key bar's light letters, along the bottom of the picture."""
-    picture = Picture(path)
-    columns = [x for x in range(picture.width) if any(min(picture.colour(x, y)) > 190 for y in range(685, 712))]
-    return (columns[0], columns[-1]) if columns else None
+from key_bars import alike, text_ends
 
 names = [
     "the battle menu", "its targets", "its gains", "the choice of who acts", "the real-time fight", "its menu",
     "Mara's question", "the chest"
 ]
-ends = [text_ends(path) for path in sys.argv[1:]]
-same = [f"{names[i]} and {names[j]}" for i in range(len(ends)) for j in range(i) if ends[i] == ends[j]]
+ends = [text_ends(path, range(685, 712), 190) for path in sys.argv[1:]]
+same = alike(names, ends)
 if None in ends or same:
     sys.exit(f"village: the key bars of {', '.join(same) or 'a state'} are alike ({ends})")
 if ends[0][1] - ends[0][0] >= ends[1][1] - ends[1][0]:
