@@ -1655,7 +1655,14 @@ TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsTold
     const auto text = [](const std::string& key, const std::string& value) {
         return "<_string><" + key + "><![CDATA[" + value + "]]></" + key + "></_string>";
     };
-    const std::string scenes = " (its scenes: first; a scene is named after its file, as game.json lists it)";
+    // What the check says of a scene that the game lacks, named at `where` by what goes there.
+    const auto lacking = [](const std::string& where, const std::string& what, const std::string& scene,
+                            const std::string& nearest) {
+        return "[warning] " + where + ": " + what + " goes to the scene \"" + scene +
+               "\", which the game does not have, so it loads none" +
+               (nearest.empty() ? "" : "; did you mean \"" + nearest + "\"?") +
+               " (its scenes: first; a scene is named after its file, as game.json lists it)";
+    };
     struct Case {
         std::string key, file;
         List<std::string> says;
@@ -1664,30 +1671,20 @@ TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsTold
         {"mainMenu", "<mainMenu>" + text("newGameScene", "first") + text("mainMenuScene", "") + "</mainMenu>", {}},
         {"mainMenu",
          "<mainMenu>" + text("newGameScene", "First") + "</mainMenu>",
-         {"[warning] data/mainMenu.xml:1:20: newGameScene: a new game goes to the scene \"First\", which the game "
-          "does not have, so it loads none; did you mean \"first\"?" +
-          scenes}},
+         {lacking("data/mainMenu.xml:1:20", "newGameScene: a new game", "First", "first")}},
         {"mainMenu",
          "<mainMenu>" + text("mainMenuScene", "title") + "</mainMenu>",
-         {"[warning] data/mainMenu.xml:1:20: mainMenuScene: the way back to the main menu goes to the scene "
-          "\"title\", which the game does not have, so it loads none" +
-          scenes}},
+         {lacking("data/mainMenu.xml:1:20", "mainMenuScene: the way back to the main menu", "title", "")}},
         {"gameSettings",
          "<gameSettings><gameOver>" + text("scene", "frist") + "</gameOver></gameSettings>",
-         {"[warning] data/gameSettings.xml:1:34: gameOver.scene: the game over goes to the scene \"frist\", which "
-          "the game does not have, so it loads none; did you mean \"first\"?" +
-          scenes}},
+         {lacking("data/gameSettings.xml:1:34", "gameOver.scene: the game over", "frist", "first")}},
         {"saveGameMenu",
          "<saveGameMenu>" + text("saveSceneName", "first.scene") + "</saveGameMenu>",
-         {"[warning] data/saveGameMenu.xml:1:24: saveSceneName: a loaded game goes to the scene \"first.scene\", "
-          "which the game does not have, so it loads none" +
-          scenes}},
+         {lacking("data/saveGameMenu.xml:1:24", "saveSceneName: a loaded game", "first.scene", "")}},
         {"teleports",
          "<teleports><_subarrays><data><0><_subarrays><target><0>" + text("sceneName", "firts") +
              "</0></target></_subarrays></0></data></_subarrays></teleports>",
-         {"[warning] data/teleports.xml:1:65: data[0].target[0].sceneName: the scene target goes to the scene "
-          "\"firts\", which the game does not have, so it loads none; did you mean \"first\"?" +
-          scenes}},
+         {lacking("data/teleports.xml:1:65", "data[0].target[0].sceneName: the scene target", "firts", "first")}},
         // A target that names a game variable holds the variable's key.
         {"teleports",
          "<teleports><_subarrays><data><0><_subarrays><target><0><_bool isVar=\"True\" />" +
