@@ -15,7 +15,8 @@ namespace QarnFramework {
 /// not put on and each sound or music not heard (at volume 0, or out of the listener's reach) or sound with nothing to
 /// play and each animation type that plays nothing, with why, each animator parameter set or state played by a name
 /// that its graph does not have, each spawn point asked for by an ID that no spawn point has, each camera control with
-/// nothing to follow and each damage dealer that touches an enemy and hits nothing, and what each quest task counts and
+/// nothing to follow, each damage dealer that touches an enemy and hits nothing and each combatant spawner or entry of
+/// one that spawns nothing, and what each quest task counts and
 /// why it does not count or finish; each battle AI step and what came of it or why it gave nothing, why an
 /// AI-controlled combatant does nothing in place of acting, and why a move AI goes for nobody or does not act at all;
 /// each key that a control map takes, or that the controls do not try, and what it did or why not; and each research

@@ -58,6 +58,13 @@ bool CombatantGroupMemberRequirement::Check() {
     return variableCondition->CheckVariables(Qarn::Game()->Variables());
 }
 
+std::string CombatantGroupMemberRequirement::Failure() {
+    if (checkDifficulty && difficultyCheck && !difficultyCheck->Check()) {
+        return "its difficultyCheck fails";
+    }
+    return "its variableCondition fails: " + variableCondition->Failure(Qarn::Game()->Variables());
+}
+
 void CombatantGroupMember::SetData(Ref<DataObject> data) {
     BaseData::SetData(data);
     // Older data kept the combatant's fields in the member itself.

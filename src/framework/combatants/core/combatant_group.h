@@ -19,6 +19,8 @@ public:
     Ref<VariableCondition> variableCondition = MakeDefault();
 
     bool Check();
+    /// Why `Check` fails, for the play trace: the difficulty, or the variable test that fails first.
+    std::string Failure();
 };
 
 /// One member of a group template.

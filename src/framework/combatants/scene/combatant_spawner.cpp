@@ -8,6 +8,7 @@
 #include "framework/battle/core/battle_start_settings.h"
 #include "framework/battle/move_ai/move_ai_component.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_group.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/combatant_object.h"
 #include "framework/combatants/scene/spawn_origin.h"
@@ -18,6 +19,7 @@
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/saves/save_game_handler.h"
 #include "framework/game/scenes/scene_handler.h"
@@ -153,6 +155,9 @@ void CombatantSpawner::SetUp() {
         if (appearingChanceFailSetID) {
             SetSceneID(true);
         }
+        if (PlayTrace::Events()) {
+            TraceRemoved("its appearingChance " + ToString(appearingChance) + " missed");
+        }
         RemoveSelf();
         return;
     }
@@ -165,12 +170,17 @@ void CombatantSpawner::SetUp() {
         return;
     }
     if (IsSceneIDSet()) {
+        if (PlayTrace::Events()) {
+            TraceRemoved(kFoughtAlready);
+        }
         RemoveSelf();
         return;
     }
     spawned.Clear();
+    misses.Clear();
     for (int i = 0; i < combatant.Count(); ++i) {
         spawned.Add(Make<SpawnerData>());
+        misses.Add({});
     }
     if (!Restore()) {
         CheckAutoStart();
@@ -184,6 +194,7 @@ void CombatantSpawner::RemoveSelf() {
 
 void CombatantSpawner::FitEntryLists() {
     const int count = combatant.Count();
+    quantitiesGiven = quantity.Count();
     FitSpawnerEntries(combatantChance, count, 100.0f);
     FitSpawnerEntries(quantity, count, 0);
     FitSpawnerEntries(randomRotation, count, false);
@@ -203,7 +214,7 @@ void CombatantSpawner::CheckAutoStart() {
     if (startType != EventStartType::Autostart) {
         return;
     }
-    if (CheckConditions()) {
+    if (AutoStartConditionsHold()) {
         DoAutoStart();
     } else if (repeatCheckSpawn) {
         StartRoutine(RepeatAutoStartCheck());
@@ -309,17 +320,26 @@ int CombatantSpawner::GetRandomSpawnIndex() {
 }
 
 bool CombatantSpawner::EntryAvailable(int index) {
-    return index >= 0 && index < combatant.Count() && index < spawned.Count() && combatant[index]->CheckRequirements();
+    if (index >= 0 && index < combatant.Count() && index < spawned.Count() && combatant[index]->CheckRequirements()) {
+        return true;
+    }
+    if (PlayTrace::Events()) {
+        TraceEntryRefused(index);
+    }
+    return false;
 }
 
 Routine CombatantSpawner::SpawnEntry(int index) {
     if (!EntryAvailable(index)) {
         co_return;
     }
+    if (PlayTrace::Events()) {
+        TraceNoQuantity(index);
+    }
     const SpawnArea area = TakeSpawnArea();
     int failed = 0;
     while (spawned[index]->CanSpawn(quantity[index])) {
-        if (!TrySpawn(index, area)) {
+        if (!TrySpawnTraced(index, area)) {
             if (++failed % kSpawnerTriesPerFrame == 0) {
                 co_await NextFrame();
             }
@@ -334,8 +354,11 @@ Routine CombatantSpawner::SpawnEveryEntry() {
         if (!EntryAvailable(index)) {
             continue;
         }
+        if (PlayTrace::Events()) {
+            TraceNoQuantity(index);
+        }
         while (spawned[index]->CanSpawn(quantity[index])) {
-            if (!TrySpawn(index, area)) {
+            if (!TrySpawnTraced(index, area)) {
                 if (++failed % kSpawnerTriesPerFrame == 0) {
                     co_await NextFrame();
                 }
@@ -350,7 +373,7 @@ Routine CombatantSpawner::SpawnSingle(int index) {
     }
     const SpawnArea area = TakeSpawnArea();
     int failed = 0;
-    while (!TrySpawn(index, area)) {
+    while (!TrySpawnTraced(index, area)) {
         if (++failed % kSpawnerTriesPerFrame == 0) {
             co_await NextFrame();
         }
@@ -376,9 +399,9 @@ CombatantSpawner::SpawnArea CombatantSpawner::TakeSpawnArea() {
     return area;
 }
 
-bool CombatantSpawner::TrySpawn(int index, const SpawnArea& area) {
+CombatantSpawner::SpawnTry CombatantSpawner::TrySpawn(int index, const SpawnArea& area) {
     if (!area.inArea) {
-        return SpawnAt(index, PointPosition());
+        return SpawnAt(index, PointPosition()) ? SpawnTry::Spawned : SpawnTry::NoGroup;
     }
     const float x = EngineWrapper::Range(-area.bounds.extents.x, area.bounds.extents.x);
     const float z = EngineWrapper::Range(-area.bounds.extents.z, area.bounds.extents.z);
@@ -389,12 +412,43 @@ bool CombatantSpawner::TrySpawn(int index, const SpawnArea& area) {
     }
     RaycastOutput hit;
     if (!RaycastHelper::Raycast(castPoint, Vector3(0, -1, 0), hit, area.bounds.Size().y, layerMask)) {
-        return false;
+        return SpawnTry::NoGround;
     }
     if (Qarn::Game()->Scene()->WithinNoSpawn(hit.point)) {
+        return SpawnTry::NoSpawnZone;
+    }
+    return SpawnAt(index, hit.point) ? SpawnTry::Spawned : SpawnTry::NoGroup;
+}
+
+bool CombatantSpawner::TrySpawnTraced(int index, const SpawnArea& area) {
+    const SpawnTry result = TrySpawn(index, area);
+    auto& missed = misses[index];
+    if (result == SpawnTry::Spawned) {
+        missed = {};
+        return true;
+    }
+    if (!PlayTrace::Events()) {
         return false;
     }
-    return SpawnAt(index, hit.point);
+    (result == SpawnTry::NoGround      ? missed.noGround
+     : result == SpawnTry::NoSpawnZone ? missed.noSpawnZone
+                                       : missed.noGroup)++;
+    // Told once, as the routine first lets a frame pass, until the entry spawns.
+    if (missed.noGround + missed.noSpawnZone + missed.noGroup != kSpawnerTriesPerFrame) {
+        return false;
+    }
+    std::string why;
+    const auto add = [&why](int times, const std::string& what) {
+        if (times > 0) {
+            why += (why.empty() ? "" : ", ") + what + " " + ToString(times) + (times == 1 ? " time" : " times");
+        }
+    };
+    add(missed.noGround, "a ray down from the top of its collider found no ground of its layerMask");
+    add(missed.noSpawnZone, "the ground found lay in a zone that blocks spawning");
+    add(missed.noGroup, "no group was made (the entry's requirement fails, or it names no combatant)");
+    PlayTrace::Write("interaction " + TraceName() + ": entry " + TraceEntryName(index) + " has spawned nothing in " +
+                     ToString(kSpawnerTriesPerFrame) + " tries and keeps trying, since " + why);
+    return false;
 }
 
 Vector3 CombatantSpawner::PointPosition() {
@@ -431,6 +485,43 @@ bool CombatantSpawner::SpawnAt(int index, const Vector3& position) {
     }
     SetWaypoints(group);
     return true;
+}
+
+// What the play trace tells
+
+void CombatantSpawner::TraceEntryRefused(int index) {
+    if (index >= 0 && index < combatant.Count()) {
+        PlayTrace::Write("interaction " + TraceName() + ": entry " + TraceEntryName(index) +
+                         " spawns nothing, since its requirement fails: " + combatant[index]->requirement->Failure());
+        return;
+    }
+    float sum = 0;
+    for (float weight : combatantChance) {
+        sum += weight;
+    }
+    PlayTrace::Write("interaction " + TraceName() +
+                     ": spawns nothing, since the draw fell past its combatantChance weights, which come to " +
+                     ToString(sum) + " of 100");
+}
+
+void CombatantSpawner::TraceNoQuantity(int index) {
+    if (quantity[index] > 0) {
+        return;
+    }
+    const std::string why = index < quantitiesGiven
+                                ? "its quantity is " + ToString(quantity[index])
+                                : "its quantity list has " + ToString(quantitiesGiven) +
+                                      (quantitiesGiven == 1 ? " value" : " values") + ", so it gets a quantity of 0";
+    PlayTrace::Write("interaction " + TraceName() + ": entry " + TraceEntryName(index) + " spawns nothing, since " +
+                     why);
+}
+
+void CombatantSpawner::TraceRemoved(const std::string& why) {
+    PlayTrace::Write("interaction " + TraceName() + ": removes its object, since " + why);
+}
+
+std::string CombatantSpawner::TraceEntryName(int index) {
+    return ToString(index) + " (\"" + combatant[index]->GetInfoText() + "\")";
 }
 
 // Death, respawn and despawn

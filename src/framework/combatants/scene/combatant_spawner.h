@@ -89,6 +89,14 @@ private:
         Bounds bounds;
         Vector3 center;
     };
+    /// How one try to spawn an entry came out.
+    enum class SpawnTry { Spawned, NoGround, NoSpawnZone, NoGroup };
+    /// The tries of an entry that failed since it last spawned, by why, for the play trace.
+    struct SpawnMisses {
+        int noGround = 0;
+        int noSpawnZone = 0;
+        int noGroup = 0;
+    };
 
     void SetUp();
     void RemoveSelf();
@@ -102,9 +110,18 @@ private:
     Routine SpawnEveryEntry();
     Routine SpawnSingle(int index);
     SpawnArea TakeSpawnArea();
-    bool TrySpawn(int index, const SpawnArea& area);
+    SpawnTry TrySpawn(int index, const SpawnArea& area);
+    /// Tries once, and tells the play trace once of an entry whose tries keep failing.
+    bool TrySpawnTraced(int index, const SpawnArea& area);
     Vector3 PointPosition();
     bool SpawnAt(int index, const Vector3& position);
+    /// Tells the play trace, while it follows events, that the entry spawns nothing, since its requirement fails, or
+    /// for an index of no entry, since the chance draw picked none.
+    void TraceEntryRefused(int index);
+    /// The same for an entry whose quantity is 0 or less.
+    void TraceNoQuantity(int index);
+    void TraceRemoved(const std::string& why);
+    std::string TraceEntryName(int index);
 
     bool initialized = false;
     Ref<Collider> colliderComponent;
@@ -112,6 +129,8 @@ private:
     List<Ref<SpawnerData>> spawned;
     bool isSpawned = false;
     bool dontRemember = false;
+    int quantitiesGiven = 0;
+    List<SpawnMisses> misses;
 };
 
 }  // namespace QarnFramework

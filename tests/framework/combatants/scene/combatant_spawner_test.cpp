@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "framework/battle/arena/battle_combatant.h"
+#include "framework/combatants/core/combatant_group.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_init.h"
 #include "framework/combatants/scene/add_combatant.h"
@@ -11,7 +12,13 @@
 #include "framework/combatants/scene/spawn_zones.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
+#include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -209,6 +216,117 @@ TEST_F(CombatantSpawnerTest, SpawnedGroupsThatAreLeftBehindAreCollected) {
     Step(2);
     EXPECT_EQ(LiveCount<Combatant>(), combatants);
     EXPECT_EQ(LiveCount<Group>(), groups);
+}
+
+TEST_F(CombatantSpawnerTest, TheTraceTellsWhyASpawnerSpawnsNothing) {
+    Scenes::Define("Town");
+    StartWithModel();
+    const auto unsetBool = [] {
+        auto check = Make<CheckGameVariable>();
+        check->key = Make<StringValue>("open");
+        check->variable->type = GameVariableType::Bool;
+        check->variable->isValid = true;
+        return check;
+    };
+    const std::string of = "trace interaction \"Wolves\" (CombatantSpawner): ";
+    const std::string unset = "gameVariable 0 asks that the bool \"open\" is true, and the bool \"open\" is not set";
+    struct Case {
+        const char* name;
+        std::function<void(Ref<CombatantSpawner>)> change;
+        int spawns;
+        List<std::string> told;
+    };
+    const List<Case> cases = {
+        {"spawns", [](auto) {}, 2, {}},
+        {"quantity 0",
+         [](auto spawner) { spawner->quantity = {0}; },
+         0,
+         {of + "entry 0 (\"Default\") spawns nothing, since its quantity is 0"}},
+        {"a second entry past the quantity list",
+         [](auto spawner) {
+             spawner->combatant.Add(Make<BattleCombatant>());
+             spawner->combatant[1]->useGroup = false;
+         },
+         2,
+         {of +
+          "entry 1 (\"Default\") spawns nothing, since its quantity list has 1 value, so it gets a quantity of 0"}},
+        {"a requirement that fails",
+         [&](auto spawner) { spawner->combatant[0]->requirement->variableCondition->gameVariable = {unsetBool()}; },
+         0,
+         {of +
+          "entry 0 (\"Default\") spawns nothing, since its requirement fails: its variableCondition fails: " + unset}},
+        {"a chance draw past the weights",
+         [](auto spawner) {
+             spawner->spawnRandom = true;
+             spawner->useChanceSelection = true;
+             spawner->combatantChance = {25};
+             Draws({0.9f});
+         },
+         0,
+         {of + "spawns nothing, since the draw fell past its combatantChance weights, which come to 25 of 100"}},
+        {"a chance draw within the weights",
+         [](auto spawner) {
+             spawner->spawnRandom = true;
+             spawner->useChanceSelection = true;
+             spawner->combatantChance = {25};
+             Draws({0.2f});
+         },
+         2,
+         {}},
+        {"an appearing chance that misses",
+         [](auto spawner) {
+             spawner->useAppearingChance = true;
+             spawner->appearingChance = 50;
+             Draws({0.9f});
+         },
+         0,
+         {of + "removes its object, since its appearingChance 50 missed"}},
+        {"an appearing chance that holds",
+         [](auto spawner) {
+             spawner->useAppearingChance = true;
+             spawner->appearingChance = 50;
+             Draws({0.1f});
+         },
+         2,
+         {}},
+        {"a battle fought here already",
+         [](auto spawner) { Qarn::Game()->Scene()->BattleFinished("Field", spawner->sceneID, true); },
+         0,
+         {of + "removes its object, since its battle has been fought in this scene already"}},
+        {"conditions that fail an automatic start",
+         [&](auto spawner) {
+             spawner->autoDestroy = false;
+             spawner->variableCondition->gameVariable = {unsetBool()};
+         },
+         0,
+         {of + "not started by Autostart, since its variableCondition fails: " + unset}},
+        {"an area over no ground",
+         [](auto spawner) {
+             spawner->spawnAtPosition = false;
+             spawner->rememberCombatants = false;
+             spawner->Object()->template AddComponent<BoxCollider>()->size = {4, 2, 4};
+         },
+         0,
+         {of + "entry 0 (\"Default\") has spawned nothing in 11 tries and keeps trying, since a ray down from the "
+               "top of its collider found no ground of its layerMask 11 times"}},
+    };
+    for (const auto& [name, change, spawns, told] : cases) {
+        using Change = std::function<void(Ref<CombatantSpawner>)>;
+        Scenes::Define(
+            "Field", [](const Change& made) { made(Wolves()); }, change);
+        Scenes::LoadNow("Town");
+        Step();
+        // Each case meets the field anew: nothing remembered, no battle fought.
+        Qarn::Game()->Scene()->ClearScene("Field", true, true, true, true, true);
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Scenes::LoadNow("Field");
+        Step(3);
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), told) << name;
+        EXPECT_EQ(InPlay(/*alive=*/true).Count(), spawns) << name;
+    }
+    Scenes::LoadNow("Town");
 }
 
 }  // namespace
