@@ -1,6 +1,7 @@
 #include "framework/events/core/global_event.h"
 
 #include "framework/core/data/event_asset.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/game/control/control_handler.h"
@@ -52,10 +53,16 @@ void GlobalEvent::LoadEvent() {
 
 bool GlobalEvent::Call(Ref<Managed> startingObject) {
     if (eventStarted) {
+        if (PlayTrace::Events()) {
+            TraceNotStarted("its event runs already");
+        }
         return false;
     }
     LoadEvent();
     if (!gameEvent || BlockedByEvent()) {
+        if (PlayTrace::Events()) {
+            TraceHeldBack();
+        }
         return false;
     }
     Start(startingObject);
@@ -82,12 +89,39 @@ void GlobalEvent::Tick(float delta) {
 
 void GlobalEvent::CallIfConditionsHold() {
     if (!gameState->Check() || !variables->CheckVariables()) {
+        if (PlayTrace::Events()) {
+            TraceNotStarted(ConditionFailure(/*withGameState=*/true));
+        }
         return;
     }
     LoadEvent();
     if (gameEvent && !BlockedByEvent()) {
         Start(nullptr);
+    } else if (PlayTrace::Events()) {
+        TraceHeldBack();
     }
+}
+
+std::string GlobalEvent::ConditionFailure(bool withGameState) {
+    if (withGameState) {
+        if (auto failure = gameState->Failure(); !failure.empty()) {
+            return "its gameState fails: " + failure;
+        }
+    }
+    return "its variables fail: " + variables->Failure(Qarn::Game()->Variables());
+}
+
+void GlobalEvent::TraceHeldBack() {
+    TraceNotStarted(gameEvent ? "its event is a blockingEvent, and another event blocks the controls"
+                              : "it has no eventAsset, or its event does not load");
+}
+
+void GlobalEvent::TraceNotStarted(const std::string& why) {
+    if (why == toldWhy) {
+        return;
+    }
+    toldWhy = why;
+    PlayTrace::Write("global event \"" + name + "\" (" + EnumName(type) + "): does not start, since " + why);
 }
 
 bool GlobalEvent::BlockedByEvent() {
@@ -96,6 +130,7 @@ bool GlobalEvent::BlockedByEvent() {
 
 void GlobalEvent::Start(Ref<Managed> startingObject) {
     eventStarted = true;
+    toldWhy.clear();
     gameEvent->StartEvent(this, startingObject ? startingObject : Ref<Managed>(Qarn::Game()->GetPlayer()));
 }
 

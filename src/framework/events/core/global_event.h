@@ -44,17 +44,26 @@ public:
 
     void EventEnded() override;
 
+    /// Why its conditions fail, for the play trace: the game state, else the variable test that fails first.
+    std::string ConditionFailure(bool withGameState);
+    /// Tells the play trace, while it follows events, that it was to start and did not, and why; a cause is told once
+    /// until it starts or is held back for another.
+    void TraceNotStarted(const std::string& why);
+
 private:
     void CallIfConditionsHold();
     /// A blocking event waits while another blocking event runs.
     bool BlockedByEvent();
     /// For the player when no object is given.
     void Start(Ref<Managed> startingObject);
+    /// Tells the play trace why a start whose conditions hold does not come: no event, or another that blocks it.
+    void TraceHeldBack();
 
     Ref<GameEvent> gameEvent;
     float timer = 0;
     bool eventStarted = false;
     bool eventFinished = false;
+    std::string toldWhy;
 };
 
 }  // namespace QarnFramework

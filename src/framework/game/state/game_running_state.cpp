@@ -18,4 +18,12 @@ bool GameRunningState::Check() {
     return GameState::Check();
 }
 
+std::string GameRunningState::Failure() {
+    if (gameRunning != Consider::Ignore && (gameRunning == Consider::Yes) != Qarn::Game()->Running()) {
+        return gameRunning == Consider::Yes ? "gameRunning is Yes, and no game runs"
+                                            : "gameRunning is No, and a game runs";
+    }
+    return GameState::Failure();
+}
+
 }  // namespace QarnFramework

@@ -15,6 +15,7 @@ public:
     using GameState::GameState;
 
     bool Check() override;
+    std::string Failure() override;
 };
 
 }  // namespace QarnFramework

@@ -1,5 +1,6 @@
 #include "framework/settings/registries/global_events_settings.h"
 
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/global_event.h"
 #include "framework/game/state/game_handler.h"
@@ -47,10 +48,14 @@ void GlobalEventsSettings::CallGlobalEvent(int index, Ref<Managed> startingObjec
 
 void GlobalEventsSettings::SceneChangeEvents(bool inOldScene, bool beforeFade, SceneLoadType loadType) {
     for (auto copy : globalEventScene) {
-        if (copy->inOldScene == inOldScene && copy->beforeFade == beforeFade &&
-            (copy->sceneLoadType == SceneLoadType::All || copy->sceneLoadType == loadType) &&
-            copy->variables->CheckVariables()) {
+        if (copy->inOldScene != inOldScene || copy->beforeFade != beforeFade ||
+            (copy->sceneLoadType != SceneLoadType::All && copy->sceneLoadType != loadType)) {
+            continue;
+        }
+        if (copy->variables->CheckVariables()) {
             copy->Call();
+        } else if (PlayTrace::Events()) {
+            copy->TraceNotStarted(copy->ConditionFailure(/*withGameState=*/false));
         }
     }
 }

@@ -48,6 +48,14 @@ bool Matches(Consider consider, bool fact) {
     }
 }
 
+/// The words of a state that does not match, or nothing where it matches.
+std::string Mismatch(Consider consider, bool fact, const char* name, const char* is, const char* isNot) {
+    if (Matches(consider, fact)) {
+        return {};
+    }
+    return std::string(name) + (consider == Consider::Yes ? " is Yes, and " : " is No, and ") + (fact ? is : isNot);
+}
+
 }  // namespace
 
 GameState::GameState(Consider all)
@@ -67,6 +75,50 @@ bool GameState::Check() {
            Matches(inPause, Qarn::Game()->Paused()) && CheckBattle() &&
            (inMenu == Consider::Ignore ||
             (inMenu == Consider::No ? !Qarn::Menu()->AnyMenu() : Qarn::Menu()->AnyMenu() && CheckMenuScreens()));
+}
+
+std::string GameState::Failure() {
+    auto control = Qarn::Control();
+    std::string why = Mismatch(inControl, !control->Blocked(), "inControl", "the player is in control",
+                               "the player is not in control (a menu, a dialogue or an event holds the controls)");
+    const auto next = [&why](std::string found) {
+        if (why.empty()) {
+            why = std::move(found);
+        }
+    };
+    next(Mismatch(inShop, control->InShop(), "inShop", "a shop is open", "no shop is open"));
+    next(Mismatch(inEvent, control->InEvent(), "inEvent", "an event runs", "no event runs"));
+    next(Mismatch(inSceneChange, control->ChangingScene(), "inSceneChange", "a scene is being changed",
+                  "no scene is being changed"));
+    next(Mismatch(inPause, Qarn::Game()->Paused(), "inPause", "the game is paused", "the game is not paused"));
+    if (!why.empty()) {
+        return why;
+    }
+    const bool inBattleNow = control->InBattle();
+    if (inBattle != Consider::Ignore && !Matches(inBattle, inBattleNow)) {
+        return Mismatch(inBattle, inBattleNow, "inBattle", "a battle runs", "no battle runs");
+    }
+    if (inBattle == Consider::Yes && !battleSystemCheck->Check()) {
+        return "inBattle is Yes, and its battleSystemCheck leaves out the running battle system";
+    }
+    // What fails of these is the opposite of what they ask for.
+    if (inBattle != Consider::No && !CheckTargetSelection()) {
+        return Mismatch(targetSelection, targetSelection == Consider::No, "targetSelection",
+                        "a target selection is open", "no target selection is open");
+    }
+    if (inBattle != Consider::No && !CheckPerformingAction()) {
+        return Mismatch(performingAction, performingAction == Consider::No, "performingAction",
+                        "an action is performed", "no action is performed");
+    }
+    if (inMenu == Consider::Ignore) {
+        return {};
+    }
+    const bool menuOpen = Qarn::Menu()->AnyMenu();
+    if (!Matches(inMenu, menuOpen)) {
+        return Mismatch(inMenu, menuOpen, "inMenu", "a menu screen is open", "no menu screen is open");
+    }
+    return inMenu == Consider::Yes && !CheckMenuScreens() ? "inMenu is Yes, and none of its screenID screens is open"
+                                                          : "";
 }
 
 bool GameState::CheckBattle() {

@@ -33,6 +33,9 @@ public:
     virtual bool CheckTargetSelection();
     virtual bool CheckPerformingAction();
     virtual bool CheckMenuScreens();
+    /// Why `Check` fails, for the play trace: the first state that does not match, as `inEvent is Yes, and no event
+    /// runs`; empty where it holds.
+    virtual std::string Failure();
 };
 
 }  // namespace QarnFramework

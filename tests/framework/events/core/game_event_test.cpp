@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_actor.h"
 #include "framework/events/core/base_steps.h"
@@ -13,7 +14,12 @@
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/global_events_settings.h"
+#include "framework/values/requirements/game_state.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -212,6 +218,107 @@ TEST_F(GameEventTest, AnAutoGlobalEventStartsAtItsIntervalAndABlockingOneWaitsFo
     Qarn::Control()->SetEventBlock(-1);
     EXPECT_TRUE(entry->Call());
     EXPECT_EQ(Global("count"), 2);
+}
+
+TEST_F(GameEventTest, TheTraceTellsOnceWhyAGlobalEventDoesNotStart) {
+    Start();
+    const std::string of = "trace global event \"Bell\" (Auto): does not start, since ";
+    const std::string unset = "gameVariable 0 asks that the bool \"open\" is true, and the bool \"open\" is not set";
+    struct Case {
+        const char* name;
+        std::function<void(GlobalEvent&)> change;
+        int starts;
+        List<std::string> told;
+    };
+    const List<Case> cases = {
+        {"it starts at each try", [](GlobalEvent&) {}, 3, {}},
+        {"a game state that asks for an event",
+         [](GlobalEvent& entry) { entry.gameState->inEvent = Consider::Yes; },
+         0,
+         {of + "its gameState fails: inEvent is Yes, and no event runs"}},
+        {"a game state that asks for no control",
+         [](GlobalEvent& entry) {
+             entry.gameState->inEvent = Consider::No;
+             entry.gameState->inControl = Consider::No;
+         },
+         0,
+         {of + "its gameState fails: inControl is No, and the player is in control"}},
+        {"a game state that asks for a menu",
+         [](GlobalEvent& entry) { entry.gameState->inMenu = Consider::Yes; },
+         0,
+         {of + "its gameState fails: inMenu is Yes, and no menu screen is open"}},
+        {"variables that fail",
+         [](GlobalEvent& entry) {
+             auto check = Make<CheckGameVariable>();
+             check->key = Make<StringValue>("open");
+             check->variable->type = GameVariableType::Bool;
+             check->variable->isValid = true;
+             entry.variables->gameVariable = {check};
+         },
+         0,
+         {of + "its variables fail: " + unset}},
+        {"no event",
+         [](GlobalEvent& entry) { entry.eventAsset->Set(nullptr); },
+         0,
+         {of + "it has no eventAsset, or its event does not load"}},
+        {"another event blocks it",
+         [](GlobalEvent&) { Qarn::Control()->SetEventBlock(1); },
+         0,
+         {of + "its event is a blockingEvent, and another event blocks the controls"}},
+    };
+    for (const auto& [name, change, starts, told] : cases) {
+        const float before = Global("count");
+        GlobalEvent entry("Bell");
+        entry.type = GlobalEventType::Auto;
+        auto event = Graph({Next<ProbeAddStep>(-1)});
+        event->blockingEvent = true;
+        entry.eventAsset->Set(AssetOf(event));
+        change(entry);
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        for (int again = 0; again < 3; ++again) {
+            entry.Tick(1.1F);
+        }
+        PlayTrace::Set(false, false);
+        List<std::string> ofGlobalEvents;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace global event")) {
+                ofGlobalEvents.Add(line);
+            }
+        }
+        EXPECT_EQ(ofGlobalEvents, told) << name;
+        EXPECT_EQ(Global("count") - before, starts) << name;
+        if (Qarn::Control()->InEvent()) {
+            Qarn::Control()->SetEventBlock(-1);
+        }
+    }
+}
+
+TEST_F(GameEventTest, TheTraceTellsWhyASceneChangesGlobalEventDoesNotStart) {
+    Start();
+    auto entry = Make<GlobalEvent>("Arrival");
+    entry->type = GlobalEventType::Scene;
+    entry->eventAsset->Set(AssetOf(Graph({Next<ProbeAddStep>(-1)})));
+    auto check = Make<CheckGameVariable>();
+    check->key = Make<StringValue>("open");
+    check->variable->type = GameVariableType::Bool;
+    check->variable->isValid = true;
+    entry->variables->gameVariable = {check};
+    Qarn::GlobalEvents()->data = {entry};
+    Qarn::GlobalEvents()->InitGlobalEvents();
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Qarn::GlobalEvents()->SceneChangeEvents(/*inOldScene=*/true, /*beforeFade=*/false, SceneLoadType::All);
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{});
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Qarn::GlobalEvents()->SceneChangeEvents(/*inOldScene=*/false, /*beforeFade=*/false, SceneLoadType::All);
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              List<std::string>{"trace global event \"Arrival\" (Scene): does not start, since its variables fail: "
+                                "gameVariable 0 asks that the bool \"open\" is true, and the bool \"open\" is not set"})
+        << "told for the change of scene it waits for, not for another";
+    EXPECT_EQ(Global("count"), 0);
 }
 
 TEST_F(GameEventTest, AMoveEventsObjectsStandForEveryActorAndWaypoint) {
