@@ -19,6 +19,8 @@
 #include "framework/game/interactions/visibility_check.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/fade_color_settings.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_box_content.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/model_view/model_view_instance.h"
@@ -277,7 +279,17 @@ Ref<GUIBox> CombatantUI::BattleInfo() {
 }
 
 void CombatantUI::SetBattleInfo(Ref<GUIBox> box) {
+    // The handler moves its own queues on as their boxes go, but it does not know this one: its boxes report here.
+    if (box && box->Content()) {
+        box->Content()->SetControlInterface(this);
+    }
     Qarn::GUI()->AddNotification(battleInfo, box, Qarn::BattleTexts()->queueInfos);
+}
+
+void CombatantUI::Closed(Ref<GUIBox> origin) {
+    if (battleInfo.Contains(origin)) {
+        SetBattleInfo({});
+    }
 }
 
 Ref<FlyingTextPositionIndex> CombatantUI::GetFlyingTextPositionIndex(Ref<FlyingTextPositionSettings> settings) {

@@ -5,6 +5,7 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
+#include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/boxes/notification_queue.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/fwd.h"
@@ -15,7 +16,8 @@
 namespace QarnFramework {
 
 /// The part that serves the interface: change notices gathered over a frame, individual HUDs, flashes and portraits.
-class CombatantUI : public Managed, public virtual IPortraitContent {
+/// It is the controller of its battle info boxes, which tell it when they have finished, so that the next one opens.
+class CombatantUI : public Managed, public virtual IPortraitContent, public virtual IChoice {
     QARN_DECLARE(CombatantUI);
 
 public:
@@ -64,6 +66,8 @@ public:
     /// The info box on show. Setting one queues it; setting none moves on to the next.
     Ref<GUIBox> BattleInfo();
     void SetBattleInfo(Ref<GUIBox> box);
+    /// A battle info box that has finished lets the next one in the queue open.
+    void Closed(Ref<GUIBox> origin) override;
     Ref<FlyingTextPositionIndex> GetFlyingTextPositionIndex(Ref<FlyingTextPositionSettings> settings);
 
 private:
