@@ -226,6 +226,12 @@ void GUIBox::InitOut(GUIBoxClosingBehaviour behaviour) {
 }
 
 void GUIBox::InitOut() {
+    // A notification closed before its turn, as by the end of the event that showed it, is finished where it waits:
+    // opened later, it would have lost its time to close by itself, and block its queue.
+    if (!registered && Qarn::GUI()->DropWaitingNotification(this)) {
+        SetOutDone();
+        return;
+    }
     if (delayInitIn > 0) {
         delayInitIn = -1;
         hidden = false;

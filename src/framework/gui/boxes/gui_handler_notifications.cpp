@@ -56,6 +56,15 @@ bool GUIHandler::NotificationContains(Ref<GUIBox> box) const {
     return false;
 }
 
+bool GUIHandler::DropWaitingNotification(Ref<GUIBox> box) {
+    for (auto [key, queue] : notifications.Entries()) {
+        if (queue.RemoveWaiting(box)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GUIHandler::ClearNotifications() {
     // Finishing a shown box does not unregister it at once, so no queue advances while they are emptied here.
     for (const auto& queue : notifications.Values()) {

@@ -327,6 +327,35 @@ TEST_F(DialogueStepsTest, OlderDataReadsItsTimeAndQueueAsValues) {
     EXPECT_EQ(dialogue->notificationKey->value, "quest");
 }
 
+// The end of an event that closes its dialogues closed the notification waiting its turn too: opened after the shown
+// one, it had lost its time to close by itself and held its queue for good.
+TEST_F(DialogueStepsTest, AnEventThatClosesItsDialoguesAsItEndsLeavesNoNotificationWaitingToOpen) {
+    StartGame();
+    auto notification = [](int next) {
+        auto step = Next<ShowDialogueStep>(next);
+        step->dialogue->type = DialogueType::Notification;
+        step->dialogue->message = {"Found."};
+        step->dialogue->time = Make<EventFloat>(1.0F);
+        step->dialogue->notificationKey = Make<EventString>();
+        step->dialogue->notificationKey->value = "found";
+        return step;
+    };
+    auto event = Graph({notification(1), notification(-1)});
+    event->closeAllDialogues = true;
+    event->StartEvent(nullptr, nullptr);
+    Step(2);
+    EXPECT_FALSE(event->Executing()) << "notifications do not wait";
+    StepSeconds(3);
+    EXPECT_TRUE(Qarn::GUI()->ShownBoxes().IsEmpty());
+
+    auto later = Graph({notification(-1)});
+    later->StartEvent(nullptr, nullptr);
+    Step(2);
+    EXPECT_EQ(Qarn::GUI()->ShownBoxes().Count(), 1) << "the queue of the key takes a new notification at once";
+    StepSeconds(2);
+    EXPECT_TRUE(Qarn::GUI()->ShownBoxes().IsEmpty());
+}
+
 TEST_F(DialogueStepsTest, AChoiceWithoutOptionsWarnsAndGoesOnAtNextWhenAccepted) {
     StartGame();
     auto step = Next<ShowDialogueStep>(1);

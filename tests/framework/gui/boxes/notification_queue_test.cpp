@@ -158,6 +158,25 @@ TEST_F(NotificationQueueTest, ClosingAKeyFinishesItsBoxesAtOnceAndClearingFinish
     EXPECT_FALSE(gui->NotificationContains(other));
 }
 
+TEST_F(NotificationQueueTest, AWaitingBoxThatIsClosedNeverOpensAndTheOneBehindItHasItsTurn) {
+    auto shown = Box();
+    auto closed = Box();
+    auto behind = Box();
+    for (auto box : {shown, closed, behind}) {
+        gui->AddNotification("quest", box, NotificationQueueType::Queue);
+    }
+    Step();
+    closed->InitOut();
+    EXPECT_TRUE(closed->IsClosed());
+    EXPECT_FALSE(gui->NotificationContains(closed));
+    StepSeconds(2.2f);
+    EXPECT_FALSE(closed->Registered());
+    EXPECT_TRUE(Shown(behind));
+    StepSeconds(2.2f);
+    EXPECT_FALSE(gui->NotificationContains(behind));
+    EXPECT_FALSE(closed->Registered());
+}
+
 // A queue's front moves on as boxes have their turn; it must keep what a list that moves up its boxes keeps.
 TEST_F(NotificationQueueTest, AQueueKeepsTheBoxesAndOrderOfAListThatMovesUpAsEachHasItsTurn) {
     List<Ref<GUIBox>> boxes;
