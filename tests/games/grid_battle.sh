@@ -37,6 +37,12 @@ for path in wrong:
 sys.exit(1 if wrong else 0)
 PY
 
+# The boxes that the `boxes` line of frame FRAME printed into the log of the run NAME, by name and in order, but for
+# the bar of keys along the bottom.
+boxes_at() {
+    sed -n "s/^frame $2: box \"\(.*\)\" at .*/\1/p" "$work/$1.log" | grep -vx Controls | tr '\n' ' ' || true
+}
+
 cmp -s "$game/skins/chosen.png" "$game/../real-time-battle/skins/chosen.png" ||
     fail "skins/chosen.png is not the real-time battle's frame"
 
@@ -54,8 +60,28 @@ cmp -s "$work/first.log" "$work/second.log" || fail "two headless runs played di
 input=$work/boxes.txt play boxes --headless
 no_box_over_another boxes
 grep -q '^frame 480: box "Battle info"' "$work/boxes.log" || fail "no battle info box is shown as Bo moves"
-[[ $(grep -c '^frame 1440: box ' "$work/boxes.log") == 1 ]] && grep -q '^frame 1440: box "Message"' "$work/boxes.log" ||
+[[ $(boxes_at boxes 1440) == "Message " ]] ||
     fail "the victory's line is not alone on the screen"
+# The bar of keys along the bottom names those that act where the player is: the arrows and Return in the menu and as
+# a cell is chosen, whose own box names Right Ctrl; Right Ctrl too in the list of targets; Return alone on the
+# victory's line. Told apart by where the bar's text begins and ends.
+{
+    cat "$game/playthrough.txt"
+    for at in 2.5 3.3 11.9 24.5; do echo "${at}s screenshot $work/bar-$at.png"; done
+} >"$work/bars.txt"
+input=$work/bars.txt play bars --headless --frames 1480
+pictures_pass "$work"/bar-{2.5,3.3,11.9,24.5}.png <<'PY' || fail "the bar of keys is missing, or alike where other keys act"
+import sys
+from key_bars import alike, text_ends
+
+ends = [text_ends(path, range(680, 712), 150) for path in sys.argv[1:]]
+menu, cell, targets, victory = ends
+same = alike(["the menu", "the list of targets", "the victory's line"], [menu, targets, victory])
+if None in ends or same or cell != menu:
+    sys.exit(f"grid battle: the bars of {', '.join(same) or 'the menu and a cell'} differ, are alike or are missing ({ends})")
+if not victory[1] - victory[0] < menu[1] - menu[0] < targets[1] - targets[0]:
+    sys.exit(f"grid battle: the bars do not name more keys in the menu than on the line, and more in the targets ({ends})")
+PY
 # At the victory the line's Ok has its text within the button, clear of the message box's lower edge.
 { cat "$game/playthrough.txt"; echo "24s screenshot $work/victory.png"; } >"$work/victory.txt"
 input=$work/victory.txt play victory --headless --frames 1460
@@ -135,7 +161,7 @@ ground_fills_the_view 2560 1080 300
 # stands on her cell as before.
 printf '%s\n' '3s press Return' '4s boxes' '4s where' '5s press RightControl' '6s boxes' '6s where' >"$work/back.txt"
 input=$work/back.txt play back --headless --frames 400
-[[ $(grep -c '^frame 240: box ' "$work/back.log") == 0 ]] || fail "the battle menu stays open as Aila chooses a cell"
+[[ $(boxes_at back 240) == "Cell " ]] || fail "the battle menu stays open as Aila chooses a cell, or her cell's box is missing"
 grep -q '^frame 360: box "Battle menu"' "$work/back.log" || fail "Right Ctrl does not leave the choice of a cell"
 [[ $(sed -n 's/^frame 240: \(.* stands at .*\)/\1/p' "$work/back.log") == $(sed -n 's/^frame 360: \(.* stands at .*\)/\1/p' "$work/back.log") ]] ||
     fail "leaving the choice of a cell moved Aila"
@@ -146,13 +172,13 @@ input=$work/mouse-back.txt play mouse-back --headless --frames 320
 grep -q '^frame 300: box "Battle menu"' "$work/mouse-back.log" || fail "a right click does not leave the choice of a cell"
 grep -q '^frame 300: Aila stands at -1.5 0 -3 ' "$work/mouse-back.log" || fail "a right click moved Aila"
 # So does it from the list of targets, once the wolf stands beside Aila: the click after it, on the first row, is Move,
-# whose choice of a cell shows no box, where in the list it would strike the wolf.
+# whose choice of a cell shows the cell's box alone, where in the list it would strike the wolf.
 {
     sed -n '/^11s/q;p' "$game/playthrough.txt"
     printf '%s\n' '11.5s click 166 123' '12s click 640 600 MouseRight' '12.5s click 166 87' '13s boxes'
 } >"$work/targets-back.txt"
 input=$work/targets-back.txt play targets-back --headless --frames 800
-[[ $(grep -c '^frame 780: box ' "$work/targets-back.log") == 0 ]] || fail "a right click does not leave the list of targets"
+[[ $(boxes_at targets-back 780) == "Cell " ]] || fail "a right click does not leave the list of targets"
 
 # With the mouse alone: a click on Move and one on the cell two rows ahead of Aila send her there; a click on the field
 # beside the grid, far from any cell, sends her nowhere, where the cell nearest to it, however far, took her.
@@ -177,11 +203,11 @@ game=$frail input=$work/lost.txt play lost --headless --trace events,ai --frames
     fail "the wolf did not fell Aila and Bo"
 grep -q 'trace event "defeat" (events/defeat.xml): step 0 (GameOverStep) runs' "$work/lost.log" ||
     fail "the lost battle did not end the game"
-[[ $(grep -c '^frame 1260: box ' "$work/lost.log") == 1 ]] && grep -q '^frame 1260: box "Message"' "$work/lost.log" ||
+[[ $(boxes_at lost 1260) == "Message " ]] ||
     fail "the defeat's line is not alone on the screen"
 [[ $(grep -c 'trace event "battle_start" (events/battle_start.xml): the event ends' "$work/lost.log") == 2 ]] ||
     fail "the battle does not begin again after the defeat"
-[[ $(grep -c '^frame 1440: box ' "$work/lost.log") == 1 ]] && grep -q '^frame 1440: box "Battle menu"' "$work/lost.log" ||
+[[ $(boxes_at lost 1440) == "Battle menu " ]] ||
     fail "the battle begun again does not open Aila's menu alone"
 grep -q '^frame 1440: Aila stands at -1.5 0 -3 ' "$work/lost.log" || fail "the battle begun again does not put Aila back"
 # The second, "Title menu", leaves the lost field for the title menu, alone on the screen, whose Exit quits.
@@ -190,7 +216,7 @@ grep -q '^frame 1440: Aila stands at -1.5 0 -3 ' "$work/lost.log" || fail "the b
     printf '%s\n' '22s press Down 0.1s' '+30 press Return' '25s boxes' '26s press Down 0.1s' '+30 press Return'
 } >"$work/lost-title.txt"
 game=$frail input=$work/lost-title.txt play lost-title --headless --frames 2000
-[[ $(grep -c '^frame 1500: box ' "$work/lost-title.log") == 1 ]] && grep -q '^frame 1500: box "Message"' "$work/lost-title.log" ||
+[[ $(boxes_at lost-title 1500) == "Message " ]] ||
     fail "the defeat's Title menu does not lead to the title menu alone"
 grep -q '^\[info\] The game quit after' "$work/lost-title.log" || fail "the title menu after a defeat does not quit"
 # Both lie on their cells once fallen, rather than stand as the living do: Aila's blue, whose head stood at row 172 of the
