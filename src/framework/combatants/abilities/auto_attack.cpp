@@ -124,7 +124,9 @@ Ref<BaseAction> AutoAttack::GetAction(Ref<Combatant> user) {
         action->AutoTarget({}, allies, enemies);
     }
     action->autoAttackFlag = true;
-    if (action->HasOutOfRangeTargets() || !action->HasTargets()) {
+    // An empty target list passes `HasTargets`; an attack that needs a target still has none to attack.
+    const bool noTarget = action->target.IsEmpty() && !action->TargetNone();
+    if (action->HasOutOfRangeTargets() || noTarget || !action->HasTargets()) {
         return {};
     }
     return action;

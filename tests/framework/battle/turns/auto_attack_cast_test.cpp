@@ -126,5 +126,45 @@ TEST_F(AutoAttackCastTest, AFighterAttacksByItselfOnlyWhileItIsFreeToAct) {
     }
 }
 
+// Whom an automatic attack aims at: the group's chosen target (this project chooses none for groups), the fighter's
+// own, or, for every target type, anyone within the battle range; without a target there is no action.
+TEST_F(AutoAttackCastTest, AnAutomaticAttackAimsWhereItsTargetTypeLooks) {
+    StartAI();
+    Qarn::TargetSettings()->individualTargetSelection[0]->aaPlayerOnly = false;
+    auto foe = Foe(Vector3(1, 0, 0));
+    auto battle = Qarn::Battle();
+    battle->Join(foe);
+    battle->SetType(BattleSystemType::RealTime);
+    battle->StartBattle(/*allowEscape=*/true);
+    Qarn::Control()->SetInBattle(1);  // as the arena of a battle does, so that chosen targets count
+    struct Case {
+        AutoAttackTargetType type;
+        bool ownTarget, aims;
+    };
+    for (auto [type, ownTarget, aims] :
+         {Case{AutoAttackTargetType::GroupTargets, true, false},
+          Case{AutoAttackTargetType::IndividualTargets, true, true},
+          Case{AutoAttackTargetType::IndividualTargets, false, false},
+          Case{AutoAttackTargetType::GroupAndIndividual, true, true},
+          Case{AutoAttackTargetType::GroupAndIndividual, false, false}, Case{AutoAttackTargetType::All, false, true}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(type) << " " << ownTarget);
+        auto hero = Fighter({}, Vector3(0, 0, 0));
+        battle->Join(hero);
+        if (ownTarget) {
+            hero->SelectedTargets()->Set(0, foe);
+        }
+        auto automatic = Make<AutoAttack>();
+        automatic->type = AutoAttackType::Ability;
+        automatic->ability->abilityID = kAttack;
+        automatic->targetType = type;
+        auto action = As<AbilityAction>(automatic->GetAction(hero));
+        ASSERT_EQ(bool(action), aims);
+        if (action) {
+            EXPECT_EQ(action->target, List<Ref<Combatant>>{foe});
+            EXPECT_TRUE(action->autoAttackFlag);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework

@@ -1,5 +1,6 @@
 #include <random>
 
+#include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/auto_attack.h"
@@ -523,6 +524,47 @@ TEST_F(CombatantAbilitiesTest, TheBaseAttackChainAdvancesAndFallsBackWhenIdle) {
     EXPECT_EQ(Of(hero)->GetCurrentBaseAttack()->ID(), kAttack);  // a stale index is set back
     EXPECT_EQ(Of(hero)->AttackIndex(), 0);
     EXPECT_FALSE(Of(hero)->GetBaseAttack(-1));
+}
+
+// The time out is that of the attack now due, counted only while the combatant is free to act; an attack due
+// without an available time turns it off.
+TEST_F(CombatantAbilitiesTest, TheChainTimesOutByTheAttackDueAndOnlyWhileTheCombatantIsFree) {
+    auto chain = [](int id) {
+        auto selection = Make<ActiveAbilitySelection>();
+        selection->abilityID = id;
+        return selection->GetData();
+    };
+    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire), chain(kSpell)});
+    abilities->data[kAttack]->level[0]->active->availableTime = 3.0f;
+    abilities->data[kFire]->level[0]->active->availableTime = 2.0f;
+    StartProject();
+    auto hero = Hero();
+    auto attacks = Of(hero);
+    attacks->NextBaseAttack();
+    ASSERT_EQ(attacks->AttackIndex(), 1);
+    for (auto busy :
+         {CombatantActionState::Casting, CombatantActionState::InAction, CombatantActionState::EndingAction}) {
+        hero->Actions()->SetActionState(busy);
+        attacks->TickBaseAttackTimeout(5);
+        EXPECT_EQ(attacks->AttackIndex(), 1) << EnumName(busy);
+    }
+    hero->Actions()->SetActionState(CombatantActionState::Available);
+    attacks->TickBaseAttackTimeout(1.99f);
+    EXPECT_EQ(attacks->AttackIndex(), 1);
+    attacks->NextBaseAttack();  // the spell has no available time: the fire's time out is gone
+    attacks->TickBaseAttackTimeout(100);
+    EXPECT_EQ(attacks->AttackIndex(), 2);
+    attacks->NextBaseAttack();  // back to the plain attack, whose 3 seconds count from now
+    ASSERT_EQ(attacks->AttackIndex(), 0);
+    attacks->SetAttackIndex(1);
+    attacks->TickBaseAttackTimeout(2.5f);
+    EXPECT_EQ(attacks->AttackIndex(), 1);
+    attacks->TickBaseAttackTimeout(0.5f);
+    EXPECT_EQ(attacks->AttackIndex(), 0) << "reaching 0 exactly ends the chain";
+
+    List<Ref<AbilityShortcut>> listed{attacks->GetBaseAttack(1)};
+    attacks->GetBaseAttacks(listed);
+    EXPECT_EQ(Ids(listed), (List<int>{kFire, kAttack, kSpell})) << "what the list holds is not added again";
 }
 
 // In play, the frames count the time out: the part that had nothing to do is ticked again once the chain advances.
