@@ -3,6 +3,7 @@
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/abilities/steal_chance.h"
 #include "framework/combatants/core/combatant_setting.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/item.h"
@@ -25,7 +26,9 @@ protected:
         auto items = Make<ItemsSettings>();
         auto gem = Make<Item>();
         gem->stealable = true;
-        items->data = {gem};
+        auto pearl = Make<Item>();
+        pearl->stealable = true;
+        items->data = {gem, pearl};
         SetData(SettingsKind::ItemsSettings, items);
         auto currencies = Make<CurrenciesSettings>();
         currencies->data = {Make<Currency>()};
@@ -45,6 +48,8 @@ protected:
     }
 
     static int Gems(Ref<Combatant> combatant) { return combatant->Inventory()->Items()->GetCount(0); }
+    static int Pearls(Ref<Combatant> combatant) { return combatant->Inventory()->Items()->GetCount(1); }
+    static Ref<StealContent> Allowed() { return Qarn::Combatants()->Get(0)->stealContent; }
 };
 
 TEST_F(StealTest, ARandomStealFromAnEmptyInventoryIsAFailedAttempt) {
@@ -94,6 +99,115 @@ TEST_F(StealTest, AFixedItemMustBeHeldUnlessItIsMadeAnew) {
     steal->itemFromInventory = false;
     steal->Steal(thief, mark, {}, {});
     EXPECT_EQ(Gems(thief), 1);
+}
+
+// The chance is the ability's chance and bonus, times the mark's factor; a roll at the chance succeeds, one above it
+// fails. A random item is drawn after the roll, from the stealable stacks in the inventory's order.
+TEST_F(StealTest, TheItemChanceIsScaledByTheMarksFactorAndTheItemIsDrawnAfterTheRoll) {
+    steal->stealItem = true;
+    steal->itemChance = Make<FloatValue>(15.0f);
+    steal->itemBonus = 10;
+    Allowed()->stealItemFactor = 2;  // (15 + 10) x 2 = 50
+    mark->Inventory()->Items()->Add(Make<ItemShortcut>(0, 5), false, false, false);
+    mark->Inventory()->Items()->Add(Make<ItemShortcut>(1, 5), false, false, false);
+    struct Case {
+        float roll, pick;
+        int gems, pearls;
+    };
+    for (auto [roll, pick, gems, pearls] :
+         {Case{0.5f, 0, 1, 0}, Case{0.5f, 1, 0, 1}, Case{33.0f / 64, 0, 0, 0}, Case{0, 0, 0, 0}}) {
+        SCOPED_TRACE(testing::Message() << roll << " " << pick);
+        thief->Inventory()->Items()->Clear();
+        Draws({roll, pick});
+        const auto before = EngineWrapper::DrawCount();
+        steal->Steal(thief, mark, {}, {});
+        EXPECT_EQ(Gems(thief), gems);
+        EXPECT_EQ(Pearls(thief), pearls);
+        EXPECT_EQ(EngineWrapper::DrawCount() - before, gems + pearls > 0 ? 2 : 1) << "a missed roll draws no item";
+    }
+    EXPECT_EQ(Gems(mark) + Pearls(mark), 8) << "each stolen item left the mark's inventory";
+}
+
+// Once a mark's kind keeps its stolen marks, a later attempt rolls nothing; so do attempts that the kind forbids.
+TEST_F(StealTest, AMarkThatWasRobbedOrMayNotBeRobbedDrawsNoRoll) {
+    steal->stealItem = true;
+    steal->stealMoney = true;
+    Allowed()->stealItemOnce = true;
+    Allowed()->stealMoneyOnce = true;
+    mark->Inventory()->Items()->Add(Make<ItemShortcut>(0, 3), false, false, false);
+    mark->Inventory()->AddMoney(0, 30, false, false);
+    auto before = EngineWrapper::DrawCount();
+    steal->Steal(thief, mark, {}, {});
+    EXPECT_EQ(EngineWrapper::DrawCount() - before, 3) << "the item's roll and draw, then the money's roll";
+    EXPECT_EQ(Gems(thief), 1);
+    EXPECT_EQ(thief->Inventory()->GetMoney(0), 10);
+    before = EngineWrapper::DrawCount();
+    steal->Steal(thief, mark, {}, {});
+    EXPECT_EQ(EngineWrapper::DrawCount() - before, 0);
+    EXPECT_EQ(Gems(thief), 1);
+    EXPECT_EQ(thief->Inventory()->GetMoney(0), 10);
+
+    auto other = Hero();
+    other->Group();
+    other->Inventory()->Items()->Add(Make<ItemShortcut>(0, 3), false, false, false);
+    Allowed()->stealItem = false;
+    Allowed()->stealMoney = false;
+    before = EngineWrapper::DrawCount();
+    steal->Steal(thief, other, {}, {});
+    EXPECT_EQ(EngineWrapper::DrawCount() - before, 0);
+    EXPECT_EQ(Gems(other), 3);
+}
+
+// The amount is the ability's fixed one or the mark's; taken from the mark it is capped at what the mark holds, and
+// the steal still counts as done when that is nothing. Made anew, the whole amount comes and the mark keeps its money.
+TEST_F(StealTest, StolenMoneyIsTheFixedOrTheMarksAmountCappedOnlyWhenItIsTaken) {
+    steal->stealMoney = true;
+    Allowed()->stealMoneyOnce = true;
+    struct Case {
+        bool fixMoney, fromInventory;
+        int held, stolen, left;
+        bool marked;
+    };
+    for (auto [fixMoney, fromInventory, held, stolen, left, marked] :
+         {Case{false, true, 25, 10, 15, true}, Case{true, true, 25, 4, 21, true}, Case{true, true, 0, 0, 0, true},
+          Case{true, false, 0, 4, 0, true}, Case{false, false, 7, 10, 7, true}}) {
+        SCOPED_TRACE(testing::Message() << fixMoney << " " << fromInventory << " " << held);
+        steal->fixMoney = fixMoney;
+        steal->money = 4;
+        steal->moneyFromInventory = fromInventory;
+        auto robber = Hero();
+        auto robbed = Hero();
+        robber->Group();
+        robbed->Group();
+        robbed->Inventory()->AddMoney(0, held, false, false);
+        steal->Steal(robber, robbed, {}, {});
+        EXPECT_EQ(robber->Inventory()->GetMoney(0), stolen);
+        EXPECT_EQ(robbed->Inventory()->GetMoney(0), left);
+        EXPECT_EQ(robbed->Battle()->MoneyStolen(), marked);
+    }
+    steal->fixMoney = true;
+    steal->money = 0;
+    auto robbed = Hero();
+    robbed->Group();
+    steal->Steal(thief, robbed, {}, {});
+    EXPECT_FALSE(robbed->Battle()->MoneyStolen()) << "no amount, no steal";
+}
+
+// A fixed currency steals one unit of money, which the mark must hold when it is taken from it.
+TEST_F(StealTest, AFixedCurrencyStealsOneUnitOfMoney) {
+    steal->stealItem = true;
+    steal->fixItem = true;
+    steal->itemType = ItemDropTypeSimple::Currency;
+    steal->itemID = 0;
+    mark->Inventory()->AddMoney(0, 2, false, false);
+    for (int expected : {1, 2, 2}) {
+        steal->Steal(thief, mark, {}, {});
+        EXPECT_EQ(thief->Inventory()->GetMoney(0), expected);
+    }
+    EXPECT_EQ(mark->Inventory()->GetMoney(0), 0);
+    steal->itemFromInventory = false;
+    steal->Steal(thief, mark, {}, {});
+    EXPECT_EQ(thief->Inventory()->GetMoney(0), 3) << "made anew, it needs none held";
 }
 
 }  // namespace
