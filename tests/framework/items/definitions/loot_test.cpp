@@ -5,9 +5,11 @@
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/engine_wrapper.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/game/state/game_statistic.h"
 #include "framework/items/definitions/drop_info.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/inventory/inventory.h"
@@ -81,6 +83,86 @@ TEST_F(LootTest, TablesApplyByLevelAndTheFirstFoundOneCanEndTheSearch) {
     List<Ref<IShortcut>> none;
     Make<Loot>()->Get(none, Ref<Combatant>(), enemy, true);
     EXPECT_TRUE(none.IsEmpty());
+}
+
+// Both ends of a table's level range count; the class level stands in with its flag.
+TEST_F(LootTest, ATableCountsBothEndsOfItsLevelRange) {
+    StartLoot();
+    struct Case {
+        int level;
+        bool applies;
+    };
+    for (auto [level, applies] : {Case{2, false}, Case{3, true}, Case{5, true}, Case{6, false}}) {
+        enemy->Status()->Init(level);
+        List<Ref<IShortcut>> list;
+        EXPECT_EQ(Table(3, 5, {Drops(1, 1)})->Get(list, enemy, enemy, true, {}), applies) << level;
+        EXPECT_EQ(list.Count(), applies ? 1 : 0) << level;
+    }
+    enemy->Status()->Init(4);
+    auto byClass = Table(3, 5, {Drops(1, 1)});
+    byClass->isClassLevel = true;
+    List<Ref<IShortcut>> list;
+    EXPECT_FALSE(byClass->Get(list, enemy, enemy, true, {})) << "the class level is 1";
+}
+
+// A table drawing one entry draws its index first, then rolls only that entry's chance; without entries it draws
+// nothing and gives its money alone. Money of 0 or less gives nothing; what drops is counted as gained.
+TEST_F(LootTest, ARandomTableDrawsOneEntryAndThenItsChance) {
+    StartLoot();
+    Qarn::Statistic()->logTotalBattleGains = true;
+    auto table = Table(1, 99, {Drops(1, 1), Drops(1, 2), Drops(1, 3)});
+    table->getRandom = true;
+    table->money = {-4};
+    struct Case {
+        float index, chance;
+        List<int> dropped;
+    };
+    for (auto [index, chance, dropped] : {Case{0, 1, {1}}, Case{1, 1, {3}}, Case{1, 0, {}}, Case{0, 0.5f, {1}}}) {
+        SCOPED_TRACE(testing::Message() << index << " " << chance);
+        List<Ref<IShortcut>> list;
+        Draws({index, chance});
+        const auto before = EngineWrapper::DrawCount();
+        EXPECT_TRUE(table->Get(list, enemy, enemy, true, {}));
+        EXPECT_EQ(EngineWrapper::DrawCount() - before, 2);
+        EXPECT_EQ(Quantities(list), dropped);
+    }
+    EXPECT_EQ(Qarn::Statistic()->GetGainedItems(), 5);
+
+    table->itemDrop = {};
+    table->money = {6};
+    List<Ref<IShortcut>> list;
+    const auto before = EngineWrapper::DrawCount();
+    EXPECT_TRUE(table->Get(list, enemy, enemy, true, {}));
+    EXPECT_EQ(EngineWrapper::DrawCount() - before, 0);
+    EXPECT_EQ(Quantities(list), List<int>{6});
+    EXPECT_EQ(Qarn::Statistic()->GetGainedItems(), 5) << "money is not counted";
+}
+
+// A condition is asked of the variables that its origin names; without a spawner the spawner's condition holds.
+TEST_F(LootTest, ATablesConditionIsAskedOfTheVariablesOfItsOrigin) {
+    StartLoot();
+    auto wanted = Make<CheckGameVariable>();
+    wanted->key = Make<StringValue>("marked");
+    wanted->variable->type = GameVariableType::Bool;
+    auto table = Table(1, 99, {Drops(1, 1)});
+    table->useVarCon = true;
+    table->variableCondition->gameVariable = {wanted};
+    struct Case {
+        LootVariableOrigin origin;
+        bool game, own, applies;
+    };
+    for (auto [origin, game, own, applies] :
+         {Case{LootVariableOrigin::Global, true, false, true}, Case{LootVariableOrigin::Global, false, true, false},
+          Case{LootVariableOrigin::Combatant, false, true, true},
+          Case{LootVariableOrigin::Combatant, true, false, false},
+          Case{LootVariableOrigin::Spawner, false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(origin) << " " << game << " " << own);
+        table->varConOrigin = origin;
+        Qarn::Game()->Variables()->Set("marked", game);
+        enemy->Variables()->Set("marked", own);
+        List<Ref<IShortcut>> list;
+        EXPECT_EQ(table->Get(list, enemy, enemy, true, {}), applies);
+    }
 }
 
 TEST_F(LootTest, MoneyAndEqualDropsStackOnlyByTheAddType) {
