@@ -84,6 +84,23 @@ TEST_F(BattleCoreTest, TheAdvantageConditionReplacesTheStartBonus) {
     EXPECT_FALSE(battle->CanEscape());
 }
 
+// An enemy whose dying ends counts as defeated only when the player's faction attacked it; otherwise it only leaves
+// the battle. Either way it forgets who attacked it.
+TEST_F(BattleCoreTest, AnEnemyIsDefeatedOnlyWhenThePlayersFactionAttackedIt) {
+    StartFight(BattleSystemType::TurnBased);
+    List<Ref<Combatant>> defeated;
+    TheBattle()->EnemyKilled() += Bind(wolves[0], [&defeated](Ref<Combatant> wolf) { defeated.Add(wolf); });
+    wolves[0]->Battle()->SetAttackedBy(heroes[0], /*addFaction=*/true);
+    for (auto wolf : wolves) {
+        wolf->Status()->SetDeathState(CombatantDeathState::Dying);
+        wolf->Status()->HasDied();
+        EXPECT_EQ(wolf->Status()->DeathState(), CombatantDeathState::Dead);
+        EXPECT_FALSE(wolf->Battle()->InBattle());
+        EXPECT_TRUE(wolf->Battle()->AttackedBy().IsEmpty());
+    }
+    EXPECT_EQ(defeated, List<Ref<Combatant>>{wolves[0]});
+}
+
 TEST_F(BattleCoreTest, OnlyDeadMembersOfThePlayersGroupAreRevivedAfterTheBattle) {
     auto bonuses = Make<BattleBonuses>();
     bonuses->reviveAfterBattle = true;

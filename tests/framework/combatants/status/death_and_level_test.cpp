@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include "engine/storage/input_limits.h"
+#include "framework/battle/end/battle_end_settings.h"
+#include "framework/battle/end/gains_texts.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/learn_ability.h"
@@ -162,6 +164,29 @@ TEST_F(DeathAndLevelTest, ExperienceForThreeLevelsRaisesThemOneAtATime) {
     // Nothing more to gain from the same experience.
     EXPECT_FALSE(hero->Status()->CheckLevelUp(changes));
     EXPECT_EQ(announced.Count(), 3);
+}
+
+// Each level-up's text joins the changes, after the level-up separator when level-ups are combined and after a new
+// page otherwise; a separator comes first only when the changes already hold a text.
+TEST_F(DeathAndLevelTest, TheTextsOfSeveralLevelUpsAreJoinedBySeparatorOrNewPage) {
+    StartProject();
+    auto texts = Qarn::BattleEnd()->levelUp;
+    texts->levelText = {"%l"};
+    texts->levelUpText = {"L%"};
+    texts->levelUpSeparator = {" / "};
+    struct Case {
+        bool combine;
+        std::string before, after;
+    };
+    for (const auto& [combine, before, after] :
+         {Case{true, "", "L2 / L3 / L4"}, Case{false, "", "L2#>L3#>L4"}, Case{false, "Gold", "Gold#>L2#>L3#>L4"}}) {
+        texts->combineLevelUps = combine;
+        auto hero = Spawn();
+        Add(hero, kExperience, 350);
+        std::string changes = before;
+        EXPECT_TRUE(hero->Status()->CheckLevelUp(changes));
+        EXPECT_EQ(changes, after);
+    }
 }
 
 TEST_F(DeathAndLevelTest, ExperienceCountedFromItsMinimumCountsThroughTheOldLevelIntoTheNewOne) {
