@@ -522,6 +522,90 @@ TEST_F(ChangePipelineTest, ALevelUpRaisesByTheDevelopmentAndRecordsTheFirstIncre
     EXPECT_EQ(recorded, 2);
 }
 
+// A value at a level by its kind: a curve counts from the first level and gives 0 outside itself; a fixed value is the
+// same at every level; a consumable value and an id past the development have none. Percent points without a curve
+// start at their start value, and a percent value takes its share of them.
+TEST_F(ChangePipelineTest, AValueAtALevelComesFromItsKindAndIsNothingOutsideIt) {
+    StartProject();
+    auto combatant = Spawn();
+    auto development = Make<StatusDevelopment>("Growth");
+    development->minLevel = 3;
+    development->percentStartValue = 40;
+    auto strength = development->statusValue[kStrength];
+    strength->type = StatDevType::Curve;
+    strength->levelValue = {5, 7, 9};
+    auto shieldMax = development->statusValue[kShieldMax];
+    shieldMax->type = StatDevType::Percent;
+    shieldMax->percentValue = 25;
+    shieldMax->percentRounding = Rounding::Ceil;
+    struct Case {
+        int statusID, level, value;
+    };
+    for (auto [statusID, level, value] :
+         {Case{kStrength, 2, 0}, Case{kStrength, 3, 5}, Case{kStrength, 5, 9}, Case{kStrength, 6, 0},
+          Case{kHealthMax, 1, 1}, Case{kHealthMax, 40, 1}, Case{kHealth, 3, 0}, Case{9, 3, 0}, Case{-1, 3, 40},
+          Case{kShieldMax, 3, 10}}) {
+        EXPECT_EQ(development->GetValueAtLevel(combatant, statusID, level, /*isBaseLevel=*/true), value)
+            << statusID << " at " << level;
+    }
+    development->percentStartValue = 42;
+    EXPECT_EQ(development->GetValueAtLevel(combatant, kShieldMax, 3, true), 11) << "10.5 rounded up";
+    development->usePercentCurve = true;
+    development->percentLevelValue = {12};
+    EXPECT_EQ(development->GetValueAtLevel(combatant, -1, 3, true), 12);
+    EXPECT_EQ(development->GetValueAtLevel(combatant, -1, 4, true), 0) << "past the curve";
+}
+
+// A share of percent points is rounded as asked, halves to the even neighbour, and then truncated toward zero.
+TEST(LearnStatusValueTest, AShareOfPercentPointsIsRoundedAsAskedThenTruncated) {
+    LearnStatusValue learn;
+    learn.percentValue = 25;
+    struct Case {
+        int points;
+        Rounding rounding;
+        int share;
+    };
+    for (auto [points, rounding, share] :
+         {Case{10, Rounding::None, 2}, Case{10, Rounding::Ceil, 3}, Case{10, Rounding::Floor, 2},
+          Case{10, Rounding::Round, 2}, Case{14, Rounding::Round, 4}, Case{-10, Rounding::None, -2},
+          Case{-10, Rounding::Floor, -3}, Case{-10, Rounding::Ceil, -2}, Case{-10, Rounding::Round, -2}}) {
+        learn.percentRounding = rounding;
+        EXPECT_EQ(learn.GetPercentValue(points), share) << points << " " << EnumName(rounding);
+    }
+}
+
+// A level is held within the development's levels; a changed last level fits the curves, repeating their last entry
+// or dropping entries from the end; curve entries are copied or removed only where they exist.
+TEST(LearnStatusValueTest, LevelsAreHeldWithinTheDevelopmentAndCurvesFitItsLastLevel) {
+    StatusDevelopment development;
+    development.minLevel = 2;
+    development.maxLevel = 5;
+    for (auto [given, held] : {std::pair{1, 2}, std::pair{4, 4}, std::pair{9, 5}}) {
+        int level = given;
+        development.AdjustLevel(level);
+        EXPECT_EQ(level, held) << given;
+    }
+    auto curve = Make<LearnStatusValue>();
+    curve->type = StatDevType::Curve;
+    curve->levelValue = {1, 3};
+    auto fixed = Make<LearnStatusValue>();
+    fixed->levelValue = {1, 3};
+    development.statusValue = {curve, fixed};
+    development.usePercentCurve = true;
+    development.percentLevelValue = {10, 20, 30, 40, 50, 60};
+    development.MaxLevelChanged();
+    EXPECT_EQ(curve->levelValue, (List<int>{1, 3, 3, 3}));
+    EXPECT_EQ(fixed->levelValue, (List<int>{1, 3})) << "only curves are fitted";
+    EXPECT_EQ(development.percentLevelValue, (List<int>{10, 20, 30, 40}));
+
+    curve->Copy(4);
+    curve->Remove(-1);
+    EXPECT_EQ(curve->levelValue, (List<int>{1, 3, 3, 3}));
+    curve->Copy(0);
+    curve->Remove(1);
+    EXPECT_EQ(curve->levelValue, (List<int>{1, 3, 3, 1}));
+}
+
 TEST(LearnStatusValueTest, ANewCurveRisesEvenlyFromTheMinimumToTheMaximum) {
     EXPECT_EQ(LearnStatusValue(10, 1, 100).levelValue, (List<int>{1, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
     EXPECT_EQ(LearnStatusValue(2, 5, 9).levelValue, (List<int>{5, 9}));
