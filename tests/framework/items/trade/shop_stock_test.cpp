@@ -4,6 +4,7 @@
 #include "framework/battle/ai/ai_settings.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
+#include "framework/combatants/group/group.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
@@ -21,6 +22,9 @@
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/float_value.h"
 #include "framework/values/variables/language.h"
+#include "framework/values/variables/variable_condition.h"
+#include "framework/values/variables/variable_handler.h"
+#include "support/drawn_values.h"
 
 namespace QarnFramework {
 namespace {
@@ -134,6 +138,92 @@ TEST_F(ShopStockTest, LootItemsComeFirstThenTheEntriesKindByKindWithTheirQuantit
     EXPECT_EQ(stock[2]->Quantity(), -1) << "unlimited";
     EXPECT_EQ(stock[1]->BuyPrice(leader), 12);
     EXPECT_EQ(stock[0]->BuyPrice(leader), 30) << "the content's own price";
+}
+
+// Each offer rolls its chance once when the stock is made: a roll at the chance passes, one above it fails; the
+// variable condition is asked only after the roll passed.
+TEST_F(ShopStockTest, AnOfferIsInTheStockByItsChanceRollAndThenItsCondition) {
+    StartShop();
+    auto offer = Make<ShopItem>();
+    offer->chance = 50;
+    offer->variableCondition = Make<VariableCondition>();
+    offer->variableCondition->gameVariable = {DrawnValues::NumberIsDrawn("coins")};
+    auto shop = Make<ShopSetting>();
+    shop->item = {offer};
+    Qarn::Game()->Variables()->Set("coins", 9.0f);  // the condition fails, after a draw of its own
+    struct Case {
+        float roll;
+        bool condition;
+        int offers, draws;
+    };
+    for (auto [roll, condition, offers, draws] :
+         {Case{0.5f, false, 1, 1}, Case{33.0f / 64, false, 0, 1}, Case{0, false, 0, 1}, Case{0.5f, true, 0, 2},
+          Case{33.0f / 64, true, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << roll << " " << condition);
+        offer->useVariableConditions = condition;
+        List<Ref<ShopWrapperShortcut>> stock;
+        Draws({roll});
+        const auto before = EngineWrapper::DrawCount();
+        shop->GetItemList(stock);
+        EXPECT_EQ(stock.Count(), offers);
+        EXPECT_EQ(EngineWrapper::DrawCount() - before, draws);
+    }
+}
+
+// A shop's own rate multiplies the amount in the first currency; otherwise the game's rates convert it into the
+// shop's currency, dropping the fraction.
+TEST_F(ShopStockTest, PricesAreConvertedByTheShopsOwnRateOrTheGamesRates) {
+    AddCurrency();
+    StartShop();
+    Qarn::Game()->SetExchangeRate(1, 2.5f);
+    auto shop = Make<ShopSetting>();
+    struct Case {
+        bool ownRate;
+        float rate;
+        int currencyID;
+        float money, converted;
+    };
+    for (auto [ownRate, rate, currencyID, money, converted] :
+         {Case{true, 0.3f, 0, 25, 7.5f}, Case{true, 1.5f, 1, 30, 45}, Case{false, 9, 1, 25, 62},
+          Case{false, 9, 0, 25, 25}}) {
+        shop->setExchangeRate = ownRate;
+        shop->exchangeRate = rate;
+        shop->currencyID = currencyID;
+        EXPECT_FLOAT_EQ(shop->ExchangeCurrency(money), converted) << ownRate << " " << currencyID << " " << money;
+    }
+}
+
+// Older data gave an offer's quantity and price as plain numbers, read only where the offer limits or prices itself,
+// and named the shop's buying of every item type differently.
+TEST_F(ShopStockTest, OlderOffersKeepTheirPlainQuantityAndPrice) {
+    StartShop();
+    struct Case {
+        bool limited, priced;
+        int quantity, price;
+    };
+    for (auto [limited, priced, quantity, price] :
+         {Case{true, true, 4, 9}, Case{false, true, -1, 9}, Case{true, false, 4, -1}}) {
+        auto older = Make<DataObject>();
+        older->Set("limitQuantity", limited);
+        older->Set("overridePrice", priced);
+        older->Set("quantity", 4);
+        older->Set("price", 9);
+        auto offer = Make<ShopItem>();
+        offer->SetData(older);
+        auto shop = Make<ShopSetting>();
+        shop->item = {offer};
+        List<Ref<ShopWrapperShortcut>> stock;
+        Draws({1});
+        shop->GetItemList(stock);
+        ASSERT_EQ(stock.Count(), 1);
+        EXPECT_EQ(stock[0]->Quantity(), quantity);
+        EXPECT_EQ(stock[0]->BuyPrice(leader), price == -1 ? 30 : price);
+    }
+    auto older = Make<DataObject>();
+    older->Set("sellAllTypes", false);
+    auto shop = Make<ShopSetting>();
+    shop->SetData(older);
+    EXPECT_FALSE(shop->sellAllItemTypes);
 }
 
 TEST_F(ShopStockTest, AnUnlimitedOfferOfACountedAIBehaviourStaysUnlimited) {
@@ -276,6 +366,13 @@ TEST_F(ShopStockTest, ACurrencyLimitedForThePlayerHasNoLimitForOthers) {
     gold->quantityLimit = Make<FloatValue>(999.0f);
     EXPECT_EQ(gold->GetQuantityLimit({}), -1);
     EXPECT_EQ(gold->FormatQuantity(1500), "1500");
+    auto enemy = Qarn::Combatants()->Create(0, Make<Group>(1), false, false);
+    EXPECT_EQ(gold->GetQuantityLimit(enemy), -1);
+    ASSERT_TRUE(leader->IsPlayerControlled());
+    gold->quantityLimit = Make<FloatValue>(999.7f);
+    EXPECT_EQ(gold->GetQuantityLimit(leader), 999) << "truncated";
+    gold->limitQuantity = false;
+    EXPECT_EQ(gold->GetQuantityLimit(leader), -1);
 }
 
 }  // namespace
