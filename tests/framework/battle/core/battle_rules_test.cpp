@@ -101,6 +101,21 @@ TEST_F(BattleCoreTest, AnEnemyIsDefeatedOnlyWhenThePlayersFactionAttackedIt) {
     EXPECT_EQ(defeated, List<Ref<Combatant>>{wolves[0]});
 }
 
+// A member of the player's group whose kind leaves on death leaves the battle and the group when its dying ends; one
+// that does not stays in both.
+TEST_F(BattleCoreTest, AHeroThatLeavesOnDeathLeavesTheBattleAndTheGroup) {
+    StartFight(BattleSystemType::TurnBased);
+    auto players = heroes[0]->Group();
+    for (bool leaves : {false, true}) {
+        auto hero = heroes[leaves ? 1 : 0];
+        hero->Setting()->leaveOnDeath = leaves;
+        hero->Status()->SetDeathState(CombatantDeathState::Dying);
+        hero->Status()->HasDied();
+        EXPECT_EQ(hero->Battle()->InBattle(), !leaves) << leaves;
+        EXPECT_EQ(players->IsMember(hero), !leaves) << leaves;
+    }
+}
+
 TEST_F(BattleCoreTest, OnlyDeadMembersOfThePlayersGroupAreRevivedAfterTheBattle) {
     auto bonuses = Make<BattleBonuses>();
     bonuses->reviveAfterBattle = true;
