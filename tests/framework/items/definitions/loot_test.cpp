@@ -1,5 +1,7 @@
 #include "framework/items/definitions/loot.h"
 
+#include "engine/scene/transform.h"
+#include "engine/scene/world_object.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/core/combatant_setting.h"
@@ -13,12 +15,15 @@
 #include "framework/items/definitions/drop_info.h"
 #include "framework/items/definitions/item_gain.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/inventory_settings.h"
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/display_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
+#include "framework/items/trade/item_collector.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/float_value.h"
+#include "framework/values/variables/language.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
@@ -225,6 +230,35 @@ TEST_F(LootTest, ADropThatNeverDespawnsSavesNoDespawnTime) {
         EXPECT_EQ(loaded->Item()->Quantity(), 2);
     }
     EXPECT_FALSE(Make<DropInfo>()->SaveGame()) << "nothing to save without content";
+}
+
+// A new drop lies where it was dropped plus the inventory's offset, drawn x, y, z; dropped, it becomes a scene object
+// named after its content that collects it. A stored position of fewer than three numbers reads as the origin.
+TEST_F(LootTest, ADropLiesAtItsOffsetPlaceAndBecomesAnObjectThatCollectsIt) {
+    inventorySettings->dropOffsetX = Vector2(0, 4);
+    inventorySettings->dropOffsetY = Vector2(1, 1);
+    inventorySettings->dropOffsetZ = Vector2(-2, 0);
+    StartLoot();
+    Qarn::Items()->Get(0)->languageInfo[0]->name = "Potion";
+    Draws({0.25f, 0.5f, 1});
+    const auto before = EngineWrapper::DrawCount();
+    auto info = Make<DropInfo>(Make<ItemShortcut>(0, 2), Vector3(10, 0, 10), Vector3(0, 90, 0), 5);
+    EXPECT_EQ(EngineWrapper::DrawCount() - before, 3);
+    EXPECT_EQ(info->Position(), Vector3(11, 1, 10));
+    auto object = info->Drop();
+    ASSERT_TRUE(object);
+    EXPECT_EQ(object->Name(), "_ItemDrop:Potion");
+    EXPECT_EQ(object->GetTransform()->Position(), Vector3(11, 1, 10));
+    EXPECT_TRUE(object->GetComponent<ItemCollector>());
+    EXPECT_FALSE(Make<DropInfo>()->Drop()) << "nothing to drop";
+
+    auto stored = Make<DataObject>();
+    stored->Set("position", List<float>{3, 4});
+    stored->Set("shortcut", info->SaveGame()->GetFile("shortcut"));
+    stored->Set("despawnTime", 5.0f);
+    auto loaded = Make<DropInfo>(stored);
+    EXPECT_EQ(loaded->Position(), Vector3());
+    EXPECT_EQ(loaded->DespawnTime(), 5);
 }
 
 TEST_F(LootTest, AVariableSetOnlyOnADropWaitsForAnItemEvenWhenMoneyWasGiven) {
