@@ -48,6 +48,7 @@ TEST_F(BattleCoreTest, ACounterRollIsOneDrawAndARealTimeSuccessOnlyMarksTheAttac
         if (c.dead) {
             wolf->Status()->SetDeathState(CombatantDeathState::Dead);
         }
+        Engine::Random::Seed(1);  // forgets a draw that the case before decided and did not take
         Draws({c.draw});
         const auto before = EngineWrapper::DrawCount();
         EXPECT_EQ(wolf->Abilities()->UseCounter(heroes[0]), c.counters);

@@ -1,16 +1,21 @@
 #include "framework/battle/core/battle_records.h"
+#include "framework/battle/display/battle_texts_settings.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/abilities/abilities_test.h"
 #include "framework/combatants/abilities/steal_chance.h"
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
+#include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/boxes/gui_handler.h"
+#include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/settings/registries/combatant_registries.h"
+#include "framework/values/variables/language.h"
 
 namespace QarnFramework {
 namespace {
@@ -118,6 +123,7 @@ TEST_F(StealTest, TheItemChanceIsScaledByTheMarksFactorAndTheItemIsDrawnAfterThe
          {Case{0.5f, 0, 1, 0}, Case{0.5f, 1, 0, 1}, Case{33.0f / 64, 0, 0, 0}, Case{0, 0, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << roll << " " << pick);
         thief->Inventory()->Items()->Clear();
+        Engine::Random::Seed(1);  // forgets the pick that a missed roll left
         Draws({roll, pick});
         const auto before = EngineWrapper::DrawCount();
         steal->Steal(thief, mark, {}, {});
@@ -208,6 +214,69 @@ TEST_F(StealTest, AFixedCurrencyStealsOneUnitOfMoney) {
     steal->itemFromInventory = false;
     steal->Steal(thief, mark, {}, {});
     EXPECT_EQ(thief->Inventory()->GetMoney(0), 3) << "made anew, it needs none held";
+}
+
+// What the battle info says of each part of an attempt: what was stolen, a failure where the mark allows stealing,
+// nothing to steal where it does not; a mark already robbed reads as a failure.
+TEST_F(StealTest, TheInfoTellsATheftAFailureOrThatNothingMayBeStolen) {
+    auto texts = Qarn::BattleTexts();
+    texts->infoInField = true;
+    texts->stealItemInfo->text = {"item %"};
+    texts->stealItemFailInfo->text = {"item failed"};
+    texts->stealItemNothingInfo->text = {"no item"};
+    texts->stealMoneyInfo->text = {"money %"};
+    texts->stealMoneyFailInfo->text = {"money failed"};
+    texts->stealMoneyNothingInfo->text = {"no money"};
+    Qarn::Items()->Get(0)->languageInfo[0]->name = "Gem";
+    const auto said = [this] {
+        Step();
+        List<std::string> messages;
+        for (auto box : Qarn::GUI()->ShownBoxes()) {
+            if (auto content = As<DialogueContent>(box->Content())) {
+                messages.Add(content->Message());
+                box->InitOut();
+            }
+        }
+        StepSeconds(1);
+        return messages;
+    };
+    steal->stealItem = true;
+    mark->Inventory()->Items()->Add(Make<ItemShortcut>(0, 2), false, false, false);
+    Allowed()->stealItemOnce = true;
+    struct Case {
+        const char* attempt;
+        float roll;  // below 0: no roll is drawn
+        std::function<void()> before;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a success", 1, [] {}, "item Gem"},
+        {"a robbed mark", -1, [] {}, "item failed"},
+        {"a missed roll", 0, [this] { mark->Battle()->SetItemStolen(false); }, "item failed"},
+        {"a mark that may not be robbed", -1, [] { Allowed()->stealItem = false; }, "no item"},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        if (c.roll >= 0) {
+            Draws({c.roll});
+        }
+        steal->Steal(thief, mark, {}, {});
+        EXPECT_EQ(said(), List<std::string>{c.says}) << c.attempt;
+    }
+
+    steal->stealItem = false;
+    steal->stealMoney = true;
+    mark->Inventory()->AddMoney(0, 25, false, false);
+    Draws({1});
+    steal->Steal(thief, mark, {}, {});
+    EXPECT_EQ(said(), List<std::string>{"money 10"});
+    mark->Inventory()->SubMoney(0, 15, false, false);
+    Draws({1});
+    steal->Steal(thief, mark, {}, {});
+    EXPECT_EQ(said(), List<std::string>{"money failed"}) << "the mark holds nothing";
+    Allowed()->stealMoney = false;
+    steal->Steal(thief, mark, {}, {});
+    EXPECT_EQ(said(), List<std::string>{"no money"});
 }
 
 }  // namespace
