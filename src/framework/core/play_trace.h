@@ -7,7 +7,8 @@ namespace QarnFramework {
 /// model or audio clip that its event does not have (or, in a battle's event, that its fixed numbers do not mean), each
 /// giving that an inventory takes only in part, each shop offer listed inactive or chosen and not bought and each shop
 /// with nothing to offer, each status effect cast that does not take hold, each loot table or drop that gives nothing,
-/// each camera step that finds no camera it may move, each dialogue choice left out and each dialogue that shows
+/// each camera step that finds no camera it may move, each wait for an input key that nothing the player presses gives,
+/// each dialogue choice left out and each dialogue that shows
 /// nothing to read or pick, each interaction asked to start that did not, with the condition that failed, or that
 /// nothing can touch, each object removed for its conditions, each inventory, ability or battle menu entry shown
 /// inactive, each menu key that did nothing and each battle action dropped when its turn came or left waiting in the

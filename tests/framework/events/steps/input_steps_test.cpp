@@ -1,6 +1,7 @@
 #include "framework/events/steps/input/input_steps.h"
 
 #include "engine/scene/time.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/events/core/game_event_ticker.h"
@@ -12,6 +13,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -86,6 +88,61 @@ TEST_F(InputStepsTest, AForkOfKeysTakesTheFirstListedAndOnlyATimedOneHasAFailure
     exits = RunCounting(fork);
     PlayInput("0 down A\n1 up A");
     EXPECT_EQ(exits[2]->runs, 1) << "exit 2 is the second key's";
+}
+
+TEST_F(InputStepsTest, TheTraceTellsOfAKeyWaitedForThatNothingGives) {
+    const auto waitFor = [](int id, bool timed) {
+        auto step = Make<WaitForInputStep>();
+        step->id = id;
+        step->wait = timed;
+        step->time = timed ? Make<EventFloat>(1.0F) : Ref<EventFloat>();
+        return StepRef(step);
+    };
+    const auto forkOf = [](List<int> ids) {
+        auto fork = Make<WaitForInputForkStep>();
+        fork->inputKey.Clear();
+        for (int id : ids) {
+            fork->inputKey.Add(Make<InputKeyNextNode>());
+            fork->inputKey.Last()->inputKeyID = id;
+        }
+        return StepRef(fork);
+    };
+    auto any = Make<WaitForInputStep>();
+    any->any = true;
+    const std::string none = "input key 0 \"None\"";
+    const std::string unbound = "is of the type None";
+    struct Case {
+        const char* name;
+        StepRef step;
+        std::string told;  ///< After "step 0 (KIND) "; empty for none.
+    };
+    const List<Case> cases = {
+        {"a bound key", waitFor(1, false), ""},
+        {"an unbound key", waitFor(0, false),
+         "waits for " + none + ", which nothing the player presses gives, since it " + unbound +
+             ", so the event waits here for ever"},
+        {"an unbound key with a time-out", waitFor(0, true),
+         "waits for " + none + ", which nothing the player presses gives, since it " + unbound +
+             ", so it goes on at its Failed exit once its time runs out"},
+        {"any key", any, ""},
+        {"a fork of bound keys", forkOf({2, 1}), ""},
+        {"a fork with an unbound key", forkOf({2, 0}),
+         "never takes its branch 1, since nothing the player presses gives its " + none + ", which " + unbound},
+    };
+    for (const auto& [name, step, told] : cases) {
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        RunCounting(step);
+        PlayTrace::Set(false, false);
+        List<std::string> notes;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.find("waits for") != std::string::npos || line.find("never takes") != std::string::npos) {
+                notes.Add(line.substr(line.find(") ") + 2));
+            }
+        }
+        EXPECT_EQ(notes, told.empty() ? List<std::string>{} : List<std::string>{told}) << name;
+        event->StopEvent(/*clearStarter=*/false);
+    }
 }
 
 TEST_F(InputStepsTest, TheReactionTimeIsKeptInRealSeconds) {

@@ -4,6 +4,7 @@
 #include "engine/scene/time.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/next_nodes.h"
@@ -163,6 +164,23 @@ void InputWait::StartWait(Ref<BaseEvent> event, Ref<IStepUpdate> self, bool wait
     event->WaitForStep(self, seconds, timeoutExit);
 }
 
+void InputWait::TraceUnbound(Ref<BaseEvent> event, int keyID, int branch, bool timed) {
+    const auto key = Qarn::InputKeys()->Get(keyID);
+    const char* why = key->Unbound();
+    if (!why) {
+        return;
+    }
+    const std::string waited = "input key " + ToString(keyID) + " \"" + key->name + "\"";
+    if (branch >= 0) {
+        event->Trace("never takes its branch " + ToString(branch) + ", since nothing the player presses gives its " +
+                     waited + ", which " + why);
+        return;
+    }
+    event->Trace(
+        "waits for " + waited + ", which nothing the player presses gives, since it " + why +
+        (timed ? ", so it goes on at its Failed exit once its time runs out" : ", so the event waits here for ever"));
+}
+
 bool InputWait::Tick(float /*delta*/, Ref<BaseEvent> event, int& nextStep) {
     const auto exit = PressedExit();
     if (!exit) {
@@ -179,6 +197,9 @@ void WaitForInputStep::SetData(Ref<DataObject> data) {
 }
 
 void WaitForInputStep::Execute(Ref<BaseEvent> event) {
+    if (!any && PlayTrace::Events()) {
+        TraceUnbound(event, id, /*branch=*/-1, wait && time);
+    }
     StartWait(event, Ref<IStepUpdate>(this), wait, time, nextFail);
 }
 
@@ -229,6 +250,11 @@ void WaitForInputForkStep::SetData(Ref<DataObject> data) {
 }
 
 void WaitForInputForkStep::Execute(Ref<BaseEvent> event) {
+    if (PlayTrace::Events()) {
+        for (int branch = 0; branch < inputKey.Count(); ++branch) {
+            TraceUnbound(event, inputKey[branch]->inputKeyID, branch, wait && time);
+        }
+    }
     StartWait(event, Ref<IStepUpdate>(this), wait, time, next);
 }
 

@@ -105,6 +105,9 @@ protected:
     /// The exit of the key that went down, if one did.
     virtual std::optional<int> PressedExit() = 0;
     virtual void StoreInputTime(Ref<BaseEvent> event, float seconds) = 0;
+    /// Tells the play trace, while it follows events, of an input key waited for that nothing the player presses can
+    /// give, as its settings are; `branch` names the fork's branch, and is -1 for a plain wait.
+    static void TraceUnbound(Ref<BaseEvent> event, int keyID, int branch, bool timed);
 
 private:
     float timestamp = 0;
