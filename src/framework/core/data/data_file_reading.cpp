@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "engine/scene/engine_object.h"
 #include "engine/storage/input_limits.h"
 #include "foundation/spelling.h"
 #include "framework/core/data/data_file.h"
@@ -14,6 +15,8 @@ namespace QarnFramework {
 namespace {
 
 Ref<QarnDataFile> current;
+/// The innermost reading of this thread, which notes the classes that read its objects.
+thread_local DataFileReading* innermost = nullptr;
 
 /// A name that holds a '<' or a line break is a tag that lost its '>', which the reader has already told of.
 bool IsRunOnTag(std::string_view key) {
@@ -53,6 +56,26 @@ std::optional<std::string_view> PlaceOfKind(DataKind kind) {
     }
 }
 
+/// Where an object holds a value of any kind that a record's field is stored as.
+std::optional<std::string_view> PlaceOfAnyKind(DataKind kind) {
+    switch (kind) {
+        case DataKind::IntArray:
+            return "a list of whole numbers, in an _intarrays section";
+        case DataKind::FloatArray:
+            return "a list of numbers, in a _floatarrays section";
+        case DataKind::BoolArray:
+            return "a list of flags, in a _boolarrays section";
+        case DataKind::StringArray:
+            return "a list of texts, in a _stringarrays section";
+        case DataKind::Object:
+            return "an object of its own, under its key, with its keys inside";
+        case DataKind::ObjectArray:
+            return "a list of objects, in a _subarrays section";
+        default:
+            return PlaceOfKind(kind);
+    }
+}
+
 std::optional<DataKind> KindStoredAs(const TypeInfo& type) {
     switch (type.kind) {
         case TypeKind::Int:
@@ -67,6 +90,72 @@ std::optional<DataKind> KindStoredAs(const TypeInfo& type) {
         default:
             return std::nullopt;
     }
+}
+
+bool IsRecord(const TypeInfo& type) {
+    return type.kind == TypeKind::Reference && type.TargetClass() && !type.TargetClass()->IsA<EngineObject>();
+}
+
+/// What a record's field of the type is stored as, where that is a value, a list of values or records, or a record.
+std::optional<DataKind> KindOfField(const TypeInfo& type) {
+    if (const auto single = KindStoredAs(type)) {
+        return single;
+    }
+    if (IsRecord(type)) {
+        return DataKind::Object;
+    }
+    if (type.kind == TypeKind::Optional) {
+        return KindOfField(*type.element);
+    }
+    if (type.kind != TypeKind::List) {
+        return std::nullopt;
+    }
+    if (IsRecord(*type.element)) {
+        return DataKind::ObjectArray;
+    }
+    switch (KindStoredAs(*type.element).value_or(DataKind::Object)) {
+        case DataKind::Int:
+            return DataKind::IntArray;
+        case DataKind::Float:
+            return DataKind::FloatArray;
+        case DataKind::Bool:
+            return DataKind::BoolArray;
+        case DataKind::String:
+            return DataKind::StringArray;
+        default:
+            return std::nullopt;
+    }
+}
+
+/// The object that holds an unread key, as its tag: "<buyPriceValue>", "<0>", or the file's object.
+std::string HolderOf(const UnreadKey& key) {
+    if (key.path.IsEmpty()) {
+        return "the file's object";
+    }
+    const DataPathStep& last = key.path.Last();
+    return "<" + (last.index >= 0 ? ToString(last.index) : last.key) + ">";
+}
+
+/// What a key is meant as where the record that read its object has a field of its name, stored as another kind than
+/// it is written as: " as a whole number, in its object's tag; FloatValue, which reads <buyPriceValue>, takes value as
+/// a number, in a _float section". Empty where no record is known, or it has no such field.
+std::string KindMeantBy(const UnreadKey& key, const ClassInfo* reader) {
+    if (!reader) {
+        return "";
+    }
+    for (const FieldInfo& field : FieldsOf(*reader)) {
+        if (field.name != key.key) {
+            continue;
+        }
+        const auto written = PlaceOfAnyKind(key.kind);
+        const auto stored = KindOfField(*field.type);
+        if (!written || !stored || *stored == key.kind) {
+            return "";
+        }
+        return " as " + std::string(*written) + "; " + reader->SimpleName() + ", which reads " + HolderOf(key) +
+               ", takes " + key.key + " as " + std::string(*PlaceOfAnyKind(*stored));
+    }
+    return "";
 }
 
 /// The kinds of a single value that the classes store a field of each name as, each once, in the order found.
@@ -145,21 +234,21 @@ std::optional<std::string> ListSectionOf(const UnreadKey& key) {
     return std::nullopt;
 }
 
-/// What an unread key is most likely meant as, told after it: the kind that the classes store it as, the section that
+/// What an unread key is most likely meant as, told after it: the kind that the record that read its object, or
+/// else every class, stores it as, the section that
 /// it names in other letters or nearly, or the nearest key.
-std::string MeantOf(const UnreadKey& key) {
+std::string MeantOf(const UnreadKey& key, const ClassInfo* reader) {
+    if (std::string kind = KindMeantBy(key, reader); !kind.empty()) {
+        return kind;
+    }
     if (std::string kind = KindMeant(key); !kind.empty()) {
         return kind;
     }
     // An object named as a section: whole numbers stand in the tag of the object that holds them.
     if (key.key == "_int" || key.key == "_ints") {
-        const std::string holder = key.path.IsEmpty()           ? std::string("the file's object")
-                                   : key.path.Last().index >= 0 ? "<" + ToString(key.path.Last().index) + ">"
-                                                                : "<" + key.path.Last().key + ">";
         return "; <" + key.key +
-               "> is read as an object: a whole number is written in the tag of the object that "
-               "holds it, here " +
-               holder;
+               "> is read as an object: a whole number is written in the tag of the object that holds it, here " +
+               HolderOf(key);
     }
     if (const auto list = ListSectionOf(key)) {
         return *list;
@@ -178,12 +267,14 @@ std::string MeantOf(const UnreadKey& key) {
 
 }  // namespace
 
-DataFileReading::DataFileReading(Ref<QarnDataFile> file) : file(file), outer(current) {
+DataFileReading::DataFileReading(Ref<QarnDataFile> file) : file(file), outer(current), outerReading(innermost) {
     current = file;
+    innermost = this;
 }
 
 DataFileReading::~DataFileReading() {
     current = outer;
+    innermost = outerReading;
     try {
         WarnOfUnreadKeys();
     } catch (const std::exception& error) {
@@ -193,6 +284,17 @@ DataFileReading::~DataFileReading() {
 
 Ref<QarnDataFile> DataFileReading::Current() {
     return current;
+}
+
+void DataFileReading::NoteReader(const DataObject& data, const ClassInfo& type) {
+    if (innermost && UnreadKeys::AnyIn(data)) {
+        innermost->readers.try_emplace(&data, &type);
+    }
+}
+
+const ClassInfo* DataFileReading::ReaderOf(const DataObject* data) const {
+    const auto found = readers.find(data);
+    return found == readers.end() ? nullptr : found->second;
 }
 
 void DataFileReading::WarnOfUnreadKeys() const {
@@ -214,7 +316,8 @@ void DataFileReading::WarnOfUnreadKeys() const {
         if (IsRunOnTag(key.key) || file->EndedByAnotherName(at)) {
             continue;
         }
-        const std::string message = lines.Of(at) + ": no class reads the key " + key.key + MeantOf(key);
+        const std::string message =
+            lines.Of(at) + ": no class reads the key " + key.key + MeantOf(key, ReaderOf(key.holder));
         if (file->TellOnce(message)) {
             LogWarning(message);
         }

@@ -16,12 +16,20 @@ public:
 
     /// The file being read, or none.
     static Ref<QarnDataFile> Current();
+    /// Notes, while a file is read on this thread, that a record of the class has read `data`, so that a key that the
+    /// class takes as another kind than the file writes it as is told as such. Only objects that are left with a key
+    /// unread are kept, so that a sound file costs a look at each object's entries.
+    static void NoteReader(const DataObject& data, const ClassInfo& type);
 
 private:
     void WarnOfUnreadKeys() const;
+    /// The class of the first record that read the object, if it left a key unread.
+    const ClassInfo* ReaderOf(const DataObject* data) const;
 
     Ref<QarnDataFile> file;
     Ref<QarnDataFile> outer;
+    DataFileReading* outerReading;
+    std::unordered_map<const DataObject*, const ClassInfo*> readers;
 };
 
 }  // namespace QarnFramework

@@ -30,7 +30,7 @@ void UnreadKeys::Collect(const DataObject& data, Walk& walk) {
             if (besides.IsNull()) {
                 besides = ReadKeysOf(data);
             }
-            walk.found.Add({PathOf(walk.path), std::string(entry.Key()), besides, entry.kind});
+            walk.found.Add({PathOf(walk.path), std::string(entry.Key()), besides, entry.kind, &data});
             continue;
         }
         if (entry.kind != DataKind::Object && entry.kind != DataKind::ObjectArray) {
@@ -60,6 +60,10 @@ void UnreadKeys::Settle(const DataObject& data) {
             }
         }
     }
+}
+
+bool UnreadKeys::AnyIn(const DataObject& data) {
+    return std::ranges::any_of(data.table.Entries(), [](const DataTable::Entry& entry) { return !entry.read; });
 }
 
 Ref<SharedList<std::string>> UnreadKeys::ReadKeysOf(const DataObject& data) {

@@ -21,6 +21,8 @@ struct UnreadKey {
     Ref<SharedList<std::string>> besides;
     /// What the key is written as: a whole number in its object's tag, a float in a _float section, an object.
     DataKind kind = DataKind::Object;
+    /// The object that holds the key, as long as the tree lives.
+    const DataObject* holder = nullptr;
 };
 
 /// Finds what no class asked for in a tree that records have been read from. The objects under an unread key are not
@@ -33,6 +35,8 @@ public:
     /// Counts the keys of `data` and of the objects under it as read: a record whose class is not known is told of by
     /// its class's name, and its keys would only repeat that.
     static void Settle(const DataObject& data);
+    /// Whether an entry of the object itself, not of those under it, is unread.
+    static bool AnyIn(const DataObject& data);
 
 private:
     /// A step as the walk takes it: the key stands in the pool as long as the tree does.

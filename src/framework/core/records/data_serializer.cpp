@@ -1,5 +1,6 @@
 #include "framework/core/records/data_serializer.h"
 
+#include "framework/core/data/data_file_reading.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/records/address_table.h"
 #include "framework/core/records/base_data.h"
@@ -181,6 +182,7 @@ void DataSerializer::SetDataObject(DataObject& source, Managed& target) {
         for (const PlannedField& planned : plan.fields) {
             ReadField(planned, source, target);
         }
+        DataFileReading::NoteReader(source, type);
         return;
     }
     for (PlannedField& planned : plan.fields) {
@@ -189,6 +191,7 @@ void DataSerializer::SetDataObject(DataObject& source, Managed& target) {
         }
     }
     refill->FieldsRead();
+    DataFileReading::NoteReader(source, type);
 }
 
 void DataSerializer::GetGameVariables(Ref<Managed> record, List<std::string>& names) {

@@ -82,8 +82,19 @@ TEST_F(FilePlacesTest, AnUnreadKeyInAnotherSectionThanItsClassStoresItInNamesWhe
         {"<_string>\n<sellable><![CDATA[True]]></sellable>\n</_string>",
          {"data/items.xml:8:1: no class reads the key sellable as a text, in a _string section; where a class stores "
           "sellable, it is a flag, in a _bool section"}},
-        // A key that some class stores as it is written is only in an object whose class does not read it.
-        {"<_bool value=\"True\" />", {"data/items.xml:7:14: no class reads the key value"}},
+        // A key that some class stores as it is written is told by the kind that the class which reads its object
+        // takes it as.
+        {"<_bool value=\"True\" />",
+         {"data/items.xml:7:14: no class reads the key value as a flag, in a _bool section; FloatValue, which reads "
+          "<buyPriceValue>, takes value as a number, in a _float section"}},
+        {"<_string>\n<value><![CDATA[20]]></value>\n</_string>",
+         {"data/items.xml:8:1: no class reads the key value as a text, in a _string section; FloatValue, which reads "
+          "<buyPriceValue>, takes value as a number, in a _float section"}},
+        {"<_floatarrays>\n<value 20 />\n</_floatarrays>",
+         {"data/items.xml:8:1: no class reads the key value as a list of numbers, in a _floatarrays section; "
+          "FloatValue, which reads <buyPriceValue>, takes value as a number, in a _float section"}},
+        // The class reads no key of that name: the nearest is told.
+        {"<_float valeu=\"20\" />", {"data/items.xml:7:15: no class reads the key valeu; did you mean value?"}},
     };
     for (const auto& [written, told] : cases) {
         OpenGame(
@@ -94,6 +105,44 @@ TEST_F(FilePlacesTest, AnUnreadKeyInAnotherSectionThanItsClassStoresItInNamesWhe
             "\t\t</data>\n\t</_subarrays>\n</items>\n");
         ASSERT_TRUE(Qarn::Initialized());
         EXPECT_EQ(TestLog::TakeWarnings(), told) << written;
+    }
+}
+
+// A value written in its object's tag where the class takes a child of its own, and the reverse, reads as a key that
+// the class does not ask for: it is told as what the class takes it as, and where that stands.
+TEST_F(FilePlacesTest, AValueWrittenAsAnAttributeWhereAChildIsWantedAndTheReverseIsToldAsWhatTheClassTakes) {
+    const std::pair<std::string, std::string> cases[] = {
+        // A number of a nested record written in the tag of the record.
+        {"<price>\n<buyPriceValue value=\"20\" >\n</buyPriceValue>\n</price>",
+         "data/items.xml:6:16: no class reads the key value as a whole number, in its object's tag; FloatValue, "
+         "which reads <buyPriceValue>, takes value as a number, in a _float section"},
+        // A nested record written as a number in the tag of the record that holds it.
+        {"<price buyPriceValue=\"20\" >\n</price>",
+         "data/items.xml:5:8: no class reads the key buyPriceValue as a whole number, in its object's tag; "
+         "PriceSettings, which reads <price>, takes buyPriceValue as an object of its own, under its key, with its "
+         "keys inside"},
+        // A whole number of the tag written as an object of its own.
+        {"<targetSettings>\n<targetType value=\"1\" />\n</targetSettings>",
+         "data/items.xml:6:1: no class reads the key targetType as an object of its own, under its key, with its "
+         "keys inside; TargetSettings, which reads <targetSettings>, takes targetType as a whole number, in its "
+         "object's tag"},
+        // A whole number of the tag written in a section.
+        {"<targetSettings>\n<_float targetType=\"1\" />\n</targetSettings>",
+         "data/items.xml:6:9: no class reads the key targetType as a number, in a _float section; TargetSettings, "
+         "which reads <targetSettings>, takes targetType as a whole number, in its object's tag"},
+        // A flag written as a list, and a list of records written as one record.
+        {"<price>\n<_boolarrays>\n<sellable True />\n</_boolarrays>\n</price>",
+         "data/items.xml:7:1: no class reads the key sellable as a list of flags, in a _boolarrays section; "
+         "PriceSettings, which reads <price>, takes sellable as a flag, in a _bool section"},
+        {"<_subarrays>\n<targetChange>\n<0>\n<consume>\n</consume>\n</0>\n</targetChange>\n</_subarrays>",
+         "data/items.xml:8:1: no class reads the key consume as an object of its own, under its key, with its keys "
+         "inside; TargetStatusChange, which reads <0>, takes consume as a list of objects, in a _subarrays section"},
+    };
+    for (const auto& [written, told] : cases) {
+        OpenGame("<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n" + written +
+                 "\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</items>\n");
+        ASSERT_TRUE(Qarn::Initialized());
+        EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{told}) << written;
     }
 }
 
