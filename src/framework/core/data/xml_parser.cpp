@@ -948,8 +948,12 @@ private:
     [[noreturn]] static void ThrowRefused(std::string_view key, std::string_view value, const ParseFailure& failure,
                                           bool isInt, std::string_view tag) {
         const std::string named = isInt ? StoredEnumMistake(key, value) : "";
+        std::string section = XMLRefusal::ReadAsAnObject(tag);
+        if (isInt && named.empty() && section.empty()) {
+            section = StoredKindMistake(key, value);
+        }
         throw ParseFailure(std::string(key) + "=\"" + std::string(value) +
-                           "\": " + (named.empty() ? failure.what() : named) + XMLRefusal::ReadAsAnObject(tag));
+                           "\": " + (named.empty() ? failure.what() : named) + section);
     }
 
     /// The value after the '=' at `equals`, before the tag's '>' at `tagEnd`, when it is up to nine digits in quotes,

@@ -627,7 +627,17 @@ TEST(XMLTextTest, AValueInAFormTheFormatDoesNotReadIsRefusedWithItsKeyAndTheForm
              "sellable=\"True\": \"True\" is no whole number; <_Bool> is read as an object, whose tag's values "
              "are whole numbers: did you mean <_bool>?"},
         Case{"<x>\n<_FLOAT value=\"1.5\" />\n</x>\n", "value", "did you mean <_float>?"},
-        Case{"<x>\n<_intarrays>\n<ids 1 2,5 3 />\n</_intarrays>\n</x>\n", "<ids", "\"2,5\" is no whole number"},
+        // A flag, a text or an entry's name written in an object's tag, among its whole numbers, where a class
+        // stores the key so, is told where it stands or how it is written.
+        Case{"<x blockPlayer=\"True\" >\n</x>\n", "blockPlayer",
+             "blockPlayer=\"True\": \"True\" is no whole number; a flag is written in a _bool section, as <_bool "
+             "blockPlayer=\"True\" />"},
+        Case{"<x name=\"Potion\" >\n</x>\n", "name",
+             "name=\"Potion\": \"Potion\" is no whole number; a text is written in a _string section, as "
+             "<_string><name><![CDATA[Potion]]></name></_string>"},
+        Case{"<x statusID=\"Health\" >\n</x>\n", "statusID",
+             "statusID=\"Health\": \"Health\" is no whole number; statusID is an index into a registry, written as "
+             "the number of its entry, counted from 0, and not as the entry's name"},
     });
     // The forms that the format reads besides the writer's are kept.
     XMLParser parser("<x a=\"+2\" b=\" 3\" >\n<_float f=\".5\" g=\"1e3\" h=\"-0\" />\n<_bool t=\"true\" />\n</x>\n");
