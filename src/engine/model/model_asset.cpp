@@ -22,25 +22,40 @@ std::size_t ModelTextFileBytes() {
     return static_cast<std::size_t>(std::max<std::int64_t>(std::min(limits.maxBytes, limits.maxTextBytes), 0));
 }
 
-/// A default clip that the file does not have leaves the object that places the file standing still.
-void WarnOfMissingDefaultClip(const AssetFile& file, const ModelAsset& model) {
+/// A clip that the model's options name and the file does not have: a default clip leaves the object that places the
+/// file standing still, and a looping one leaves the clip that was meant playing once.
+void WarnOfMissingClips(const AssetFile& file, const ModelAsset& model) {
     List<std::string> clips;
     for (const auto& clip : model.Contents().clips) {
         clips.Add(clip->Name());
     }
-    if (model.defaultClip.empty() || clips.Contains(model.defaultClip)) {
+    std::vector<std::string> locations;
+    List<std::pair<std::string, std::string_view>> missing;
+    if (!model.defaultClip.empty() && !clips.Contains(model.defaultClip)) {
+        locations.push_back("defaultClip");
+        missing.Add({model.defaultClip, "so the object that places it starts with no clip"});
+    }
+    for (int index = 0; index < model.loopingClips.Count(); ++index) {
+        if (!clips.Contains(model.loopingClips[index])) {
+            locations.push_back("loopingClips[" + ToString(index) + "]");
+            missing.Add({model.loopingClips[index], "so the clip meant plays once"});
+        }
+    }
+    if (missing.IsEmpty()) {
         return;
     }
     const std::string options = file.Path() + ".json";
-    std::string where = options + ": defaultClip";
-    if (const auto place = JsonPlace::Find(file.ReadFile(options), "defaultClip")) {
-        where = options + ":" + ToString(place->line) + ":" + ToString(place->column) + ": defaultClip";
+    const auto places = JsonPlace::FindAll(file.ReadFile(options), locations);
+    const std::string known = " (its clips: " + (clips.IsEmpty() ? "none" : Text::Join(clips, ", ")) + ")";
+    for (int index = 0; index < missing.Count(); ++index) {
+        const auto& [name, effect] = missing[index];
+        const auto& place = places[static_cast<std::size_t>(index)];
+        const std::string where = options + (place ? ":" + ToString(place->line) + ":" + ToString(place->column) : "") +
+                                  ": " + locations[static_cast<std::size_t>(index)];
+        const auto nearest = NearestSpelling(name, clips);
+        LogWarning(where + ": " + file.Path() + " has no clip called \"" + name + "\", " + std::string(effect) +
+                   (nearest ? "; did you mean \"" + *nearest + "\"?" : "") + known);
     }
-    const auto nearest = NearestSpelling(model.defaultClip, clips);
-    LogWarning(where + ": " + file.Path() + " has no clip called \"" + model.defaultClip +
-               "\", so the object that places it starts with no clip" +
-               (nearest ? "; did you mean \"" + *nearest + "\"?" : "") +
-               " (its clips: " + (clips.IsEmpty() ? "none" : Text::Join(clips, ", ")) + ")");
 }
 
 Ref<EngineObject> LoadModel(const AssetFile& file) {
@@ -57,7 +72,7 @@ Ref<EngineObject> LoadModel(const AssetFile& file) {
     };
     const Ref<ModelAsset> model = ReadModel(file.Bytes(), sources, ModelLimits::Current());
     file.ReadOptions(model);
-    WarnOfMissingDefaultClip(file, *model);
+    WarnOfMissingClips(file, *model);
     for (auto clip : model->Contents().clips) {
         clip->wrap = model->loopingClips.Contains(clip->Name()) ? ClipWrap::Loop : ClipWrap::Once;
     }

@@ -1,6 +1,7 @@
 #include "framework/core/startup/project_check.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/assets/asset_library.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/scenes.h"
@@ -9,6 +10,7 @@
 #include "framework/core/data/event_asset.h"
 #include "framework/core/qarn.h"
 #include "framework/core/startup/clip_names_check.h"
+#include "framework/core/startup/clip_tracks_check.h"
 #include "framework/core/startup/cycle_check.h"
 #include "framework/core/startup/quiet_mistakes_check.h"
 #include "framework/core/startup/scene_links_check.h"
@@ -19,7 +21,13 @@
 namespace QarnFramework {
 namespace {
 
-void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames, QuietMistakesCheck& quiet) {
+/// What the clip and animation checks gather from each scene and model.
+struct ClipChecks {
+    ClipNamesCheck names;
+    ClipTracksCheck tracks;
+};
+
+void LoadScenes(List<std::string>& findings, ClipChecks& clips, QuietMistakesCheck& quiet) {
     SceneLinksCheck links;
     for (int index = 0; index < Engine::Scenes::Count(); ++index) {
         try {
@@ -27,7 +35,10 @@ void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames, QuietMis
             links.Gather(index);
             quiet.Scene(index);
             for (const auto& animator : Engine::Scenes::FindComponents<Engine::Animator>()) {
-                clipNames.Gather(animator, Engine::Scenes::PathOf(index));
+                clips.names.Gather(animator, Engine::Scenes::PathOf(index));
+            }
+            for (const auto& player : Engine::Scenes::FindComponents<Engine::ClipPlayer>()) {
+                clips.tracks.Gather(player, Engine::Scenes::PathOf(index));
             }
         } catch (const std::exception& error) {
             findings.Add(std::string("[error] ") + error.what());
@@ -37,14 +48,17 @@ void LoadScenes(List<std::string>& findings, ClipNamesCheck& clipNames, QuietMis
 }
 
 /// Each model of the folder, wherever it lies, as a game would place it.
-void LoadModels(ClipNamesCheck& clipNames, QuietMistakesCheck& quiet) {
+void LoadModels(ClipChecks& clips, QuietMistakesCheck& quiet) {
     const auto models = Engine::Assets::Library()->LoadAll(
         "", [](const std::string& path) { return Text::ToLower(path).ends_with(".model"); });
     for (const auto& model : models) {
         if (const auto object = As<Engine::WorldObject>(model)) {
             quiet.Model(object, Engine::Assets::PathOf(model));
             for (const auto& animator : object->GetComponentsInChildren<Engine::Animator>(/*includeInactive=*/true)) {
-                clipNames.Gather(animator, Engine::Assets::PathOf(model));
+                clips.names.Gather(animator, Engine::Assets::PathOf(model));
+            }
+            for (const auto& player : object->GetComponentsInChildren<Engine::ClipPlayer>(/*includeInactive=*/true)) {
+                clips.tracks.Gather(player, Engine::Assets::PathOf(model));
             }
         }
     }
@@ -88,15 +102,16 @@ void LoadEventAssets(QuietMistakesCheck& quiet, List<std::string>& texts) {
 List<std::string> ProjectCheck::Run() {
     List<std::string> findings;
     Collect(findings, [&] {
-        ClipNamesCheck clipNames;
+        ClipChecks clips;
         QuietMistakesCheck quiet;
-        LoadScenes(findings, clipNames, quiet);
-        LoadModels(clipNames, quiet);
+        LoadScenes(findings, clips, quiet);
+        LoadModels(clips, quiet);
         ReadModelFiles();
         if (Qarn::Initialized()) {
-            clipNames.GatherCombatants();
+            clips.names.GatherCombatants();
         }
-        findings.AddRange(clipNames.Findings());
+        findings.AddRange(clips.names.Findings());
+        findings.AddRange(clips.tracks.Findings());
         List<std::string> eventTexts;
         LoadEventAssets(quiet, eventTexts);
         if (Qarn::Initialized()) {

@@ -585,10 +585,44 @@ TEST_F(FilePlacesTest, AFileThatTheProjectNamesAgainIsReadOnce) {
     EXPECT_EQ(project->data[0]->Origin(), "data/items.xml");
 }
 
+// A track's path is looked up by the objects' names as written, and one that finds nothing moves nothing in play.
+TEST_F(FilePlacesTest, TheCheckTellsOfAClipTrackWhosePathNamesNoObjectUnderItsPlayerAtThePath) {
+    WriteGame("<items>\n</items>\n");
+    WriteGameFile("scenes/first.scene", R"({"objects": [
+        {"name": "Game", "components": [{"class": "GameStarter", "project": "data/project.asset"}]},
+        {"name": "Door", "components": [
+            {"class": "ClipPlayer", "defaultClip": "clips/door.clip", "clips": ["clips/door.clip", "clips/fan.clip"]}],
+         "children": [{"name": "Hinge", "children": [{"name": "Panel"}]}]},
+        {"name": "Back door", "components": [{"class": "ClipPlayer", "defaultClip": "clips/door.clip"}],
+         "children": [{"name": "Hinge", "children": [{"name": "Panel"}]}]}]})");
+    const std::string track = R"(, "property": 1, "times": [0, 1], "values": [[0, 0, 0], [0, 90, 0]]})";
+    WriteGameFile("clips/door.clip", "{\"tracks\": [\n  {\"path\": \"Hinge\"" + track + ",\n  {\"path\": \"hinge\"" +
+                                         track + ",\n  {\"path\": \"Hinge/Panel\"" + track + ",\n  {\"path\": \"\"" +
+                                         track + "\n]}\n");
+    WriteGameFile("clips/fan.clip", "{\"tracks\": [\n  {\"path\": \"Hinge/Pannel\"" + track +
+                                        ",\n  {\"path\": \"Blades\"" + track + "\n]}\n");
+    OpenGameAnew();
+    EXPECT_EQ(ProjectCheck::Run(),
+              (List<std::string>{
+                  // Told once, though two doors play the clip.
+                  "[warning] clips/door.clip:3:12: tracks[1].path: \"hinge\" names no object under \"Door\", which "
+                  "plays the clip, so the track moves nothing; did you mean \"Hinge\"? (by way of scenes/first.scene)",
+                  "[warning] clips/fan.clip:2:12: tracks[0].path: \"Hinge/Pannel\" names no object under \"Door\", "
+                  "which plays the clip, so the track moves nothing; did you mean \"Hinge/Panel\"? (by way of "
+                  "scenes/first.scene)",
+                  "[warning] clips/fan.clip:3:12: tracks[1].path: \"Blades\" names no object under \"Door\", which "
+                  "plays the clip, so the track moves nothing (by way of scenes/first.scene)",
+                  "[warning] clips/door.clip:3:12: tracks[1].path: \"hinge\" names no object under \"Back door\", "
+                  "which plays the clip, so the track moves nothing; did you mean \"Hinge\"? (by way of "
+                  "scenes/first.scene)",
+              }));
+}
+
 TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysWhereverTheFileLies) {
     WriteGame("<items>\n</items>\n");
     WriteGameFile("models/hero.glb", ModelTestFile().Binary());
-    WriteGameFile("models/hero.glb.json", "{\n  \"loopingClips\": [\"Nod\"],\n  \"defaultClip\": \"Nods\"\n}\n");
+    WriteGameFile("models/hero.glb.json",
+                  "{\n  \"loopingClips\": [\"Nod\", \"nod\", \"Shake\"],\n  \"defaultClip\": \"Nods\"\n}\n");
     // No scene or model places these.
     WriteGameFile("models/props/eight.glb", MadeModelFile("eight_weights.glb"));
     WriteGameFile("models/props/lines.gltf",
@@ -599,17 +633,22 @@ TEST_F(FilePlacesTest, TheCheckTellsOfWhatAModelFileHoldsThatIsNotDrawnAsItSaysW
                             R"("indices": 4, "material": 0}, {"attributes": {"POSITION": 0}, "mode": 3})")
                       .Embedded());
     OpenGameAnew();
-    EXPECT_EQ(ProjectCheck::Run(),
-              (List<std::string>{
-                  "[warning] models/hero.glb.json:3:18: defaultClip: models/hero.glb has no clip called \"Nods\", so "
-                  "the object that places it starts with no clip; did you mean \"Nod\"? (its clips: Nod)",
-                  "[warning] models/props/eight.glb: meshes[0].primitives[0].attributes.JOINTS_1: a vertex has 8 "
-                  "weights; each vertex is moved by its four largest, which are scaled to add up to 1",
-                  "[warning] models/props/lines.gltf: extensionsUsed[0]: the extension KHR_materials_sheen is not "
-                  "read, so what it adds is not drawn",
-                  "[warning] models/props/lines.gltf: meshes[0].primitives[1].mode: the primitive is drawn as a line "
-                  "strip in the file, and not at all here: only triangles are drawn",
-              }));
+    EXPECT_EQ(
+        ProjectCheck::Run(),
+        (List<std::string>{
+            "[warning] models/hero.glb.json:3:18: defaultClip: models/hero.glb has no clip called \"Nods\", so "
+            "the object that places it starts with no clip; did you mean \"Nod\"? (its clips: Nod)",
+            "[warning] models/hero.glb.json:2:27: loopingClips[1]: models/hero.glb has no clip called \"nod\", so "
+            "the clip meant plays once; did you mean \"Nod\"? (its clips: Nod)",
+            "[warning] models/hero.glb.json:2:34: loopingClips[2]: models/hero.glb has no clip called \"Shake\", "
+            "so the clip meant plays once (its clips: Nod)",
+            "[warning] models/props/eight.glb: meshes[0].primitives[0].attributes.JOINTS_1: a vertex has 8 "
+            "weights; each vertex is moved by its four largest, which are scaled to add up to 1",
+            "[warning] models/props/lines.gltf: extensionsUsed[0]: the extension KHR_materials_sheen is not "
+            "read, so what it adds is not drawn",
+            "[warning] models/props/lines.gltf: meshes[0].primitives[1].mode: the primitive is drawn as a line "
+            "strip in the file, and not at all here: only triangles are drawn",
+        }));
 }
 
 // Each state that names a missing clip was looked for among those found before it, and its place was found by reading

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/animation/fwd.h"
+#include "framework/core/fwd.h"
+
+namespace QarnFramework {
+
+/// The tracks of the clips that clip players play whose path names no object under the player's, so that they move
+/// nothing: a path is looked up by the names of the objects on the way, as written, and one that finds nothing is
+/// passed over in play. Each finding names the place of the path in the clip's file and the nearest path there is.
+class ClipTracksCheck {
+public:
+    /// Notes the tracks of the clips that the player plays; `file` is the scene or model file that holds it.
+    void Gather(const Ref<Engine::ClipPlayer>& player, const std::string& file);
+    /// Each told once, however many players play the clip on objects alike.
+    const List<std::string>& Findings() const { return found; }
+
+private:
+    List<std::string> found;
+};
+
+}  // namespace QarnFramework
