@@ -465,6 +465,14 @@ private:
         return (differ << (64 - 8 * name.size())) == 0;
     }
 
+    /// A section of lists ends at any closing tag, as an object does, so that a misspelt one is not read as a list of
+    /// that name; one of another name than the section's own is told as such. Sections of values end so already.
+    void EndSection(std::string_view section, Index head) {
+        if (!Closes(name, section)) {
+            NoteMismatch(section, head);
+        }
+    }
+
     /// Whether the tag named `tag` closes the one named `opened`.
     static bool Closes(std::string_view tag, std::string_view opened) {
         return tag.size() == opened.size() + 1 && tag[0] == '/' && SameName(tag.data() + 1, opened);
@@ -1559,10 +1567,15 @@ private:
     }
 
     void StringArrays(DataObject& data) {
+        const std::string_view section = name;
+        const Index head = tagStart;
         while (NextTag()) {
             const std::string_view key = name;
             if (key == XMLName::STRING_ARRAYS_CL) {
                 return;
+            }
+            if (key.starts_with('/')) {
+                return EndSection(section, head);
             }
             RefuseIfMarkup(key);
             textRanges.clear();
@@ -1607,10 +1620,15 @@ private:
 
     /// The items go straight into the object's list of children, which nothing else adds to meanwhile.
     void SubArrays(DataObject& data, int depth) {
+        const std::string_view section = name;
+        const Index head = tagStart;
         while (NextTag()) {
             const std::string_view key = name;
             if (key == XMLName::SUB_ARRAYS_CL) {
                 return;
+            }
+            if (key.starts_with('/')) {
+                return EndSection(section, head);
             }
             RefuseIfMarkup(key);
             const int first = data.children.Count();

@@ -763,6 +763,14 @@ TEST(XMLTextTest, AClosingTagOfAnotherNameIsToldAndReadAsAnyClosingTag) {
                   "the closing tag </d> ends <b>"},
              Case{"<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</k>\n</_subarrays>\n</x>\n", "", "</k>",
                   "the closing tag </k> ends <l>"},
+             // A section ends at a closing tag of another name as an object does, and does not read it as a list.
+             Case{"<x>\n<_subarrays>\n<l>\n<0 a=\"1\" >\n</0>\n</l>\n</_subarray>\n<_float f=\"2\" />\n</x>\n",
+                  "<x>\n<_subarrays>\n<l>\n<0 a=\"1\" >\n</0>\n</l>\n</_subarrays>\n<_float f=\"2\" />\n</x>\n",
+                  "</_subarray>", "the closing tag </_subarray> ends <_subarrays>"},
+             Case{"<x>\n<_stringarrays>\n<m>\n<0><![CDATA[a]]></0>\n</m>\n</_stringarray>\n<_float f=\"2\" />\n</x>\n",
+                  "<x>\n<_stringarrays>\n<m>\n<0><![CDATA[a]]></0>\n</m>\n</_stringarrays>\n<_float f=\"2\" />\n"
+                  "</x>\n",
+                  "</_stringarray>", "the closing tag </_stringarray> ends <_stringarrays>"},
          }) {
         XMLParser parser(text);
         const auto data = parser.Parse();

@@ -181,7 +181,7 @@ TEST_F(FilesReadAheadTest, FilesReadSideBySideGiveWhatReadingInTurnGives) {
     };
     EXPECT_TRUE(told("no class reads the key strayObject"));
     EXPECT_TRUE(told("The data file 'abilities' is damaged"));
-    EXPECT_TRUE(told("the closing tag </combatants> ends </_subarrayz>"));
+    EXPECT_TRUE(told("the closing tag </_subarrayz> ends <_subarrays>"));
     EXPECT_TRUE(told("no kind of settings is called 'itemz'"));
     EXPECT_EQ(Qarn::Data()->Get<GameSettings>()->accessHandlerType, "Enciphered");
     EXPECT_EQ(Qarn::Items()->Count(), 40);
