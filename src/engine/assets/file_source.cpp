@@ -161,6 +161,31 @@ std::optional<std::string> SpelledOtherwise(const std::string& root, const std::
     return found;
 }
 
+/// The name of a file without its last extension: "box" of "box.png", and of "box".
+std::string_view StemOf(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+/// The files of the path's folder that a path most likely means where it leads to none: the same name with another
+/// extension, or with one where the path has none, as "skins/box.png" for "skins/box". In the order of their names.
+List<std::string> WithOtherExtensions(const std::string& root, const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string_view written = std::string_view(path).substr(folder.size());
+    List<std::string> found;
+    std::error_code unread;
+    for (const auto& entry : fs::directory_iterator(Files::Join(root, folder), unread)) {
+        const std::string name = entry.path().filename();
+        if (name != written && StemOf(name) == StemOf(written) && Files::Exists(entry.path())) {
+            found.Add(Files::Shown(folder + name));
+        }
+    }
+    found.Sort();
+    constexpr int kShown = 3;
+    return found.Slice(0, std::min(found.Count(), kShown));
+}
+
 class FolderSource final : public FileSource {
 public:
     explicit FolderSource(std::string root) : root(std::move(root)) {}
@@ -173,6 +198,10 @@ public:
         if (const auto meant = SpelledOtherwise(root, path)) {
             return std::string(kNoSuchFile) + ", but there is " + Files::Shown(*meant) +
                    ": a path is read as written, each letter in its case and its folders parted by /";
+        }
+        if (const auto others = WithOtherExtensions(root, path); !others.IsEmpty()) {
+            return std::string(kNoSuchFile) + ", but there is " + Text::Join(others, " and ") +
+                   ": a path is written whole, with its file's extension";
         }
         return kNoSuchFile;
     }

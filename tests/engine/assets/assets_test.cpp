@@ -282,6 +282,10 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
          "bad.ledger:1:13: balance: expected a whole number (by way of s.scene)"},
         {CofferWith(R"("ledger": "bad.ledger")"), "bad.ledger:1:13: balance"},  // No half-read asset was kept.
         {CofferWith(R"("ledger": "none.ledger")"), "none.ledger: there is no such file"},
+        // The same name with its extension left out, or with another.
+        {CofferWith(R"("ledger": "good")"),
+         "good: there is no such file, but there is good.ledger: a path is written whole, with its file's extension"},
+        {CofferWith(R"("ledger": "good.json")"), "good.json: there is no such file, but there is good.ledger: a path"},
         {CofferWith(R"("ledger": "Good.Ledger")"),
          "Good.Ledger: there is no such file, but there is good.ledger: a path is read as written, each letter in its "
          "case and its folders parted by /"},
