@@ -27,7 +27,9 @@ void GUIBaseLayout::Remove(Ref<IGUILayoutContent> item) {
 }
 
 void GUIBaseLayout::Reorder(Ref<IGUILayoutContent> item, int index) {
-    if (content.IndexOf(item) != index) {
+    // An item already at its place is found there without a search of the others.
+    const bool inPlace = index >= 0 && index < content.Count() && content[index] == item;
+    if (!inPlace && content.IndexOf(item) != index) {
         content.Remove(item);
         content.Insert(index, item);
     }

@@ -20,11 +20,7 @@ Ref<CombatantHUDContent> CombatantRowHUDInstance::ContentOf(Ref<GUIBox> box) {
 void CombatantRowHUDInstance::ArrangeRow(const List<Ref<Combatant>>& shown, Ref<BaseHUDSetting> hudSettings,
                                          Ref<HUDLayoutSettings> rowLayout) {
     for (int i = 0; i < shown.Count(); i++) {
-        auto found = TakeBoxOf(shown[i], i);
-        if (!found) {
-            found = CreateBox();
-        }
-        boxList.Insert(i, found);
+        auto found = PlaceBoxOf(shown[i], i);
         if (layout) {
             layout->Reorder(found, i);
         }
@@ -45,16 +41,21 @@ void CombatantRowHUDInstance::ArrangeRow(const List<Ref<Combatant>>& shown, Ref<
     }
 }
 
-Ref<GUIBox> CombatantRowHUDInstance::TakeBoxOf(Ref<Combatant> combatant, int from) {
-    for (int j = from; j < boxList.Count(); j++) {
+Ref<GUIBox> CombatantRowHUDInstance::PlaceBoxOf(Ref<Combatant> combatant, int at) {
+    for (int j = at; j < boxList.Count(); j++) {
         auto content = ContentOf(boxList[j]);
         if (content && content->Combatant() == combatant) {
-            auto found = boxList[j];
-            boxList.RemoveAt(j);
-            return found;
+            // A box already at its place stays there, so that a row that has not changed moves no box at all.
+            if (j != at) {
+                auto found = boxList[j];
+                boxList.RemoveAt(j);
+                boxList.Insert(at, found);
+            }
+            return boxList[at];
         }
     }
-    return {};
+    boxList.Insert(at, CreateBox());
+    return boxList[at];
 }
 
 void CombatantRowHUDInstance::ReleaseBox(int index) {

@@ -34,8 +34,8 @@ protected:
     List<Ref<GUIBox>> boxList;
 
 private:
-    /// Takes the box of `combatant` out of the row from `from` on; none when it has none there.
-    Ref<GUIBox> TakeBoxOf(Ref<Combatant> combatant, int from);
+    /// Puts the box of `combatant`, the first from `at` on, or a new one when it has none there, at `at` in the row.
+    Ref<GUIBox> PlaceBoxOf(Ref<Combatant> combatant, int at);
 };
 
 }  // namespace QarnFramework

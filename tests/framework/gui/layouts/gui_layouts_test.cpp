@@ -10,6 +10,7 @@
 #include "framework/gui/layouts/gui_layouts_settings.h"
 #include "framework/settings/registries/interface_registries.h"
 #include "support/framework_test.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 
@@ -213,6 +214,30 @@ TEST_F(GUILayoutsTest, PlacementRunsOnlyAfterAChangeAndWaitsForContent) {
     layout->Remove(second);
     layout->UpdatePlacement();
     EXPECT_EQ(first->corner, Vector2(0, 0));
+}
+
+TEST_F(GUILayoutsTest, ReorderingBoxesThatAreAlreadyInPlaceTakesTimeInProportionToThem) {
+    Ref<GUIBaseLayout> layout;
+    const double growth = Growth(
+        500, 8,
+        [&](int size) {
+            probes.Clear();
+            layout = Make<UI::GUIListLayoutSettings>()->Create({0, 0, 500, 500});
+            Fill(layout, size, {10, 10});
+        },
+        [&] {
+            for (int pass = 0; pass < 4; ++pass) {
+                for (int index = 0; index < probes.Count(); ++index) {
+                    layout->Reorder(probes[index], index);
+                }
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the boxes";
+    layout->Reorder(probes[0], 2);
+    layout->MarkUpdate();
+    layout->UpdatePlacement();
+    EXPECT_EQ(probes[0]->corner, Vector2(20, 0)) << "a box out of place still moves";
+    EXPECT_EQ(probes[1]->corner, Vector2(0, 0));
 }
 
 TEST_F(GUILayoutsTest, ARowGroupSizesItselfFromItsContents) {

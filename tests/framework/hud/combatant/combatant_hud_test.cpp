@@ -12,6 +12,7 @@
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/elements/hud_status.h"
 #include "framework/values/text/per_language.h"
+#include "support/growth.h"
 
 namespace QarnFramework {
 namespace {
@@ -93,6 +94,36 @@ TEST_F(CombatantHUDTest, AReorderedRowKeepsEachCombatantsBoxAndPlacesThemByIndex
     EXPECT_EQ(after.Get(members[0].Get()), before.Get(members[0].Get()));
     EXPECT_EQ(after.Get(members[2].Get())->Box()->BaseOffset(), Vector2(0, 0));
     EXPECT_EQ(after.Get(members[0].Get())->Box()->BaseOffset(), Vector2(0, 50));
+    instance->CloseAndUnregister();
+}
+
+TEST_F(CombatantHUDTest, ARowShownAgainUnchangedTakesTimeInProportionToItsCombatants) {
+    List<Ref<Combatant>> many;
+    for (int i = 0; i < 2000; ++i) {
+        many.Add(Spawn());
+    }
+    Ref<CombatantMultiHUDInstance> instance;
+    List<Ref<Combatant>> shown;
+    const double growth = Growth(
+        250, 8,
+        [&](int size) {
+            if (instance) {
+                instance->CloseAndUnregister();
+            }
+            instance = Make<CombatantMultiHUDInstance>(hud, kind);
+            shown = many.Slice(0, size);
+            instance->SetCombatants(shown);
+        },
+        [&] {
+            for (int pass = 0; pass < 4; ++pass) {
+                instance->SetCombatants(shown);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the combatants";
+    const auto boxes = instance->BoxList();
+    ASSERT_EQ(boxes.Count(), 2000);
+    instance->SetCombatants(shown);
+    EXPECT_EQ(instance->BoxList(), boxes) << "each combatant keeps its box in its place";
     instance->CloseAndUnregister();
 }
 
