@@ -1,6 +1,8 @@
 // Reads any bytes as a model file, which may be refused but must not go wrong. Every file that it names beside itself
-// holds the same few bytes, and images beside it are missing.
+// holds the same few bytes, and images beside it are missing. A file that holds PNG images is read a second time with
+// their chunks' check values made to match, so that a changed image reaches the decoder and the model's checks of it.
 
+#include "checksums.h"
 #include "engine/model/model_reader.h"
 #include "refusal.h"
 
@@ -26,12 +28,9 @@ const ModelLimits kLimits{.maxBytes = 1 << 20,
                           .maxKeys = 1 << 16,
                           .maxPixels = 1 << 20};
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+void ReadOne(std::string_view file) {
     try {
-        const Ref<ModelAsset> model =
-            ReadModel(std::string_view(reinterpret_cast<const char*>(bytes), size), kSources, kLimits);
+        const Ref<ModelAsset> model = ReadModel(file, kSources, kLimits);
         // What was read holds together: every corner is a vertex, tangents and second coordinates are there for each
         // vertex or none, every morph target changes each vertex or none and has a weight, and each mesh can be drawn
         // at those weights.
@@ -71,5 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     // A model, its meshes and its textures are freed between frames in the game; here, between inputs, so that a long
     // run does not keep every model that it read.
     Heap::FreeUnreferenced();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const std::string file(reinterpret_cast<const char*>(bytes), size);
+    ReadOne(file);
+    if (const std::string summed = FuzzChecksums::WithPngChecksums(file); summed != file) {
+        ReadOne(summed);
+    }
     return 0;
 }
