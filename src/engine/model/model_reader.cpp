@@ -1383,20 +1383,18 @@ private:
                 if (const auto texture = pbr->Find("metallicRoughnessTexture")) {
                     ReadTexture(*texture, material, kMetalSlot);
                 }
-                pbr->Read("metallicFactor", metallic);
-                pbr->Read("roughnessFactor", roughness);
+                metallic = Fraction(*pbr, "metallicFactor");
+                roughness = Fraction(*pbr, "roughnessFactor");
             }
-            material->metallic = Math::Clamp01(metallic);
-            material->smoothness = 1 - Math::Clamp01(roughness);
+            material->metallic = metallic;
+            material->smoothness = 1 - roughness;
             if (const auto normal = json.Find("normalTexture")) {
                 ReadTexture(*normal, material, kNormalSlot);
                 normal->Read("scale", material->normalScale);
             }
             if (const auto occlusion = json.Find("occlusionTexture")) {
                 ReadTexture(*occlusion, material, kOcclusionSlot);
-                float strength = 1;
-                occlusion->Read("strength", strength);
-                material->SetFloat(MaterialProperty::kOcclusionStrength, Math::Clamp01(strength));
+                material->SetFloat(MaterialProperty::kOcclusionStrength, Fraction(*occlusion, "strength"));
             }
             if (const auto emissive = json.Find("emissiveTexture")) {
                 ReadTexture(*emissive, material, kEmissionSlot, /*srgb=*/true);
@@ -1422,6 +1420,17 @@ private:
                  "expected each part from 0 to 1, so the colour is drawn otherwise than meant: one "
                  "written from 0 to 255 is far brighter than white");
         }
+    }
+
+    /// A factor that the format holds from 0 to 1, 1 unless the file gives it: one outside them is drawn as the
+    /// nearer of the two, and warned of at its place.
+    float Fraction(const Json& holder, const std::string& key) const {
+        float value = 1;
+        holder.Read(key, value);
+        if (value < 0 || value > 1) {
+            Warn(holder.At(key), std::string("expected from 0 to 1, so it is drawn as ") + (value < 0 ? "0" : "1"));
+        }
+        return Math::Clamp01(value);
     }
 
     /// What the emission factor is scaled by: 1 unless the material's extension gives another, of 0 or more. One
@@ -2091,6 +2100,12 @@ private:
             }
         }
         if (json.Find("matrix")) {
+            for (const char* part : {"translation", "rotation", "scale"}) {
+                if (json.Find(part)) {
+                    Warn(json.At(part),
+                         "the node is placed by its matrix, so its " + std::string(part) + " is not read");
+                }
+            }
             const auto m = Floats<16>(json, "matrix", {});
             Matrix4 matrix;
             for (int column = 0; column < 4; ++column) {
@@ -2098,7 +2113,11 @@ private:
                     matrix(row, column) = m[column * 4 + row];
                 }
             }
-            Decompose(Mirrored(matrix), node);
+            if (!Decompose(Mirrored(matrix), node)) {
+                Warn(json.At("matrix"),
+                     "the matrix slants its axes, which a node's move, turn and scale cannot, so "
+                     "the node is drawn without the slant");
+            }
         } else {
             const auto [tx, ty, tz] = Floats<3>(json, "translation", {0, 0, 0});
             const auto [rx, ry, rz, rw] = Floats<4>(json, "rotation", {0, 0, 0, 1});
@@ -2110,7 +2129,9 @@ private:
         return node;
     }
 
-    static void Decompose(const Matrix4& matrix, ModelNode& node) {
+    /// Whether the matrix is a move, a turn and a scale, as the format holds a node's matrix; one that slants its axes
+    /// is taken as the nearest of them, which keeps its axes' lengths.
+    static bool Decompose(const Matrix4& matrix, ModelNode& node) {
         node.position = matrix.columns[3].XYZ();
         Vector3 axes[3];
         for (int i = 0; i < 3; ++i) {
@@ -2122,6 +2143,17 @@ private:
             axes[0] = -axes[0];
         }
         node.rotation = Quaternion::LookRotation(axes[2], axes[1]);
+        // The cosine of the angle between two axes, of a hundredth of a degree off square at most: a tool's matrix of
+        // floats is that square.
+        constexpr float kSquare = 2e-4f;
+        for (int i = 0; i < 3; ++i) {
+            const Vector3& a = axes[i];
+            const Vector3& b = axes[(i + 1) % 3];
+            if (std::abs(Vector3::Dot(a, b)) > kSquare * a.Length() * b.Length()) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void ReadRoots(const std::vector<int>& parents) {
@@ -2229,7 +2261,7 @@ private:
                 }
                 const Json& sampler = samplers[IndexIn(channel.At("sampler"), samplers.size(), "sampler")];
                 if (path == "weights") {
-                    ReadWeightKeys(sampler, *node, animation);
+                    ReadWeightKeys(target, sampler, *node, animation);
                     continue;
                 }
                 ModelChannel& read = animation.channels.emplace_back();
@@ -2243,12 +2275,16 @@ private:
     }
 
     /// A channel of a node's morph weights becomes a channel of each weight, whose keys are read from among the
-    /// others': the weights of a key, or a cubic spline's tangents in, weights and tangents out, lie side by side.
-    void ReadWeightKeys(const Json& sampler, int node, ModelAnimation& animation) {
+    /// others': the weights of a key, or a cubic spline's tangents in, weights and tangents out, lie side by side. A
+    /// modelling tool that leaves a mesh's shape keys out may still write their animation: it moves nothing, and is
+    /// warned of.
+    void ReadWeightKeys(const Json& target, const Json& sampler, int node, ModelAnimation& animation) {
         const int mesh = model.nodes[node].mesh;
         const std::int64_t targets = mesh >= 0 ? static_cast<std::int64_t>(model.meshes[mesh].weights.size()) : 0;
         if (targets == 0) {
-            return;  // The node has nothing to morph.
+            Warn(target, "the channel moves the weights of morph targets, which node " + std::to_string(node) +
+                             (mesh >= 0 ? "'s mesh does not have" : " has no mesh to have") + ", so it moves nothing");
+            return;
         }
         ModelChannel each;
         each.node = node;

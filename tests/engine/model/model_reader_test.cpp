@@ -215,6 +215,30 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
          {"asset.made by: \"made by\" is no property of an asset, so it is not read",
           "materials[0].pbrMetallicRoughness.metalicFactor: \"metalicFactor\" is no property of a material's metal "
           "and roughness, so it is not read; did you mean \"metallicFactor\"?"}},
+        // What a modelling tool writes of shape keys that it leaves out, and of the weights of a node without a mesh.
+        {{{R"({"node": 3, "path": "rotation"})", R"({"node": 1, "path": "weights"})"}},
+         {"animations[0].channels[0].target: the channel moves the weights of morph targets, which node 1's mesh does "
+          "not have, so it moves nothing"}},
+        {{{R"({"node": 3, "path": "rotation"})", R"({"node": 3, "path": "weights"})"}},
+         {"animations[0].channels[0].target: the channel moves the weights of morph targets, which node 3 has no mesh "
+          "to have, so it moves nothing"}},
+        {{{material, R"("metallicFactor": 2,)"},
+          {R"("roughnessFactor": 0.75})", R"("roughnessFactor": -0.5}, "occlusionTexture": {"index": 0, )"
+                                          R"("strength": 1.5})"},
+          {R"("scene": 0,)", textures}},
+         {"materials[0].pbrMetallicRoughness.metallicFactor: expected from 0 to 1, so it is drawn as 1",
+          "materials[0].pbrMetallicRoughness.roughnessFactor: expected from 0 to 1, so it is drawn as 0",
+          "materials[0].occlusionTexture.strength: expected from 0 to 1, so it is drawn as 1"}},
+        {{{R"("translation": [1, 2, 3],)", R"("translation": [1, 2, 3], "matrix": [1, 0, 0, 0, 0, 1, 0, 0, )"
+                                           R"(0, 0, 1, 0, 0, 0, 0, 1],)"},
+          {R"("rotation": [0, 0.6, 0, 0.8])", R"("matrix": [1, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1])"}},
+         {"nodes[2].translation: the node is placed by its matrix, so its translation is not read",
+          "nodes[3].matrix: the matrix slants its axes, which a node's move, turn and scale cannot, so the node is "
+          "drawn without the slant"}},
+        // A turn and an uneven scale, in floats as a tool writes them.
+        {{{R"("rotation": [0, 0.6, 0, 0.8])",
+           R"("matrix": [0.56, 0, -1.92, 0, 0, 1, 0, 0, 0.96, 0, 0.28, 0, 1, 2, 3, 1])"}},
+         {}},
         {{{version, R"("asset": {"version": "1.0", "version": "2.0"})"}},
          {"line 1, column 30: the key \"version\" is given again, first at line 1, column 12: only its last value is "
           "read"}},
