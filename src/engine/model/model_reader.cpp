@@ -2334,6 +2334,11 @@ private:
             }
             channel.times.push_back(time);
         }
+        if (!channel.times.empty() && channel.times.front() < 0) {
+            Warn(sampler.At("input"),
+                 "the keys start before 0 seconds, where the clip starts, so it starts partway "
+                 "through them");
+        }
         return times.count;
     }
 

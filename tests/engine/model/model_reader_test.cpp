@@ -235,6 +235,12 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
          {"nodes[2].translation: the node is placed by its matrix, so its translation is not read",
           "nodes[3].matrix: the matrix slants its axes, which a node's move, turn and scale cannot, so the node is "
           "drawn without the slant"}},
+        // Keys from -3 seconds, the last two numbers of the second inverse bind matrix.
+        {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, "byteOffset": 120, )"
+                                              R"("componentType": 5126, "count": 2, "type": "SCALAR"}])"},
+          {R"("input": 6)", R"("input": 8)"}},
+         {"animations[0].samplers[0].input: the keys start before 0 seconds, where the clip starts, so it starts "
+          "partway through them"}},
         // A turn and an uneven scale, in floats as a tool writes them.
         {{{R"("rotation": [0, 0.6, 0, 0.8])",
            R"("matrix": [0.56, 0, -1.92, 0, 0, 1, 0, 0, 0.96, 0, 0.28, 0, 1, 2, 3, 1])"}},
