@@ -2238,6 +2238,10 @@ private:
             if (node.mesh < 0) {
                 ListAt("nodes")[i].Fail("a node with a skin needs a mesh");
             }
+            if (jointsNamed[node.mesh] == 0) {
+                Warn(ListAt("nodes")[i].At("skin"),
+                     "the node's mesh has no joints and weights, so its skin moves nothing");
+            }
             const std::size_t joints = model.skins[node.skin].joints.size();
             if (static_cast<std::size_t>(jointsNamed[node.mesh]) > joints) {
                 ListAt("nodes")[i].Fail("its mesh names joints past the " + Count(joints, "joints") + " of its skin");

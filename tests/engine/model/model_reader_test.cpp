@@ -235,6 +235,8 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
          {"nodes[2].translation: the node is placed by its matrix, so its translation is not read",
           "nodes[3].matrix: the matrix slants its axes, which a node's move, turn and scale cannot, so the node is "
           "drawn without the slant"}},
+        {{{R"(, "JOINTS_0": 2, "WEIGHTS_0": 3)", ""}},
+         {"nodes[1].skin: the node's mesh has no joints and weights, so its skin moves nothing"}},
         // Keys from -3 seconds, the last two numbers of the second inverse bind matrix.
         {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, "byteOffset": 120, )"
                                               R"("componentType": 5126, "count": 2, "type": "SCALAR"}])"},
