@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <deque>
+#include <map>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -2256,12 +2257,20 @@ private:
             animation.name = "Animation " + std::to_string(i);
             list[i].Read("name", animation.name);
             const std::vector<Json> samplers = list[i].At("samplers").Items();
-            for (const Json& channel : list[i].At("channels").Items()) {
+            const std::vector<Json> channels = list[i].At("channels").Items();
+            // Which channel first moves each node's property: a clip blends the tracks of one property evenly.
+            std::map<std::pair<int, std::string>, std::size_t> moved;
+            for (std::size_t j = 0; j < channels.size(); ++j) {
+                const Json& channel = channels[j];
                 const Json target = channel.At("target");
                 const auto node = OptionalIndex(target, "node", model.nodes.size(), "node");
                 const std::string path = target.At("path").Text();
                 if (!node || (path != "translation" && path != "rotation" && path != "scale" && path != "weights")) {
                     continue;  // What an extension animates is not played.
+                }
+                if (const auto [first, added] = moved.try_emplace({*node, path}, j); !added) {
+                    Warn(target, "channel " + std::to_string(first->second) + " moves node " + std::to_string(*node) +
+                                     "'s " + path + " too, so the clip blends them evenly");
                 }
                 const Json& sampler = samplers[IndexIn(channel.At("sampler"), samplers.size(), "sampler")];
                 if (path == "weights") {

@@ -237,6 +237,10 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
           "drawn without the slant"}},
         {{{R"(, "JOINTS_0": 2, "WEIGHTS_0": 3)", ""}},
          {"nodes[1].skin: the node's mesh has no joints and weights, so its skin moves nothing"}},
+        {{{R"("path": "rotation"}}])",
+           R"("path": "rotation"}}, {"sampler": 0, "target": {"node": 2, )"
+           R"("path": "rotation"}}, {"sampler": 0, "target": {"node": 3, "path": "rotation"}}])"}},
+         {"animations[0].channels[2].target: channel 0 moves node 3's rotation too, so the clip blends them evenly"}},
         // Keys from -3 seconds, the last two numbers of the second inverse bind matrix.
         {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, "byteOffset": 120, )"
                                               R"("componentType": 5126, "count": 2, "type": "SCALAR"}])"},
