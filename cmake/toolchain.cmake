@@ -35,6 +35,10 @@ endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # The heap frees objects by size, which g++ does by default.
     add_compile_options(-fsized-deallocation)
+    # A switch that names every value of its enumeration has no `default:`, so that a value added later without its
+    # case fails the build (-Wswitch, in -Wall). What a number that names no value does, as data may hold one,
+    # follows the switch.
+    add_compile_options(-Wcovered-switch-default)
 endif()
 
 if(QARN_FUZZ)

@@ -83,8 +83,6 @@ CubeCoord CubeCoord::FromOffset(int row, int column) {
             cubeX = column - row / 2;
             cubeZ = row;
             break;
-        default:
-            return {};
     }
     return {cubeX, -cubeX - cubeZ, cubeZ};
 }

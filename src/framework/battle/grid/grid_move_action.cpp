@@ -142,9 +142,8 @@ GridMoveState GridMoveAction::StateAfterMove() {
             return rules->useOnlyOnceAlly ? GridMoveState::Performed : GridMoveState::Available;
         case CombatantAffiliationType::Enemy:
             return rules->useOnlyOnceEnemy ? GridMoveState::Performed : GridMoveState::Available;
-        default:
-            return user->Battle()->GridMoveState();
     }
+    return user->Battle()->GridMoveState();
 }
 
 }  // namespace QarnFramework

@@ -332,9 +332,8 @@ bool GridMoveSettings::GetMoveAction(Ref<Combatant> user, const List<Ref<Combata
         }
         case AIGridMove::GridCellType:
             return MoveByCellType(finder, user, targets, avoided, action, shortcut, enemyCheck);
-        default:
-            return false;
     }
+    return false;
 }
 
 bool GridMoveSettings::TryAvoidingFirst(Ref<GridPathFinder> finder, const OptionalCells& avoided,

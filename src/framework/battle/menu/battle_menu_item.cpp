@@ -85,8 +85,9 @@ Ref<BaseBattleMenuItem> MenuItemKindOf(BMItemType type, Ref<DataObject> data) {
         case BMItemType::BattleMenu:
             created = Make<UI::BattleMenuBattleMenuItem>();
             break;
-        default:
-            return {};
+    }
+    if (!created) {
+        return {};
     }
     if (data) {
         created->SetData(data);

@@ -42,9 +42,8 @@ Ref<BaseBattle> BattleSystemSettings::GetSystem(BattleSystemType type) {
             return realTime;
         case BattleSystemType::Phase:
             return phase;
-        default:
-            return {};
     }
+    return {};
 }
 
 Ref<QarnBattleStartEvent> BattleSystemSettings::GetStartEvent(BattleSystemType type) {

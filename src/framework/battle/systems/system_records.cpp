@@ -96,9 +96,8 @@ bool ActionTimeSettings::CanDecrease(Ref<Combatant> combatant) {
             return combatant->Actions()->IsChoosing();
         case ActionTimeDecreaseType::WhileInAction:
             return combatant->Actions()->ActionState() == CombatantActionState::InAction;
-        default:
-            return false;
     }
+    return false;
 }
 
 void ActionsPerTurnSettings::SetActionsPerTurn(Ref<Combatant> combatant) {

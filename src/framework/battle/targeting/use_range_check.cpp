@@ -115,9 +115,6 @@ UseRangeCheck::Reach UseRangeCheck::Resolve(Ref<Combatant> user, bool fromSlotOw
             reach.range = range;
             reach.state = range ? ReachState::Found : ReachState::Fails;
             break;
-        default:
-            reach.state = ReachState::Fails;
-            break;
     }
     return reach;
 }

@@ -128,9 +128,8 @@ bool LearnCost::CheckCosts(Ref<Combatant> combatant) {
         }
         case LearnCostType::Item:
             return item && item->Has(combatant->Inventory(), combatant, combatant);
-        default:
-            return false;
     }
+    return false;
 }
 
 bool LearnCost::Consume(Ref<Combatant> combatant) {
@@ -144,9 +143,8 @@ bool LearnCost::Consume(Ref<Combatant> combatant) {
         case LearnCostType::Item:
             return item && item->Remove(combatant->Inventory(), combatant, combatant, /*useChance=*/false,
                                         showFlyingText, showConsole);
-        default:
-            return false;
     }
+    return false;
 }
 
 void LearnCost::Refund(Ref<Combatant> combatant) {

@@ -113,8 +113,6 @@ void StateMachineParameter::Set(Ref<Animator> animator) {
         case StateMachineParameterType::Trigger:
             animator->SetTrigger(key);
             break;
-        default:
-            break;
     }
 }
 
@@ -130,8 +128,6 @@ void StateMachineAutoRotationParameter::SetParameter(Ref<Animator> animator, flo
             break;
         case StateMachineRotationType::Direction8:
             animator->SetInt(parameterName, ValueHelper::Get8Directional(rotation));
-            break;
-        default:
             break;
     }
 }
@@ -193,9 +189,8 @@ float StateMachineAnimation::GetDuration(Ref<Animator> animator) {
         case StateMachineDurationType::AnimationClip:
             // The helper takes the animator's speed into account.
             return AnimationHelper::GetClipLength(animator, durationUseState ? name : durationClipName);
-        default:
-            return 0;
     }
+    return 0;
 }
 
 }  // namespace QarnFramework

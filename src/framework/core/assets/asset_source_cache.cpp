@@ -22,9 +22,8 @@ Ref<AssetBundle> ReadBundle(const std::string& bundlePath, AssetBundleLoadType l
             return AssetBundle::LoadFromMemory(AssetBundle::ReadFile(bundlePath));
         case AssetBundleLoadType::LoadFromFile:
             return AssetBundle::LoadFromFile(bundlePath);
-        default:
-            return {};
     }
+    return {};
 }
 
 }  // namespace

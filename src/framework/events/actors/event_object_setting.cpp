@@ -97,9 +97,8 @@ List<Ref<WorldObject>> EventObjectSetting::SourceObjects(Ref<BaseEvent> event) {
             return WithoutEmpty(Qarn::Game()->GetGlobalObjects(objectKey->GetValue(event)));
         case EventObjectType::SelectedData:
             return SelectedDataHelper::GetWorldObjects(OrDefault(selectedData)->GetSelectedData(event));
-        default:
-            return {};
     }
+    return {};
 }
 
 List<Ref<WorldObject>> EventObjectSetting::GetObject(Ref<BaseEvent> event) {
@@ -159,9 +158,8 @@ std::string EventObjectSetting::GetInfoText() {
             return "Global Objects(" + objectKey->GetInfoText() + ")";
         case EventObjectType::SelectedData:
             return "Selected Data(" + OrDefault(selectedData)->GetInfoText() + ")";
-        default:
-            return {};
     }
+    return {};
 }
 
 // Found-object settings
@@ -221,9 +219,8 @@ Ref<Group> EventGroupSelection::GetGroup(Ref<BaseEvent> event) {
                 return combatant->Group();
             }
             return Make<Group>();
-        default:
-            return Make<Group>();
     }
+    return Make<Group>();
 }
 
 std::string EventGroupSelection::GetInfoText() {
@@ -234,9 +231,8 @@ std::string EventGroupSelection::GetInfoText() {
             return "PlayerGroupID(" + OrDefault(playerGroupID)->GetInfoText() + ")";
         case GroupSelectionType::Combatant:
             return "Combatant(" + OrDefault(combatantObject)->GetInfoText() + ")";
-        default:
-            return {};
     }
+    return {};
 }
 
 }  // namespace QarnFramework

@@ -276,9 +276,8 @@ std::string EventString::GetValue(Ref<BaseEvent> event) {
             return Engine::Preferences::GetString(value);
         case StringValueType::SceneName:
             return Engine::Scenes::Active().name;
-        default:
-            return {};
     }
+    return {};
 }
 
 Ref<VariableHandler> EventString::FindVariables(Ref<BaseEvent> event) {
@@ -299,9 +298,8 @@ Ref<VariableHandler> EventString::FindVariables(Ref<BaseEvent> event) {
             return {};
         case VariableOrigin::Selected:
             return OrDefault(selectedDataOrigin)->GetFirstVariables(event, selectedKey);
-        default:
-            return {};
     }
+    return {};
 }
 
 std::string EventString::GetInfoText() {
@@ -343,9 +341,8 @@ Vector3 EventVector3::GetValue(Ref<BaseEvent> event) {
         case EventVector3ValueType::WorldObjectRotation:
         case EventVector3ValueType::WorldObjectScale:
             return ReadTransform(event);
-        default:
-            return {};
     }
+    return {};
 }
 
 // The scale reads the local flag as the position and the rotation do.

@@ -203,8 +203,9 @@ Ref<ChoiceContent> ContentLayout::Build(const ContentLayoutValues& values, Ref<C
         case ContentLayoutType::None:
             shown = Make<DisplayContent>();
             break;
-        default:
-            return nullptr;
+    }
+    if (!shown) {
+        return nullptr;
     }
     auto choice = Make<ChoiceContent>(shown);
     choice->description = values.description;

@@ -60,9 +60,8 @@ Vector3 CursorInput::GetInput(HorizontalPlaneType plane) const {
             return {h, 0, v};
         case HorizontalPlaneType::XY:
             return {h, v, 0};
-        default:
-            return {};
     }
+    return {};
 }
 
 }  // namespace QarnFramework

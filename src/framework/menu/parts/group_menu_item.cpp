@@ -93,8 +93,9 @@ Ref<ChoiceContent> GroupMenuItem::GetChoiceContent(Ref<ContentLayout> layout, Re
         case GroupMenuAction::ChangeReserve:
             entry = layout->GetChoiceContentForEntries(button);
             break;
-        default:
-            return {};
+    }
+    if (!entry) {
+        return {};
     }
     if (IsReserve() && !UsesBattleReserve(GroupOf(combatant))) {
         entry->SetActive(false);

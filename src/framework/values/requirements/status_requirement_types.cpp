@@ -405,7 +405,7 @@ void ClassRequirementType::Listen(Ref<Combatant> combatant, Ref<IStatusChanged> 
 }
 
 bool DeathRequirementType::Check(Ref<Combatant> combatant) {
-    bool dead = false;
+    std::optional<bool> dead;
     switch (deadScope) {
         case MenuCombatantScope::Current:
             dead = combatant->Status()->IsDead();
@@ -422,10 +422,8 @@ bool DeathRequirementType::Check(Ref<Combatant> combatant) {
             dead = AllDead(members);
             break;
         }
-        default:
-            return false;
     }
-    return dead == isDead;
+    return dead && *dead == isDead;
 }
 
 void DeathRequirementType::Listen(Ref<Combatant> combatant, Ref<IStatusChanged> listener, bool add) {

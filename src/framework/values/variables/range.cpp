@@ -123,8 +123,9 @@ Vector3 Range::GetAngledPosition(Ref<Combatant> combatant, float angle, bool loc
             turn = -angle;
             own = euler.z;
             break;
-        default:
-            return position;
+    }
+    if (axis == Vector3()) {
+        return position;  // A number that names no plane sets no axis, and the position stays.
     }
     if (localSpace) {
         offset = Quaternion::AngleAxis(own, axis) * offset;

@@ -210,7 +210,7 @@ bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handl
     if (!handler) {
         return false;
     }
-    bool holds = false;
+    std::optional<bool> holds;
     switch (type) {
         case GameVariableType::String:
             holds = handler->Check(key, stringValue ? stringValue->GetValue() : std::string());
@@ -229,10 +229,8 @@ bool CheckVariableBase::Check(const std::string& key, Ref<VariableHandler> handl
             }
             break;
         }
-        default:
-            return false;
     }
-    return holds == isValid;
+    return holds && *holds == isValid;
 }
 
 namespace {
@@ -273,9 +271,8 @@ std::string CheckVariableBase::Describe(const std::string& key, Ref<VariableHand
                    (isValid ? " passes " : " fails ") + asked + ", and the " +
                    HeldText("Vector3", key, handler->ContainsVector3(key), VectorText(handler->GetVector3(key)));
         }
-        default:
-            return " tests a variable of no type";
     }
+    return " tests a variable of no type";
 }
 
 std::string CheckVariableBase::GetInfoText() {

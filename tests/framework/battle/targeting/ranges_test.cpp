@@ -106,6 +106,19 @@ TEST_F(RangesTest, ARangeValueMeasuresPositionsWithOneRadiusOrAnExplicitLimit) {
     EXPECT_NEAR(flat.y, 0, 0.001f);
 }
 
+TEST_F(RangesTest, ARangesAngledPositionLiesOnItsPlaneAndAPlaneThatNamesNoneLeavesTheUsersPosition) {
+    const auto user = At(NewGroup(kHeroes), {2, 0, 3});
+    auto range = Make<Range>(5.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/true, 0.0f);
+    const Vector3 ahead = range->GetAngledPosition(user, 90, /*localSpace=*/false, HorizontalPlaneType::XZ);
+    EXPECT_NEAR(ahead.x, 7, 0.001f);
+    EXPECT_NEAR(ahead.z, 3, 0.001f);
+    const Vector3 flat = range->GetAngledPosition(user, 90, /*localSpace=*/false, HorizontalPlaneType::XY);
+    EXPECT_NEAR(flat.x, 7, 0.001f) << "the angle turns the other way on this plane";
+    EXPECT_NEAR(flat.y, 0, 0.001f);
+    EXPECT_EQ(range->GetAngledPosition(user, 90, /*localSpace=*/false, static_cast<HorizontalPlaneType>(7)),
+              Vector3(2, 0, 3));
+}
+
 TEST_F(RangesTest, TheFightersSearchMeasuresFromTheUserWhateverKindOfRangeItIsGiven) {
     const auto heroes = NewGroup(kHeroes);
     const auto user = At(heroes, {0, 0, 0});

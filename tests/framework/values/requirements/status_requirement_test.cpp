@@ -107,6 +107,24 @@ TEST_F(StatusRequirementTest, ListsStopAsSoonAsTheOutcomeIsSettled) {
     }
 }
 
+TEST_F(StatusRequirementTest, ADeathRequirementWhoseScopeNamesNoneFailsWhetherItAsksForDeathOrLife) {
+    struct Case {
+        MenuCombatantScope scope;
+        bool isDead;
+        bool passes;
+    };
+    const auto unnamed = static_cast<MenuCombatantScope>(99);
+    // A combatant without a group has no member left alive.
+    for (auto [scope, isDead, passes] :
+         {Case{MenuCombatantScope::Group, true, true}, Case{MenuCombatantScope::Group, false, false},
+          Case{unnamed, true, false}, Case{unnamed, false, false}}) {
+        auto type = Make<DeathRequirementType>();
+        type->deadScope = scope;
+        type->isDead = isDead;
+        EXPECT_EQ(type->Check(combatant), passes) << static_cast<int>(scope) << " " << isDead;
+    }
+}
+
 TEST_F(StatusRequirementTest, TemplatesAndNestedListsAreTestedRecursively) {
     Start();
     auto templates = Qarn::StatusRequirementTemplates();

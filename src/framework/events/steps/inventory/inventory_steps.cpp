@@ -350,9 +350,8 @@ bool IsInventoryFullStep::Passes(Ref<BaseEvent> event, Ref<Inventory> inventory)
             return OrDefault(valueCheck)->Check(inventory->TotalSpace(), event);
         case InventorySpaceCheckType::RemainingSpace:
             return OrDefault(valueCheck)->Check(inventory->TotalSpace() - inventory->Space(), event);
-        default:
-            return false;
     }
+    return false;
 }
 
 bool IsCastingItemStep::Holds(Ref<BaseEvent> event) {
