@@ -1510,7 +1510,7 @@ private:
     /// Points and lines have no faces to draw.
     void WarnOfMode(const Json& where, int mode) const {
         static constexpr const char* kKinds[] = {"points", "lines", "a line loop", "a line strip"};
-        Warn(where, mode >= 0 && mode < 4
+        Warn(where, mode >= 0 && mode < std::ssize(kKinds)
                         ? "the primitive is drawn as " + std::string(kKinds[mode]) +
                               " in the file, and not at all here: only triangles are drawn"
                         : "there is no primitive mode " + std::to_string(mode) + ", so the primitive is not drawn");
