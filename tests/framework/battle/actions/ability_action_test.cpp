@@ -1,11 +1,13 @@
 #include "framework/battle/actions/ability_action.h"
 
 #include "framework/battle/actions/action_selection.h"
+#include "framework/battle/actions/command_actions.h"
 #include "framework/battle/actions/item_action.h"
 #include "framework/battle/core/battle_records.h"
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/abilities/abilities_test.h"
+#include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/play_trace.h"
 #include "framework/items/definitions/item.h"
@@ -163,6 +165,47 @@ TEST_F(AbilityActionTest, ABaseAttackSelectionAtAFixedPlaceAnswersOnlyThere) {
     hero->Abilities()->SetAttackIndex(1);
     EXPECT_EQ(selection->GetAttack(hero), hero->Abilities()->GetBaseAttack(0));
     EXPECT_EQ(hero->Abilities()->AttackIndex(), 1) << "a forced index leaves the chain alone";
+}
+
+// Each action that ends names the last ability used: an ability action its ability, and a base attack moves the
+// chain on; an item, a defence, an escape and a none action that is not silent name none.
+TEST_F(AbilityActionTest, AnEndedActionNamesTheLastAbilityAndABaseAttackMovesTheChainOn) {
+    auto chain = [](int id) {
+        auto selection = Make<ActiveAbilitySelection>();
+        selection->abilityID = id;
+        return selection->GetData();
+    };
+    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire)});
+    StartProject();
+    auto mage = Hero();
+    auto target = Hero();
+    auto abilities = mage->Abilities();
+    const auto perform = [&](Ref<BaseAction> action) {
+        action->SetTarget(target);
+        action->PerformAction();
+    };
+    perform(Make<AbilityAction>(mage, abilities->GetCurrentBaseAttack()));
+    EXPECT_EQ(abilities->LastAbilityID(), kAttack);
+    EXPECT_EQ(abilities->AttackIndex(), 1);
+    struct Case {
+        const char* kind;
+        std::function<Ref<BaseAction>()> make;
+        int last;
+    };
+    const Case cases[] = {
+        {"item", [&] { return Make<ItemAction>(mage, Make<ItemShortcut>(0, 1)); }, -1},
+        {"defence", [&] { return Make<DefendAction>(mage); }, -1},
+        {"escape", [&] { return Make<EscapeAction>(mage); }, -1},
+        {"none", [&] { return Make<NoneAction>(mage, /*isSilent=*/false); }, -1},
+        {"silent none", [&] { return Make<NoneAction>(mage, /*isSilent=*/true); }, kFire},
+    };
+    for (const auto& c : cases) {
+        perform(Make<AbilityAction>(mage, Make<AbilityShortcut>(kFire, 1, AbilityState::Learned)));
+        ASSERT_EQ(abilities->LastAbilityID(), kFire) << c.kind;
+        perform(c.make());
+        EXPECT_EQ(abilities->LastAbilityID(), c.last) << c.kind;
+    }
+    EXPECT_EQ(abilities->AttackIndex(), 1) << "only a base attack moves the chain";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/combatants/core/combatant_setting.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/contents/dialogue_content.h"
@@ -14,6 +15,8 @@
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/shortcuts/item_shortcut.h"
+#include "framework/journal/factions/faction_handler.h"
+#include "framework/journal/factions/faction_setting.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/values/variables/language.h"
 
@@ -31,6 +34,7 @@ protected:
         auto items = Make<ItemsSettings>();
         auto gem = Make<Item>();
         gem->stealable = true;
+        gem->sympathyChange = -2;
         auto pearl = Make<Item>();
         pearl->stealable = true;
         items->data = {gem, pearl};
@@ -38,6 +42,11 @@ protected:
         auto currencies = Make<CurrenciesSettings>();
         currencies->data = {Make<Currency>()};
         SetData(SettingsKind::CurrenciesSettings, currencies);
+        auto factions = Make<FactionsSettings>();
+        factions->data = {Make<FactionSetting>("Thieves"), Make<FactionSetting>("Merchants")};
+        factions->data[1]->changeItem = -3;
+        factions->data[1]->changeMoney = -5;
+        SetData(SettingsKind::FactionsSettings, factions);
         StartProject();
         thief = Hero();
         mark = Hero();
@@ -277,6 +286,27 @@ TEST_F(StealTest, TheInfoTellsATheftAFailureOrThatNothingMayBeStolen) {
     Allowed()->stealMoney = false;
     steal->Steal(thief, mark, {}, {});
     EXPECT_EQ(said(), List<std::string>{"no money"});
+}
+
+// The mark's faction likes the thief's less by its change for a taken item, plus the item's own change, and by its
+// change for taken money.
+TEST_F(StealTest, AStealCostsTheSympathyOfTheMarksFaction) {
+    mark->Group()->SetFactionID(1);
+    auto factions = Qarn::Game()->Faction();
+    const float before = factions->GetSympathy(1, 0);
+    steal->stealItem = true;
+    mark->Inventory()->Items()->Add(Make<ItemShortcut>(0, 2), false, false, false);
+    Draws({1});
+    steal->Steal(thief, mark, {}, {});
+    ASSERT_EQ(Gems(thief), 1);
+    EXPECT_FLOAT_EQ(factions->GetSympathy(1, 0), before - 5);
+    steal->stealItem = false;
+    steal->stealMoney = true;
+    mark->Inventory()->AddMoney(0, 30, false, false);
+    Draws({1});
+    steal->Steal(thief, mark, {}, {});
+    ASSERT_EQ(thief->Inventory()->GetMoney(0), 10);
+    EXPECT_FLOAT_EQ(factions->GetSympathy(1, 0), before - 10);
 }
 
 }  // namespace
