@@ -372,6 +372,24 @@ TEST_F(DeathAndLevelTest, AnEffectsApplyEventStartsBeforeItsChangesRaiseTheLevel
     EXPECT_FLOAT_EQ(Qarn::Game()->Variables()->GetFloat("seen"), 10.0f);
 }
 
+// A living combatant regenerates whatever its kind says of revival, and raises no death state change; a value that
+// does not regenerate is left as it is.
+TEST_F(DeathAndLevelTest, TheLivingRegenerateEveryValueThatRegenerates) {
+    StartProject();
+    Qarn::Combatants()->Get(0)->noRevive = true;
+    auto hero = Spawn();
+    int changes = 0;
+    hero->Status()->DeathStateChanged() += Bind(hero, [&changes](Ref<Combatant>) { ++changes; });
+    Add(hero, kHealth, -50);
+    hero->Status()->Regenerate(/*revive=*/true);
+    EXPECT_EQ(Value(hero, kHealth), 100);
+    EXPECT_EQ(changes, 0);
+    Add(hero, kHealth, -50);
+    Qarn::StatusValues()->Get(kHealth)->noRegeneration = true;
+    hero->Status()->Regenerate(/*revive=*/false);
+    EXPECT_EQ(Value(hero, kHealth), 50);
+}
+
 TEST_F(DeathAndLevelTest, ForcingALevelUpRaisesTheExperienceToTheNextLevel) {
     StartProject();
     auto hero = Spawn();
