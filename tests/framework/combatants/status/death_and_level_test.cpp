@@ -189,6 +189,41 @@ TEST_F(DeathAndLevelTest, TheTextsOfSeveralLevelUpsAreJoinedBySeparatorOrNewPage
     }
 }
 
+// An experience that no level counts grows on a level-up only when it earns on level-ups: by its curve's difference,
+// or, counted from its minimum, by its value at the new level less that minimum. The levelling experience that is not
+// counted from its minimum records the threshold of the new level.
+TEST_F(DeathAndLevelTest, ALevelUpRaisesAnExperienceThatEarnsOnLevelUpsByItsCurve) {
+    constexpr int kSkill = 5;
+    auto skill = Make<StatusValueSetting>("Skill");
+    skill->type = StatusValueType::Experience;
+    skill->expType = ExperienceType::None;
+    skill->minValue = 4;
+    skill->maxValue = 999;
+    values->data.Add(skill);
+    developments->data[0]->statusValue.Resize(kSkill + 1, {});
+    developments->data[0]->statusValue[kSkill] = Curve({4, 10, 25, 45, 70});
+    struct Case {
+        bool earns, fromMinimum;
+        int atTwo, atThree;
+    };
+    for (auto [earns, fromMinimum, atTwo, atThree] :
+         {Case{true, false, 4 + 6, 4 + 6 + 15}, Case{true, true, 4 + 6, 4 + 6 + 21}, Case{false, false, 4, 4}}) {
+        SCOPED_TRACE(testing::Message() << earns << " " << fromMinimum);
+        skill->expEarnOnLevelUp = earns;
+        skill->expFromMinimum = fromMinimum;
+        StartProject();
+        auto hero = Spawn();
+        ASSERT_EQ(Value(hero, kSkill), 4);
+        hero->Status()->LevelUp();
+        EXPECT_EQ(Value(hero, kSkill), atTwo);
+        hero->Status()->LevelUp();
+        EXPECT_EQ(Value(hero, kSkill), atThree);
+        int recorded = 0;
+        ASSERT_TRUE(hero->Status()->GetBaseDevelopmentAtLevel(recorded, 3, kExperience));
+        EXPECT_EQ(recorded, 200);
+    }
+}
+
 TEST_F(DeathAndLevelTest, ExperienceCountedFromItsMinimumCountsThroughTheOldLevelIntoTheNewOne) {
     values->data[kExperience]->expFromMinimum = true;
     values->data[kExperience]->countToValue = true;
