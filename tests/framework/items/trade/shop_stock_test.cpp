@@ -358,7 +358,7 @@ TEST_F(ShopStockTest, PricesDrawnAtRandomAreDrawnFirstForTheFirstShortcut) {
     EXPECT_GT(checked, 0);
 }
 
-TEST_F(ShopStockTest, ACurrencyLimitedForThePlayerHasNoLimitForOthers) {
+TEST_F(ShopStockTest, ACurrencyLimitsOnlyWhomItNamesAndFormatsByItsPattern) {
     StartShop();
     auto gold = Make<Currency>();
     gold->limitQuantity = true;
@@ -373,6 +373,10 @@ TEST_F(ShopStockTest, ACurrencyLimitedForThePlayerHasNoLimitForOthers) {
     EXPECT_EQ(gold->GetQuantityLimit(leader), 999) << "truncated";
     gold->limitQuantity = false;
     EXPECT_EQ(gold->GetQuantityLimit(leader), -1);
+    gold->ownNumberFormat = true;
+    gold->quantityFormat = "0000";
+    EXPECT_EQ(gold->FormatQuantity(15), "0015") << "its own pattern";
+    EXPECT_EQ(Qarn::Currencies()->Get(0)->GetIconTextCode(), "#currency.icon0#");
 }
 
 }  // namespace
