@@ -36,12 +36,13 @@ int PriceSettings::GetSellPrice(Ref<Combatant> user, Ref<VariableHandler> localV
     if (!sellable) {
         return 0;
     }
-    const float sell = sellPriceValue->GetValue(user, user, localVariables, selectedData);
     if (sellSetter == ValueSetter::Value) {
-        return std::max(0, ToInt(sell));
+        return std::max(0, ToInt(sellPriceValue->GetValue(user, user, localVariables, selectedData)));
     }
+    // The buy price is worked out before the percentage, which matters where either draws a random number.
     const float buy = buyPriceValue->GetValue(user, user, localVariables, selectedData);
-    return std::max(0, ToInt(ValueHelper::GetRounded(buy * sell / 100, rounding)));
+    const float percent = sellPriceValue->GetValue(user, user, localVariables, selectedData);
+    return std::max(0, ToInt(ValueHelper::GetRounded(buy * percent / 100, rounding)));
 }
 
 }  // namespace QarnFramework

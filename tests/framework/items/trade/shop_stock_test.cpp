@@ -111,6 +111,30 @@ TEST_F(ShopStockTest, APercentSellPriceIsRoundedThenTruncatedAndNeverNegative) {
     EXPECT_EQ(read->GetSellPrice({}, {}, {}), 20) << "an older sell price without its key is half";
 }
 
+// A percent sell price works out the buy price first and the percentage after it, so drawn values take their draws
+// in that order; a fixed sell price draws only its own.
+TEST_F(ShopStockTest, APercentSellPriceDrawsTheBuyPriceBeforeThePercentage) {
+    auto price = Price(0, 0, ValueSetter::Percent, Rounding::None);
+    price->buyPriceValue = DrawnValues::Between(10, 110);
+    price->sellPriceValue = DrawnValues::Between(0, 100);
+    struct Case {
+        ValueSetter setter;
+        float first, second;
+        int sell, draws;
+    };
+    for (auto [setter, first, second, sell, draws] :
+         {Case{ValueSetter::Percent, 0, 1, 10, 2}, Case{ValueSetter::Percent, 1, 0.5f, 55, 2},
+          Case{ValueSetter::Value, 0.25f, 0, 25, 1}}) {
+        SCOPED_TRACE(testing::Message() << EnumName(setter) << " " << first << " " << second);
+        price->sellSetter = setter;
+        Engine::Random::Seed(1);
+        Draws({first, second});
+        const auto before = EngineWrapper::DrawCount();
+        EXPECT_EQ(price->GetSellPrice({}, {}, {}), sell);
+        EXPECT_EQ(EngineWrapper::DrawCount() - before, draws);
+    }
+}
+
 TEST_F(ShopStockTest, LootItemsComeFirstThenTheEntriesKindByKindWithTheirQuantitiesAndPrices) {
     StartShop();
     auto shop = Make<ShopSetting>();
