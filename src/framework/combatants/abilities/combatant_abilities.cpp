@@ -315,11 +315,11 @@ bool CombatantAbilities::HasTemporary(int id, int level) {
 }
 
 bool CombatantAbilities::IsLearned(Ref<AbilityShortcut> ability) {
-    return ability && ability->State() == AbilityState::Learned && HeldOf(ability->ID()).Contains(ability);
+    return ability && ability->State() == AbilityState::Learned && IsHeld(ability);
 }
 
 bool CombatantAbilities::CanGetUseExperience(Ref<AbilityShortcut> ability) {
-    if (!ability || !HeldOf(ability->ID()).Contains(ability)) {
+    if (!ability || !IsHeld(ability)) {
         return false;
     }
     const auto state = ability->State();
@@ -504,7 +504,7 @@ void CombatantAbilities::Prepare(Ref<AbilityShortcut> ability) {
 }
 
 void CombatantAbilities::AddToCollection(Ref<AbilityShortcut> ability) {
-    if (HeldOf(ability->ID()).IndexOf(ability) < 0) {
+    if (!IsHeld(ability)) {
         Hold(ability);
         ability->UseAddEvent(owner);
     }
@@ -519,7 +519,11 @@ bool CombatantAbilities::Release(Ref<AbilityShortcut> ability) {
     if (!abilityList.Remove(ability)) {
         return false;
     }
-    heldByID[ability->ID()].Remove(ability);
+    const int id = ability->ID();
+    heldByID[id].Remove(ability, gatheringIDs.has_value());
+    if (gatheringIDs) {
+        gatheringIDs->Add(id);
+    }
     return true;
 }
 
@@ -531,7 +535,12 @@ void CombatantAbilities::ReleaseAll() {
 const List<Ref<AbilityShortcut>>& CombatantAbilities::HeldOf(int id) const {
     static const List<Ref<AbilityShortcut>> kNone;
     const auto* held = heldByID.Find(id);
-    return held ? *held : kNone;
+    return held ? held->Values() : kNone;
+}
+
+bool CombatantAbilities::IsHeld(const Ref<AbilityShortcut>& ability) const {
+    const auto* held = heldByID.Find(ability->ID());
+    return held && held->Contains(ability);
 }
 
 void CombatantAbilities::MarkNew(Ref<AbilityShortcut> ability) {
@@ -694,14 +703,27 @@ void CombatantAbilities::AddTemporaryAbility(Ref<AbilityShortcut> ability, EndAf
 
 bool CombatantAbilities::RemoveTemporary(const List<Ref<AbilityShortcut>>& list) {
     bool any = false;
-    // Each leaves by itself; what reads the list between two of them carries out the removals so far.
+    // Each leaves by itself; what reads a list between two of them carries out the removals so far.
     abilityList.BeginRemovals();
+    // A removal that one of these sets off is gathered with them.
+    const bool gathers = !gatheringIDs;
+    if (gathers) {
+        gatheringIDs.emplace();
+    }
     for (auto ability : list) {
-        if (ability->IsTemporary() && HeldOf(ability->ID()).Contains(ability)) {
+        if (ability->IsTemporary() && IsHeld(ability)) {
             RemoveFromCollection(ability);
             ability->RemoveStartEffects(owner);
             any = true;
         }
+    }
+    if (gathers) {
+        for (int id : *gatheringIDs) {
+            if (const auto* held = heldByID.Find(id)) {
+                held->CloseGaps();
+            }
+        }
+        gatheringIDs.reset();
     }
     abilityList.EndRemovals();
     if (any) {

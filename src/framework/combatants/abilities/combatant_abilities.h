@@ -4,6 +4,7 @@
 
 #include "framework/combatants/abilities/abilities_enums.h"
 #include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/held_instances.h"
 #include "framework/combatants/core/timed_work.h"
 #include "framework/combatants/fwd.h"
 #include "framework/combatants/status/status_value_change_source.h"
@@ -166,6 +167,8 @@ private:
     void ReleaseAll();
     /// The held instances of an ability, in the order of the held list.
     const List<Ref<AbilityShortcut>>& HeldOf(int id) const;
+    /// Whether the instance is among those held of its ability.
+    bool IsHeld(const Ref<AbilityShortcut>& ability) const;
     bool RemoveTemporary(const List<Ref<AbilityShortcut>>& list);
 
     List<Ref<AbilityShortcut>>& AttacksInUse();
@@ -186,7 +189,9 @@ private:
     GUIDCollection<AbilityShortcut> abilityList;
     /// What `abilityList` holds of each ability, in its order, so that finding an ability by its id walks only that
     /// ability's instances.
-    OrderedMap<int, List<Ref<AbilityShortcut>>> heldByID;
+    OrderedMap<int, HeldInstances> heldByID;
+    /// While a burst of removals is gathered, the ids whose held lists have removals noted.
+    std::optional<List<int>> gatheringIDs;
     List<Ref<AbilityShortcut>> attack;
     Ref<AbilityShortcut> counter;
     List<Ref<AbilityShortcut>> equipAttack;

@@ -5,6 +5,7 @@
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/auto_attack.h"
 #include "framework/combatants/abilities/group_abilities.h"
+#include "framework/combatants/abilities/held_instances.h"
 #include "framework/combatants/abilities/learn_ability.h"
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant_handler.h"
@@ -384,6 +385,64 @@ TEST_F(CombatantAbilitiesTest, ClearingManyTemporaryAbilitiesCostsInProportionTo
         [&] { Of(hero)->ClearTemporaryAbilities(); });
     EXPECT_LT(growth, 24) << "8 times the abilities";
     EXPECT_EQ(Ids(Of(hero)->GetAll()), own);
+}
+
+TEST_F(CombatantAbilitiesTest, ManyTemporaryInstancesOfOneAbilityComeAndGoInTimeInProportionToThem) {
+    StartProject();
+    auto hero = Hero();
+    const List<int> own = Ids(Of(hero)->GetAll());
+    int count = 0;
+    int held = 0;
+    const double growth = Growth(
+        2000, 8, [&](int size) { count = size; },
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                Of(hero)->AddTemporaryAbility(Make<AbilityShortcut>(kSpell, 1, AbilityState::None), EndAfter::None, 0);
+            }
+            held = Of(hero)->GetAll().Count();
+            Of(hero)->RemoveTemporaryAbility(kSpell);
+        });
+    EXPECT_LT(growth, 24) << "8 times the instances";
+    EXPECT_EQ(held, own.Count() + 16000);
+    EXPECT_EQ(Ids(Of(hero)->GetAll()), own);
+    EXPECT_FALSE(Of(hero)->HasTemporary(kSpell, 1));
+}
+
+TEST_F(CombatantAbilitiesTest, TheHeldInstancesOfAnAbilityAreWhatAListSearchedFromItsStartWouldHold) {
+    List<Ref<AbilityShortcut>> instances;
+    for (int i = 0; i < 5; ++i) {
+        instances.Add(Make<AbilityShortcut>(kSpell, 1, AbilityState::Temporary));
+    }
+    std::mt19937 random(11);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    // Rounds grow past the length from which a list counts its instances, and some gather their removals.
+    for (int round = 0; round < 40; ++round) {
+        HeldInstances held;
+        List<Ref<AbilityShortcut>> model;
+        const int adds = 2 + round % 4;
+        for (int step = 0; step < 300; ++step) {
+            const auto& ability = instances[pick(5)];
+            const int move = pick(adds + 4);
+            if (move < adds) {
+                held.Add(ability);
+                model.Add(ability);
+            } else if (move < adds + 3) {
+                held.Remove(ability, /*gather=*/move != adds);
+                model.Remove(ability);
+            } else if (pick(3) == 0) {
+                held = HeldInstances(held);
+            } else {
+                held.CloseGaps();
+            }
+            for (const auto& each : instances) {
+                ASSERT_EQ(held.Contains(each), model.Contains(each)) << round << " " << step;
+            }
+            if (pick(4) == 0) {
+                ASSERT_EQ(held.Values(), model) << round << " " << step;
+            }
+        }
+        ASSERT_EQ(held.Values(), model) << round;
+    }
 }
 
 TEST_F(CombatantAbilitiesTest, GroupTimestampsRiseWithinAFrame) {
