@@ -104,7 +104,8 @@ void CombatantEffects::LoadGame(Ref<DataObject> data) {
 // Queries
 
 int CombatantEffects::Count() {
-    return applied;
+    // Effects ending together are counted as they leave, though their timers are taken in once all have gone.
+    return keepTimersAfterEnding ? effect.Count() : applied;
 }
 
 Ref<StatusEffect> CombatantEffects::At(int index) {
@@ -413,11 +414,36 @@ void CombatantEffects::Remove(int effectID, bool force, bool single, Ref<Managed
 }
 
 void CombatantEffects::EndAll(const List<Ref<StatusEffect>>& collected, bool force, Ref<Managed> source) {
-    for (auto instance : collected) {
-        const bool ownSource =
-            instance->Setting()->stackable != EffectStacking::None && source && instance->Source() == source;
-        instance->RemoveEffect(owner, force || ownSource, /*showFlyingText=*/true, /*showConsole=*/true);
-    }
+    EndTogether([&] {
+        for (auto instance : collected) {
+            const bool ownSource =
+                instance->Setting()->stackable != EffectStacking::None && source && instance->Source() == source;
+            instance->RemoveEffect(owner, force || ownSource, /*showFlyingText=*/true, /*showConsole=*/true);
+        }
+    });
+}
+
+void CombatantEffects::EndTogether(FunctionRef<void()> end) {
+    struct Gathering {
+        CombatantEffects& part;
+        explicit Gathering(CombatantEffects& part) : part(part) {
+            if (part.endingTogether++ == 0) {
+                part.effect.BeginRemovals();
+            }
+        }
+        ~Gathering() {
+            if (--part.endingTogether == 0) {
+                part.effect.EndRemovals();
+                if (part.keepTimersAfterEnding) {
+                    part.keepTimersAfterEnding = false;
+                    part.KeepTimers();
+                }
+            }
+        }
+        Gathering(const Gathering&) = delete;
+        Gathering& operator=(const Gathering&) = delete;
+    } gathering(*this);
+    end();
 }
 
 void CombatantEffects::RemoveType(int typeID, EffectTypeRemoveType removeType, bool force, Ref<Managed> source) {
@@ -457,7 +483,11 @@ void CombatantEffects::Remove(Ref<StatusEffect> instance, bool showFlyingText, b
         return;
     }
     CountCasts(instance, -1);
-    KeepTimers();
+    if (endingTogether > 0) {
+        keepTimersAfterEnding = true;
+    } else {
+        KeepTimers();
+    }
     instance->ShowRemoveText(owner, showFlyingText, showConsole);
     instance->DestroyModels();
     CheckOwnAnimations(instance);
@@ -557,12 +587,14 @@ void CombatantEffects::CheckTurn(bool turnStart) {
 }
 
 void CombatantEffects::EndByDuration(const List<Ref<StatusEffect>>& ended) {
-    for (auto instance : ended) {
-        // A stack that ended together, or an end change, may have taken it already.
-        if (Contains(instance)) {
-            instance->DurationEnd();
+    EndTogether([&] {
+        for (auto instance : ended) {
+            // A stack that ended together, or an end change, may have taken it already.
+            if (Contains(instance)) {
+                instance->DurationEnd();
+            }
         }
-    }
+    });
 }
 
 void CombatantEffects::EndWhere(bool showFlyingText, const std::function<bool(Ref<StatusEffectSetting>)>& ends) {
@@ -572,9 +604,11 @@ void CombatantEffects::EndWhere(bool showFlyingText, const std::function<bool(Re
             collected.Add(instance);
         }
     }
-    for (auto instance : collected) {
-        instance->RemoveEffect(owner, /*force=*/false, showFlyingText, /*showConsole=*/true);
-    }
+    EndTogether([&] {
+        for (auto instance : collected) {
+            instance->RemoveEffect(owner, /*force=*/false, showFlyingText, /*showConsole=*/true);
+        }
+    });
 }
 
 void CombatantEffects::EndBattle() {

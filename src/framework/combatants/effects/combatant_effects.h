@@ -157,6 +157,9 @@ private:
     void CountCasts(Ref<StatusEffect> instance, int step);
     /// Ends what a pass collected; a holder's own stacked instances go even where others keep the effect.
     void EndAll(const List<Ref<StatusEffect>>& collected, bool force, Ref<Managed> source);
+    /// Runs `end` with the removals from the list gathered, so that effects that end together leave it in one walk
+    /// rather than each moving up those after it; whatever reads the list in between carries them out first.
+    void EndTogether(FunctionRef<void()> end);
     void EndByDuration(const List<Ref<StatusEffect>>& ended);
     void EndWhere(bool showFlyingText, const std::function<bool(Ref<StatusEffectSetting>)>& ends);
     bool Permits(int effectID, bool apply);
@@ -181,6 +184,11 @@ private:
     std::array<Clock, kKeptClocks> clocks{};
     Ref<Combatant> owner;
     GUIDCollection<StatusEffect> effect;
+    /// How many `EndTogether` calls are running, one inside another.
+    int endingTogether = 0;
+    /// Whether an effect left while they ran, and the timers are to be taken in again once they end. Until then no
+    /// frame counts them down, and each timer, kept here or not, reads the same time.
+    bool keepTimersAfterEnding = false;
     float lastTimestamp = -1.0f;
     /// Whether `effect` stands in the sorter's order, as after a sort and the removals and placings since; a list
     /// set or loaded whole is sorted when the next effect is added.

@@ -434,6 +434,74 @@ TEST_F(StatusEffectsTest, AddingManyStacksOfAnEffectTakesTimeInProportionToThem)
     EXPECT_EQ(Effects(target)->GetStackedCount(kSilence), stacks);
 }
 
+TEST_F(StatusEffectsTest, EffectsThatEndTogetherLeaveAsTheyWouldOneByOne) {
+    // Poison keeps two timers a stack and silence one, so the part keeps the timers of only some of them.
+    effects->data[kPoison]->setMaxStack = false;
+    auto silence = effects->data[kSilence];
+    silence->stackable = EffectStacking::Enabled;
+    silence->endAfter = EndAfterType::Time;
+    silence->endAfterDuration = Make<FloatValue>(5.0f);
+    StartProject({1000, 0, 10});
+    List<std::string> heard;
+    const auto record = [&](Ref<Combatant> target, const std::string& what) {
+        std::string line =
+            what + " " + std::to_string(Effects(target)->Count()) + " " + std::to_string(Value(target, kHealth));
+        for (auto instance : Effects(target)->GetEffects()) {
+            line += " " + std::to_string(instance->RealID()) + ":" + std::to_string(instance->RemainingTime());
+        }
+        heard.Add(line);
+    };
+    const auto play = [&](bool together) {
+        heard.Clear();
+        auto target = Spawn();
+        Effects(target)->Removed() += Bind(target, [&](Ref<Combatant> carrier, Ref<StatusEffect> gone) {
+            heard.Add("gone " + std::to_string(gone->RealID()) + " " + std::to_string(Effects(carrier)->Count()));
+        });
+        for (int i = 0; i < 6; ++i) {
+            Effects(target)->Add(i % 3 == 0 ? kSilence : kPoison, target, {}, false, false, {}, {}, {});
+            Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+            Effects(target)->CheckTime(0.25f);
+        }
+        record(target, "before");
+        if (together) {
+            Effects(target)->Remove(kSilence, /*force=*/true, /*single=*/false, {});
+        } else {
+            for (auto instance : List<Ref<StatusEffect>>(Effects(target)->GetEffects())) {
+                if (instance->RealID() == kSilence) {
+                    instance->RemoveEffect(target, /*force=*/true, /*showFlyingText=*/true, /*showConsole=*/true);
+                }
+            }
+        }
+        for (int frame = 0; frame < 16; ++frame) {
+            record(target, "frame");
+            Effects(target)->CheckTime(0.25f);
+        }
+        return heard;
+    };
+    const auto oneByOne = play(false);
+    const auto together = play(true);
+    EXPECT_EQ(together, oneByOne);
+    EXPECT_EQ(oneByOne.Count(), 1 + 8 + 16 + 4) << "each silence heard going, and each poison ending by time";
+}
+
+TEST_F(StatusEffectsTest, EndingManyStacksOfAnEffectTakesTimeInProportionToThem) {
+    effects->data[kSilence]->stackable = EffectStacking::Enabled;
+    StartProject();
+    Ref<Combatant> target;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            target = Spawn();
+            for (int i = 0; i < size; ++i) {
+                Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+            }
+        },
+        [&] { Effects(target)->Remove(kSilence, /*force=*/true, /*single=*/false, {}); });
+    EXPECT_LT(growth, 24) << "8 times the stacks";
+    EXPECT_FALSE(Effects(target)->IsApplied(kSilence));
+    EXPECT_EQ(Effects(target)->Count(), 0);
+}
+
 TEST_F(StatusEffectsTest, TheChangeDisplayListsTheEffects) {
     StartProject();
     auto display = Make<StatusEffectChangeDisplay>();
