@@ -37,13 +37,20 @@ List<int> QuestsSettings::GetQuests(int questTypeID) const {
 }
 
 List<int> QuestTasksSettings::GetQuestTasks(int questID) const {
-    List<int> tasks;
-    for (int index = 0; index < data.Count(); ++index) {
-        if (data[index]->questID == questID) {
-            tasks.Add(index);
+    const void* entries = data.Span().data();
+    if (!byQuest || byQuest->entries != entries || byQuest->count != data.Count()) {
+        byQuest.emplace(ByQuest{.entries = entries, .count = data.Count(), .tasks = {}});
+        for (int index = 0; index < data.Count(); ++index) {
+            byQuest->tasks[data[index]->questID].Add(index);
         }
     }
-    return tasks;
+    const auto found = byQuest->tasks.find(questID);
+    return found == byQuest->tasks.end() ? List<int>() : found->second;
+}
+
+void QuestTasksSettings::SetRealIDs() {
+    LanguageRegistry::SetRealIDs();
+    byQuest.reset();
 }
 
 // A task is listed under its quest's type and its quest.

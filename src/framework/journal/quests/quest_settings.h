@@ -49,10 +49,22 @@ class QuestTasksSettings : public LanguageRegistry<QuestTaskSetting> {
 public:
     QuestTasksSettings();
 
+    /// The ids of the quest's tasks, in order.
     List<int> GetQuestTasks(int questID) const;
+    void SetRealIDs() override;
 
 protected:
     std::optional<std::string> TypePath(int index) override;
+
+private:
+    /// The tasks of each quest, as the entries stood when it was made: it is made again once the list is another or of
+    /// another length, or the ids are set again, as after loading and after each change of an entry's place.
+    struct ByQuest {
+        const void* entries = nullptr;
+        int count = 0;
+        std::unordered_map<int, List<int>> tasks;
+    };
+    mutable std::optional<ByQuest> byQuest;
 };
 
 }  // namespace QarnFramework

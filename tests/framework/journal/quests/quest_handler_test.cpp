@@ -692,5 +692,104 @@ TEST_F(QuestLimitTest, AddingManyQuestsUnderTheLimitTakesTimeInProportionToThem)
     }
 }
 
+/// Each task's quest is found among many: quest i has tasks i and `kQuests` + i, and the even ones a third.
+class QuestTasksTest : public ItemsTest {
+protected:
+    static constexpr int kQuests = 4000;
+
+    void SetUp() override {
+        auto types = Make<QuestTypesSettings>();
+        types->data = {Make<QuestType>("Main")};
+        SetData(SettingsKind::QuestTypesSettings, types);
+        auto quests = Make<QuestsSettings>();
+        auto tasks = Make<QuestTasksSettings>();
+        for (int i = 0; i < kQuests; ++i) {
+            quests->data.Add(QuestOfType("Quest " + std::to_string(i), 0));
+        }
+        for (int i = 0; i < 2 * kQuests + kQuests / 2; ++i) {
+            tasks->data.Add(Task("Task " + std::to_string(i), i < 2 * kQuests ? i % kQuests : 2 * (i % kQuests)));
+        }
+        SetData(SettingsKind::QuestsSettings, quests);
+        SetData(SettingsKind::QuestTasksSettings, tasks);
+        StartItems();
+        handler = Qarn::Game()->Quests();
+        all = Qarn::QuestTasks()->data;
+    }
+
+    /// The tasks of the quest as a walk over the entries finds them.
+    static List<int> Walked(int questID) {
+        List<int> found;
+        const auto& entries = Qarn::QuestTasks()->data;
+        for (int index = 0; index < entries.Count(); ++index) {
+            if (entries[index]->questID == questID) {
+                found.Add(index);
+            }
+        }
+        return found;
+    }
+
+    Ref<QuestHandler> handler;
+    List<Ref<QuestTaskSetting>> all;
+};
+
+// Entries added, taken away, put in another order or given to another quest, and the list set anew, at random.
+TEST_F(QuestTasksTest, AQuestsTasksAreThoseThatAWalkOverTheEntriesFinds) {
+    auto registry = Qarn::QuestTasks();
+    std::mt19937 random(3);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    for (int step = 0; step < 300; ++step) {
+        auto& entries = registry->data;
+        switch (pick(5)) {
+            case 0:
+                entries.Add(Task("Added", pick(8)));
+                break;
+            case 1:
+                if (entries.Count() > 1) {
+                    entries.RemoveAt(pick(entries.Count()));
+                }
+                break;
+            case 2: {
+                // An edit in place is followed by the ids being set again, as the editing notices do.
+                entries[pick(entries.Count())]->questID = pick(8);
+                registry->SetRealIDs();
+                break;
+            }
+            case 3: {
+                const int a = pick(entries.Count());
+                const int b = pick(entries.Count());
+                std::swap(entries[a], entries[b]);
+                registry->SetRealIDs();
+                break;
+            }
+            default:
+                if (pick(10) == 0) {
+                    entries = all.Slice(0, 8 + pick(40));
+                }
+        }
+        for (int questID = 0; questID < 8; ++questID) {
+            ASSERT_EQ(registry->GetQuestTasks(questID), Walked(questID)) << step << " " << questID;
+        }
+    }
+}
+
+TEST_F(QuestTasksTest, AddingManyQuestsWithTasksTakesTimeInProportionToThem) {
+    int count = 0;
+    const double growth = Growth(
+        kQuests / 8, 8,
+        [&](int size) {
+            handler->RemoveAllQuests(false);
+            Qarn::QuestTasks()->data = all.Slice(0, 2 * size);
+            count = size;
+        },
+        [&] {
+            for (int i = 0; i < count; ++i) {
+                handler->AddQuest(i, false, false, false);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the quests and tasks";
+    ASSERT_EQ(handler->GetQuest(kQuests - 1)->GetTasks().Count(), 2);
+    EXPECT_EQ(handler->GetQuest(1)->GetTask(kQuests + 1)->Setting(), all[kQuests + 1]);
+}
+
 }  // namespace
 }  // namespace QarnFramework
