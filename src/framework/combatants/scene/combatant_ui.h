@@ -24,6 +24,8 @@ public:
     explicit CombatantUI(Ref<Combatant> owner);
     void OnConstructed() override;
 
+    /// The combatant's own tick; the boxes' tick of the choice interface is left as it is.
+    using IChoice::Tick;
     void Tick();
 
     // However often a frame marks a change, its event is raised once, when the combatant's tick ends.
