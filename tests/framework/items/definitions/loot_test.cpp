@@ -301,6 +301,31 @@ TEST_F(LootTest, CustomLootIsListedByItsQuantityVariable) {
     EXPECT_EQ(settings->Create()->Quantity(), -1);
 }
 
+// Custom loot without a required quantity is listed at any quantity; a variable condition, when used, decides.
+TEST_F(LootTest, CustomLootIsListedByItsConditionWhereTheQuantityIsNotRequired) {
+    StartLoot();
+    auto wanted = Make<CheckGameVariable>();
+    wanted->key = Make<StringValue>("unlocked");
+    wanted->variable->type = GameVariableType::Bool;
+    struct Case {
+        bool useQuantity, requireQuantity, useCondition, unlocked, listed;
+    };
+    for (auto [useQuantity, requireQuantity, useCondition, unlocked, listed] :
+         {Case{true, false, false, false, true}, Case{true, true, false, false, false},
+          Case{false, true, false, false, true}, Case{false, false, true, false, false},
+          Case{false, false, true, true, true}, Case{true, true, true, true, false}}) {
+        auto settings = Make<CustomLootSettings>();
+        settings->useQuantity = useQuantity;
+        settings->requireQuantity = requireQuantity;
+        settings->quantityKey = Make<StringValue>("trophies");
+        settings->useVariableCondition = useCondition;
+        settings->variableCondition->gameVariable = {wanted};
+        Qarn::Game()->Variables()->Set("unlocked", unlocked);
+        EXPECT_EQ(settings->Check(), listed)
+            << useQuantity << " " << requireQuantity << " " << useCondition << " " << unlocked;
+    }
+}
+
 /// A variable condition that fails is tested again to say why, and its number drawn again; the trace gives that draw
 /// back, so that the loot's draws, and the game's after them, are the same traced or not.
 TEST_F(LootTest, TheTraceOfAFailedVariableConditionLeavesTheRandomNumbersAsTheyWere) {
