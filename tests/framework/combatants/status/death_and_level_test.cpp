@@ -16,6 +16,7 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/combatants/status/level_up_bonus.h"
 #include "framework/combatants/status/status_development.h"
 #include "framework/combatants/status/status_value.h"
 #include "framework/combatants/status/status_value_setting.h"
@@ -423,6 +424,35 @@ TEST_F(DeathAndLevelTest, TheLivingRegenerateEveryValueThatRegenerates) {
     Qarn::StatusValues()->Get(kHealth)->noRegeneration = true;
     hero->Status()->Regenerate(/*revive=*/false);
     EXPECT_EQ(Value(hero, kHealth), 50);
+}
+
+// A level-up bonus that recovers fills a living combatant's values; a dead one is filled and revived only with
+// revive, and otherwise left as it is.
+TEST_F(DeathAndLevelTest, ALevelUpBonusRecoversTheLivingAndRevivesOnlyWhenItSaysSo) {
+    StartProject();
+    struct Case {
+        bool recover, revive, dead;
+        CombatantDeathState state;
+        int health;
+    };
+    for (auto [recover, revive, dead, state, health] : {Case{true, false, false, CombatantDeathState::Alive, 100},
+                                                        Case{true, true, true, CombatantDeathState::Alive, 100},
+                                                        Case{true, false, true, CombatantDeathState::Dead, 40},
+                                                        Case{false, true, true, CombatantDeathState::Dead, 40},
+                                                        Case{false, false, false, CombatantDeathState::Alive, 40}}) {
+        SCOPED_TRACE(testing::Message() << recover << " " << revive << " " << dead);
+        auto bonus = Make<LevelUpBonus>();
+        bonus->recover = recover;
+        bonus->revive = revive;
+        auto hero = Spawn();
+        Add(hero, kHealth, -60);
+        if (dead) {
+            hero->Status()->SetDeathState(CombatantDeathState::Dead);
+        }
+        bonus->LevelUp(hero);
+        EXPECT_EQ(hero->Status()->DeathState(), state);
+        EXPECT_EQ(Value(hero, kHealth), health);
+    }
 }
 
 TEST_F(DeathAndLevelTest, ForcingALevelUpRaisesTheExperienceToTheNextLevel) {
