@@ -158,6 +158,7 @@ Ref<GUIBoxFade> GUIBox::Behaviour(bool opening) const {
 }
 
 void GUIBox::InitIn() {
+    waitsTurn = false;
     if (content) {
         if (auto opening = As<IChoiceOpen>(content->ControlInterface())) {
             opening->Opening(this);
@@ -226,9 +227,9 @@ void GUIBox::InitOut(GUIBoxClosingBehaviour behaviour) {
 }
 
 void GUIBox::InitOut() {
-    // A notification closed before its turn, as by the end of the event that showed it, is finished where it waits:
-    // opened later, it would have lost its time to close by itself, and block its queue.
-    if (!registered && Qarn::GUI()->DropWaitingNotification(this)) {
+    // A notification closed before its turn, as by the end of the event that showed it, is finished where it waits,
+    // and its queue passes over it: opened later, it would have lost its time to close by itself, and block the queue.
+    if (waitsTurn) {
         SetOutDone();
         return;
     }

@@ -23,6 +23,7 @@ public:
     bool focusable = true;
     bool disableChoice = false;
     bool hiddenCloseAfter = false;  ///< The auto-close timer also runs while the box is hidden.
+    bool waitsTurn = false;         ///< Waits unopened in a notification queue, behind the one shown.
     GUIBoxClosingBehaviour closingBehaviour = GUIBoxClosingBehaviour::Default;
 
     // What the content lays out and draws with.

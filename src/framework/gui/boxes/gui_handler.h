@@ -85,8 +85,6 @@ public:
     void AddNotification(const std::string& key, Ref<GUIBox> box, NotificationQueueType queueType);
     void AddNotification(NotificationQueue& queue, Ref<GUIBox> box, NotificationQueueType queueType);
     bool NotificationContains(Ref<GUIBox> box) const;
-    /// Takes a box that waits unopened in a queue out of it, so that it never opens; false where none holds it so.
-    bool DropWaitingNotification(Ref<GUIBox> box);
     void ClearNotifications();
     void CloseNotifications(const std::string& key);
 

@@ -20,6 +20,10 @@ void GUIHandler::AddNotification(NotificationQueue& queue, Ref<GUIBox> box, Noti
     if (box.IsNull()) {
         if (!queue.IsEmpty()) {
             queue.TakeFirst();
+            // A waiting box that was closed before its turn has finished already.
+            while (!queue.IsEmpty() && queue.First()->IsClosed()) {
+                queue.TakeFirst();
+            }
             if (!queue.IsEmpty()) {
                 queue.First()->InitIn();
             }
@@ -33,6 +37,7 @@ void GUIHandler::AddNotification(NotificationQueue& queue, Ref<GUIBox> box, Noti
         return;
     }
     if (queueType == NotificationQueueType::Queue) {
+        box->waitsTurn = true;
         queue.Add(box);
         return;
     }
@@ -50,15 +55,6 @@ bool GUIHandler::NotificationContains(Ref<GUIBox> box) const {
     // Asked for every box on every frame: the queues are looked at where they are, not copied.
     for (auto [key, queue] : notifications.Entries()) {
         if (queue.Contains(box)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool GUIHandler::DropWaitingNotification(Ref<GUIBox> box) {
-    for (auto [key, queue] : notifications.Entries()) {
-        if (queue.RemoveWaiting(box)) {
             return true;
         }
     }

@@ -38,16 +38,6 @@ public:
         }
         return shown;
     }
-    /// Takes `box` out of the queue where it waits behind the shown one; false where it does not wait there.
-    bool RemoveWaiting(const Ref<GUIBox>& box) {
-        for (int i = front + 1; i < boxes.Count(); ++i) {
-            if (boxes[i] == box) {
-                boxes.RemoveAt(i);
-                return true;
-            }
-        }
-        return false;
-    }
     void Clear() {
         boxes.Clear();
         front = 0;

@@ -168,9 +168,9 @@ TEST_F(NotificationQueueTest, AWaitingBoxThatIsClosedNeverOpensAndTheOneBehindIt
     Step();
     closed->InitOut();
     EXPECT_TRUE(closed->IsClosed());
-    EXPECT_FALSE(gui->NotificationContains(closed));
     StepSeconds(2.2f);
     EXPECT_FALSE(closed->Registered());
+    EXPECT_FALSE(gui->NotificationContains(closed));
     EXPECT_TRUE(Shown(behind));
     StepSeconds(2.2f);
     EXPECT_FALSE(gui->NotificationContains(behind));
@@ -245,6 +245,32 @@ TEST_F(NotificationQueueTest, ALongQueueHasItsTurnsInTimeInProportionToItsBoxes)
     EXPECT_LT(growth, 24) << "8 times the boxes";
     EXPECT_TRUE(gui->NotificationContains(boxes.Last()));
     EXPECT_FALSE(gui->NotificationContains(boxes[boxes.Count() - 2]));
+}
+
+// An event that ends closes every box it showed, the waiting notifications among them, first to last or last to first.
+TEST_F(NotificationQueueTest, ClosingTheWaitingBoxesOfALongQueueTakesTimeInProportionToThem) {
+    List<Ref<GUIBox>> boxes;
+    for (const bool lastFirst : {false, true}) {
+        const double growth = Growth(
+            2000, 8,
+            [&](int size) {
+                gui->ClearNotifications();
+                boxes.Clear();
+                for (int i = 0; i < size; ++i) {
+                    boxes.Add(Box());
+                    gui->AddNotification("quest", boxes.Last(), NotificationQueueType::Queue);
+                }
+            },
+            [&] {
+                for (int i = 1; i < boxes.Count(); ++i) {
+                    boxes[lastFirst ? boxes.Count() - i : i]->InitOut();
+                }
+            });
+        EXPECT_LT(growth, 24) << "8 times the boxes, " << (lastFirst ? "last first" : "first first");
+        StepSeconds(2.2f);
+        EXPECT_FALSE(gui->NotificationContains(boxes.Last())) << "the queue passes over the closed boxes at once";
+        EXPECT_FALSE(boxes.Last()->Registered());
+    }
 }
 
 }  // namespace
