@@ -859,6 +859,7 @@ public:
         CheckVersion();
         WarnOfUnknownProperties(*root, [&](const Json& where, const std::string& reason) { Warn(where, reason); });
         CheckExtensions();
+        WarnOfUndeclaredExtensions();
         ParseWithReadExtensions();
         ReadBuffers();
         ReadViews();
@@ -953,6 +954,34 @@ private:
             }
         }
         quantized = Declares(kQuantization);
+    }
+
+    /// What a read extension adds is read only where the file declares the extension, as the format has it: one that
+    /// a hand writes without naming it in `extensionsUsed` is drawn without, and told where the text first writes it.
+    void WarnOfUndeclaredExtensions() const {
+        for (const std::string_view name : kExtensionsWithMembers) {
+            if (Declares(name)) {
+                continue;
+            }
+            if (const auto at = FirstKey(text, name); at && sources.warn) {
+                const Utf8::LinePlace place = Utf8::PlaceOf(text, *at);
+                sources.warn("line " + ToString(place.line + 1) + ", column " + ToString(place.column + 1) +
+                             ": the file writes the extension " + std::string(name) +
+                             " without naming it in extensionsUsed, so what it adds is not drawn");
+            }
+        }
+    }
+
+    /// Where the text first holds `key` as the key of a member.
+    static std::optional<std::size_t> FirstKey(std::string_view text, std::string_view key) {
+        const std::string quoted = "\"" + std::string(key) + "\"";
+        for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
+            const std::size_t after = text.find_first_not_of(" \t\r\n", at + quoted.size());
+            if (after != std::string_view::npos && text[after] == ':') {
+                return at;
+            }
+        }
+        return std::nullopt;
     }
 
     /// Parses the text again, keeping the members of the read extensions that add some, where the file declares one.

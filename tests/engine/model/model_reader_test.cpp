@@ -241,6 +241,11 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
            R"("path": "rotation"}}, {"sampler": 0, "target": {"node": 2, )"
            R"("path": "rotation"}}, {"sampler": 0, "target": {"node": 3, "path": "rotation"}}])"}},
          {"animations[0].channels[2].target: channel 0 moves node 3's rotation too, so the clip blends them evenly"}},
+        // An extension written by hand without its name in extensionsUsed, and one that is only a name.
+        {{{R"("name": "Skin",)", R"("name": "Skin", "extensions": {"KHR_materials_unlit": {}},)"}},
+         {"line 17, column 47: the file writes the extension KHR_materials_unlit without naming it in extensionsUsed, "
+          "so what it adds is not drawn"}},
+        {{{R"("name": "Skin",)", R"("name": "KHR_materials_unlit",)"}}, {}},
         // Keys from -3 seconds, the last two numbers of the second inverse bind matrix.
         {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, "byteOffset": 120, )"
                                               R"("componentType": 5126, "count": 2, "type": "SCALAR"}])"},
