@@ -3,6 +3,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine::Audio {
 namespace {
@@ -12,6 +13,8 @@ struct Desk {
     List<Ref<AudioListener>> listeners;
     float listenerVolume = 1;
     std::int64_t mixedFrames = 0;
+    /// Whether more sources played at once than are mixed, which is told once.
+    bool toldUnheard = false;
     /// The fraction of a frame that `Step` has not passed yet.
     double owedFrames = 0;
 };
@@ -24,10 +27,23 @@ Desk& TheDesk() {
     return *desk;
 }
 
+void TellUnheard(int playing) {
+    if (!std::exchange(TheDesk().toldUnheard, true)) {
+        LogWarning(ToString(playing) + " sounds play at once, and only the first " + ToString(Limits().mixedSounds) +
+                   " of them are heard, the most that are mixed at once (mixedSounds); the others play on unheard.");
+    }
+}
+
 void Mix(std::span<Vector2> output, int frameCount) {
     const Ref<Transform> ears = output.empty() ? nullptr : Ears();
+    int playing = 0;
     for (auto source : TheDesk().sources) {
-        source->Mix(output, frameCount, ears);
+        // A source past the limit goes on in time without being mixed, as all of them do without a device.
+        const bool heard = output.empty() || !source->IsPlaying() || ++playing <= Limits().mixedSounds;
+        source->Mix(heard ? output : std::span<Vector2>(), frameCount, ears);
+    }
+    if (playing > Limits().mixedSounds) {
+        TellUnheard(playing);
     }
     TheDesk().mixedFrames += frameCount;
 }

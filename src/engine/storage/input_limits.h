@@ -51,6 +51,10 @@ struct InputLimits {
     /// take, each a choice of its own made again as the group changes: a size of a few bytes in a save or the data may
     /// ask for a thousand million.
     int groupMenuEmptySlots = 1'000;
+    /// Sound sources that are mixed at once, each of whose samples is worked out for every sample that the device
+    /// plays: a model of a few bytes that copies a playing source ten thousand times could take the processor many
+    /// times over. A playing source past it keeps its time, as every source does without a device, unheard.
+    int mixedSounds = 256;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.

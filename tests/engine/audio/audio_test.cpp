@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/storage/files.h"
+#include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
 #include "support/test_log.h"
 
@@ -99,6 +100,31 @@ TEST_F(AudioTest, WithoutADeviceSoundsRunInRealTime) {
     EXPECT_NEAR(Audio::SampleClock(), 0.5, 1e-4);
     StepSeconds(0.6f);
     EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioTest, SourcesPastTheMostMixedAtOncePlayOnUnheardWithAWarningOnce) {
+    const int before = Limits().mixedSounds;
+    Limits().mixedSounds = 2;
+    // The idle source comes first among the desk's sources and does not play.
+    auto idle = Source(Clip({50}));
+    auto first = Source(Clip({10, 10, 10, 10, 10, 10})), second = Source(first->clip);
+    auto third = Source(Clip({1, 2, 3, 4, 5, 6}));
+    for (const auto& source : {first, second, third}) {
+        source->Play();
+    }
+    EXPECT_EQ(Hear(2), (Levels{20, 20})) << "the first two that play are heard";
+    EXPECT_EQ(third->SamplePosition(), 2) << "the third keeps its time";
+    first->Stop();
+    EXPECT_EQ(Hear(2), (Levels{13, 14})) << "a stopped source makes room for the next";
+    third->Stop();
+    first->Play();
+    EXPECT_EQ(Hear(2), (Levels{20, 20})) << "one that does not play takes no room";
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 1);
+    EXPECT_EQ(warnings[0],
+              "3 sounds play at once, and only the first 2 of them are heard, the most that are mixed at "
+              "once (mixedSounds); the others play on unheard.");
+    Limits().mixedSounds = before;
 }
 
 TEST_F(AudioTest, PlaceAndRolloffShapeWhatEachEarHears) {
