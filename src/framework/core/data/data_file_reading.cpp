@@ -127,33 +127,69 @@ std::optional<DataKind> KindOfField(const TypeInfo& type) {
     }
 }
 
-/// The object that holds an unread key, as its tag: "<buyPriceValue>", "<0>", or the file's object.
-std::string HolderOf(const UnreadKey& key) {
-    if (key.path.IsEmpty()) {
+/// The object that the path leads to at `level` of its steps, as its tag: "<buyPriceValue>", "<0>", or, at level 0,
+/// the file's object.
+std::string TagAt(const List<DataPathStep>& path, int level) {
+    if (level == 0) {
         return "the file's object";
     }
-    const DataPathStep& last = key.path.Last();
-    return "<" + (last.index >= 0 ? ToString(last.index) : last.key) + ">";
+    const DataPathStep& step = path[level - 1];
+    return "<" + (step.index >= 0 ? ToString(step.index) : step.key) + ">";
+}
+
+/// The object that holds an unread key, as its tag.
+std::string HolderOf(const UnreadKey& key) {
+    return TagAt(key.path, key.path.Count());
+}
+
+/// The class's stored field of the name, or null; also where its fields cannot be listed.
+const FieldInfo* FieldNamed(const ClassInfo& type, std::string_view name) {
+    try {
+        return type.FindField(name);
+    } catch (const Error&) {
+        return nullptr;
+    }
 }
 
 /// What a key is meant as where the record that read its object has a field of its name, stored as another kind than
 /// it is written as: " as a whole number, in its object's tag; FloatValue, which reads <buyPriceValue>, takes value as
 /// a number, in a _float section". Empty where no record is known, or it has no such field.
 std::string KindMeantBy(const UnreadKey& key, const ClassInfo* reader) {
-    if (!reader) {
+    const FieldInfo* field = reader ? FieldNamed(*reader, key.key) : nullptr;
+    if (!field) {
         return "";
     }
-    for (const FieldInfo& field : FieldsOf(*reader)) {
-        if (field.name != key.key) {
+    const auto written = PlaceOfAnyKind(key.kind);
+    const auto stored = KindOfField(*field->type);
+    if (!written || !stored || *stored == key.kind) {
+        return "";
+    }
+    return " as " + std::string(*written) + "; " + reader->SimpleName() + ", which reads " + HolderOf(key) +
+           ", takes " + key.key + " as " + std::string(*PlaceOfAnyKind(*stored));
+}
+
+/// Where a key belongs that the record reading its object has no field of, when the record reading an object around
+/// that one has: " in <buyPriceValue>; PriceSettings, which reads <price> around it, takes sellable as a flag, in a
+/// _bool section", with what it is written as first where that is another kind. `readers` are those of the objects from
+/// the root to the key's, each null where none is known.
+std::string PlaceAround(const UnreadKey& key, const std::vector<const ClassInfo*>& readers) {
+    if (readers.empty() || !readers.back() || FieldNamed(*readers.back(), key.key)) {
+        return "";
+    }
+    for (int level = static_cast<int>(readers.size()) - 2; level >= 0; --level) {
+        const ClassInfo* around = readers[static_cast<std::size_t>(level)];
+        const FieldInfo* field = around ? FieldNamed(*around, key.key) : nullptr;
+        if (!field) {
             continue;
         }
-        const auto written = PlaceOfAnyKind(key.kind);
-        const auto stored = KindOfField(*field.type);
-        if (!written || !stored || *stored == key.kind) {
+        const auto stored = KindOfField(*field->type);
+        if (!stored) {
             return "";
         }
-        return " as " + std::string(*written) + "; " + reader->SimpleName() + ", which reads " + HolderOf(key) +
-               ", takes " + key.key + " as " + std::string(*PlaceOfAnyKind(*stored));
+        const auto written = PlaceOfAnyKind(key.kind);
+        const std::string as = *stored != key.kind && written ? " as " + std::string(*written) + "," : "";
+        return as + " in " + HolderOf(key) + "; " + around->SimpleName() + ", which reads " + TagAt(key.path, level) +
+               " around it, takes " + key.key + " as " + std::string(*PlaceOfAnyKind(*stored));
     }
     return "";
 }
@@ -234,12 +270,15 @@ std::optional<std::string> ListSectionOf(const UnreadKey& key) {
     return std::nullopt;
 }
 
-/// What an unread key is most likely meant as, told after it: the kind that the record that read its object, or
-/// else every class, stores it as, the section that
+/// What an unread key is most likely meant as, told after it: the kind that the record that read its object stores it
+/// as, the object around it whose record takes it, the kind that every class stores it as, the section that
 /// it names in other letters or nearly, or the nearest key.
-std::string MeantOf(const UnreadKey& key, const ClassInfo* reader) {
-    if (std::string kind = KindMeantBy(key, reader); !kind.empty()) {
+std::string MeantOf(const UnreadKey& key, const std::vector<const ClassInfo*>& readers) {
+    if (std::string kind = KindMeantBy(key, readers.empty() ? nullptr : readers.back()); !kind.empty()) {
         return kind;
+    }
+    if (std::string around = PlaceAround(key, readers); !around.empty()) {
+        return around;
     }
     if (std::string kind = KindMeant(key); !kind.empty()) {
         return kind;
@@ -286,15 +325,32 @@ Ref<QarnDataFile> DataFileReading::Current() {
     return current;
 }
 
-void DataFileReading::NoteReader(const DataObject& data, const ClassInfo& type) {
-    if (innermost && UnreadKeys::AnyIn(data)) {
-        innermost->readers.try_emplace(&data, &type);
+DataFileReading::RecordRead::RecordRead(const DataObject& data, const ClassInfo& type)
+    : reading(innermost), data(data) {
+    if (reading) {
+        reading->beingRead.emplace_back(&data, &type);
     }
 }
 
-const ClassInfo* DataFileReading::ReaderOf(const DataObject* data) const {
-    const auto found = readers.find(data);
-    return found == readers.end() ? nullptr : found->second;
+DataFileReading::RecordRead::~RecordRead() {
+    if (!reading || reading->beingRead.empty() || reading->beingRead.back().first != &data) {
+        return;
+    }
+    if (UnreadKeys::AnyIn(data)) {
+        for (const auto& [object, type] : reading->beingRead) {
+            reading->readers.try_emplace(object, type);
+        }
+    }
+    reading->beingRead.pop_back();
+}
+
+std::vector<const ClassInfo*> DataFileReading::ReadersOf(const UnreadKey& key) const {
+    std::vector<const ClassInfo*> classes;
+    for (const DataObject* data : key.holders) {
+        const auto found = readers.find(data);
+        classes.push_back(found == readers.end() ? nullptr : found->second);
+    }
+    return classes;
 }
 
 void DataFileReading::WarnOfUnreadKeys() const {
@@ -316,8 +372,7 @@ void DataFileReading::WarnOfUnreadKeys() const {
         if (IsRunOnTag(key.key) || file->EndedByAnotherName(at)) {
             continue;
         }
-        const std::string message =
-            lines.Of(at) + ": no class reads the key " + key.key + MeantOf(key, ReaderOf(key.holder));
+        const std::string message = lines.Of(at) + ": no class reads the key " + key.key + MeantOf(key, ReadersOf(key));
         if (file->TellOnce(message)) {
             LogWarning(message);
         }

@@ -20,6 +20,7 @@ List<UnreadKey> UnreadKeys::In(const DataObject& root, std::size_t most, std::si
 }
 
 void UnreadKeys::Collect(const DataObject& data, Walk& walk) {
+    walk.objects.push_back(&data);
     Ref<SharedList<std::string>> besides;
     for (const DataTable::Entry& entry : data.table.Entries()) {
         if (!entry.read) {
@@ -30,7 +31,7 @@ void UnreadKeys::Collect(const DataObject& data, Walk& walk) {
             if (besides.IsNull()) {
                 besides = ReadKeysOf(data);
             }
-            walk.found.Add({PathOf(walk.path), std::string(entry.Key()), besides, entry.kind, &data});
+            walk.found.Add({PathOf(walk.path), std::string(entry.Key()), besides, entry.kind, walk.objects});
             continue;
         }
         if (entry.kind != DataKind::Object && entry.kind != DataKind::ObjectArray) {
@@ -46,6 +47,7 @@ void UnreadKeys::Collect(const DataObject& data, Walk& walk) {
             }
         }
     }
+    walk.objects.pop_back();
 }
 
 void UnreadKeys::Settle(const DataObject& data) {

@@ -21,8 +21,8 @@ struct UnreadKey {
     Ref<SharedList<std::string>> besides;
     /// What the key is written as: a whole number in its object's tag, a float in a _float section, an object.
     DataKind kind = DataKind::Object;
-    /// The object that holds the key, as long as the tree lives.
-    const DataObject* holder = nullptr;
+    /// The objects on the way from the root to the one that holds the key, that one last, as long as the tree lives.
+    std::vector<const DataObject*> holders;
 };
 
 /// Finds what no class asked for in a tree that records have been read from. The objects under an unread key are not
@@ -47,6 +47,8 @@ private:
 
     struct Walk {
         std::vector<Step> path;
+        /// The objects that the path leads through, the root first.
+        std::vector<const DataObject*> objects;
         List<UnreadKey> found;
         std::size_t most = 0;
         std::size_t beyond = 0;

@@ -175,6 +175,7 @@ void DataSerializer::SetDataObject(Ref<DataObject> data, Ref<Managed> record) {
 
 void DataSerializer::SetDataObject(DataObject& source, Managed& target) {
     const ClassInfo& type = target.GetClassInfo();
+    const DataFileReading::RecordRead noted(source, type);
     Plan& plan = PlanFor(type);
     RecordRefill* refill = RecordRefill::For(&target);
     // Most records are read into new objects, which need no look at what each field was left holding.
@@ -182,7 +183,6 @@ void DataSerializer::SetDataObject(DataObject& source, Managed& target) {
         for (const PlannedField& planned : plan.fields) {
             ReadField(planned, source, target);
         }
-        DataFileReading::NoteReader(source, type);
         return;
     }
     for (PlannedField& planned : plan.fields) {
@@ -191,7 +191,6 @@ void DataSerializer::SetDataObject(DataObject& source, Managed& target) {
         }
     }
     refill->FieldsRead();
-    DataFileReading::NoteReader(source, type);
 }
 
 void DataSerializer::GetGameVariables(Ref<Managed> record, List<std::string>& names) {

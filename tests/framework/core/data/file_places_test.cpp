@@ -38,6 +38,16 @@ protected:
         runtime.Start();
         Step();
     }
+
+    /// Each text written into the first item of the items, with the one warning that it is told with.
+    void ExpectToldInAnItem(std::span<const std::pair<std::string, std::string>> cases) {
+        for (const auto& [written, told] : cases) {
+            OpenGame("<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n" + written +
+                     "\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</items>\n");
+            ASSERT_TRUE(Qarn::Initialized());
+            EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{told}) << written;
+        }
+    }
 };
 
 // A misspelt opening tag is told once at each place: by its closing tag where that cause is new, and otherwise as a key
@@ -80,8 +90,8 @@ TEST_F(FilePlacesTest, AnUnreadKeyInAnotherSectionThanItsClassStoresItInNamesWhe
          {"data/items.xml:7:15: no class reads the key statusID as a number, in a _float section; where a class "
           "stores statusID, it is a whole number, in its object's tag"}},
         {"<_string>\n<sellable><![CDATA[True]]></sellable>\n</_string>",
-         {"data/items.xml:8:1: no class reads the key sellable as a text, in a _string section; where a class stores "
-          "sellable, it is a flag, in a _bool section"}},
+         {"data/items.xml:8:1: no class reads the key sellable as a text, in a _string section, in <buyPriceValue>; "
+          "PriceSettings, which reads <price> around it, takes sellable as a flag, in a _bool section"}},
         // A key that some class stores as it is written is told by the kind that the class which reads its object
         // takes it as.
         {"<_bool value=\"True\" />",
@@ -138,12 +148,26 @@ TEST_F(FilePlacesTest, AValueWrittenAsAnAttributeWhereAChildIsWantedAndTheRevers
          "data/items.xml:8:1: no class reads the key consume as an object of its own, under its key, with its keys "
          "inside; TargetStatusChange, which reads <0>, takes consume as a list of objects, in a _subarrays section"},
     };
-    for (const auto& [written, told] : cases) {
-        OpenGame("<items>\n\t<_subarrays>\n\t\t<data>\n\t\t\t<0>\n" + written +
-                 "\n\t\t\t</0>\n\t\t</data>\n\t</_subarrays>\n</items>\n");
-        ASSERT_TRUE(Qarn::Initialized());
-        EXPECT_EQ(TestLog::TakeWarnings(), List<std::string>{told}) << written;
-    }
+    ExpectToldInAnItem(cases);
+}
+
+// A key written in an object whose record takes no key of its name, inside one whose record takes it, or the reverse,
+// is told where it belongs.
+TEST_F(FilePlacesTest, AKeyWrittenInsideAnotherObjectThanTheOneWhoseRecordTakesItIsToldWhereItBelongs) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<price>\n<buyPriceValue>\n<_bool sellable=\"True\" />\n</buyPriceValue>\n</price>",
+         "data/items.xml:7:8: no class reads the key sellable in <buyPriceValue>; PriceSettings, which reads <price> "
+         "around it, takes sellable as a flag, in a _bool section"},
+        // Two objects down, and a nested record written as a whole number there.
+        {"<price>\n<buyPriceValue>\n<_subarrays>\n<targetChange>\n</targetChange>\n</_subarrays>\n</buyPriceValue>\n"
+         "</price>",
+         "data/items.xml:8:1: no class reads the key targetChange in <buyPriceValue>; Item, which reads <0> around it, "
+         "takes targetChange as a list of objects, in a _subarrays section"},
+        {"<price>\n<_bool overrideInventoryAddType=\"True\" />\n</price>",
+         "data/items.xml:6:8: no class reads the key overrideInventoryAddType in <price>; Item, which reads <0> around "
+         "it, takes overrideInventoryAddType as a flag, in a _bool section"},
+    };
+    ExpectToldInAnItem(cases);
 }
 
 TEST_F(FilePlacesTest, TwoClosingTagsSwappedAreOneMistakeToldAtTheFirst) {
