@@ -503,7 +503,9 @@ bool Json::IsObject() const {
 }
 
 bool Json::Bool() const {
-    Expect(NodeOf(node).is_boolean(), "true or false");
+    if (!NodeOf(node).is_boolean()) {
+        FailAsNoFlag();
+    }
     return NodeOf(node).get<bool>();
 }
 
@@ -644,6 +646,24 @@ void Json::FailAsNoNumber(const char* expected) const {
         }
     }
     Fail(std::string("expected ") + expected);
+}
+
+void Json::FailAsNoFlag() const {
+    // A flag in quotes, in other letters, or as the number 0 or 1, as other formats write one.
+    const auto& value = NodeOf(node);
+    if (value.is_string()) {
+        const std::string& written = value.get_ref<const std::string&>();
+        const std::string lower = Foundation::Text::ToLower(written);
+        if (lower == "true" || lower == "false") {
+            Fail("expected true or false, where \"" + written + "\" is a text: write " + lower + " without quotes");
+        }
+    }
+    if (value.is_number_integer() && (value.get<double>() == 0 || value.get<double>() == 1)) {
+        const bool one = value.get<double>() == 1;
+        Fail(std::string("expected true or false, where ") + (one ? "1" : "0") + " is a number: write " +
+             (one ? "true" : "false"));
+    }
+    Fail("expected true or false");
 }
 
 void Json::Expect(bool holds, const char* expected) const {

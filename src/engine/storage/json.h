@@ -73,6 +73,7 @@ private:
 
     void Expect(bool holds, const char* expected) const;
     [[noreturn]] void FailAsNoNumber(const char* expected) const;
+    [[noreturn]] void FailAsNoFlag() const;
     Json Member(const void* member) const;
 
     /// Shares ownership of the whole document.

@@ -265,6 +265,11 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
         {R"({"components": [{"class": "Light", "range": "12.5"}]})",
          "Light.range: expected a number, where \"12.5\" is a text: write 12.5 without quotes"},
         {R"({"layer": "3"})", "layer: expected a whole number, where \"3\" is a text: write 3 without quotes"},
+        // A flag in quotes, in other letters, or as a number.
+        {R"({"active": "False"})",
+         "active: expected true or false, where \"False\" is a text: write false without quotes"},
+        {R"({"active": 1})", "active: expected true or false, where 1 is a number: write true"},
+        {R"({"active": "no"})", "active: expected true or false"},
         {R"({"components": [{"class": "Light", "range": "far"}]})", "Light.range: expected a number"},
         {R"({"components": [{"class": "Light", "kind": 3}]})",
          "Light.kind: \"3\" is no LightKind; write one of its numbers (0 Directional, 1 Point, 2 Spot)"},
