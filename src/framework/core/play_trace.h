@@ -10,7 +10,8 @@ namespace QarnFramework {
 /// each camera step that finds no camera it may move, each wait for an input key that nothing the player presses gives,
 /// each dialogue choice left out and each dialogue that shows
 /// nothing to read or pick, each interaction asked to start that did not, with the condition that failed, or that
-/// nothing can touch, each object removed for its conditions, each inventory, ability or battle menu entry shown
+/// nothing can touch, each area that leaves the player out or that nothing can enter, each object removed for its
+/// conditions, each inventory, ability or battle menu entry shown
 /// inactive, each menu key that did nothing and each battle action dropped when its turn came or left waiting in the
 /// queue, with the limit of its use range that its target fails, each craft that made nothing, each weapon or armour
 /// not put on and each sound or music not heard (at volume 0, or out of the listener's reach) or sound with nothing to
@@ -24,8 +25,9 @@ namespace QarnFramework {
 /// started, paused, finished or refused with the requirements it tested. Each line begins "trace event", "trace
 /// inventory", "trace shop", "trace loot", "trace status effect", "trace interaction", "trace quest", "trace recipe",
 /// "trace crafting list", "trace equipment", "trace sound", "trace music", "trace animation", "trace scene", "trace
-/// camera", "trace damage dealer", "trace global event", "trace menu", "trace battle menu", "trace action", "trace ai",
-/// "trace move ai", "trace controls" or "trace research". Off, which it is unless asked, it costs the test of a flag.
+/// area", "trace camera", "trace damage dealer", "trace global event", "trace menu", "trace battle menu", "trace
+/// action", "trace ai", "trace move ai", "trace controls" or "trace research". Off, which it is unless asked, it costs
+/// the test of a flag.
 class PlayTrace {
 public:
     static bool Events() { return Asked(events); }

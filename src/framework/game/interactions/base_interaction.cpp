@@ -133,6 +133,23 @@ bool StartFilter::AcceptsCollider(Ref<WorldObject> object, bool isTrigger) {
     return kindCounts && AcceptsContact(object);
 }
 
+const char* StartFilter::PlayerLeftOut(Ref<WorldObject> other, std::optional<bool> isTrigger) {
+    auto player = PlayerObject();
+    if (!player || !other || other->GetTransform()->Root() != player->GetTransform()->Root()) {
+        return nullptr;
+    }
+    if (isTrigger == true && !startByTrigger) {
+        return "the player's collider is a trigger, and startByTrigger is off";
+    }
+    if (isTrigger == false && !startByCollider) {
+        return "the player's collider is no trigger, and startByCollider is off";
+    }
+    if (startByRootObject && other->GetTransform()->Root() != other->GetTransform()) {
+        return "the player's collider is on a child of its object, and startByRootObject is on";
+    }
+    return useOtherObject ? "useOtherObject is on, and its startObjectCheck does not take the player" : nullptr;
+}
+
 // Registration and the frame
 
 void BaseInteraction::RegisterInteraction() {
@@ -229,21 +246,7 @@ void BaseInteraction::TraceRefusal(EventStartType type, const char* why) {
 }
 
 void BaseInteraction::TracePlayerLeftOut(EventStartType type, Ref<WorldObject> other, std::optional<bool> isTrigger) {
-    auto player = PlayerObject();
-    if (!player || !other || other->GetTransform()->Root() != player->GetTransform()->Root()) {
-        return;
-    }
-    const char* why = nullptr;
-    if (isTrigger == true && !startByTrigger) {
-        why = "the player's collider is a trigger, and startByTrigger is off";
-    } else if (isTrigger == false && !startByCollider) {
-        why = "the player's collider is no trigger, and startByCollider is off";
-    } else if (startByRootObject && other->GetTransform()->Root() != other->GetTransform()) {
-        why = "the player's collider is on a child of its object, and startByRootObject is on";
-    } else if (useOtherObject) {
-        why = "useOtherObject is on, and its startObjectCheck does not take the player";
-    }
-    if (why) {
+    if (const char* why = PlayerLeftOut(other, isTrigger)) {
         TraceRefusal(type, why);
     }
 }

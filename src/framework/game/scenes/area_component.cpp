@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/interactions/start_filter_meanings.h"
 #include "framework/game/scenes/area.h"
@@ -27,6 +28,11 @@ void AreaComponent::OnFirstFrame() {
     if (autoName) {
         SetAutoName();
     }
+    if (PlayTrace::Events() && !Object()->GetComponentInChildren<ColliderBase>(/*includeInactive=*/true)) {
+        PlayTrace::Write("area \"" + Object()->Name() + "\" of " + AreaName() +
+                         ": can never be entered, since neither its object nor any of its children has a collider "
+                         "that anything could enter");
+    }
 }
 
 void AreaComponent::SetAutoName() {
@@ -44,9 +50,30 @@ void AreaComponent::OnTriggerEnter2D(Ref<Collider2D> other) {
 }
 
 void AreaComponent::Entered(Ref<WorldObject> object, bool isTrigger) {
-    if (IsActiveAndEnabled() && AcceptsCollider(object, isTrigger)) {
-        Qarn::Game()->SetArea(areaID, show);
+    if (!IsActiveAndEnabled()) {
+        return;
     }
+    if (AcceptsCollider(object, isTrigger)) {
+        toldLeftOut = nullptr;
+        Qarn::Game()->SetArea(areaID, show);
+    } else if (PlayTrace::Events()) {
+        TraceLeftOut(object, isTrigger);
+    }
+}
+
+void AreaComponent::TraceLeftOut(Ref<WorldObject> object, bool isTrigger) {
+    const char* why = PlayerLeftOut(object, isTrigger);
+    if (!why || why == toldLeftOut) {
+        return;
+    }
+    toldLeftOut = why;
+    PlayTrace::Write("area \"" + Object()->Name() + "\" of " + AreaName() +
+                     ": the player enters it and the game's area stays as it was, since " + why);
+}
+
+std::string AreaComponent::AreaName() {
+    const std::string named = Qarn::Instantiated() ? " \"" + Qarn::Areas()->Get(areaID)->GetName() + "\"" : "";
+    return "the area " + ToString(areaID) + named;
 }
 
 }  // namespace QarnFramework

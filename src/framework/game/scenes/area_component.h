@@ -23,6 +23,12 @@ public:
 
 private:
     void Entered(Ref<WorldObject> object, bool isTrigger);
+    /// Tells the play trace, while it follows events, why the player's entering did not make the area the current
+    /// one; a cause is told once until the area is entered or the player is left out for another.
+    void TraceLeftOut(Ref<WorldObject> object, bool isTrigger);
+    std::string AreaName();
+
+    const char* toldLeftOut = nullptr;
 };
 
 }  // namespace QarnFramework

@@ -24,10 +24,13 @@
 #include "framework/game/interactions/interaction_settings.h"
 #include "framework/game/interactions/move_to_interaction.h"
 #include "framework/game/no_blocks.h"
+#include "framework/game/scenes/area.h"
+#include "framework/game/scenes/area_component.h"
 #include "framework/game/scenes/mount_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/input_keys_settings.h"
+#include "framework/settings/registries/world_registries.h"
 #include "support/framework_test.h"
 #include "support/growth.h"
 
@@ -408,6 +411,70 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringStartsNothing) {
         EXPECT_EQ(said, expected);
         Engine::Destroy(volume->Object());
     }
+}
+
+// An area's trigger leaves the player out by the same filter, and says so in the same words, once for each cause.
+TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringAnAreaLeavesTheGamesAreaAsItWas) {
+    StartGame(/*walk=*/false);
+    auto hand = NewObject("Hand", {0, 0, 5});
+    hand->GetTransform()->SetParent(player->GetTransform());
+    auto stranger = NewObject("Stranger", {0, 0, 5});
+    struct Case {
+        const char* what;
+        std::function<void(Ref<AreaComponent>)> set;
+        Ref<WorldObject> other;
+        bool isTrigger;
+        std::string says;
+    };
+    const List<Case> cases{
+        {"a trigger", [](auto area) { area->startByTrigger = false; }, player, true,
+         "the player's collider is a trigger, and startByTrigger is off"},
+        {"a collider", [](auto area) { area->startByCollider = false; }, player, false,
+         "the player's collider is no trigger, and startByCollider is off"},
+        {"a child", [](auto area) { area->startByRootObject = true; }, hand, true,
+         "the player's collider is on a child of its object, and startByRootObject is on"},
+        {"another object wanted", [](auto area) { area->useOtherObject = true; }, player, true,
+         "useOtherObject is on, and its startObjectCheck does not take the player"},
+        {"a stranger", [](auto) {}, stranger, true, ""},
+        {"the player let in", [](auto) {}, player, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto area = NewObject("Gate")->AddComponent<AreaComponent>();
+        area->autoName = false;
+        area->show = false;
+        area->Object()->AddComponent<BoxCollider>()->isTrigger = true;
+        c.set(area);
+        Step();
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        for (auto collider : {c.other->AddComponent<BoxCollider>(), c.other->AddComponent<BoxCollider>()}) {
+            collider->isTrigger = c.isTrigger;
+            area->OnTriggerEnter(collider);
+            Engine::DestroyNow(collider);
+        }
+        PlayTrace::Set(false, false);
+        const List<std::string> expected =
+            c.says.empty()
+                ? List<std::string>{}
+                : List<std::string>{"trace area \"Gate\" of the area 0 \"" + Qarn::Areas()->Get(0)->GetName() +
+                                    "\": the player enters it and the game's area stays as it was, since " + c.says};
+        EXPECT_EQ(TestLog::TakeInfos(), expected);
+        EXPECT_EQ(Qarn::Game()->AreaID(), c.says.empty() && c.other == player ? 0 : -1);
+        Qarn::Game()->SetArea(-1, false);
+        Engine::Destroy(area->Object());
+    }
+
+    auto bare = NewObject("Bare")->AddComponent<AreaComponent>();
+    bare->autoName = false;
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Step();
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              List<std::string>{"trace area \"Bare\" of the area 0 \"" + Qarn::Areas()->Get(0)->GetName() +
+                                "\": can never be entered, since neither its object nor any of "
+                                "its children has a collider that anything could enter"});
 }
 
 /// Traced, an interaction that starts by contact, on an object that nothing can touch or enter, says so as its first
