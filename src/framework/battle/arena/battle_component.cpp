@@ -12,19 +12,23 @@
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/scene/spawn_origin.h"
+#include "framework/combatants/status/combatant_status.h"
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/helpers/transform_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/core/game_event.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/item_gain.h"
+#include "framework/journal/factions/faction_handler.h"
 #include "framework/settings/game_settings.h"
+#include "framework/settings/registries/combatant_registries.h"
 
 namespace QarnFramework {
 
@@ -278,6 +282,9 @@ void BattleComponent::BattleStart() {
     auto enemies =
         game->Combatants()->Get(leader, /*addPlayerGroup=*/false, {}, Consider::Yes, Consider::No, Consider::Yes, {});
     if (enemies.IsEmpty()) {
+        if (PlayTrace::Events()) {
+            TraceNoEnemies(leader);
+        }
         if (noBattleSetID) {
             SetSceneID(true);
         }
@@ -307,6 +314,36 @@ void BattleComponent::BattleStart() {
         startEvent->Load(asset);
     }
     startEvent->StartEvent(this, game->GetPlayer());
+}
+
+void BattleComponent::TraceNoEnemies(Ref<Combatant> leader) {
+    std::string why;
+    if (!leader) {
+        why = "the player's group has no leader to fight it";
+    } else if (const auto others = Qarn::Game()->Combatants()->Get(
+                   leader, /*addPlayerGroup=*/false, {}, Consider::Ignore, Consider::Ignore, Consider::Yes, {});
+               others.IsEmpty()) {
+        why = startGroup && !startGroup->IsEmpty()
+                  ? "nobody but the player's group joins it: the groups it was started with have nobody in battle"
+                  : "nobody but the player's group joins it: its combatant entries make no group (it lists none, or "
+                    "their requirements fail)";
+    } else {
+        const auto first = others[0];
+        const int faction = first->Group()->FactionID();
+        const int own = leader->Group()->FactionID();
+        const std::string whyNot =
+            first->Status()->IsDead() ? "is dead"
+            : faction == own
+                ? "is of the player's own faction " + ToString(faction) + " \"" + Qarn::Factions()->GetName(faction) +
+                      "\""
+                : "is of the faction " + ToString(faction) + " \"" + Qarn::Factions()->GetName(faction) +
+                      "\", which is no enemy of the player's faction " + ToString(own) + " \"" +
+                      Qarn::Factions()->GetName(own) + "\" (whose sympathy for it is " +
+                      ToString(Qarn::Game()->Faction()->GetSympathy(own, faction)) + "; an enemy's is below 0)";
+        why = "none of the " + ToString(others.Count()) + " that join it is a living enemy of \"" + leader->GetName() +
+              "\": \"" + first->GetName() + "\" " + whyNot;
+    }
+    PlayTrace::Write("interaction " + TraceName() + ": starts no battle, since " + why);
 }
 
 void BattleComponent::JoinEnemyGroups() {

@@ -123,6 +123,9 @@ private:
     void EndSequence();
     void CleanUp();
     void TellStarter();
+    /// Tells the play trace why a battle that was to start found no living enemy of the player's leader, and so did
+    /// not begin.
+    void TraceNoEnemies(Ref<Combatant> leader);
 
     void SetNextSpot(Ref<Combatant> joiner, GroupAdvantageType advantage, SpotList& list,
                      const List<Ref<Engine::WorldObject>>& normal,

@@ -13,6 +13,8 @@
 #include "framework/core/play_trace.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/interactions/untouchable_start.h"
+#include "framework/settings/registries/combatant_registries.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 
@@ -173,6 +175,61 @@ TEST_F(ArenaTest, AnArenaWithoutEnemiesCancelsAndTellsItsStarterOnce) {
     EXPECT_FALSE(Qarn::Control()->InBattle());
     arena->StartEvent(Qarn::Game()->GetPlayer());
     EXPECT_EQ(starter->ended, 1) << "a later refused start does not tell it again";
+}
+
+// A battle that finds no living enemy of the player's leader among those who join it does not begin; the trace says
+// why, naming the factions where one joins that is no enemy.
+TEST_F(ArenaTest, TheTraceTellsWhyAnArenaStartsNoBattle) {
+    const auto faction = [](int id) {
+        return "faction " + ToString(id) + " \"" + Qarn::Factions()->GetName(id) + "\"";
+    };
+    const std::string of = "trace interaction \"_Battle\" (BattleComponent): starts no battle, since ";
+    const std::string none = "none of the 1 that join it is a living enemy of \"" + heroes[0]->GetName() + "\": \"";
+    struct Case {
+        const char* name;
+        List<int> factions;  ///< One entry of a single combatant for each.
+        std::string told;
+    };
+    const List<Case> cases = {
+        {"an enemy", {kWolves}, ""},
+        {"no entries",
+         {},
+         of + "nobody but the player's group joins it: its combatant entries make no group (it lists none, or their "
+              "requirements fail)"},
+        {"the player's own faction", {0}, of + none + "Default\" is of the player's own " + faction(0)},
+        {"strangers",
+         {kStrangers},
+         of + none + "Default\" is of the " + faction(kStrangers) + ", which is no enemy of the player's " +
+             faction(0) + " (whose sympathy for it is 0; an enemy's is below 0)"},
+    };
+    for (const auto& [name, factions, told] : cases) {
+        auto arena = Arena();
+        arena->Object()->SetName("_Battle");
+        arena->combatant.Clear();
+        for (int id : factions) {
+            arena->combatant.Add(Make<BattleCombatant>());
+            arena->combatant.Last()->useGroup = false;
+            arena->combatant.Last()->factionID = id;
+        }
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        arena->StartEvent(Ref<IEventStarter>());
+        PlayTrace::Set(false, false);
+        List<std::string> said;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.find("starts no battle") != std::string::npos) {
+                said.Add(line);
+            }
+        }
+        EXPECT_EQ(said, told.empty() ? List<std::string>{} : List<std::string>{told}) << name;
+        EXPECT_EQ(TheBattle()->InBattle(), told.empty()) << name;
+        if (TheBattle()->InBattle()) {
+            KillAll(Qarn::Game()->Combatants()->Get(heroes[0], /*addPlayerGroup=*/false, {}, Consider::Yes,
+                                                    Consider::No, Consider::Yes, {}));
+        }
+        Engine::Destroy(arena->Object());
+        Step();
+    }
 }
 
 TEST_F(ArenaTest, WeightedChoiceTakesTheFirstEntryWhoseRangeHoldsTheRoll) {
