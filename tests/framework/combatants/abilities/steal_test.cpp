@@ -11,9 +11,11 @@
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/contents/dialogue_content.h"
 #include "framework/items/definitions/currency.h"
+#include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/item.h"
 #include "framework/items/inventory/inventory.h"
 #include "framework/items/inventory/item_inventory.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/journal/factions/faction_handler.h"
 #include "framework/journal/factions/faction_setting.h"
@@ -42,6 +44,9 @@ protected:
         auto currencies = Make<CurrenciesSettings>();
         currencies->data = {Make<Currency>()};
         SetData(SettingsKind::CurrenciesSettings, currencies);
+        auto weapons = Make<WeaponsSettings>();
+        weapons->data = {Make<Weapon>()};
+        SetData(SettingsKind::WeaponsSettings, weapons);
         auto factions = Make<FactionsSettings>();
         factions->data = {Make<FactionSetting>("Thieves"), Make<FactionSetting>("Merchants")};
         factions->data[1]->changeItem = -3;
@@ -102,6 +107,38 @@ TEST_F(StealTest, MoneyIsTakenUpToWhatTheMarkHolds) {
     mark->Inventory()->AddMoney(0, 5, false, false);
     steal->Steal(thief, mark, {}, {});
     EXPECT_EQ(mark->Inventory()->GetMoney(0), 5);  // the mark's kind allows no stealing
+}
+
+// A fixed weapon is looked for among the mark's weapons, not its items of the same id; so is the mark's own fixed
+// steal item, where the ability names none.
+TEST_F(StealTest, AFixedWeaponIsTakenFromTheMarksWeapons) {
+    steal->stealItem = true;
+    struct Case {
+        bool abilityFixes;
+        int weaponsHeld, stolen;
+    };
+    for (auto [abilityFixes, weaponsHeld, stolen] :
+         {Case{true, 0, 0}, Case{true, 2, 1}, Case{false, 0, 0}, Case{false, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << abilityFixes << " " << weaponsHeld);
+        steal->fixItem = abilityFixes;
+        steal->itemType = ItemDropTypeSimple::Weapon;
+        steal->itemID = 0;
+        Allowed()->stealFixItem = !abilityFixes;
+        Allowed()->stealItemType = ItemDropTypeSimple::Weapon;
+        Allowed()->stealItemID = 0;
+        auto robber = Hero();
+        auto robbed = Hero();
+        robbed->Inventory()->Items()->Add(Make<ItemShortcut>(0, 1), false, false, false);
+        if (weaponsHeld > 0) {
+            robbed->Inventory()->Weapons()->Add(Make<EquipShortcut>(EquipSet::Weapon, 0, 1, weaponsHeld), false, false,
+                                                false);
+        }
+        Draws({1});
+        steal->Steal(robber, robbed, {}, {});
+        EXPECT_EQ(robber->Inventory()->Weapons()->GetCount(0, -1), stolen);
+        EXPECT_EQ(robbed->Inventory()->Weapons()->GetCount(0, -1), weaponsHeld - stolen);
+        EXPECT_EQ(Gems(robber), 0) << "the item of the same id stays";
+    }
 }
 
 TEST_F(StealTest, AFixedItemMustBeHeldUnlessItIsMadeAnew) {
