@@ -1598,6 +1598,7 @@ private:
         });
         primitive.bounds = bounds.Result();
         if (const auto uvs = attribute("TEXCOORD_0", {"VEC2"}, TexCoordNumbers())) {
+            WarnOfWholeNumbers(attributes, "TEXCOORD_0", *uvs, quantized);
             primitive.uvs.reserve(count);
             uvs->AppendFloats<2>(primitive.uvs, 0, count,
                                  [](std::array<float, 2> uv) { return Vector2(uv[0], 1 - uv[1]); });
@@ -1605,11 +1606,13 @@ private:
             primitive.uvs.resize(count);
         }
         if (const auto uvs = attribute("TEXCOORD_1", {"VEC2"}, TexCoordNumbers())) {
+            WarnOfWholeNumbers(attributes, "TEXCOORD_1", *uvs, quantized);
             for (std::int64_t i = 0; i < count; ++i) {
                 primitive.uvs2.emplace_back(uvs->Float(i, 0), 1 - uvs->Float(i, 1));
             }
         }
         if (const auto colors = attribute("COLOR_0", {"VEC3", "VEC4"}, {kFloat, kUnsignedByte, kUnsignedShort})) {
+            WarnOfWholeNumbers(attributes, "COLOR_0", *colors, /*allowed=*/false);
             primitive.colors.reserve(count);
             if (colors->components == 4) {
                 colors->AppendFloats<4>(primitive.colors, 0, count,
@@ -1682,6 +1685,18 @@ private:
             reference->Fail("expected " + Count(count, "elements") + ", one for each vertex");
         }
         return accessor;
+    }
+
+    /// Whole numbers of texture coordinates or colours stand for fractions where their accessor is normalized, as the
+    /// format asks unless the file stores its vertices as whole numbers (`allowed`); without it they are read as they
+    /// stand, which is warned of at the attribute.
+    void WarnOfWholeNumbers(const Json& attributes, const std::string& name, const Accessor& accessor,
+                            bool allowed) const {
+        if (accessor.componentType != kFloat && !accessor.normalized && !allowed) {
+            Warn(attributes.At(name),
+                 "expected its whole numbers normalized, so they are read as they stand: 255 is "
+                 "255, not 1");
+        }
     }
 
     /// A morph target moves each vertex, its normal and its tangent by as much as it gives them, times its weight.

@@ -246,6 +246,19 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
          {"line 17, column 47: the file writes the extension KHR_materials_unlit without naming it in extensionsUsed, "
           "so what it adds is not drawn"}},
         {{{R"("name": "Skin",)", R"("name": "KHR_materials_unlit",)"}}, {}},
+        // Whole numbers of texture coordinates and colours, read from the joints' bytes.
+        {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 2, )"
+                                              R"("componentType": 5121, "count": 3, "type": "VEC2"}])"},
+          {R"("TEXCOORD_0": 1,)", R"("TEXCOORD_0": 8, "COLOR_0": 2,)"}},
+         {"meshes[0].primitives[0].attributes.TEXCOORD_0: expected its whole numbers normalized, so they are read as "
+          "they stand: 255 is 255, not 1",
+          "meshes[0].primitives[0].attributes.COLOR_0: expected its whole numbers normalized, so they are read as "
+          "they stand: 255 is 255, not 1"}},
+        {{{R"("count": 2, "type": "VEC4"}])",
+           R"("count": 2, "type": "VEC4"}, {"bufferView": 2, )"
+           R"("componentType": 5121, "normalized": true, "count": 3, "type": "VEC2"}])"},
+          {R"("TEXCOORD_0": 1,)", R"("TEXCOORD_0": 8,)"}},
+         {}},
         // Keys from -3 seconds, the last two numbers of the second inverse bind matrix.
         {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, "byteOffset": 120, )"
                                               R"("componentType": 5126, "count": 2, "type": "SCALAR"}])"},
