@@ -9,7 +9,8 @@ namespace Engine::Audio {
 namespace {
 
 struct Desk {
-    List<Ref<AudioSource>> sources;
+    /// The enabled sources, mixed in the order they came; many of them leave together as a scene closes.
+    LeavingList<AudioSource> sources;
     List<Ref<AudioListener>> listeners;
     float listenerVolume = 1;
     std::int64_t mixedFrames = 0;
@@ -37,7 +38,11 @@ void TellUnheard(int playing) {
 void Mix(std::span<Vector2> output, int frameCount) {
     const Ref<Transform> ears = output.empty() ? nullptr : Ears();
     int playing = 0;
-    for (auto source : TheDesk().sources) {
+    for (const auto& source : TheDesk().sources.Items()) {
+        if (!source) {
+            // It left while the others were mixed.
+            continue;
+        }
         // A source past the limit goes on in time without being mixed, as all of them do without a device.
         const bool heard = output.empty() || !source->IsPlaying() || ++playing <= Limits().mixedSounds;
         source->Mix(heard ? output : std::span<Vector2>(), frameCount, ears);

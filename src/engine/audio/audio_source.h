@@ -3,6 +3,7 @@
 #include "engine/audio/fwd.h"
 #include "engine/audio/rolloff.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -60,6 +61,11 @@ public:
     void OnDisabled() override;
 
 private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return mixedPlace; }
+
     struct Voice {
         Ref<AudioClip> clip;
         /// In samples of the clip.
@@ -86,6 +92,8 @@ private:
     bool paused = false;
     /// Whether the position was set since the clip last advanced.
     bool positionSet = false;
+    /// Where the source stands among those that are mixed while it is enabled.
+    LeavingPlace mixedPlace;
 };
 
 }  // namespace Engine

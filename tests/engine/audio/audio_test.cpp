@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace Engine {
@@ -125,6 +126,30 @@ TEST_F(AudioTest, SourcesPastTheMostMixedAtOncePlayOnUnheardWithAWarningOnce) {
               "3 sounds play at once, and only the first 2 of them are heard, the most that are mixed at "
               "once (mixedSounds); the others play on unheard.");
     Limits().mixedSounds = before;
+}
+
+TEST_F(AudioTest, TakingOutManySourcesInTheOrderTheyCameTakesTimeInProportionToThem) {
+    const Ref<AudioClip> clip = Clip({10});
+    List<Ref<AudioSource>> sources;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            sources.Clear();
+            for (int i = 0; i < size; ++i) {
+                sources.Add(Source(clip));
+            }
+        },
+        [&] {
+            for (const auto& source : sources) {
+                source->SetEnabled(false);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the sources";
+    sources[1]->SetEnabled(true);
+    sources[1]->Play();
+    sources[0]->SetEnabled(true);
+    sources[0]->Play();
+    EXPECT_EQ(Hear(1), Levels{20}) << "sources enabled again are mixed";
 }
 
 TEST_F(AudioTest, PlaceAndRolloffShapeWhatEachEarHears) {
