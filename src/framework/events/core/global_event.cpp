@@ -112,7 +112,7 @@ std::string GlobalEvent::ConditionFailure(bool withGameState) {
 }
 
 void GlobalEvent::TraceHeldBack() {
-    TraceNotStarted(gameEvent ? "its event is a blockingEvent, and another event blocks the controls"
+    TraceNotStarted(gameEvent ? "its event is a blockingEvent, and a blocking event, or a battle's start or end, runs"
                               : "it has no eventAsset, or its event does not load");
 }
 

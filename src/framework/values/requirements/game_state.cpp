@@ -87,7 +87,8 @@ std::string GameState::Failure() {
         }
     };
     next(Mismatch(inShop, control->InShop(), "inShop", "a shop is open", "no shop is open"));
-    next(Mismatch(inEvent, control->InEvent(), "inEvent", "an event runs", "no event runs"));
+    next(Mismatch(inEvent, control->InEvent(), "inEvent", "a blocking event, or a battle's start or end, runs",
+                  "no blocking event, nor a battle's start or end, runs"));
     next(Mismatch(inSceneChange, control->ChangingScene(), "inSceneChange", "a scene is being changed",
                   "no scene is being changed"));
     next(Mismatch(inPause, Qarn::Game()->Paused(), "inPause", "the game is paused", "the game is not paused"));

@@ -235,7 +235,7 @@ TEST_F(GameEventTest, TheTraceTellsOnceWhyAGlobalEventDoesNotStart) {
         {"a game state that asks for an event",
          [](GlobalEvent& entry) { entry.gameState->inEvent = Consider::Yes; },
          0,
-         {of + "its gameState fails: inEvent is Yes, and no event runs"}},
+         {of + "its gameState fails: inEvent is Yes, and no blocking event, nor a battle's start or end, runs"}},
         {"a game state that asks for no control",
          [](GlobalEvent& entry) {
              entry.gameState->inEvent = Consider::No;
@@ -264,7 +264,7 @@ TEST_F(GameEventTest, TheTraceTellsOnceWhyAGlobalEventDoesNotStart) {
         {"another event blocks it",
          [](GlobalEvent&) { Qarn::Control()->SetEventBlock(1); },
          0,
-         {of + "its event is a blockingEvent, and another event blocks the controls"}},
+         {of + "its event is a blockingEvent, and a blocking event, or a battle's start or end, runs"}},
     };
     for (const auto& [name, change, starts, told] : cases) {
         const float before = Global("count");
