@@ -119,15 +119,17 @@ TEST_F(InputStepsTest, TheTraceTellsOfAKeyWaitedForThatNothingGives) {
     const List<Case> cases = {
         {"a bound key", waitFor(1, false), ""},
         {"an unbound key", waitFor(0, false),
-         "waits for " + none + ", which nothing the player presses gives, since it " + unbound +
-             ", so the event waits here for ever"},
+         "waits for " + none + ", which no key or button of the player's gives, since it " + unbound +
+             ", so the event waits here for ever, unless a HUD's control or a step gives it input"},
         {"an unbound key with a time-out", waitFor(0, true),
-         "waits for " + none + ", which nothing the player presses gives, since it " + unbound +
-             ", so it goes on at its Failed exit once its time runs out"},
+         "waits for " + none + ", which no key or button of the player's gives, since it " + unbound +
+             ", so it goes on at its Failed exit once its time runs out, unless a HUD's control or a step gives it "
+             "input first"},
         {"any key", any, ""},
         {"a fork of bound keys", forkOf({2, 1}), ""},
         {"a fork with an unbound key", forkOf({2, 0}),
-         "never takes its branch 1, since nothing the player presses gives its " + none + ", which " + unbound},
+         "takes its branch 1 by no key or button of the player's, since its " + none + " " + unbound +
+             " (only a HUD's control or a step can give it input)"},
     };
     for (const auto& [name, step, told] : cases) {
         TestLog::TakeInfos();
@@ -136,7 +138,7 @@ TEST_F(InputStepsTest, TheTraceTellsOfAKeyWaitedForThatNothingGives) {
         PlayTrace::Set(false, false);
         List<std::string> notes;
         for (const auto& line : TestLog::TakeInfos()) {
-            if (line.find("waits for") != std::string::npos || line.find("never takes") != std::string::npos) {
+            if (line.find("waits for") != std::string::npos || line.find("takes its branch") != std::string::npos) {
                 notes.Add(line.substr(line.find(") ") + 2));
             }
         }

@@ -172,13 +172,14 @@ void InputWait::TraceUnbound(Ref<BaseEvent> event, int keyID, int branch, bool t
     }
     const std::string waited = "input key " + ToString(keyID) + " \"" + key->name + "\"";
     if (branch >= 0) {
-        event->Trace("never takes its branch " + ToString(branch) + ", since nothing the player presses gives its " +
-                     waited + ", which " + why);
+        event->Trace("takes its branch " + ToString(branch) + " by no key or button of the player's, since its " +
+                     waited + " " + why + " (only a HUD's control or a step can give it input)");
         return;
     }
-    event->Trace(
-        "waits for " + waited + ", which nothing the player presses gives, since it " + why +
-        (timed ? ", so it goes on at its Failed exit once its time runs out" : ", so the event waits here for ever"));
+    event->Trace("waits for " + waited + ", which no key or button of the player's gives, since it " + why +
+                 (timed ? ", so it goes on at its Failed exit once its time runs out, unless a HUD's control or a step "
+                          "gives it input first"
+                        : ", so the event waits here for ever, unless a HUD's control or a step gives it input"));
 }
 
 bool InputWait::Tick(float /*delta*/, Ref<BaseEvent> event, int& nextStep) {
