@@ -336,9 +336,12 @@ DataFileReading::RecordRead::~RecordRead() {
     if (!reading || reading->beingRead.empty() || reading->beingRead.back().first != &data) {
         return;
     }
+    // The objects around one kept already are kept: a file of many such objects keeps each once.
     if (UnreadKeys::AnyIn(data)) {
-        for (const auto& [object, type] : reading->beingRead) {
-            reading->readers.try_emplace(object, type);
+        for (auto record = reading->beingRead.rbegin(); record != reading->beingRead.rend(); ++record) {
+            if (!reading->readers.try_emplace(record->first, record->second).second) {
+                break;
+            }
         }
     }
     reading->beingRead.pop_back();

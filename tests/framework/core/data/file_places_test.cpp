@@ -11,6 +11,7 @@
 #include "framework/core/qarn.h"
 #include "framework/core/startup/project_check.h"
 #include "framework/events/core/game_event.h"
+#include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/languages_settings.h"
 #include "framework/values/text/per_language.h"
 #include "support/framework_test.h"
@@ -253,6 +254,37 @@ TEST_F(FilePlacesTest, WarningsOfManyUnreadKeysTakeTimeInProportionToThemAndName
         EXPECT_EQ(warnings.Last(), "items:" + std::string(c.last) + told + "3199") << c.layout;
         EXPECT_LT(growth, 24) << c.layout << ": 8 times the keys";
     }
+}
+
+// Each record on the way to an object with a key left unread is kept once, however many such objects it holds.
+TEST_F(FilePlacesTest, KeysLeftUnreadInManyRecordsAreToldInTimeInProportionToThem) {
+    Ref<QarnDataFile> file;
+    const double growth = Growth(
+        400, 8,
+        [&](int size) {
+            std::string text = "<items>\n<_subarrays>\n<data>\n";
+            for (int i = 0; i < size; ++i) {
+                text += "<" + ToString(i) +
+                        ">\n<price>\n<buyPriceValue>\n<_bool sellable=\"True\" />\n</buyPriceValue>\n" +
+                        "</price>\n</" + ToString(i) + ">\n";
+            }
+            file = Make<QarnDataFile>("items", /*encrypted=*/false);
+            file->SetXML(text + "</data>\n</_subarrays>\n</items>\n");
+            file->ToDataObject();
+            TestLog::TakeWarnings();
+        },
+        [&] {
+            const DataFileReading reading(file);
+            Make<ItemsSettings>()->SetData(file->ToDataObject());
+        });
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 3200);
+    const std::string told =
+        ": no class reads the key sellable in <buyPriceValue>; PriceSettings, which reads <price> "
+        "around it, takes sellable as a flag, in a _bool section";
+    EXPECT_EQ(warnings.First(), "items:7:8" + told);
+    EXPECT_EQ(warnings.Last(), "items:22400:8" + told);
+    EXPECT_LT(growth, 24) << "8 times the records";
 }
 
 TEST_F(FilePlacesTest, KeysThatNoClassReadsPastTheLimitAreCountedInOneWarning) {
