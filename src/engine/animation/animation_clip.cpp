@@ -71,9 +71,10 @@ Vector4 AnimationTrack::Interpolated(const Span& span) const {
             return from * (2 * t3 - 3 * t2 + 1) + outTangents[span.from] * ((t3 - 2 * t2 + t) * length) +
                    to * (-2 * t3 + 3 * t2) + inTangents[span.to] * ((t3 - t2) * length);
         }
-        default:
-            return Vector4::Lerp(from, to, span.share);
+        case KeyInterpolation::Linear:
+            break;
     }
+    return Vector4::Lerp(from, to, span.share);
 }
 
 Vector4 AnimationTrack::Sample(float time) const {
@@ -120,9 +121,11 @@ float AnimationClip::Wrapped(float time) const {
             return Math::Repeat(time, Length());
         case ClipWrap::PingPong:
             return Math::PingPong(time, Length());
-        default:
-            return Math::Clamp(time, 0.0f, Length());
+        case ClipWrap::Once:
+        case ClipWrap::Hold:
+            break;
     }
+    return Math::Clamp(time, 0.0f, Length());
 }
 
 }  // namespace Engine

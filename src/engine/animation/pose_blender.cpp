@@ -29,9 +29,10 @@ PoseBlender::Sample PoseBlender::Read(const Source& source, AnimatedProperty pro
             return Pack(target.LocalRotation());
         case AnimatedProperty::Scale:
             return Sample(target.LocalScale());
-        default:
-            return Sample(target.LocalPosition());
+        case AnimatedProperty::Position:
+            break;
     }
+    return Sample(target.LocalPosition());
 }
 
 void PoseBlender::Write(Channel& channel, const Source& source) {
@@ -58,9 +59,11 @@ void PoseBlender::Write(Channel& channel, const Source& source) {
             return skeleton ? skeleton->SetLocalRotation(joint, Unpack(pose)) : target->SetLocalRotation(Unpack(pose));
         case AnimatedProperty::Scale:
             return skeleton ? skeleton->SetLocalScale(joint, pose.XYZ()) : target->SetLocalScale(pose.XYZ());
-        default:
-            return skeleton ? skeleton->SetLocalPosition(joint, pose.XYZ()) : target->SetLocalPosition(pose.XYZ());
+        case AnimatedProperty::Position:
+        case AnimatedProperty::MorphWeight:
+            break;
     }
+    return skeleton ? skeleton->SetLocalPosition(joint, pose.XYZ()) : target->SetLocalPosition(pose.XYZ());
 }
 
 PoseBlender::Sample PoseBlender::Channel::Mix(Sample from, Sample to, float share) const {

@@ -30,9 +30,10 @@ AbilityState AbilityAction::ToState(AbilityActionType type) {
             return AbilityState::BaseAttack;
         case AbilityActionType::CounterAttack:
             return AbilityState::CounterAttack;
-        default:
-            return AbilityState::None;
+        case AbilityActionType::Ability:
+            break;
     }
+    return AbilityState::None;
 }
 
 void AbilityAction::OnConstructed() {

@@ -155,7 +155,7 @@ void ActionCombo::Tick(Ref<Combatant> combatant) {
                 return;
             }
             break;
-        default:
+        case ActionTimeDecreaseType::Always:
             break;
     }
     // Real time: a combo is a matter of the player's timing, not of the game's clock.

@@ -81,7 +81,7 @@ void ActionResultsPredetermined::Change(CombatantBattleActionResult result, int 
         case CombatantBattleActionResult::Block:
             block += change;
             break;
-        default:
+        case CombatantBattleActionResult::None:
             break;
     }
 }

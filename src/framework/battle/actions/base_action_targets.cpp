@@ -315,9 +315,10 @@ bool ActionDealerFitsBattle(Ref<DamageDealer> dealer, Ref<Combatant> user) {
             return !battle->Grid().IsNull();
         case Consider::No:
             return battle->Grid().IsNull();
-        default:
-            return true;
+        case Consider::Ignore:
+            break;
     }
+    return true;
 }
 
 }  // namespace

@@ -186,9 +186,10 @@ Ref<BattleAdvantage> Battle::AdvantageSettings() const {
             return settings->playerAdvantage;
         case GroupAdvantageType::Enemy:
             return settings->enemyAdvantage;
-        default:
-            return {};
+        case GroupAdvantageType::None:
+            break;
     }
+    return {};
 }
 
 void Battle::SetBattleArena(Ref<BattleComponent> arena) {

@@ -141,9 +141,10 @@ bool AutoStartBattleSettings::CheckRequirements(Ref<Combatant> user, Ref<Combata
             return requirement->Check(user);
         case RequirementTargetType::Target:
             return requirement->Check(target);
-        default:
-            return true;
+        case RequirementTargetType::None:
+            break;
     }
+    return true;
 }
 
 // Joining an arena's battle.

@@ -239,9 +239,10 @@ Ref<ChoiceContent> BattleTextsSettings::GetAllCombatantsContent(TargetType type,
             return layout->GetChoiceContentForButton(allEnemiesButton);
         case TargetType::All:
             return layout->GetChoiceContentForButton(allCombatantsButton);
-        default:
-            return {};
+        case TargetType::Self:
+            break;
     }
+    return {};
 }
 
 Ref<DefendShortcut> BattleTextsSettings::DummyDefendAction() {

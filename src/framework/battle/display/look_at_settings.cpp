@@ -158,9 +158,10 @@ bool LookAtSettings::Set(Ref<Transform> camera, Ref<Transform> user) {
             index = EngineWrapper::Range(0, camPos.Count());
             Qarn::CameraPositions()->Get(camPos[index]->camPosID)->Use(camera, target);
             return true;
-        default:
-            return false;
+        case CameraLookAtType::SimpleLook:
+            break;
     }
+    return false;
 }
 
 bool LookAtSettings::CheckCamPos() const {

@@ -58,9 +58,10 @@ bool LootDialogueSettings::CheckOutcome(bool immediateCollection) const {
             return onDefeat;
         case BattleOutcome::LeaveArena:
             return onLeaveArena;
-        default:
-            return false;
+        case BattleOutcome::None:
+            break;
     }
+    return false;
 }
 
 // A kind that the project does not know falls back to the simple dialogue.

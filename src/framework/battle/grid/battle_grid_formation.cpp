@@ -143,9 +143,10 @@ bool BattleGridFormationPosition::CheckRotation(Ref<Combatant> combatant, Ref<Gr
         }
         case BattleGridFormationRotation::Select:
             return SameYaw(FormationYaw(combatant), SelectedYaw(groupFormation));
-        default:
-            return true;
+        case BattleGridFormationRotation::None:
+            break;
     }
+    return true;
 }
 
 void BattleGridFormationPosition::UseRotation(Ref<Combatant> combatant, Ref<GroupGridFormation> groupFormation) {

@@ -378,9 +378,10 @@ float BattleGridHelper::GetDirectionRotation(Ref<WorldObject> object, GridDirect
             return DirectionToAngle(direction - 1, allowSquareDiagonal);
         case GridDirectionRotationType::Right:
             return DirectionToAngle(direction + 1, allowSquareDiagonal);
-        default:
-            return 0;
+        case GridDirectionRotationType::Target:
+            break;
     }
+    return 0;
 }
 
 namespace {

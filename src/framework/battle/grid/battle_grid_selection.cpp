@@ -77,7 +77,8 @@ void BattleGridSettings::ClearCommand(GridSelectionType type) {
         case GridSelectionType::Target:
             targetCellSelection->Clear();
             break;
-        default:
+        case GridSelectionType::None:
+        case GridSelectionType::Placement:
             break;
     }
 }

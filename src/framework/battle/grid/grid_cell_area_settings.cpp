@@ -60,9 +60,10 @@ Ref<GridRangeSetting> GridCellAreaSettings::ShapeRange() {
         }
         case AIGridMoveRangeType::Custom:
             return gridRange;
-        default:
-            return {};
+        case AIGridMoveRangeType::Distance:
+            break;
     }
+    return {};
 }
 
 bool GridCellAreaSettings::InLocalSpace() {

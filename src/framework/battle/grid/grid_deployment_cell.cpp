@@ -89,9 +89,11 @@ bool GridDeploymentCell::CanDeploy(Ref<Combatant> candidate) {
             return true;
         case GridDeploymentType::Faction:
             return candidate->Group() && candidate->Group()->FactionID() == factionID;
-        default:
-            return false;
+        case GridDeploymentType::None:
+        case GridDeploymentType::Combatant:
+            break;
     }
+    return false;
 }
 
 Ref<Combatant> GridDeploymentCell::GetDeploymentCombatant(BattleSystemType battleType,

@@ -198,9 +198,10 @@ std::string GridMoveSettings::ToString() {
             return "Random";
         case AIGridMove::GridFormation:
             return "Grid formation";
-        default:
-            return "";
+        case AIGridMove::GridCellType:
+            break;
     }
+    return "";
 }
 
 Ref<GridPathFinder> GridMoveSettings::NewFinder() {

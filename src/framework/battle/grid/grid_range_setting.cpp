@@ -315,8 +315,8 @@ void GridRangeSetting::GetCells(Ref<Combatant> user, Cell origin, int direction,
             }
             return;
         }
-        default:
-            return;
+        case GridShapeType::None:
+            break;
     }
 }
 
@@ -374,8 +374,8 @@ void GridRangeSetting::GetCells(Ref<Combatant> user, Ref<Combatant> target, int 
             }
             return;
         }
-        default:
-            return;
+        case GridShapeType::None:
+            break;
     }
 }
 
@@ -447,8 +447,8 @@ void GridRangeSetting::CollectCombatants(Ref<Combatant> user, Ref<Combatant> use
             }
             return;
         }
-        default:
-            return;
+        case GridShapeType::None:
+            break;
     }
 }
 
@@ -515,9 +515,10 @@ bool GridRangeSetting::InRange(Ref<Combatant> user, int direction, Cell target) 
             }
             return false;
         }
-        default:
-            return false;
+        case GridShapeType::None:
+            break;
     }
+    return false;
 }
 
 bool GridRangeSetting::InRange(Ref<Combatant> user, int direction, Ref<Combatant> target) {
@@ -556,9 +557,10 @@ bool GridRangeSetting::InRange(Ref<Combatant> user, int direction, Ref<Combatant
             }
             return false;
         }
-        default:
-            return false;
+        case GridShapeType::None:
+            break;
     }
+    return false;
 }
 
 bool GridRangeSetting::CheckSizeCells(Ref<Combatant> user, Cell origin, int direction, GridCellCheck check) {
@@ -597,9 +599,10 @@ bool GridRangeSetting::CheckSizeCells(Ref<Combatant> user, Cell origin, int dire
             }
             return true;
         }
-        default:
-            return true;
+        case GridShapeType::None:
+            break;
     }
+    return true;
 }
 
 }  // namespace QarnFramework

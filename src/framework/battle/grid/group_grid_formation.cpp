@@ -314,7 +314,7 @@ void GroupGridFormation::CombatantDied(Ref<Combatant> combatant) {
             case BattleGridFormationLeaderDeath::Break:
                 EndFormation(-1);
                 break;
-            default:
+            case BattleGridFormationLeaderDeath::Keep:
                 break;
         }
     } else if (auto held = PositionOf(combatant); held && held->Settings()->freeOnDeath) {

@@ -551,9 +551,10 @@ Ref<MoveSpeed> MoveAIComponent::SpeedOf(MoveAIMode newMode) {
             return settings->fleeSpeed;
         case MoveAIMode::Protect:
             return settings->protectionSpeed;
-        default:
-            return speed;
+        case MoveAIMode::Idle:
+            break;
     }
+    return speed;
 }
 
 void MoveAIComponent::SetMode(MoveAIMode value) {

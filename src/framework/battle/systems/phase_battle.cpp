@@ -234,7 +234,7 @@ void PhaseBattle::NextPhase() {
                         performedOrder.AddUnique(combatant);
                     }
                     break;
-                default:
+                case CombatantTurnState::AfterTurn:
                     break;
             }
         }

@@ -67,9 +67,10 @@ bool BattleSystemCheck::Check() {
             return !battle->Grid().IsNull();
         case Consider::No:
             return battle->Grid().IsNull();
-        default:
-            return true;
+        case Consider::Ignore:
+            break;
     }
+    return true;
 }
 
 void ActionTimeSettings::SetActionTime(Ref<Combatant> combatant) {

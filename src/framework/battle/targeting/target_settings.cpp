@@ -104,9 +104,10 @@ bool TargetSideAllowed(Orientation side, bool front, bool back, bool left, bool 
             return left;
         case Orientation::Right:
             return right;
-        default:
-            return true;
+        case Orientation::None:
+            break;
     }
+    return true;
 }
 
 }  // namespace

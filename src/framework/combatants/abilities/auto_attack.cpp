@@ -68,9 +68,10 @@ Ref<AbilityShortcut> AutoAttack::GetAbility(Ref<Combatant> user) {
                 shortcutSlot ? As<AbilityShortcut>(shortcutSlot->GetShortcut(user, owner)) : Ref<AbilityShortcut>();
             return slotted && owner == user ? slotted : Ref<AbilityShortcut>();
         }
-        default:
-            return {};
+        case AutoAttackType::None:
+            break;
     }
+    return {};
 }
 
 float AutoAttack::GetInterval(Ref<Combatant> user) {

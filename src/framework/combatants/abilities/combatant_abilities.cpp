@@ -60,9 +60,10 @@ bool PassesTemporaryFilter(Ref<AbilityShortcut> ability, IncludeCheckType addTem
             return !ability->IsTemporary();
         case IncludeCheckType::Only:
             return ability->IsTemporary();
-        default:
-            return true;
+        case IncludeCheckType::Yes:
+            break;
     }
+    return true;
 }
 
 Ref<AbilityShortcut> FirstAbilityOf(const List<Ref<AbilityShortcut>>& list, int id) {
@@ -157,9 +158,10 @@ List<Ref<AbilityShortcut>>& CombatantAbilities::ListOf(UseableIn useIn) {
             return battle;
         case UseableIn::None:
             return passive;
-        default:
-            return both;
+        case UseableIn::Both:
+            break;
     }
+    return both;
 }
 
 List<Ref<AbilityShortcut>> CombatantAbilities::GetAbilities(UseableIn useIn, IncludeCheckType addTemporary) {

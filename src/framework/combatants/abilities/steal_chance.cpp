@@ -58,9 +58,10 @@ ItemDropType StolenDropType(ItemDropTypeSimple type) {
             return ItemDropType::Armor;
         case ItemDropTypeSimple::Currency:
             return ItemDropType::Currency;
-        default:
-            return ItemDropType::Item;
+        case ItemDropTypeSimple::Item:
+            break;
     }
+    return ItemDropType::Item;
 }
 
 /// Who loses sympathy for whom: the target's faction toward the user's.

@@ -131,9 +131,10 @@ int LevelByRule(const LevelRule& rule, int startLevel, bool classLevel) {
                              ->Get(rule.formulaID)
                              ->Calculate(FormulaCall(rule.formulaInitialValue, leader, leader)));
         }
-        default:
-            return startLevel;
+        case CombatantLevelInitType::Default:
+            break;
     }
+    return startLevel;
 }
 
 /// A zone's bounds, which hold also for the levels that its own settings chose.

@@ -310,9 +310,11 @@ Ref<BattleAnimationSetting> Combatant::DefaultBattleAnimation(BattleAnimationTyp
             return defaults->itemEndAnimation;
         case BattleAnimationType::GridMove:
             return Qarn::BattleSystem()->gridSettings->moveCommand->battleAnimation;
-        default:
-            return {};
+        case BattleAnimationType::Ability:
+        case BattleAnimationType::Item:
+            break;
     }
+    return {};
 }
 
 bool Combatant::GetAbilityAnimation(int abilityID, int abilityLevel, List<Ref<BattleEvent>>& list) {

@@ -559,9 +559,11 @@ std::string StatusEffect::DurationText(float duration, int decimals, const std::
                 return FormatNumber(shown, "0.0");
             }
             return std::to_string(ToInt(shown));
-        default:
-            return FormatNumber(shown, "0");
+        case EndAfterType::TurnStart:
+        case EndAfterType::TurnEnd:
+            break;
     }
+    return FormatNumber(shown, "0");
 }
 
 int StatusEffectSorter::Compare(Ref<StatusEffect> x, Ref<StatusEffect> y) const {

@@ -150,9 +150,10 @@ bool StatusConditionSetting::CanChange(int id, int change) {
             return change <= 0;
         case ChangeBlock::Negative:
             return change >= 0;
-        default:
-            return true;
+        case ChangeBlock::None:
+            break;
     }
+    return true;
 }
 
 bool StatusConditionSetting::Absorbs(int id, int change) {
@@ -180,9 +181,10 @@ int StatusConditionSetting::ToSignedChange(int amount, Ref<Combatant> target) {
             return amount - target->Status()->Get(statusID)->GetValue();
         case SimpleOperator::Sub:
             return -amount;
-        default:
-            return amount;
+        case SimpleOperator::Add:
+            break;
     }
+    return amount;
 }
 
 void StatusConditionSetting::GetUnmodifiedChange(List<int>& changes, Ref<Combatant> user, Ref<Combatant> target,

@@ -175,7 +175,7 @@ void Group::GetMembers(MenuCombatantScope scope, List<Ref<Combatant>>& list) {
             GetBattleReserve(list);
             GetGroup(list);
             break;
-        default:
+        case MenuCombatantScope::Current:
             break;
     }
 }

@@ -85,7 +85,7 @@ AnimInfo LegacyAnimationBase::Play(Ref<ClipPlayer> animation, bool randomTime) {
         case LegacyAnimationPlayMode::Blend:
             animation->Blend(name, weight, fade);
             break;
-        default:
+        case LegacyAnimationPlayMode::Stop:
             break;
     }
     return {AnimationSystem::Legacy, name, AnimationHelper::GetLength(animation, name)};

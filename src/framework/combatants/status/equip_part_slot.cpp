@@ -71,9 +71,10 @@ bool EquipPartSlot::CheckContributing(Consider check) {
             return contribute;
         case Consider::No:
             return !contribute;
-        default:
-            return true;
+        case Consider::Ignore:
+            break;
     }
+    return true;
 }
 
 namespace {

@@ -46,9 +46,10 @@ std::string ApplicationPath::GetPath(ApplicationPathType origin, const std::stri
             return Files::Join(Folders::StreamingAssets(), path);
         case ApplicationPathType::TemporaryCachePath:
             return Files::Join(Folders::TemporaryCache(), path);
-        default:
-            return path;
+        case ApplicationPathType::None:
+            break;
     }
+    return path;
 }
 
 void AssetBundleSettings::SetOwnPath(bool value) {

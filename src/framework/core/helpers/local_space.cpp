@@ -45,9 +45,10 @@ HorizontalPlaneType HorizontalPlaneOverride::Get() const {
             return HorizontalPlaneType::XZ;
         case HorizontalPlaneOverrideType::XY:
             return HorizontalPlaneType::XY;
-        default:
-            return Qarn::GameSettings()->horizontalPlane;
+        case HorizontalPlaneOverrideType::Default:
+            break;
     }
+    return Qarn::GameSettings()->horizontalPlane;
 }
 
 HorizontalPlaneType PlaneOf(Ref<HorizontalPlaneOverride> planeOverride) {

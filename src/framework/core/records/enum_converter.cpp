@@ -58,9 +58,10 @@ QarnDataType EnumConverter::Convert(EquipSet type) {
             return QarnDataType::Weapon;
         case EquipSet::Armor:
             return QarnDataType::Armor;
-        default:
-            return QarnDataType::None;
+        case EquipSet::None:
+            break;
     }
+    return QarnDataType::None;
 }
 
 ItemDropType EnumConverter::ConvertFromSimple(ItemDropTypeSimple type) {
@@ -71,9 +72,10 @@ ItemDropType EnumConverter::ConvertFromSimple(ItemDropTypeSimple type) {
             return ItemDropType::Armor;
         case ItemDropTypeSimple::Currency:
             return ItemDropType::Currency;
-        default:
-            return ItemDropType::Item;
+        case ItemDropTypeSimple::Item:
+            break;
     }
+    return ItemDropType::Item;
 }
 
 FormulaOperator EnumConverter::Convert(SimpleOperator type) {
@@ -82,9 +84,10 @@ FormulaOperator EnumConverter::Convert(SimpleOperator type) {
             return FormulaOperator::Sub;
         case SimpleOperator::Set:
             return FormulaOperator::Set;
-        default:
-            return FormulaOperator::Add;
+        case SimpleOperator::Add:
+            break;
     }
+    return FormulaOperator::Add;
 }
 
 }  // namespace QarnFramework

@@ -187,9 +187,12 @@ FieldCodec ListCodecFor(const TypeInfo& type) {
             return kPlainListCodec<std::string>;
         case TypeKind::Reference:
             return IsEngineReference(*type.element) ? kUnsupportedCodec : FieldCodec::ForRecordList(type);
-        default:
-            return GeometryCodecFor(type);
+        case TypeKind::List:
+        case TypeKind::Optional:
+        case TypeKind::Other:
+            break;
     }
+    return GeometryCodecFor(type);
 }
 
 }  // namespace

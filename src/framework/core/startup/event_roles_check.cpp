@@ -37,9 +37,12 @@ std::optional<MissingRole> OfSelection(const EventObjectSetting& selection, Base
             return PastRole("wID", "waypoint", selection.wID, event.DeclaredWaypoints(), event);
         case EventObjectType::Model:
             return Past("pID", "model", selection.pID, event.model.Count());
-        default:
-            return std::nullopt;
+        case EventObjectType::FoundObjects:
+        case EventObjectType::GlobalObjects:
+        case EventObjectType::SelectedData:
+            break;
     }
+    return std::nullopt;
 }
 
 /// Whether the selection at `path` stands in a step of the event that leaves it unused.

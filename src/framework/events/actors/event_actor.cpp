@@ -228,9 +228,11 @@ Ref<Combatant> EventActor::FirstCombatantOfType(Ref<BaseEvent> event) {
                 }
             }
             return nullptr;
-        default:
-            return nullptr;
+        case ActorType::Camera:
+        case ActorType::StartingObject:
+            break;
     }
+    return nullptr;
 }
 
 Ref<Combatant> EventActor::FirstCombatant() {

@@ -82,7 +82,7 @@ void CallParameter::SetData(Ref<DataObject> data) {
                 vectorValue = Make<Vector3Value>(*stored);
             }
             break;
-        default:
+        case ParameterType::Bool:
             break;
     }
 }

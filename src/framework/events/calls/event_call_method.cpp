@@ -56,7 +56,7 @@ void EventCallParameter::SetData(Ref<DataObject> data) {
                 vectorValue = Make<EventVector3>(*stored);
             }
             break;
-        default:
+        case ParameterType::Bool:
             break;
     }
 }

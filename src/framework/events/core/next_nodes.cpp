@@ -70,9 +70,10 @@ std::string EquipmentConditionNextNode::GetInfoText() {
             return Qarn::Weapons()->GetName(id) + " (Weapon)";
         case EquipSet::Armor:
             return Qarn::Armors()->GetName(id) + " (Armor)";
-        default:
-            return "Unequipped";
+        case EquipSet::None:
+            break;
     }
+    return "Unequipped";
 }
 
 bool ChanceEventNextNode::Contains(float chance, Ref<BaseEvent> event) {

@@ -23,9 +23,10 @@ Ref<Combatant> FindMember(Ref<QarnFramework::Group> group, int combatantID, Memb
             return group->Get(combatantID);
         case MemberLookup::Inactive:
             return group->GetInactive(combatantID);
-        default:
-            return group->GetMember(combatantID);
+        case MemberLookup::Any:
+            break;
     }
+    return group->GetMember(combatantID);
 }
 
 }  // namespace QarnFramework::Events::Steps

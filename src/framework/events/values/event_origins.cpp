@@ -86,9 +86,10 @@ Ref<VariableHandler> EventVariableOrigin::GetSingle(Ref<BaseEvent> event) {
         case VariableOrigin::Object:
             return useObject ? nullptr
                              : Qarn::Game()->Scene()->GetObjectVariables(OrDefault(objectID)->GetValue(event));
-        default:
-            return nullptr;
+        case VariableOrigin::Selected:
+            break;
     }
+    return nullptr;
 }
 
 Ref<VariableHandler> EventVariableOrigin::SingleStore(const Ref<BaseEvent>& event) {

@@ -170,9 +170,11 @@ float EventNumber::Read(Ref<BaseEvent> event) {
             return static_cast<float>(Engine::Clock::Seconds(isUTC)) + offset;
         case NumberValueType::DeltaTime:
             return Engine::Time::Delta() + offset;
-        default:
-            return 0;
+        case NumberValueType::Value:
+        case NumberValueType::Random:
+            break;
     }
+    return 0;
 }
 
 float EventNumber::ReadVariable(Ref<BaseEvent> event) {
@@ -211,9 +213,10 @@ std::string EventNumber::Describe(const std::string& constant, const std::string
             return constant + "~" + upperBound;
         case NumberValueType::DeltaTime:
             return "Delta time + " + ToString(offset);
-        default:
-            return name;
+        case NumberValueType::PreferenceStore:
+            break;
     }
+    return name;
 }
 
 void EventFloat::UpgradeFromEventInteger(Ref<DataObject> data) {
@@ -377,9 +380,11 @@ std::string EventVector3::GetInfoText() {
             return "Rotation(" + OrDefault(worldObject)->GetInfoText() + ")";
         case EventVector3ValueType::WorldObjectScale:
             return "Scale(" + OrDefault(worldObject)->GetInfoText() + ")";
-        default:
-            return EnumName(type);
+        case EventVector3ValueType::ScenePosition:
+        case EventVector3ValueType::PlayerPosition:
+            break;
     }
+    return EnumName(type);
 }
 
 // Checks

@@ -282,9 +282,11 @@ bool InputKey::ReadSource(float now) {
             return ReadTouch(now);
         case InputKeyType::Custom:
             return ReadCustom();
-        default:
-            return false;
+        case InputKeyType::None:
+        case InputKeyType::QarnInputKey:
+            break;
     }
+    return false;
 }
 
 bool InputKey::ReadJoypadAxis(float now) {

@@ -225,9 +225,10 @@ bool BaseInteraction::CheckOrientation(Ref<WorldObject> startingObject) {
             return useLeft;
         case Orientation::Right:
             return useRight;
-        default:
-            return true;
+        case Orientation::None:
+            break;
     }
+    return true;
 }
 
 void BaseInteraction::Begin(Ref<WorldObject> startingObject) {

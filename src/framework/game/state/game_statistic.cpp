@@ -129,9 +129,10 @@ std::optional<Type> PerIDType(ItemDropType kind, bool gained) {
             return gained ? Type::SingleGainedAIRuleset : Type::SingleCreatedAIRuleset;
         case ItemDropType::CraftingRecipe:
             return gained ? Type::SingleGainedCraftingRecipes : Type::SingleCreatedCraftingRecipes;
-        default:
-            return std::nullopt;
+        case ItemDropType::Currency:
+            break;
     }
+    return std::nullopt;
 }
 
 /// The number of entries of the registry that a per-id list follows.

@@ -326,7 +326,7 @@ void GUIBoxContent::AdjustVerticalContentPosition(float change) {
             contentBounds.y += change;
             box->boxPadding.y += change;
             break;
-        default:
+        case VerticalTextAlignment::Top:
             break;
     }
 }

@@ -82,7 +82,7 @@ void MenuAudioClips::Play(GUIBoxAudioType type) {
         case GUIBoxAudioType::ValueInput:
             PlayValueInput();
             break;
-        default:
+        case GUIBoxAudioType::None:
             break;
     }
 }

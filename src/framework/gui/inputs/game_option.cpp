@@ -328,7 +328,8 @@ void GameOption::Write(Ref<VariableHandler> variables, const Remembered& entered
         case GameOptionType::RandomBattleChance:
             Qarn::Game()->SetRandomBattleChance(GameOptionNumber(entered));
             break;
-        default:
+        case GameOptionType::Accept:
+        case GameOptionType::Cancel:
             break;
     }
 }

@@ -242,9 +242,12 @@ Ref<CursorChange> CursorSettings::CursorFor(CursorType type) const {
             return gridExamineSelection;
         case CursorType::GridExamineSelectionBlocked:
             return gridExamineSelectionBlocked;
-        default:
-            return {};
+        case CursorType::Custom:
+        case CursorType::Default:
+        case CursorType::AttackRange:
+            break;
     }
+    return {};
 }
 
 bool CursorSettings::DoShowCursor(CursorType type) {
@@ -351,9 +354,10 @@ CursorType InActionType(const Ref<BaseAction>& action) {
             return CursorType::InActionAlly;
         case CombatantAffiliationType::Enemy:
             return CursorType::InActionEnemy;
-        default:
-            return CursorType::InActionPlayer;
+        case CombatantAffiliationType::Player:
+            break;
     }
+    return CursorType::InActionPlayer;
 }
 
 }  // namespace

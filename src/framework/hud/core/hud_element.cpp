@@ -128,7 +128,9 @@ void HUDElement::CreateLabelsFor(Ref<GUIBox> owner, List<Ref<BaseLabel>>& labels
             combatant = subject.combatant;
             editorPreview = false;
             break;
-        default:
+        case HUDSubjectKind::None:
+        case HUDSubjectKind::Interaction:
+        case HUDSubjectKind::Object:
             break;
     }
     if (Engine::Application::IsPlaying() || !editorPreview) {

@@ -164,9 +164,12 @@ List<float> HUDNavigation::CardinalPositions(float northOffset) const {
             }
             return marks;
         }
-        default:
-            return {};
+        case HUDNavigationType::Interaction:
+        case HUDNavigationType::Combatant:
+        case HUDNavigationType::NavigationMarker:
+            break;
     }
+    return {};
 }
 
 bool HUDNavigation::ShowsObjects() const {

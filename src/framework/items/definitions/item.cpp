@@ -340,9 +340,10 @@ AbilityState StateOf(AbilityActionType type) {
             return AbilityState::BaseAttack;
         case AbilityActionType::CounterAttack:
             return AbilityState::CounterAttack;
-        default:
-            return AbilityState::None;
+        case AbilityActionType::Ability:
+            break;
     }
+    return AbilityState::None;
 }
 
 }  // namespace

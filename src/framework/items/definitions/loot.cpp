@@ -151,9 +151,10 @@ Ref<VariableHandler> LootTable::VariablesTested(Ref<Combatant> combatant) {
             return combatant->Variables();
         case LootVariableOrigin::Spawner:
             return SpawnerVariables(combatant);
-        default:
-            return Qarn::Game()->Variables();
+        case LootVariableOrigin::Global:
+            break;
     }
+    return Qarn::Game()->Variables();
 }
 
 // A combatant that no spawner placed passes a condition on the spawner's variables.

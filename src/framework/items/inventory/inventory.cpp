@@ -156,9 +156,10 @@ Ref<BaseInventoryCollection> Inventory::Collection(ItemDropType type) {
             return AIRulesets();
         case ItemDropType::CraftingRecipe:
             return Crafting();
-        default:
-            return {};
+        case ItemDropType::Currency:
+            break;
     }
+    return {};
 }
 
 Ref<BaseInventoryCollection> Inventory::ExistingCollection(ItemDropType type) {
@@ -175,9 +176,10 @@ Ref<BaseInventoryCollection> Inventory::ExistingCollection(ItemDropType type) {
             return aiRulesets;
         case ItemDropType::CraftingRecipe:
             return crafting;
-        default:
-            return {};
+        case ItemDropType::Currency:
+            break;
     }
+    return {};
 }
 
 List<Ref<BaseInventoryCollection>> Inventory::ExistingCollections() {

@@ -65,9 +65,10 @@ float ActionCommandShortcut::SystemActionCost(BattleSystemType type, FunctionRef
             return cost(systems->activeTime);
         case BattleSystemType::Phase:
             return cost(systems->phase);
-        default:
-            return 0.0f;
+        case BattleSystemType::RealTime:
+            break;
     }
+    return 0.0f;
 }
 
 std::string CommandShortcut::GetName() {

@@ -222,9 +222,10 @@ std::optional<ItemDropType> EquipShortcut::DropType() {
             return ItemDropType::Weapon;
         case EquipSet::Armor:
             return ItemDropType::Armor;
-        default:
-            return std::nullopt;
+        case EquipSet::None:
+            break;
     }
+    return std::nullopt;
 }
 
 // A definition that lost levels shrinks the piece to its last one.
@@ -456,9 +457,10 @@ InventoryAddType EquipShortcut::InventoryAddType() {
             return settings->weaponAddType;
         case EquipSet::Armor:
             return settings->armorAddType;
-        default:
-            return InventoryAddType::Add;
+        case EquipSet::None:
+            break;
     }
+    return InventoryAddType::Add;
 }
 
 // Levels

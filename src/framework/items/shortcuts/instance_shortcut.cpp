@@ -201,9 +201,10 @@ Ref<MarkNewContent> MarkRuleOf(std::optional<ItemDropType> type) {
             return MarkNewContent::AIRuleset();
         case ItemDropType::CraftingRecipe:
             return MarkNewContent::CraftingRecipe();
-        default:
-            return {};
+        case ItemDropType::Currency:
+            break;
     }
+    return {};
 }
 
 }  // namespace

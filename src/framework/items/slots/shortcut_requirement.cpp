@@ -66,9 +66,10 @@ bool ShortcutRequirement::Check(Ref<IShortcut> shortcut) {
         }
         case ShortcutRequirementType::Currency:
             return Is<MoneyShortcut>(shortcut);
-        default:
-            return false;
+        case ShortcutRequirementType::None:
+            break;
     }
+    return false;
 }
 
 bool ShortcutRequirement::CheckVariables(Ref<IShortcut> shortcut) {

@@ -268,7 +268,7 @@ void ShortcutSlotAssignment::Assign(Ref<Combatant> combatant) {
             }
             shortcut = commands->GridOrientationShortcut();
             break;
-        default:
+        case ShortcutType::Empty:
             break;
     }
     slot->SetShortcut(combatant, shortcut);
@@ -337,9 +337,10 @@ bool ShortcutSlotAssignment::Check(Ref<Combatant> combatant) {
             return Is<GridMoveShortcut>(shortcut) && shortcut->IsEqual(Make<GridMoveShortcut>(gridMove));
         case ShortcutType::GridOrientation:
             return Is<GridOrientationShortcut>(shortcut) && shortcut->IsEqual(Make<GridOrientationShortcut>(useCenter));
-        default:
-            return false;
+        case ShortcutType::Empty:
+            break;
     }
+    return false;
 }
 
 std::string ShortcutSlotAssignment::GetInfoText() {

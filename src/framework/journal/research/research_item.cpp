@@ -73,7 +73,8 @@ ResearchDisplayType ResearchItem::GetResearchDisplayType() const {
             return ResearchDisplayType::InResearch;
         case ResearchItemState::Complete:
             return ResearchDisplayType::Complete;
-        default:
+        case ResearchItemState::Unresearched:
+        case ResearchItemState::Researched:
             break;
     }
     auto owner = Owner();

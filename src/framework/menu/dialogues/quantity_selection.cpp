@@ -103,9 +103,10 @@ Ref<QuantitySelection> QuantityCall::Call(Ref<QuantityData> data) const {
             return {};
         case QuantityType::Select:
             return selection ? selection->Call(data) : CallDefault(data);
-        default:
-            return CallDefault(data);
+        case QuantityType::Default:
+            break;
     }
+    return CallDefault(data);
 }
 
 Ref<QuantitySelection> QuantityCall::CallDefault(Ref<QuantityData> data) {

@@ -154,9 +154,11 @@ bool GroupMenuItem::CanUseGroup1(Ref<Combatant> combatant) {
         case GroupMenuAction::ChangeReserve:
         case GroupMenuAction::RemoveReserve:
             return combatant && UsesBattleReserve(group) && group->IsBattleReserveMember(combatant);
-        default:
-            return false;
+        case GroupMenuAction::Back:
+        case GroupMenuAction::Cancel:
+            break;
     }
+    return false;
 }
 
 bool GroupMenuItem::CanUseGroup2(Ref<BaseMenuPart> parent, Ref<Combatant> combatant, Ref<Combatant> otherCombatant) {
@@ -230,7 +232,8 @@ void GroupMenuItem::Use(Ref<BaseMenuPart> parent, Ref<Combatant> combatant, Ref<
                 groups->LeaveBattleReserve(group, combatant, /*destroyModel=*/true);
             }
             break;
-        default:
+        case GroupMenuAction::Back:
+        case GroupMenuAction::Cancel:
             break;
     }
 }

@@ -145,9 +145,10 @@ std::string TypeBrowsingOptions::ShownTypeName(MenuTypeDisplay display, bool all
                 return ShownText(typeChoice[current]);
             }
             return {};
-        default:
-            return {};
+        case MenuTypeDisplay::Merged:
+            break;
     }
+    return {};
 }
 
 void TypeBrowsingOptions::UpgradeTypeKeys(Ref<DataObject> data) {

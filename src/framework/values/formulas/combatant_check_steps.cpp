@@ -62,9 +62,10 @@ std::string EquipmentConditionFormulaNextNode::GetInfoText() {
             return Qarn::Weapons()->GetName(id) + " (Weapon)";
         case EquipSet::Armor:
             return Qarn::Armors()->GetName(id) + " (Armor)";
-        default:
-            return "Unequipped";
+        case EquipSet::None:
+            break;
     }
+    return "Unequipped";
 }
 
 }  // namespace QarnFramework

@@ -268,9 +268,11 @@ Ref<SelectedDataHandler> FormulaSelectedDataOrigin::ExistingHandler(FormulaCall&
             auto scene = Qarn::Game()->Scene();
             return scene->ObjectSelectedDataExist(id) ? scene->GetObjectSelectedData(id) : Ref<SelectedDataHandler>();
         }
-        default:
-            return Get(call);
+        case SelectedDataOrigin::Local:
+        case SelectedDataOrigin::Global:
+            break;
     }
+    return Get(call);
 }
 
 void FormulaSelectedDataOrigin::Clear(FormulaCall& call, const std::string& key) {

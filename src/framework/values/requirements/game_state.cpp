@@ -43,9 +43,10 @@ bool Matches(Consider consider, bool fact) {
             return fact;
         case Consider::No:
             return !fact;
-        default:
-            return true;
+        case Consider::Ignore:
+            break;
     }
+    return true;
 }
 
 /// The words of a state that does not match, or nothing where it matches.
@@ -129,9 +130,10 @@ bool GameState::CheckBattle() {
             return inBattleNow && battleSystemCheck->Check() && CheckTargetSelection() && CheckPerformingAction();
         case Consider::No:
             return !inBattleNow;
-        default:
-            return CheckTargetSelection() && CheckPerformingAction();
+        case Consider::Ignore:
+            break;
     }
+    return CheckTargetSelection() && CheckPerformingAction();
 }
 
 bool GameState::CheckTargetSelection() {

@@ -74,7 +74,7 @@ void SelectedDataHandler::Change(const std::string& key, const List<Ref<Managed>
                 list->Remove(object);
             }
             break;
-        default:
+        case ListChangeType::Clear:
             break;
     }
 }

@@ -36,9 +36,11 @@ std::string StringValue::GetInfoText() {
             return value;
         case StringValueType::SceneName:
             return "Scene Name";
-        default:
-            return value + " (" + EnumName(type) + ")";
+        case StringValueType::GameVariable:
+        case StringValueType::PreferenceStore:
+            break;
     }
+    return value + " (" + EnumName(type) + ")";
 }
 
 }  // namespace QarnFramework

@@ -275,9 +275,10 @@ std::string ValueHelper::StringInfoText(StringValueType type, const std::string&
             return "Scene Name";
         case StringValueType::GameVariable:
             return value + " (" + EnumName(origin) + ")";
-        default:
-            return value + " (" + EnumName(type) + ")";
+        case StringValueType::PreferenceStore:
+            break;
     }
+    return value + " (" + EnumName(type) + ")";
 }
 
 }  // namespace QarnFramework

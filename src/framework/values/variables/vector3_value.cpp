@@ -73,9 +73,11 @@ std::string Vector3Value::GetInfoText() {
         case Vector3ValueType::Random:
             return "(" + ToString(xMin) + "~" + ToString(xMax) + ", " + ToString(yMin) + "~" + ToString(yMax) + ", " +
                    ToString(zMin) + "~" + ToString(zMax) + ")";
-        default:
-            return EnumName(type);
+        case Vector3ValueType::ScenePosition:
+        case Vector3ValueType::PlayerPosition:
+            break;
     }
+    return EnumName(type);
 }
 
 }  // namespace QarnFramework

@@ -362,9 +362,10 @@ bool IsCastingAbilityStep::IsCasting(Ref<Combatant> combatant) {
             return cast->TypeID() == abilityTypeID;
         case UseBlockScope::RootType:
             return Qarn::AbilityTypes()->Get(cast->TypeID())->RootType() == abilityTypeID;
-        default:
-            return true;
+        case UseBlockScope::All:
+            break;
     }
+    return true;
 }
 
 void CancelAbilityCastStep::Apply(Ref<BaseEvent> event) {

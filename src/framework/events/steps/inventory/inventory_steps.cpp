@@ -373,9 +373,10 @@ bool IsCastingItemStep::IsCasting(Ref<Combatant> combatant) {
             return cast->TypeID() == itemTypeID;
         case UseBlockScope::RootType:
             return Qarn::ItemTypes()->Get(cast->TypeID())->RootType() == itemTypeID;
-        default:
-            return true;
+        case UseBlockScope::All:
+            break;
     }
+    return true;
 }
 
 // Clearing and money
