@@ -1485,16 +1485,23 @@ private:
         return extensions ? extensions->Find(std::string(extension)) : std::nullopt;
     }
 
-    static void ReadAlpha(const Json& json, Ref<Material> material) {
+    /// A cut-off is read for a masked surface alone, and one below 0 cuts nothing, as 0 does: either is warned of.
+    void ReadAlpha(const Json& json, Ref<Material> material) const {
         std::string mode = "OPAQUE";
         json.Read("alphaMode", mode);
         if (mode == "MASK") {
             material->alphaCutoff = 0.5f;
             json.Read("alphaCutoff", material->alphaCutoff);
+            if (material->alphaCutoff < 0) {
+                Warn(json.At("alphaCutoff"), "expected a cut-off of 0 or more, so nothing is cut");
+            }
         } else if (mode == "BLEND") {
             material->transparent = true;
         } else if (mode != "OPAQUE") {
             json.At("alphaMode").Fail("expected OPAQUE, MASK or BLEND");
+        }
+        if (mode != "MASK" && json.Find("alphaCutoff")) {
+            Warn(json.At("alphaCutoff"), "the cut-off is read only where alphaMode is MASK, so it is not read");
         }
         if (mode != "BLEND") {
             // A colour whose alpha is below 1 blends in any case, which an opaque material does not want.

@@ -246,6 +246,10 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
          {"line 17, column 47: the file writes the extension KHR_materials_unlit without naming it in extensionsUsed, "
           "so what it adds is not drawn"}},
         {{{R"("name": "Skin",)", R"("name": "KHR_materials_unlit",)"}}, {}},
+        {{{R"("alphaCutoff": 0.3,)", R"("alphaCutoff": -0.5,)"}},
+         {"materials[0].alphaCutoff: expected a cut-off of 0 or more, so nothing is cut"}},
+        {{{R"("alphaMode": "MASK",)", R"("alphaMode": "BLEND",)"}},
+         {"materials[0].alphaCutoff: the cut-off is read only where alphaMode is MASK, so it is not read"}},
         // Whole numbers of texture coordinates and colours, read from the joints' bytes.
         {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 2, )"
                                               R"("componentType": 5121, "count": 3, "type": "VEC2"}])"},
