@@ -268,16 +268,16 @@ TEST_F(GameEventTest, TheTraceTellsOnceWhyAGlobalEventDoesNotStart) {
     };
     for (const auto& [name, change, starts, told] : cases) {
         const float before = Global("count");
-        GlobalEvent entry("Bell");
-        entry.type = GlobalEventType::Auto;
+        auto entry = Make<GlobalEvent>("Bell");
+        entry->type = GlobalEventType::Auto;
         auto event = Graph({Next<ProbeAddStep>(-1)});
         event->blockingEvent = true;
-        entry.eventAsset->Set(AssetOf(event));
-        change(entry);
+        entry->eventAsset->Set(AssetOf(event));
+        change(*entry);
         TestLog::TakeInfos();
         PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
         for (int again = 0; again < 3; ++again) {
-            entry.Tick(1.1F);
+            entry->Tick(1.1F);
         }
         PlayTrace::Set(false, false);
         List<std::string> ofGlobalEvents;
