@@ -165,6 +165,34 @@ protected:
         EXPECT_EQ(near->started, 1);
     }
 
+    /// A way that a start filter leaves out an object that enters (`isTrigger` telling whether its collider is a
+    /// trigger) or touches it (none), with what the trace says of it: nothing for an object not the player's.
+    struct LeftOut {
+        const char* what;
+        std::function<void(StartFilter&)> set;
+        Ref<WorldObject> other;
+        std::optional<bool> isTrigger;
+        std::string why;
+    };
+
+    /// The player's object and a child of it, each left out for every cause the filter has, and a stranger.
+    List<LeftOut> LeftOutCases() {
+        auto hand = NewObject("Hand", {0, 0, 5});
+        hand->GetTransform()->SetParent(player->GetTransform());
+        auto stranger = NewObject("Stranger", {0, 0, 5});
+        return {
+            {"a trigger", [](StartFilter& filter) { filter.startByTrigger = false; }, player, true,
+             "the player's collider is a trigger, and startByTrigger is off"},
+            {"a collider", [](StartFilter& filter) { filter.startByCollider = false; }, player, false,
+             "the player's collider is no trigger, and startByCollider is off"},
+            {"a child", [](StartFilter& filter) { filter.startByRootObject = true; }, hand, true,
+             "the player's collider is on a child of its object, and startByRootObject is on"},
+            {"another object wanted", [](StartFilter& filter) { filter.useOtherObject = true; }, player, std::nullopt,
+             "useOtherObject is on, and its startObjectCheck does not take the player"},
+            {"a stranger", [](StartFilter&) {}, stranger, true, ""},
+        };
+    }
+
     Ref<WorldObject> player;
     Ref<InteractionController> controller;
 };
@@ -359,33 +387,18 @@ TEST_F(InteractionTest, TheTraceSaysWhyAStartThatWasAskedForDidNotCome) {
 // trace, once for each cause; another object left out, or an interaction that waits for another start, says nothing.
 TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringStartsNothing) {
     StartGame(/*walk=*/false);
-    auto hand = NewObject("Hand", {0, 0, 5});
-    hand->GetTransform()->SetParent(player->GetTransform());
-    auto stranger = NewObject("Stranger", {0, 0, 5});
-    struct Case {
-        const char* what;
-        std::function<void(Ref<ProbeInteraction>)> set;
-        Ref<WorldObject> other;
-        std::optional<bool> isTrigger;
-        std::string says;
+    auto cases = LeftOutCases();
+    const auto waitsForAKey = [](StartFilter& filter) {
+        static_cast<BaseInteraction&>(filter).startType =
+            EventStartType::Interact;  // the table hands it an interaction
     };
-    const List<Case> cases{
-        {"a trigger", [](auto volume) { volume->startByTrigger = false; }, player, true,
-         "TriggerEnter, since the player's collider is a trigger, and startByTrigger is off"},
-        {"a collider", [](auto volume) { volume->startByCollider = false; }, player, false,
-         "TriggerEnter, since the player's collider is no trigger, and startByCollider is off"},
-        {"a child", [](auto volume) { volume->startByRootObject = true; }, hand, true,
-         "TriggerEnter, since the player's collider is on a child of its object, and startByRootObject is on"},
-        {"another object wanted", [](auto volume) { volume->useOtherObject = true; }, player, std::nullopt,
-         "CollisionEnter, since useOtherObject is on, and its startObjectCheck does not take the player"},
-        {"a stranger", [](auto) {}, stranger, true, ""},
-        {"another start", [](auto volume) { volume->startType = EventStartType::Interact; }, player, true, ""},
-    };
-    for (const Case& c : cases) {
+    cases.Add({"another start", waitsForAKey, player, true, ""});
+    for (const LeftOut& c : cases) {
         SCOPED_TRACE(c.what);
         auto volume = Interaction({0, 0, 0});
-        volume->startType = c.isTrigger ? EventStartType::TriggerEnter : EventStartType::CollisionEnter;
-        c.set(volume);
+        const auto start = c.isTrigger ? EventStartType::TriggerEnter : EventStartType::CollisionEnter;
+        volume->startType = start;
+        c.set(*volume);
         Step();
         TestLog::TakeInfos();
         PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
@@ -405,9 +418,9 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringStartsNothing) {
             }
         }
         const List<std::string> expected =
-            c.says.empty()
-                ? List<std::string>{}
-                : List<std::string>{"trace interaction \"Interaction\" (ProbeInteraction): not started by " + c.says};
+            c.why.empty() ? List<std::string>{}
+                          : List<std::string>{"trace interaction \"Interaction\" (ProbeInteraction): not started by " +
+                                              EnumName(start) + ", since " + c.why};
         EXPECT_EQ(said, expected);
         Engine::Destroy(volume->Object());
     }
@@ -416,51 +429,31 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringStartsNothing) {
 // An area's trigger leaves the player out by the same filter, and says so in the same words, once for each cause.
 TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringAnAreaLeavesTheGamesAreaAsItWas) {
     StartGame(/*walk=*/false);
-    auto hand = NewObject("Hand", {0, 0, 5});
-    hand->GetTransform()->SetParent(player->GetTransform());
-    auto stranger = NewObject("Stranger", {0, 0, 5});
-    struct Case {
-        const char* what;
-        std::function<void(Ref<AreaComponent>)> set;
-        Ref<WorldObject> other;
-        bool isTrigger;
-        std::string says;
-    };
-    const List<Case> cases{
-        {"a trigger", [](auto area) { area->startByTrigger = false; }, player, true,
-         "the player's collider is a trigger, and startByTrigger is off"},
-        {"a collider", [](auto area) { area->startByCollider = false; }, player, false,
-         "the player's collider is no trigger, and startByCollider is off"},
-        {"a child", [](auto area) { area->startByRootObject = true; }, hand, true,
-         "the player's collider is on a child of its object, and startByRootObject is on"},
-        {"another object wanted", [](auto area) { area->useOtherObject = true; }, player, true,
-         "useOtherObject is on, and its startObjectCheck does not take the player"},
-        {"a stranger", [](auto) {}, stranger, true, ""},
-        {"the player let in", [](auto) {}, player, true, ""},
-    };
-    for (const Case& c : cases) {
+    auto cases = LeftOutCases();
+    cases.Add({"the player let in", [](StartFilter&) {}, player, true, ""});
+    for (const LeftOut& c : cases) {
         SCOPED_TRACE(c.what);
         auto area = NewObject("Gate")->AddComponent<AreaComponent>();
         area->autoName = false;
         area->show = false;
         area->Object()->AddComponent<BoxCollider>()->isTrigger = true;
-        c.set(area);
+        c.set(*area);
         Step();
         TestLog::TakeInfos();
         PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
         for (auto collider : {c.other->AddComponent<BoxCollider>(), c.other->AddComponent<BoxCollider>()}) {
-            collider->isTrigger = c.isTrigger;
+            collider->isTrigger = c.isTrigger.value_or(true);  // an area is only entered
             area->OnTriggerEnter(collider);
             Engine::DestroyNow(collider);
         }
         PlayTrace::Set(false, false);
         const List<std::string> expected =
-            c.says.empty()
+            c.why.empty()
                 ? List<std::string>{}
                 : List<std::string>{"trace area \"Gate\" of the area 0 \"" + Qarn::Areas()->Get(0)->GetName() +
-                                    "\": the player enters it and the game's area stays as it was, since " + c.says};
+                                    "\": the player enters it and the game's area stays as it was, since " + c.why};
         EXPECT_EQ(TestLog::TakeInfos(), expected);
-        EXPECT_EQ(Qarn::Game()->AreaID(), c.says.empty() && c.other == player ? 0 : -1);
+        EXPECT_EQ(Qarn::Game()->AreaID(), c.why.empty() && c.other == player ? 0 : -1);
         Qarn::Game()->SetArea(-1, false);
         Engine::Destroy(area->Object());
     }
