@@ -33,6 +33,7 @@ struct State {
     SceneInfo active;
     List<PendingLoad> pending;
     Callback<void(const SceneInfo&, SceneLoadMode)> loaded;
+    Callback<void(bool)> closing;
 };
 
 State state;
@@ -66,12 +67,14 @@ void CloseOpenScenes() {
     for (const auto& root : Stage::Roots().Items().Span()) {
         roots.push_back(root.Get());
     }
+    Guarded(nullptr, [] { state.closing(true); });
     for (Transform* root : roots) {
         const Ref<WorldObject> object = root->Object();
         if (!object->IsKeptAcrossLoads() && root->Parent().IsNull()) {
             DestroyNow(object);
         }
     }
+    Guarded(nullptr, [] { state.closing(false); });
     Heap::RequestCollection();
 }
 
@@ -185,6 +188,10 @@ void AdvanceLoads() {
 
 Callback<void(const SceneInfo&, SceneLoadMode)>& Loaded() {
     return state.loaded;
+}
+
+Callback<void(bool)>& Closing() {
+    return state.closing;
 }
 
 List<Ref<WorldObject>> Roots() {

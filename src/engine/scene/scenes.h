@@ -61,6 +61,9 @@ void LoadNow(const std::string& name, SceneLoadMode mode = SceneLoadMode::Single
 
 /// Raised after the new components were enabled, and before their first frame.
 Callback<void(const SceneInfo&, SceneLoadMode)>& Loaded();
+/// Raised with true before a load in single mode destroys the objects of the open scenes, and with false once it has,
+/// so that what those objects take along as they go can leave together.
+Callback<void(bool)>& Closing();
 
 /// The objects without a parent, inactive ones too.
 List<Ref<WorldObject>> Roots();

@@ -150,6 +150,7 @@ void RegisterScenes(Framework& state) {
     state.gameHandler->LoadAllActiveScenes();
     core->SceneLoaded() += QARN_BIND(state.gameHandler, SceneLoaded);
     core->SceneNameLoaded() += QARN_BIND(state.gameHandler, SceneNameLoaded);
+    core->ScenesClosing() += QARN_BIND(state.gameHandler, ScenesClosing);
     if (state.controlHandler) {
         state.controlHandler->SceneChangeInfo() += &SceneChangeEvents;
     }

@@ -14,8 +14,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(QarnCore, Managed) {
-    QARN_HOLDS(worldObject, handler, uiMatrix, tick, guiTick, sceneLoaded, sceneNameLoaded, screenSizeChanged,
-               applicationQuit);
+    QARN_HOLDS(worldObject, handler, uiMatrix, tick, guiTick, sceneLoaded, sceneNameLoaded, scenesClosing,
+               screenSizeChanged, applicationQuit);
 }
 
 namespace {
@@ -41,6 +41,7 @@ QarnCore::QarnCore() {
 void QarnCore::OnConstructed() {
     if (core == this) {
         Scenes::Loaded() += QARN_BIND(this, OnSceneLoaded);
+        Scenes::Closing() += QARN_BIND(this, OnScenesClosing);
     }
 }
 

@@ -50,6 +50,8 @@ public:
     Notify& SceneLoaded() { return sceneLoaded; }
     /// For every scene, added ones too.
     NotifyString& SceneNameLoaded() { return sceneNameLoaded; }
+    /// True as the open scenes start to close for a new one, false once their objects are gone.
+    NotifyBool& ScenesClosing() { return scenesClosing; }
     Notify& ScreenSizeChanged() { return screenSizeChanged; }
     Notify& ApplicationQuit() { return applicationQuit; }
 
@@ -62,6 +64,7 @@ public:
 private:
     void OnConstructed() override;
     void OnSceneLoaded(const SceneInfo& scene, SceneLoadMode mode);
+    void OnScenesClosing(bool starting) { scenesClosing(starting); }
 
     Ref<Engine::WorldObject> worldObject;
     Ref<QarnHandler> handler;
@@ -80,6 +83,7 @@ private:
     Notify guiTick;
     Notify sceneLoaded;
     NotifyString sceneNameLoaded;
+    NotifyBool scenesClosing;
     Notify screenSizeChanged;
     Notify applicationQuit;
 };

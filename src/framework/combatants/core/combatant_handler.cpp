@@ -58,7 +58,10 @@ void CombatantHandler::Remove(Ref<Combatant> combatant) {
     RemoveInBattle(combatant);
     const int index = IndexOfTickOrder(combatant->tick->order);
     combatants.Remove(combatant);
-    if (index >= 0) {
+    if (index >= 0 && gathersRemovals) {
+        ticked[index] = kLeft;
+        ++leftTogether;
+    } else if (index >= 0) {
         tickOrders.erase(tickOrders.begin() + index);
         ticked.erase(ticked.begin() + index);
     }
@@ -71,6 +74,35 @@ void CombatantHandler::Remove(Ref<Combatant> combatant) {
     StopListeningToGameVariables(combatant);
     FireChanged();
     removedHandler(combatant);
+}
+
+void CombatantHandler::GatherRemovals(bool gather) {
+    gathersRemovals = gather;
+    if (gather) {
+        combatants.BeginRemovals();
+        groups.BeginRemovals();
+    } else {
+        combatants.EndRemovals();
+        groups.EndRemovals();
+        CloseTickGaps();
+    }
+}
+
+void CombatantHandler::CloseTickGaps() {
+    if (leftTogether == 0) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < ticked.size(); ++place) {
+        if (ticked[place] != kLeft) {
+            tickOrders[kept] = tickOrders[place];
+            ticked[kept] = ticked[place];
+            ++kept;
+        }
+    }
+    tickOrders.resize(kept);
+    ticked.resize(kept);
+    leftTogether = 0;
 }
 
 void CombatantHandler::ListenToGameVariables(Ref<Combatant> combatant) {
@@ -167,6 +199,7 @@ void CombatantHandler::Clear(bool clearLocked) {
     combatants.Clear();
     tickOrders.clear();
     ticked.clear();
+    leftTogether = 0;
     checksInOrder.clear();
     checksOutOfOrder.clear();
     inBattleCombatants.Clear();
@@ -195,6 +228,7 @@ void CombatantHandler::Tick() {
     const Ref<GameHandler> game = Qarn::Game();
     const float time = game->DeltaTime();
     const float battleTime = game->DeltaBattleTime();
+    CloseTickGaps();
     WakeDue();
     // A combatant registered during the loop is ticked in the same frame. One that sleeps has nothing to do but raise
     // the change of its inventory, if one is due; while none is, the loop goes straight to the next that is ticked.
@@ -224,6 +258,7 @@ void CombatantHandler::Wake(Ref<Combatant> combatant) {
     if (combatant.IsNull() || combatant->tick->isTicked) {
         return;
     }
+    CloseTickGaps();
     const int index = IndexOfTickOrder(combatant->tick->order);
     if (index >= 0 && combatants[index] == combatant) {
         SetTicked(index, true);

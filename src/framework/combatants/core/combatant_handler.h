@@ -43,6 +43,9 @@ public:
     /// Ticks a registered combatant again from this frame on, if it comes later in the order than the one that is
     /// being ticked. A combatant calls it as its timed work starts.
     void Wake(Ref<Combatant> combatant);
+    /// While the open scenes close, the combatants that they take along leave together: each removal is noted and
+    /// heard as before, and the lists give them up in one walk once the scenes have closed, or before they are read.
+    void GatherRemovals(bool gather);
     virtual std::string CreateGUID();
     virtual Ref<Combatant> Get(const std::string& guid);
     virtual Ref<Combatant> Get(int id);
@@ -117,8 +120,11 @@ private:
         bool operator<(const DueCheck& other) const { return at > other.at; }
     };
 
-    /// The place of a registered combatant in the order of registration, or -1.
+    /// The place of a registered combatant in the order of registration, or -1; the places of those that left
+    /// together count until `CloseTickGaps`.
     int IndexOfTickOrder(int order) const;
+    /// Takes out the places beside the combatants of those that left together, as the combatants' list does.
+    void CloseTickGaps();
     /// The first combatant from that place on that is ticked, or the count.
     int NextTicked(int from) const;
     void RegisterTick(Ref<Combatant> combatant);
@@ -152,6 +158,10 @@ private:
     std::vector<int> tickOrders;
     std::vector<char> ticked;
     int nextTickOrder = 0;
+    /// Whether removals are gathered; the place of each gathered one is marked `kLeft` in `ticked`, and counted.
+    bool gathersRemovals = false;
+    int leftTogether = 0;
+    static constexpr char kLeft = 2;
     /// The real times at which sleeping combatants have a check to make. Most fall asleep right after their check, so
     /// their checks fall due in the order in which they slept: those wait in a queue, and only one that would come
     /// before the last of the queue goes into a heap, the soonest first.

@@ -133,6 +133,12 @@ Routine GameHandler::SceneCheck() {
     checkingScene = false;
 }
 
+void GameHandler::ScenesClosing(bool starting) {
+    if (combatantHandler) {
+        combatantHandler->GatherRemovals(starting);
+    }
+}
+
 void GameHandler::SceneNameLoaded(const std::string& sceneName) {
     if (gameRunning) {
         sceneHandler->SceneLoaded(sceneName);

@@ -1,5 +1,6 @@
 #include "framework/combatants/scene/combatant_object.h"
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "framework/combatants/core/combatant_handler.h"
 #include "framework/combatants/effects/combatant_effects.h"
@@ -8,6 +9,7 @@
 #include "framework/combatants/scene/combatant_scene_test.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/qarn_core.h"
 #include "framework/core/save_data.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/scenes/spawn_point.h"
@@ -19,6 +21,7 @@
 #include "framework/values/requirements/status_requirement.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/growth.h"
 
 namespace QarnFramework::CombatantObjectTests {
 
@@ -224,6 +227,82 @@ TEST_F(CombatantObjectTest, DroppedCombatantsAndTheirModelsAreCollected) {
     Step(2);
     EXPECT_EQ(LiveCount<Combatant>(), before);
     EXPECT_EQ(LiveCount<Group>(), groupsBefore);
+}
+
+// Those that a closing scene takes along leave in its order and are heard as they would be one by one, whatever reads
+// the lists or wakes a combatant while they go; those locked stay.
+TEST_F(CombatantObjectTest, TheCombatantsOfAClosingSceneLeaveAsTheyWouldOneByOne) {
+    Scenes::Define("Field");
+    Scenes::Define("Town");
+    StartWithModel();
+    auto handler = Qarn::Game()->Combatants();
+    bool oneByOne = false;
+    List<Ref<Combatant>> spawned;
+    List<std::string> heard;
+    // Listening after the game, this gives up the gathering as soon as it starts.
+    Qarn::Core()->ScenesClosing() += Bind(handler, [&](bool starting) {
+        if (starting && oneByOne) {
+            handler->GatherRemovals(false);
+        }
+    });
+    handler->Removed() += Bind(handler, [&](Ref<Combatant> gone) {
+        const int count = heard.Count();
+        std::string line = std::to_string(spawned.IndexOf(gone)) + (handler->Get(gone->GUID()) ? " kept" : " gone") +
+                           (handler->GetGroup(gone->Group()->GUID()) ? " with its group" : "");
+        if (count % 4 == 1) {
+            line += " of " + std::to_string(handler->GetAll().Count());
+        }
+        if (count % 5 == 0) {
+            line += spawned[4]->IsTicked() ? " beside one awake" : " beside one asleep";
+            handler->Wake(spawned[4]);
+            line += spawned[4]->IsTicked() ? ", woken" : ", left asleep";
+        }
+        heard.Add(line);
+    });
+    const auto play = [&](bool together) {
+        oneByOne = !together;
+        handler->Clear(/*clearLocked=*/true);
+        Scenes::LoadNow("Field");
+        spawned.Clear();
+        heard.Clear();
+        const auto shared = Make<Group>(1);
+        for (int i = 0; i < 12; ++i) {
+            spawned.Add(Member(i % 3 == 0 ? shared : Make<Group>(1)));
+            spawned.Last()->Object()->Spawn({float(i), 0, 0}, false, 0, false, Vector3(1, 1, 1));
+        }
+        handler->Lock(spawned[4]);
+        handler->Lock(spawned[9]);
+        Step(2);
+        Scenes::LoadNow("Town");
+        for (auto combatant : handler->GetAll()) {
+            heard.Add("after " + std::to_string(spawned.IndexOf(combatant)));
+        }
+        return heard;
+    };
+    const auto gathered = play(true);
+    EXPECT_EQ(gathered, play(false));
+
+    EXPECT_EQ(gathered.Count(), 10 + 2) << "ten heard leaving, two kept";
+}
+
+TEST_F(CombatantObjectTest, ASceneOfManyCombatantsClosesInTimeInProportionToThem) {
+    Scenes::Define("Field");
+    Scenes::Define("Town");
+    StartWithModel();
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            Scenes::LoadNow("Field");
+            for (int i = 0; i < size; ++i) {
+                Member(Make<Group>(1))
+                    ->Object()
+                    ->Spawn({float(i % 100), 0, float(i / 100)}, false, 0, false, Vector3(1, 1, 1));
+            }
+            Step();
+        },
+        [&] { Scenes::LoadNow("Town"); });
+    EXPECT_LT(growth, 24) << "8 times the combatants";
+    EXPECT_TRUE(Qarn::Game()->Combatants()->GetAll().IsEmpty());
 }
 
 }  // namespace
