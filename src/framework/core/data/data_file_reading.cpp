@@ -325,35 +325,27 @@ Ref<QarnDataFile> DataFileReading::Current() {
     return current;
 }
 
-DataFileReading::RecordRead::RecordRead(const DataObject& data, const ClassInfo& type)
-    : reading(innermost), data(data) {
-    if (reading) {
-        reading->beingRead.emplace_back(&data, &type);
+void DataFileReading::NoteRecord(const DataObject& data, const ClassInfo& type) {
+    if (innermost) {
+        innermost->records.emplace_back(&data, &type);
     }
 }
 
-DataFileReading::RecordRead::~RecordRead() {
-    if (!reading || reading->beingRead.empty() || reading->beingRead.back().first != &data) {
-        return;
-    }
-    // The objects around one kept already are kept: a file of many such objects keeps each once.
-    if (UnreadKeys::AnyIn(data)) {
-        for (auto record = reading->beingRead.rbegin(); record != reading->beingRead.rend(); ++record) {
-            if (!reading->readers.try_emplace(record->first, record->second).second) {
-                break;
-            }
+std::unordered_map<const DataObject*, const ClassInfo*> DataFileReading::ReadersOf(
+    std::span<const UnreadKey> keys) const {
+    std::unordered_map<const DataObject*, const ClassInfo*> readers;
+    for (const UnreadKey& key : keys) {
+        for (const DataObject* data : key.holders) {
+            readers.try_emplace(data, nullptr);
         }
     }
-    reading->beingRead.pop_back();
-}
-
-std::vector<const ClassInfo*> DataFileReading::ReadersOf(const UnreadKey& key) const {
-    std::vector<const ClassInfo*> classes;
-    for (const DataObject* data : key.holders) {
-        const auto found = readers.find(data);
-        classes.push_back(found == readers.end() ? nullptr : found->second);
+    // The first record that read each object, as the records came.
+    for (const auto& [data, type] : records) {
+        if (const auto found = readers.find(data); found != readers.end() && !found->second) {
+            found->second = type;
+        }
     }
-    return classes;
+    return readers;
 }
 
 void DataFileReading::WarnOfUnreadKeys() const {
@@ -368,6 +360,7 @@ void DataFileReading::WarnOfUnreadKeys() const {
     }
     const std::string text = file->PlainText();
     const auto places = TextLocator(text).FindAll(unread.Span());
+    const auto readers = ReadersOf(unread.Span());
     const DataFilePlaces lines(*file);
     for (int number = 0; number < unread.Count(); ++number) {
         const UnreadKey& key = unread[number];
@@ -375,7 +368,11 @@ void DataFileReading::WarnOfUnreadKeys() const {
         if (IsRunOnTag(key.key) || file->EndedByAnotherName(at)) {
             continue;
         }
-        const std::string message = lines.Of(at) + ": no class reads the key " + key.key + MeantOf(key, ReadersOf(key));
+        std::vector<const ClassInfo*> around;
+        for (const DataObject* data : key.holders) {
+            around.push_back(readers.at(data));
+        }
+        const std::string message = lines.Of(at) + ": no class reads the key " + key.key + MeantOf(key, around);
         if (file->TellOnce(message)) {
             LogWarning(message);
         }

@@ -18,34 +18,21 @@ public:
 
     /// The file being read, or none.
     static Ref<QarnDataFile> Current();
-    /// Spans a record of the class reading `data` while a file is read on this thread, so that a key that it leaves
-    /// unread is told by what that record, or one that reads an object around it, takes it as. Only the objects on
-    /// the way to one that is left with a key unread are kept, so that a sound file costs a look at each object's
-    /// entries.
-    class RecordRead {
-    public:
-        RecordRead(const DataObject& data, const ClassInfo& type);
-        RecordRead(const RecordRead&) = delete;
-        RecordRead& operator=(const RecordRead&) = delete;
-        ~RecordRead();
-
-    private:
-        DataFileReading* reading;
-        const DataObject& data;
-    };
+    /// Notes, while a file is read on this thread, that a record of the class reads `data`, so that a key that it
+    /// leaves unread is told by what that record, or one that reads an object around it, takes it as. The notes are
+    /// looked through only where a key is left unread.
+    static void NoteRecord(const DataObject& data, const ClassInfo& type);
 
 private:
     void WarnOfUnreadKeys() const;
-    /// The class of the first record that read each object on the way to the key, null for one that no record read
-    /// or that it left no key unread in.
-    std::vector<const ClassInfo*> ReadersOf(const UnreadKey& key) const;
+    /// The class of the first record that read each object on the way to each key, null for one that no record read.
+    std::unordered_map<const DataObject*, const ClassInfo*> ReadersOf(std::span<const UnreadKey> keys) const;
 
     Ref<QarnDataFile> file;
     Ref<QarnDataFile> outer;
     DataFileReading* outerReading;
-    /// The records being read, the outermost first.
-    std::vector<std::pair<const DataObject*, const ClassInfo*>> beingRead;
-    std::unordered_map<const DataObject*, const ClassInfo*> readers;
+    /// Each record read, with the object that it was read from, in the order they came.
+    std::vector<std::pair<const DataObject*, const ClassInfo*>> records;
 };
 
 }  // namespace QarnFramework

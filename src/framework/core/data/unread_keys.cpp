@@ -64,10 +64,6 @@ void UnreadKeys::Settle(const DataObject& data) {
     }
 }
 
-bool UnreadKeys::AnyIn(const DataObject& data) {
-    return std::ranges::any_of(data.table.Entries(), [](const DataTable::Entry& entry) { return !entry.read; });
-}
-
 Ref<SharedList<std::string>> UnreadKeys::ReadKeysOf(const DataObject& data) {
     auto keys = Make<SharedList<std::string>>();
     for (const DataTable::Entry& entry : data.table.Entries()) {

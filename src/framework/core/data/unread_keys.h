@@ -35,8 +35,6 @@ public:
     /// Counts the keys of `data` and of the objects under it as read: a record whose class is not known is told of by
     /// its class's name, and its keys would only repeat that.
     static void Settle(const DataObject& data);
-    /// Whether an entry of the object itself, not of those under it, is unread.
-    static bool AnyIn(const DataObject& data);
 
 private:
     /// A step as the walk takes it: the key stands in the pool as long as the tree does.

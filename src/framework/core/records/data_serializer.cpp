@@ -175,7 +175,7 @@ void DataSerializer::SetDataObject(Ref<DataObject> data, Ref<Managed> record) {
 
 void DataSerializer::SetDataObject(DataObject& source, Managed& target) {
     const ClassInfo& type = target.GetClassInfo();
-    const DataFileReading::RecordRead noted(source, type);
+    DataFileReading::NoteRecord(source, type);
     Plan& plan = PlanFor(type);
     RecordRefill* refill = RecordRefill::For(&target);
     // Most records are read into new objects, which need no look at what each field was left holding.
