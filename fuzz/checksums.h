@@ -17,7 +17,9 @@ inline std::uint32_t BigEndianAt(const std::string& bytes, std::size_t at) {
 }
 
 /// The bytes with the check value of each PNG chunk made to match its type and data: the chunks after each PNG
-/// signature, a whole file's or an image's within a model, for as long as their lengths stay within the bytes.
+/// signature, a whole file's or an image's within a model, up to the image's end chunk and for as long as their lengths
+/// stay within the bytes. What follows an image's end, in a model the padding and data after it or the next image, is
+/// left as it is.
 inline std::string WithPngChecksums(std::string bytes) {
     constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
     for (std::size_t start = bytes.find(kSignature); start != std::string::npos;
@@ -28,9 +30,14 @@ inline std::string WithPngChecksums(std::string bytes) {
             if (length > bytes.size() - at - 12) {
                 break;
             }
-            const std::uint32_t sum = Engine::Crc32(0, std::string_view(bytes).substr(at + 4, 4 + length));
+            const std::string_view summed = std::string_view(bytes).substr(at + 4, 4 + length);
+            const std::uint32_t sum = Engine::Crc32(0, summed);
+            const bool last = summed.starts_with("IEND");
             for (int i = 0; i < 4; ++i) {
                 bytes[at + 8 + length + i] = static_cast<char>(sum >> (24 - 8 * i));
+            }
+            if (last) {
+                break;
             }
             at += 12 + length;
         }
