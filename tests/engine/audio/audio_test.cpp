@@ -120,6 +120,14 @@ TEST_F(AudioTest, SourcesPastTheMostMixedAtOncePlayOnUnheardWithAWarningOnce) {
     third->Stop();
     first->Play();
     EXPECT_EQ(Hear(2), (Levels{20, 20})) << "one that does not play takes no room";
+    // The second has ended; a source switched off and on again comes after those that stayed on.
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    for (const auto& source : {first, second, third}) {
+        source->Play();
+    }
+    EXPECT_EQ(Hear(2), (Levels{11, 12})) << "the second and the third are heard, the first again after them";
+    EXPECT_EQ(first->SamplePosition(), 2);
     const auto warnings = TestLog::TakeWarnings();
     ASSERT_EQ(warnings.Count(), 1);
     EXPECT_EQ(warnings[0],
