@@ -305,8 +305,10 @@ void GameHandler::SetExchangeRate(int currencyID, float rate) {
 }
 
 int GameHandler::ExchangeCurrency(int currencyID, float money, int newCurrencyID) {
+    // A shop or an event step may name a currency that the project no longer has: it exchanges at the rate 1, as
+    // every look-up of a rate does.
     if (currencyID != newCurrencyID) {
-        money = money / exchangeRate[currencyID] * exchangeRate[newCurrencyID];
+        money = money / GetExchangeRate(currencyID) * GetExchangeRate(newCurrencyID);
     }
     return ToInt(money);
 }

@@ -7,6 +7,7 @@
 #include "framework/battle/targeting/battle_target_settings.h"
 #include "framework/battle/targeting/selected_targets.h"
 #include "framework/battle/targeting/target_selection.h"
+#include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/battle_action_handler.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
@@ -127,7 +128,8 @@ TEST_F(AutoAttackCastTest, AFighterAttacksByItselfOnlyWhileItIsFreeToAct) {
 }
 
 // Whom an automatic attack aims at: the group's chosen target (this project chooses none for groups), the fighter's
-// own, or, for every target type, anyone within the battle range; without a target there is no action.
+// own, or, for the target type All, anyone within the battle range; without a target there is no action, unless the
+// attack needs none.
 TEST_F(AutoAttackCastTest, AnAutomaticAttackAimsWhereItsTargetTypeLooks) {
     StartAI();
     Qarn::TargetSettings()->individualTargetSelection[0]->aaPlayerOnly = false;
@@ -137,6 +139,13 @@ TEST_F(AutoAttackCastTest, AnAutomaticAttackAimsWhereItsTargetTypeLooks) {
     battle->SetType(BattleSystemType::RealTime);
     battle->StartBattle(/*allowEscape=*/true);
     Qarn::Control()->SetInBattle(1);  // as the arena of a battle does, so that chosen targets count
+    const auto aimedBy = [](AutoAttackTargetType type) {
+        auto automatic = Make<AutoAttack>();
+        automatic->type = AutoAttackType::Ability;
+        automatic->ability->abilityID = kAttack;
+        automatic->targetType = type;
+        return automatic;
+    };
     struct Case {
         AutoAttackTargetType type;
         bool ownTarget, aims;
@@ -153,17 +162,20 @@ TEST_F(AutoAttackCastTest, AnAutomaticAttackAimsWhereItsTargetTypeLooks) {
         if (ownTarget) {
             hero->SelectedTargets()->Set(0, foe);
         }
-        auto automatic = Make<AutoAttack>();
-        automatic->type = AutoAttackType::Ability;
-        automatic->ability->abilityID = kAttack;
-        automatic->targetType = type;
-        auto action = As<AbilityAction>(automatic->GetAction(hero));
+        auto action = As<AbilityAction>(aimedBy(type)->GetAction(hero));
         ASSERT_EQ(bool(action), aims);
         if (action) {
             EXPECT_EQ(action->target, List<Ref<Combatant>>{foe});
             EXPECT_TRUE(action->autoAttackFlag);
         }
     }
+
+    Qarn::Abilities()->Get(kAttack)->level[0]->active->targetSettings->targetRange = TargetRange::None;
+    auto hero = Fighter({}, Vector3(0, 0, 0));
+    battle->Join(hero);
+    auto action = aimedBy(AutoAttackTargetType::GroupTargets)->GetAction(hero);
+    ASSERT_TRUE(action) << "an attack that needs no target goes ahead without one";
+    EXPECT_TRUE(action->target.IsEmpty());
 }
 
 }  // namespace

@@ -69,6 +69,23 @@ TEST_F(InventoryStepsTest, MoneyIsSetAndExchangedAtTheRatesAndAnEmptySelectionHa
     EXPECT_EQ(right->runs, 1);
 }
 
+// A step that names a currency the project does not have exchanges at the rate 1, so the money taken arrives and the
+// event goes on.
+TEST_F(InventoryStepsTest, AnExchangeIntoACurrencyThatIsNotThereKeepsTheMoneyAndGoesOn) {
+    StartGame();
+    auto hero = Hero();
+    auto set = Next<SetInventoryMoneyStep>(1);
+    set->amount = 30;
+    auto exchange = Next<ExchangeInventoryMoneyStep>(2);
+    exchange->toCurrencyID = 7;
+    exchange->all = true;
+    auto after = Next<ProbeCountStep>(-1);
+    Run({set, exchange, after});
+    EXPECT_EQ(hero->Inventory()->GetMoney(0), 0);
+    EXPECT_EQ(hero->Inventory()->GetMoney(7), 30);
+    EXPECT_EQ(after->runs, 1);
+}
+
 TEST_F(InventoryStepsTest, TwoSelectedMembersOfOneGroupShareTheirInventoryAndGetAnEntryOnce) {
     StartGame();
     auto first = Hero();

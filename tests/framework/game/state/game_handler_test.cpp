@@ -117,6 +117,8 @@ TEST_F(GameHandlerTest, ExchangeRatesKeepTheBaseCurrencyAndAFloor) {
     EXPECT_EQ(game->GetExchangeRate(7), 1);
     game->Clear(/*initVariables=*/false);
     EXPECT_EQ(game->GetExchangeRate(1), 2);
+    EXPECT_EQ(game->ExchangeCurrency(7, 15, 1), 30) << "a currency past the list exchanges at the rate 1";
+    EXPECT_EQ(game->ExchangeCurrency(1, 15, -1), 7);
 }
 
 TEST_F(GameHandlerTest, TimeIsShownAsHoursMinutesAndSeconds) {

@@ -195,7 +195,7 @@ TEST_F(ShopStockTest, AnOfferIsInTheStockByItsChanceRollAndThenItsCondition) {
 }
 
 // A shop's own rate multiplies the amount in the first currency; otherwise the game's rates convert it into the
-// shop's currency, dropping the fraction.
+// shop's currency, dropping the fraction, and a currency that the project does not have takes the rate 1.
 TEST_F(ShopStockTest, PricesAreConvertedByTheShopsOwnRateOrTheGamesRates) {
     AddCurrency();
     StartShop();
@@ -209,7 +209,7 @@ TEST_F(ShopStockTest, PricesAreConvertedByTheShopsOwnRateOrTheGamesRates) {
     };
     for (auto [ownRate, rate, currencyID, money, converted] :
          {Case{true, 0.3f, 0, 25, 7.5f}, Case{true, 1.5f, 1, 30, 45}, Case{false, 9, 1, 25, 62},
-          Case{false, 9, 0, 25, 25}}) {
+          Case{false, 9, 0, 25, 25}, Case{false, 9, 7, 25, 25}}) {
         shop->setExchangeRate = ownRate;
         shop->exchangeRate = rate;
         shop->currencyID = currencyID;
