@@ -7,7 +7,6 @@
 #include "framework/battle/targeting/target_settings.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/abilities/abilities_test.h"
-#include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/play_trace.h"
 #include "framework/items/definitions/item.h"
@@ -170,12 +169,7 @@ TEST_F(AbilityActionTest, ABaseAttackSelectionAtAFixedPlaceAnswersOnlyThere) {
 // Each action that ends names the last ability used: an ability action its ability, and a base attack moves the
 // chain on; an item, a defence, an escape and a none action that is not silent name none.
 TEST_F(AbilityActionTest, AnEndedActionNamesTheLastAbilityAndABaseAttackMovesTheChainOn) {
-    auto chain = [](int id) {
-        auto selection = Make<ActiveAbilitySelection>();
-        selection->abilityID = id;
-        return selection->GetData();
-    };
-    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire)});
+    SetBaseAttacks({kAttack, kFire});
     StartProject();
     auto mage = Hero();
     auto target = Hero();

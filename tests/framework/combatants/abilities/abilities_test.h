@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/combatants/abilities/ability.h"
+#include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/ability_tree.h"
 #include "framework/combatants/abilities/active_ability.h"
 #include "framework/combatants/abilities/combatant_abilities.h"
@@ -180,6 +181,17 @@ protected:
         if (!Qarn::Game()->Combatants()) {
             Qarn::Game()->SetCombatants(Qarn::Access()->CreateCombatantHandler());
         }
+    }
+
+    /// The kind's base attacks, a chain of these abilities in this order.
+    void SetBaseAttacks(const List<int>& ids) {
+        List<Ref<DataObject>> chain;
+        for (int id : ids) {
+            auto selection = Make<ActiveAbilitySelection>();
+            selection->abilityID = id;
+            chain.Add(selection->GetData());
+        }
+        kind->Set("baseAttack", chain);
     }
 
     void SetEntries(SettingsKind settingsKind, const List<Ref<DataObject>>& stored) {

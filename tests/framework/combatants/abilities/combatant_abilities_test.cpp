@@ -2,7 +2,6 @@
 
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/abilities/abilities_test.h"
-#include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/abilities/auto_attack.h"
 #include "framework/combatants/abilities/group_abilities.h"
 #include "framework/combatants/abilities/held_instances.h"
@@ -559,12 +558,7 @@ TEST_F(CombatantAbilitiesTest, OlderSavesKeepEachKindApartAndSkipWhatIsGone) {
 }
 
 TEST_F(CombatantAbilitiesTest, TheBaseAttackChainAdvancesAndFallsBackWhenIdle) {
-    auto chain = [](int id) {
-        auto selection = Make<ActiveAbilitySelection>();
-        selection->abilityID = id;
-        return selection->GetData();
-    };
-    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire), chain(kSpell)});
+    SetBaseAttacks({kAttack, kFire, kSpell});
     abilities->data[kFire]->level[0]->active->availableTime = 2.0f;
     StartProject();
     auto hero = Hero();
@@ -588,12 +582,7 @@ TEST_F(CombatantAbilitiesTest, TheBaseAttackChainAdvancesAndFallsBackWhenIdle) {
 // The time out is that of the attack now due, counted only while the combatant is free to act; an attack due
 // without an available time turns it off.
 TEST_F(CombatantAbilitiesTest, TheChainTimesOutByTheAttackDueAndOnlyWhileTheCombatantIsFree) {
-    auto chain = [](int id) {
-        auto selection = Make<ActiveAbilitySelection>();
-        selection->abilityID = id;
-        return selection->GetData();
-    };
-    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire), chain(kSpell)});
+    SetBaseAttacks({kAttack, kFire, kSpell});
     abilities->data[kAttack]->level[0]->active->availableTime = 3.0f;
     abilities->data[kFire]->level[0]->active->availableTime = 2.0f;
     StartProject();
@@ -628,12 +617,7 @@ TEST_F(CombatantAbilitiesTest, TheChainTimesOutByTheAttackDueAndOnlyWhileTheComb
 
 // In play, the frames count the time out: the part that had nothing to do is ticked again once the chain advances.
 TEST_F(CombatantAbilitiesTest, TheFramesOfACombatantInPlayBringTheChainBack) {
-    auto chain = [](int id) {
-        auto selection = Make<ActiveAbilitySelection>();
-        selection->abilityID = id;
-        return selection->GetData();
-    };
-    kind->Set("baseAttack", List<Ref<DataObject>>{chain(kAttack), chain(kFire)});
+    SetBaseAttacks({kAttack, kFire});
     abilities->data[kFire]->level[0]->active->availableTime = 1.0f;
     StartProject();
     if (!Qarn::Game()->Combatants()) {
