@@ -957,31 +957,44 @@ private:
     }
 
     /// What a read extension adds is read only where the file declares the extension, as the format has it: one that
-    /// a hand writes without naming it in `extensionsUsed` is drawn without, and told where the text first writes it.
+    /// a hand writes without naming it in `extensionsUsed` is drawn without, and told at the first place that the file
+    /// writes it. The first parse left every extension out, so a text that names one of them is parsed again, keeping
+    /// all but what stands in `extras`, whose keys are the file's own and may be any.
     void WarnOfUndeclaredExtensions() const {
+        std::vector<std::string_view> undeclared;
         for (const std::string_view name : kExtensionsWithMembers) {
-            if (Declares(name)) {
-                continue;
-            }
-            if (const auto at = FirstKey(text, name); at && sources.warn) {
-                const Utf8::LinePlace place = Utf8::PlaceOf(text, *at);
-                sources.warn("line " + ToString(place.line + 1) + ", column " + ToString(place.column + 1) +
-                             ": the file writes the extension " + std::string(name) +
-                             " without naming it in extensionsUsed, so what it adds is not drawn");
+            if (!Declares(name) && text.find("\"" + std::string(name) + "\"") != std::string_view::npos) {
+                undeclared.push_back(name);
             }
         }
+        if (undeclared.empty() || !sources.warn) {
+            return;
+        }
+        const std::string_view skipped[] = {"extras"};
+        EachExtension(Json::Parse(text, skipped, [](const JsonWarning&) {}),
+                      [&](const std::string& name, const Json& where) {
+                          if (const auto named = std::ranges::find(undeclared, name); named != undeclared.end()) {
+                              undeclared.erase(named);
+                              Warn(where, "the file writes the extension " + name +
+                                              " without naming it in extensionsUsed, so what it adds is not drawn");
+                          }
+                      });
     }
 
-    /// Where the text first holds `key` as the key of a member.
-    static std::optional<std::size_t> FirstKey(std::string_view text, std::string_view key) {
-        const std::string quoted = "\"" + std::string(key) + "\"";
-        for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
-            const std::size_t after = text.find_first_not_of(" \t\r\n", at + quoted.size());
-            if (after != std::string_view::npos && text[after] == ':') {
-                return at;
+    /// Each member of each `extensions` object within `value`, in the order of the text.
+    static void EachExtension(const Json& value, FunctionRef<void(const std::string& name, const Json& where)> visit) {
+        if (value.IsArray()) {
+            for (const Json& item : value.Items()) {
+                EachExtension(item, visit);
             }
+        } else if (value.IsObject()) {
+            value.EachMember([&](const std::string& key, const Json& member) {
+                if (key == "extensions" && member.IsObject()) {
+                    member.EachMember(visit);
+                }
+                EachExtension(member, visit);
+            });
         }
-        return std::nullopt;
     }
 
     /// Parses the text again, keeping the members of the read extensions that add some, where the file declares one.

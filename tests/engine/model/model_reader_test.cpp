@@ -241,11 +241,18 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
            R"("path": "rotation"}}, {"sampler": 0, "target": {"node": 2, )"
            R"("path": "rotation"}}, {"sampler": 0, "target": {"node": 3, "path": "rotation"}}])"}},
          {"animations[0].channels[2].target: channel 0 moves node 3's rotation too, so the clip blends them evenly"}},
-        // An extension written by hand without its name in extensionsUsed, and one that is only a name.
+        // An extension written by hand without its name in extensionsUsed, and one that is only a name, or a key of
+        // the file's own in extras.
         {{{R"("name": "Skin",)", R"("name": "Skin", "extensions": {"KHR_materials_unlit": {}},)"}},
-         {"line 17, column 47: the file writes the extension KHR_materials_unlit without naming it in extensionsUsed, "
-          "so what it adds is not drawn"}},
+         {"materials[0].extensions.KHR_materials_unlit: the file writes the extension KHR_materials_unlit without "
+          "naming it in extensionsUsed, so what it adds is not drawn"}},
         {{{R"("name": "Skin",)", R"("name": "KHR_materials_unlit",)"}}, {}},
+        {{{R"("name": "Skin",)", R"("name": "Skin", "extras": {"KHR_materials_unlit": {}},)"},
+          {material, R"("baseColorTexture": {"index": 0, "extensions": {"KHR_texture_transform": )"
+                     R"({"scale": [2, 2]}}}, "metallicFactor": 0,)"},
+          {R"("scene": 0,)", textures}},
+         {"materials[0].pbrMetallicRoughness.baseColorTexture.extensions.KHR_texture_transform: the file writes the "
+          "extension KHR_texture_transform without naming it in extensionsUsed, so what it adds is not drawn"}},
         {{{R"("alphaCutoff": 0.3,)", R"("alphaCutoff": -0.5,)"}},
          {"materials[0].alphaCutoff: expected a cut-off of 0 or more, so nothing is cut"}},
         {{{R"("alphaMode": "MASK",)", R"("alphaMode": "BLEND",)"}},
@@ -262,6 +269,13 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
            R"("count": 2, "type": "VEC4"}, {"bufferView": 2, )"
            R"("componentType": 5121, "normalized": true, "count": 3, "type": "VEC2"}])"},
           {R"("TEXCOORD_0": 1,)", R"("TEXCOORD_0": 8,)"}},
+         {}},
+        // A file that stores its vertices as whole numbers may store its texture coordinates so too.
+        {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 2, )"
+                                              R"("componentType": 5121, "count": 3, "type": "VEC2"}])"},
+          {R"("TEXCOORD_0": 1,)", R"("TEXCOORD_0": 8,)"},
+          {version, version + R"(, "extensionsUsed": ["KHR_mesh_quantization"], )"
+                              R"("extensionsRequired": ["KHR_mesh_quantization"])"}},
          {}},
         // Keys from -3 seconds, the last two numbers of the second inverse bind matrix.
         {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, "byteOffset": 120, )"
