@@ -2208,9 +2208,10 @@ private:
             axes[0] = -axes[0];
         }
         node.rotation = Quaternion::LookRotation(axes[2], axes[1]);
-        // The cosine of the angle between two axes, of a hundredth of a degree off square at most: a tool's matrix of
-        // floats is that square.
-        constexpr float kSquare = 2e-4f;
+        // The cosine of the angle between two axes, of about a tenth of a degree off square at most: a tool's matrix of
+        // floats is that square, and so is one written by hand to three decimals, whose slant, by its rounding, moves a
+        // point by less than a five-hundredth of its distance.
+        constexpr float kSquare = 2e-3f;
         for (int i = 0; i < 3; ++i) {
             const Vector3& a = axes[i];
             const Vector3& b = axes[(i + 1) % 3];

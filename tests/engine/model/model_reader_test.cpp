@@ -287,6 +287,10 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
         {{{R"("rotation": [0, 0.6, 0, 0.8])",
            R"("matrix": [0.56, 0, -1.92, 0, 0, 1, 0, 0, 0.96, 0, 0.28, 0, 1, 2, 3, 1])"}},
          {}},
+        // A turn about a slanting axis and an uneven scale, written to three decimals.
+        {{{R"("rotation": [0, 0.6, 0, 0.8])", R"("matrix": [0.782, 0.55, -0.294, 0, -0.966, 1.664, 0.546, 0, )"
+                                              R"(0.197, -0.036, 0.458, 0, 1, 2, 3, 1])"}},
+         {}},
         {{{version, R"("asset": {"version": "1.0", "version": "2.0"})"}},
          {"line 1, column 30: the key \"version\" is given again, first at line 1, column 12: only its last value is "
           "read"}},
