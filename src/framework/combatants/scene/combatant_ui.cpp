@@ -20,7 +20,6 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/fade_color_settings.h"
 #include "framework/gui/boxes/gui_box.h"
-#include "framework/gui/boxes/gui_box_content.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/menu_settings.h"
 #include "framework/gui/model_view/model_view_instance.h"
@@ -279,15 +278,17 @@ Ref<GUIBox> CombatantUI::BattleInfo() {
 }
 
 void CombatantUI::SetBattleInfo(Ref<GUIBox> box) {
-    // The handler moves its own queues on as their boxes go, but it does not know this one: its boxes report here.
-    if (box && box->Content()) {
-        box->Content()->SetControlInterface(this);
+    // The handler moves its own queues on as their boxes leave it, but it does not know this one: each box tells this
+    // part as it finishes. The box is no controller's, so that it takes no input and no drop on the combatant.
+    if (box) {
+        box->finished += QARN_BIND(this, BattleInfoFinished);
     }
     Qarn::GUI()->AddNotification(battleInfo, box, Qarn::BattleTexts()->queueInfos);
 }
 
-void CombatantUI::Closed(Ref<GUIBox> origin) {
-    if (battleInfo.Contains(origin)) {
+void CombatantUI::BattleInfoFinished(Ref<GUIBox> box) {
+    // Only the shown box opens and finishes; one that another has replaced, or shown beside it, has left the queue.
+    if (!battleInfo.IsEmpty() && battleInfo.First() == box) {
         SetBattleInfo({});
     }
 }

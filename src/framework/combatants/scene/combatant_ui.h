@@ -5,7 +5,6 @@
 #include "framework/combatants/fwd.h"
 #include "framework/core/enums.h"
 #include "framework/core/notify.h"
-#include "framework/gui/boxes/choice_interfaces.h"
 #include "framework/gui/boxes/notification_queue.h"
 #include "framework/gui/fwd.h"
 #include "framework/hud/fwd.h"
@@ -16,16 +15,13 @@
 namespace QarnFramework {
 
 /// The part that serves the interface: change notices gathered over a frame, individual HUDs, flashes and portraits.
-/// It is the controller of its battle info boxes, which tell it when they have finished, so that the next one opens.
-class CombatantUI : public Managed, public virtual IPortraitContent, public virtual IChoice {
+class CombatantUI : public Managed, public virtual IPortraitContent {
     QARN_DECLARE(CombatantUI);
 
 public:
     explicit CombatantUI(Ref<Combatant> owner);
     void OnConstructed() override;
 
-    /// The combatant's own tick; the boxes' tick of the choice interface is left as it is.
-    using IChoice::Tick;
     void Tick();
 
     // However often a frame marks a change, its event is raised once, when the combatant's tick ends.
@@ -68,8 +64,6 @@ public:
     /// The info box on show. Setting one queues it; setting none moves on to the next.
     Ref<GUIBox> BattleInfo();
     void SetBattleInfo(Ref<GUIBox> box);
-    /// A battle info box that has finished lets the next one in the queue open.
-    void Closed(Ref<GUIBox> origin) override;
     Ref<FlyingTextPositionIndex> GetFlyingTextPositionIndex(Ref<FlyingTextPositionSettings> settings);
 
 private:
@@ -80,6 +74,8 @@ private:
     void Mark(ChangeMark& mark);
     void FireMark(ChangeMark& mark, Notify& event);
     void DoFade();
+    /// The shown battle info box has finished: the next one in the queue opens.
+    void BattleInfoFinished(Ref<GUIBox> box);
     /// Takes the next renderer of the model that can be seen, when the current one cannot.
     void ReplaceRenderer();
 

@@ -27,8 +27,8 @@
 namespace QarnFramework {
 
 QARN_CLASS(GUIBox, Managed) {
-    QARN_HOLDS(lastSkin, uiComponent, worldObject, settings, guiLayer, content, usedSkin, atObject, relativeToBox,
-               layout, layoutMove);
+    QARN_HOLDS(lastSkin, uiComponent, worldObject, finished, settings, guiLayer, content, usedSkin, atObject,
+               relativeToBox, layout, layoutMove);
 }
 
 namespace {
@@ -649,6 +649,7 @@ void GUIBox::TickOpen(float t) {
             if (content) {
                 content->Closed();
             }
+            finished(this);
         } else if (!hidden) {
             SetHidden(true);
         }

@@ -38,6 +38,9 @@ public:
     Ref<GUISkin> lastSkin;
     Ref<GUIBoxComponent> uiComponent;
     Ref<WorldObject> worldObject;
+    /// Told once the box has closed and left the handler, after its content's controller: an opener that keeps the box
+    /// in a notification queue of its own moves the queue on by it.
+    Callback<void(Ref<GUIBox>)> finished;
 
     explicit GUIBox(Ref<GUIBoxSetting> settings);
 

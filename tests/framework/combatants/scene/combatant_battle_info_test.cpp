@@ -4,7 +4,9 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/game/state/player_handler.h"
 #include "framework/gui/boxes/gui_box.h"
+#include "framework/gui/choices/choice_content.h"
 #include "framework/gui/contents/dialogue_content.h"
+#include "framework/gui/pointer/drag_info.h"
 
 namespace QarnFramework {
 namespace {
@@ -65,6 +67,18 @@ TEST_F(CombatantBattleInfoTest, AnInfoWhileOneIsOpenUpdatesItAndOneAfterItOpensA
     Step();
     EXPECT_NE(Shown(), first);
     EXPECT_EQ(ShownText(), "third");
+}
+
+// A box over the combatant that the player cannot use stands in the way of no drop: one on it reaches the combatant.
+TEST_F(CombatantBattleInfoTest, AnInfoAtTheCombatantTakesNoDropOnIt) {
+    Show("first");
+    Step();
+    const auto box = Shown();
+    const Vector2 centre = box->windowRect.Center();
+    ASSERT_TRUE(box->Content()->InBox(centre));
+    auto audio = GUIBoxAudioType::None;
+    const auto drag = Make<DragInfo>(Make<ChoiceContent>(), Ref<GUIBox>(), 0);
+    EXPECT_FALSE(box->Content()->CheckDrop(drag, centre, audio));
 }
 
 }  // namespace
