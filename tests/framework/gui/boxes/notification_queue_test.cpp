@@ -34,6 +34,16 @@ protected:
 
     static bool Shown(Ref<GUIBox> box) { return box->Registered() && !box->IsClosing() && !box->IsClosed(); }
 
+    /// Empties every queue, then queues `size` new boxes under one key, which `boxes` holds in their order.
+    void FillOneQueue(List<Ref<GUIBox>>& boxes, int size) {
+        gui->ClearNotifications();
+        boxes.Clear();
+        for (int i = 0; i < size; ++i) {
+            boxes.Add(Box());
+            gui->AddNotification("quest", boxes.Last(), NotificationQueueType::Queue);
+        }
+    }
+
     Ref<GUIHandler> gui;
 };
 
@@ -228,15 +238,7 @@ TEST_F(NotificationQueueTest, AQueueKeepsTheBoxesAndOrderOfAListThatMovesUpAsEac
 TEST_F(NotificationQueueTest, ALongQueueHasItsTurnsInTimeInProportionToItsBoxes) {
     List<Ref<GUIBox>> boxes;
     const double growth = Growth(
-        2000, 8,
-        [&](int size) {
-            gui->ClearNotifications();
-            boxes.Clear();
-            for (int i = 0; i < size; ++i) {
-                boxes.Add(Box());
-                gui->AddNotification("quest", boxes.Last(), NotificationQueueType::Queue);
-            }
-        },
+        2000, 8, [&](int size) { FillOneQueue(boxes, size); },
         [&] {
             for (int i = 1; i < boxes.Count(); ++i) {
                 gui->AddNotification("quest", {}, NotificationQueueType::Queue);
@@ -252,15 +254,7 @@ TEST_F(NotificationQueueTest, ClosingTheWaitingBoxesOfALongQueueTakesTimeInPropo
     List<Ref<GUIBox>> boxes;
     for (const bool lastFirst : {false, true}) {
         const double growth = Growth(
-            2000, 8,
-            [&](int size) {
-                gui->ClearNotifications();
-                boxes.Clear();
-                for (int i = 0; i < size; ++i) {
-                    boxes.Add(Box());
-                    gui->AddNotification("quest", boxes.Last(), NotificationQueueType::Queue);
-                }
-            },
+            2000, 8, [&](int size) { FillOneQueue(boxes, size); },
             [&] {
                 for (int i = 1; i < boxes.Count(); ++i) {
                     boxes[lastFirst ? boxes.Count() - i : i]->InitOut();
