@@ -499,9 +499,11 @@ void CombatantSpawner::TraceEntryRefused(int index) {
     for (float weight : combatantChance) {
         sum += weight;
     }
+    const auto settings = Qarn::GameSettings();
     PlayTrace::Write("interaction " + TraceName() +
                      ": spawns nothing, since the draw fell past its combatantChance weights, which come to " +
-                     ToString(sum) + " of 100");
+                     ToString(sum) + ", where the draw runs from " + ToString(settings->minRandomRange) + " to " +
+                     ToString(settings->maxRandomRange));
 }
 
 void CombatantSpawner::TraceNoQuantity(int index) {

@@ -15,6 +15,7 @@
 #include "framework/core/play_trace.h"
 #include "framework/game/scenes/scene_handler.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/settings/game_settings.h"
 #include "framework/values/variables/string_value.h"
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
@@ -263,7 +264,19 @@ TEST_F(CombatantSpawnerTest, TheTraceTellsWhyASpawnerSpawnsNothing) {
              Draws({0.9f});
          },
          0,
-         {of + "spawns nothing, since the draw fell past its combatantChance weights, which come to 25 of 100"}},
+         {of + "spawns nothing, since the draw fell past its combatantChance weights, which come to 25, where the draw "
+               "runs from 0 to 100"}},
+        {"a chance draw past the weights of a game whose draws run to 1",
+         [](auto spawner) {
+             Qarn::GameSettings()->maxRandomRange = 1;
+             spawner->spawnRandom = true;
+             spawner->useChanceSelection = true;
+             spawner->combatantChance = {0.25f};
+             Draws({0.9f});
+         },
+         0,
+         {of + "spawns nothing, since the draw fell past its combatantChance weights, which come to 0.25, where the "
+               "draw runs from 0 to 1"}},
         {"a chance draw within the weights",
          [](auto spawner) {
              spawner->spawnRandom = true;
@@ -325,6 +338,7 @@ TEST_F(CombatantSpawnerTest, TheTraceTellsWhyASpawnerSpawnsNothing) {
         PlayTrace::Set(false, false);
         EXPECT_EQ(TestLog::TakeInfos(), told) << name;
         EXPECT_EQ(InPlay(/*alive=*/true).Count(), spawns) << name;
+        Qarn::GameSettings()->maxRandomRange = 100;
     }
     Scenes::LoadNow("Town");
 }
