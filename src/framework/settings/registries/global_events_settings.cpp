@@ -38,6 +38,12 @@ void GlobalEventsSettings::ClearGlobalEvents() {
 
 void GlobalEventsSettings::CallGlobalEvent(int index, Ref<Managed> startingObject) {
     if (!HasEntry(index)) {
+        if (PlayTrace::Events()) {
+            PlayTrace::Write(
+                "global event " + ToString(index) +
+                ": is called and does not start, since there is no global event of that index (there are " +
+                ToString(Count()) + ")");
+        }
         return;
     }
     auto copy = GetCopy(index);

@@ -57,6 +57,15 @@ std::string Mismatch(Consider consider, bool fact, const char* name, const char*
     return std::string(name) + (consider == Consider::Yes ? " is Yes, and " : " is No, and ") + (fact ? is : isNot);
 }
 
+/// What keeps the controls from the player, in the words of the play trace.
+std::string NotInControl(ControlHandler& control) {
+    const char* holder = control.InShop()   ? "a shop is open"
+                         : control.InMenu() ? "a menu screen is open"
+                                            : "a block on the player is raised, as an event, a dialogue, a battle or a "
+                                              "scene change raises one";
+    return std::string("the player is not in control (") + holder + ")";
+}
+
 }  // namespace
 
 GameState::GameState(Consider all)
@@ -80,8 +89,9 @@ bool GameState::Check() {
 
 std::string GameState::Failure() {
     auto control = Qarn::Control();
-    std::string why = Mismatch(inControl, !control->Blocked(), "inControl", "the player is in control",
-                               "the player is not in control (a menu, a dialogue or an event holds the controls)");
+    const bool inControlNow = !control->Blocked();
+    const std::string notInControl = inControlNow ? std::string() : NotInControl(*control);
+    std::string why = Mismatch(inControl, inControlNow, "inControl", "the player is in control", notInControl.c_str());
     const auto next = [&why](std::string found) {
         if (why.empty()) {
             why = std::move(found);

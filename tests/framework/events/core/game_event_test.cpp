@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
+#include "framework/battle/systems/system_records.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
@@ -13,6 +14,8 @@
 #include "framework/events/event_probes.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/menu/core/menu_handler.h"
+#include "framework/menu/core/menu_screen.h"
 #include "framework/settings/registries/global_events_settings.h"
 #include "framework/values/requirements/game_state.h"
 #include "framework/values/variables/string_value.h"
@@ -25,6 +28,17 @@ namespace QarnFramework {
 namespace {
 
 using namespace Events::Steps;
+
+/// The play trace's lines of global events among those logged.
+List<std::string> OfGlobalEvents(const List<std::string>& lines) {
+    List<std::string> of;
+    for (const auto& line : lines) {
+        if (line.starts_with("trace global event")) {
+            of.Add(line);
+        }
+    }
+    return of;
+}
 
 class GameEventTest : public EventTest {
 protected:
@@ -230,6 +244,7 @@ TEST_F(GameEventTest, TheTraceTellsOnceWhyAGlobalEventDoesNotStart) {
         int starts;
         List<std::string> told;
     };
+    const auto openScreen = Make<MenuScreen>();
     const List<Case> cases = {
         {"it starts at each try", [](GlobalEvent&) {}, 3, {}},
         {"a game state that asks for an event",
@@ -243,10 +258,60 @@ TEST_F(GameEventTest, TheTraceTellsOnceWhyAGlobalEventDoesNotStart) {
          },
          0,
          {of + "its gameState fails: inControl is No, and the player is in control"}},
+        {"a game state that asks for control while a shop is open",
+         [](GlobalEvent& entry) {
+             Qarn::Control()->SetShopBlock(1);
+             entry.gameState->inControl = Consider::Yes;
+         },
+         0,
+         {of + "its gameState fails: inControl is Yes, and the player is not in control (a shop is open)"}},
+        {"a game state that asks for control while a battle blocks the player",
+         [](GlobalEvent& entry) {
+             Qarn::Control()->SetBlockPlayer(1, /*notify=*/false);
+             entry.gameState->inControl = Consider::Yes;
+         },
+         0,
+         {of + "its gameState fails: inControl is Yes, and the player is not in control (a block on the player is "
+               "raised, as an event, a dialogue, a battle or a scene change raises one)"}},
         {"a game state that asks for a menu",
          [](GlobalEvent& entry) { entry.gameState->inMenu = Consider::Yes; },
          0,
          {of + "its gameState fails: inMenu is Yes, and no menu screen is open"}},
+        {"a game state that asks for a menu screen of its own, with another open",
+         [&openScreen](GlobalEvent& entry) {
+             Qarn::Menu()->AddScreen(openScreen);
+             entry.gameState->inMenu = Consider::Yes;
+             entry.gameState->screenID = {0};
+         },
+         0,
+         {of + "its gameState fails: inMenu is Yes, and none of its screenID screens is open"}},
+        {"a game state that asks for a battle",
+         [](GlobalEvent& entry) { entry.gameState->inBattle = Consider::Yes; },
+         0,
+         {of + "its gameState fails: inBattle is Yes, and no battle runs"}},
+        {"a game state that asks for another battle system",
+         [](GlobalEvent& entry) {
+             Qarn::Control()->SetInBattle(1);
+             entry.gameState->inBattle = Consider::Yes;
+             entry.gameState->battleSystemCheck = Make<BattleSystemCheck>(/*all=*/false);
+         },
+         0,
+         {of + "its gameState fails: inBattle is Yes, and its battleSystemCheck leaves out the running battle system"}},
+        {"a game state that asks for a target selection",
+         [](GlobalEvent& entry) { entry.gameState->targetSelection = Consider::Yes; },
+         0,
+         {of + "its gameState fails: targetSelection is Yes, and no target selection is open"}},
+        {"a game state that asks for an action",
+         [](GlobalEvent& entry) { entry.gameState->performingAction = Consider::Yes; },
+         0,
+         {of + "its gameState fails: performingAction is Yes, and no action is performed"}},
+        {"a game state that asks for no battle, its actions not asked",
+         [](GlobalEvent& entry) {
+             entry.gameState->inBattle = Consider::No;
+             entry.gameState->performingAction = Consider::Yes;
+         },
+         3,
+         {}},
         {"variables that fail",
          [](GlobalEvent& entry) {
              auto check = Make<CheckGameVariable>();
@@ -280,16 +345,20 @@ TEST_F(GameEventTest, TheTraceTellsOnceWhyAGlobalEventDoesNotStart) {
             entry->Tick(1.1F);
         }
         PlayTrace::Set(false, false);
-        List<std::string> ofGlobalEvents;
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace global event")) {
-                ofGlobalEvents.Add(line);
-            }
-        }
-        EXPECT_EQ(ofGlobalEvents, told) << name;
+        EXPECT_EQ(OfGlobalEvents(TestLog::TakeInfos()), told) << name;
         EXPECT_EQ(Global("count") - before, starts) << name;
         if (Qarn::Control()->InEvent()) {
             Qarn::Control()->SetEventBlock(-1);
+        }
+        Qarn::Control()->ClearInBattle();
+        if (Qarn::Control()->InShop()) {
+            Qarn::Control()->SetShopBlock(-1);
+        }
+        if (Qarn::Control()->Blocked()) {
+            Qarn::Control()->SetBlockPlayer(-1, /*notify=*/false);
+        }
+        if (Qarn::Menu()->AnyMenu()) {
+            Qarn::Menu()->RemoveScreen(openScreen);
         }
     }
 }
@@ -319,6 +388,67 @@ TEST_F(GameEventTest, TheTraceTellsWhyASceneChangesGlobalEventDoesNotStart) {
                                 "gameVariable 0 asks that the bool \"open\" is true, and the bool \"open\" is not set"})
         << "told for the change of scene it waits for, not for another";
     EXPECT_EQ(Global("count"), 0);
+}
+
+TEST_F(GameEventTest, TheTraceTellsOfASceneChangesGlobalEventThatRunsStillEachTimeItIsReachedSo) {
+    Start();
+    auto entry = Make<GlobalEvent>("Long stay");
+    entry->type = GlobalEventType::Scene;
+    entry->eventAsset->Set(AssetOf(Graph({Next<WaitStep>(1), Next<ProbeAddStep>(-1)})));
+    Qarn::GlobalEvents()->data = {entry};
+    Qarn::GlobalEvents()->InitGlobalEvents();
+    const List<std::string> runs{
+        "trace global event \"Long stay\" (Scene): does not start, since its event runs already"};
+    const auto arrive = [] {
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Qarn::GlobalEvents()->SceneChangeEvents(/*inOldScene=*/false, /*beforeFade=*/false, SceneLoadType::All);
+        PlayTrace::Set(false, false);
+        return OfGlobalEvents(TestLog::TakeInfos());
+    };
+    EXPECT_EQ(arrive(), List<std::string>{}) << "it starts";
+    EXPECT_EQ(arrive(), runs);
+    EXPECT_EQ(arrive(), List<std::string>{}) << "told once while it runs";
+    StepSeconds(3);
+    EXPECT_EQ(Global("count"), 1);
+    EXPECT_EQ(arrive(), List<std::string>{}) << "it starts again";
+    EXPECT_EQ(arrive(), runs) << "told again once it runs anew";
+}
+
+TEST_F(GameEventTest, TheTraceTellsOfACallForAGlobalEventThatIsNotThere) {
+    Start();
+    auto entry = Make<GlobalEvent>("Bell");
+    entry->eventAsset->Set(AssetOf(Graph({Next<ProbeAddStep>(-1)})));
+    Qarn::GlobalEvents()->data = {entry, Make<GlobalEvent>("Silence")};
+    struct Case {
+        int index;
+        int starts;
+        List<std::string> told;
+    };
+    const List<Case> cases = {
+        {0, 1, {}},
+        {1,
+         0,
+         {"trace global event \"Silence\" (Call): does not start, since it has no eventAsset, or its event does "
+          "not load"}},
+        {2,
+         0,
+         {"trace global event 2: is called and does not start, since there is no global event of that index (there "
+          "are 2)"}},
+        {-1,
+         0,
+         {"trace global event -1: is called and does not start, since there is no global event of that index (there "
+          "are 2)"}},
+    };
+    for (const auto& [index, starts, told] : cases) {
+        const float before = Global("count");
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Qarn::GlobalEvents()->CallGlobalEvent(index, {});
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(OfGlobalEvents(TestLog::TakeInfos()), told) << index;
+        EXPECT_EQ(Global("count") - before, starts) << index;
+    }
 }
 
 TEST_F(GameEventTest, AMoveEventsObjectsStandForEveryActorAndWaypoint) {

@@ -67,21 +67,25 @@ TEST_F(DifficultyTest, OlderChecksAreNumberedAndNameTheirDifficultiesById) {
     EXPECT_EQ(check->difficulty2, 1);
 }
 
-TEST_F(DifficultyTest, TheGameRunningConditionFailsWhenTheGameIsNotAsAskedAndOtherwiseDefers) {
+TEST_F(DifficultyTest, TheGameRunningConditionFailsWhenTheGameIsNotAsAskedAndOtherwiseDefersAndSaysWhy) {
     Start();
     struct Case {
         Consider running;
         bool gameRuns, inPause, passes;
+        const char* failure;  ///< The play trace's words for why it fails.
     };
-    for (auto [running, gameRuns, inPause, passes] :
-         {Case{Consider::No, true, false, false}, Case{Consider::No, false, false, true},
-          Case{Consider::Yes, false, false, false}, Case{Consider::Ignore, false, false, true},
-          Case{Consider::Yes, true, true, false}}) {
+    for (auto [running, gameRuns, inPause, passes, failure] :
+         {Case{Consider::No, true, false, false, "gameRunning is No, and a game runs"},
+          Case{Consider::No, false, false, true, ""},
+          Case{Consider::Yes, false, false, false, "gameRunning is Yes, and no game runs"},
+          Case{Consider::Ignore, false, false, true, ""},
+          Case{Consider::Yes, true, true, false, "inPause is Yes, and the game is not paused"}}) {
         Qarn::Game()->SetRunning(gameRuns);
         auto state = Make<GameRunningState>();
         state->gameRunning = running;
         state->inPause = inPause ? Consider::Yes : Consider::Ignore;
         EXPECT_EQ(state->Check(), passes) << static_cast<int>(running) << gameRuns << inPause;
+        EXPECT_EQ(state->Failure(), failure) << static_cast<int>(running) << gameRuns << inPause;
     }
 }
 
