@@ -458,6 +458,33 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringAnAreaLeavesTheGamesArea
         Engine::Destroy(area->Object());
     }
 
+    // Told again once the area has let the player in and leaves the player out anew.
+    auto gate = NewObject("Gate")->AddComponent<AreaComponent>();
+    gate->autoName = false;
+    gate->show = false;
+    gate->startByTrigger = false;
+    gate->Object()->AddComponent<BoxCollider>()->isTrigger = true;
+    Step();
+    const auto enter = [&gate, this](bool isTrigger) {
+        auto collider = player->AddComponent<BoxCollider>();
+        collider->isTrigger = isTrigger;
+        gate->OnTriggerEnter(collider);
+        Engine::DestroyNow(collider);
+    };
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    for (bool isTrigger : {true, true, false, true}) {
+        enter(isTrigger);
+    }
+    PlayTrace::Set(false, false);
+    const std::string leftOut = "trace area \"Gate\" of the area 0 \"" + Qarn::Areas()->Get(0)->GetName() +
+                                "\": the player enters it and the game's area stays as it was, since the player's "
+                                "collider is a trigger, and startByTrigger is off";
+    EXPECT_EQ(TestLog::TakeInfos(), (List<std::string>{leftOut, leftOut}));
+    EXPECT_EQ(Qarn::Game()->AreaID(), 0) << "the collider that is no trigger let the player in";
+    Qarn::Game()->SetArea(-1, false);
+    Engine::Destroy(gate->Object());
+
     auto bare = NewObject("Bare")->AddComponent<AreaComponent>();
     bare->autoName = false;
     TestLog::TakeInfos();
