@@ -12,18 +12,19 @@ QARN_CLASS(GameRunningState, GameState) {
 }
 
 bool GameRunningState::Check() {
-    if (gameRunning != Consider::Ignore && (gameRunning == Consider::Yes) != Qarn::Game()->Running()) {
-        return false;
-    }
-    return GameState::Check();
+    return RunningMatches() && GameState::Check();
 }
 
 std::string GameRunningState::Failure() {
-    if (gameRunning != Consider::Ignore && (gameRunning == Consider::Yes) != Qarn::Game()->Running()) {
+    if (!RunningMatches()) {
         return gameRunning == Consider::Yes ? "gameRunning is Yes, and no game runs"
                                             : "gameRunning is No, and a game runs";
     }
     return GameState::Failure();
+}
+
+bool GameRunningState::RunningMatches() {
+    return gameRunning == Consider::Ignore || (gameRunning == Consider::Yes) == Qarn::Game()->Running();
 }
 
 }  // namespace QarnFramework

@@ -16,6 +16,10 @@ public:
 
     bool Check() override;
     std::string Failure() override;
+
+private:
+    /// Whether a game runs or not, as `gameRunning` asks.
+    bool RunningMatches();
 };
 
 }  // namespace QarnFramework

@@ -237,6 +237,15 @@ TEST_F(CombatantSpawnerTest, TheTraceTellsWhyASpawnerSpawnsNothing) {
         int spawns;
         List<std::string> told;
     };
+    // A spawner that picks its one entry by its weight, with the draw given.
+    const auto drawn = [](float weight, float draw) {
+        return [weight, draw](Ref<CombatantSpawner> spawner) {
+            spawner->spawnRandom = true;
+            spawner->useChanceSelection = true;
+            spawner->combatantChance = {weight};
+            Draws({draw});
+        };
+    };
     const List<Case> cases = {
         {"spawns", [](auto) {}, 2, {}},
         {"quantity 0",
@@ -257,35 +266,19 @@ TEST_F(CombatantSpawnerTest, TheTraceTellsWhyASpawnerSpawnsNothing) {
          {of +
           "entry 0 (\"Default\") spawns nothing, since its requirement fails: its variableCondition fails: " + unset}},
         {"a chance draw past the weights",
-         [](auto spawner) {
-             spawner->spawnRandom = true;
-             spawner->useChanceSelection = true;
-             spawner->combatantChance = {25};
-             Draws({0.9f});
-         },
+         drawn(25, 0.9f),
          0,
          {of + "spawns nothing, since the draw fell past its combatantChance weights, which come to 25, where the draw "
                "runs from 0 to 100"}},
         {"a chance draw past the weights of a game whose draws run to 1",
-         [](auto spawner) {
+         [&drawn](auto spawner) {
              Qarn::GameSettings()->maxRandomRange = 1;
-             spawner->spawnRandom = true;
-             spawner->useChanceSelection = true;
-             spawner->combatantChance = {0.25f};
-             Draws({0.9f});
+             drawn(0.25f, 0.9f)(spawner);
          },
          0,
          {of + "spawns nothing, since the draw fell past its combatantChance weights, which come to 0.25, where the "
                "draw runs from 0 to 1"}},
-        {"a chance draw within the weights",
-         [](auto spawner) {
-             spawner->spawnRandom = true;
-             spawner->useChanceSelection = true;
-             spawner->combatantChance = {25};
-             Draws({0.2f});
-         },
-         2,
-         {}},
+        {"a chance draw within the weights", drawn(25, 0.2f), 2, {}},
         {"an appearing chance that misses",
          [](auto spawner) {
              spawner->useAppearingChance = true;
