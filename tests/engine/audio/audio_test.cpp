@@ -18,6 +18,8 @@ using Levels = std::vector<int>;
 /// Samples are written and read back in hundredths.
 class AudioTest : public EngineTest {
 protected:
+    ~AudioTest() override { Limits() = kept; }
+
     static Ref<AudioClip> Clip(const Levels& levels, int frequency = Audio::kSampleRate) {
         std::vector<std::int16_t> samples;
         for (int level : levels) {
@@ -42,6 +44,9 @@ protected:
     }
 
     static double TimeOfFrame(int frame) { return static_cast<double>(frame) / Audio::kSampleRate; }
+
+    /// The limits as they were before the test, which it may change.
+    const InputLimits kept = Limits();
 };
 
 TEST_F(AudioTest, PitchAndSampleRateSetThePace) {
@@ -104,7 +109,6 @@ TEST_F(AudioTest, WithoutADeviceSoundsRunInRealTime) {
 }
 
 TEST_F(AudioTest, SourcesPastTheMostMixedAtOncePlayOnUnheardWithAWarningOnce) {
-    const int before = Limits().mixedSounds;
     Limits().mixedSounds = 2;
     // The idle source comes first among the desk's sources and does not play.
     auto idle = Source(Clip({50}));
@@ -133,7 +137,6 @@ TEST_F(AudioTest, SourcesPastTheMostMixedAtOncePlayOnUnheardWithAWarningOnce) {
     EXPECT_EQ(warnings[0],
               "3 sounds play at once, and only the first 2 of them are heard, the most that are mixed at "
               "once (mixedSounds); the others play on unheard.");
-    Limits().mixedSounds = before;
 }
 
 TEST_F(AudioTest, TakingOutManySourcesInTheOrderTheyCameTakesTimeInProportionToThem) {
