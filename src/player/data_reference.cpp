@@ -149,7 +149,9 @@ std::string SectionOf(const TypeInfo& type) {
                     return "_stringarrays";
                 case TypeKind::Reference:
                     return IsAsset(*type.element) ? "" : "_subarrays";
-                default:
+                case TypeKind::List:
+                case TypeKind::Optional:
+                case TypeKind::Other:
                     break;
             }
             break;

@@ -501,10 +501,13 @@ bool ActiveAbility::UseOn(const TargetUse& use, Ref<Combatant> target) {
         case CombatantBattleActionResult::Miss:
             Missed(use, target);
             return false;
-        default:
-            Hit(use, target, critical);
-            return true;
+        case CombatantBattleActionResult::None:
+        case CombatantBattleActionResult::Hit:
+        case CombatantBattleActionResult::Critical:
+            break;
     }
+    Hit(use, target, critical);
+    return true;
 }
 
 void ActiveAbility::Missed(const TargetUse& use, Ref<Combatant> target) {

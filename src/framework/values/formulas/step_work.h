@@ -116,9 +116,11 @@ private:
             return &call.user;
         case StatusOrigin::Target:
             return &call.target;
-        default:
-            return nullptr;
+        case StatusOrigin::Player:
+        case StatusOrigin::Selected:
+            break;
     }
+    return nullptr;
 }
 
 [[gnu::always_inline]] inline Reading StatusReading(Combatant& combatant, int status, StatusValueOrigin origin,

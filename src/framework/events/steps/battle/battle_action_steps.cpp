@@ -626,10 +626,10 @@ void CheckDeterminedActionOutcomeStep::Execute(Ref<BaseEvent> event) {
         case BattleActionResult::Block:
             event->StepFinished(nextBlock);
             return;
-        default:
-            event->StepFinished(next);
-            return;
+        case BattleActionResult::Hit:
+            break;
     }
+    event->StepFinished(next);
 }
 
 EventStepInfo SetDeterminedActionOutcomeStep::Info() {

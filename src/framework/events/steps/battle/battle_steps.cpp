@@ -168,10 +168,10 @@ void CheckBattleAdvantageStep::Execute(Ref<BaseEvent> event) {
         case GroupAdvantageType::Enemy:
             event->StepFinished(nextEnemy);
             return;
-        default:
-            event->StepFinished(next);
-            return;
+        case GroupAdvantageType::None:
+            break;
     }
+    event->StepFinished(next);
 }
 
 std::string CheckBattleAdvantageStep::GetNextName(int index) {
