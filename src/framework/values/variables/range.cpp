@@ -106,6 +106,7 @@ Vector3 Range::GetAngledPosition(Ref<Combatant> combatant, float angle, bool loc
     }
     const Vector3 position = PositionOf(object);
     const float distance = GetInRangeDistance(combatant);
+    // A number that names no plane leaves the offset zero, and the position stays.
     Vector3 axis;
     Vector3 offset;
     float turn = angle;
@@ -123,9 +124,6 @@ Vector3 Range::GetAngledPosition(Ref<Combatant> combatant, float angle, bool loc
             turn = -angle;
             own = euler.z;
             break;
-    }
-    if (axis == Vector3()) {
-        return position;  // A number that names no plane sets no axis, and the position stays.
     }
     if (localSpace) {
         offset = Quaternion::AngleAxis(own, axis) * offset;
