@@ -695,7 +695,7 @@ TEST_F(QuestLimitTest, AddingManyQuestsUnderTheLimitTakesTimeInProportionToThem)
 /// Each task's quest is found among many: quest i has tasks i and `kQuests` + i, and the even ones a third.
 class QuestTasksTest : public ItemsTest {
 protected:
-    static constexpr int kQuests = 4000;
+    static constexpr int kQuests = 8000;
 
     void SetUp() override {
         auto types = Make<QuestTypesSettings>();
@@ -726,6 +726,13 @@ protected:
             }
         }
         return found;
+    }
+
+    /// The entries of the first quests' two tasks each, those of the first task first.
+    List<Ref<QuestTaskSetting>> TwoTasksOfEachOf(int quests) const {
+        auto entries = all.Slice(0, quests);
+        entries.AddRange(all.Slice(kQuests, quests));
+        return entries;
     }
 
     Ref<QuestHandler> handler;
@@ -778,7 +785,10 @@ TEST_F(QuestTasksTest, AddingManyQuestsWithTasksTakesTimeInProportionToThem) {
         kQuests / 8, 8,
         [&](int size) {
             handler->RemoveAllQuests(false);
-            Qarn::QuestTasks()->data = all.Slice(0, 2 * size);
+            // The quests taken out are freed before each try, which then makes its quests in the memory that they
+            // gave back rather than in pages that the system must first hand over: that time grows with the load.
+            Heap::CollectCycles();
+            Qarn::QuestTasks()->data = TwoTasksOfEachOf(size);
             count = size;
         },
         [&] {
