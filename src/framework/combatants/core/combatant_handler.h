@@ -158,7 +158,8 @@ private:
     std::vector<int> tickOrders;
     std::vector<char> ticked;
     int nextTickOrder = 0;
-    /// Whether removals are gathered; the place of each gathered one is marked `kLeft` in `ticked`, and counted.
+    /// Whether removals are gathered: a gathered one's place is marked `kLeft` and counted, until `CloseTickGaps`,
+    /// which whatever reads the two lists above by place (`Tick`, `Wake`) calls first.
     bool gathersRemovals = false;
     int leftTogether = 0;
     static constexpr char kLeft = 2;
