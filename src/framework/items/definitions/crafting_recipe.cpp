@@ -219,13 +219,15 @@ bool CraftingRecipe::CanCreate(Ref<Combatant> combatant) {
 }
 
 bool CraftingRecipe::CanCreate(Ref<Combatant> combatant, const List<Ref<IShortcut>>& items,
-                               CraftingListCreationType creationType) {
-    return Check(combatant, &items, creationType).Creates();
+                               CraftingListCreationType creationType, const std::unordered_set<int>* listedIDs) {
+    return Check(combatant, &items, creationType, listedIDs).Creates();
 }
 
-// A crafting list is tried on a scratch inventory, so that it is not changed.
+// A crafting list is tried on a scratch inventory, so that it is not changed. Where the list's IDs are known, a recipe
+// that needs something of none of them is refused without one; money is left to the inventory, which sums it.
 CraftingRecipe::Refusal CraftingRecipe::Check(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items,
-                                              CraftingListCreationType creationType) {
+                                              CraftingListCreationType creationType,
+                                              const std::unordered_set<int>* listedIDs) {
     Refusal refusal;
     if (!MeetsRequirement(combatant)) {
         refusal.requirement = true;
@@ -241,11 +243,20 @@ CraftingRecipe::Refusal CraftingRecipe::Check(Ref<Combatant> combatant, const Li
         }
         return refusal;
     }
+    auto summed = GetSummedUpIngredients(combatant);
+    if (listedIDs) {
+        for (auto needed : summed) {
+            if (needed->quantity >= 1 && needed->type != ItemDropType::Currency && !listedIDs->contains(needed->id)) {
+                refusal.missing = needed;
+                return refusal;
+            }
+        }
+    }
     refusal.from = Make<Inventory>();
     for (auto item : *items) {
         refusal.from->AddAccess(item->GetCopy(item->Quantity()), false, false, false);
     }
-    for (auto needed : GetSummedUpIngredients(combatant)) {
+    for (auto needed : summed) {
         if (!needed->Has(refusal.from)) {
             refusal.missing = needed;
             return refusal;

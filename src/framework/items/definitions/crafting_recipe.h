@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "framework/core/assets/asset_source.h"
 #include "framework/core/notify.h"
 #include "framework/gui/fwd.h"
@@ -84,7 +86,10 @@ public:
     List<Ref<ItemGainSimple>> GetSummedUpIngredients(Ref<Combatant> combatant);
     static List<Ref<ItemGainSimple>> GetSummedUpIngredients(Ref<Combatant> combatant, const List<Ref<ItemGain>>& gains);
     bool CanCreate(Ref<Combatant> combatant);
-    bool CanCreate(Ref<Combatant> combatant, const List<Ref<IShortcut>>& items, CraftingListCreationType creationType);
+    /// `listedIDs`, where given, holds the ID of every entry of `items`: a recipe needing what none of them is refused
+    /// before the list is tried.
+    bool CanCreate(Ref<Combatant> combatant, const List<Ref<IShortcut>>& items, CraftingListCreationType creationType,
+                   const std::unordered_set<int>* listedIDs = nullptr);
     /// Crafts from the inventory. `notify` hears exactly once whether anything was made.
     void CreateItem(Ref<Combatant> combatant, NotifyBool notify);
     /// Crafts from a crafting list, which loses the ingredients.
@@ -120,7 +125,8 @@ private:
     };
 
     bool MeetsRequirement(Ref<Combatant> combatant);
-    Refusal Check(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items, CraftingListCreationType creationType);
+    Refusal Check(Ref<Combatant> combatant, const List<Ref<IShortcut>>* items, CraftingListCreationType creationType,
+                  const std::unordered_set<int>* listedIDs = nullptr);
     void TraceNothingMade(Ref<Combatant> combatant, const std::string& reason);
     /// The pre-event, then the consumption; without a crafting list the ingredients come from the inventory.
     void Begin(Ref<Combatant> combatant, Ref<SharedList<Ref<IShortcut>>> craftingList, NotifyBool notify);

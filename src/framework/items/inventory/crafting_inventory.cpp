@@ -14,10 +14,27 @@
 #include "framework/items/inventory/inventory_notification.h"
 #include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/inventory_settings.h"
+#include "framework/items/shortcuts/shop_wrapper_shortcut.h"
 #include "framework/items/shortcuts/shortcut_helper.h"
 #include "framework/settings/registries/item_registries.h"
 
 namespace QarnFramework {
+
+namespace {
+
+/// The ID of every entry of a crafting list, as it would lie in an inventory.
+std::unordered_set<int> ListedIDs(const List<Ref<IShortcut>>& list) {
+    std::unordered_set<int> ids;
+    for (auto entry : list) {
+        auto wrapper = As<ShopWrapperShortcut>(entry);
+        if (auto held = wrapper ? wrapper->Shortcut() : entry) {
+            ids.insert(held->ID());
+        }
+    }
+    return ids;
+}
+
+}  // namespace
 
 QARN_CLASS(CraftingInventory, InventoryCollection<CraftingRecipeShortcut, KnowledgeInventory>) {
     QARN_HOLDS(craftingItemList, craftingListChanged);
@@ -139,9 +156,10 @@ bool CraftingInventory::AddCraftingItemDelegate(Ref<IShortcut> item, bool /*show
 Ref<CraftingRecipeShortcut> CraftingInventory::GetFirstCraftableShortcut(Ref<Combatant> combatant,
                                                                          CraftingListCreationType creationType) {
     auto list = craftingItemList->Items();
+    const auto listed = ListedIDs(list);
     for (auto entry : Typed(GetAll())) {
         auto recipe = entry->Setting();
-        if (recipe && recipe->CanCreate(combatant, list, creationType)) {
+        if (recipe && recipe->CanCreate(combatant, list, creationType, &listed)) {
             return entry;
         }
     }
@@ -151,11 +169,12 @@ Ref<CraftingRecipeShortcut> CraftingInventory::GetFirstCraftableShortcut(Ref<Com
 Ref<CraftingRecipe> CraftingInventory::GetFirstCraftableSetting(Ref<Combatant> combatant,
                                                                 CraftingListCreationType creationType) {
     auto list = craftingItemList->Items();
+    const auto listed = ListedIDs(list);
     int count = Qarn::CraftingRecipes()->Count();
     for (int id = 0; id < count; ++id) {
         auto recipe = Qarn::CraftingRecipes()->Get(id);
         bool available = BaseInventoryCollection::Contains(id) || !recipe->consume;
-        if (available && recipe->CanCreate(combatant, list, creationType)) {
+        if (available && recipe->CanCreate(combatant, list, creationType, &listed)) {
             return recipe;
         }
     }

@@ -25,6 +25,7 @@
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
 #include "support/drawn_values.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -355,6 +356,88 @@ TEST_F(CraftingTest, TheTraceSaysWhyACraftMakesNothing) {
     PlayTrace::Set(false, false);
     EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace crafting list of \"" + crafter->GetName() +
                                                       "\": crafts nothing, since the crafter knows no recipe"});
+}
+
+TEST_F(CraftingTest, ARecipeTriedOnAListWithItsIDsGivenIsCraftableJustWhenItIsWithout) {
+    StartCrafting();
+    auto ingredient = [](ItemDropType type, int id, float quantity) {
+        auto gain = Needs(id, quantity);
+        gain->type = type;
+        return gain;
+    };
+    const List<List<Ref<ItemGain>>> recipes = {
+        {Needs(kHerb, 2)},
+        {Needs(kHerb, 1), Needs(kPotion, 1)},
+        {Needs(kElixir, 0), Needs(kHerb, 1)},
+        {ingredient(ItemDropType::Currency, 0, 5)},
+        {ingredient(ItemDropType::Currency, 0, 5), Needs(kPotion, 1)},
+        {ingredient(ItemDropType::CraftingRecipe, 0, 1)},
+        {ingredient(ItemDropType::Weapon, kHerb, 1)},
+    };
+    const List<List<Ref<IShortcut>>> lists = {
+        {},
+        {Make<ItemShortcut>(kHerb, 1)},
+        {Make<ItemShortcut>(kHerb, 3)},
+        {Make<ItemShortcut>(kHerb, 1), Make<ItemShortcut>(kPotion, 1)},
+        {Make<MoneyShortcut>(0, 9)},
+        {Make<MoneyShortcut>(0, 9), Make<ItemShortcut>(kPotion, 2)},
+        {Make<CraftingRecipeShortcut>(0, 1)},
+        {Make<ItemShortcut>(kPotion, 1), Make<ItemShortcut>(kHerb, 1), Make<ItemShortcut>(kHerb, 1)},
+    };
+    int craftable = 0;
+    for (int r = 0; r < recipes.Count(); ++r) {
+        brew->ingredient = recipes[r];
+        for (int l = 0; l < lists.Count(); ++l) {
+            std::unordered_set<int> listed;
+            for (auto entry : lists[l]) {
+                listed.insert(entry->ID());
+            }
+            for (auto type : {CraftingListCreationType::Exact, CraftingListCreationType::One}) {
+                const bool without = brew->CanCreate(crafter, lists[l], type);
+                EXPECT_EQ(brew->CanCreate(crafter, lists[l], type, &listed), without) << r << " " << l;
+                craftable += without ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(craftable, 10) << "the cases craft as well as refuse";
+}
+
+// Each recipe of the first that the list may craft is tried on the list, so one craft looks at each recipe once.
+TEST_F(CraftingTest, FreeCraftingFromALongListOverManyKnownRecipesTakesTimeInProportionToThem) {
+    constexpr int kMost = 1000;
+    const int lacking = kMost;  // An item that no list holds.
+    for (int i = 0; i <= kMost; ++i) {
+        AddItem(InventoryAddType::AutoStack);
+    }
+    AddCurrency();
+    auto recipes = Make<CraftingRecipesSettings>();
+    for (int i = 0; i < kMost; ++i) {
+        auto recipe = Make<CraftingRecipe>();
+        recipe->outcome = {Needs(lacking, 1)};
+        recipes->data.Add(recipe);
+    }
+    SetData(SettingsKind::CraftingRecipesSettings, recipes);
+    StartItems();
+    Qarn::Game()->SetCombatants(Make<CombatantHandler>());
+    crafter = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
+    auto crafting = crafter->Inventory()->Crafting();
+    const double growth = Growth(
+        kMost / 8, 8,
+        [&](int size) {
+            crafter->Inventory()->Clear();
+            for (int i = 0; i < size; ++i) {
+                Qarn::CraftingRecipes()->Get(i)->ingredient = {Needs(i == size - 1 ? 0 : lacking, 1)};
+                crafter->Inventory()->AddAccess(Make<CraftingRecipeShortcut>(i, 1), false, false, false);
+                crafting->AddToCraftingList(Make<ItemShortcut>(i, 1), /*removeFromInventory=*/false);
+            }
+        },
+        [&] {
+            crafting->CreateFromCraftingList(crafter, CraftingListCreationType::One, /*consumeUnused=*/true,
+                                             /*onlyKnownRecipes=*/true, {});
+        });
+    EXPECT_LT(growth, 24) << "8 times the recipes and the list";
+    EXPECT_EQ(Held(lacking), 1) << "the last recipe crafted once";
+    EXPECT_TRUE(crafting->GetCraftingItemList().IsEmpty());
 }
 
 }  // namespace
