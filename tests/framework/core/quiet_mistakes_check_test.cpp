@@ -1240,7 +1240,7 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
     starter.objects = R"(, {"name": "Title", "components": [{"class": "GameStarter", "loadMainMenuScene": true}]})";
     Game group;
     group.objects = R"(, {"name": "Arena", "components": [{"class": "BattleComponent",
-        "combatant": [{"id": 0}, {"id": 7}]}]})";
+        "combatant": [{"factionID": 1, "id": 0}, {"factionID": 1, "id": 7}]}]})";
     const List<Case> cases = {
         {"attack",
          attack,
@@ -1274,7 +1274,7 @@ TEST_F(QuietMistakesCheckTest, ASettingThatLeavesAFeatureWithNothingToDoIsTold) 
           noScene}},
         {"group",
          group,
-         {"[warning] scenes/first.scene:3:41: \"Arena\", BattleComponent.combatant[1].id 7 is out of range (1 "
+         {"[warning] scenes/first.scene:3:73: \"Arena\", BattleComponent.combatant[1].id 7 is out of range (1 "
           "combatant group)"}},
     };
     for (const Case& test : cases) {
@@ -1695,6 +1695,60 @@ TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsTold
         Game game;
         game.kinds = {{key, file}};
         EXPECT_EQ(Check(game), says) << file;
+    }
+}
+
+// A spawner's entry past its quantity list gets a quantity of 0, and a battle whose entries are of the player's own
+// faction finds no enemy: both are told at the entry. An arena that combatants near it join may find its enemy
+// among them, and one that fights all of its entries fights those of the player's faction beside the others.
+TEST_F(QuietMistakesCheckTest, ASpawnerEntryWithoutAQuantityOrABattleEntryOfThePlayersFactionIsTold) {
+    struct Case {
+        std::string component;
+        List<std::string> found;
+    };
+    const std::string W = "[warning] scenes/first.scene:2:";
+    const std::string spawner = ": the combatant spawner \"Placed\" has ";
+    const std::string ownFaction = " is of the player's own faction 0 \"Player\"";
+    const List<Case> cases = {
+        {R"({"class": "CombatantSpawner", "combatant": [{}, {}], "quantity": [1, 0]})", {}},
+        {R"({"class": "CombatantSpawner", "combatant": [{}, {}]})",
+         {W + "156: \"Placed\", CombatantSpawner.combatant[1]" + spawner +
+          "2 entries and 1 value in its quantity list, so entry 1 (\"Default Group\") gets a quantity of 0, and no "
+          "start of the spawner spawns it; write a quantity for each entry"}},
+        {R"({"class": "CombatantSpawner", "combatant": [{}, {}, {}], "quantity": [2]})",
+         {W + "156: \"Placed\", CombatantSpawner.combatant[1]" + spawner +
+          "3 entries and 1 value in its quantity list, so entries 1 (\"Default Group\") to 2 get a quantity of 0, "
+          "and no start of the spawner spawns them; write a quantity for each entry"}},
+        {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}]})", {}},
+        {R"({"class": "BattleComponent"})", {}},
+        {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}, {"factionID": 0}]})",
+         {W +
+          "183: \"Placed\", BattleComponent.combatant[1].factionID: the battle \"Placed\" fights one of its "
+          "entries, and its entry 1 (\"Default Group\")" +
+          ownFaction +
+          ": where that one is chosen, it finds no enemy and does not begin; give the entry an enemy "
+          "faction"}},
+        {R"({"class": "BattleComponent", "allGroups": true, "combatant": [{"factionID": 1}, {"factionID": 0}]})", {}},
+        {R"({"class": "BattleComponent", "allGroups": true, "combatant": [{"factionID": 0}, {"factionID": 0}]})",
+         {W +
+          "184: \"Placed\", BattleComponent.combatant[0].factionID: the battle \"Placed\" fights all of its "
+          "entries, and its entry 0 (\"Default Group\")" +
+          ownFaction + ", as all of them are: it finds no enemy and does not begin; give an entry an enemy faction"}},
+        {R"({"class": "BattleComponent", "combatant": [{"id": 0}]})",
+         {W +
+          "151: \"Placed\", BattleComponent.combatant[0]: the battle \"Placed\" fights one of its entries, and "
+          "its entry 0 (\"Default Group\")" +
+          ownFaction +
+          ": where that one is chosen, it finds no enemy and does not begin; give the entry an enemy "
+          "faction"}},
+        {R"({"class": "BattleComponent", "useDefaultAutoJoin": false, "autoJoin": {"autoJoin": true},
+             "combatant": [{"factionID": 0}]})",
+         {}},
+    };
+    for (const Case& test : cases) {
+        Game game;
+        game.objects = R"(, {"name": "Placed", "components": [)" + test.component + "]}";
+        EXPECT_EQ(Check(game), test.found) << test.component;
     }
 }
 

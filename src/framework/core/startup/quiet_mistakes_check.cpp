@@ -8,10 +8,16 @@
 #include "foundation/spelling.h"
 #include "framework/battle/ai/battle_ai.h"
 #include "framework/battle/ai/steps/grid_steps.h"
+#include "framework/battle/arena/battle_combatant.h"
+#include "framework/battle/arena/battle_component.h"
+#include "framework/battle/core/battle_settings.h"
+#include "framework/battle/core/battle_start_settings.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
 #include "framework/battle/grid/battle_grid_component.h"
 #include "framework/battle/grid/grid_cell_area_settings.h"
 #include "framework/battle/grid/grid_move_settings.h"
+#include "framework/combatants/group/player_group_settings.h"
+#include "framework/combatants/scene/combatant_spawner.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
@@ -33,7 +39,9 @@
 #include "framework/items/trade/item_collector.h"
 #include "framework/journal/research/research_tree_setting.h"
 #include "framework/settings/editing/data_helper.h"
+#include "framework/settings/game_settings.h"
 #include "framework/settings/registries/attribute_registries.h"
+#include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registry.h"
 #include "framework/values/formulas/base_formula_step.h"
 #include "framework/values/formulas/formula.h"
@@ -297,6 +305,60 @@ std::optional<std::string> MainCameraTagSlip(const Engine::WorldObject& object) 
            "\": by it the levels of detail are chosen and, where no AudioListener is, sounds are heard";
 }
 
+/// A spawner with more entries than its quantity list has values: the entries past it get a quantity of 0, and no
+/// start of the spawner spawns them.
+std::optional<std::string> EntriesWithoutQuantity(CombatantSpawner& spawner) {
+    const int entries = spawner.combatant.Count();
+    const int given = spawner.quantity.Count();
+    if (given >= entries) {
+        return std::nullopt;
+    }
+    const std::string first = ToString(given) + " (\"" + spawner.combatant[given]->GetInfoText() + "\")";
+    const bool one = given + 1 == entries;
+    const std::string past =
+        one ? "entry " + first + " gets" : "entries " + first + " to " + ToString(entries - 1) + " get";
+    return "the combatant spawner \"" + spawner.Object()->Name() + "\" has " + ToString(entries) + " entries and " +
+           ToString(given) + (given == 1 ? " value" : " values") + " in its quantity list, so " + past +
+           " a quantity of 0, and no start of the spawner spawns " + (one ? "it" : "them") +
+           "; write a quantity for each entry";
+}
+
+/// The arena's entries of the player's own faction where none of them can be the enemy that a battle needs: the one
+/// entry chosen is the only group to fight, or, with allGroups, every entry is of that faction. Where combatants near
+/// the arena join its battles, an enemy may come from them, and nothing is told.
+List<int> EntriesOfThePlayersFaction(const Ref<BattleComponent>& arena, const SceneText& text) {
+    // An arena that writes no entries is most likely one that the combatants who start its battles fill.
+    if (!text.Holds(arena, ".combatant")) {
+        return {};
+    }
+    const auto join = arena->useDefaultAutoJoin ? Qarn::BattleSettings()->autoJoin : arena->autoJoin;
+    if (join && join->autoJoin) {
+        return {};
+    }
+    const int own = Qarn::GameSettings()->playerGroup->factionID;
+    List<int> entries;
+    for (int index = 0; index < arena->combatant.Count(); ++index) {
+        if (arena->combatant[index]->factionID == own) {
+            entries.Add(index);
+        }
+    }
+    return !arena->allGroups || entries.Count() == arena->combatant.Count() ? entries : List<int>{};
+}
+
+std::string OwnFactionEntry(BattleComponent& arena, int index) {
+    const int faction = arena.combatant[index]->factionID;
+    const std::string entry = "entry " + ToString(index) + " (\"" + arena.combatant[index]->GetInfoText() +
+                              "\") is of the player's own faction " + ToString(faction) + " \"" +
+                              Qarn::Factions()->GetName(faction) + "\"";
+    const std::string name = "the battle \"" + arena.Object()->Name() + "\"";
+    return arena.allGroups
+               ? name + " fights all of its entries, and its " + entry +
+                     ", as all of them are: it finds no enemy and does not begin; give an entry an enemy faction"
+               : name + " fights one of its entries, and its " + entry +
+                     ": where that one is chosen, it finds no enemy and does not begin; give the entry an enemy "
+                     "faction";
+}
+
 }  // namespace
 
 QuietMistakesCheck::QuietMistakesCheck() = default;
@@ -335,6 +397,24 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
                       collector->Object()->Name() + "\" is of the Single kind, which gives only the first of its " +
                       ToString(collector->item.Count()) +
                       " items; a collector of the Box kind offers them all, and one of the Random kind one of them");
+        }
+    }
+    for (const auto& spawner : Engine::Scenes::FindComponents<CombatantSpawner>()) {
+        if (const auto slip = EntriesWithoutQuantity(*spawner)) {
+            found.Add("[warning] " + text.Where(spawner, ".combatant[" + ToString(spawner->quantity.Count()) + "]") +
+                      ": " + *slip);
+        }
+    }
+    for (const auto& arena : Engine::Scenes::FindComponents<BattleComponent>()) {
+        for (const int index : EntriesOfThePlayersFaction(arena, text)) {
+            // An entry that leaves its faction out is of the first, and is told where it begins.
+            const std::string entry = ".combatant[" + ToString(index) + "]";
+            const std::string key = text.Holds(arena, entry + ".factionID") ? entry + ".factionID" : entry;
+            found.Add("[warning] " + text.Where(arena, key) + ": " + OwnFactionEntry(*arena, index));
+            // With allGroups every entry is of that faction; the first stands for them all.
+            if (arena->allGroups) {
+                break;
+            }
         }
     }
     for (const auto& component : Engine::Scenes::FindComponents<Engine::Component>()) {
