@@ -169,11 +169,15 @@ std::string_view StemOf(std::string_view name) {
 
 /// The files of the path's folder that a path most likely means where it leads to none: the same name with another
 /// extension, or with one where the path has none, as "skins/box.png" for "skins/box". In the order of their names.
+/// None for a folder outside the root, whose files are not the game's to name.
 List<std::string> WithOtherExtensions(const std::string& root, const std::string& path) {
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string_view written = std::string_view(path).substr(folder.size());
     List<std::string> found;
+    if (!Files::IsInside(root, Files::Join(root, folder))) {
+        return found;
+    }
     std::error_code unread;
     for (const auto& entry : fs::directory_iterator(Files::Join(root, folder), unread)) {
         const std::string name = entry.path().filename();

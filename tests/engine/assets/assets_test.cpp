@@ -305,6 +305,8 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
         EXPECT_THAT(ErrorOf([&] { LoadScene(objects); }), HasSubstr(message));
     }
     EXPECT_TRUE(Scenes::Roots().IsEmpty());
+    // A folder that a link leads out to holds no file that a message may name, as game.json's scenes are looked for.
+    EXPECT_EQ(FileSource::OfFolder(GameFolder())->Missing("link/secret"), "there is no such file");
 }
 
 // A key is written as its number. Numbers from 64 on that name no key were read before the keys past 63 had names, and
