@@ -35,6 +35,14 @@ std::string PlaceOfTrackPath(const Ref<Engine::AnimationClip>& clip, int track) 
 
 }  // namespace
 
+const std::string& ClipTracksCheck::PlaceOf(const Ref<Engine::AnimationClip>& clip, int track) {
+    const auto [at, added] = places.try_emplace({clip.Get(), track});
+    if (added) {
+        at->second = PlaceOfTrackPath(clip, track);
+    }
+    return at->second;
+}
+
 void ClipTracksCheck::Gather(const Ref<Engine::ClipPlayer>& player, const std::string& file) {
     List<Ref<Engine::AnimationClip>> clips;
     for (const auto& clip : player->clips) {
@@ -59,10 +67,10 @@ void ClipTracksCheck::Gather(const Ref<Engine::ClipPlayer>& player, const std::s
             }
             const auto nearest = NearestSpelling(path, *paths);
             const std::string finding =
-                "[warning] " + PlaceOfTrackPath(clip, track) + ": \"" + path + "\" names no object under \"" +
+                "[warning] " + PlaceOf(clip, track) + ": \"" + path + "\" names no object under \"" +
                 player->Object()->Name() + "\", which plays the clip, so the track moves nothing" +
                 (nearest ? "; did you mean \"" + *nearest + "\"?" : "") + " (by way of " + file + ")";
-            if (!found.Contains(finding)) {
+            if (told.insert(finding).second) {
                 found.Add(finding);
             }
         }

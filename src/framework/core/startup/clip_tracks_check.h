@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <unordered_set>
+
 #include "engine/animation/fwd.h"
 #include "framework/core/fwd.h"
 
@@ -16,7 +19,13 @@ public:
     const List<std::string>& Findings() const { return found; }
 
 private:
+    /// The place of a track's path in its clip's file, read once for each track however many players play the clip.
+    const std::string& PlaceOf(const Ref<Engine::AnimationClip>& clip, int track);
+
     List<std::string> found;
+    /// The findings of `found`, to tell each once in time in proportion to them.
+    std::unordered_set<std::string> told;
+    std::map<std::pair<const Engine::AnimationClip*, int>, std::string> places;
 };
 
 }  // namespace QarnFramework
