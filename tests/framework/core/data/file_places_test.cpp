@@ -159,7 +159,7 @@ TEST_F(FilePlacesTest, AKeyWrittenInsideAnotherObjectThanTheOneWhoseRecordTakesI
         {"<price>\n<buyPriceValue>\n<_bool sellable=\"True\" />\n</buyPriceValue>\n</price>",
          "data/items.xml:7:8: no class reads the key sellable in <buyPriceValue>; PriceSettings, which reads <price> "
          "around it, takes sellable as a flag, in a _bool section"},
-        // Two objects down, and a nested record written as a whole number there.
+        // Two objects down: a list of the item's records written inside its price's value.
         {"<price>\n<buyPriceValue>\n<_subarrays>\n<targetChange>\n</targetChange>\n</_subarrays>\n</buyPriceValue>\n"
          "</price>",
          "data/items.xml:8:1: no class reads the key targetChange in <buyPriceValue>; Item, which reads <0> around it, "
