@@ -1358,7 +1358,7 @@ TEST_F(QuietMistakesCheckTest, AComponentsIndexPastItsRegistryIsToldAtItsPlace) 
          {W + "145: \"Placed\", ItemCollector.lootID 9 is out of range (1 loot)"}},
         {R"({"class": "DamageDealer", "abilityID": [0, 9]})",
          {W + "147: \"Placed\", DamageDealer.abilityID[1] 9 is out of range (1 ability)"}},
-        {R"({"class": "AreaComponent", "areaID": 9})",
+        {R"({"class": "AreaComponent", "areaID": 9}, {"class": "BoxCollider", "isTrigger": true})",
          {W + "145: \"Placed\", AreaComponent.areaID 9 is out of range (1 area)"}},
         {R"({"class": "CameraEvent", "camPosID": 9})",
          {W + "145: \"Placed\", CameraEvent.camPosID 9 is out of range (1 camera position)"}},
@@ -1698,10 +1698,11 @@ TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsTold
     }
 }
 
-// A spawner's entry past its quantity list gets a quantity of 0, and a battle whose entries are of the player's own
-// faction finds no enemy: both are told at the entry. An arena that combatants near it join may find its enemy
-// among them, and one that fights all of its entries fights those of the player's faction beside the others.
-TEST_F(QuietMistakesCheckTest, ASpawnerEntryWithoutAQuantityOrABattleEntryOfThePlayersFactionIsTold) {
+// An area without a collider is never entered, a spawner's entry past its quantity list gets a quantity of 0, and a
+// battle whose entries are of the player's own faction finds no enemy: each is told at its place. An arena that
+// combatants near it join may find its enemy among them, and one that fights all of its entries fights those of the
+// player's faction beside the others.
+TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlace) {
     struct Case {
         std::string component;
         List<std::string> found;
@@ -1719,6 +1720,11 @@ TEST_F(QuietMistakesCheckTest, ASpawnerEntryWithoutAQuantityOrABattleEntryOfTheP
          {W + "156: \"Placed\", CombatantSpawner.combatant[1]" + spawner +
           "3 entries and 1 value in its quantity list, so entries 1 (\"Default Group\") to 2 get a quantity of 0, "
           "and no start of the spawner spawns them; write a quantity for each entry"}},
+        {R"({"class": "AreaComponent"})",
+         {W + "108: \"Placed\", AreaComponent: the area \"Placed\" can never be entered, since neither its object "
+              "nor any of its children has a collider that anything could enter; give its object a collider that is "
+              "a trigger"}},
+        {R"({"class": "AreaComponent"}, {"class": "BoxCollider", "isTrigger": true})", {}},
         {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}]})", {}},
         {R"({"class": "BattleComponent"})", {}},
         {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}, {"factionID": 0}]})",

@@ -33,6 +33,7 @@
 #include "framework/core/startup/text_codes_check.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/event_step.h"
+#include "framework/game/scenes/area_component.h"
 #include "framework/game/scenes/scene_changer.h"
 #include "framework/game/scenes/scene_target.h"
 #include "framework/items/definitions/item_gain.h"
@@ -397,6 +398,13 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
                       collector->Object()->Name() + "\" is of the Single kind, which gives only the first of its " +
                       ToString(collector->item.Count()) +
                       " items; a collector of the Box kind offers them all, and one of the Random kind one of them");
+        }
+    }
+    for (const auto& area : Engine::Scenes::FindComponents<AreaComponent>()) {
+        if (!area->HasCollider()) {
+            found.Add("[warning] " + text.Where(area, "") + ": the area \"" + area->Object()->Name() +
+                      "\" can never be entered, since neither its object nor any of its children has a collider "
+                      "that anything could enter; give its object a collider that is a trigger");
         }
     }
     for (const auto& spawner : Engine::Scenes::FindComponents<CombatantSpawner>()) {

@@ -28,11 +28,15 @@ void AreaComponent::OnFirstFrame() {
     if (autoName) {
         SetAutoName();
     }
-    if (PlayTrace::Events() && !Object()->GetComponentInChildren<ColliderBase>(/*includeInactive=*/true)) {
+    if (PlayTrace::Events() && !HasCollider()) {
         PlayTrace::Write("area \"" + Object()->Name() + "\" of " + AreaName() +
                          ": can never be entered, since neither its object nor any of its children has a collider "
                          "that anything could enter");
     }
+}
+
+bool AreaComponent::HasCollider() {
+    return bool(Object()->GetComponentInChildren<ColliderBase>(/*includeInactive=*/true));
 }
 
 void AreaComponent::SetAutoName() {

@@ -20,6 +20,8 @@ public:
     void OnFirstFrame() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
+    /// Whether its object or a child of it has a collider, without which nothing can ever enter the area.
+    bool HasCollider();
 
 private:
     void Entered(Ref<WorldObject> object, bool isTrigger);
