@@ -189,7 +189,7 @@ const char* BattleComponent::StartHindrance() {
         return "its battle runs already";
     }
     if (!inBlockedControl && !control->CanInteract()) {
-        return "the controls are blocked (a menu, a dialogue or an event holds them) and inBlockedControl is off";
+        return kControlsBlocked;
     }
     if (control->InBattle()) {
         return "the controls are in a battle already";

@@ -315,6 +315,23 @@ bool ControlHandler::Blocked() {
            shopBlock > 0;
 }
 
+const char* ControlHandler::Holder(bool withEvents) {
+    if (InShop()) {
+        return "a shop is open";
+    }
+    if (InMenu()) {
+        return "a menu screen is open";
+    }
+    if (withEvents && InEvent()) {
+        return "a blocking event, or a battle's start or end, runs";
+    }
+    return "a block on the player is raised, as an event, a dialogue, a battle or a scene change raises one";
+}
+
+std::string ControlHandler::BlockedWords(bool withEvents) {
+    return std::string("the controls are blocked (") + Holder(withEvents) + ")";
+}
+
 bool ControlHandler::CameraBlocked() {
     return blockCamera > 0 || (changingScene > 0 && CameraSettings()->sceneChangeBlockControl) || menuBlock > 0 ||
            shopBlock > 0;

@@ -56,6 +56,11 @@ public:
     virtual bool Blocked();
     virtual bool CameraBlocked();
     virtual bool MenuBlocked();
+    /// What keeps the controls from the player, in the play trace's words: a shop, a menu screen, a blocking event
+    /// where `withEvents` (as `CanInteract` counts one, and `Blocked` does not), or else a block raised on the player.
+    const char* Holder(bool withEvents);
+    /// "the controls are blocked", naming their `Holder`.
+    std::string BlockedWords(bool withEvents);
 
     // Blocks
     virtual void RestoreControl();

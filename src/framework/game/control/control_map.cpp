@@ -93,6 +93,9 @@ QARN_CLASS(ControlMap, BaseIndexData) {
 
 namespace {
 
+/// A map's answer that the controls are blocked; the play trace names what holds them.
+constexpr const char* kControlsBlocked = "the controls are blocked";
+
 void PlayOn(int channel, Ref<AssetSource<AudioClip>> clip, float volume) {
     if (auto asset = AssetOf(clip)) {
         Qarn::Audio()->GetSoundChannel(channel)->PlayOneShot(asset, volume);
@@ -239,8 +242,7 @@ const char* ControlMap::Hindrance(Ref<Combatant> combatant) {
         return nullptr;
     }
     if (!inBattle) {
-        return field ? "the controls are blocked (a menu, a dialogue or an event holds them)"
-                     : "the combatant is in no battle and the map does not work in the field";
+        return field ? kControlsBlocked : "the combatant is in no battle and the map does not work in the field";
     }
     if (!Qarn::Control()->InBattle()) {
         return "the controls are not in battle";
@@ -269,9 +271,10 @@ void ControlMap::TraceNoInput(Ref<Combatant> combatant, ControlMapKey& key, cons
 }
 
 void ControlMap::TraceRefusedInput(Ref<Combatant> combatant, const char* why) {
+    const std::string reason = why == kControlsBlocked ? Qarn::Control()->BlockedWords(/*withEvents=*/false) : why;
     for (auto key : controlKey) {
         if (key->HasInput()) {
-            Trace(combatant, *key, std::string("nothing, since ") + why);
+            Trace(combatant, *key, "nothing, since " + reason);
         }
     }
 }

@@ -103,7 +103,18 @@ Ref<InteractionSettings> Settings() {
 constexpr const char* kOtherStartType = "its startType is ";
 constexpr const char* kConditionsFail = "its conditions fail";
 
+/// What holds the controls where `why` is that they are blocked, or none.
+const char* HolderOf(const char* why) {
+    const bool blocked =
+        why == BaseInteraction::kControlsBlocked || why == BaseInteraction::kControlsBlockedForBlockingEvent;
+    return blocked ? Qarn::Control()->Holder(/*withEvents=*/true) : nullptr;
+}
+
 }  // namespace
+
+const char* const BaseInteraction::kControlsBlocked = "the controls are blocked and inBlockedControl is off";
+const char* const BaseInteraction::kControlsBlockedForBlockingEvent =
+    "the controls are blocked, its event is a blockingEvent and inBlockedControl is off";
 
 // Which objects count
 
@@ -198,7 +209,7 @@ const char* BaseInteraction::Hindrance(EventStartType type, Ref<WorldObject> sta
         return kOtherStartType;
     }
     if (!inBlockedControl && !Qarn::Control()->CanInteract()) {
-        return "the controls are blocked (a menu, a dialogue or an event holds them) and inBlockedControl is off";
+        return kControlsBlocked;
     }
     if (!CheckOrientation(startingObject)) {
         return "it is reached from a side that useFront, useBack, useLeft and useRight leave out";
@@ -232,16 +243,15 @@ bool BaseInteraction::CheckOrientation(Ref<WorldObject> startingObject) {
 }
 
 void BaseInteraction::Begin(Ref<WorldObject> startingObject) {
-    tracedRefusal = nullptr;
+    tracedRefusal = {};
     StartEvent(startingObject);
 }
 
 void BaseInteraction::TraceRefusal(EventStartType type, const char* why) {
-    if (!PlayTrace::Events() || why == tracedRefusal) {
+    if (!PlayTrace::Events() || !Untold(tracedRefusal, why)) {
         return;
     }
-    tracedRefusal = why;
-    const std::string reason = why == kConditionsFail ? ConditionFailure() : why;
+    const std::string reason = why == kConditionsFail ? ConditionFailure() : Reason(tracedRefusal);
     PlayTrace::Write("interaction " + TraceName() + ": not started by " + EnumName(type) + ", since " + reason +
                      (why == kOtherStartType ? EnumName(startType) : ""));
 }
@@ -253,10 +263,29 @@ void BaseInteraction::TracePlayerLeftOut(EventStartType type, Ref<WorldObject> o
 }
 
 void BaseInteraction::TraceStartRefusal(const char* why) {
-    if (PlayTrace::Events() && why != tracedStartRefusal) {
-        tracedStartRefusal = why;
-        PlayTrace::Write("interaction " + TraceName() + ": does not start, since " + why);
+    if (PlayTrace::Events() && Untold(tracedStartRefusal, why)) {
+        PlayTrace::Write("interaction " + TraceName() + ": does not start, since " + Reason(tracedStartRefusal));
     }
+}
+
+bool BaseInteraction::Untold(ToldRefusal& told, const char* why) {
+    const ToldRefusal now{why, HolderOf(why)};
+    if (now.why == told.why && now.holder == told.holder) {
+        return false;
+    }
+    told = now;
+    return true;
+}
+
+std::string BaseInteraction::Reason(const ToldRefusal& refusal) {
+    if (refusal.why == kControlsBlocked) {
+        return Qarn::Control()->BlockedWords(/*withEvents=*/true) + " and inBlockedControl is off";
+    }
+    if (refusal.why == kControlsBlockedForBlockingEvent) {
+        return Qarn::Control()->BlockedWords(/*withEvents=*/true) +
+               ", its event is a blockingEvent and inBlockedControl is off";
+    }
+    return refusal.why;
 }
 
 void BaseInteraction::TraceUntouchable() {
@@ -336,7 +365,7 @@ bool BaseInteraction::TouchInteract() {
 }
 
 void BaseInteraction::StartMoveToInteraction(Ref<WorldObject> player) {
-    tracedRefusal = nullptr;
+    tracedRefusal = {};
     if (!player || !Settings()->moveToInteraction->useMoveToInteraction || !useMoveToInteraction) {
         Begin(player);
         return;

@@ -125,7 +125,7 @@ protected:
     /// Tells the play trace, while it follows events, as the interaction's first frame comes, that a start by contact
     /// can never come, since nothing of its object can be touched or entered.
     void TraceUntouchable();
-    void ForgetStartRefusal() { tracedStartRefusal = nullptr; }
+    void ForgetStartRefusal() { tracedStartRefusal = {}; }
     /// Starts it, as its tests allow, and forgets the refusal the trace told last.
     void Begin(Ref<WorldObject> startingObject);
 
@@ -134,10 +134,27 @@ protected:
     bool eventStarted = false;
     Ref<IShortcut> droppedShortcut;  ///< Only while a drop starts it.
 
+public:
+    /// A test's answer that the controls are blocked and inBlockedControl is off; the play trace names what holds
+    /// them.
+    static const char* const kControlsBlocked;
+    /// The same, where the event to start is a blockingEvent.
+    static const char* const kControlsBlockedForBlockingEvent;
+
 private:
+    /// A refusal told by the play trace: its cause, and what held the controls where they were its cause.
+    struct ToldRefusal {
+        const char* why = nullptr;
+        const char* holder = nullptr;
+    };
+    /// Whether `why` differs from the refusal told last, which it then becomes.
+    static bool Untold(ToldRefusal& told, const char* why);
+    /// The play trace's words for a refusal.
+    static std::string Reason(const ToldRefusal& refusal);
+
     bool registered = false;
-    const char* tracedRefusal = nullptr;
-    const char* tracedStartRefusal = nullptr;
+    ToldRefusal tracedRefusal;
+    ToldRefusal tracedStartRefusal;
 };
 
 /// Passes every request on to another interaction, which can so be reached through several colliders.

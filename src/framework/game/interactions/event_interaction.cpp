@@ -131,9 +131,7 @@ Routine EventInteraction::RunEvent(Ref<Engine::WorldObject> startingObject) {
         co_return;
     }
     if (!inBlockedControl && !Qarn::Control()->CanInteract() && gameEvent->blockingEvent) {
-        TraceStartRefusal(
-            "the controls are blocked (a menu, a dialogue or an event holds them), its event is a blockingEvent and "
-            "inBlockedControl is off");
+        TraceStartRefusal(kControlsBlockedForBlockingEvent);
         co_return;
     }
     eventStarted = true;

@@ -59,11 +59,7 @@ std::string Mismatch(Consider consider, bool fact, const char* name, const char*
 
 /// What keeps the controls from the player, in the words of the play trace.
 std::string NotInControl(ControlHandler& control) {
-    const char* holder = control.InShop()   ? "a shop is open"
-                         : control.InMenu() ? "a menu screen is open"
-                                            : "a block on the player is raised, as an event, a dialogue, a battle or a "
-                                              "scene change raises one";
-    return std::string("the player is not in control (") + holder + ")";
+    return std::string("the player is not in control (") + control.Holder(/*withEvents=*/false) + ")";
 }
 
 }  // namespace

@@ -122,6 +122,24 @@ TEST_F(ArenaTest, ABusyArenaTellsTheRefusedStarterAndKeepsItsOwn) {
     EXPECT_EQ(second->ended, 1);
 }
 
+// A start refused while the controls are blocked names what holds them.
+TEST_F(ArenaTest, TheTraceNamesWhatHoldsTheControlsThatKeepABattleFromStarting) {
+    auto arena = Arena();
+    Qarn::Control()->SetMenuBlock(1);
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    arena->StartGroup(wolfPack, Make<StarterProbe>());
+    PlayTrace::Set(false, false);
+    Qarn::Control()->SetMenuBlock(-1);
+    List<std::string> refusals;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.starts_with("trace interaction")) {
+            refusals.Add(line.substr(line.find(" (")));
+        }
+    }
+    EXPECT_EQ(refusals, List<std::string>{" (BattleComponent): does not start, since the controls are blocked (a menu "
+                                          "screen is open) and inBlockedControl is off"});
+}
+
 // The groups handed to StartGroups stay the caller's list: what the caller adds to it or takes out of it after a
 // battle is what the arena's next start fights.
 TEST_F(ArenaTest, TheStartGroupsAreTheCallersListForEveryLaterStart) {

@@ -134,8 +134,13 @@ TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
         {"blocked map", [](ControlMapKey&) {}, [this] { map->SetBlocked(true); }, "0 press D",
          "input key 1 \"Pair\" (AutoAttack) does nothing, since the map is blocked"},
         {"menu open", [](ControlMapKey&) {}, [] { Qarn::Control()->SetMenuBlock(1); }, "0 press D",
-         "input key 1 \"Pair\" (AutoAttack) does nothing, since the controls are blocked (a menu, a dialogue or an "
-         "event holds them)"},
+         "input key 1 \"Pair\" (AutoAttack) does nothing, since the controls are blocked (a menu screen is open)"},
+        {"shop open", [](ControlMapKey&) {}, [] { Qarn::Control()->SetShopBlock(1); }, "0 press D",
+         "input key 1 \"Pair\" (AutoAttack) does nothing, since the controls are blocked (a shop is open)"},
+        {"player blocked", [](ControlMapKey&) {}, [] { Qarn::Control()->SetBlockPlayer(1, /*notify=*/false); },
+         "0 press D",
+         "input key 1 \"Pair\" (AutoAttack) does nothing, since the controls are blocked (a block on the player is "
+         "raised, as an event, a dialogue, a battle or a scene change raises one)"},
         {"no action", [](ControlMapKey& key) { key.type = ControlMapKeyType::Action; }, none, "0 press D",
          "input key 1 \"Pair\" (Action) does nothing, since it has no actionSettings"},
         {"no attack", asAttack, none, "0 press D",
@@ -155,9 +160,7 @@ TEST_F(ControlMapTest, TheTraceTellsWhatEachKeyThatTookInputDidOrWhyNot) {
         Started(test.script);
         PlayTrace::Set(false, false);
         map->SetBlocked(false);
-        if (Qarn::Control()->Blocked()) {
-            Qarn::Control()->SetMenuBlock(-1);
-        }
+        Qarn::Control()->RestoreControl();
         const List<std::string> expected =
             test.outcome.empty()
                 ? List<std::string>{}

@@ -141,6 +141,31 @@ TEST_F(EventInteractionTest, TheTraceSaysOnceInEachRunThatItsEventRunsAlready) {
     EXPECT_EQ(refusals, (List<std::string>{refusal, refusal}));
 }
 
+// A blocking event that an event interaction is asked to start while the controls are blocked names what holds them.
+TEST_F(EventInteractionTest, TheTraceNamesWhatHoldsTheControlsThatKeepABlockingEventFromStarting) {
+    auto interaction = Interaction(WaitingEvent(0.5f));
+    Step();
+    ASSERT_TRUE(interaction->EventFound());
+    interaction->Event()->blockingEvent = true;
+    Qarn::Control()->SetShopBlock(1);
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    interaction->StartEvent({});
+    Step();
+    PlayTrace::Set(false, false);
+    Qarn::Control()->SetShopBlock(-1);
+    EXPECT_FALSE(interaction->EventStarted());
+    List<std::string> refusals;
+    for (const auto& line : TestLog::TakeInfos()) {
+        if (line.starts_with("trace interaction")) {
+            refusals.Add(line);
+        }
+    }
+    EXPECT_EQ(refusals, List<std::string>{"trace interaction \"Interaction\" (EventInteraction) of the event " +
+                                          interaction->Event()->Describe() +
+                                          ": does not start, since the controls are blocked (a shop is open), its "
+                                          "event is a blockingEvent and inBlockedControl is off"});
+}
+
 TEST_F(EventInteractionTest, WithoutAnAssetThereIsNoEventToStart) {
     auto interaction = Interaction({});
     Step();

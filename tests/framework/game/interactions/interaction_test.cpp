@@ -537,6 +537,43 @@ TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
 
 // A start passed on by a forwarder is refused by the interaction it forwards to, and the trace names that one and its
 // startType; the forwarder's own key, which starts nothing, tells nothing.
+// A start refused while the controls are blocked names what holds them, once for each holder, as the holder
+// changes while they stay blocked.
+TEST_F(InteractionTest, TheTraceNamesWhatHoldsTheControlsThatRefuseAStart) {
+    StartGame(/*walk=*/false);
+    auto interaction = Interaction({0, 0, 0});
+    interaction->startType = EventStartType::UI;
+    Step();
+    TestLog::TakeInfos();
+    struct Holder {
+        std::function<void(ControlHandler&)> raise;
+        const char* words;
+    };
+    const List<Holder> holders = {
+        {[](ControlHandler& control) { control.SetShopBlock(1); }, "a shop is open"},
+        {[](ControlHandler& control) { control.SetMenuBlock(1); }, "a menu screen is open"},
+        {[](ControlHandler& control) { control.SetEventBlock(1); },
+         "a blocking event, or a battle's start or end, runs"},
+        {[](ControlHandler& control) { control.SetBlockPlayer(1, /*notify=*/false); },
+         "a block on the player is raised, as an event, a dialogue, a battle or a scene change raises one"},
+    };
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    List<std::string> expected;
+    for (const Holder& holder : holders) {
+        Qarn::Control()->RestoreControl();
+        holder.raise(*Qarn::Control());
+        interaction->UIStart({});
+        interaction->UIStart({});
+        expected.Add(std::string("trace interaction \"Interaction\" (ProbeInteraction): not started by UI, since the "
+                                 "controls are blocked (") +
+                     holder.words + ") and inBlockedControl is off");
+    }
+    PlayTrace::Set(false, false);
+    Qarn::Control()->RestoreControl();
+    EXPECT_EQ(interaction->started, 0);
+    EXPECT_EQ(TestLog::TakeInfos(), expected);
+}
+
 TEST_F(InteractionTest, TheTraceOfAForwardedStartNamesTheInteractionThatRefusedIt) {
     StartGame(/*walk=*/false);
     auto target = Interaction({0, 0, 0});
