@@ -90,6 +90,32 @@ TEST_F(BodyTest, CollidersBelowABodyCarryItUntilTheFloorGoes) {
     EXPECT_LT(PositionOf(body).y, -2);
 }
 
+// A child's trigger tells its contacts to its own object and to the object of its body; a parent without the body
+// hears nothing of them.
+TEST_F(BodyTest, AChildsTriggerTellsItsContactsToItsObjectAndItsBodysOnly) {
+    for (bool bodyOnParent : {false, true}) {
+        SCOPED_TRACE(bodyOnParent ? "a body on the parent" : "no body");
+        auto floor = AddFloor();
+        auto parent = Spawn<ContactDiary>({0, 3, 0});
+        if (bodyOnParent) {
+            auto body = parent->Object()->AddComponent<Rigidbody>();
+            body->isKinematic = true;
+            body->useGravity = false;
+        }
+        auto part = NewChild(parent->Object())->AddComponent<BoxCollider>();
+        part->isTrigger = true;
+        auto partDiary = Watch(part);
+        auto visitor = AddBody({0, 6, 0});
+        StepSeconds(3);
+        EXPECT_EQ(partDiary->notes, "esx");
+        EXPECT_EQ(parent->notes, bodyOnParent ? "esx" : "");
+        Destroy(floor->Object());
+        Destroy(parent->Object());
+        Destroy(visitor->Object());
+        StepSeconds(0.1f);
+    }
+}
+
 TEST_F(BodyTest, AFastBodyDoesNotPassThroughAThinWall) {
     AddBox({10, 0, 0}, {0.1f, 10, 10});
     auto body = AddBody<SphereCollider>({0.7f, 0, 0});

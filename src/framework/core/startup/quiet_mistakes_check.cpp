@@ -401,10 +401,9 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
         }
     }
     for (const auto& area : Engine::Scenes::FindComponents<AreaComponent>()) {
-        if (!area->HasCollider()) {
+        if (const auto why = area->WhyNeverEntered()) {
             found.Add("[warning] " + text.Where(area, "") + ": the area \"" + area->Object()->Name() +
-                      "\" can never be entered, since neither its object nor any of its children has a collider "
-                      "that anything could enter; give its object a collider that is a trigger");
+                      "\" can never be entered, since " + *why + "; give its object a collider that is a trigger");
         }
     }
     for (const auto& spawner : Engine::Scenes::FindComponents<CombatantSpawner>()) {

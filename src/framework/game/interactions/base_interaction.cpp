@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision.h"
+#include "engine/physics/rigidbody_base.h"
 #include "engine/scene/transform.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/group/group.h"
@@ -117,6 +118,41 @@ const char* const BaseInteraction::kControlsBlockedForBlockingEvent =
     "the controls are blocked, its event is a blockingEvent and inBlockedControl is off";
 
 // Which objects count
+
+std::optional<std::string> StartFilter::WhyNeverReached(Ref<WorldObject> volume, const char* verb) {
+    constexpr int kNamed = 3;
+    const auto colliders = volume->GetComponentsInChildren<ColliderBase>(/*includeInactive=*/true);
+    if (colliders.IsEmpty()) {
+        return std::string("neither its object nor any of its children has a collider that anything could ") + verb;
+    }
+    List<std::string> names;
+    int others = 0;
+    for (const auto& collider : colliders) {
+        const auto body = collider->AttachedBody();
+        if (collider->Object() == volume || (body && body->Object() == volume)) {
+            return std::nullopt;
+        }
+        const std::string name = "\"" + collider->Object()->Name() + "\"";
+        if (names.Contains(name)) {
+            continue;
+        }
+        if (names.Count() < kNamed) {
+            names.Add(name);
+        } else {
+            ++others;
+        }
+    }
+    std::string named;
+    for (const auto& name : names) {
+        named += (named.empty() ? "" : ", ") + name;
+    }
+    if (others > 0) {
+        named += " and " + ToString(others) + " more colliders";
+    }
+    return "its colliders are only on its children (" + named +
+           "), which tell their contacts to their own objects and to that of their rigidbody, and no rigidbody on its "
+           "object gathers them";
+}
 
 bool StartFilter::CheckStartObject(Ref<WorldObject> object) {
     if (!object) {
@@ -300,10 +336,17 @@ void BaseInteraction::TraceUntouchable() {
         default:
             return;
     }
-    if (PlayTrace::Events() && !Object()->GetComponentInChildren<ColliderBase>(/*includeInactive=*/true)) {
-        PlayTrace::Write("interaction " + TraceName() + ": can never start by " + EnumName(startType) +
-                         ", since neither its object nor any of its children has a collider that anything could "
-                         "touch or enter");
+    if (!PlayTrace::Events()) {
+        return;
+    }
+    for (const auto& forwarder : Object()->GetComponentsInChildren<InteractionForwarder>(/*includeInactive=*/true)) {
+        if (forwarder->baseInteraction == this) {
+            return;  // its contacts come through the forwarder
+        }
+    }
+    if (const auto why = WhyNeverReached(Object(), "touch or enter")) {
+        PlayTrace::Write("interaction " + TraceName() + ": can never start by " + EnumName(startType) + ", since " +
+                         *why);
     }
 }
 

@@ -21,6 +21,11 @@ struct StartFilter {
     /// the play trace's words; `isTrigger` tells whether the collider that entered is a trigger, and is none for a
     /// touch. Null for any other object, which is not the player, whom the filter waits for by default.
     const char* PlayerLeftOut(Ref<WorldObject> other, std::optional<bool> isTrigger);
+    /// Why no contact is ever told to `volume`, in the play trace's words, where `verb` is what anything could do to a
+    /// collider ("enter", "touch or enter"); none where one can be. The engine tells a collider's contacts to its own
+    /// object and to the object of its rigidbody, so a collider on a child counts only where its rigidbody is on
+    /// `volume`.
+    static std::optional<std::string> WhyNeverReached(Ref<WorldObject> volume, const char* verb);
 };
 
 }  // namespace QarnFramework

@@ -28,15 +28,17 @@ void AreaComponent::OnFirstFrame() {
     if (autoName) {
         SetAutoName();
     }
-    if (PlayTrace::Events() && !HasCollider()) {
-        PlayTrace::Write("area \"" + Object()->Name() + "\" of " + AreaName() +
-                         ": can never be entered, since neither its object nor any of its children has a collider "
-                         "that anything could enter");
+    if (!PlayTrace::Events()) {
+        return;
+    }
+    if (const auto why = WhyNeverEntered()) {
+        PlayTrace::Write("area \"" + Object()->Name() + "\" of " + AreaName() + ": can never be entered, since " +
+                         *why);
     }
 }
 
-bool AreaComponent::HasCollider() {
-    return bool(Object()->GetComponentInChildren<ColliderBase>(/*includeInactive=*/true));
+std::optional<std::string> AreaComponent::WhyNeverEntered() {
+    return WhyNeverReached(Object(), "enter");
 }
 
 void AreaComponent::SetAutoName() {

@@ -20,8 +20,8 @@ public:
     void OnFirstFrame() override;
     void OnTriggerEnter(Ref<Collider> other) override;
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
-    /// Whether its object or a child of it has a collider, without which nothing can ever enter the area.
-    bool HasCollider();
+    /// Why nothing can ever enter the area, in the words of the play trace and the check, or none where something can.
+    std::optional<std::string> WhyNeverEntered();
 
 private:
     void Entered(Ref<WorldObject> object, bool isTrigger);

@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine_object.h"
 #include "engine/scene/time.h"
@@ -485,52 +486,104 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringAnAreaLeavesTheGamesArea
     Qarn::Game()->SetArea(-1, false);
     Engine::Destroy(gate->Object());
 
-    auto bare = NewObject("Bare")->AddComponent<AreaComponent>();
-    bare->autoName = false;
-    TestLog::TakeInfos();
-    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-    Step();
-    PlayTrace::Set(false, false);
-    EXPECT_EQ(TestLog::TakeInfos(),
-              List<std::string>{"trace area \"Bare\" of the area 0 \"" + Qarn::Areas()->Get(0)->GetName() +
-                                "\": can never be entered, since neither its object nor any of "
-                                "its children has a collider that anything could enter"});
+    // An area that nothing can enter says so as its first frame comes: one without a collider, or one whose
+    // colliders sit on children whose contacts no rigidbody on its object gathers.
+    struct Unreachable {
+        const char* name;
+        int children;  ///< Each with a trigger, named "Part N".
+        bool bodyOnArea;
+        std::string why;
+    };
+    const List<Unreachable> unreachable = {
+        {"Bare", 0, false, "neither its object nor any of its children has a collider that anything could enter"},
+        {"Hall", 1, false,
+         "its colliders are only on its children (\"Part 0\"), which tell their contacts to their own objects and to "
+         "that of their rigidbody, and no rigidbody on its object gathers them"},
+        {"Wing", 5, false,
+         "its colliders are only on its children (\"Part 0\", \"Part 1\", \"Part 2\" and 2 more colliders), which "
+         "tell their contacts to their own objects and to that of their rigidbody, and no rigidbody on its object "
+         "gathers them"},
+        {"Body", 2, true, ""},
+    };
+    for (const Unreachable& c : unreachable) {
+        auto area = NewObject(c.name)->AddComponent<AreaComponent>();
+        area->autoName = false;
+        for (int i = 0; i < c.children; ++i) {
+            auto child = NewObject("Part " + ToString(i));
+            child->GetTransform()->SetParent(area->GetTransform());
+            child->AddComponent<BoxCollider>()->isTrigger = true;
+        }
+        if (c.bodyOnArea) {
+            area->Object()->AddComponent<Rigidbody>()->isKinematic = true;
+        }
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Step();
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(),
+                  c.why.empty() ? List<std::string>{}
+                                : List<std::string>{std::string("trace area \"") + c.name + "\" of the area 0 \"" +
+                                                    Qarn::Areas()->Get(0)->GetName() +
+                                                    "\": can never be entered, since " + c.why})
+            << c.name;
+        Engine::Destroy(area->Object());
+    }
 }
 
 /// Traced, an interaction that starts by contact, on an object that nothing can touch or enter, says so as its first
-/// frame comes; a collider of a child counts.
+/// frame comes; a collider of a child counts only where the object's rigidbody gathers its contacts, or where the
+/// child forwards its starts to the interaction.
 TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
     StartGame(/*walk=*/false);
-    enum class Volume { Bare, Own, Child };
+    enum class Volume { Bare, Own, Child, ChildOfABody, ChildWithABody, ChildThatForwards };
     struct Case {
         EventStartType start;
         Volume collider;
-        bool told;
+        std::string why;
     };
-    const Case cases[] = {
-        {EventStartType::TriggerEnter, Volume::Bare, true}, {EventStartType::CollisionStay, Volume::Bare, true},
-        {EventStartType::TriggerExit, Volume::Own, false},  {EventStartType::TriggerEnter, Volume::Child, false},
-        {EventStartType::Interact, Volume::Bare, false},
+    const std::string none =
+        "neither its object nor any of its children has a collider that anything could touch or "
+        "enter";
+    const std::string onChildren =
+        "its colliders are only on its children (\"Part\"), which tell their contacts to "
+        "their own objects and to that of their rigidbody, and no rigidbody on its object "
+        "gathers them";
+    const List<Case> cases = {
+        {EventStartType::TriggerEnter, Volume::Bare, none},
+        {EventStartType::CollisionStay, Volume::Bare, none},
+        {EventStartType::TriggerExit, Volume::Own, ""},
+        {EventStartType::TriggerEnter, Volume::Child, onChildren},
+        {EventStartType::CollisionEnter, Volume::ChildWithABody, onChildren},
+        {EventStartType::TriggerEnter, Volume::ChildOfABody, ""},
+        {EventStartType::TriggerEnter, Volume::ChildThatForwards, ""},
+        {EventStartType::Interact, Volume::Bare, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(EnumName(c.start) + " " + ToString(static_cast<int>(c.collider)));
         auto object = NewObject("Volume", {0, 0, 0});
+        auto volume = object->AddComponent<ProbeInteraction>();
+        volume->startType = c.start;
         if (c.collider == Volume::Own) {
             object->AddComponent<BoxCollider>()->isTrigger = true;
-        } else if (c.collider == Volume::Child) {
+        } else if (c.collider != Volume::Bare) {
             auto child = NewObject("Part", {0, 0, 0});
             child->GetTransform()->SetParent(object->GetTransform());
             child->AddComponent<BoxCollider>()->isTrigger = true;
+            if (c.collider == Volume::ChildOfABody) {
+                object->AddComponent<Rigidbody>()->isKinematic = true;
+            } else if (c.collider == Volume::ChildWithABody) {
+                child->AddComponent<Rigidbody>()->isKinematic = true;
+            } else if (c.collider == Volume::ChildThatForwards) {
+                auto forwarder = child->AddComponent<InteractionForwarder>();
+                forwarder->startType = c.start;
+                forwarder->baseInteraction = volume;
+            }
         }
-        auto volume = object->AddComponent<ProbeInteraction>();
-        volume->startType = c.start;
         const auto said = TracedEventLines("can never start", [&] { Step(2); });
-        EXPECT_EQ(said, c.told
-                            ? List<std::string>{"trace interaction \"Volume\" (ProbeInteraction): can never start by " +
-                                                EnumName(c.start) +
-                                                ", since neither its object nor any of its children has a "
-                                                "collider that anything could touch or enter"}
-                            : List<std::string>{});
+        EXPECT_EQ(said, c.why.empty() ? List<std::string>{}
+                                      : List<std::string>{"trace interaction \"Volume\" (ProbeInteraction): can never "
+                                                          "start by " +
+                                                          EnumName(c.start) + ", since " + c.why});
         Engine::Destroy(object);
     }
 }
