@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/helpers/noted_removals.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 
 namespace QarnFramework {
@@ -59,7 +60,7 @@ public:
             index->counts.erase(counted);
         }
         if (gather) {
-            ++index->leaving[ability.Owner()];
+            index->leaving.Note(ability);
         } else {
             CloseGaps();
             list.Remove(ability);
@@ -67,19 +68,9 @@ public:
     }
     /// Carries out the gathered removals.
     void CloseGaps() const {
-        if (!index || index->leaving.empty()) {
-            return;
+        if (index) {
+            index->leaving.CarryOut(list);
         }
-        auto& leaving = index->leaving;
-        list.RemoveIf([&leaving](const Ref<AbilityShortcut>& ability) {
-            const auto noted = leaving.find(ability.Owner());
-            if (noted == leaving.end() || noted->second == 0) {
-                return false;
-            }
-            --noted->second;
-            return true;
-        });
-        leaving.clear();
     }
 
     QARN_TRACED(list);
@@ -91,8 +82,8 @@ private:
     struct Index {
         /// How many entries of each instance are held and not noted to leave.
         std::unordered_map<const Managed*, int> counts;
-        /// How many removals of each instance are noted and not yet carried out.
-        std::unordered_map<const Managed*, int> leaving;
+        /// The removals noted and not yet carried out.
+        NotedRemovals leaving;
     };
 
     void CountIfLong() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/helpers/noted_removals.h"
+
 namespace QarnFramework {
 
 class IGUID {
@@ -136,7 +138,7 @@ public:
     void Clear() {
         dictionary.Clear();
         list.Clear();
-        leaving.clear();
+        leaving.Clear();
     }
 
     /// Files a member under the GUID that it has been given.
@@ -180,22 +182,9 @@ private:
     }
 
     /// Notes a removal of the first entry of the content that is still to leave, as `List::Remove` would take it.
-    void LeaveGap(const Ref<T>& content) { ++leaving[content.Owner()]; }
+    void LeaveGap(const Ref<T>& content) { leaving.Note(content); }
 
-    void CloseGaps() const {
-        if (leaving.empty()) {
-            return;
-        }
-        list.RemoveIf([this](const Ref<T>& content) {
-            const auto noted = leaving.find(content.Owner());
-            if (noted == leaving.end() || noted->second == 0) {
-                return false;
-            }
-            --noted->second;
-            return true;
-        });
-        leaving.clear();
-    }
+    void CloseGaps() const { leaving.CarryOut(list); }
 
     void StopLeavingGaps() const {
         leavesGaps = false;
@@ -206,8 +195,8 @@ private:
     // removals noted are carried out by the readers, which are const.
     mutable List<Ref<T>> list;
     mutable bool leavesGaps = false;
-    /// How many removals of each member are noted and not yet carried out; the list still holds those members.
-    mutable std::unordered_map<const Managed*, int> leaving;
+    /// The removals noted and not yet carried out; the list still holds those members.
+    mutable NotedRemovals leaving;
     OrderedMap<std::string, Ref<T>> dictionary;
 };
 
