@@ -1698,10 +1698,11 @@ TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsTold
     }
 }
 
-// An area without a collider is never entered, a spawner's entry past its quantity list gets a quantity of 0, and a
-// battle whose entries are of the player's own faction finds no enemy: each is told at its place. An arena that
-// combatants near it join may find its enemy among them, and one that fights all of its entries fights those of the
-// player's faction beside the others.
+// An area without a collider is never entered, an interaction that waits to be touched there never starts (where its
+// scene writes its start type; one left as its class has it may be started only by others), a spawner's entry past its
+// quantity list gets a quantity of 0, and a battle whose entries are of the player's own faction finds no enemy: each
+// is told at its place. An arena that combatants near it join may find its enemy among them, and one that fights all of
+// its entries fights those of the player's faction beside the others.
 TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlace) {
     struct Case {
         std::string component;
@@ -1725,6 +1726,12 @@ TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlac
               "nor any of its children has a collider that anything could enter; give its object a collider that is "
               "a trigger"}},
         {R"({"class": "AreaComponent"}, {"class": "BoxCollider", "isTrigger": true})", {}},
+        {R"({"class": "ItemCollector", "startType": 8})",
+         {W + "148: \"Placed\", ItemCollector.startType: the interaction \"Placed\" (ItemCollector) can never start "
+              "by CollisionEnter, since neither its object nor any of its children has a collider that anything could "
+              "touch or enter; give its object a collider"}},
+        {R"({"class": "ItemCollector", "startType": 2}, {"class": "BoxCollider", "isTrigger": true})", {}},
+        {R"({"class": "ItemCollector", "startType": 0})", {}},
         {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}]})", {}},
         {R"({"class": "BattleComponent"})", {}},
         {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}, {"factionID": 0}]})",

@@ -33,6 +33,7 @@
 #include "framework/core/startup/text_codes_check.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/event_step.h"
+#include "framework/game/interactions/base_interaction.h"
 #include "framework/game/scenes/area_component.h"
 #include "framework/game/scenes/scene_changer.h"
 #include "framework/game/scenes/scene_target.h"
@@ -404,6 +405,16 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
         if (const auto why = area->WhyNeverEntered()) {
             found.Add("[warning] " + text.Where(area, "") + ": the area \"" + area->Object()->Name() +
                       "\" can never be entered, since " + *why + "; give its object a collider that is a trigger");
+        }
+    }
+    // A start type left as its class has it may be one that only others start, as a battle that its combatants begin.
+    for (const auto& interaction : Engine::Scenes::FindComponents<BaseInteraction>()) {
+        const auto why = text.Holds(interaction, ".startType") ? interaction->WhyNeverTouched() : std::nullopt;
+        if (why) {
+            found.Add("[warning] " + text.Where(interaction, ".startType") + ": the interaction \"" +
+                      interaction->Object()->Name() + "\" (" + interaction->GetClassInfo().SimpleName() +
+                      ") can never start by " + EnumName(interaction->startType) + ", since " + *why +
+                      "; give its object a collider");
         }
     }
     for (const auto& spawner : Engine::Scenes::FindComponents<CombatantSpawner>()) {

@@ -324,7 +324,7 @@ std::string BaseInteraction::Reason(const ToldRefusal& refusal) {
     return refusal.why;
 }
 
-void BaseInteraction::TraceUntouchable() {
+std::optional<std::string> BaseInteraction::WhyNeverTouched() {
     switch (startType) {
         case EventStartType::TriggerEnter:
         case EventStartType::TriggerExit:
@@ -334,17 +334,21 @@ void BaseInteraction::TraceUntouchable() {
         case EventStartType::CollisionStay:
             break;
         default:
-            return;
-    }
-    if (!PlayTrace::Events()) {
-        return;
+            return std::nullopt;
     }
     for (const auto& forwarder : Object()->GetComponentsInChildren<InteractionForwarder>(/*includeInactive=*/true)) {
         if (forwarder->baseInteraction == this) {
-            return;  // its contacts come through the forwarder
+            return std::nullopt;  // its contacts come through the forwarder
         }
     }
-    if (const auto why = WhyNeverReached(Object(), "touch or enter")) {
+    return WhyNeverReached(Object(), "touch or enter");
+}
+
+void BaseInteraction::TraceUntouchable() {
+    if (!PlayTrace::Events()) {
+        return;
+    }
+    if (const auto why = WhyNeverTouched()) {
         PlayTrace::Write("interaction " + TraceName() + ": can never start by " + EnumName(startType) + ", since " +
                          *why);
     }

@@ -99,6 +99,10 @@ public:
     void OnCollisionStay2D(const Collision2D& collision) override;
     void OnCollisionExit2D(const Collision2D& collision) override;
 
+    /// Why the touch or the entering that its start type waits for can never come, in the words of the play trace and
+    /// the check; none for a start of another type, or where one can come.
+    std::optional<std::string> WhyNeverTouched();
+
 protected:
     /// Does nothing once registered, or before the framework exists.
     void RegisterInteraction();
