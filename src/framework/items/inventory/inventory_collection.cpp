@@ -43,7 +43,7 @@ void ReleaseSpace(Ref<Inventory> parent, Ref<IInventoryShortcut> shortcut, int u
 void InventoryEntries::Add(Ref<IInventoryShortcut> entry) {
     if (entry) {
         entries.Add(entry);
-        ++countOfID[entry->ID()];
+        ofID[entry->ID()].push_back(entry.Get());
     }
 }
 
@@ -51,15 +51,26 @@ bool InventoryEntries::Remove(Ref<IInventoryShortcut> entry) {
     if (!entries.Remove(entry)) {
         return false;
     }
-    if (const auto counted = countOfID.find(entry->ID()); counted != countOfID.end() && --counted->second == 0) {
-        countOfID.erase(counted);
+    if (const auto found = ofID.find(entry->ID()); found != ofID.end()) {
+        auto& same = found->second;
+        if (const auto place = std::find(same.begin(), same.end(), entry.Get()); place != same.end()) {
+            same.erase(place);
+        }
+        if (same.empty()) {
+            ofID.erase(found);
+        }
     }
     return true;
 }
 
+std::span<IInventoryShortcut* const> InventoryEntries::OfID(int id) const {
+    const auto found = ofID.find(id);
+    return found == ofID.end() ? std::span<IInventoryShortcut* const>() : std::span(found->second);
+}
+
 void InventoryEntries::Clear() {
     entries.Clear();
-    countOfID.clear();
+    ofID.clear();
 }
 
 bool AddedIDs::AddUnique(int id) {
@@ -383,12 +394,10 @@ bool BaseInventoryCollection::Contains(int id) {
 
 bool BaseInventoryCollection::Contains(int id, int quantity) {
     int sum = 0;
-    for (auto entry : itemList) {
-        if (entry->ID() == id) {
-            sum += entry->Quantity();
-            if (sum >= quantity) {
-                return true;
-            }
+    for (auto* entry : itemList.OfID(id)) {
+        sum += entry->Quantity();
+        if (sum >= quantity) {
+            return true;
         }
     }
     return false;
@@ -396,13 +405,8 @@ bool BaseInventoryCollection::Contains(int id, int quantity) {
 
 int BaseInventoryCollection::GetCount(int id) {
     int sum = 0;
-    if (!itemList.HasID(id)) {
-        return sum;
-    }
-    for (auto entry : itemList) {
-        if (entry->ID() == id) {
-            sum += entry->Quantity();
-        }
+    for (auto* entry : itemList.OfID(id)) {
+        sum += entry->Quantity();
     }
     return sum;
 }

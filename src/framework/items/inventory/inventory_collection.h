@@ -28,7 +28,9 @@ public:
     Ref<IInventoryShortcut> Get(const std::string& guid) const { return entries.Get(guid); }
     bool Contains(Ref<IInventoryShortcut> entry) const { return entries.Contains(entry); }
     /// Whether an entry has that ID.
-    bool HasID(int id) const { return countOfID.contains(id); }
+    bool HasID(int id) const { return ofID.contains(id); }
+    /// The entries of that ID, in the order in which they came; none for an ID that no entry has.
+    std::span<IInventoryShortcut* const> OfID(int id) const;
     std::string CreateGUID() const { return entries.CreateGUID(); }
 
     void Add(Ref<IInventoryShortcut> entry);
@@ -42,8 +44,8 @@ public:
 
 private:
     GUIDCollection<IInventoryShortcut> entries;
-    /// The entries of each ID; only looked up, never walked.
-    std::unordered_map<int, int> countOfID;
+    /// The entries of each ID; only looked up, never walked. Not held here: `entries` holds each while it lies here.
+    std::unordered_map<int, std::vector<IInventoryShortcut*>> ofID;
 };
 
 /// The IDs ever added to a collection, in the order in which each first came (as a save lists them, with whatever

@@ -650,6 +650,12 @@ TEST_F(InventoryTest, ACollectionKnowsTheIDsThatItHoldsAndEverHeldThroughEveryCh
                 units += entry->Quantity();
             }
             ASSERT_EQ(inventory->Items()->GetCount(item), units) << "step " << step << ", item " << item;
+            for (int asked : {0, 1, units, units + 1}) {
+                int sum = 0;
+                const bool walked =
+                    ofItem.Any([&](Ref<IInventoryShortcut> entry) { return (sum += entry->Quantity()) >= asked; });
+                ASSERT_EQ(inventory->Items()->Contains(item, asked), walked) << "step " << step << ", item " << item;
+            }
         }
         List<int> saved;
         inventory->Items()->SaveGame()->Get("addedItems", saved);
@@ -661,6 +667,33 @@ TEST_F(InventoryTest, ACollectionKnowsTheIDsThatItHoldsAndEverHeldThroughEveryCh
 
 namespace QarnFramework {
 namespace {
+
+TEST_F(InventoryTest, AskingWhetherEachOfManyItemsIsHeldTakesTimeInProportionToThem) {
+    constexpr int kMost = 8000;
+    for (int i = 0; i < kMost; ++i) {
+        AddItem(Type::AutoStack);
+    }
+    StartItems();
+    int held = 0;
+    int asked = 0;
+    const double growth = Growth(
+        kMost / 8, 8,
+        [&](int size) {
+            inventory = Make<Inventory>();
+            for (int i = 0; i < size; ++i) {
+                inventory->AddAccess(Make<ItemShortcut>(i, 2), false, false, false);
+            }
+            asked = size;
+            held = 0;
+        },
+        [&] {
+            for (int i = 0; i < asked; ++i) {
+                held += (inventory->Items()->Contains(i, 2) ? 1 : 0) + (inventory->Items()->GetCount(i) == 2 ? 1 : 0);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the items";
+    EXPECT_EQ(held, 2 * kMost);
+}
 
 TEST_F(InventoryTest, TheCraftingListGivesBackWhatIsLeftUnlessItIsUsedUp) {
     StartWith(Type::AutoStack, -1);
