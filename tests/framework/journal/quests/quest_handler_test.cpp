@@ -554,12 +554,13 @@ TEST_F(QuestHandlerTest, NotificationsNameTheQuestTheTaskAndTheProgress) {
     EXPECT_EQ(kills->messages, List<std::string>{wolf + " 1/2 for Kills"});
 }
 
-/// Quests without tasks, which stay active until something ends them.
-class QuestLimitTest : public ItemsTest {
+/// Many quests of the one type "Main", "Quest 0" on.
+class ManyQuestsTest : public ItemsTest {
 protected:
     static constexpr int kQuests = 8000;
 
-    void SetUp() override {
+    /// Sets the quest type and gives the quests, for the fixture to set once it has added to them.
+    Ref<QuestsSettings> ManyQuests() {
         auto types = Make<QuestTypesSettings>();
         types->data = {Make<QuestType>("Main")};
         SetData(SettingsKind::QuestTypesSettings, types);
@@ -567,7 +568,15 @@ protected:
         for (int i = 0; i < kQuests; ++i) {
             quests->data.Add(QuestOfType("Quest " + std::to_string(i), 0));
         }
-        SetData(SettingsKind::QuestsSettings, quests);
+        return quests;
+    }
+};
+
+/// Quests without tasks, which stay active until something ends them.
+class QuestLimitTest : public ManyQuestsTest {
+protected:
+    void SetUp() override {
+        SetData(SettingsKind::QuestsSettings, ManyQuests());
         StartItems();
         handler = Qarn::Game()->Quests();
         hero = Qarn::Combatants()->Create(0, Qarn::Game()->ActiveGroup(), false, false);
@@ -693,19 +702,11 @@ TEST_F(QuestLimitTest, AddingManyQuestsUnderTheLimitTakesTimeInProportionToThem)
 }
 
 /// Each task's quest is found among many: quest i has tasks i and `kQuests` + i, and the even ones a third.
-class QuestTasksTest : public ItemsTest {
+class QuestTasksTest : public ManyQuestsTest {
 protected:
-    static constexpr int kQuests = 8000;
-
     void SetUp() override {
-        auto types = Make<QuestTypesSettings>();
-        types->data = {Make<QuestType>("Main")};
-        SetData(SettingsKind::QuestTypesSettings, types);
-        auto quests = Make<QuestsSettings>();
+        auto quests = ManyQuests();
         auto tasks = Make<QuestTasksSettings>();
-        for (int i = 0; i < kQuests; ++i) {
-            quests->data.Add(QuestOfType("Quest " + std::to_string(i), 0));
-        }
         for (int i = 0; i < 2 * kQuests + kQuests / 2; ++i) {
             tasks->data.Add(Task("Task " + std::to_string(i), i < 2 * kQuests ? i % kQuests : 2 * (i % kQuests)));
         }
