@@ -16,7 +16,8 @@ using InventoryAdded = Callback<void(Ref<Inventory> inventory, Ref<IInventorySho
                                      bool showNotification, bool showConsole, bool markNewContent)>;
 
 /// A collection's entries in the order in which they came, found by their GUID and told by their ID at once. A
-/// stack's ID is set as it is made or read and never changes while it lies here, so the count of each ID holds.
+/// stack's ID is set as it is made or read and never changes while it lies here, so the entries filed under each ID
+/// hold.
 class InventoryEntries {
 public:
     int Count() const { return entries.Count(); }
@@ -44,7 +45,8 @@ public:
 
 private:
     GUIDCollection<IInventoryShortcut> entries;
-    /// The entries of each ID; only looked up, never walked. Not held here: `entries` holds each while it lies here.
+    /// The entries of each ID, in their order; the map is only looked up, never walked. Not held here: `entries`
+    /// holds each while it lies here.
     std::unordered_map<int, std::vector<IInventoryShortcut*>> ofID;
 };
 
