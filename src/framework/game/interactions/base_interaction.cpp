@@ -4,6 +4,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody_base.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "framework/combatants/abilities/ability_selection.h"
 #include "framework/combatants/group/group.h"
@@ -336,12 +337,14 @@ std::optional<std::string> BaseInteraction::WhyNeverTouched() {
         default:
             return std::nullopt;
     }
-    for (const auto& forwarder : Object()->GetComponentsInChildren<InteractionForwarder>(/*includeInactive=*/true)) {
-        if (forwarder->baseInteraction == this) {
-            return std::nullopt;  // its contacts come through the forwarder
+    auto why = WhyNeverReached(Object(), "touch or enter");
+    // A forwarder anywhere in the scene, as on a trigger of its own beside it, hands its contacts on to it.
+    for (const auto& forwarder : Engine::Scenes::FindComponents<InteractionForwarder>()) {
+        if (why && forwarder->baseInteraction == this) {
+            return std::nullopt;
         }
     }
-    return WhyNeverReached(Object(), "touch or enter");
+    return why;
 }
 
 void BaseInteraction::TraceUntouchable() {

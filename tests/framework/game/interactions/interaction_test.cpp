@@ -531,11 +531,11 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringAnAreaLeavesTheGamesArea
 }
 
 /// Traced, an interaction that starts by contact, on an object that nothing can touch or enter, says so as its first
-/// frame comes; a collider of a child counts only where the object's rigidbody gathers its contacts, or where the
-/// child forwards its starts to the interaction.
+/// frame comes; a collider of a child counts only where the object's rigidbody gathers its contacts, and none is needed
+/// where a forwarder, below it or beside it, passes its starts on to the interaction.
 TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
     StartGame(/*walk=*/false);
-    enum class Volume { Bare, Own, Child, ChildOfABody, ChildWithABody, ChildThatForwards };
+    enum class Volume { Bare, Own, Child, ChildOfABody, ChildWithABody, ChildThatForwards, ForwardedFromBeside };
     struct Case {
         EventStartType start;
         Volume collider;
@@ -556,6 +556,7 @@ TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
         {EventStartType::CollisionEnter, Volume::ChildWithABody, onChildren},
         {EventStartType::TriggerEnter, Volume::ChildOfABody, ""},
         {EventStartType::TriggerEnter, Volume::ChildThatForwards, ""},
+        {EventStartType::TriggerEnter, Volume::ForwardedFromBeside, ""},
         {EventStartType::Interact, Volume::Bare, ""},
     };
     for (const Case& c : cases) {
@@ -563,8 +564,15 @@ TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
         auto object = NewObject("Volume", {0, 0, 0});
         auto volume = object->AddComponent<ProbeInteraction>();
         volume->startType = c.start;
+        Ref<WorldObject> gate;
         if (c.collider == Volume::Own) {
             object->AddComponent<BoxCollider>()->isTrigger = true;
+        } else if (c.collider == Volume::ForwardedFromBeside) {
+            gate = NewObject("Gate", {5, 0, 0});
+            gate->AddComponent<BoxCollider>()->isTrigger = true;
+            auto forwarder = gate->AddComponent<InteractionForwarder>();
+            forwarder->startType = c.start;
+            forwarder->baseInteraction = volume;
         } else if (c.collider != Volume::Bare) {
             auto child = NewObject("Part", {0, 0, 0});
             child->GetTransform()->SetParent(object->GetTransform());
@@ -585,6 +593,9 @@ TEST_F(InteractionTest, TheTraceTellsOfAStartByContactThatNothingCanTouch) {
                                                           "start by " +
                                                           EnumName(c.start) + ", since " + c.why});
         Engine::Destroy(object);
+        if (gate) {
+            Engine::Destroy(gate);
+        }
     }
 }
 
