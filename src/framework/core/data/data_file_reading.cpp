@@ -40,40 +40,48 @@ const List<std::string>& StoredKeys() {
     return keys;
 }
 
-/// Where an object holds a value of a single kind: a whole number in its tag, the others in sections.
-std::optional<std::string_view> PlaceOfKind(DataKind kind) {
-    switch (kind) {
-        case DataKind::Int:
-            return "a whole number, in its object's tag";
-        case DataKind::Float:
-            return "a number, in a _float section";
-        case DataKind::Bool:
-            return "a flag, in a _bool section";
-        case DataKind::String:
-            return "a text, in a _string section";
-        default:
-            return std::nullopt;
+/// Where an object holds a value of each kind that a record's field is stored as.
+struct KindPlace {
+    DataKind kind;
+    std::string_view place;
+};
+
+/// The kinds of a single value: a whole number in its tag, the others in sections.
+constexpr KindPlace kSinglePlaces[] = {
+    {DataKind::Int, "a whole number, in its object's tag"},
+    {DataKind::Float, "a number, in a _float section"},
+    {DataKind::Bool, "a flag, in a _bool section"},
+    {DataKind::String, "a text, in a _string section"},
+};
+
+/// The kinds of lists and objects.
+constexpr KindPlace kCompoundPlaces[] = {
+    {DataKind::IntArray, "a list of whole numbers, in an _intarrays section"},
+    {DataKind::FloatArray, "a list of numbers, in a _floatarrays section"},
+    {DataKind::BoolArray, "a list of flags, in a _boolarrays section"},
+    {DataKind::StringArray, "a list of texts, in a _stringarrays section"},
+    {DataKind::Object, "an object of its own, under its key, with its keys inside"},
+    {DataKind::ObjectArray, "a list of objects, in a _subarrays section"},
+};
+
+std::optional<std::string_view> PlaceIn(std::span<const KindPlace> places, DataKind kind) {
+    for (const KindPlace& entry : places) {
+        if (entry.kind == kind) {
+            return entry.place;
+        }
     }
+    return std::nullopt;
+}
+
+/// Where an object holds a value of a single kind.
+std::optional<std::string_view> PlaceOfKind(DataKind kind) {
+    return PlaceIn(kSinglePlaces, kind);
 }
 
 /// Where an object holds a value of any kind that a record's field is stored as.
 std::optional<std::string_view> PlaceOfAnyKind(DataKind kind) {
-    switch (kind) {
-        case DataKind::IntArray:
-            return "a list of whole numbers, in an _intarrays section";
-        case DataKind::FloatArray:
-            return "a list of numbers, in a _floatarrays section";
-        case DataKind::BoolArray:
-            return "a list of flags, in a _boolarrays section";
-        case DataKind::StringArray:
-            return "a list of texts, in a _stringarrays section";
-        case DataKind::Object:
-            return "an object of its own, under its key, with its keys inside";
-        case DataKind::ObjectArray:
-            return "a list of objects, in a _subarrays section";
-        default:
-            return PlaceOfKind(kind);
-    }
+    const auto compound = PlaceIn(kCompoundPlaces, kind);
+    return compound ? compound : PlaceOfKind(kind);
 }
 
 std::optional<DataKind> KindStoredAs(const TypeInfo& type) {
