@@ -112,9 +112,7 @@ void GameEventTicker::Remove(Ref<RunningEvent> running) {
 void GameEventTicker::OnFrame() {
     const float delta = Qarn::Game()->DeltaTime();
     // A running event that ends removes itself from the list while it is walked.
-    for (auto running : runningEvents) {
-        running->Tick(delta);
-    }
+    runningEvents.Walk([delta](const Ref<RunningEvent>& running) { running->Tick(delta); });
     TickAdopted(delta);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/core/helpers/walked_list.h"
 #include "framework/core/notify.h"
 #include "framework/events/core/event_starter.h"
 #include "framework/values/fwd.h"
@@ -63,7 +64,8 @@ private:
                               Ref<SelectedDataHandler> selectedData, bool inPause, Notify finishedCallback);
     void TickAdopted(float delta);
 
-    List<Ref<RunningEvent>> runningEvents;
+    /// In order of start; those that end while the frame ticks them leave as from a list walked by index.
+    WalkedList<RunningEvent> runningEvents;
     List<Ref<GameEvent>> adoptedEvents;
 };
 

@@ -22,6 +22,7 @@
 #include "framework/values/variables/variable_check.h"
 #include "framework/values/variables/variable_condition.h"
 #include "framework/values/variables/variable_handler.h"
+#include "support/growth.h"
 #include "support/test_log.h"
 
 namespace QarnFramework {
@@ -211,6 +212,26 @@ TEST_F(GameEventTest, TheTickerRunsTheFirstStepsAtOnceAndTheRestOnlyOutsideAPaus
     EXPECT_EQ(Global("count"), 2);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Qarn::GameEventTicker()->Count(), 0);
+}
+
+TEST_F(GameEventTest, ManyTickerEventsEndingInOneFrameTakeTimeInProportionToThem) {
+    Start();
+    auto wait = Next<WaitStep>(-1);
+    wait->time = Make<EventFloat>(0.5F);
+    auto asset = AssetOf(Graph({wait}));
+    int finished = 0;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            for (int i = 0; i < size; ++i) {
+                Qarn::GameEventTicker()->StartEvent(asset, nullptr, nullptr, /*inPause=*/false,
+                                                    Bind(Qarn::Game(), [&finished] { ++finished; }));
+            }
+        },
+        [&] { StepSeconds(1); });
+    EXPECT_LT(growth, 24) << "8 times the events";
+    EXPECT_EQ(Qarn::GameEventTicker()->Count(), 0);
+    EXPECT_EQ(finished, 3 * 2000 + 3 * 16000);
 }
 
 TEST_F(GameEventTest, AnAutoGlobalEventStartsAtItsIntervalAndABlockingOneWaitsForOtherEvents) {
