@@ -14,14 +14,21 @@ class Renderer : public Component {
     LeavingPlace enabledPlace;
     /// The last frame in which a camera had the renderer in view, or 0 for none: the frames are counted from 1.
     std::uint64_t seenInFrame = 0;
+    List<Ref<Material>> copies;
 
 public:
     /// The materials as they are, possibly shared with other renderers. They are drawn one over the other.
     List<Ref<Material>> materials;
-    bool castShadows = true;
     /// Among blended surfaces, a higher order is drawn later whatever its distance.
     int sortingOrder = 0;
+    bool castShadows = true;
 
+private:
+    // Beside the flag above, so that a mesh renderer keeps to 192 bytes, three whole lines: a frame that places and
+    // draws thousands of them is bound by the lines that it reads of each.
+    bool warnedOfDrawnVertices = false;
+
+public:
     /// The enabled renderers.
     static const List<Ref<Renderer>>& All();
 
@@ -66,9 +73,6 @@ private:
     /// Takes back the surfaces from `first` on, with a warning once, where they would take the vertices that the frame
     /// draws past `InputLimits::drawnVertices`, and counts them otherwise.
     bool FitsTheFramesVertices(View& view, int first);
-
-    List<Ref<Material>> copies;
-    bool warnedOfDrawnVertices = false;
 };
 
 }  // namespace Engine
