@@ -390,7 +390,7 @@ PY
 }
 
 # The load list after the game over, drawn headless: the used slot, the first row of the box "Files", tells whose game it
-# holds, her level and the time played ("File 1: Aila, level 2, 0:01:20"), not its number alone.
+# holds, her level and the time played ("File 1: Aila, Lv. 2, 0:01:20"), not its number alone.
 slot_details() {
     shots slots 6030
     pictures_pass "$work/slots-6030.png" <<'PY' || fail "the used slot shows its number alone"
@@ -401,6 +401,60 @@ slots = Picture(sys.argv[1])
 ends = max((x for y in range(484, 503) for x in range(290, 985) if min(slots.colour(x, y)[:3]) > 190), default=-1)
 sys.exit(0 if ends > 450 else 1)
 PY
+}
+
+# In English and in German alike, the list of files tells a file by its name in the language of the list and by what
+# it holds, whichever language the game was saved in: the title's load list of a game saved in English, shown in
+# German, is drawn as that of the same game saved in German.
+slots_in_either_language() {
+    local saved folder
+    printf '%s\n' '1s press Return' >"$work/load-list.txt"
+    for saved in 0 1; do
+        folder=$work/saved-in-$saved
+        mkdir -p "$folder"
+        printf 'qarn-preferences-1\nint "languageID" "%s"\nend\n' "$saved" >"$folder/preferences.txt"
+        "$player" "$game" --headless --input "$game/playthrough.txt" --seed 1 --user-data "$folder" --frames 4900 \
+            >"$folder.log" 2>&1 || fail "the run that saves in language $saved failed"
+        printf 'qarn-preferences-1\nint "languageID" "1"\nend\n' >"$folder/preferences.txt"
+        "$player" "$game" --headless --input "$work/load-list.txt" --seed 1 --user-data "$folder" --frames 120 \
+            --screenshot "$folder.png" >"$folder-list.log" 2>&1 || fail "the load list of the game saved in $saved failed"
+    done
+    cmp -s "$work/saved-in-0.png" "$work/saved-in-1.png" ||
+        fail "the German load list shows a game saved in English otherwise than one saved in German"
+}
+
+# The bar of the keys says of those that act only in a choice, or only in a fighter's menu, where they act, for it
+# stands under boxes without either too: the crystal's saved message (frame 4870), the loaded message after the game
+# over (6200) and the phase battle's choice of who acts (3350). Each bar must read as its text: a copy of the village
+# whose bar in the field reads that text draws there, at frame 205, the same bar along the bottom.
+bars_read() {
+    local frame text copy=$work/bar-copy
+    while (($#)); do
+        frame=$1 text=$2
+        shift 2
+        rm -rf "$copy"
+        cp -r "$game" "$copy"
+        python3 - "$copy/data/huds.xml" "$text" <<'PY'
+import sys
+path, text = sys.argv[1], sys.argv[2]
+field = "<![CDATA[Arrows: walk     Return: talk, open     M: menu]]>"
+data = open(path, encoding="utf-8").read()
+assert data.count(field) == 1
+open(path, "w", encoding="utf-8").write(data.replace(field, f"<![CDATA[{text}]]>"))
+PY
+        shots bar "$frame"
+        game=$copy shots bar-copy 205
+        pictures_pass "$work/bar-$frame.png" "$work/bar-copy-205.png" "$text" <<'PY' || fail "the bar at frame $frame does not read \"$text\""
+import sys
+from picture import Picture
+
+shown, meant = Picture(sys.argv[1]), Picture(sys.argv[2])
+# The bar lets a little of the scene behind it through, which differs by a few steps of each colour; a letter that
+# stands in one bar and not in the other differs by a hundred and more.
+near = lambda a, b: all(abs(p - q) <= 24 for p, q in zip(a, b))
+sys.exit(0 if all(near(shown.colour(x, y), meant.colour(x, y)) for y in range(682, 716) for x in range(shown.width)) else 1)
+PY
+    done
 }
 
 # Mara's battle, its boxes asked for at every frame: each action lasts as long as its line, so the round's lines are
@@ -621,6 +675,10 @@ boxes_apart
 lost_fight_lines
 text_readable_small
 key_bars_apart
+bars_read 4870 "Return: go on, choose     Arrows: choose, in a choice     Right Ctrl: back, in a choice" \
+    6200 "Return: accept     Arrows: choose, in a choice     Right Ctrl: back, in a choice" \
+    3350 "Return: choose     Right Ctrl: in a fighter's menu, back to who acts"
+slots_in_either_language
 chest_back
 meadow_keeps_its_things
 lines_keep_up
