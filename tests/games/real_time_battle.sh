@@ -123,8 +123,8 @@ print(f"pale {pale} blue {blue}")
 sys.exit(0 if pale > 1000 and blue > 100 else 1)
 PY
 
-# The bestiary before any foe is met, drawn headless: its empty lists each offer "Back", chosen in the list of kinds,
-# so the cursor is somewhere and leads back to the camp menu.
+# The bestiary before any foe is met, drawn headless: its list of kinds offers "Back" alone, chosen, so the cursor is
+# somewhere and leads back to the camp menu; no list of foes stands beside it, for there is no kind to choose.
 printf '%s\n' '2s press Return' '4s press M' '+30 press Down' '+30 press Return' >"$work/empty.txt"
 input=$work/empty.txt play empty --headless --frames 330 --screenshot "$work/empty.png"
 python3 - "$work/empty.png" "$(dirname "$0")/support" <<'PY' || fail "the empty bestiary offers no way back"
@@ -133,10 +133,30 @@ sys.path.insert(0, sys.argv[2])
 from picture import Picture
 
 picture = Picture(sys.argv[1])
-# The first entry of the list of kinds and of the list of foes: the entry's light text on its button.
-for left, right in ((52, 308), (358, 708)):
-    if not any(min(picture.colour(x, y)[:3]) > 190 for x in range(left, right) for y in range(92, 122)):
-        sys.exit(1)
+# The first entry of the list of kinds, and where the list of foes would begin: an entry's light text on its button.
+light = [any(min(picture.colour(x, y)[:3]) > 190 for x in range(left, right) for y in range(92, 122))
+         for left, right in ((52, 308), (358, 708))]
+sys.exit(0 if light == [True, False] else 1)
+PY
+
+# The research and the bestiary of the camp menu open each list as the one before it is chosen, and each Right Ctrl
+# closes the list it leaves: the trees and then the items, the foes and then the witch's page, go as the playthrough
+# steps back from them, so that the list the keys act in is the last one standing and none is left drawn beside it.
+{
+    cat "$game/playthrough.txt"
+    printf '%s boxes\n' 280 340 410 440 470 3800 3830 3870 3910 3940
+} >"$work/steps.txt"
+input=$work/steps.txt play steps --headless --frames 3950
+python3 - "$work/steps.log" <<'PY' || fail "a list of the camp menu stays drawn after Right Ctrl leaves it"
+import re, sys
+log = open(sys.argv[1]).read()
+want = {280: ["Menu"], 340: ["Menu", "List", "Page"], 410: ["Menu", "List", "Page"], 440: ["Menu", "List"],
+        470: ["Menu"], 3800: ["Menu"], 3830: ["Menu", "List"], 3870: ["Menu", "List", "Page"], 3910: ["Menu", "List"],
+        3940: ["Menu"]}
+for frame, boxes in want.items():
+    shown = sorted(set(re.findall(rf'^frame {frame}: box "(\w+)"', log, re.M)) - {"Controls"})
+    if shown != sorted(boxes):
+        sys.exit(f"real-time battle: at frame {frame} the boxes are {shown}, not {sorted(boxes)}")
 PY
 
 # The question before going back to the title, drawn headless: its Cancel and Ok buttons lie whole inside its box, their
