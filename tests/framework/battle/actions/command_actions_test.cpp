@@ -4,9 +4,11 @@
 #include "framework/battle/actions/action_selection.h"
 #include "framework/battle/actions/actions_test.h"
 #include "framework/battle/core/battle_settings.h"
+#include "framework/battle/systems/active_time_battle.h"
 #include "framework/battle/systems/battle_system_settings.h"
 #include "framework/battle/systems/turn_based_battle.h"
 #include "framework/battle/targeting/control_map_targeting.h"
+#include "framework/battle/turns/combatant_actions.h"
 #include "framework/battle/turns/combatant_battle.h"
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -47,6 +49,104 @@ TEST_F(ActionsTest, AnEscapeReportsOneHitWhenItSucceedsAndOneMissOtherwise) {
         EXPECT_EQ(results->miss, miss) << draw << dead;
         EXPECT_EQ(escape->ConsumeDone(), consumed) << draw << dead;
     }
+}
+
+TEST_F(ActionsTest, ACommandCostsWhatTheBattleAsksForItsKindAndDeathAndJoiningCostNothing) {
+    struct Case {
+        const char* kind;
+        std::function<Ref<BaseAction>()> make;
+        float cost;
+    };
+    auto activeTime = Qarn::BattleSystem()->activeTime;
+    activeTime->defendEndTurn = false;
+    activeTime->defendTimebarUse = 11.0f;
+    activeTime->escapeEndTurn = false;
+    activeTime->escapeTimebarUse = 12.0f;
+    activeTime->noneEndTurn = false;
+    activeTime->noneTimebarUse = 13.0f;
+    activeTime->changeEndTurn = false;
+    activeTime->changeTimebarUse = 14.0f;
+    auto reserve = At(Qarn::Game()->PlayerHandler()->ActiveGroup(), {2, 0, 0});
+    StartFight(BattleSystemType::ActiveTime);
+    auto hero = heroes[0];
+    const Case cases[] = {
+        {"defend", [&] { return Make<DefendAction>(hero); }, 11.0f},
+        {"escape", [&] { return Make<EscapeAction>(hero); }, 12.0f},
+        {"none", [&] { return Make<NoneAction>(hero, /*isSilent=*/false); }, 13.0f},
+        // In active time even the silent end of a turn takes the none cost.
+        {"silent none", [&] { return Make<NoneAction>(hero, /*isSilent=*/true); }, 13.0f},
+        {"change member", [&] { return Make<ChangeMemberAction>(hero, reserve); }, 14.0f},
+        {"death", [&] { return Make<DeathAction>(hero, /*natural=*/true); }, 0.0f},
+        {"join", [&] { return Make<JoinBattleAction>(hero); }, 0.0f},
+    };
+    for (const auto& [kind, make, cost] : cases) {
+        EXPECT_FLOAT_EQ(make()->ActionCost(), cost) << kind;
+    }
+}
+
+TEST_F(ActionsTest, ADefenceStartsOnlyForALivingUserWithAFirstTarget) {
+    struct Case {
+        const char* what;
+        bool dead;
+        bool withTarget;
+        bool defends;
+    };
+    const Case cases[] = {
+        {"alive", false, true, true},
+        {"dead", true, true, false},
+        {"without a target", false, false, false},
+    };
+    for (const auto& [what, dead, withTarget, defends] : cases) {
+        auto hero = heroes[1];
+        hero->Battle()->SetDefending(false);
+        hero->Status()->SetDeathState(dead ? CombatantDeathState::Dead : CombatantDeathState::Alive);
+        auto defend = Make<DefendAction>(hero);
+        EXPECT_EQ(defend->CanUse(), !dead) << what;
+        if (!withTarget) {
+            defend->target.Clear();
+        }
+        CalculateNow(defend);
+        EXPECT_EQ(hero->Battle()->Defending(), defends) << what;
+        EXPECT_EQ(defend->ConsumeDone(), defends) << what;
+    }
+}
+
+TEST_F(ActionsTest, AnAddedNoneActionEndsTheChoiceEvenWhenSilentAndOnlyALoudOneNeedsALivingUser) {
+    StartFight(BattleSystemType::TurnBased);
+    for (bool silent : {false, true}) {
+        auto hero = heroes[1];
+        hero->Status()->SetDeathState(CombatantDeathState::Alive);
+        hero->Actions()->SetFinishedChoosing(false);
+        auto none = Make<NoneAction>(hero, silent);
+        EXPECT_FLOAT_EQ(none->ActionCost(), silent ? 0.0f : TheBattle()->GetNoneActionCost(hero)) << silent;
+        none->ActionAdded();
+        EXPECT_TRUE(hero->Actions()->FinishedChoosing()) << silent;
+        EXPECT_FALSE(hero->Actions()->IsChoosing()) << silent;
+        hero->Status()->SetDeathState(CombatantDeathState::Dead);
+        EXPECT_EQ(none->CanUse(), silent) << silent;
+    }
+}
+
+TEST_F(ActionsTest, AMemberExchangeHandsOverTheTurnOnceHoweverOftenItIsCalculated) {
+    auto reserve = At(Qarn::Game()->PlayerHandler()->ActiveGroup(), {2, 0, 0});
+    StartFight(BattleSystemType::TurnBased);
+    auto hero = heroes[0];
+    hero->Battle()->SetTurnValue(7.0f);
+    hero->Battle()->SetTurnValueDummy(5.0f);
+    hero->Battle()->SetActionBar(3.0f);
+    hero->Battle()->SetUsedActionBar(2.0f);
+    auto change = Make<ChangeMemberAction>(hero, reserve);
+    CalculateNow(change);
+    ASSERT_EQ(change->User(), reserve);
+    EXPECT_EQ(change->NewUser(), hero) << "the action's end belongs to the member who came in";
+    EXPECT_FLOAT_EQ(reserve->Battle()->TurnValue(), 7.0f);
+    EXPECT_FLOAT_EQ(reserve->Battle()->TurnValueDummy(), 5.0f);
+    EXPECT_FLOAT_EQ(reserve->Battle()->ActionBar(), 3.0f);
+    EXPECT_FLOAT_EQ(reserve->Battle()->UsedActionBar(), 2.0f);
+    hero->Battle()->SetTurnValue(99.0f);
+    CalculateNow(change);
+    EXPECT_EQ(change->User(), reserve) << "a second calculation swaps nothing back";
+    EXPECT_FLOAT_EQ(reserve->Battle()->TurnValue(), 7.0f);
 }
 
 TEST_F(ActionsTest, ACancelledDeathEndsWithoutCompletingTheDeath) {

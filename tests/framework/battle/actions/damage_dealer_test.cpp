@@ -3,7 +3,9 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/actions/actions_test.h"
+#include "framework/battle/actions/damage_dealer_action.h"
 #include "framework/battle/actions/damage_zone.h"
+#include "framework/battle/turns/combatant_battle.h"
 #include "framework/core/play_trace.h"
 #include "support/test_log.h"
 
@@ -87,6 +89,26 @@ TEST_F(DamageDealerTest, OnlyTheExactTagActivatesTheDealer) {
     blade->SetDamageActive(true, {"Blade"});
     Hit(0);
     EXPECT_EQ(action->factors.Count(), 0) << "a refused activation leaves the dealer off";
+}
+
+// A hit is no action of its own: its owner calculates it, keeps the cost state, and neither ends its set-up nor hears
+// of a finish, however often its dealer hits.
+TEST_F(DamageDealerTest, AHitCalculatesThroughItsOwnerAndLeavesTheOwnersLifeCycleAlone) {
+    auto hit =
+        Make<DamageDealerAction>(action, List<Ref<Combatant>>{wolves[0]}, nullptr, List<Ref<BattleEvent>>{}, 0.25f);
+    EXPECT_EQ(hit->User(), heroes[0]);
+    for (int kind = 0; kind <= static_cast<int>(ActionType::GridMove); ++kind) {
+        EXPECT_FALSE(hit->IsType(static_cast<ActionType>(kind))) << kind;
+    }
+    hit->PerformAction();
+    hit->PerformAction();
+    EXPECT_EQ(action->factors, (List<float>{0.25f, 0.25f}));
+    EXPECT_EQ(action->endSetups, 0);
+    EXPECT_EQ(action->finished, 0);
+    EXPECT_TRUE(wolves[0]->Battle()->AttackedBy().Contains(heroes[0])) << "the wolf is an enemy of the hero";
+    EXPECT_FALSE(action->ConsumeDone());
+    hit->SetConsumeDone(true);
+    EXPECT_TRUE(action->ConsumeDone()) << "the cost state is the owner's";
 }
 
 TEST_F(DamageDealerTest, ABlockingZoneTakesTheHitWithoutEffect) {
