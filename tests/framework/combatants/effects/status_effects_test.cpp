@@ -1105,5 +1105,153 @@ TEST_F(StatusEffectsTest, AnAutomaticOrAHeldCastSaysNothing) {
     EXPECT_TRUE(Effects(target)->IsApplied(kSilence));
 }
 
+TEST_F(StatusEffectsTest, ADurationChangesOnlyWhereThereIsOneAndEndsAtZero) {
+    struct Case {
+        FormulaOperator op;
+        float value;
+        float left;
+        bool ends;
+    };
+    StartProject();
+    auto target = Spawn();
+    const Case cases[] = {
+        {FormulaOperator::Set, 0.0f, 0.0f, true},       {FormulaOperator::Add, 2.0f, 5.0f, false},
+        {FormulaOperator::Sub, 3.0f, 0.0f, true},       {FormulaOperator::Sub, 5.0f, -2.0f, true},
+        {FormulaOperator::Multiply, 0.5f, 1.5f, false},
+    };
+    for (const auto& [op, value, left, ends] : cases) {
+        auto poison = Make<StatusEffect>(kPoison);
+        ASSERT_TRUE(poison->ApplyEffect(target, target, {}, /*force=*/true, {}, {}, {}));
+        ASSERT_FLOAT_EQ(poison->RemainingTime(), 3.0f);
+        EXPECT_EQ(poison->ChangeDuration(value, op), ends) << static_cast<int>(op) << " " << value;
+        EXPECT_FLOAT_EQ(poison->RemainingTime(), left) << static_cast<int>(op) << " " << value;
+        EXPECT_FLOAT_EQ(poison->RemainingTimeMax(), 3.0f) << "the full duration stays";
+    }
+    // Silence has no duration: nothing changes, it does not end, and casting it again does not renew it.
+    auto silence = Make<StatusEffect>(kSilence);
+    ASSERT_TRUE(silence->ApplyEffect(target, target, {}, /*force=*/true, {}, {}, {}));
+    EXPECT_FALSE(silence->ChangeDuration(0.0f, FormulaOperator::Set));
+    EXPECT_FLOAT_EQ(silence->RemainingTime(), 0.0f);
+    EXPECT_FALSE(silence->ReApply(target, {}, {}, {}));
+}
+
+TEST_F(StatusEffectsTest, AChangeBlockForbidsTheChangesOfItsSignOnItsValueOnly) {
+    struct Case {
+        ChangeBlock block;
+        bool down, none, up;  ///< Whether a change of -5, 0 and 5 is allowed.
+    };
+    StartProject();
+    auto target = Spawn();
+    const Case cases[] = {
+        {ChangeBlock::Negative, false, true, true},
+        {ChangeBlock::Positive, true, true, false},
+        {ChangeBlock::All, false, false, false},
+        {ChangeBlock::None, true, true, true},
+    };
+    for (const auto& [block, down, none, up] : cases) {
+        auto condition = Condition(kStrength, SimpleOperator::Add, 0.0f, StatusConditionSetOn::Apply);
+        condition->changeBlock = block;
+        effects->data[kSilence]->condition = {condition};
+        Qarn::StatusEffects()->Get(kSilence)->condition = {condition};
+        auto silence = Make<StatusEffect>(kSilence, target, "silence", /*displayOnly=*/false, 0.0f, 0.0f);
+        const int id = static_cast<int>(block);
+        EXPECT_EQ(silence->CanChangeStatusValue(kStrength, -5), down) << id;
+        EXPECT_EQ(silence->CanChangeStatusValue(kStrength, 0), none) << id;
+        EXPECT_EQ(silence->CanChangeStatusValue(kStrength, 5), up) << id;
+        EXPECT_TRUE(silence->CanChangeStatusValue(kHealthMax, -5)) << id << ": another value";
+    }
+}
+
+// A reset of the status recomputes the normal values from their bases; an effect then puts back what its conditions
+// changed, a setting condition the value it set, each in the pass of values that are or are not combined.
+TEST_F(StatusEffectsTest, AfterAResetOfTheStatusTheConditionsPutBackWhatTheyChanged) {
+    struct Case {
+        const char* what;
+        List<Ref<StatusConditionSetting>> conditions;
+        int applied;
+    };
+    const Case cases[] = {
+        {"add 5 and take 3",
+         {Condition(kStrength, SimpleOperator::Add, 5.0f, StatusConditionSetOn::Apply),
+          Condition(kStrength, SimpleOperator::Sub, 3.0f, StatusConditionSetOn::Apply)},
+         12},
+        {"set 40", {Condition(kStrength, SimpleOperator::Set, 40.0f, StatusConditionSetOn::Apply)}, 40},
+    };
+    StartProject();
+    for (const auto& [what, conditions, applied] : cases) {
+        Qarn::StatusEffects()->Get(kCurse)->condition = conditions;
+        auto target = Spawn();
+        auto curse = Make<StatusEffect>(kCurse);
+        ASSERT_TRUE(curse->ApplyEffect(target, target, {}, /*force=*/true, {}, {}, {}));
+        ASSERT_EQ(Value(target, kStrength), applied) << what;
+        // Not listed on the carrier, the instance has no part in the reset itself.
+        target->Status()->ResetStatus(/*checkDeath=*/false);
+        ASSERT_EQ(Value(target, kStrength), 10) << what;
+        curse->ResetChange(target, /*combined=*/true);
+        EXPECT_EQ(Value(target, kStrength), 10) << what << ": strength is not combined";
+        curse->ResetChange(target, /*combined=*/false);
+        EXPECT_EQ(Value(target, kStrength), applied) << what;
+    }
+}
+
+TEST_F(StatusEffectsTest, ASavedInstanceLoadsTheConditionsItHasAndIgnoresTheRest) {
+    effects->data[kCurse]->condition = {Condition(kStrength, SimpleOperator::Sub, 2.0f, StatusConditionSetOn::Apply),
+                                        Condition(kStrength, SimpleOperator::Add, 1.0f, StatusConditionSetOn::Apply)};
+    effects->data[kCurse]->endAfter = EndAfterType::TurnEnd;
+    effects->data[kCurse]->endAfterDuration = Make<FloatValue>(4.0f);
+    StartProject();
+    auto target = Spawn();
+    auto curse = Make<StatusEffect>(kCurse);
+    ASSERT_TRUE(curse->ApplyEffect(target, target, {}, /*force=*/true, {}, {}, {}));
+    bool bounds = false;
+    curse->TurnCheck(/*turnStart=*/false, bounds);
+    auto saved = curse->SaveGame();
+    EXPECT_FLOAT_EQ(saved->GetOr("endAfter", 0.0f), 3.0f);
+    EXPECT_FLOAT_EQ(saved->GetOr("endAfterMax", 0.0f), 4.0f);
+    auto conditions = saved->GetFileArray("condition");
+    ASSERT_EQ(conditions.Count(), 2);
+    EXPECT_EQ(conditions[0]->GetOr("changeDone", 0), -2) << "what a taking condition took counts below zero";
+    EXPECT_EQ(conditions[1]->GetOr("changeDone", 0), 1);
+
+    // One saved entry too many is ignored; one too few leaves the condition as it starts.
+    const auto savedWith = [&](const List<Ref<DataObject>>& entries) {
+        auto data = Make<DataObject>();
+        data->Set("realID", kCurse);
+        data->Set("endAfter", 3.0f);
+        data->Set("condition", entries);
+        return data;
+    };
+    auto extra = Make<DataObject>();
+    extra->Set("changeDone", 99);
+    auto loaded = Make<StatusEffect>(savedWith({conditions[0], conditions[1], extra}), target);
+    ASSERT_EQ(loaded->Conditions().Count(), 2);
+    EXPECT_FLOAT_EQ(loaded->RemainingTime(), 3.0f);
+    EXPECT_EQ(loaded->SaveGame()->GetFileArray("condition")[1]->GetOr("changeDone", 0), 1);
+    auto shorter = Make<StatusEffect>(savedWith({conditions[0]}), target);
+    EXPECT_EQ(shorter->SaveGame()->GetFileArray("condition")[0]->GetOr("changeDone", 0), -2);
+    EXPECT_EQ(shorter->SaveGame()->GetFileArray("condition")[1]->GetOr("changeDone", 0), 0);
+}
+
+TEST_F(StatusEffectsTest, AnInstanceThatOnlyShowsTheEffectChangesNothingWhenItComesOrGoes) {
+    effects->data[kCurse]->condition = {Condition(kStrength, SimpleOperator::Add, 5.0f, StatusConditionSetOn::Apply),
+                                        Condition(kStrength, SimpleOperator::Add, 7.0f, StatusConditionSetOn::Remove),
+                                        Condition(kStrength, SimpleOperator::Add, 1.0f, StatusConditionSetOn::TurnEnd)};
+    effects->data[kCurse]->endAfter = EndAfterType::TurnEnd;
+    effects->data[kCurse]->endAfterDuration = Make<FloatValue>(2.0f);
+    StartProject();
+    for (bool displayOnly : {false, true}) {
+        auto target = Spawn();
+        auto curse = Make<StatusEffect>(kCurse, target, "curse", displayOnly, 0.0f, 0.0f);
+        ASSERT_TRUE(curse->ApplyEffect(target, target, {}, /*force=*/true, {}, {}, {}));
+        Effects(target)->SetEffects({curse});
+        EXPECT_EQ(Value(target, kStrength), displayOnly ? 10 : 15) << displayOnly;
+        // Two turn ends: 1 each, then it ends and gives 7.
+        Effects(target)->CheckTurn(/*turnStart=*/false);
+        Effects(target)->CheckTurn(/*turnStart=*/false);
+        EXPECT_FALSE(Effects(target)->IsApplied(kCurse)) << displayOnly << ": the duration counts down all the same";
+        EXPECT_EQ(Value(target, kStrength), displayOnly ? 10 : 24) << displayOnly;
+    }
+}
+
 }  // namespace
 }  // namespace QarnFramework
