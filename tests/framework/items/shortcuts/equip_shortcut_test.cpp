@@ -17,11 +17,14 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/messages/console_handler.h"
+#include "framework/gui/messages/console_settings.h"
 #include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/equipment_level.h"
 #include "framework/items/definitions/equipment_part.h"
 #include "framework/items/definitions/start_equipment.h"
 #include "framework/items/inventory/inventory.h"
+#include "framework/items/inventory/inventory_notification.h"
 #include "framework/items/inventory/inventory_sorters.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
@@ -312,6 +315,115 @@ TEST_F(EquipShortcutTest, DurabilityIsKeptBelowANewMaximumOnly) {
     Sword()->level[0]->maxDurability = Make<FloatValue>(20.0f);
     piece->InitDurability({});
     EXPECT_EQ(piece->Durability(), 20);
+}
+
+TEST_F(EquipShortcutTest, AChangeOfDurabilityTellsTheChangeWithinItsBoundsAndABrokenPieceIsOutwornAgain) {
+    struct Case {
+        float durability;
+        SimpleOperator op;
+        float value;
+        float after;
+        const char* lines;
+    };
+    UseDurability(EquipmentDurabilityType::NoBonuses);
+    StartProject();
+    auto console = Qarn::ConsoleSettings();
+    console->useConsole = true;
+    console->durabilityDecreaseWeapon = Make<ConsoleTextDurability>("down %c");
+    console->durabilityIncreaseWeapon = Make<ConsoleTextDurability>("up %c");
+    console->durabilityOutwornWeapon = Make<ConsoleTextDurability>("outworn %c at %");
+    const Case cases[] = {
+        // Only what was there is lost: the change is -20, and the piece breaks.
+        {20, SimpleOperator::Sub, 30, 0, "down -20#!all\noutworn -20 at 0#!all\n"},
+        // The change is told before the piece is held to its maximum.
+        {40, SimpleOperator::Add, 30, 50, "up 30#!all\n"},
+        // A broken piece that loses more has no change to tell, and is outworn again.
+        {0, SimpleOperator::Sub, 5, 0, "outworn 0 at 0#!all\n"},
+        {10, SimpleOperator::Set, 35, 35, "up 25#!all\n"},
+    };
+    for (const auto& [durability, op, value, after, lines] : cases) {
+        auto hero = Spawn();
+        ASSERT_TRUE(hero->Equipment()->EquipAccess(0, Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1), {}, hero,
+                                                   /*reset=*/true));
+        auto worn = hero->Equipment()->Item(0)->Equipment();
+        worn->SetDurability(durability, 50);
+        Qarn::Game()->Console()->Clear();
+        worn->ChangeDurability(hero, value, op);
+        EXPECT_FLOAT_EQ(worn->Durability(), after) << durability << " " << value;
+        EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), lines) << durability << " " << value;
+        EXPECT_TRUE(hero->Equipment()->IsEquipped(worn, 0)) << "a piece without bonuses stays on";
+        EXPECT_EQ(StrengthBonus(hero), after > 0 ? 5 : 0) << durability << " " << value;
+    }
+}
+
+TEST_F(EquipShortcutTest, NoPointsComeAtTheLastLevelOrToABrokenPieceAndFewerPointsNeverLowerTheLevel) {
+    UseDurability(EquipmentDurabilityType::None);
+    StartProject();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    piece->CheckLevelUp({}, 120);
+    ASSERT_EQ(piece->Level(), 2);
+    piece->CheckLevelUp({}, -30);
+    EXPECT_EQ(piece->Level(), 2);
+    EXPECT_EQ(piece->LevelPoints(), 90);
+    EXPECT_EQ(piece->MinLevelPoints(), 100);
+    EXPECT_EQ(piece->MaxLevelPoints(), 250);
+    EXPECT_NE(piece->GetLevelUpCostString({}).find("160"), std::string::npos) << piece->GetLevelUpCostString({});
+
+    piece->SetDurability(0, 50);
+    piece->CheckLevelUp({}, 500);
+    EXPECT_EQ(piece->Level(), 2) << "a broken piece does not level";
+    EXPECT_EQ(piece->LevelPoints(), 90);
+    EXPECT_FALSE(piece->CanLevelUp());
+    EXPECT_EQ(piece->MinLevelPoints(), 0);
+    EXPECT_EQ(piece->GetLevelUpCostString({}), "");
+
+    piece->SetDurability(50, 50);
+    piece->CheckLevelUp({}, 160);
+    ASSERT_EQ(piece->Level(), 3);
+    piece->CheckLevelUp({}, 40);
+    EXPECT_EQ(piece->LevelPoints(), 250) << "points at the last level are dropped";
+    EXPECT_EQ(piece->MinLevelPoints(), 0);
+    EXPECT_EQ(piece->MaxLevelPoints(), 0);
+}
+
+TEST_F(EquipShortcutTest, ABonusIsChangedInPlaceOnlyForAValueThePieceHas) {
+    struct Case {
+        int id;
+        int value;
+        FormulaOperator op;
+        int strength;
+    };
+    StartProject();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    ASSERT_EQ(piece->StatusValue(), (List<int>{5}));
+    const Case cases[] = {
+        {kStrength, 3, FormulaOperator::Add, 8},  {kStrength, 2, FormulaOperator::Multiply, 16},
+        {kStrength, 3, FormulaOperator::Sub, 13}, {kStrength, 4, FormulaOperator::Set, 4},
+        {1, 9, FormulaOperator::Set, 4},          {-1, 9, FormulaOperator::Set, 4},
+    };
+    for (const auto& [id, value, op, strength] : cases) {
+        piece->ChangeStatusValueBonus(id, value, op);
+        EXPECT_EQ(piece->StatusValue(), (List<int>{strength})) << id << " " << static_cast<int>(op);
+    }
+}
+
+TEST_F(EquipShortcutTest, ALevelWithoutDurabilityMakesAnyPieceOfItNotUseIt) {
+    UseDurability(EquipmentDurabilityType::None);
+    StartProject();
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    Sword()->level[0]->useDurability = false;
+    for (const auto& [what, call] :
+         {std::pair<const char*, std::function<void()>>{"init", [&] { piece->InitDurability({}); }},
+          {"reset", [&] { piece->ResetDurability({}); }}}) {
+        piece->SetDurability(30, 50);
+        call();
+        EXPECT_FLOAT_EQ(piece->Durability(), -1.0f) << what;
+        EXPECT_TRUE(piece->IsDurable()) << what;
+        EXPECT_FLOAT_EQ(piece->MaxDurability(), 50.0f) << what << ": the maximum stays";
+    }
+    piece->SetDurability(30, 50);
+    piece->ChangeDurability({}, 10, SimpleOperator::Sub);
+    EXPECT_FLOAT_EQ(piece->Durability(), 30.0f) << "a change leaves it alone";
 }
 
 TEST_F(EquipShortcutTest, ASavedInventoryKeepsItsEquipmentWithLevelDurabilityAndVariables) {
