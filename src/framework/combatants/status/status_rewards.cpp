@@ -85,9 +85,16 @@ void NormalStatusValueReward::AddValue(Ref<Combatant> combatant) {
     if (members.IsEmpty()) {
         return;
     }
-    const float shared = rewardValue->GetValue(combatant, combatant) / static_cast<float>(members.Count());
+    if (split) {
+        const float shared = rewardValue->GetValue(combatant, combatant) / static_cast<float>(members.Count());
+        for (auto member : members) {
+            Raise(member, ToInt(shared));
+        }
+        return;
+    }
+    // Each member's own value, worked out for it alone: one that draws at random draws once a member.
     for (auto member : members) {
-        Raise(member, split ? ToInt(shared) : ToInt(rewardValue->GetValue(member, member)));
+        Raise(member, ToInt(rewardValue->GetValue(member, member)));
     }
 }
 

@@ -493,6 +493,59 @@ TEST_F(ChangePipelineTest, ANormalValueRewardRaisesTheBaseAndTheValueWhenItsChan
     EXPECT_EQ(Value(combatant, kHealth), 100);
 }
 
+// A reward for the whole group gives each member its own reward value, one draw each in the order of the group, or,
+// split, one share of the rewarded combatant's value, drawn once.
+TEST_F(ChangePipelineTest, AWholeGroupRewardDrawsForEachMemberOrSharesOneDraw) {
+    struct Case {
+        bool split;
+        std::function<void()> draw;
+        List<int> gained;
+    };
+    StartProject();
+    auto leader = Spawn();
+    auto group = leader->Group();
+    List<Ref<Combatant>> members = {leader, Spawn(), Spawn()};
+    for (auto member : members) {
+        group->Join(member, /*showNotification=*/false, /*showConsole=*/false);
+    }
+    ASSERT_EQ(group->GetGroup().Count(), 3);
+    auto reward = Make<NormalStatusValueReward>();
+    reward->statusID = kStrength;
+    reward->wholeGroup = true;
+    reward->rewardValue = Make<FloatValue>();
+    reward->rewardValue->type = NumberValueType::Random;
+    reward->rewardValue->value = 0;
+    reward->rewardValue->value2 = 100;
+    const Case cases[] = {
+        {false,
+         [] {
+             Draws({0.1f, 0.2f, 0.3f});
+         },
+         {10, 20, 30}},
+        // A third of the leader's 31 each, truncated.
+        {true, [] { Draws({0.31f}); }, {10, 10, 10}},
+    };
+    for (const auto& [split, draw, gained] : cases) {
+        reward->split = split;
+        List<int> before;
+        for (auto member : group->GetGroup()) {
+            before.Add(Value(member, kStrength));
+        }
+        draw();
+        reward->AddValue(leader);
+        List<int> got;
+        for (int index = 0; index < group->GetGroup().Count(); ++index) {
+            got.Add(Value(group->GetGroup()[index], kStrength) - before[index]);
+        }
+        EXPECT_EQ(got, gained) << split;
+    }
+    // A fixed reward of 10 split among three gives each 3.
+    reward->rewardValue = Make<FloatValue>(10.0f);
+    const int first = Value(leader, kStrength);
+    reward->AddValue(leader);
+    EXPECT_EQ(Value(leader, kStrength), first + 3);
+}
+
 TEST_F(ChangePipelineTest, ALevelUpRaisesByTheDevelopmentAndRecordsTheFirstIncreaseOfALevel) {
     StartProject();
     auto combatant = Spawn();
