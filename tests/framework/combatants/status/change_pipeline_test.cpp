@@ -546,6 +546,112 @@ TEST_F(ChangePipelineTest, AWholeGroupRewardDrawsForEachMemberOrSharesOneDraw) {
     EXPECT_EQ(Value(leader, kStrength), first + 3);
 }
 
+// The kind of combatant's bonuses as the status sums them up: flat amounts, then every percent of a value as one factor
+// on the base value and the flat amounts together, its share truncated toward zero.
+TEST_F(ChangePipelineTest, APercentBonusWorksOnTheBaseAndTheFlatBonusAsOneFactor) {
+    struct Bonus {
+        int flat;
+        float percent;
+        bool multiply;
+    };
+    struct Case {
+        const char* what;
+        int statusID;
+        List<Bonus> bonuses;
+        int sheet;
+    };
+    StartProject();
+    auto combatant = Spawn();
+    const Case cases[] = {
+        // 10 + 0.5 x (100 + 10).
+        {"+10 and +50 %", kHealthMax, {{10, 50.0f, false}}, 65},
+        {"two times 10 % multiplied", kHealthMax, {{0, 10.0f, true}, {0, 10.0f, true}}, 21},
+        {"10 % added and 10 % multiplied", kHealthMax, {{0, 10.0f, false}, {0, 10.0f, true}}, 21},
+        {"two times 10 % added", kHealthMax, {{0, 10.0f, false}, {0, 10.0f, false}}, 20},
+        {"-25 %", kHealthMax, {{0, -25.0f, false}}, -25},
+        // 1.5 and -1.5 of a strength of 10.
+        {"+15 % of 10", kStrength, {{0, 15.0f, false}}, 1},
+        {"-15 % of 10", kStrength, {{0, -15.0f, false}}, -1},
+        {"a flat bonus alone", kStrength, {{4, 0.0f, false}}, 4},
+    };
+    auto setting = Qarn::Combatants()->Get(0);
+    for (const auto& [what, statusID, bonuses, sheet] : cases) {
+        auto custom = Make<StatusBonusSetting>();
+        for (const auto& [flat, percent, multiply] : bonuses) {
+            auto bonus = Make<StatusValueBonus>();
+            bonus->statusID = statusID;
+            bonus->bonus = flat;
+            bonus->bonusPercent = percent;
+            bonus->percentMultiply = multiply;
+            custom->statusBonus.Add(bonus);
+        }
+        setting->bonus->useCustomBonus = true;
+        setting->bonus->custom = custom;
+        auto info = Make<StatusPreviewInformation>(combatant);
+        combatant->Status()->GetStatusChanges(info);
+        EXPECT_EQ(info->statusValue[statusID], sheet) << what;
+    }
+}
+
+TEST_F(ChangePipelineTest, AChangeModifierRaisesTheSidesItsTypeNames) {
+    struct Case {
+        ChangeBlock type;
+        float positive, negative;
+    };
+    StartProject();
+    auto combatant = Spawn();
+    const Case cases[] = {
+        {ChangeBlock::Positive, 120.0f, 100.0f},
+        {ChangeBlock::Negative, 100.0f, 120.0f},
+        {ChangeBlock::All, 120.0f, 120.0f},
+        {ChangeBlock::None, 100.0f, 100.0f},
+    };
+    for (const auto& [type, positive, negative] : cases) {
+        auto modifier = Make<StatusChangeModifier>();
+        modifier->statusID = kHealth;
+        modifier->bonusPercent = 20.0f;
+        modifier->changeType = type;
+        auto custom = Make<StatusBonusSetting>();
+        custom->statusChangeModifier = {modifier};
+        auto info = Make<StatusPreviewInformation>(combatant);
+        custom->GetStatusBonus(info);
+        EXPECT_FLOAT_EQ((*info->positiveChange)[kHealth], positive) << static_cast<int>(type);
+        EXPECT_FLOAT_EQ((*info->negativeChange)[kHealth], negative) << static_cast<int>(type);
+        EXPECT_FLOAT_EQ((*info->positiveChange)[kStrength], 100.0f) << "only its own value";
+    }
+}
+
+TEST_F(ChangePipelineTest, ADifficultyBonusCountsOnlyInItsDifficultyUnlessItIsForAll) {
+    auto named = Make<StatusBonusesSettings>();
+    auto hard = Make<StatusBonus>("Hard");
+    auto strength = Make<StatusValueBonus>();
+    strength->statusID = kStrength;
+    strength->bonus = 7;
+    hard->setting->statusBonus = {strength};
+    named->data = {hard};
+    SetData(SettingsKind::StatusBonusesSettings, named);
+    StartProject();
+    auto combatant = Spawn();
+    auto bonus = Make<DifficultyBonus>();
+    bonus->bonusID = 0;
+    bonus->difficulty = 1;
+    auto settings = Make<BonusSettings>();
+    settings->bonuses = {bonus};
+    for (bool forOne : {true, false}) {
+        bonus->useDifficulty = forOne;
+        for (int difficulty : {0, 1}) {
+            Qarn::Game()->SetDifficulty(difficulty);
+            auto info = Make<StatusPreviewInformation>(combatant);
+            settings->GetBonus(info);
+            const int expected = !forOne || difficulty == 1 ? 7 : 0;
+            EXPECT_EQ(info->statusValue[kStrength], expected) << forOne << " " << difficulty;
+            int flat = 0;
+            settings->GetStatusValueBonus(combatant, kStrength, flat);
+            EXPECT_EQ(flat, expected) << forOne << " " << difficulty;
+        }
+    }
+}
+
 TEST_F(ChangePipelineTest, ALevelUpRaisesByTheDevelopmentAndRecordsTheFirstIncreaseOfALevel) {
     StartProject();
     auto combatant = Spawn();
