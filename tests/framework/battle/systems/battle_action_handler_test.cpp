@@ -47,6 +47,19 @@ TEST_F(BattleActionHandlerTest, MovingAUsersActionsSkipsThoseThatSlidIntoPlace) 
     EXPECT_EQ(Drain(), "A2 A1 B");
 }
 
+// A change of order for a combatant that has chosen already, and so stands no more in the order to be, moves its
+// queued actions by as many places, the change cut to whole places; one that has not chosen moves in the order.
+TEST_F(BattleActionHandlerTest, AnOrderChangeForOneWhoHasChosenMovesItsQueuedActions) {
+    auto system = Qarn::Battle()->SystemSettings()->turnBased;
+    system->RemoveFromOrder(a);
+    Queue(a, "A");
+    Queue(b, "B");
+    Queue(x, "X");
+    system->OrderChange(a, 2.9f);
+    system->OrderChange(b, 1.0f);
+    EXPECT_EQ(Drain(), "B X A");
+}
+
 TEST_F(BattleActionHandlerTest, AnActionWhoseUserStillWalksWaitsForLaterOnes) {
     auto walking = Queue(a, "A");
     walking->moveToTarget = true;
