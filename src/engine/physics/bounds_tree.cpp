@@ -297,21 +297,39 @@ void BoundsTree::Remove(int id) {
 }
 
 std::vector<int> BoundsTree::Find(FunctionRef<bool(const Bounds&)> passes) {
+    std::vector<int> found;
+    Walk(passes, [&](int id) {
+        found.push_back(id);
+        return true;
+    });
+    std::ranges::sort(found);
+    return found;
+}
+
+int BoundsTree::Count(FunctionRef<bool(const Bounds&)> passes, int most) {
+    int count = 0;
+    if (most > 0) {
+        Walk(passes, [&](int) { return ++count < most; });
+    }
+    return count;
+}
+
+void BoundsTree::Walk(FunctionRef<bool(const Bounds&)> passes, FunctionRef<bool(int)> take) {
     // Built at once, the boxes of a scene just loaded make a tree quicker to search than one grown leaf by leaf.
     if (nodes->addedSinceBuilding > 16 + static_cast<int>(nodes->leaves.size()) / 2) {
         nodes->Rebuild();
     }
-    std::vector<int> found;
     std::vector<int>& waiting = nodes->waiting;
     waiting.clear();
+    bool goesOn = true;
     // Children are tried before they wait, so that only the ones that pass and have children of their own do.
     auto look = [&](int index) {
         const Nodes::Node& node = (*nodes)[index];
-        if (!passes(node.bounds)) {
+        if (!goesOn || !passes(node.bounds)) {
             return;
         }
         if (node.IsLeaf()) {
-            found.push_back(node.id);
+            goesOn = take(node.id);
         } else {
             waiting.push_back(index);
         }
@@ -319,14 +337,12 @@ std::vector<int> BoundsTree::Find(FunctionRef<bool(const Bounds&)> passes) {
     if (nodes->root != kNone) {
         look(nodes->root);
     }
-    while (!waiting.empty()) {
+    while (goesOn && !waiting.empty()) {
         const std::array<int, 2> children = (*nodes)[waiting.back()].children;
         waiting.pop_back();
         look(children[0]);
         look(children[1]);
     }
-    std::ranges::sort(found);
-    return found;
 }
 
 int BoundsTree::Height() const {

@@ -2,7 +2,9 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/rigidbody_base.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -122,6 +124,10 @@ void PhysicsSpace::RemoveBody(Ref<RigidbodyBase> body) {
 void PhysicsSpace::Reset() {
     for (const Entry& entry : entries) {
         tree.Remove(entry.id);
+        solids.Remove(entry.id);
+    }
+    for (const Body& body : bodies) {
+        solids.Remove(body.id);
     }
     entries.clear();
     gaps = 0;
@@ -155,6 +161,7 @@ void PhysicsSpace::Refresh(Entry& entry) {
     entry.roams |= entry.settled && (volume.center != entry.volume.center || volume.rotation != entry.volume.rotation);
     entry.volume = volume;
     tree.Place(entry.id, volume.WorldBounds());
+    entry.isCrowdedOut = false;
     if (std::exchange(entry.isObstacle, false)) {
         DropFromSolver(entry.id);
     }
@@ -245,6 +252,9 @@ void PhysicsSpace::PrepareColliders() {
                 entry->body = body.component;
             }
         }
+        if (body.isCrowdedOut) {
+            LeaveOut(body);
+        }
     }
 }
 
@@ -266,9 +276,8 @@ void PhysicsSpace::MoveBodies(float deltaTime) {
         solver = flat ? CreateSolver2D() : CreateSolver3D();
     }
     UpdateObstacles();
-    for (Body* body : moving) {
-        HandToSolver(*body, deltaTime);
-    }
+    std::erase_if(moving, [&](Body* body) { return !HandToSolver(*body, deltaTime); });
+    WarnOfCrowds();
     solver->Advance(deltaTime);
     for (Body* body : moving) {
         TakeFromSolver(*body);
@@ -282,17 +291,25 @@ void PhysicsSpace::UpdateObstacles() {
         if (wanted == std::exchange(entry.isObstacle, wanted)) {
             continue;
         }
-        if (wanted) {
-            const Volume& volume = entry.volume;
-            solver->Add(entry.id, {{{{}, {}, volume.halfExtents, volume.radius}}},
-                        {volume.center, volume.rotation, {}, {}});
-        } else {
-            solver->Remove(entry.id);
+        if (!wanted) {
+            DropFromSolver(entry.id);
+            continue;
         }
+        const Volume& volume = entry.volume;
+        if (!entry.isCrowdedOut && IsCrowded(volume.center, *entry.collider)) {
+            LeaveOut(entry);
+        }
+        if (entry.isCrowdedOut) {
+            entry.isObstacle = false;
+            continue;
+        }
+        solver->Add(entry.id, {{{{}, {}, volume.halfExtents, volume.radius}}},
+                    {volume.center, volume.rotation, {}, {}});
+        solids.Place(entry.id, volume.WorldBounds());
     }
 }
 
-void PhysicsSpace::HandToSolver(Body& body, float deltaTime) {
+bool PhysicsSpace::HandToSolver(Body& body, float deltaTime) {
     RigidbodyBase& component = *body.component;
     const Quaternion rotation = component.GetTransform()->Rotation();
     BodyMotion& motion = body.motion;
@@ -306,16 +323,29 @@ void PhysicsSpace::HandToSolver(Body& body, float deltaTime) {
 
     BodyShape shape{{}, component.SafeMass(), component.freezeRotation};
     const Quaternion toBody = motion.rotation.Inverse();
+    Bounds bounds(motion.position, Vector3::Zero());
     for (const Volume& part : component.SolidParts()) {
         shape.parts.push_back(
             {toBody * (part.center - motion.position), toBody * part.rotation, part.halfExtents, part.radius});
+        bounds.Encapsulate(part.WorldBounds());
     }
     if (!body.shape || !Resemble(*body.shape, shape)) {
-        solver->Remove(body.id);
+        DropFromSolver(body.id);
+        body.shape.reset();
+        if (!body.isCrowdedOut && IsCrowded(motion.position, component)) {
+            body.isCrowdedOut = true;
+            LeaveOut(body);
+        }
+        if (body.isCrowdedOut) {
+            component.velocity = component.angularVelocity = component.angularImpulse = {};
+            return false;
+        }
         solver->Add(body.id, shape, motion);
         body.shape = std::move(shape);
     }
+    solids.Place(body.id, bounds);
     solver->SetMotion(body.id, motion, FiniteOrZero(std::exchange(component.angularImpulse, {})));
+    return true;
 }
 
 void PhysicsSpace::TakeFromSolver(Body& body) {
@@ -336,13 +366,50 @@ void PhysicsSpace::DropFromSolver(int id) {
     if (solver) {
         solver->Remove(id);
     }
+    solids.Remove(id);
+}
+
+// Counted no further than the limit, so that each solid handed to the solver costs no more than that many.
+bool PhysicsSpace::IsCrowded(Vector3 center, Component& solid) {
+    const int most = Limits().solidsInOnePlace;
+    if (solids.Count([&](const Bounds& node) { return node.Contains(center); }, most) < most) {
+        return false;
+    }
+    if (crowdedOut++ == 0) {
+        firstCrowdedOut = solid.Object()->Name();
+    }
+    return true;
+}
+
+void PhysicsSpace::LeaveOut(Entry& entry) {
+    entry.isCrowdedOut = true;
+    tree.Remove(entry.id);
+}
+
+void PhysicsSpace::LeaveOut(const Body& body) {
+    for (auto collider : body.component->Colliders()) {
+        if (Entry* entry = EntryOf(*collider); entry && !entry->isCrowdedOut) {
+            LeaveOut(*entry);
+        }
+    }
+}
+
+void PhysicsSpace::WarnOfCrowds() {
+    if (crowdedOut == 0) {
+        return;
+    }
+    const std::string others = crowdedOut > 1 ? ", and " + ToString(crowdedOut - 1) + " more with it" : "";
+    LogWarning("\"" + firstCrowdedOut + "\" in the scene \"" + Scenes::Active().name + "\" is left out of the physics" +
+               others + ": " + ToString(Limits().solidsInOnePlace) +
+               " colliders and bodies already hold its place, the most that one place holds (solidsInOnePlace).");
+    crowdedOut = 0;
 }
 
 // Only what can move looks around, so a trigger never reports the floor that it stands on.
 Contacts PhysicsSpace::FindContacts() {
     Contacts found;
     for (const Entry& entry : entries) {
-        if (!entry.IsMobile()) {
+        if (!entry.IsMobile() || entry.isCrowdedOut) {
             continue;
         }
         const Bounds bounds = entry.volume.WorldBounds();

@@ -59,6 +59,9 @@ private:
         bool roams = false;
         /// The solver has it as an obstacle, where it stands now.
         bool isObstacle = false;
+        /// Is left out of the physics, where it stands now, for the solids around its centre: the solver does not have
+        /// it, and neither a search nor a contact finds it.
+        bool isCrowdedOut = false;
 
         bool IsMobile() const { return roams || body; }
         /// Whether its contacts with solid colliders count.
@@ -72,6 +75,8 @@ private:
         std::optional<BodyShape> shape;
         /// Before the solver advances.
         BodyMotion motion;
+        /// Is left out of the physics for the solids around its centre, with its colliders; it stays where it is.
+        bool isCrowdedOut = false;
     };
 
     explicit PhysicsSpace(bool flat) : flat(flat) {}
@@ -86,10 +91,17 @@ private:
     void PrepareColliders();
 
     void MoveBodies(float deltaTime);
-    void HandToSolver(Body& body, float deltaTime);
+    /// False for a body that the solver does not have, as one left out for a crowd.
+    bool HandToSolver(Body& body, float deltaTime);
     void TakeFromSolver(Body& body);
     void UpdateObstacles();
     void DropFromSolver(int id);
+    /// Whether the solver already has `solidsInOnePlace` solids whose bounds hold `center`, where `solid` is not to
+    /// be handed to it; the step warns of those left out.
+    bool IsCrowded(Vector3 center, Component& solid);
+    void LeaveOut(Entry& entry);
+    void LeaveOut(const Body& body);
+    void WarnOfCrowds();
 
     Contacts FindContacts();
     static std::optional<Contact> Touch(const Entry& first, const Entry& second);
@@ -102,6 +114,11 @@ private:
     int gaps = 0;
     std::vector<Body> bodies;
     BoundsTree tree;
+    /// What the solver has, obstacles and bodies, where each was handed to it.
+    BoundsTree solids;
+    /// Left out of the solver for a crowd in this step, and the object of the first of them.
+    int crowdedOut = 0;
+    std::string firstCrowdedOut;
     std::unique_ptr<Solver> solver;
     Contacts contacts;
 };

@@ -55,6 +55,11 @@ struct InputLimits {
     /// plays: a model of a few bytes that copies a playing source ten thousand times could take the processor many
     /// times over. A playing source past it keeps its time, as every source does without a device, unheard.
     int mixedSounds = 256;
+    /// Solid colliders and bodies that the physics solver keeps and whose bounds hold one place: the solver finds each
+    /// one that it is handed against all those whose bounds overlap its own, so that a model of a few bytes that copies
+    /// a collider to one spot ten thousand times takes the square of that. One whose centre this many already hold is
+    /// left out of the solver, so that bodies pass through it, with a warning.
+    int solidsInOnePlace = 256;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.
