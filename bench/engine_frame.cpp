@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_object.h"
@@ -68,6 +69,39 @@ void CollidersPlaced(benchmark::State& state) {
 }
 
 BENCHMARK(CollidersPlaced)
+    ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
+    ->ArgNames({"colliders", "at_one_spot"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+/// The first physics step of a scene of objects with a box collider each and of a body that falls among them, which
+/// hands every collider to the solver as well: all at one spot (1) or 3 units apart (0).
+void CollidersBesideABody(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    const bool atOneSpot = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Runtime> runtime(std::in_place);
+        for (int i = 0; i < count; ++i) {
+            const auto object = Make<WorldObject>();
+            if (!atOneSpot) {
+                object->GetTransform()->SetPosition(Vector3(i % 100 * 3, 0, i / 100 * 3));
+            }
+            object->AddComponent<BoxCollider>();
+        }
+        const auto body = Make<WorldObject>();
+        body->GetTransform()->SetPosition({0, 3, 0});
+        body->AddComponent<BoxCollider>();
+        body->AddComponent<Rigidbody>();
+        state.ResumeTiming();
+        Physics::Step(Time::FixedDelta());
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(CollidersBesideABody)
     ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
     ->ArgNames({"colliders", "at_one_spot"})
     ->Unit(benchmark::kMillisecond)

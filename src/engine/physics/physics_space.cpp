@@ -91,34 +91,56 @@ void PhysicsSpace::RemoveCollider(Ref<ColliderBase> collider) {
 }
 
 void PhysicsSpace::CloseGaps() {
-    if (gaps == 0) {
-        return;
+    if (gaps > 0) {
+        DropGaps(entries, &Entry::collider);
+        gaps = 0;
     }
-    // The entries before the first gap stay where they are.
+    if (bodyGaps > 0) {
+        DropGaps(bodies, &Body::component);
+        bodyGaps = 0;
+    }
+}
+
+// Those before the first gap stay where they are.
+template <class Item, class Owner>
+void PhysicsSpace::DropGaps(std::vector<Item>& items, Ref<Owner> Item::*owner) {
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].collider.IsNull()) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if ((items[i].*owner).IsNull()) {
             continue;
         }
         if (kept != i) {
-            entries[kept] = std::move(entries[i]);
-            entries[kept].collider->spacePlace = static_cast<int>(kept);
+            items[kept] = std::move(items[i]);
+            (items[kept].*owner)->spacePlace = static_cast<int>(kept);
         }
         ++kept;
     }
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
-    gaps = 0;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
 }
 
 void PhysicsSpace::AddBody(Ref<RigidbodyBase> body) {
+    if (bodyGaps > static_cast<int>(bodies.size()) / 2) {
+        CloseGaps();
+    }
+    body->spacePlace = static_cast<int>(bodies.size());
     bodies.push_back({++lastId, body, {}, {}});
 }
 
+// The body leaves a gap, as a collider does.
 void PhysicsSpace::RemoveBody(Ref<RigidbodyBase> body) {
-    if (auto found = std::ranges::find(bodies, body, &Body::component); found != bodies.end()) {
-        DropFromSolver(found->id);
-        bodies.erase(found);
+    const int place = body->spacePlace;
+    if (place < 0 || place >= static_cast<int>(bodies.size())) {
+        return;
     }
+    Body& found = bodies[static_cast<std::size_t>(place)];
+    if (found.component != body) {
+        return;
+    }
+    body->spacePlace = -1;
+    DropFromSolver(found.id);
+    found.component.Reset();
+    found.shape.reset();
+    ++bodyGaps;
 }
 
 void PhysicsSpace::Reset() {
@@ -132,6 +154,7 @@ void PhysicsSpace::Reset() {
     entries.clear();
     gaps = 0;
     bodies.clear();
+    bodyGaps = 0;
     contacts.clear();
     solver.reset();
     gravity = Physics::kDefaultGravity;
@@ -250,10 +273,10 @@ void PhysicsSpace::PrepareColliders() {
         for (auto collider : body.component->Colliders()) {
             if (Entry* entry = EntryOf(*collider)) {
                 entry->body = body.component;
+                if (body.isCrowdedOut && !entry->isCrowdedOut) {
+                    LeaveOut(*entry);
+                }
             }
-        }
-        if (body.isCrowdedOut) {
-            LeaveOut(body);
         }
     }
 }

@@ -84,8 +84,12 @@ private:
     /// None for a collider that has left.
     Entry* Find(int id);
     Entry* EntryOf(const ColliderBase& collider);
-    /// Drops the entries of colliders that have left; the walks over the entries call it first.
+    /// Drops the entries of colliders and bodies that have left; the walks over them call it first.
     void CloseGaps();
+    /// Drops the items whose `owner` has left, keeping the order of the others, and tells each owner that moves where
+    /// it now stands.
+    template <class Item, class Owner>
+    static void DropGaps(std::vector<Item>& items, Ref<Owner> Item::*owner);
     void Refresh(Entry& entry);
     void RefreshMoved();
     void PrepareColliders();
@@ -112,7 +116,9 @@ private:
     /// which runs before a walk, or before a new entry while the gaps outnumber the rest.
     std::vector<Entry> entries;
     int gaps = 0;
+    /// In the order that they came; one that leaves leaves a gap, a body without a component, as a collider does.
     std::vector<Body> bodies;
+    int bodyGaps = 0;
     BoundsTree tree;
     /// What the solver has, obstacles and bodies, where each was handed to it.
     BoundsTree solids;

@@ -43,6 +43,8 @@ private:
 
     /// Waits for the next step, in which the inertia is known.
     Vector3 angularImpulse;
+    /// Where it stands among its space's bodies, while it is enabled.
+    int spacePlace = -1;
 };
 
 }  // namespace Engine

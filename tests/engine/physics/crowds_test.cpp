@@ -97,5 +97,33 @@ TEST_F(CrowdTest, SolidsPiledInOnePlaceTakeTimeInProportionToThem) {
     }
 }
 
+TEST_F(CrowdTest, TakingOutManyBodiesInTheOrderTheyCameTakesTimeInProportionToThem) {
+    List<Ref<Rigidbody>> bodies;
+    const double growth = Growth(
+        1000, 8,
+        [&](int size) {
+            RestartEngine();
+            bodies.Clear();
+            for (int i = 0; i < size; ++i) {
+                bodies.Add(AddBody("Body", {static_cast<float>(i % 100) * 3, 2, static_cast<float>(i / 100) * 3}));
+            }
+            Step();
+        },
+        [&] {
+            for (const auto& body : bodies) {
+                body->SetEnabled(false);
+            }
+        });
+    EXPECT_LT(growth, 24) << "8 times the bodies";
+    for (int i : {5, 1}) {
+        bodies[i]->SetEnabled(true);
+    }
+    const float before = PositionOf(bodies[1]).y;
+    StepSeconds(0.5f);
+    EXPECT_LT(PositionOf(bodies[1]).y, before - 0.5f) << "bodies enabled again fall";
+    EXPECT_LT(PositionOf(bodies[5]).y, before - 0.5f);
+    EXPECT_EQ(PositionOf(bodies[2]).y, before) << "one still disabled does not";
+}
+
 }  // namespace
 }  // namespace Engine
