@@ -72,6 +72,8 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
                       slides a unit a second for ten minutes by "Crawl", which the tool writes as a key a frame; and
                       "Morpher" has a shape key "Up", whose weight eases from 0 to 1 over a second by "Lift"
   exported_keyed_pose.json  where the tool puts a corner of each box at some frames, and the shape key's weight
+  exported_looped.glb  a box that rolls and turns by a cycle of keys from frame 1 to 25, which the tool repeats
+  exported_looped_pose.json  where the tool puts a corner of the box at frames of its first and later rounds
   exported_faceted.glb  as `maps` sets them side by side, balls of one sphere: "Faceted", whose faces the tool shades
                       flat, and "Smooth"; and "Bare", added afterwards, the smooth ball's mesh without its normals
   exported_mapped.png the tool's own render of "Mapped" without a light, as the panel tests' camera sees a panel: from
@@ -81,7 +83,7 @@ needs, as a designer who brings art made elsewhere would. This needs the tool (D
 usage: blender -b --factory-startup --python scripts/export_tool_files.py [-- NAME...]
 writes them into tests/engine/model: all, or those whose names (`maps`, `blend`, `walk`, `ground`, `lit`, `glow`,
 `flat`, `mirrored`, `slashed`, `alpha`, `clips`, `mapped`, `stretched`, `sets`, `textured`, `keyed`,
-`faceted`) follow.
+`looped`, `faceted`) follow.
 """
 
 import json
@@ -783,22 +785,46 @@ def long_keys():
     keyed(up, "value", [(1, 0.0), (25, 1.0)])
     morpher.data.shape_keys.animation_data.action.name = "Lift"
     bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_keyed.glb"))
-    pose = {}
     # Even frames, which fall on a frame of sixty a second.
-    for name, box, frames in (("Hop", stepper, (2, 8, 12, 14, 18, 24, 26, 30)),
-                              ("Crawl", slow, (2, 240, 7200, 14000, 14400))):
-        corners = {}
-        for frame in frames:
-            bpy.context.scene.frame_set(frame)
-            x, y, z = box.matrix_world @ Vector((0.5, 0.5, 0.5))
-            corners[str(frame)] = [round(x, 4), round(z, 4), round(-y, 4)]
-        pose[name] = corners
+    pose = {"Hop": corners_at(stepper, (2, 8, 12, 14, 18, 24, 26, 30)),
+            "Crawl": corners_at(slow, (2, 240, 7200, 14000, 14400))}
     weights = {}
     for frame in (2, 6, 12, 20, 24, 30):
         bpy.context.scene.frame_set(frame)
         weights[str(frame)] = round(up.value, 4)
     pose["Lift"] = weights
     (OUT / "exported_keyed_pose.json").write_text(json.dumps(pose) + "\n")
+
+
+def corners_at(box, frames):
+    """Where the tool puts the corner (0.5, 0.5, 0.5) of `box` at each of `frames`, in the file's axes."""
+    corners = {}
+    for frame in frames:
+        bpy.context.scene.frame_set(frame)
+        x, y, z = box.matrix_world @ Vector((0.5, 0.5, 0.5))
+        corners[str(frame)] = [round(x, 4), round(z, 4), round(-y, 4)]
+    return corners
+
+
+def looped():
+    """At 24 frames a second, "Roller", a box that rolls two units along x and back while it turns a full turn about
+    y, keyed at frames 1, 13 and 25 on the tool's Bezier curves, which the Cycles modifier on each curve repeats, as an
+    animator makes a cycle: the action "Roll" comes round every 24 frames, frame 25 being frame 1 again. Where the
+    tool puts a corner of the box at frames of the first rounds and of the fifth goes beside it."""
+    clear_scene(frames=24)
+    bpy.ops.mesh.primitive_cube_add(size=1, location=(0, 0, 0))
+    roller = bpy.context.object
+    roller.name = roller.data.name = "Roller"
+    keyed(roller, "location", [(1, (0, 0, 0)), (13, (2, 0, 0)), (25, (0, 0, 0))])
+    keyed(roller, "rotation_euler", [(1, (0, 0, 0)), (13, (0, math.pi, 0)), (25, (0, 2 * math.pi, 0))])
+    roller.animation_data.action.name = "Roll"
+    for curve in roller.animation_data.action.fcurves:
+        curve.modifiers.new("CYCLES")
+    bpy.context.scene.frame_set(1)
+    bpy.ops.export_scene.gltf(filepath=str(OUT / "exported_looped.glb"))
+    # Even frames, which fall on a frame of sixty a second.
+    pose = {"Roll": corners_at(roller, (2, 8, 14, 20, 24, 26, 30, 38, 48, 50, 62, 74, 98, 100, 110))}
+    (OUT / "exported_looped_pose.json").write_text(json.dumps(pose) + "\n")
 
 
 def faceted():
@@ -844,6 +870,6 @@ def render_panel(name, path):
 MADE = {"maps": maps, "blend": blend, "walk": walk, "ground": ground, "lit": lit, "glow": glow, "flat": flat,
         "mirrored": mirrored, "slashed": slashed, "alpha": alpha,
         "clips": clips, "mapped": mapped, "stretched": stretched, "sets": sets,
-        "textured": textured, "keyed": long_keys, "faceted": faceted}
+        "textured": textured, "keyed": long_keys, "looped": looped, "faceted": faceted}
 for name in (sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else MADE):
     MADE[name]()

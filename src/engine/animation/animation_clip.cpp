@@ -111,16 +111,23 @@ float AnimationClip::Length() const {
 }
 
 float AnimationClip::WithinRounds(double time) const {
-    const double round = wrap == ClipWrap::Loop ? Length() : wrap == ClipWrap::PingPong ? 2.0 * Length() : 0;
-    return static_cast<float>(round > 0 ? time - std::floor(time / round) * round : time);
+    const double length = Length();
+    const double round = wrap == ClipWrap::Loop       ? length - loopStart
+                         : wrap == ClipWrap::PingPong ? 2.0 * (length - loopStart)
+                                                      : 0;
+    if (round <= 0) {
+        return static_cast<float>(time);
+    }
+    const double since = time - loopStart;
+    return static_cast<float>(loopStart + (since - std::floor(since / round) * round));
 }
 
 float AnimationClip::Wrapped(float time) const {
     switch (wrap) {
         case ClipWrap::Loop:
-            return Math::Repeat(time, Length());
+            return loopStart + Math::Repeat(time - loopStart, Length() - loopStart);
         case ClipWrap::PingPong:
-            return Math::PingPong(time, Length());
+            return loopStart + Math::PingPong(time - loopStart, Length() - loopStart);
         case ClipWrap::Once:
         case ClipWrap::Hold:
             break;

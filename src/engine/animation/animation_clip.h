@@ -69,6 +69,13 @@ public:
     /// `time` less the clip's whole rounds, where it loops or swings, made a float: a time of hours keeps the
     /// precision of one of seconds.
     float WithinRounds(double time) const;
+    /// Where a round of a looping or swinging clip begins; its end is the clip's length. A model file's clip begins
+    /// its rounds at its first key, as the modelling tool cycles the keys of an action, so that a loop keyed from a
+    /// later frame than 0 comes round without waiting at its start. A clip file's rounds begin at 0.
+    void BeginRoundsAt(float time) { loopStart = time; }
+
+private:
+    float loopStart = 0;
 };
 
 }  // namespace Engine

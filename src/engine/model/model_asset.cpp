@@ -58,6 +58,17 @@ void WarnOfMissingClips(const AssetFile& file, const ModelAsset& model) {
     }
 }
 
+/// The time of the clip's earliest key, or 0 for keys before 0 seconds, whose clip starts partway through them.
+float FirstKeyAtOrAfterZero(const AnimationClip& clip) {
+    float first = clip.Length();
+    for (auto track : clip.tracks) {
+        if (track->KeyCount() > 0) {
+            first = Math::Min(first, track->times.First());
+        }
+    }
+    return Math::Max(first, 0.0f);
+}
+
 Ref<EngineObject> LoadModel(const AssetFile& file) {
     const std::string folder = file.Path().substr(0, file.Path().rfind('/') + 1);
     const ModelSources sources{
@@ -75,6 +86,7 @@ Ref<EngineObject> LoadModel(const AssetFile& file) {
     WarnOfMissingClips(file, *model);
     for (auto clip : model->Contents().clips) {
         clip->wrap = model->loopingClips.Contains(clip->Name()) ? ClipWrap::Loop : ClipWrap::Once;
+        clip->BeginRoundsAt(FirstKeyAtOrAfterZero(*clip));
     }
     return model;
 }

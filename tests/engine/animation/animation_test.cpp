@@ -120,6 +120,30 @@ TEST_F(AnimationTest, AClipThatLoopsOrSwingsForDaysKeepsItsPaceInAPlayerAndInAnA
     }
 }
 
+TEST_F(AnimationTest, AClipWhoseRoundsBeginAtItsFirstKeyLoopsAndSwingsBetweenItsKeys) {
+    // Keys from 0.5 to 1.5 seconds, as a model file's clip begins its rounds: a round lasts a second, and before the
+    // first key the clip shows the end of the round before it, as the loop came round.
+    const auto clip = Make<AnimationClip>();
+    clip->BeginRoundsAt(0.5f);
+    const auto track = Make<AnimationTrack>();
+    track->times = {0.5f, 1.5f};
+    track->values = {{0, 0, 0}, {10, 0, 0}};
+    clip->tracks.Add(track);
+    struct Case {
+        ClipWrap wrap;
+        double time;
+        float shows;
+    };
+    for (const Case& test : {Case{ClipWrap::Loop, 0.25, 1.25f}, Case{ClipWrap::Loop, 1.75, 0.75f},
+                             Case{ClipWrap::Loop, 4.5, 0.5f}, Case{ClipWrap::Loop, 500000.75, 0.75f},
+                             Case{ClipWrap::PingPong, 1.75, 1.25f}, Case{ClipWrap::PingPong, 2.75, 0.75f},
+                             Case{ClipWrap::PingPong, 500001.25, 1.25f}, Case{ClipWrap::Once, 1.75, 1.5f}}) {
+        clip->wrap = test.wrap;
+        EXPECT_NEAR(clip->Wrapped(clip->WithinRounds(test.time)), test.shows, 1e-4f)
+            << static_cast<int>(test.wrap) << " at " << test.time;
+    }
+}
+
 TEST_F(AnimationTest, ACrossFadeEndsOnTimeEvenWhenAskedForEveryFrame) {
     auto player = AddPlayer();
     player->Play("idle");

@@ -626,6 +626,16 @@ TEST_F(MeshRendererTest, KeysThatHoldTheirValueATenMinuteSlideAndAShapeKeysWeigh
         });
 }
 
+TEST_F(MeshRendererTest, ALoopThatTheModellingToolCyclesFromItsFirstFrameComesRoundAsTheToolRepeatsIt) {
+    // The tool's export of a roll keyed from frame 1 to 25, which its Cycles modifier repeats every 24 frames, the
+    // file's keys running from 1/24 to 25/24 seconds: looping, it shows frame 26 as frame 2, and frame 98 as frame 2
+    // again, where a loop of the whole 25/24 seconds falls a frame behind each round.
+    WriteGameFile("looped.glb", MadeModelFile("exported_looped.glb"));
+    WriteGameFile("looped.glb.json", R"({"loopingClips": ["Roll"]})");
+    const Json pose = Json::Parse(MadeModelFile("exported_looped_pose.json"));
+    ExpectTheCornerWhereTheToolPutIt("looped.glb", "Roll", "Roller", pose.At("Roll"), 24);
+}
+
 TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCopy) {
     WriteGameFile("meshes.gltf", MadeModelFile("meshes.gltf"));
     WriteGameFile("squares.model", R"({"components": [{"class": "MeshRenderer", "model": "meshes.gltf"}]})");
