@@ -2,6 +2,7 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_graph.h"
 #include "engine/animation/clip_player.h"
 #include "engine/assets/assets.h"
 #include "engine/model/model_asset.h"
@@ -634,6 +635,26 @@ TEST_F(MeshRendererTest, ALoopThatTheModellingToolCyclesFromItsFirstFrameComesRo
     WriteGameFile("looped.glb.json", R"({"loopingClips": ["Roll"]})");
     const Json pose = Json::Parse(MadeModelFile("exported_looped_pose.json"));
     ExpectTheCornerWhereTheToolPutIt("looped.glb", "Roll", "Roller", pose.At("Roll"), 24);
+
+    // An animator's state that plays the clip comes round as the tool's cycle too.
+    WriteGameFile("looped.animator", R"({"layers": [{"states": [{"name": "Rolling", "clipName": "Roll"}]}]})");
+    const auto placed = NewObject("Animated");
+    const auto animator = placed->AddComponent<Animator>();
+    animator->graph = As<AnimatorGraph>(Assets::Load("looped.animator"));
+    const auto renderer = Make<MeshRenderer>();
+    renderer->model = As<ModelAsset>(Assets::Load("looped.glb"));
+    placed->Attach(renderer);
+    Step();
+    animator->Play("Rolling", 0, 0);
+    int at = 0;
+    for (const auto& [frame, corner] : pose.At("Roll").Members()) {
+        StepSeconds((std::stoi(frame) - at) / 24.0f);
+        at = std::stoi(frame);
+        const std::vector<Json> axes = corner.Items();
+        const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
+        const Vector3 shown = placed->GetTransform()->Find("Roller")->TransformPoint(Vector3(-0.5f, 0.5f, -0.5f));
+        EXPECT_LT(Vector3::Distance(shown, tool), 0.02f) << "in an animator, at frame " << frame;
+    }
 }
 
 TEST_F(MeshRendererTest, EachNodeDrawsItsOwnMeshWithoutANameOrSharingOneInEachCopy) {
