@@ -5,6 +5,7 @@
 #include "engine/storage/input_limits.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/data/out_of_step.h"
 #include "framework/core/data/stored_enums.h"
 #include "framework/core/data/xml_name.h"
 #include "framework/core/data/xml_refusals.h"
@@ -207,6 +208,8 @@ public:
     bool complete = true;
     std::optional<XMLFault> damage;
     std::vector<XMLFault> mismatches;
+    /// Made at the first closing tag of another name than its element's.
+    std::optional<ClosingTagsTooMany> tooMany;
     /// Who reads on the items of the root's first list, until the reading has passed the place it reads them from.
     Handover* handover = nullptr;
     /// Where the drafts are made when the reading makes them only for itself.
@@ -350,9 +353,13 @@ private:
             }
             while (NextTag()) {
                 if (!ReadMember(data, depth)) {
-                    if (!Closes(name, opened)) {
-                        NoteMismatch(opened, head);
+                    if (Closes(name, opened)) {
+                        return;
                     }
+                    if (LeavesOut(opened)) {
+                        continue;
+                    }
+                    NoteMismatch(opened, head);
                     return;
                 }
             }
@@ -466,11 +473,31 @@ private:
     }
 
     /// A section of lists ends at any closing tag, as an object does, so that a misspelt one is not read as a list of
-    /// that name; one of another name than the section's own is told as such. Sections of values end so already.
-    void EndSection(std::string_view section, Index head) {
-        if (!Closes(name, section)) {
-            NoteMismatch(section, head);
+    /// that name; one of another name than the section's own is told as such. Sections of values end so already. False
+    /// where the tag is one too many, and the section goes on.
+    bool EndsSection(std::string_view section, Index head) {
+        if (Closes(name, section)) {
+            return true;
         }
+        if (LeavesOut(section)) {
+            return false;
+        }
+        NoteMismatch(section, head);
+        return true;
+    }
+
+    /// Whether the current tag, a closing one of another name than that of the element `opened` that it stands in, is
+    /// one too many (see `ClosingTagsTooMany`): it is then told, and the element read on past it.
+    bool LeavesOut(std::string_view opened) {
+        if (!tooMany) {
+            tooMany.emplace(text);
+        }
+        if (!tooMany->IsOneTooMany(static_cast<std::size_t>(tagStart), opened)) {
+            return false;
+        }
+        mismatches.push_back({tagStart, XMLRefusal::ClosingTagTooMany(Shown(name), Shown(opened)), /*atEnd=*/false,
+                              /*opening=*/-1, /*swapped=*/{}, /*leftOut=*/true});
+        return true;
     }
 
     /// Whether the tag named `tag` closes the one named `opened`.
@@ -1548,15 +1575,19 @@ private:
     }
 
     /// The items' own names are not read, as their order is what counts; `readItem` is given each, which the writer
-    /// closes its text with.
+    /// closes its text with. The list's tag is the current one.
     template <class ReadItem>
     void Items(std::string_view key, ReadItem readItem) {
+        const Index head = tagStart;
         while (NextTag()) {
             const std::string_view item = name;
             const bool ends = item.starts_with('/');
             if (!Closes(item, key)) {
+                if (ends && LeavesOut(key)) {
+                    continue;
+                }
                 if (ends) {
-                    NoteMismatch(key, tagStart);
+                    NoteMismatch(key, head);
                 }
                 readItem(item);
             }
@@ -1575,7 +1606,10 @@ private:
                 return;
             }
             if (key.starts_with('/')) {
-                return EndSection(section, head);
+                if (EndsSection(section, head)) {
+                    return;
+                }
+                continue;
             }
             RefuseIfMarkup(key);
             textRanges.clear();
@@ -1628,7 +1662,10 @@ private:
                 return;
             }
             if (key.starts_with('/')) {
-                return EndSection(section, head);
+                if (EndsSection(section, head)) {
+                    return;
+                }
+                continue;
             }
             RefuseIfMarkup(key);
             const int first = data.children.Count();

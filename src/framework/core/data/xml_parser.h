@@ -16,6 +16,8 @@ struct XMLFault {
     /// give the other way round, as two closing tags swapped give.
     std::ptrdiff_t opening = -1;
     std::string swapped;
+    /// A closing tag one too many, which the reader left out, so that it ends nothing.
+    bool leftOut = false;
 };
 
 /// Reads the text form of a `DataObject`. It only looks like XML: see docs/data-format.md.
@@ -34,8 +36,8 @@ public:
     /// After `Parse`: where the first error is, or where an object that the text does not close was opened. Present
     /// whenever the text is not complete.
     const std::optional<XMLFault>& Damage() const { return damage; }
-    /// After `Parse`: each closing tag whose name is not its opening's, in text order. They change nothing of what is
-    /// read, since any closing tag ends its object.
+    /// After `Parse`: each closing tag whose name is not its opening's, in text order. Any closing tag ends its object,
+    /// but for one too many, which is left out (`XMLFault::leftOut`).
     const std::vector<XMLFault>& Mismatches() const { return mismatches; }
 
     /// A run of the items of the root's first list, read from the head of one of them.

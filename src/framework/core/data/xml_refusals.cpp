@@ -209,6 +209,11 @@ std::string NoFlag(std::string_view value) {
     return NotA("flag", value, "a flag is written True or False");
 }
 
+std::string ClosingTagTooMany(std::string_view tag, std::string_view opened) {
+    return "the closing tag <" + std::string(tag) + "> is one too many, as <" + std::string(opened) +
+           ">, which it stands in, is closed further on: it is left out";
+}
+
 std::string ItemOutOfPlace(std::string_view key, std::string_view item, int index) {
     return "the entry <" + std::string(item) + "> of " + std::string(key) + " is read as its entry " +
            std::to_string(index) + ": a list's entries are read in the order they stand, counted from 0, whatever " +

@@ -35,6 +35,9 @@ std::string TagRunsOn(std::string_view name);
 std::string NoWholeNumber(std::string_view value);
 std::string NoNumber(std::string_view value);
 std::string NoFlag(std::string_view value);
+/// A closing tag `tag` (its name with the '/') in the element `opened` that closes nothing open, or closes again one
+/// that has been closed, and that the element's own closing tag follows: it is left out.
+std::string ClosingTagTooMany(std::string_view tag, std::string_view opened);
 /// An entry of the list `key` whose tag `item` is not its index, which it is read as.
 std::string ItemOutOfPlace(std::string_view key, std::string_view item, int index);
 /// The section that `tag` names in other letters, `_float` for `<_Float>`, which is read as an object of that name.

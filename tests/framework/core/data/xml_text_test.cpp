@@ -4,6 +4,7 @@
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
+#include "framework/core/data/out_of_step.h"
 #include "framework/core/data/xml_parser.h"
 #include "framework/core/data/xml_writer.h"
 #include "support/test_log.h"
@@ -788,6 +789,60 @@ TEST(XMLTextTest, AClosingTagOfAnotherNameIsToldAndReadAsAnyClosingTag) {
     EXPECT_TRUE(matched.Mismatches().empty());
 }
 
+TEST(XMLTextTest, AClosingTagOneTooManyIsLeftOutWithOneWarningAndTheTextReadAsWritten) {
+    struct Case {
+        std::string_view text;
+        std::string_view without;
+        std::string_view at;
+    };
+    for (auto [text, without, at] : {
+             // Left behind in an object, in a list between its entries, in a section of lists between two lists.
+             Case{"<x>\n<b>\n<_float v=\"1\" />\n</y>\n<c>\n</c>\n</b>\n<d>\n</d>\n</x>\n",
+                  "<x>\n<b>\n<_float v=\"1\" />\n<c>\n</c>\n</b>\n<d>\n</d>\n</x>\n", "</y>"},
+             Case{"<x>\n<_subarrays>\n<l>\n<0 a=\"1\" >\n</0>\n</y>\n<1 a=\"2\" >\n</1>\n</l>\n</_subarrays>\n</x>\n",
+                  "<x>\n<_subarrays>\n<l>\n<0 a=\"1\" >\n</0>\n<1 a=\"2\" >\n</1>\n</l>\n</_subarrays>\n</x>\n", "</y>"},
+             Case{"<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</l>\n</y>\n<m>\n<0 a=\"1\" >\n</0>\n</m>\n</_subarrays>\n<_float "
+                  "f=\"2\" />\n</x>\n",
+                  "<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</l>\n<m>\n<0 a=\"1\" >\n</0>\n</m>\n</_subarrays>\n<_float "
+                  "f=\"2\" />\n</x>\n",
+                  "</y>"},
+             Case{"<x>\n<_stringarrays>\n<l>\n<0><![CDATA[a]]></0>\n</l>\n</y>\n<m>\n<0><![CDATA[b]]></0>\n</m>\n</"
+                  "_stringarrays>\n</x>\n",
+                  "<x>\n<_stringarrays>\n<l>\n<0><![CDATA[a]]></0>\n</l>\n<m>\n<0><![CDATA[b]]></0>\n</m>\n</"
+                  "_stringarrays>\n</x>\n",
+                  "</y>"},
+             // Written twice: the closing tag of an element that has just closed, or of one around it, which closes
+             // further on.
+             Case{"<x>\n<b>\n<c>\n</c>\n</c>\n</b>\n<d>\n</d>\n</x>\n", "<x>\n<b>\n<c>\n</c>\n</b>\n<d>\n</d>\n</x>\n",
+                  "</c>\n</b>"},
+             Case{"<x>\n<_subarrays>\n<l>\n<0>\n<b>\n</b>\n</_subarrays>\n</0>\n</l>\n</_subarrays>\n<_float f=\"2\" />\n</x>\n",
+                  "<x>\n<_subarrays>\n<l>\n<0>\n<b>\n</b>\n</0>\n</l>\n</_subarrays>\n<_float f=\"2\" />\n</x>\n",
+                  "</_subarrays>"},
+         }) {
+        XMLParser parser(text);
+        const auto data = parser.Parse();
+        TestLog::TakeErrors();
+        EXPECT_TRUE(parser.IsComplete()) << text;
+        ASSERT_EQ(parser.Mismatches().size(), 1U) << text;
+        EXPECT_TRUE(parser.Mismatches()[0].leftOut) << text;
+        EXPECT_EQ(parser.Mismatches()[0].offset, static_cast<std::ptrdiff_t>(text.find(at))) << text;
+        EXPECT_EQ(data->ToXML("x"), Read(without)->ToXML("x")) << text;
+        EXPECT_FALSE(FirstOutOfStep(text, parser.Mismatches())) << text;
+    }
+    XMLParser once("<x>\n<b>\n</y>\n</b>\n</x>\n");
+    once.Parse();
+    ASSERT_EQ(once.Mismatches().size(), 1U);
+    EXPECT_EQ(once.Mismatches()[0].cause,
+              "the closing tag </y> is one too many, as <b>, which it stands in, is closed further on: it is left out");
+    // Not one too many: two closing tags swapped, and one misspelt, each end the element that they stand in, as before.
+    for (const std::string_view ends : {"<x>\n<a>\n<b>\n</a>\n</b>\n</x>\n", "<x>\n<a>\n<b>\n</bb>\n</a>\n</x>\n"}) {
+        XMLParser parser(ends);
+        parser.Parse();
+        ASSERT_FALSE(parser.Mismatches().empty()) << ends;
+        EXPECT_FALSE(parser.Mismatches()[0].leftOut) << ends;
+    }
+}
+
 TEST(XMLTextTest, AClosingTagThatDiffersFromItsHeadInOneCharacterIsTold) {
     // Names of every length up to twenty, changed at the first, the last and each character between.
     for (std::size_t length = 1; length <= 20; ++length) {
@@ -935,13 +990,13 @@ TEST(XMLTextTest, DamagedTagsTellTheirFaultsAtTheirPlaces) {
              Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"1\" >\n</0>\n<1 n=\"2\" >\n</k>\n</_subarrays>\n</x>\n",
                   "incomplete; damage 0 at end: <x> is not closed before the text ends; mismatch 48: the closing tag "
                   "</k> ends <1> (opened 37: the closing tag </1> ends <k>); mismatch 53: the closing tag "
-                  "</_subarrays> ends <l> (opened 53: the closing tag </l> ends <_subarrays>); mismatch 67: the "
+                  "</_subarrays> ends <l> (opened 17: the closing tag </l> ends <_subarrays>); mismatch 67: the "
                   "closing tag </x> ends </_subarrays> (opened 53: the closing tag <//_subarrays> ends <x>)",
                   "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"1\" >\n\t\t\t</0>\n\t\t\t<1 n=\"2\" "
                   ">\n\t\t\t</1>\n\t\t\t<2>\n\t\t\t</2>\n\t\t</l>\n\t</_subarrays>\n</x>\n"},
              Case{"<x>\n<_subarrays>\n<l>\n<0 n=\"1\" >\n</0>\n<1 n=\"2\"\n</l>\n</_subarrays>\n</x>\n",
                   "incomplete; damage 37: the tag <1 has no '>' before the next tag; mismatch 51: the closing tag "
-                  "</_subarrays> ends <l> (opened 51: the closing tag </l> ends <_subarrays>); mismatch 65: the "
+                  "</_subarrays> ends <l> (opened 17: the closing tag </l> ends <_subarrays>); mismatch 65: the "
                   "closing tag </x> ends </_subarrays> (opened 51: the closing tag <//_subarrays> ends <x>)",
                   "<x>\n\t<_subarrays>\n\t\t<l>\n\t\t\t<0 n=\"1\" >\n\t\t\t</0>\n\t\t\t<1 n=\"2\" "
                   ">\n\t\t\t</1>\n\t\t\t<2>\n\t\t\t</2>\n\t\t</l>\n\t</_subarrays>\n</x>\n"},
