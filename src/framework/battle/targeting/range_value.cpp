@@ -127,21 +127,8 @@ Vector3 RangeValue::GetAngledPosition(Ref<Combatant> combatant, float angle, boo
     if (!object) {
         return {};
     }
-    const Vector3 position = RangeValuePositionOf(object);
-    const float distance = GetInRangeDistance(combatant);
-    const Vector3 euler = object->GetTransform()->EulerAngles();
-    if (plane == HorizontalPlaneType::XY) {
-        Vector3 offset(0, distance, 0);
-        if (localSpace) {
-            offset = Quaternion::AngleAxis(euler.z, {0, 0, 1}) * offset;
-        }
-        return position + Quaternion::AngleAxis(-angle, {0, 0, 1}) * offset;
-    }
-    Vector3 offset(0, 0, distance);
-    if (localSpace) {
-        offset = Quaternion::AngleAxis(euler.y, {0, 1, 0}) * offset;
-    }
-    return position + Quaternion::AngleAxis(angle, {0, 1, 0}) * offset;
+    return AngledPositionAround(RangeValuePositionOf(object), object->GetTransform()->EulerAngles(),
+                                GetInRangeDistance(combatant), angle, localSpace, plane);
 }
 
 bool RangeValue::InRange(Ref<Combatant> combatant, Ref<Combatant> target) {

@@ -7,15 +7,15 @@ namespace QarnFramework {
 /// The first of the reader's mismatches that puts it out of step: a closing tag that belongs to an element opened
 /// further out, so that the element that it ends was never closed. The reader takes every closing tag for the end of
 /// the object it reads, and from there on reads each later object one level off; whatever it tells after this one
-/// follows from it. A closing tag of a name that nothing open has (a misspelt one) ends its object in step, and one that
-/// the reader left out (`ClosingTagsTooMany`) ends nothing.
+/// follows from it. A closing tag of a name that nothing open has (a misspelt one) ends its object in step, and one
+/// that the reader left out (`ClosingTagsTooMany`) ends nothing.
 std::optional<XMLFault> FirstOutOfStep(std::string_view text, const std::vector<XMLFault>& mismatches);
 
 /// Tells whether a closing tag that is not its element's own is one too many, as a hand leaves one behind or writes one
 /// twice: the element's own closing tag is the next at its level, and the closing tags of the elements around it, up to
-/// the one of the tag's name if any is open, follow in their order. Read as the end of its element, such a tag would put
-/// the rest of the text a level off; the reader leaves it out and reads the element on, as it was written. A misspelt
-/// closing tag, after which the element's own does not come, and two swapped ones are no such tags.
+/// the one of the tag's name if any is open, follow in their order. Read as the end of its element, such a tag would
+/// put the rest of the text a level off; the reader leaves it out and reads the element on, as it was written. A
+/// misspelt closing tag, after which the element's own does not come, and two swapped ones are no such tags.
 ///
 /// Asked of closing tags in the order of the text, it walks the text once up to them. What it looks ahead of each, to
 /// find the closing tags that follow, is at most a few times the text's length in all; past that a tag is taken for

@@ -99,36 +99,30 @@ Ref<Range> Range::GetOutOfRange(Ref<Combatant>) {
     return Make<Range>(range + threshold, ignoreHeightDistance, ignoreRadius, 0.0f);
 }
 
+Vector3 AngledPositionAround(const Vector3& position, const Vector3& ownAngles, float distance, float angle,
+                             bool localSpace, HorizontalPlaneType plane) {
+    if (plane != HorizontalPlaneType::XZ && plane != HorizontalPlaneType::XY) {
+        return position;
+    }
+    // On the upright plane the angle turns the other way round its axis.
+    const bool upright = plane == HorizontalPlaneType::XY;
+    const Vector3 axis = upright ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Vector3 offset = upright ? Vector3(0, distance, 0) : Vector3(0, 0, distance);
+    const float turn = upright ? -angle : angle;
+    const float own = upright ? ownAngles.z : ownAngles.y;
+    if (localSpace) {
+        offset = Quaternion::AngleAxis(own, axis) * offset;
+    }
+    return position + Quaternion::AngleAxis(turn, axis) * offset;
+}
+
 Vector3 Range::GetAngledPosition(Ref<Combatant> combatant, float angle, bool localSpace, HorizontalPlaneType plane) {
     auto object = SceneObjectOf(combatant);
     if (!object) {
         return {};
     }
-    const Vector3 position = PositionOf(object);
-    const float distance = GetInRangeDistance(combatant);
-    // A number that names no plane leaves the offset zero, and the position stays.
-    Vector3 axis;
-    Vector3 offset;
-    float turn = angle;
-    float own = 0.0f;
-    const Vector3 euler = object->GetTransform()->EulerAngles();
-    switch (plane) {
-        case HorizontalPlaneType::XZ:
-            axis = {0, 1, 0};
-            offset = {0, 0, distance};
-            own = euler.y;
-            break;
-        case HorizontalPlaneType::XY:
-            axis = {0, 0, 1};
-            offset = {0, distance, 0};
-            turn = -angle;
-            own = euler.z;
-            break;
-    }
-    if (localSpace) {
-        offset = Quaternion::AngleAxis(own, axis) * offset;
-    }
-    return position + Quaternion::AngleAxis(turn, axis) * offset;
+    return AngledPositionAround(PositionOf(object), object->GetTransform()->EulerAngles(),
+                                GetInRangeDistance(combatant), angle, localSpace, plane);
 }
 
 bool Range::InRange(Ref<Combatant> combatant, Ref<Combatant> target) {

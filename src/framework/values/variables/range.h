@@ -34,6 +34,12 @@ public:
     virtual void CheckInRangeStatus(const Vector3& position, const Vector3& position2, bool invert, bool& status) = 0;
 };
 
+/// The point at `distance` from `position` in the direction of `angle` degrees on `plane`, the offset turned first by
+/// the object's own angles `ownAngles` about the plane's up axis where `localSpace`: every kind of range places its
+/// angled position so. A number that names no plane gives `position` itself.
+Vector3 AngledPositionAround(const Vector3& position, const Vector3& ownAngles, float distance, float angle,
+                             bool localSpace, HorizontalPlaneType plane);
+
 /// A fixed distance.
 class Range : public BaseData, public virtual IRange {
     QARN_DECLARE(Range);

@@ -106,17 +106,38 @@ TEST_F(RangesTest, ARangeValueMeasuresPositionsWithOneRadiusOrAnExplicitLimit) {
     EXPECT_NEAR(flat.y, 0, 0.001f);
 }
 
-TEST_F(RangesTest, ARangesAngledPositionLiesOnItsPlaneAndAPlaneThatNamesNoneLeavesTheUsersPosition) {
+TEST_F(RangesTest, EveryKindOfRangePlacesItsAngledPositionOnItsPlaneAndAPlaneThatNamesNoneLeavesTheUsersPosition) {
     const auto user = At(NewGroup(kHeroes), {2, 0, 3});
-    auto range = Make<Range>(5.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/true, 0.0f);
-    const Vector3 ahead = range->GetAngledPosition(user, 90, /*localSpace=*/false, HorizontalPlaneType::XZ);
-    EXPECT_NEAR(ahead.x, 7, 0.001f);
-    EXPECT_NEAR(ahead.z, 3, 0.001f);
-    const Vector3 flat = range->GetAngledPosition(user, 90, /*localSpace=*/false, HorizontalPlaneType::XY);
-    EXPECT_NEAR(flat.x, 7, 0.001f) << "the angle turns the other way on this plane";
-    EXPECT_NEAR(flat.y, 0, 0.001f);
-    EXPECT_EQ(range->GetAngledPosition(user, 90, /*localSpace=*/false, static_cast<HorizontalPlaneType>(7)),
-              Vector3(2, 0, 3));
+    // Turned a quarter about both up axes, which only the local space takes.
+    user->Object()->WorldObject()->GetTransform()->SetEulerAngles({0, 90, 90});
+    struct Case {
+        float angle;
+        bool localSpace;
+        HorizontalPlaneType plane;
+        Vector3 expected;
+    };
+    const std::pair<std::string, Ref<IRange>> ranges[] = {
+        {"Range", Make<Range>(5.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/true, 0.0f)},
+        {"RangeValue", Make<RangeValue>(5.0f, /*ignoreHeightDistance=*/true, /*ignoreRadius=*/true, 0.0f)}};
+    for (const auto& [kind, range] : ranges) {
+        for (const auto& [angle, localSpace, plane, expected] : {
+                 Case{90, false, HorizontalPlaneType::XZ, {7, 0, 3}},
+                 // The angle turns the other way on this plane.
+                 Case{90, false, HorizontalPlaneType::XY, {7, 0, 3}},
+                 Case{0, true, HorizontalPlaneType::XZ, {7, 0, 3}},
+                 Case{90, true, HorizontalPlaneType::XZ, {2, 0, -2}},
+                 Case{0, true, HorizontalPlaneType::XY, {-3, 0, 3}},
+                 Case{90, false, static_cast<HorizontalPlaneType>(7), {2, 0, 3}},
+                 Case{90, true, static_cast<HorizontalPlaneType>(-1), {2, 0, 3}},
+             }) {
+            const Vector3 at = range->GetAngledPosition(user, angle, localSpace, plane);
+            const std::string label = kind + " at " + std::to_string(angle) + (localSpace ? " local" : "") +
+                                      " on plane " + std::to_string(static_cast<int>(plane));
+            EXPECT_NEAR(at.x, expected.x, 0.001f) << label;
+            EXPECT_NEAR(at.y, expected.y, 0.001f) << label;
+            EXPECT_NEAR(at.z, expected.z, 0.001f) << label;
+        }
+    }
 }
 
 TEST_F(RangesTest, TheFightersSearchMeasuresFromTheUserWhateverKindOfRangeItIsGiven) {

@@ -800,12 +800,14 @@ TEST(XMLTextTest, AClosingTagOneTooManyIsLeftOutWithOneWarningAndTheTextReadAsWr
              Case{"<x>\n<b>\n<_float v=\"1\" />\n</y>\n<c>\n</c>\n</b>\n<d>\n</d>\n</x>\n",
                   "<x>\n<b>\n<_float v=\"1\" />\n<c>\n</c>\n</b>\n<d>\n</d>\n</x>\n", "</y>"},
              Case{"<x>\n<_subarrays>\n<l>\n<0 a=\"1\" >\n</0>\n</y>\n<1 a=\"2\" >\n</1>\n</l>\n</_subarrays>\n</x>\n",
-                  "<x>\n<_subarrays>\n<l>\n<0 a=\"1\" >\n</0>\n<1 a=\"2\" >\n</1>\n</l>\n</_subarrays>\n</x>\n", "</y>"},
-             Case{"<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</l>\n</y>\n<m>\n<0 a=\"1\" >\n</0>\n</m>\n</_subarrays>\n<_float "
-                  "f=\"2\" />\n</x>\n",
-                  "<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</l>\n<m>\n<0 a=\"1\" >\n</0>\n</m>\n</_subarrays>\n<_float "
-                  "f=\"2\" />\n</x>\n",
+                  "<x>\n<_subarrays>\n<l>\n<0 a=\"1\" >\n</0>\n<1 a=\"2\" >\n</1>\n</l>\n</_subarrays>\n</x>\n",
                   "</y>"},
+             Case{
+                 "<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</l>\n</y>\n<m>\n<0 a=\"1\" >\n</0>\n</m>\n</_subarrays>\n<_float "
+                 "f=\"2\" />\n</x>\n",
+                 "<x>\n<_subarrays>\n<l>\n<0>\n</0>\n</l>\n<m>\n<0 a=\"1\" >\n</0>\n</m>\n</_subarrays>\n<_float "
+                 "f=\"2\" />\n</x>\n",
+                 "</y>"},
              Case{"<x>\n<_stringarrays>\n<l>\n<0><![CDATA[a]]></0>\n</l>\n</y>\n<m>\n<0><![CDATA[b]]></0>\n</m>\n</"
                   "_stringarrays>\n</x>\n",
                   "<x>\n<_stringarrays>\n<l>\n<0><![CDATA[a]]></0>\n</l>\n<m>\n<0><![CDATA[b]]></0>\n</m>\n</"
@@ -815,7 +817,8 @@ TEST(XMLTextTest, AClosingTagOneTooManyIsLeftOutWithOneWarningAndTheTextReadAsWr
              // further on.
              Case{"<x>\n<b>\n<c>\n</c>\n</c>\n</b>\n<d>\n</d>\n</x>\n", "<x>\n<b>\n<c>\n</c>\n</b>\n<d>\n</d>\n</x>\n",
                   "</c>\n</b>"},
-             Case{"<x>\n<_subarrays>\n<l>\n<0>\n<b>\n</b>\n</_subarrays>\n</0>\n</l>\n</_subarrays>\n<_float f=\"2\" />\n</x>\n",
+             Case{"<x>\n<_subarrays>\n<l>\n<0>\n<b>\n</b>\n</_subarrays>\n</0>\n</l>\n</_subarrays>\n<_float f=\"2\" "
+                  "/>\n</x>\n",
                   "<x>\n<_subarrays>\n<l>\n<0>\n<b>\n</b>\n</0>\n</l>\n</_subarrays>\n<_float f=\"2\" />\n</x>\n",
                   "</_subarrays>"},
          }) {
