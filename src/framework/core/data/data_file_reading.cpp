@@ -10,6 +10,7 @@
 #include "framework/core/data/unread_keys.h"
 #include "framework/core/data/xml_name.h"
 #include "framework/core/data/xml_refusals.h"
+#include "framework/core/records/data_serializer.h"
 
 namespace QarnFramework {
 namespace {
@@ -261,6 +262,42 @@ std::string Alternatives(const List<std::string>& names) {
     return Text::Join(shown.Slice(0, shown.Count() - 1), ", ") + " or " + shown.Last();
 }
 
+/// Where a key belongs to another kind of record of the same family as the one that read its object, as a field of
+/// another kind of event step is written in a step: "; StartBattleStep, which reads <2>, takes no music, where
+/// ChangeMusicStep does, as an object of its own, under its key, with its keys inside". Only an object that names its
+/// record's kind (`_type`) has such kinds beside its own. The family is the nearest class that the reader derives from
+/// whose other kinds have such a field, short of the two classes that every record derives from. Empty where none has.
+std::string OtherKindThatTakes(const UnreadKey& key, const ClassInfo* reader) {
+    if (!reader || key.holders.empty() || !key.holders.back()->Contains(DataKind::String, DataSerializer::TYPE) ||
+        FieldNamed(*reader, key.key)) {
+        return "";
+    }
+    for (const ClassInfo* family = reader->Base(); family && family->Base() && family->Base()->Base();
+         family = family->Base()) {
+        List<std::string> kinds;
+        const FieldInfo* first = nullptr;
+        for (const ClassInfo* type : ClassRegistry::All()) {
+            const FieldInfo* field = type->IsA(*family) && type->CanCreate() ? FieldNamed(*type, key.key) : nullptr;
+            if (field && !kinds.Contains(type->SimpleName())) {
+                first = first ? first : field;
+                kinds.Add(type->SimpleName());
+            }
+        }
+        if (!first) {
+            continue;
+        }
+        const auto stored = KindOfField(*first->type);
+        const std::string as = stored ? ", as " + std::string(*PlaceOfAnyKind(*stored)) : "";
+        constexpr int kNamed = 3;
+        const std::string which = kinds.Count() <= kNamed ? Alternatives(kinds)
+                                                          : Text::Join(kinds.Slice(0, kNamed), ", ") + " and " +
+                                                                ToString(kinds.Count() - kNamed) + " more kinds";
+        return "; " + reader->SimpleName() + ", which reads " + HolderOf(key) + ", takes no " + key.key + ", where " +
+               which + (kinds.Count() == 1 ? " does" : " do") + as;
+    }
+    return "";
+}
+
 /// A section of lists whose tag holds values is an object of that name: its lists stand each in a tag of its own.
 std::optional<std::string> ListSectionOf(const UnreadKey& key) {
     static const std::pair<std::string_view, std::string_view> kLists[] = {
@@ -287,6 +324,9 @@ std::string MeantOf(const UnreadKey& key, const std::vector<const ClassInfo*>& r
     }
     if (std::string around = PlaceAround(key, readers); !around.empty()) {
         return around;
+    }
+    if (std::string other = OtherKindThatTakes(key, readers.empty() ? nullptr : readers.back()); !other.empty()) {
+        return other;
     }
     if (std::string kind = KindMeant(key); !kind.empty()) {
         return kind;

@@ -534,6 +534,35 @@ TEST_F(FilePlacesTest, AnUnknownStepClassIsToldWithTheStepClassItIsNearest) {
     }
 }
 
+// A key that another kind of step takes, written in a step of one kind, is told with the kinds that take it; a key
+// that no step takes still gets the nearest spelling.
+TEST_F(FilePlacesTest, AKeyOfAnotherKindOfStepIsToldWithTheKindsThatTakeIt) {
+    OpenGame("<items>\n</items>\n");
+    int number = 0;
+    for (auto [written, told] : {
+             std::pair{"<music id=\"1\" >\n</music>",
+                       "8:1: no class reads the key music; StartBattleStep, which reads <0>, takes no music, where "
+                       "ChangeMusicStep does, as an object of its own, under its key, with its keys inside"},
+             // Many kinds take it, as an object of its own, where it is written as a number.
+             std::pair{"<_float time=\"2\" />",
+                       "8:9: no class reads the key time; StartBattleStep, which reads <0>, takes no time, where "
+                       "AddForceRigidbodyStep, AddTorqueRigidbodyStep, ChangeCameraPositionStep and 23 more kinds do, "
+                       "as an object of its own, under its key, with its keys inside"},
+             std::pair{"<musik id=\"1\" >\n</musik>", "8:1: no class reads the key musik; did you mean music?"},
+         }) {
+        const std::string name = "talk" + ToString(number++);
+        WriteGameFile("events/" + name + ".asset",
+                      R"({"class": "QarnGameEvent", "data": "events/)" + name + R"(.xml"})");
+        WriteGameFile("events/" + name + ".xml",
+                      "<event startIndex=\"0\" >\n<_subarrays>\n<step>\n<0>\n<_string>\n"
+                      "<_type><![CDATA[StartBattleStep]]></_type>\n</_string>\n" +
+                          std::string(written) + "\n</0>\n</step>\n</_subarrays>\n</event>\n");
+        Make<GameEvent>()->Load(As<QarnEventAsset>(Engine::Assets::Load("events/" + name + ".asset")));
+        const auto warnings = TestLog::TakeWarnings();
+        EXPECT_EQ(warnings, List<std::string>{"events/" + name + ".xml:" + told}) << written;
+    }
+}
+
 TEST_F(FilePlacesTest, AKeyThatNoStepReadsIsNamedWithItsEventFileOnceHoweverOftenTheEventIsBuilt) {
     OpenGame("<items>\n</items>\n");
     WriteGameFile("events/talk.asset", R"({"class": "QarnGameEvent", "data": "events/talk.xml"})");
