@@ -1501,6 +1501,50 @@ TEST_F(QuietMistakesCheckTest, ATextWithoutManyLanguagesNamesTheFirstTwentyAndCo
     }
 }
 
+// A language's entry that leaves out the name or the description that the first language's gives shows none in that
+// language; an entry of the first language without one, or an empty text in each, is as meant.
+TEST_F(QuietMistakesCheckTest, ANameOrADescriptionLeftOutInOneLanguageIsTold) {
+    const auto entry = [](int language, std::string_view texts) {
+        const std::string tag = ToString(language);
+        return "<" + tag + "><_string>" + std::string(texts) + "</_string></" + tag + ">";
+    };
+    const auto three = [&](std::string_view second, std::string_view third) {
+        return "<items><_subarrays><data><0><_subarrays><languageInfo>" +
+               entry(0, "<name><![CDATA[Potion]]></name><description><![CDATA[Heals.]]></description>") +
+               entry(1, second) + entry(2, third) + "</languageInfo></_subarrays></0></data></_subarrays></items>";
+    };
+    const std::string languages =
+        "<languagesSettings><_subarrays><data><0><_string><name><![CDATA[English]]></name></_string></0><1><_string>"
+        "<name><![CDATA[Deutsch]]></name></_string></1><2><_string><name><![CDATA[Suomi]]></name></_string></2></data>"
+        "</_subarrays></languagesSettings>";
+    const std::string at = "[warning] data/items.xml:1:41: entry 0 (Potion): languageInfo has no ";
+    const std::string both = "<name><![CDATA[Trank]]></name><description><![CDATA[Heilt.]]></description>";
+    struct Case {
+        std::string second, third;
+        List<std::string> says;
+    };
+    const Case cases[] = {
+        {both, both, {}},
+        {"<name><![CDATA[Trank]]></name>",
+         both,
+         {at + "description in Deutsch, where English has one, so none shows there"}},
+        {"<name><![CDATA[Trank]]></name>",
+         "<name><![CDATA[Juoma]]></name>",
+         {at + "description in Deutsch, Suomi, where English has one, so none shows there"}},
+        {"<description><![CDATA[Heilt.]]></description>",
+         both,
+         {at + "name in Deutsch, where English has one, so none shows there"}},
+        {"<name><![CDATA[Trank]]></name><description><![CDATA[]]></description>",
+         both,
+         {at + "description in Deutsch, where English has one, so none shows there"}},
+    };
+    for (const auto& [second, third, says] : cases) {
+        Game game;
+        game.kinds = {{"languagesSettings", languages}, {"items", three(second, third)}};
+        EXPECT_EQ(Check(game), says) << second << "\n" << third;
+    }
+}
+
 TEST_F(QuietMistakesCheckTest, ALanguageMarkedInitialAfterAnotherIsTold) {
     const auto languages = [](const List<bool>& initial) {
         std::string entries;

@@ -110,6 +110,9 @@ private:
             TellTextsPastTheLanguages(std::string(field.name), count, *languages);
             return;
         }
+        if (languages) {
+            TellPartsLeftOut(std::string(field.name), type, list, *languages);
+        }
         // A list without a text in the first language has nothing to translate.
         if (count == 0 || count >= wanted || !SaysSomething(*type.element, type.container.at(list, 0))) {
             return;
@@ -123,6 +126,42 @@ private:
         const std::string key(field.name);
         findings.Add("[warning] " + Where(key) + ": " + entry + ": " + PathText(key) + " has no text in " +
                      Text::Join(missing, ", ") + more + ", which shows that of " + languages->GetName(0));
+    }
+
+    /// A language's record that leaves out a name or a description that the first language's gives, as a description
+    /// forgotten in one translation, shows none in that language.
+    void TellPartsLeftOut(const std::string& key, const TypeInfo& type, void* list, LanguagesSettings& languages) {
+        const int count = type.element->kind == TypeKind::Reference ? type.container.count(list) : 0;
+        const auto contentAt = [&](int language) {
+            return As<LanguageContent>(*static_cast<RefBase*>(type.container.at(list, language)));
+        };
+        const auto first = count > 1 ? contentAt(0) : nullptr;
+        if (!first) {
+            return;
+        }
+        for (const auto& [part, text] :
+             {std::pair{"name", &LanguageContent::name}, std::pair{"description", &LanguageContent::description}}) {
+            if ((first.Get()->*text).empty()) {
+                continue;
+            }
+            List<std::string> missing;
+            int more = 0;
+            for (int language = 1; language < count; ++language) {
+                const auto content = contentAt(language);
+                if (content && (content.Get()->*text).empty()) {
+                    if (missing.Count() < kMissingLanguagesNamed) {
+                        missing.Add(languages.GetName(language));
+                    } else {
+                        ++more;
+                    }
+                }
+            }
+            if (!missing.IsEmpty()) {
+                findings.Add("[warning] " + Where(key) + ": " + entry + ": " + PathText(key) + " has no " + part +
+                             " in " + Text::Join(missing, ", ") + (more > 0 ? " and " + ToString(more) + " more" : "") +
+                             ", where " + languages.GetName(0) + " has one, so none shows there");
+            }
+        }
     }
 
     /// A text for a language that the game does not have never shows: most often a language's file lost an entry,
