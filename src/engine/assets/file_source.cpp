@@ -6,6 +6,7 @@
 
 #include "engine/storage/files.h"
 #include "engine/storage/input_limits.h"
+#include "foundation/spelling.h"
 
 namespace Engine {
 namespace {
@@ -190,6 +191,41 @@ List<std::string> WithOtherExtensions(const std::string& root, const std::string
     return found.Slice(0, std::min(found.Count(), kShown));
 }
 
+/// The file below `root` that a misspelt path most likely means: each part of it that names nothing in its folder taken
+/// as the nearest spelling there, as "models/villager.model" for "models/villagr.model" or "modles/villager.model".
+/// None where a part is near no name, or is nearly several, or the path leads out of the root.
+std::optional<std::string> SpelledNearly(const std::string& root, const std::string& path) {
+    std::string found;
+    bool changed = false;
+    for (const std::string& part : Text::Split(path, '/')) {
+        const std::string folder = Files::Join(root, found);
+        if (part.empty() || part == "." || part == ".." || !Files::IsInside(root, folder)) {
+            return std::nullopt;
+        }
+        std::string name = part;
+        std::error_code unknown;
+        if (!fs::exists(Files::Join(folder, part), unknown)) {
+            List<std::string> names;
+            std::error_code unread;
+            for (const auto& entry : fs::directory_iterator(folder, unread)) {
+                names.Add(entry.path().filename());
+            }
+            const List<std::string> nearest = NearestSpellings(part, names);
+            if (nearest.Count() != 1) {
+                return std::nullopt;
+            }
+            name = nearest.First();
+            changed = true;
+        }
+        found = found.empty() ? name : found + "/" + name;
+    }
+    const std::string full = Files::Join(root, found);
+    if (!changed || !Files::IsInside(root, full) || !Files::Exists(full)) {
+        return std::nullopt;
+    }
+    return found;
+}
+
 class FolderSource final : public FileSource {
 public:
     explicit FolderSource(std::string root) : root(std::move(root)) {}
@@ -206,6 +242,9 @@ public:
         if (const auto others = WithOtherExtensions(root, path); !others.IsEmpty()) {
             return std::string(kNoSuchFile) + ", but there is " + Text::Join(others, " and ") +
                    ": a path is written whole, with its file's extension";
+        }
+        if (const auto meant = SpelledNearly(root, path)) {
+            return std::string(kNoSuchFile) + "; did you mean " + Files::Shown(*meant) + "?";
         }
         return kNoSuchFile;
     }

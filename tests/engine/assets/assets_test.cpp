@@ -295,6 +295,9 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
          "Good.Ledger: there is no such file, but there is good.ledger: a path is read as written, each letter in its "
          "case and its folders parted by /"},
         {CofferWith(R"("ledger": "vault\\ Gold.ledger")"), "there is no such file, but there is vault/gold.ledger:"},
+        // Misspelt: each part that names nothing is taken as the nearest name in its folder.
+        {CofferWith(R"("ledger": "vault/gild.ledger")"), "there is no such file; did you mean vault/gold.ledger?"},
+        {CofferWith(R"("ledger": "valut/gold.ledger")"), "there is no such file; did you mean vault/gold.ledger?"},
         {CofferWith(R"("ledger": "folder.ledger")"), "folder.ledger: a folder stands in the place of the file"},
         {CofferWith(R"("ledger": "pipe.ledger")"), "pipe.ledger: a pipe stands in the place of the file"},
         {CofferWith(R"("ledger": "../user/secret.ledger")"), "leads out"},
@@ -307,6 +310,9 @@ TEST_F(AssetsTest, AMistakeIsReportedWithItsFileAndPlace) {
     EXPECT_TRUE(Scenes::Roots().IsEmpty());
     // A folder that a link leads out to holds no file that a message may name, as game.json's scenes are looked for.
     EXPECT_EQ(FileSource::OfFolder(GameFolder())->Missing("link/secret"), "there is no such file");
+    EXPECT_EQ(FileSource::OfFolder(GameFolder())->Missing("link/secrt.ledger"), "there is no such file");
+    EXPECT_EQ(FileSource::OfFolder(GameFolder())->Missing("vault/treasure.ledger"), "there is no such file")
+        << "a name near none in its folder";
 }
 
 // A key is written as its number. Numbers from 64 on that name no key were read before the keys past 63 had names, and
