@@ -443,7 +443,7 @@ assert data.count(field) == 1
 open(path, "w", encoding="utf-8").write(data.replace(field, f"<![CDATA[{text}]]>"))
 PY
         shots bar "$frame"
-        game=$copy shots bar-copy 205
+        game=$copy input= shots bar-copy 205
         pictures_pass "$work/bar-$frame.png" "$work/bar-copy-205.png" "$text" <<'PY' || fail "the bar at frame $frame does not read \"$text\""
 import sys
 from picture import Picture
@@ -455,6 +455,20 @@ near = lambda a, b: all(abs(p - q) <= 24 for p, q in zip(a, b))
 sys.exit(0 if all(near(shown.colour(x, y), meant.colour(x, y)) for y in range(682, 716) for x in range(shown.width)) else 1)
 PY
     done
+}
+
+# With the mouse alone, Mara's battle is fought as with the keys: a click on Attack lists the slimes, a right click
+# goes back from them to the menu, as Right Ctrl does, whose bar then stands again, and a click on Attack and then on
+# Slime B strikes.
+mouse_in_battle() {
+    {
+        sed -n '/^8s /q; p' "$game/playthrough.txt"
+        printf '%s\n' '8s click 180 533' '8.5s click 640 200 MouseRight' '9.5s click 180 533' '10s click 180 575' '10.1s boxes'
+    } >"$work/mouse-battle.txt"
+    input=$work/mouse-battle.txt bars_read 540 "Return: choose"
+    "$player" "$game" --headless --input "$work/mouse-battle.txt" --seed 1 --user-data "$work/mouse-battle" --frames 610 \
+        >"$work/mouse-battle.log" 2>&1 || fail "the mouse-battle run failed"
+    grep -q '^frame 606: box "Battle info"' "$work/mouse-battle.log" || fail "a click on Slime B does not strike it"
 }
 
 # Mara's battle, its boxes asked for at every frame: each action lasts as long as its line, so the round's lines are
@@ -679,6 +693,7 @@ bars_read 4870 "Return: go on, choose     Arrows: choose, in a choice     Right 
     6200 "Return: accept     Arrows: choose, in a choice     Right Ctrl: back, in a choice" \
     3350 "Return: choose     Right Ctrl: in a fighter's menu, back to who acts"
 slots_in_either_language
+mouse_in_battle
 chest_back
 meadow_keeps_its_things
 lines_keep_up
