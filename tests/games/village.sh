@@ -423,9 +423,10 @@ slots_in_either_language() {
         fail "the German load list shows a game saved in English otherwise than one saved in German"
 }
 
-# The bar of the keys says of those that act only in a choice, or only in a fighter's menu, where they act, for it
-# stands under boxes without either too: the crystal's saved message (frame 4870), the loaded message after the game
-# over (6200) and the phase battle's choice of who acts (3350). Each bar must read as its text: a copy of the village
+# The bar of the keys says of those that act only in a choice, in the files or in a fighter's menu where they act, for
+# it stands under boxes without them too: the crystal's saved message (frame 4870), the loaded message after the game
+# over (6200), whose bar the game over's choice shares, where Right Ctrl does nothing, and the phase battle's choice of
+# who acts (3350). Each bar must read as its text: a copy of the village
 # whose bar in the field reads that text draws there, at frame 205, the same bar along the bottom.
 bars_read() {
     local frame text copy=$work/bar-copy
@@ -690,7 +691,7 @@ lost_fight_lines
 text_readable_small
 key_bars_apart
 bars_read 4870 "Return: go on, choose     Arrows: choose, in a choice     Right Ctrl: back, in a choice" \
-    6200 "Return: accept     Arrows: choose, in a choice     Right Ctrl: back, in a choice" \
+    6200 "Return: accept     Arrows: choose, in a choice     Right Ctrl: back, in the files" \
     3350 "Return: choose     Right Ctrl: in a fighter's menu, back to who acts"
 slots_in_either_language
 mouse_in_battle
