@@ -54,6 +54,7 @@ struct State {
     /// Set while wakes are held back.
     std::optional<List<Ref<Component>>> held;
     List<Destruction> destructions;
+    Callback<void(bool)> destroyingDue;
 };
 
 State state;
@@ -432,12 +433,21 @@ void Stage::Dispose(Ref<EngineObject> object) {
 }
 
 void Stage::DestroyDue() {
-    for (auto [object, due] : state.destructions) {
-        if (Time::HasReached(due)) {
-            Dispose(object);
+    if (std::ranges::any_of(state.destructions.Span(),
+                            [](const Destruction& entry) { return Time::HasReached(entry.due); })) {
+        Guarded(nullptr, [] { state.destroyingDue(true); });
+        for (auto [object, due] : state.destructions) {
+            if (Time::HasReached(due)) {
+                Dispose(object);
+            }
         }
+        Guarded(nullptr, [] { state.destroyingDue(false); });
     }
     state.destructions.RemoveIf([](const Destruction& entry) { return !entry.object || Time::HasReached(entry.due); });
+}
+
+Callback<void(bool)>& Stage::DestroyingDue() {
+    return state.destroyingDue;
 }
 
 void Stage::Compact() {

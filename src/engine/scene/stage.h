@@ -59,6 +59,9 @@ public:
     static void ScheduleDestruction(Ref<EngineObject> object, float delay);
     static void Dispose(Ref<EngineObject> object);
     static void DestroyDue();
+    /// Raised with true before the objects whose time has come are destroyed, and with false once they have, so that
+    /// what they take along as they go can leave together.
+    static Callback<void(bool)>& DestroyingDue();
 
     /// Call it between frames.
     static void Compact();

@@ -150,7 +150,7 @@ void RegisterScenes(Framework& state) {
     state.gameHandler->LoadAllActiveScenes();
     core->SceneLoaded() += QARN_BIND(state.gameHandler, SceneLoaded);
     core->SceneNameLoaded() += QARN_BIND(state.gameHandler, SceneNameLoaded);
-    core->ScenesClosing() += QARN_BIND(state.gameHandler, ScenesClosing);
+    core->ObjectsLeaving() += QARN_BIND(state.gameHandler, ObjectsLeaving);
     if (state.controlHandler) {
         state.controlHandler->SceneChangeInfo() += &SceneChangeEvents;
     }

@@ -5,6 +5,7 @@
 #include "engine/gui/immediate/immediate_gui.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/application.h"
+#include "engine/scene/stage.h"
 #include "engine/scene/time.h"
 #include "framework/core/data/security_handler.h"
 #include "framework/core/project/data_handler.h"
@@ -14,7 +15,7 @@
 namespace QarnFramework {
 
 QARN_CLASS(QarnCore, Managed) {
-    QARN_HOLDS(worldObject, handler, uiMatrix, tick, guiTick, sceneLoaded, sceneNameLoaded, scenesClosing,
+    QARN_HOLDS(worldObject, handler, uiMatrix, tick, guiTick, sceneLoaded, sceneNameLoaded, objectsLeaving,
                screenSizeChanged, applicationQuit);
 }
 
@@ -41,7 +42,8 @@ QarnCore::QarnCore() {
 void QarnCore::OnConstructed() {
     if (core == this) {
         Scenes::Loaded() += QARN_BIND(this, OnSceneLoaded);
-        Scenes::Closing() += QARN_BIND(this, OnScenesClosing);
+        Scenes::Closing() += QARN_BIND(this, OnObjectsLeaving);
+        Stage::DestroyingDue() += QARN_BIND(this, OnObjectsLeaving);
     }
 }
 

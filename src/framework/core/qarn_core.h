@@ -50,8 +50,9 @@ public:
     Notify& SceneLoaded() { return sceneLoaded; }
     /// For every scene, added ones too.
     NotifyString& SceneNameLoaded() { return sceneNameLoaded; }
-    /// True as the open scenes start to close for a new one, false once their objects are gone.
-    NotifyBool& ScenesClosing() { return scenesClosing; }
+    /// True as objects start to go together, those of the open scenes as they close for a new one or those whose time
+    /// to be destroyed has come, and false once they are gone.
+    NotifyBool& ObjectsLeaving() { return objectsLeaving; }
     Notify& ScreenSizeChanged() { return screenSizeChanged; }
     Notify& ApplicationQuit() { return applicationQuit; }
 
@@ -64,7 +65,7 @@ public:
 private:
     void OnConstructed() override;
     void OnSceneLoaded(const SceneInfo& scene, SceneLoadMode mode);
-    void OnScenesClosing(bool starting) { scenesClosing(starting); }
+    void OnObjectsLeaving(bool starting) { objectsLeaving(starting); }
 
     Ref<Engine::WorldObject> worldObject;
     Ref<QarnHandler> handler;
@@ -83,7 +84,7 @@ private:
     Notify guiTick;
     Notify sceneLoaded;
     NotifyString sceneNameLoaded;
-    NotifyBool scenesClosing;
+    NotifyBool objectsLeaving;
     Notify screenSizeChanged;
     Notify applicationQuit;
 };

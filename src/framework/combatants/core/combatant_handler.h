@@ -43,8 +43,9 @@ public:
     /// Ticks a registered combatant again from this frame on, if it comes later in the order than the one that is
     /// being ticked. A combatant calls it as its timed work starts.
     void Wake(Ref<Combatant> combatant);
-    /// While the open scenes close, the combatants that they take along leave together: each removal is noted and
-    /// heard as before, and the lists give them up in one walk once the scenes have closed, or before they are read.
+    /// While objects go together (the open scenes as they close, or those whose time to be destroyed has come), the
+    /// combatants that they take along leave together: each removal is noted and heard as before, and the lists give
+    /// them up in one walk once the objects have gone, or before they are read.
     void GatherRemovals(bool gather);
     virtual std::string CreateGUID();
     virtual Ref<Combatant> Get(const std::string& guid);

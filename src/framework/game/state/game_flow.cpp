@@ -133,7 +133,7 @@ Routine GameHandler::SceneCheck() {
     checkingScene = false;
 }
 
-void GameHandler::ScenesClosing(bool starting) {
+void GameHandler::ObjectsLeaving(bool starting) {
     if (combatantHandler) {
         combatantHandler->GatherRemovals(starting);
     }

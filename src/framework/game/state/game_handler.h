@@ -103,8 +103,8 @@ public:
     void CallStartEvent();
     void SceneLoaded();
     void SceneNameLoaded(const std::string& sceneName);
-    /// The combatants of the closing scenes leave together.
-    void ScenesClosing(bool starting);
+    /// The combatants that the objects going together take along leave together.
+    void ObjectsLeaving(bool starting);
     void LoadAllActiveScenes();
     /// Shows the main menu when the main menu's scene has arrived, and ends the running game there.
     Routine SceneCheck();

@@ -231,7 +231,7 @@ TEST_F(CombatantObjectTest, DroppedCombatantsAndTheirModelsAreCollected) {
 
 // Those that a closing scene takes along leave in its order and are heard as they would be one by one, whatever reads
 // the lists or wakes a combatant while they go; those locked stay.
-TEST_F(CombatantObjectTest, TheCombatantsOfAClosingSceneLeaveAsTheyWouldOneByOne) {
+TEST_F(CombatantObjectTest, TheCombatantsOfObjectsGoingTogetherLeaveAsTheyWouldOneByOne) {
     Scenes::Define("Field");
     Scenes::Define("Town");
     StartWithModel();
@@ -240,7 +240,7 @@ TEST_F(CombatantObjectTest, TheCombatantsOfAClosingSceneLeaveAsTheyWouldOneByOne
     List<Ref<Combatant>> spawned;
     List<std::string> heard;
     // Listening after the game, this gives up the gathering as soon as it starts.
-    Qarn::Core()->ScenesClosing() += Bind(handler, [&](bool starting) {
+    Qarn::Core()->ObjectsLeaving() += Bind(handler, [&](bool starting) {
         if (starting && oneByOne) {
             handler->GatherRemovals(false);
         }
@@ -259,7 +259,7 @@ TEST_F(CombatantObjectTest, TheCombatantsOfAClosingSceneLeaveAsTheyWouldOneByOne
         }
         heard.Add(line);
     });
-    const auto play = [&](bool together) {
+    const auto play = [&](bool together, bool withTheScene) {
         oneByOne = !together;
         handler->Clear(/*clearLocked=*/true);
         Scenes::LoadNow("Field");
@@ -273,16 +273,25 @@ TEST_F(CombatantObjectTest, TheCombatantsOfAClosingSceneLeaveAsTheyWouldOneByOne
         handler->Lock(spawned[4]);
         handler->Lock(spawned[9]);
         Step(2);
-        Scenes::LoadNow("Town");
+        if (withTheScene) {
+            Scenes::LoadNow("Town");
+        } else {
+            // Their models are all due to go in the same frame.
+            for (const auto& combatant : spawned) {
+                combatant->Object()->DestroyModel();
+            }
+            Step();
+        }
         for (auto combatant : handler->GetAll()) {
             heard.Add("after " + std::to_string(spawned.IndexOf(combatant)));
         }
         return heard;
     };
-    const auto gathered = play(true);
-    EXPECT_EQ(gathered, play(false));
-
-    EXPECT_EQ(gathered.Count(), 10 + 2) << "ten heard leaving, two kept";
+    for (const bool withTheScene : {true, false}) {
+        const auto gathered = play(true, withTheScene);
+        EXPECT_EQ(gathered, play(false, withTheScene)) << (withTheScene ? "with the scene" : "their models destroyed");
+        EXPECT_EQ(gathered.Count(), 10 + 2) << "ten heard leaving, two kept";
+    }
 }
 
 TEST_F(CombatantObjectTest, ASceneOfManyCombatantsClosesInTimeInProportionToThem) {
@@ -301,6 +310,29 @@ TEST_F(CombatantObjectTest, ASceneOfManyCombatantsClosesInTimeInProportionToThem
             Step();
         },
         [&] { Scenes::LoadNow("Town"); });
+    EXPECT_LT(growth, 24) << "8 times the combatants";
+    EXPECT_TRUE(Qarn::Game()->Combatants()->GetAll().IsEmpty());
+}
+
+TEST_F(CombatantObjectTest, ManyCombatantModelsDestroyedInOneFrameLeaveInTimeInProportionToThem) {
+    Scenes::Define("Field");
+    StartWithModel();
+    List<Ref<Combatant>> spawned;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            Scenes::LoadNow("Field");
+            spawned.Clear();
+            for (int i = 0; i < size; ++i) {
+                spawned.Add(Member(Make<Group>(1)));
+                spawned.Last()->Object()->Spawn({float(i % 100), 0, float(i / 100)}, false, 0, false, Vector3(1, 1, 1));
+            }
+            Step();
+            for (const auto& combatant : spawned) {
+                combatant->Object()->DestroyModel();
+            }
+        },
+        [&] { Step(); });
     EXPECT_LT(growth, 24) << "8 times the combatants";
     EXPECT_TRUE(Qarn::Game()->Combatants()->GetAll().IsEmpty());
 }
