@@ -149,6 +149,29 @@ TEST_F(ActionsTest, AMemberExchangeHandsOverTheTurnOnceHoweverOftenItIsCalculate
     EXPECT_FLOAT_EQ(reserve->Battle()->TurnValue(), 7.0f);
 }
 
+TEST_F(ActionsTest, AMemberExchangeNeedsBothMembersAliveUnlessItsUseIsNotChecked) {
+    struct Case {
+        const char* what;
+        bool userDead, newDead, missing, ignore;
+        bool usable;
+    };
+    auto reserve = At(Qarn::Game()->PlayerHandler()->ActiveGroup(), {2, 0, 0});
+    const Case cases[] = {
+        {"both alive", false, false, false, false, true},
+        {"the user dead", true, false, false, false, false},
+        {"the new member dead", false, true, false, false, false},
+        {"no new member", false, false, true, false, false},
+        {"unchecked", true, true, false, true, true},
+    };
+    for (const auto& [what, userDead, newDead, missing, ignore, usable] : cases) {
+        heroes[0]->Status()->SetDeathState(userDead ? CombatantDeathState::Dead : CombatantDeathState::Alive);
+        reserve->Status()->SetDeathState(newDead ? CombatantDeathState::Dead : CombatantDeathState::Alive);
+        auto change = Make<ChangeMemberAction>(heroes[0], missing ? Ref<Combatant>() : reserve);
+        change->SetIgnoreCanUse(ignore);
+        EXPECT_EQ(change->CanUse(), usable) << what;
+    }
+}
+
 TEST_F(ActionsTest, ACancelledDeathEndsWithoutCompletingTheDeath) {
     for (bool cancel : {true, false}) {
         auto hero = heroes[1];

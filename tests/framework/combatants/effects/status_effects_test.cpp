@@ -24,6 +24,9 @@
 #include "framework/events/steps/status/status_value_steps.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
+#include "framework/gui/messages/console_handler.h"
+#include "framework/gui/messages/console_settings.h"
+#include "framework/gui/messages/console_texts.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/status_registries.h"
 #include "framework/values/requirements/simple_combatant_requirement.h"
@@ -1250,6 +1253,48 @@ TEST_F(StatusEffectsTest, AnInstanceThatOnlyShowsTheEffectChangesNothingWhenItCo
         Effects(target)->CheckTurn(/*turnStart=*/false);
         EXPECT_FALSE(Effects(target)->IsApplied(kCurse)) << displayOnly << ": the duration counts down all the same";
         EXPECT_EQ(Value(target, kStrength), displayOnly ? 10 : 24) << displayOnly;
+    }
+}
+
+TEST_F(StatusEffectsTest, TheNoticesOfAnEffectComeFromItsOwnTextsOrTheConsolesAndAHiddenOneHasNone) {
+    struct Case {
+        const char* what;
+        bool hidden, own, displayStatus;
+        const char* lines;
+    };
+    StartProject();
+    auto console = Qarn::ConsoleSettings();
+    console->useConsole = true;
+    console->statusApplyEffect = Make<ConsoleTextStatusEffect>("%n on");
+    console->statusMissEffect = Make<ConsoleTextStatusEffect>("%n missed");
+    console->statusRemoveEffect = Make<ConsoleTextStatusEffect>("%n off");
+    auto poison = Qarn::StatusEffects()->Get(kPoison);
+    poison->consoleApply = Make<ConsoleTextStatusEffect>("own %n on");
+    poison->consoleMiss = Make<ConsoleTextStatusEffect>("own %n missed");
+    poison->consoleRemove = Make<ConsoleTextStatusEffect>("own %n off");
+    const Case cases[] = {
+        {"the console's", false, false, true, "Poison on#!all\nPoison missed#!all\nPoison off#!all\n"},
+        {"its own", false, true, true, "own Poison on#!all\nown Poison missed#!all\nown Poison off#!all\n"},
+        {"hidden", true, true, true, ""},
+        {"no status lines", false, true, false, ""},
+    };
+    // Status lines are for the player's group.
+    auto target = Spawn();
+    ASSERT_TRUE(Qarn::Game()->ActiveGroup());
+    Qarn::Game()->ActiveGroup()->Join(target, /*showNotification=*/false, /*showConsole=*/false);
+    for (const auto& [what, hidden, own, displayStatus, lines] : cases) {
+        poison->hidden = hidden;
+        poison->ownConsoleApply = own;
+        poison->ownConsoleMiss = own;
+        poison->ownConsoleRemove = own;
+        console->displayStatus = displayStatus;
+        Qarn::Game()->Console()->Clear();
+        auto instance = Make<StatusEffect>(kPoison);
+        instance->ShowAddText(target, /*showFlyingText=*/false, /*showConsole=*/true);
+        instance->ShowMissText(target, false, true);
+        instance->ShowRemoveText(target, false, true);
+        instance->ShowAddText(target, false, /*showConsole=*/false);
+        EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), lines) << what;
     }
 }
 
