@@ -145,6 +145,28 @@ TEST_F(TurnOrderTest, AClassicPlaceCountsFromTheNextToActInTheCountingOfTheSetti
     EXPECT_EQ(TurnBased()->GetTurnOrderInfo(x, false), "none");
 }
 
+TEST_F(TurnOrderTest, TheChoosingCombatantLeadsTheForecastAndHasItsOwnInfo) {
+    StartLine(TurnBasedMode::Classic);
+    for (int frame = 0; frame < 30 && !a->Actions()->IsChoosing(); ++frame) {
+        Step();
+    }
+    ASSERT_EQ(Qarn::Battle()->System()->SelectingCombatant(), a);
+    TurnBased()->turnOrderSelectingInfo = {"choosing"};
+    TurnBased()->turnOrderCounter = EnemyCounting::Numbers;
+    // Of the three still to choose, a length of 3 looks at the first two, after the one choosing.
+    EXPECT_EQ(Forecast(3, false), "A X B");
+    List<std::string> without;
+    for (auto combatant : TurnBased()->GetTurnOrder(/*addSelecting=*/false, 3, false)) {
+        without.Add(combatant->GetName());
+    }
+    EXPECT_EQ(Joined(without), "X B");
+    EXPECT_EQ(TurnBased()->GetTurnOrderInfo(a, false), "choosing");
+    EXPECT_EQ(TurnBased()->GetTurnOrderInfo(x, false), "1");
+    // Its own previewed change moves it too.
+    Preview(a, 1.0f);
+    EXPECT_EQ(Forecast(-1, true), "X A B Y");
+}
+
 TEST_F(TurnOrderTest, AChangeOfOrderInMultiTurnsLowersTheTurnValueAndSortsAgain) {
     StartLine(TurnBasedMode::MultiTurns);
     // With a turn formula that adds nothing, the forecast shows the order as it stands.
