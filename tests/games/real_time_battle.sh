@@ -159,6 +159,36 @@ for frame, boxes in want.items():
         sys.exit(f"real-time battle: at frame {frame} the boxes are {shown}, not {sorted(boxes)}")
 PY
 
+# M closes the camp menu from the research's lists too, as from the camp menu's own: no box of the menu stays.
+printf '%s\n' '2s press Return' '4s press M' '+30 press Return' '+30 press Return' '320 press m' '340 boxes' >"$work/m-close.txt"
+input=$work/m-close.txt play m-close --headless --frames 345
+! grep -q '^frame 340: box "\(Menu\|List\|Page\)"' "$work/m-close.log" || fail "M does not close the menu from the research"
+
+# The bar of the menus stands under the saved message too (frame 4090), where the arrows and Right Ctrl do nothing, and
+# says that they act in a choice: a copy whose bar in the field reads that text draws there, at frame 200, the same bar.
+rm -rf "$work/bar-copy"
+cp -r "$game" "$work/bar-copy"
+menu_bar="Return: choose     Arrows: choose, in a choice     Right Ctrl: back, in a choice     M: close, in the menu's lists"
+python3 - "$work/bar-copy/data/huds.xml" "$menu_bar" <<'PY'
+import sys
+path, text = sys.argv[1], sys.argv[2]
+field = "<![CDATA[Arrows: walk     M: menu]]>"
+data = open(path, encoding="utf-8").read()
+assert data.count(field) == 1
+open(path, "w", encoding="utf-8").write(data.replace(field, f"<![CDATA[{text}]]>"))
+PY
+shots saved 4090
+game=$work/bar-copy shots bar-copy 200
+pictures_pass "$work/saved-4090.png" "$work/bar-copy-200.png" <<'PY' || fail "the menus' bar does not say where its keys act"
+import sys
+from picture import Picture
+
+shown, meant = Picture(sys.argv[1]), Picture(sys.argv[2])
+# The bar lets a little of the scene behind it through; a letter in one bar and not the other differs by a hundred.
+near = lambda a, b: all(abs(p - q) <= 24 for p, q in zip(a, b))
+sys.exit(0 if all(near(shown.colour(x, y), meant.colour(x, y)) for y in range(670, 704) for x in range(shown.width)) else 1)
+PY
+
 # The question before going back to the title, drawn headless: its Cancel and Ok buttons lie whole inside its box, their
 # fill ending above the box's lower edge rather than at it, where the box would cut off the buttons' lower half; and the
 # Ok, which Return presses, has the chosen entry's amber edge, which the Cancel beside it has not.
