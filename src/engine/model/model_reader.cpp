@@ -2440,6 +2440,28 @@ private:
         if (rotation) {
             MakeTurnsShort(channel.values, perKey);
         }
+        if (rotation && channel.interpolation == KeyInterpolation::Linear) {
+            WarnOfHalfTurns(sampler.At("output"), channel.values);
+        }
+    }
+
+    /// Two rotations half a turn apart can be turned between either way round, and the keys' numbers choose one that
+    /// need not be the way the tool turned: a tool's Euler angles from 0 to 180 degrees and on to 360, written as
+    /// three keys, turn there and back. Told once a sampler, at its first such pair.
+    void WarnOfHalfTurns(const Json& output, const std::vector<Vector4>& values) {
+        // Within about a tenth of a degree of half a turn: the cosine of half the angle between the keys.
+        constexpr float kHalfTurn = 1e-3f;
+        for (std::size_t key = 1; key < values.size(); ++key) {
+            const Vector4& a = values[key - 1];
+            const Vector4& b = values[key];
+            if (std::abs(Vector4::Dot(a, b)) <= kHalfTurn * std::sqrt(Vector4::Dot(a, a) * Vector4::Dot(b, b))) {
+                Warn(output, "keys " + ToString(static_cast<int>(key - 1)) + " and " + ToString(static_cast<int>(key)) +
+                                 " are half a turn apart, so the file does not say which way round the node turns "
+                                 "between them, and it may turn the other way than in the tool that wrote it; a key "
+                                 "between them says which");
+                return;
+            }
+        }
     }
 
     /// A rotation and its negative are one rotation, and tools write either; between two keys of opposite signs the

@@ -283,6 +283,19 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
           {R"("input": 6)", R"("input": 8)"}},
          {"animations[0].samplers[0].input: the keys start before 0 seconds, where the clip starts, so it starts "
           "partway through them"}},
+        // Straight keys half a turn apart, (1, 0, 0, 0) and (0, 1, 0, 0) of the first inverse bind matrix; held keys
+        // so apart, and straight keys that turn less, are not told.
+        {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, )"
+                                              R"("componentType": 5126, "count": 2, "type": "VEC4"}])"},
+          {R"("output": 7, "interpolation": "STEP")", R"("output": 8, "interpolation": "LINEAR")"}},
+         {"animations[0].samplers[0].output: keys 0 and 1 are half a turn apart, so the file does not say which way "
+          "round the node turns between them, and it may turn the other way than in the tool that wrote it; a key "
+          "between them says which"}},
+        {{{R"("count": 2, "type": "VEC4"}])", R"("count": 2, "type": "VEC4"}, {"bufferView": 5, )"
+                                              R"("componentType": 5126, "count": 2, "type": "VEC4"}])"},
+          {R"("output": 7, "interpolation": "STEP")", R"("output": 8, "interpolation": "STEP")"}},
+         {}},
+        {{{R"("output": 7, "interpolation": "STEP")", R"("output": 7, "interpolation": "LINEAR")"}}, {}},
         // A turn and an uneven scale, in floats as a tool writes them.
         {{{R"("rotation": [0, 0.6, 0, 0.8])",
            R"("matrix": [0.56, 0, -1.92, 0, 0, 1, 0, 0, 0.96, 0, 0.28, 0, 1, 2, 3, 1])"}},
