@@ -1746,15 +1746,38 @@ TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsTold
 // scene writes its start type; one left as its class has it may be started only by others), a spawner's entry past its
 // quantity list gets a quantity of 0, and a battle whose entries are of the player's own faction finds no enemy: each
 // is told at its place. An arena that combatants near it join may find its enemy among them, and one that fights all of
-// its entries fights those of the player's faction beside the others.
+// its entries fights those of the player's faction beside the others, and one that an event's battle start brings
+// combatants into may find its enemy among those.
 TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlace) {
     struct Case {
         std::string component;
         List<std::string> found;
+        /// The game's event, where it matters.
+        std::string event = Event(Wait(0, -1));
+    };
+    // An event whose two actors are the object that starts it, and whose battle start brings in its second actor, or
+    // no one.
+    const auto startBattle = [](bool joins) {
+        const std::string join = joins ? "\t\t\t\t<_subarrays>\n\t\t\t\t\t<join>\n\t\t\t\t\t\t<0 aID=\"1\" >\n"
+                                         "\t\t\t\t\t\t</0>\n\t\t\t\t\t</join>\n\t\t\t\t</_subarrays>\n"
+                                       : "";
+        const std::string actor = "\t\t\t\t<_bool isEventObject=\"True\" />\n";
+        return "<event startIndex=\"0\" >\n\t<_subarrays>\n\t\t<actor>\n\t\t\t<0>\n" + actor +
+               "\t\t\t</0>\n\t\t\t<1>\n" + actor +
+               "\t\t\t</1>\n\t\t</actor>\n\t\t<step>\n\t\t\t<0>\n\t\t\t\t<_string>\n"
+               "\t\t\t\t\t<_type><![CDATA[StartBattleStep]]></_type>\n\t\t\t\t</_string>\n" +
+               join + "\t\t\t</0>\n\t\t</step>\n\t</_subarrays>\n</event>\n";
     };
     const std::string W = "[warning] scenes/first.scene:2:";
     const std::string spawner = ": the combatant spawner \"Placed\" has ";
     const std::string ownFaction = " is of the player's own faction 0 \"Player\"";
+    const std::string oneOfTwo = R"({"class": "BattleComponent", "combatant": [{"factionID": 1}, {"factionID": 0}]})";
+    const std::string oneOfTwoFound = W +
+                                      "183: \"Placed\", BattleComponent.combatant[1].factionID: the battle \"Placed\" "
+                                      "fights one of its entries, and its entry 1 (\"Default Group\")" +
+                                      ownFaction +
+                                      ": where that one is chosen, it finds no enemy and does not begin; give the "
+                                      "entry an enemy faction";
     const List<Case> cases = {
         {R"({"class": "CombatantSpawner", "combatant": [{}, {}], "quantity": [1, 0]})", {}},
         {R"({"class": "CombatantSpawner", "combatant": [{}, {}]})",
@@ -1778,13 +1801,9 @@ TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlac
         {R"({"class": "ItemCollector", "startType": 0})", {}},
         {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}]})", {}},
         {R"({"class": "BattleComponent"})", {}},
-        {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}, {"factionID": 0}]})",
-         {W +
-          "183: \"Placed\", BattleComponent.combatant[1].factionID: the battle \"Placed\" fights one of its "
-          "entries, and its entry 1 (\"Default Group\")" +
-          ownFaction +
-          ": where that one is chosen, it finds no enemy and does not begin; give the entry an enemy "
-          "faction"}},
+        {oneOfTwo, {oneOfTwoFound}},
+        {oneOfTwo, {}, startBattle(true)},
+        {oneOfTwo, {oneOfTwoFound}, startBattle(false)},
         {R"({"class": "BattleComponent", "allGroups": true, "combatant": [{"factionID": 1}, {"factionID": 0}]})", {}},
         {R"({"class": "BattleComponent", "allGroups": true, "combatant": [{"factionID": 0}, {"factionID": 0}]})",
          {W +
@@ -1805,7 +1824,8 @@ TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlac
     for (const Case& test : cases) {
         Game game;
         game.objects = R"(, {"name": "Placed", "components": [)" + test.component + "]}";
-        EXPECT_EQ(Check(game), test.found) << test.component;
+        game.event = test.event;
+        EXPECT_EQ(Check(game), test.found) << test.component << "\n" << test.event;
     }
 }
 

@@ -33,6 +33,7 @@
 #include "framework/core/startup/text_codes_check.h"
 #include "framework/events/core/base_event.h"
 #include "framework/events/core/event_step.h"
+#include "framework/events/steps/battle/battle_steps.h"
 #include "framework/game/interactions/base_interaction.h"
 #include "framework/game/scenes/area_component.h"
 #include "framework/game/scenes/scene_changer.h"
@@ -428,7 +429,7 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
             // An entry that leaves its faction out is of the first, and is told where it begins.
             const std::string entry = ".combatant[" + ToString(index) + "]";
             const std::string key = text.Holds(arena, entry + ".factionID") ? entry + ".factionID" : entry;
-            found.Add("[warning] " + text.Where(arena, key) + ": " + OwnFactionEntry(*arena, index));
+            ownFactionEntries.Add("[warning] " + text.Where(arena, key) + ": " + OwnFactionEntry(*arena, index));
             // With allGroups every entry is of that faction; the first stands for them all.
             if (arena->allGroups) {
                 break;
@@ -460,6 +461,11 @@ void QuietMistakesCheck::Event(const Ref<QarnEventAsset>& asset, BaseEvent& even
     if (whole) {
         NoteEndsPastTheSteps(event, StepsOf(event.step), where, {}, "event",
                              [&](int index) { return event.step[index]->Info().name; });
+    }
+    for (const auto& step : event.step) {
+        if (const auto start = As<Events::Steps::StartBattleStep>(step); start && !start->join.IsEmpty()) {
+            battleStartsJoin = true;
+        }
     }
     List<DataPathStep> path;
     Walk(event, where, path, 0);
@@ -551,6 +557,9 @@ void QuietMistakesCheck::NoteNamesGivenTwice(BaseRegistry& registry, const Where
 
 List<std::string> QuietMistakesCheck::Findings() const {
     List<std::string> findings = found;
+    if (!battleStartsJoin) {
+        findings.AddRange(ownFactionEntries);
+    }
     // A model placed in a scene holds what its file holds, which that file's finding tells with its line.
     std::unordered_set<std::string> inModels;
     for (const Read& read : reads) {

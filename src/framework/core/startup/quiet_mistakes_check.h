@@ -96,6 +96,11 @@ private:
     void AddRead(const std::string& name, const Where& where, const List<DataPathStep>& path, const std::string& key);
 
     List<std::string> found;
+    /// A battle's entries of the player's own faction, which find no enemy where that one fights alone. They are told
+    /// unless an event's battle start brings in combatants of its own: which arena a step starts is known only in
+    /// play, and those it brings may be the enemy.
+    List<std::string> ownFactionEntries;
+    bool battleStartsJoin = false;
     List<Read> reads;
     /// Every text of the game outside the places that read a variable, each once: a name among them may be set.
     std::unordered_set<std::string> mentioned;
