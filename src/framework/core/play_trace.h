@@ -6,9 +6,9 @@ namespace QarnFramework {
 /// nothing happened: each event step that runs and the step it goes on to, each step that asks for an actor, waypoint,
 /// model or audio clip that its event does not have (or, in a battle's event, that its fixed numbers do not mean), each
 /// giving that an inventory takes only in part, each shop offer listed inactive or chosen and not bought and each shop
-/// with nothing to offer, each status effect cast that does not take hold, each loot table or drop that gives nothing,
-/// each camera step that finds no camera it may move, each wait for an input key that nothing the player presses gives,
-/// each dialogue choice left out and each dialogue that shows
+/// with nothing to offer, each status effect cast that does not take hold, each experience gained that can raise no
+/// level, each loot table or drop that gives nothing, each camera step that finds no camera it may move, each wait for
+/// an input key that nothing the player presses gives, each dialogue choice left out and each dialogue that shows
 /// nothing to read or pick, each interaction asked to start that did not, with the condition that failed, or that
 /// nothing can touch, each battle that finds no enemy to fight, each area that leaves the player out or that nothing
 /// can enter, each object removed for its conditions, each inventory, ability or battle menu entry shown inactive, each
@@ -23,10 +23,11 @@ namespace QarnFramework {
 /// does nothing in place of acting, and why a move AI goes for nobody or does not act at all; each key that a control
 /// map takes, or that the controls do not try, and what it did or why not; and each research started, paused, finished
 /// or refused with the requirements it tested. Each line begins "trace event", "trace inventory", "trace shop", "trace
-/// loot", "trace status effect", "trace interaction", "trace quest", "trace recipe", "trace crafting list", "trace
-/// equipment", "trace sound", "trace music", "trace animation", "trace scene", "trace area", "trace camera", "trace
-/// damage dealer", "trace global event", "trace menu", "trace battle menu", "trace action", "trace ai", "trace move
-/// ai", "trace controls" or "trace research". Off, which it is unless asked, it costs the test of a flag.
+/// loot", "trace status effect", "trace status value", "trace interaction", "trace quest", "trace recipe", "trace
+/// crafting list", "trace equipment", "trace sound", "trace music", "trace animation", "trace scene", "trace area",
+/// "trace camera", "trace damage dealer", "trace global event", "trace menu", "trace battle menu", "trace action",
+/// "trace ai", "trace move ai", "trace controls" or "trace research". Off, which it is unless asked, it costs the test
+/// of a flag.
 class PlayTrace {
 public:
     static bool Events() { return Asked(events); }

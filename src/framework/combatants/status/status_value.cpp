@@ -6,6 +6,7 @@
 #include "framework/battle/core/battle_statistic.h"
 #include "framework/combatants/core/class.h"
 #include "framework/combatants/core/combatant.h"
+#include "framework/combatants/core/combatant_setting.h"
 #include "framework/combatants/effects/combatant_effects.h"
 #include "framework/combatants/status/combatant_class.h"
 #include "framework/combatants/status/combatant_status.h"
@@ -16,6 +17,7 @@
 #include "framework/core/access/access_handler.h"
 #include "framework/core/access/combatant_access_handler.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/gui/messages/console_settings.h"
 #include "framework/gui/messages/console_texts.h"
@@ -291,6 +293,51 @@ bool StatusValue::BelowMaxLevel() {
     return IsClassLevel() && owner->Class()->Level() < owner->Class()->MaxLevel();
 }
 
+std::optional<std::string> StatusValue::WhyNoLevelUp() {
+    const auto combatant = "\"" + owner->GetName() + "\"";
+    const auto combatantSetting = owner->Setting();
+    if (IsBaseLevel()) {
+        if (!combatantSetting->canLevelUp) {
+            return combatant + " has canLevelUp off";
+        }
+        if (combatantSetting->noStatusDevelopment) {
+            return combatant + " has noStatusDevelopment on";
+        }
+        const auto status = owner->Status();
+        const auto development = status->Development();
+        if (development && status->Level() >= development->maxLevel) {
+            return combatant + " is at level " + ToString(status->Level()) +
+                   ", the maxLevel of its status development \"" + development->name + "\"";
+        }
+        return std::nullopt;
+    }
+    if (IsClassLevel()) {
+        if (!combatantSetting->canLevelUpClass) {
+            return combatant + " has canLevelUpClass off";
+        }
+        const auto current = owner->Class()->Current();
+        const auto development = current->Development();
+        if (!development) {
+            return "the class \"" + current->GetName() + "\" of " + combatant +
+                   " has useClassLevel off, so it has no class level to raise";
+        }
+        if (owner->Class()->Level() >= development->maxLevel) {
+            return "the class \"" + current->GetName() + "\" of " + combatant + " is at level " +
+                   ToString(owner->Class()->Level()) + ", the maxLevel of its status development \"" +
+                   development->name + "\"";
+        }
+        return std::nullopt;
+    }
+    return std::string("its expType is None (Level would raise the combatant's level, ClassLevel its class's)");
+}
+
+void StatusValue::TraceNoLevelUp(int gained) {
+    if (const auto why = WhyNoLevelUp()) {
+        PlayTrace::Write("status value \"" + setting->GetName() + "\" of \"" + owner->GetName() + "\": gains " +
+                         ToString(gained) + " and raises no level, since " + *why);
+    }
+}
+
 void StatusValue::CheckBounds(bool checkDeath, bool checkLevelUp) {
     const int minimum = GetMinValue();
     // Experience may pass the next level's threshold; the level-up check then raises the level.
@@ -395,6 +442,9 @@ void StatusValue::AddValue(int add, bool isCritical, bool checkDeath, bool check
     }
     setting->UseChangeEvents(add, old, currentValue, source, owner);
     CheckBounds(checkDeath, checkLevelUp);
+    if (add > 0 && PlayTrace::Events() && IsExperience()) {
+        TraceNoLevelUp(add);
+    }
     if (currentValue != old) {
         changedHandler(owner, realID);
         simpleChangedHandler();

@@ -120,6 +120,9 @@ private:
     int NoneLevelValue(int levelOffset);
     int MinValueInChain(int depth);
     bool BelowMaxLevel();
+    /// Why experience gained raises no level, whatever its amount; none where enough of it would.
+    std::optional<std::string> WhyNoLevelUp();
+    void TraceNoLevelUp(int gained);
     static int Clamp(int value, int minimum, int maximum);
     int ConsumePotential(List<int>& visited);
     bool Allowed(int change, bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);

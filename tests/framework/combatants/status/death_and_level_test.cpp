@@ -26,6 +26,7 @@
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
 #include "framework/core/engine_wrapper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/events/actors/event_actor.h"
 #include "framework/events/core/game_event.h"
@@ -45,6 +46,7 @@
 #include "framework/values/variables/variable_handler.h"
 #include "support/framework_test.h"
 #include "support/limit_settings.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 
@@ -559,6 +561,73 @@ TEST_F(DeathAndLevelTest, ABoundsCheckClampsNotifiesKillsAndRaisesTheLevelsTheKi
         EXPECT_EQ(status->Level(), test.level) << row;
         EXPECT_EQ(hero->Class()->Level(), test.classLevel) << row;
     }
+}
+
+// Experience gained that can raise no level, whatever its amount, is told with why: the combatant's or its class's
+// level is shut, at its development's last level, or the value raises no level at all. Where enough of it would
+// raise one, nothing is told, whether it does or not.
+TEST_F(DeathAndLevelTest, TheTraceTellsOfExperienceGainedThatCanRaiseNoLevel) {
+    struct Case {
+        std::string name;
+        std::function<void()> change;
+        int statusID;
+        /// Gained first, without the trace, and then, traced.
+        int before, gained;
+        std::string why;
+    };
+    TrainedClasses();
+    StartProject();
+    auto kinds = Qarn::Combatants();
+    auto experience = Qarn::StatusValues()->Get(kExperience);
+    auto first = Spawn();
+    auto knight = first->Class()->Current();
+    const std::string hero = "\"" + first->GetName() + "\"";
+    const List<Case> cases = {
+        {"a level-up", [] {}, kExperience, 0, 150, ""},
+        {"too little for the next level", [] {}, kExperience, 0, 50, ""},
+        {"canLevelUp off", [&] { kinds->Get(0)->canLevelUp = false; }, kExperience, 0, 150,
+         hero + " has canLevelUp off"},
+        {"noStatusDevelopment", [&] { kinds->Get(0)->noStatusDevelopment = true; }, kExperience, 0, 150,
+         hero + " has noStatusDevelopment on"},
+        {"the last level", [] {}, kExperience, 5000, 150,
+         hero + " is at level 5, the maxLevel of its status development \"Hero\""},
+        {"expType None", [&] { experience->expType = ExperienceType::None; }, kExperience, 0, 150,
+         "its expType is None (Level would raise the combatant's level, ClassLevel its class's)"},
+        {"a class level-up", [] {}, kClassExperience, 0, 150, ""},
+        {"canLevelUpClass off", [&] { kinds->Get(0)->canLevelUpClass = false; }, kClassExperience, 0, 150,
+         hero + " has canLevelUpClass off"},
+        {"a class without levels", [&] { knight->useClassLevel = false; }, kClassExperience, 0, 150,
+         "the class \"Knight\" of " + hero + " has useClassLevel off, so it has no class level to raise"},
+        {"the class's last level", [] {}, kClassExperience, 5000, 150,
+         "the class \"Knight\" of " + hero + " is at level 5, the maxLevel of its status development \"Training\""},
+    };
+    for (const auto& [name, change, statusID, before, gained, why] : cases) {
+        kinds->Get(0)->canLevelUp = true;
+        kinds->Get(0)->noStatusDevelopment = false;
+        kinds->Get(0)->canLevelUpClass = true;
+        knight->useClassLevel = true;
+        experience->expType = ExperienceType::Level;
+        change();
+        auto combatant = Spawn();
+        auto value = combatant->Status()->Get(statusID);
+        const auto gain = [&value](int amount) {
+            value->AddValueAccess(amount, /*isCritical=*/false, /*checkDeath=*/false, /*checkLevelUp=*/true,
+                                  /*ignoreBarrier=*/false, /*showFlyingText=*/false, /*showConsole=*/false, {});
+        };
+        gain(before);
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        gain(gained);
+        PlayTrace::Set(false, false);
+        List<std::string> told;
+        if (!why.empty()) {
+            told.Add("trace status value \"" + value->Setting()->GetName() + "\" of " + hero + ": gains " +
+                     ToString(gained) + " and raises no level, since " + why);
+        }
+        EXPECT_EQ(TestLog::TakeInfos(), told) << name;
+    }
+    // The cases that raise a level do raise it: no reason is kept from them.
+    EXPECT_EQ(Spawn()->Status()->Level(), 1);
 }
 
 TEST_F(DeathAndLevelTest, FallingToTheMinimumStartsDyingOnce) {
