@@ -36,7 +36,7 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
                    "and each experience gained that can raise no level, each loot that drops nothing, each craft that "
                    "makes nothing, each weapon or armour not put on, "
                    "each battle that finds no enemy, each area that leaves the player out, each object removed for its "
-                   "conditions, each sound or music "
+                   "conditions, each HUD that has not shown yet and why, each sound or music "
                    "not heard and each animation not "
                    "played or animator parameter or state its graph lacks, each spawn point that is not there, each "
                    "camera with nothing to follow, each damage dealer that hits nothing, each combatant spawner "

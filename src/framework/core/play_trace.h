@@ -11,23 +11,23 @@ namespace QarnFramework {
 /// an input key that nothing the player presses gives, each dialogue choice left out and each dialogue that shows
 /// nothing to read or pick, each interaction asked to start that did not, with the condition that failed, or that
 /// nothing can touch, each battle that finds no enemy to fight, each area that leaves the player out or that nothing
-/// can enter, each object removed for its conditions, each inventory, ability or battle menu entry shown inactive, each
-/// menu key that did nothing and each battle action dropped when its turn came or left waiting in the queue, with the
-/// limit of its use range that its target fails, each craft that made nothing, each weapon or armour not put on and
-/// each sound or music not heard (at volume 0, or out of the listener's reach) or sound with nothing to play and each
-/// animation type that plays nothing, with why, each animator parameter set or state played by a name that its graph
-/// does not have, each spawn point asked for by an ID that no spawn point has, each camera control with nothing to
-/// follow, each damage dealer that touches an enemy and hits nothing, each combatant spawner or entry of one that
-/// spawns nothing and each global event that was to start and did not, and what each quest task counts and why it does
-/// not count or finish; each battle AI step and what came of it or why it gave nothing, why an AI-controlled combatant
-/// does nothing in place of acting, and why a move AI goes for nobody or does not act at all; each key that a control
-/// map takes, or that the controls do not try, and what it did or why not; and each research started, paused, finished
-/// or refused with the requirements it tested. Each line begins "trace event", "trace inventory", "trace shop", "trace
-/// loot", "trace status effect", "trace status value", "trace interaction", "trace quest", "trace recipe", "trace
-/// crafting list", "trace equipment", "trace sound", "trace music", "trace animation", "trace scene", "trace area",
-/// "trace camera", "trace damage dealer", "trace global event", "trace menu", "trace battle menu", "trace action",
-/// "trace ai", "trace move ai", "trace controls" or "trace research". Off, which it is unless asked, it costs the test
-/// of a flag.
+/// can enter, each object removed for its conditions, each HUD that has not shown yet for a reason of its own, each
+/// inventory, ability or battle menu entry shown inactive, each menu key that did nothing and each battle action
+/// dropped when its turn came or left waiting in the queue, with the limit of its use range that its target fails, each
+/// craft that made nothing, each weapon or armour not put on and each sound or music not heard (at volume 0, or out of
+/// the listener's reach) or sound with nothing to play and each animation type that plays nothing, with why, each
+/// animator parameter set or state played by a name that its graph does not have, each spawn point asked for by an ID
+/// that no spawn point has, each camera control with nothing to follow, each damage dealer that touches an enemy and
+/// hits nothing, each combatant spawner or entry of one that spawns nothing and each global event that was to start and
+/// did not, and what each quest task counts and why it does not count or finish; each battle AI step and what came of
+/// it or why it gave nothing, why an AI-controlled combatant does nothing in place of acting, and why a move AI goes
+/// for nobody or does not act at all; each key that a control map takes, or that the controls do not try, and what it
+/// did or why not; and each research started, paused, finished or refused with the requirements it tested. Each line
+/// begins "trace event", "trace inventory", "trace shop", "trace loot", "trace status effect", "trace status value",
+/// "trace interaction", "trace quest", "trace recipe", "trace crafting list", "trace equipment", "trace sound", "trace
+/// music", "trace animation", "trace scene", "trace area", "trace camera", "trace damage dealer", "trace global event",
+/// "trace hud", "trace menu", "trace battle menu", "trace action", "trace ai", "trace move ai", "trace controls" or
+/// "trace research". Off, which it is unless asked, it costs the test of a flag.
 class PlayTrace {
 public:
     static bool Events() { return Asked(events); }

@@ -61,6 +61,10 @@ bool LatestTurnHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return Qarn::Game()->Running() && Qarn::Battle()->IsBattleRunning() && variableCondition->CheckVariables();
 }
 
+std::string LatestTurnHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return BattleHidden(std::nullopt, *variableCondition);
+}
+
 Ref<GUIBaseLayout> LatestTurnHUDSetting::GetLayout() {
     return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

@@ -68,6 +68,10 @@ bool TurnOrderHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
            variableCondition->CheckVariables();
 }
 
+std::string TurnOrderHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return BattleHidden(BattleSystemType::TurnBased, *variableCondition);
+}
+
 Ref<GUIBaseLayout> TurnOrderHUDSetting::GetLayout() {
     return layout && layout->type == HUDLayoutType::GUILayout ? layout->GetLayout() : Ref<GUIBaseLayout>();
 }

@@ -157,6 +157,10 @@ bool CombatantHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return Qarn::Game()->Running() && gameState->Check() && variableCondition->CheckVariables();
 }
 
+std::string CombatantHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return HiddenBy(gameState.Get(), *variableCondition);
+}
+
 Ref<GUIBaseLayout> CombatantHUDSetting::GetLayout() {
     if (comScope == CombatantScope::Group && layout && layout->type == HUDLayoutType::GUILayout) {
         return layout->GetLayout();

@@ -73,6 +73,7 @@ public:
     bool HideEmptyHUD() override { return hideEmptyHUD; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
+    std::string Hidden(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;
     Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) override;
     Ref<HUDInstance> CreateInstance(Ref<HUDSetting> hud) override;

@@ -79,6 +79,10 @@ bool ConsoleHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return gameState->Check() && variableCondition->CheckVariables();
 }
 
+std::string ConsoleHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return HiddenBy(gameState.Get(), *variableCondition);
+}
+
 Ref<GUIBaseLayout> ConsoleHUDSetting::GetLayout() {
     return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

@@ -309,6 +309,10 @@ bool ControlHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return gameState->Check() && variableCondition->CheckVariables();
 }
 
+std::string ControlHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return HiddenBy(gameState.Get(), *variableCondition);
+}
+
 Ref<GUIBaseLayout> ControlHUDSetting::GetLayout() {
     return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

@@ -1,12 +1,17 @@
 #include "framework/hud/core/hud_setting.h"
 
+#include "framework/battle/core/battle.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data_type.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/records/reflection_type_handler.h"
 #include "framework/game/control/key_controls.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/hud/core/hud_instance.h"
 #include "framework/settings/registries/interface_registries.h"
+#include "framework/values/requirements/game_state.h"
+#include "framework/values/variables/variable_condition.h"
 
 namespace QarnFramework {
 
@@ -120,6 +125,63 @@ void HUDSetting::SetInitialToggleState() {
 
 void HUDSetting::CheckToggleKey() {
     toggleKey->GetToggleState(toggleState);
+}
+
+void HUDSetting::TraceShowing(HUDInstance& instance, bool shows) {
+    if (shows) {
+        shownOnce = true;
+        return;
+    }
+    if (shownOnce) {
+        return;
+    }
+    const std::string why = Hidden(instance);
+    if (why.empty() || why == toldHidden) {
+        return;
+    }
+    toldHidden = why;
+    PlayTrace::Write("hud \"" + name + "\": has not shown yet, since " + why);
+}
+
+std::string HUDSetting::Hidden(HUDInstance& instance) {
+    // The owner's veto and what an instance asks besides its kind (something in reach, the cursor over it) pass by
+    // themselves, and are no reason of the HUD's.
+    if (!instance.visible) {
+        return {};
+    }
+    if (!toggleState) {
+        return toggleKey->toggleStartState
+                   ? "it is toggled off, by its toggle key or a HUD toggle"
+                   : "it is toggled off, as its toggleKey's toggleStartState is off, and neither its key nor a HUD "
+                     "toggle has switched it on";
+    }
+    if (blocked) {
+        return "it is blocked by a BlockHUDStep, and no step has unblocked it";
+    }
+    return settings ? settings->Hidden(&instance) : std::string();
+}
+
+std::string BaseHUDSetting::HiddenBy(GameState* state, VariableCondition& variables) {
+    // The game states are where the HUD is meant to show, which the game comes to or not as it is played.
+    if (state && !state->Check()) {
+        return {};
+    }
+    if (auto failure = variables.Failure(Qarn::Game()->Variables()); !failure.empty()) {
+        return "its variableCondition fails: " + failure;
+    }
+    return {};
+}
+
+std::string BaseHUDSetting::BattleHidden(std::optional<BattleSystemType> system, VariableCondition& variables) {
+    auto battle = Qarn::Battle();
+    if (!battle->IsBattleRunning()) {
+        return {};
+    }
+    if (system && !battle->IsType(*system)) {
+        return "it shows only in a battle of the system " + EnumName(*system) +
+               ", and the battle that runs is of the system " + EnumName(battle->Type());
+    }
+    return HiddenBy(nullptr, variables);
 }
 
 Ref<HUDInstance> BaseHUDSetting::CreateInstance(Ref<HUDSetting> hud) {

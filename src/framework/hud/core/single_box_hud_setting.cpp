@@ -42,6 +42,10 @@ bool SingleBoxHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return gameState->Check() && variableCondition->CheckVariables();
 }
 
+std::string SingleBoxHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return HiddenBy(gameState.Get(), *variableCondition);
+}
+
 Ref<GUIBaseLayout> SingleBoxHUDSetting::GetLayout() {
     return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

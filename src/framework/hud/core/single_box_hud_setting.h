@@ -28,6 +28,7 @@ public:
     void SetData(Ref<DataObject> data) override;
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
+    std::string Hidden(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;
     bool HideEmptyHUD() override { return hideEmptyHUD; }
 };

@@ -77,6 +77,14 @@ bool InteractionHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return Qarn::Game()->Running() && !Qarn::Control()->Blocked() && variableCondition->CheckVariables();
 }
 
+std::string InteractionHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    // Blocked controls pass as the game is played, as a game state does.
+    if (Qarn::Control()->Blocked()) {
+        return {};
+    }
+    return HiddenBy(nullptr, *variableCondition);
+}
+
 Ref<GUIBaseLayout> InteractionHUDSetting::GetLayout() {
     return placement == InteractionHUDPlacement::GUILayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

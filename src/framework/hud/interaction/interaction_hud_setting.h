@@ -39,6 +39,7 @@ public:
     bool IsHUDType(HUDType type) override { return type == HUDType::Interaction; }
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsVisible(Ref<HUDInstance> instance) override;
+    std::string Hidden(Ref<HUDInstance> instance) override;
     Ref<GUIBaseLayout> GetLayout() override;
     Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) override;
     Ref<HUDInstance> CreateInstance(Ref<HUDSetting> hud) override;

@@ -481,6 +481,10 @@ bool NavigationHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return Qarn::Game()->Running() && gameState->Check() && variableCondition->CheckVariables();
 }
 
+std::string NavigationHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return HiddenBy(gameState.Get(), *variableCondition);
+}
+
 Ref<GUIBaseLayout> NavigationHUDSetting::GetLayout() {
     return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

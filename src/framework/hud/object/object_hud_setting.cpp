@@ -136,6 +136,10 @@ bool ObjectHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return gameState->Check() && variableCondition->CheckVariables();
 }
 
+std::string ObjectHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return HiddenBy(gameState.Get(), *variableCondition);
+}
+
 Ref<GUIBoxContent> ObjectHUDSetting::CreateContent(Ref<HUDSetting> hud) {
     return Make<ObjectHUDContent>(hud, Ref<ObjectHUDSetting>(this));
 }

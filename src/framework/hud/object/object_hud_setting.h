@@ -76,6 +76,7 @@ public:
     std::string GetTitle(Ref<IContentSimple> content) override;
     bool IsIndividual() override { return true; }
     bool IsVisible(Ref<HUDInstance> instance) override;
+    std::string Hidden(Ref<HUDInstance> instance) override;
     Ref<GUIBoxContent> CreateContent(Ref<HUDSetting> hud) override;
     bool HideEmptyHUD() override { return hideEmptyHUD; }
     /// Whether the object is within the range, or outside of it when inverted.

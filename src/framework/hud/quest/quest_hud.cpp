@@ -59,6 +59,10 @@ bool QuestHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
     return Qarn::Game()->Running() && gameState->Check() && variableCondition->CheckVariables();
 }
 
+std::string QuestHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return HiddenBy(gameState.Get(), *variableCondition);
+}
+
 Ref<GUIBaseLayout> QuestHUDSetting::GetLayout() {
     return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

@@ -91,6 +91,10 @@ bool TimebarHUDSetting::IsVisible(Ref<HUDInstance> /*instance*/) {
            variableCondition->CheckVariables();
 }
 
+std::string TimebarHUDSetting::Hidden(Ref<HUDInstance> /*instance*/) {
+    return BattleHidden(BattleSystemType::ActiveTime, *variableCondition);
+}
+
 Ref<GUIBaseLayout> TimebarHUDSetting::GetLayout() {
     return useLayout && layout ? layout->GetScreen() : Ref<GUIBaseLayout>();
 }

@@ -1,4 +1,5 @@
 #include "framework/battle/systems/battle_system_test.h"
+#include "framework/core/play_trace.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_handler.h"
 #include "framework/gui/boxes/tooltip_handler.h"
@@ -9,6 +10,7 @@
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/elements/hud_status.h"
 #include "framework/values/text/per_language.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -191,6 +193,26 @@ TEST_F(TurnOrderHUDTest, TheRowFollowsTheBattlesOrderAndLetsThePassedTurnLeaveFi
     EXPECT_EQ(after[1]->BaseOffset(), before[2]->BaseOffset() - before[1]->BaseOffset());
     Step(60);
     EXPECT_FALSE(before[0]->Registered()) << "the passed turn's box has closed";
+}
+
+// The row shows in a turn-based battle only. Before a battle runs the trace says nothing, since that passes as the game
+// is played; in a battle of another system it tells why the row has not shown, once.
+TEST_F(TurnOrderHUDTest, TheTraceTellsOfARowThatWaitsInABattleOfAnotherSystem) {
+    kind->element = NameElement();
+    instance = Make<TurnOrderHUDInstance>(HUD(HUDType::TurnOrder, kind), kind);
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    instance->Tick();
+    const auto beforeTheBattle = TestLog::TakeInfos();
+    StartBattle(BattleSystemType::ActiveTime);
+    instance->Tick();
+    instance->Tick();
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(beforeTheBattle, List<std::string>{});
+    EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace hud \"Turns\": has not shown yet, since it shows only in "
+                                                      "a battle of the system TurnBased, and the battle that runs is "
+                                                      "of the system ActiveTime"});
+    EXPECT_FALSE(instance->Displaying());
 }
 
 TEST_F(TurnOrderHUDTest, TheRowSkipsItsOffsetWithinItsLimitAndCanBeReversed) {

@@ -1,8 +1,10 @@
 #include "framework/core/content.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/xml_parser.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/key_controls.h"
+#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_content.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -20,7 +22,11 @@
 #include "framework/hud/information/information_hud_setting.h"
 #include "framework/hud/tooltip/tooltip_hud_setting.h"
 #include "framework/settings/registries/interface_registries.h"
+#include "framework/values/variables/string_value.h"
+#include "framework/values/variables/variable_check.h"
+#include "framework/values/variables/variable_condition.h"
 #include "support/framework_test.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 
@@ -379,6 +385,100 @@ TEST_F(HUDCoreTest, ABlockedOrSwitchedOffHUDClosesAndOpensAgainWhenAllowed) {
     UI::SwitchHUDSetting::on = false;
     Step();
     EXPECT_EQ(Displaying(), 0) << "the kind's own condition";
+}
+
+// Until a HUD first shows, the trace tells why it does not, once for each cause, while a game runs: it is toggled off,
+// blocked, or its variables fail where its game state holds. What passes as the game is played (a game state that does
+// not hold yet, a kind's own condition), a HUD that has shown, and any HUD while no game runs are not told.
+TEST_F(HUDCoreTest, TheTraceTellsWhyAHUDHasNotShownYet) {
+    StartWithHUDs(1);
+    const auto unsetFlag = [] {
+        auto information = Make<UI::InformationHUDSetting>();
+        information->gameState = Make<GameRunningState>(Consider::Ignore);
+        auto check = Make<CheckGameVariable>();
+        check->key = Make<StringValue>("lit");
+        check->variable->type = GameVariableType::Bool;
+        check->variable->isValid = true;
+        information->variableCondition->gameVariable = {check};
+        return information;
+    };
+    const std::string of = "trace hud \"Lamp\": has not shown yet, since ";
+    const std::string blocked = of + "it is blocked by a BlockHUDStep, and no step has unblocked it";
+    struct Case {
+        std::string name;
+        std::function<void(Ref<HUDSetting>)> change;
+        List<std::string> told;
+    };
+    const List<Case> cases = {
+        {"shown", [](auto) {}, {}},
+        {"toggled off as it starts",
+         [](auto hud) {
+             hud->toggleKey->toggleStartState = false;
+             hud->SetInitialToggleState();
+         },
+         {of + "it is toggled off, as its toggleKey's toggleStartState is off, and neither its key nor a HUD toggle "
+               "has switched it on"}},
+        {"toggled off",
+         [](auto hud) { hud->SetToggle(false); },
+         {of + "it is toggled off, by its toggle key or a HUD toggle"}},
+        {"blocked", [](auto hud) { hud->SetBlocked(true); }, {blocked}},
+        {"toggled off and blocked",
+         [](auto hud) {
+             hud->SetBlocked(true);
+             hud->SetToggle(false);
+         },
+         {of + "it is toggled off, by its toggle key or a HUD toggle"}},
+        {"its variables",
+         [&](auto hud) { hud->settings = unsetFlag(); },
+         {of + "its variableCondition fails: gameVariable 0 asks that the bool \"lit\" is true, and the bool "
+               "\"lit\" is not set"}},
+        {"its variables, where its game state does not hold yet",
+         [&](auto hud) {
+             auto information = unsetFlag();
+             information->gameState->inBattle = Consider::Yes;
+             hud->settings = information;
+         },
+         {}},
+        {"the kind's own condition", [](auto) { UI::SwitchHUDSetting::on = false; }, {}},
+        {"no game runs",
+         [](auto hud) {
+             hud->SetBlocked(true);
+             Qarn::Game()->SetRunning(false);
+         },
+         {}},
+    };
+    for (const auto& [name, change, told] : cases) {
+        UI::SwitchHUDSetting::on = true;
+        Qarn::Game()->SetRunning(true);
+        auto hud = Make<HUDSetting>("Lamp");
+        hud->settings = Make<UI::SwitchHUDSetting>();
+        change(hud);
+        Qarn::HUDs()->data = {hud};
+        Qarn::GUI()->RecreateHUDs();
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        Step(3);
+        PlayTrace::Set(false, false);
+        EXPECT_EQ(TestLog::TakeInfos(), told) << name;
+    }
+
+    // Each cause is told once; once the HUD has shown, it is not told again.
+    Qarn::Game()->SetRunning(true);
+    auto hud = Make<HUDSetting>("Lamp");
+    hud->settings = Make<UI::SwitchHUDSetting>();
+    Qarn::HUDs()->data = {hud};
+    Qarn::GUI()->RecreateHUDs();
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    List<std::string> told;
+    for (const bool block : {true, false, true}) {
+        hud->SetBlocked(block);
+        Step(2);
+        told.AddRange(TestLog::TakeInfos());
+    }
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(told, List<std::string>{blocked});
+    hud->SetBlocked(false);
 }
 
 TEST_F(HUDCoreTest, TwoRecreationsInOneFrameLeaveOnlyTheNewestInstancesListening) {
