@@ -269,13 +269,20 @@ void MusicChannel::FadeTargetVolume(Ref<MusicClip> clip, float fadeTime, EaseTyp
 
 void MusicChannel::TraceUnheard(Ref<MusicClip> clip) {
     auto settings = clip->Settings();
+    const std::string music =
+        "music \"" + (settings ? settings->name : std::string()) + "\" on music channel " + ToString(index);
+    if (!clip->GetClip()) {
+        PlayTrace::Write(music +
+                         ": is not heard, since its clip gives no audio clip (none is set, or its file did "
+                         "not load)");
+        return;
+    }
     const float maxVolume = settings ? settings->maxVolume : 1.0f;
     if (clip->TargetVolume() * maxVolume * volume * MusicVolume() > 0) {
         return;
     }
     auto audio = Qarn::Audio();
-    PlayTrace::Write("music \"" + (settings ? settings->name : std::string()) + "\" on music channel " +
-                     ToString(index) + ": is not heard, since it plays at volume 0 (its own volume " +
+    PlayTrace::Write(music + ": is not heard, since it plays at volume 0 (its own volume " +
                      ToString(clip->TargetVolume()) + ", its maxVolume " + ToString(maxVolume) + ", the channel's " +
                      ToString(volume) + ", the music volume " + ToString(audio ? audio->RealMusicVolume() : 1.0f) +
                      " and the global volume " + ToString(audio ? audio->GlobalVolume() : 1.0f) + ")");

@@ -186,6 +186,16 @@ TEST_F(MusicChannelTest, TheTraceSaysWhyMusicIsNotHeard) {
                           c.volumes + " and the global volume " + ToString(c.global) + ")";
         EXPECT_EQ(TestLog::TakeInfos(), c.volumes.empty() ? List<std::string>{} : List<std::string>{line}) << i;
     }
+    // Music whose clip gives no audio is told so, whatever its volumes.
+    Qarn::MusicClips()->Get(id)->clip = MakeDefault();
+    Channel()->Stop();
+    PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+    Channel()->Play(id, 1, /*fromCurrentTime=*/false);
+    PlayTrace::Set(false, false);
+    EXPECT_EQ(TestLog::TakeInfos(),
+              List<std::string>{"trace music \"Theme\" on music channel 0: is not heard, since its "
+                                "clip gives no audio clip (none is set, or its file did not "
+                                "load)"});
 }
 
 TEST_F(MusicChannelTest, LoopPointsJoinWithoutAGapOrARepeatedSample) {
