@@ -93,6 +93,9 @@ std::string NumberForm(std::string_view value, bool whole) {
             }
             return "a whole number has no point or exponent: write " + std::to_string(static_cast<int>(*number));
         }
+    } else if (const auto number = ParseDouble(value);
+               number && std::isfinite(*number) && std::abs(*number) > std::numeric_limits<float>::max()) {
+        return "numbers run from -3.4e38 to 3.4e38";
     }
     return "";
 }
