@@ -1307,13 +1307,17 @@ private:
         };
         // Where the last element ended, whose pair its closing tag may be.
         Index elementEnd = kNone;
+        const std::string_view section = name;
         while (NextTag()) {
             const std::string_view key = name;
             if (key.starts_with('/')) {
                 if (PairsWith(elementEnd)) {
                     continue;
                 }
-                return;
+                if (Closes(key, section) || !LeavesOut(section)) {
+                    return;
+                }
+                continue;
             }
             first.reset();
             std::uint32_t count = 0;
@@ -1523,11 +1527,16 @@ private:
         return broken;
     }
 
+    /// Ends at any closing tag, but for one too many, which is told and left out.
     void Strings(DataObject& data) {
+        const std::string_view section = name;
         while (NextTag()) {
             const std::string_view key = name;
             if (key.starts_with('/')) {
-                return;
+                if (Closes(key, section) || !LeavesOut(section)) {
+                    return;
+                }
+                continue;
             }
             const auto value = TextOf(key);
             // Kept and added here, as `DataObject::Set` would: through it, each text paid for a call of its own.

@@ -817,6 +817,11 @@ TEST(XMLTextTest, AClosingTagOneTooManyIsLeftOutWithOneWarningAndTheTextReadAsWr
                   "<x>\n<_stringarrays>\n<l>\n<0><![CDATA[a]]></0>\n</l>\n<m>\n<0><![CDATA[b]]></0>\n</m>\n</"
                   "_stringarrays>\n</x>\n",
                   "</y>"},
+             // In a section of values, which ends at any other closing tag.
+             Case{"<x>\n<_string>\n<a><![CDATA[1]]></a>\n</y>\n<b><![CDATA[2]]></b>\n</_string>\n</x>\n",
+                  "<x>\n<_string>\n<a><![CDATA[1]]></a>\n<b><![CDATA[2]]></b>\n</_string>\n</x>\n", "</y>"},
+             Case{"<x>\n<_floatarrays>\n<p 1 2 />\n</y>\n<q 3 />\n</_floatarrays>\n</x>\n",
+                  "<x>\n<_floatarrays>\n<p 1 2 />\n<q 3 />\n</_floatarrays>\n</x>\n", "</y>"},
              // Written twice: the closing tag of an element that has just closed, or of one around it, which closes
              // further on.
              Case{"<x>\n<b>\n<c>\n</c>\n</c>\n</b>\n<d>\n</d>\n</x>\n", "<x>\n<b>\n<c>\n</c>\n</b>\n<d>\n</d>\n</x>\n",
@@ -842,12 +847,18 @@ TEST(XMLTextTest, AClosingTagOneTooManyIsLeftOutWithOneWarningAndTheTextReadAsWr
     EXPECT_EQ(once.Mismatches()[0].cause,
               "the closing tag </y> is one too many, as <b>, which it stands in, is closed further on: it is left out");
     // Not one too many: two closing tags swapped, and one misspelt, each end the element that they stand in, as before.
-    for (const std::string_view ends : {"<x>\n<a>\n<b>\n</a>\n</b>\n</x>\n", "<x>\n<a>\n<b>\n</bb>\n</a>\n</x>\n"}) {
+    for (const std::string_view ends : {"<x>\n<a>\n<b>\n</a>\n</b>\n</x>\n", "<x>\n<a>\n<b>\n</bb>\n</a>\n</x>\n",
+                                        "<x>\n<a>\n<_string>\n<t><![CDATA[1]]></t>\n</_strings>\n</a>\n</x>\n"}) {
         XMLParser parser(ends);
         parser.Parse();
-        ASSERT_FALSE(parser.Mismatches().empty()) << ends;
-        EXPECT_FALSE(parser.Mismatches()[0].leftOut) << ends;
+        for (const XMLFault& mismatch : parser.Mismatches()) {
+            EXPECT_FALSE(mismatch.leftOut) << ends;
+        }
+        EXPECT_TRUE(parser.IsComplete()) << ends;
     }
+    // A section of values ends at a misspelt closing tag without a word, as it always has.
+    EXPECT_EQ(Read("<x>\n<a>\n<_string>\n<t><![CDATA[1]]></t>\n</_strings>\n</a>\n</x>\n")->ToXML("x"),
+              Read("<x>\n<a>\n<_string>\n<t><![CDATA[1]]></t>\n</_string>\n</a>\n</x>\n")->ToXML("x"));
 }
 
 TEST(XMLTextTest, AClosingTagThatDiffersFromItsHeadInOneCharacterIsTold) {
