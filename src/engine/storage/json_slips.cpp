@@ -24,6 +24,28 @@ std::optional<char> Before(std::string_view text, std::size_t end) {
     return end > 0 ? std::optional<char>(text[end - 1]) : std::nullopt;
 }
 
+/// Whether the text holds comments and spaces alone, and at least one comment.
+bool OnlyComments(std::string_view text) {
+    bool comment = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (IsSpace(text[at])) {
+            ++at;
+        } else if (text.substr(at).starts_with("//")) {
+            const std::size_t end = text.find('\n', at);
+            at = end == std::string_view::npos ? text.size() : end + 1;
+            comment = true;
+        } else if (text.substr(at).starts_with("/*")) {
+            const std::size_t end = text.find("*/", at + 2);
+            at = end == std::string_view::npos ? text.size() : end + 2;
+            comment = true;
+        } else {
+            return false;
+        }
+    }
+    return comment;
+}
+
 /// Where the run of letters, digits and points around `at` begins.
 std::size_t WordStart(std::string_view text, std::size_t at) {
     while (at > 0 && (IsWordCharacter(text[at - 1]) || text[at - 1] == '.')) {
@@ -181,6 +203,9 @@ std::optional<std::string> JsonSlipAt(std::string_view text, std::size_t read, s
     if (reason.find("unexpected end of input") != std::string_view::npos) {
         if (!Before(text, text.size())) {
             return "the text is empty, where a JSON file holds a value, as {}";
+        }
+        if (OnlyComments(text)) {
+            return "the text holds comments alone, where a JSON file holds a value besides them, as {}";
         }
         return "the text ends before all that it opens is closed: a '}' or a ']' is missing at its end";
     }

@@ -789,6 +789,10 @@ TEST_F(StorageTest, AJsonSlipThatAHandMakesIsToldWithWhatToWrite) {
         {"{\"width\": 1280,5}", "column 16",
          "a fraction is written after a point, as 1280.5, and a comma parts the members of an object"},
         {"", "column 1", "the text is empty, where a JSON file holds a value, as {}"},
+        {"// the meadow, to come\n/* its objects */\n", "line 3, column 1",
+         "the text holds comments alone, where a JSON file holds a value besides them, as {}"},
+        {"/* {\"a\": 1} */", "column 15",
+         "the text holds comments alone, where a JSON file holds a value besides them, as {}"},
         {"{\"a\": [1, 2]", "column 13",
          "the text ends before all that it opens is closed: a '}' or a ']' is missing at its end"},
         // A text saved in Latin-1 after a comment that holds a byte of it too: the byte told is the one that stops
