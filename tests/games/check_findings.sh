@@ -77,7 +77,7 @@ expect spawn scenes/meadow.scene 's/"sceneName": "village", "spawnID": 1/"sceneN
 expect door scenes/meadow.scene 's/"From the village", "position": \[-13, 0, 0\]/"From the village", "position": [-16.2, 0, 0]/' \
     '^\[warning\] scenes/meadow\.scene:28:100: "From the village", SpawnPoint: a player who arrives here stands 0\.3 units from the trigger of the door "To the village"' check
 expect image skins/village.skin 's#"skins/box.png"#"skins/bx.png"#' \
-    '^\[error\] skins/village\.skin:2:25: box\.background: skins/bx\.png: there is no such file \(by way of data/menu_settings\.xml\.json, '
+    '^\[error\] skins/village\.skin:2:25: box\.background: skins/bx\.png: there is no such file; did you mean skins/box\.png\? \(by way of data/menu_settings\.xml\.json, '
 expect scene-enum scenes/village.scene 's/"EventInteraction", "startType": 0/"EventInteraction", "startType": "Interact"/' \
     '^\[error\] scenes/village\.scene:52:52: "Mara", EventInteraction\.startType: "Interact" is written as its number, 0 \(EventStartType: 0 Interact, 1 Autostart, 2 TriggerEnter, '
 expect scene-enum-number scenes/village.scene 's/"EventInteraction", "startType": 0/"EventInteraction", "startType": 12/' \
