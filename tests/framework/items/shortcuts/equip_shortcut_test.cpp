@@ -19,6 +19,7 @@
 #include "framework/game/state/game_handler.h"
 #include "framework/gui/messages/console_handler.h"
 #include "framework/gui/messages/console_settings.h"
+#include "framework/gui/messages/console_texts.h"
 #include "framework/items/definitions/equipment.h"
 #include "framework/items/definitions/equipment_level.h"
 #include "framework/items/definitions/equipment_part.h"
@@ -424,6 +425,33 @@ TEST_F(EquipShortcutTest, ALevelWithoutDurabilityMakesAnyPieceOfItNotUseIt) {
     piece->SetDurability(30, 50);
     piece->ChangeDurability({}, 10, SimpleOperator::Sub);
     EXPECT_FLOAT_EQ(piece->Durability(), 30.0f) << "a change leaves it alone";
+}
+
+// Each level reached is told once, by the definition's own text where it has one, and drops what was learned of the
+// abilities of the level before, keeping a place for each ability of the new level.
+TEST_F(EquipShortcutTest, EachLevelReachedIsToldAndStartsItsAbilitiesUnlearned) {
+    sword->level[1]->equipmentAbility = {Make<EquipmentAbility>(), Make<EquipmentAbility>()};
+    StartProject();
+    auto console = Qarn::ConsoleSettings();
+    console->useConsole = true;
+    console->levelUpWeapon = Make<ConsoleTextLevelUp>("up to %");
+    auto hero = Spawn();
+    // Level-up lines are for the player's group.
+    ASSERT_TRUE(Qarn::Game()->ActiveGroup());
+    Qarn::Game()->ActiveGroup()->Join(hero, /*showNotification=*/false, /*showConsole=*/false);
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    piece->AbilityLearnPoints() = {7};
+    piece->CheckLevelUp(hero, 100);
+    EXPECT_EQ(piece->AbilityLearnPoints(), (List<int>{0, 0}));
+    EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), "up to 2#!all\n");
+
+    Sword()->ownConsoleLevelUp = true;
+    Sword()->consoleLevelUp = Make<ConsoleTextLevelUp>("own %");
+    Qarn::Game()->Console()->Clear();
+    piece->CheckLevelUp(hero, 200);
+    EXPECT_EQ(piece->Level(), 3);
+    EXPECT_TRUE(piece->AbilityLearnPoints().IsEmpty());
+    EXPECT_EQ(Qarn::Game()->Console()->GetLines(false), "own 3#!all\n");
 }
 
 TEST_F(EquipShortcutTest, ASavedInventoryKeepsItsEquipmentWithLevelDurabilityAndVariables) {
