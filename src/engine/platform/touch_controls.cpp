@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-List<Ref<TouchWidget>> enabledWidgets;
+LeavingList<TouchWidget> enabledWidgets;
 Ref<Texture> disc;
 /// Whether the finger that acts as the mouse came down on a control.
 bool mouseIsTaken = false;
@@ -30,7 +30,7 @@ Ref<Texture> Disc() {
 }
 
 bool IsTaken(int finger) {
-    return enabledWidgets.Any([finger](Ref<TouchWidget> widget) { return widget->Uses(finger); });
+    return enabledWidgets.Items().Any([finger](Ref<TouchWidget> widget) { return widget->Uses(finger); });
 }
 
 }  // namespace
@@ -120,23 +120,23 @@ namespace TouchControls {
 
 bool KeyPressed(KeyCode key) {
     const auto presses = [key](Ref<TouchWidget> widget) { return widget->key == key && widget->WasPressed(); };
-    return Input::KeyPressed(key) || (key != KeyCode::None && enabledWidgets.Any(presses));
+    return Input::KeyPressed(key) || (key != KeyCode::None && enabledWidgets.Items().Any(presses));
 }
 
 bool KeyHeld(KeyCode key) {
     const auto holds = [key](Ref<TouchWidget> widget) { return widget->key == key && widget->IsHeld(); };
-    return Input::KeyHeld(key) || (key != KeyCode::None && enabledWidgets.Any(holds));
+    return Input::KeyHeld(key) || (key != KeyCode::None && enabledWidgets.Items().Any(holds));
 }
 
 bool ButtonPressed(const std::string& name) {
-    return enabledWidgets.Any([&](Ref<TouchWidget> widget) {
+    return enabledWidgets.Items().Any([&](Ref<TouchWidget> widget) {
         return widget->button == name && widget->WasPressed();
     }) || Input::ButtonPressed(name);
 }
 
 float Axis(const std::string& name) {
     float strongest = Input::Axis(name);
-    for (auto widget : enabledWidgets) {
+    for (auto widget : enabledWidgets.Items()) {
         if (Math::Abs(widget->Axis(name)) > Math::Abs(strongest)) {
             strongest = widget->Axis(name);
         }
@@ -165,7 +165,7 @@ void SetResolution(int width, int height, bool fullScreen) {
 }
 
 void Step() {
-    for (auto widget : enabledWidgets) {
+    for (auto widget : enabledWidgets.Items()) {
         widget->Step();
     }
     if (Input::MousePressed(0)) {
@@ -175,7 +175,7 @@ void Step() {
 
 void Draw() {
     if (Input::TouchSupported()) {
-        for (auto widget : enabledWidgets) {
+        for (auto widget : enabledWidgets.Items()) {
             widget->Draw();
         }
     }

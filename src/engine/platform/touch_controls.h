@@ -3,6 +3,7 @@
 #include "engine/input/cursor.h"
 #include "engine/input/key_code.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -72,6 +73,14 @@ private:
     std::optional<int> lifted;
     bool pressed = false;
     Vector2 value;
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 }  // namespace Engine

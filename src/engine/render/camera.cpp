@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-List<Ref<Camera>> enabledCameras;
+LeavingList<Camera> enabledCameras;
 
 }  // namespace
 
@@ -33,11 +33,11 @@ QARN_CLASS(Camera, Component) {
 }
 
 Ref<Camera> Camera::Main() {
-    return enabledCameras.Find([](Ref<Camera> camera) { return camera->Object()->Tag() == kMainTag; });
+    return enabledCameras.Items().Find([](Ref<Camera> camera) { return camera->Object()->Tag() == kMainTag; });
 }
 
 const List<Ref<Camera>>& Camera::All() {
-    return enabledCameras;
+    return enabledCameras.Items();
 }
 void Camera::OnEnabled() {
     enabledCameras.Add(this);

@@ -3,6 +3,7 @@
 #include "engine/render/frustum.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -64,6 +65,14 @@ public:
 
 private:
     Vector2 HalfExtentAt(float distance) const;
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 }  // namespace Engine

@@ -5,9 +5,9 @@
 namespace Engine {
 namespace {
 
-List<Ref<Light>> enabledLights;
-List<Ref<Environment>> enabledEnvironments;
-List<Ref<ReflectionProbe>> enabledProbes;
+LeavingList<Light> enabledLights;
+LeavingList<Environment> enabledEnvironments;
+LeavingList<ReflectionProbe> enabledProbes;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ QARN_CLASS(Light, Component) {
 }
 
 const List<Ref<Light>>& Light::All() {
-    return enabledLights;
+    return enabledLights.Items();
 }
 void Light::OnEnabled() {
     enabledLights.Add(this);
@@ -71,10 +71,11 @@ void Environment::OnDisabled() {
 }
 
 Atmosphere Environment::Current() {
-    if (enabledEnvironments.IsEmpty()) {
+    const List<Ref<Environment>>& environments = enabledEnvironments.Items();
+    if (environments.IsEmpty()) {
         return {};
     }
-    const Ref<Environment> last = enabledEnvironments.Last();
+    const Ref<Environment> last = environments.Last();
     return {last->skyColor, last->horizonColor, last->ambientAbove, last->ambientBelow, last->fogStart, last->fogEnd};
 }
 
@@ -86,7 +87,7 @@ QARN_CLASS(ReflectionProbe, Component) {
 }
 
 const List<Ref<ReflectionProbe>>& ReflectionProbe::All() {
-    return enabledProbes;
+    return enabledProbes.Items();
 }
 void ReflectionProbe::OnEnabled() {
     enabledProbes.Add(this);
@@ -99,7 +100,7 @@ void ReflectionProbe::Render() {
     // A light shines on about half of what is around, and that gives back about half.
     constexpr float kShare = 0.25f;
     Color sum = Environment::Current().ambientAbove;
-    for (auto light : enabledLights) {
+    for (auto light : enabledLights.Items()) {
         sum += light->color * (kShare * light->intensity * light->ReachAt(GetTransform()->Position()));
     }
     reflection = sum.WithAlpha(1);

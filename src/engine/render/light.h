@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -28,6 +29,14 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 /// The sky, the light that comes from all around, and the fog.
@@ -57,6 +66,14 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 /// Records the colour of the light at its place, which smooth surfaces within its range mirror in place of the sky's.
@@ -78,6 +95,14 @@ public:
 
 private:
     Color reflection = Color(0, 0, 0, 1);
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 }  // namespace Engine

@@ -10,7 +10,7 @@ namespace {
 /// Keeps the picture from flickering through the surface that it lies on.
 constexpr float kLift = 0.02f;
 
-List<Ref<Projector>> enabledProjectors;
+LeavingList<Projector> enabledProjectors;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ QARN_CLASS(Projector, Component) {
 }
 
 const List<Ref<Projector>>& Projector::All() {
-    return enabledProjectors;
+    return enabledProjectors.Items();
 }
 void Projector::OnEnabled() {
     enabledProjectors.Add(this);

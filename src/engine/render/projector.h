@@ -2,6 +2,7 @@
 
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -21,6 +22,14 @@ public:
 
     void OnEnabled() override;
     void OnDisabled() override;
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 }  // namespace Engine

@@ -1,6 +1,12 @@
 #include "engine/assets/load_request.h"
+#include "engine/gui/retained/canvas.h"
+#include "engine/gui/retained/pointer_event_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/touch_controls.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/projector.h"
 #include "engine/render/renderers.h"
 #include "engine/scene/probe.h"
 #include "support/growth.h"
@@ -176,6 +182,67 @@ TEST_F(SceneTeardownTest, ClosingASceneTakesTimeInProportionToItsObjects) {
         },
         [] { Scenes::LoadNow("b"); });
     EXPECT_LT(growth, 24) << "8 times the objects";
+}
+
+template <class T>
+List<Ref<Component>> Enabled() {
+    return T::All().Map([](const Ref<T>& item) { return Ref<Component>(item); });
+}
+
+// Each kind that the engine keeps a list of while it is enabled: one that left moved up all those after it.
+TEST_F(SceneTeardownTest, SwitchingOffManyOfAKindInTheOrderTheyCameTakesTimeInProportionToThem) {
+    struct Kind {
+        const char* name;
+        Ref<Component> (*make)(Ref<WorldObject>);
+        /// Those that are on, in order, where the kind tells them.
+        List<Ref<Component>> (*enabled)();
+    };
+    const Kind kinds[] = {
+        {"Light", [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<Light>(); },
+         Enabled<Light>},
+        {"Camera", [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<Camera>(); },
+         Enabled<Camera>},
+        {"ReflectionProbe",
+         [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<ReflectionProbe>(); },
+         Enabled<ReflectionProbe>},
+        {"Projector", [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<Projector>(); },
+         Enabled<Projector>},
+        {"Environment", [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<Environment>(); },
+         nullptr},
+        {"Canvas", [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<Canvas>(); }, nullptr},
+        {"PointerEventSystem",
+         [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<PointerEventSystem>(); }, nullptr},
+        {"TouchWidget", [](Ref<WorldObject> object) -> Ref<Component> { return object->AddComponent<TouchWidget>(); },
+         nullptr},
+    };
+    for (const auto& [name, make, enabled] : kinds) {
+        SCOPED_TRACE(name);
+        List<Ref<Component>> made;
+        const double growth = Growth(
+            1000, 8,
+            [&](int size) {
+                for (const auto& component : made) {
+                    Destroy(component->Object());
+                }
+                made.Clear();
+                Step();
+                for (int i = 0; i < size; ++i) {
+                    made.Add(make(NewObject(name)));
+                }
+            },
+            [&] {
+                for (const auto& component : made) {
+                    component->SetEnabled(false);
+                }
+            });
+        EXPECT_LT(growth, 24) << "8 times the components";
+        for (int i : {5, 1, 0}) {
+            made[i]->SetEnabled(true);
+        }
+        if (enabled) {
+            EXPECT_EQ(enabled(), (List<Ref<Component>>{made[5], made[1], made[0]})) << "in the order they came on";
+        }
+    }
 }
 
 /// The objects in reverse, or in a fixed shuffle.

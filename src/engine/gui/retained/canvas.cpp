@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-List<Ref<Canvas>> enabledCanvases;
+LeavingList<Canvas> enabledCanvases;
 
 const Matrix4 kFlipY = {{{1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}}};
 
@@ -102,7 +102,7 @@ QARN_CLASS(Canvas, Component) {
 }
 
 List<Ref<Canvas>> Canvas::Shown() {
-    auto shown = enabledCanvases.Filter([](Ref<Canvas> canvas) { return canvas->IsShown(); });
+    auto shown = enabledCanvases.Items().Filter([](Ref<Canvas> canvas) { return canvas->IsShown(); });
     shown.SortBy([](Ref<Canvas> canvas) {
         return std::tuple(!canvas->UsesCamera(), canvas->sortingOrder,
                           canvas->UsesCamera() ? -canvas->planeDistance : 0);

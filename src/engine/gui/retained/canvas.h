@@ -3,6 +3,7 @@
 #include "engine/gui/fwd.h"
 #include "engine/render/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -38,6 +39,14 @@ public:
 private:
     bool UsesCamera() const;
     bool IsShown();
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 /// Lets the pointer reach the widgets of the canvas on the same object.

@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-List<Ref<PointerEventSystem>> enabledSystems;
+LeavingList<PointerEventSystem> enabledSystems;
 
 struct Arrow {
     KeyCode key;
@@ -56,7 +56,7 @@ QARN_CLASS(PointerEventSystem, Component) {
 }
 
 Ref<PointerEventSystem> PointerEventSystem::Current() {
-    return enabledSystems.GetOr(0);
+    return enabledSystems.Items().GetOr(0);
 }
 
 void PointerEventSystem::ForgetAll() {

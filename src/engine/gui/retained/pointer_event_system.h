@@ -2,6 +2,7 @@
 
 #include "engine/gui/fwd.h"
 #include "engine/scene/component.h"
+#include "engine/scene/leaving_list.h"
 
 namespace Engine {
 
@@ -42,6 +43,14 @@ private:
     Ref<PointerInputModule> activeModule;
     Ref<WorldObject> selected;
     bool changingSelection = false;
+
+private:
+    template <class T>
+    friend class LeavingList;
+
+    LeavingPlace& ListPlace() { return enabledPlace; }
+
+    LeavingPlace enabledPlace;
 };
 
 }  // namespace Engine
