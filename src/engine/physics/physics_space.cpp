@@ -289,7 +289,7 @@ void PhysicsSpace::MoveBodies(float deltaTime) {
         } else {
             DropFromSolver(body.id);
             body.shape.reset();
-            body.component->velocity = body.component->angularVelocity = body.component->angularImpulse = {};
+            Stop(*body.component);
         }
     }
     if (moving.empty()) {
@@ -334,6 +334,10 @@ void PhysicsSpace::UpdateObstacles() {
 
 bool PhysicsSpace::HandToSolver(Body& body, float deltaTime) {
     RigidbodyBase& component = *body.component;
+    if (body.isCrowdedOut) {
+        Stop(component);
+        return false;
+    }
     const Quaternion rotation = component.GetTransform()->Rotation();
     BodyMotion& motion = body.motion;
     motion.position = component.WorldCenterOfMass();
@@ -355,12 +359,10 @@ bool PhysicsSpace::HandToSolver(Body& body, float deltaTime) {
     if (!body.shape || !Resemble(*body.shape, shape)) {
         DropFromSolver(body.id);
         body.shape.reset();
-        if (!body.isCrowdedOut && IsCrowded(motion.position, component)) {
+        if (IsCrowded(motion.position, component)) {
             body.isCrowdedOut = true;
             LeaveOut(body);
-        }
-        if (body.isCrowdedOut) {
-            component.velocity = component.angularVelocity = component.angularImpulse = {};
+            Stop(component);
             return false;
         }
         solver->Add(body.id, shape, motion);
@@ -369,6 +371,10 @@ bool PhysicsSpace::HandToSolver(Body& body, float deltaTime) {
     solids.Place(body.id, bounds);
     solver->SetMotion(body.id, motion, FiniteOrZero(std::exchange(component.angularImpulse, {})));
     return true;
+}
+
+void PhysicsSpace::Stop(RigidbodyBase& body) {
+    body.velocity = body.angularVelocity = body.angularImpulse = {};
 }
 
 void PhysicsSpace::TakeFromSolver(Body& body) {

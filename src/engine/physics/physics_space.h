@@ -98,6 +98,8 @@ private:
     /// False for a body that the solver does not have, as one left out for a crowd.
     bool HandToSolver(Body& body, float deltaTime);
     void TakeFromSolver(Body& body);
+    /// For a body that the solver does not move.
+    static void Stop(RigidbodyBase& body);
     void UpdateObstacles();
     void DropFromSolver(int id);
     /// Whether the solver already has `solidsInOnePlace` solids whose bounds hold `center`, where `solid` is not to
