@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine::Graphics {
 namespace {
@@ -22,6 +23,7 @@ Ref<RenderTexture> screenImage;
 /// The images that effects draw into, kept for as long as every frame needs them.
 List<Ref<RenderTexture>> effectImages;
 List<Ref<RenderTexture>> lastEffectImages;
+bool warnedOfCameras = false;
 /// The last view's joint matrices, whose room the next view takes, so that a frame of many skinned meshes does not
 /// grow a buffer anew.
 std::vector<Matrix4> keptJointMatrices;
@@ -121,8 +123,14 @@ void RenderCameras() {
     // Textures come first, since the screen may show them.
     List<Ref<Camera>> cameras = Camera::All();
     cameras.SortBy([](Ref<Camera> camera) { return std::pair(!camera->targetTexture, camera->depth); });
-    for (auto camera : cameras) {
-        Render(camera);
+    const int most = Math::Max(Limits().drawnCameras, 0);
+    const int skipped = Math::Max(cameras.Count() - most, 0);
+    if (skipped > 0 && !std::exchange(warnedOfCameras, true)) {
+        LogWarning(ToString(cameras.Count()) + " cameras draw at once, and only the last " + ToString(most) +
+                   " of them, in the order that they draw, are drawn, the most that one frame draws (drawnCameras).");
+    }
+    for (int i = skipped; i < cameras.Count(); ++i) {
+        Render(cameras[i]);
     }
 }
 
@@ -152,6 +160,7 @@ void Reset() {
     effectImages.Clear();
     lastEffectImages.Clear();
     keptSurfaces = {};
+    warnedOfCameras = false;
     Screen::Reset();
     Quality::Reset();
 }

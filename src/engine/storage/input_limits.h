@@ -60,6 +60,10 @@ struct InputLimits {
     /// a collider to one spot ten thousand times takes the square of that. One whose centre this many already hold is
     /// left out of the solver, so that bodies pass through it, with a warning.
     int solidsInOnePlace = 256;
+    /// Cameras that one frame draws, each of which goes over every renderer and fills its whole picture: a model of a
+    /// few bytes that copies a camera a thousand times takes seconds a frame. Those past it, the first in the order
+    /// that they draw, are not drawn, so that the screen's own cameras, which draw last, are.
+    int drawnCameras = 32;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.

@@ -9,7 +9,9 @@
 #include "engine/render/texture.h"
 #include "engine/render/view.h"
 #include "engine/scene/world_object.h"
+#include "engine/storage/input_limits.h"
 #include "support/engine_test.h"
+#include "support/test_log.h"
 
 namespace Engine {
 namespace {
@@ -232,6 +234,37 @@ TEST_F(CameraTest, EnabledEffectsAreChainedAtTheScreensSize) {
         EXPECT_EQ(second->source->Width(), width);
         EXPECT_FALSE(disabled->source);
     }
+}
+
+TEST_F(CameraTest, CamerasPastTheMostThatAFrameDrawsAreTheFirstToDrawAndAreLeftOutWithAWarningOnce) {
+    struct KeptLimits {
+        InputLimits kept = Limits();
+        ~KeptLimits() { Limits() = kept; }
+    } keptLimits;
+    Limits().drawnCameras = 2;
+    auto cameraWith = [](float depth, Ref<RenderTexture> texture) {
+        const auto other = Make<WorldObject>("Camera")->AddComponent<Camera>();
+        other->depth = depth;
+        other->targetTexture = texture;
+        return other->Object()->AddComponent<NotingEffect>();
+    };
+    const auto onTop = cameraWith(5, {});
+    const auto onTexture = cameraWith(9, Make<RenderTexture>(16, 16));
+    const auto main = camera->Object()->AddComponent<NotingEffect>();
+    for (int frame = 0; frame < 2; ++frame) {
+        Graphics::RenderCameras();
+    }
+    EXPECT_TRUE(main->source == Graphics::ScreenImage());
+    EXPECT_TRUE(onTop->source == Graphics::ScreenImage());
+    EXPECT_FALSE(onTexture->source) << "a texture's camera draws first, so it is the one left out";
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 1);
+    EXPECT_EQ(warnings[0],
+              "3 cameras draw at once, and only the last 2 of them, in the order that they draw, are drawn, the most "
+              "that one frame draws (drawnCameras).");
+    Limits().drawnCameras = 3;
+    Graphics::RenderCameras();
+    EXPECT_TRUE(onTexture->source);
 }
 
 }  // namespace
