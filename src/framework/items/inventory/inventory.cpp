@@ -505,6 +505,7 @@ void Inventory::Remove(Ref<IShortcut> shortcut, int quantity, bool showNotificat
 }
 
 void Inventory::Remove(const List<Ref<IShortcut>>& list, bool showNotification, bool showConsole) {
+    const LeavingTogether together(this);
     for (auto shortcut : list) {
         RemoveAccess(shortcut, -1, showNotification, showConsole);
     }
@@ -571,6 +572,7 @@ void Inventory::Drop(Ref<IShortcut> shortcut, int quantity, bool showNotificatio
 }
 
 void Inventory::Drop(const List<Ref<IShortcut>>& list, bool showNotification, bool showConsole) {
+    const LeavingTogether together(this);
     for (auto shortcut : list) {
         DropAccess(shortcut, -1, showNotification, showConsole);
     }
@@ -817,23 +819,35 @@ void Inventory::MarkFireChanged() {
     }
 }
 
-Inventory::Transfer::Transfer(Ref<Inventory> inventory) : inventory(inventory) {
-    if (inventory->transfers++ == 0) {
-        for (auto collection : inventory->ExistingCollections()) {
+void Inventory::BeginLeaving() {
+    if (leaving++ == 0) {
+        for (auto collection : ExistingCollections()) {
             collection->BeginRemovals();
         }
     }
 }
 
+void Inventory::EndLeaving() {
+    if (--leaving == 0) {
+        for (auto collection : ExistingCollections()) {
+            collection->EndRemovals();
+        }
+    }
+}
+
+Inventory::Transfer::Transfer(Ref<Inventory> inventory) : inventory(inventory) {
+    inventory->transfers++;
+    inventory->BeginLeaving();
+}
+
 // What the changes set off may throw, as any callback may; it is logged, as the engine does around a callback.
 Inventory::Transfer::~Transfer() {
     if (--inventory->transfers > 0) {
+        inventory->EndLeaving();
         return;
     }
     try {
-        for (auto collection : inventory->ExistingCollections()) {
-            collection->EndRemovals();
-        }
+        inventory->EndLeaving();
         if (!inventory->HasOwners()) {
             inventory->FireChanged();
         }

@@ -139,6 +139,18 @@ public:
     private:
         Ref<Inventory> inventory;
     };
+    /// While one lives, entries leave the inventory's collections without moving up the rest each time; whatever reads
+    /// a collection meanwhile carries out the removals so far. They nest, and transfers count among them.
+    class LeavingTogether {
+    public:
+        explicit LeavingTogether(Ref<Inventory> inventory) : inventory(inventory) { inventory->BeginLeaving(); }
+        ~LeavingTogether() { inventory->EndLeaving(); }
+        LeavingTogether(const LeavingTogether&) = delete;
+        LeavingTogether& operator=(const LeavingTogether&) = delete;
+
+    private:
+        Ref<Inventory> inventory;
+    };
     /// Raised at once for each change.
     InventoryChanged& ContentChanged() { return contentChangedHandler; }
     void MarkFireChanged();
@@ -161,6 +173,9 @@ protected:
 
 private:
     void SetMarkFireChanged(bool value);
+    /// See `LeavingTogether`.
+    void BeginLeaving();
+    void EndLeaving();
     enum class MoneyConsole { Add, Remove, Set };
 
     Ref<BaseInventoryCollection> ExistingCollection(ItemDropType type);
@@ -197,6 +212,8 @@ private:
     bool markFireChanged = false;
     /// The transfers under way.
     int transfers = 0;
+    /// The bursts of removals under way, transfers among them.
+    int leaving = 0;
     /// The inventories whose `markFireChanged` is set, so that a frame without changes need not look at each.
     static inline int withChangesToFire = 0;
     Notify changedHandler;

@@ -339,29 +339,57 @@ int BaseInventoryCollection::Remove(Ref<IInventoryShortcut> shortcut, int quanti
         remaining -= self->Quantity();
     }
 
-    // Then entries equal to it, then anything of its ID.
-    for (int pass = 0; pass < 2 && remaining >= 1; ++pass) {
-        for (int i = 0; i < itemList.Count() && remaining >= 1;) {
-            auto entry = itemList[i];
-            bool matches = pass == 0 ? entry->IsEqual(shortcut) : entry->ID() == shortcut->ID();
-            if (!matches) {
-                ++i;
-            } else if (entry->Quantity() > remaining) {
-                entry->SetQuantity(entry->Quantity() - remaining);
-                removed += remaining;
-                if (!shortcut->InventorySpacePerStack()) {
-                    ReleaseSpace(parent, shortcut, remaining);
-                }
-                remaining = 0;
-            } else {
-                ReleaseSpace(parent, shortcut, entry->Quantity());
-                itemList.Remove(entry);
-                remaining -= entry->Quantity();
-                removed += entry->Quantity();
+    // Then entries equal to it, then anything of its ID. An equal entry has its ID. Without a space limit, releasing
+    // space tells nobody, so nothing changes the list during the walk but its own removals, and a walk of the entries
+    // of that ID meets the same entries in the same order as one of the whole list; it only skips the others.
+    const std::optional<int> ofID = !parent || parent->HasLimit() ? std::nullopt : std::optional(shortcut->ID());
+    RemoveMatching(
+        shortcut, [&](Ref<IInventoryShortcut> entry) { return entry->IsEqual(shortcut); }, ofID, remaining, removed);
+    RemoveMatching(
+        shortcut, [&](Ref<IInventoryShortcut> entry) { return entry->ID() == shortcut->ID(); }, ofID, remaining,
+        removed);
+    return finish();
+}
+
+void BaseInventoryCollection::RemoveMatching(Ref<IInventoryShortcut> shortcut,
+                                             FunctionRef<bool(Ref<IInventoryShortcut> entry)> matches,
+                                             std::optional<int> ofID, int& remaining, int& removed) {
+    // Takes from the entry, and says whether the walk stays at its place, which the next entry has moved up into.
+    const auto take = [&](Ref<IInventoryShortcut> entry) {
+        if (entry->Quantity() > remaining) {
+            entry->SetQuantity(entry->Quantity() - remaining);
+            removed += remaining;
+            if (!shortcut->InventorySpacePerStack()) {
+                ReleaseSpace(parent, shortcut, remaining);
+            }
+            remaining = 0;
+            return false;
+        }
+        ReleaseSpace(parent, shortcut, entry->Quantity());
+        itemList.Remove(entry);
+        remaining -= entry->Quantity();
+        removed += entry->Quantity();
+        return true;
+    };
+    if (ofID) {
+        const auto same = itemList.OfID(*ofID);
+        const std::vector<IInventoryShortcut*> entries(same.begin(), same.end());
+        for (IInventoryShortcut* entry : entries) {
+            if (remaining < 1) {
+                return;
+            }
+            if (matches(entry)) {
+                take(entry);
             }
         }
+        return;
     }
-    return finish();
+    for (int i = 0; i < itemList.Count() && remaining >= 1;) {
+        auto entry = itemList[i];
+        if (!matches(entry) || !take(entry)) {
+            ++i;
+        }
+    }
 }
 
 void BaseInventoryCollection::RemoveItemType(int typeID, bool removeSubTypes, bool showNotification, bool showConsole) {

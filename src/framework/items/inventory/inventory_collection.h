@@ -162,6 +162,12 @@ protected:
     bool dataChanged = false;
 
 private:
+    /// Takes up to `remaining` units from the entries that `matches` accepts, in their order, and counts them in
+    /// `removed`. The whole list is walked by index, as it stands at each step, unless `ofID` says that only entries
+    /// of that ID can match and that nothing but these removals changes the list meanwhile.
+    void RemoveMatching(Ref<IInventoryShortcut> shortcut, FunctionRef<bool(Ref<IInventoryShortcut> entry)> matches,
+                        std::optional<int> ofID, int& remaining, int& removed);
+
     InventoryAdded addedHandler;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/items/inventory/inventory.h"
 
+#include <random>
+
 #include "engine/storage/input_limits.h"
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
@@ -693,6 +695,165 @@ TEST_F(InventoryTest, AskingWhetherEachOfManyItemsIsHeldTakesTimeInProportionToT
         });
     EXPECT_LT(growth, 24) << "8 times the items";
     EXPECT_EQ(held, 2 * kMost);
+}
+
+/// An entry as the test sees it: its GUID and its units.
+using Held = List<std::pair<std::string, int>>;
+
+Held HeldIn(Ref<Inventory> inventory) {
+    Held held;
+    for (const auto& entry : inventory->Items()->GetAll()) {
+        held.Add({entry->GUID(), entry->Quantity()});
+    }
+    return held;
+}
+
+/// What removing `quantity` by `shortcut` leaves by the rule: the entry itself, then the entries equal to it, then any
+/// of its ID, each walk over the whole list in its order.
+Held LeftByTheRule(Ref<Inventory> inventory, Ref<IInventoryShortcut> shortcut, int quantity) {
+    struct Entry {
+        Ref<IInventoryShortcut> entry;
+        int units;
+    };
+    List<Entry> entries;
+    for (const auto& entry : inventory->Items()->GetAll()) {
+        entries.Add({entry, entry->Quantity()});
+    }
+    int remaining = quantity == -1 ? shortcut->Quantity() : quantity;
+    const auto take = [&](int i) {
+        if (entries[i].units > remaining) {
+            entries[i].units -= remaining;
+            remaining = 0;
+            return false;
+        }
+        remaining -= entries[i].units;
+        entries.RemoveAt(i);
+        return true;
+    };
+    if (const int self = entries.FindIndex([&](const Entry& held) { return held.entry == shortcut; }); self >= 0) {
+        take(self);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < entries.Count() && remaining >= 1;) {
+            const auto& entry = entries[i].entry;
+            const bool matches = pass == 0 ? entry->IsEqual(shortcut) : entry->ID() == shortcut->ID();
+            if (!matches || !take(i)) {
+                ++i;
+            }
+        }
+    }
+    return entries.Map([](const Entry& held) { return std::pair(held.entry->GUID(), held.units); });
+}
+
+TEST_F(InventoryTest, RemovingByAShortcutTakesFromTheEntriesThatTheRuleTakesFrom) {
+    for (int id = 0; id < 4; ++id) {
+        AddItem(Type::Add, 5);
+    }
+    StartItems();
+    std::mt19937 random(31);
+    const auto draw = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+    const auto stack = [&](int id, int quantity) {
+        auto made = Make<ItemShortcut>(id, quantity);
+        // A renamed stack is not equal to one of the same ID that is not.
+        if (draw(3) == 0) {
+            made->SetRenameableName("Spare");
+        }
+        return made;
+    };
+    int partly = 0;
+    int fromSeveral = 0;
+    for (int round = 0; round < 200; ++round) {
+        inventory = Make<Inventory>();
+        for (int add = draw(12); add > 0; --add) {
+            inventory->AddAccess(stack(draw(4), 1 + draw(12)), false, false, false);
+        }
+        for (int removal = 0; removal < 4; ++removal) {
+            const auto& all = inventory->Items()->GetAll();
+            Ref<IInventoryShortcut> shortcut =
+                !all.IsEmpty() && draw(4) == 0 ? all[draw(all.Count())] : stack(draw(5), 1 + draw(20));
+            const int quantity = draw(2) == 0 ? -1 : 1 + draw(30);
+            const Held before = HeldIn(inventory);
+            const Held expected = LeftByTheRule(inventory, shortcut, quantity);
+            inventory->RemoveAccess(shortcut, quantity, false, false);
+            const Held left = HeldIn(inventory);
+            ASSERT_EQ(left, expected) << "round " << round << ", removal " << removal;
+            partly += left.Count() == before.Count() && left != before ? 1 : 0;
+            fromSeveral += before.Count() - left.Count() >= 2 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(partly, 20) << "removals that only take from an entry";
+    EXPECT_GT(fromSeveral, 20) << "removals that empty several entries";
+}
+
+TEST_F(InventoryTest, AListOfItemsRemovedTogetherLeavesWhatTheSameRemovalsOneByOneLeave) {
+    // Item 0 stacks by ten, so that its units lie in several entries; the others stack without a limit.
+    AddItem(Type::Add, 10);
+    AddItem(Type::AutoStack);
+    AddItem(Type::AutoStack);
+    AddItem(Type::AutoSplit);
+    StartItems();
+    const List<std::pair<int, int>> held = {{0, 25}, {1, 4}, {2, 3}, {0, 7}, {3, 2}, {1, 1}};
+    const List<List<std::pair<int, int>>> removals = {
+        {{0, 12}, {1, 4}, {2, 1}},
+        {{3, 2}, {0, 40}, {2, 9}, {1, 2}},
+        {{4, 1}, {0, 3}, {0, 3}, {2, 1}},
+        {},
+    };
+    const auto play = [&](const List<std::pair<int, int>>& removal, bool together) {
+        inventory = Make<Inventory>();
+        for (auto [id, quantity] : held) {
+            inventory->AddAccess(Make<ItemShortcut>(id, quantity), false, false, false);
+        }
+        List<std::string> heard;
+        // What a listener reads between two removals.
+        inventory->ContentChanged() +=
+            Bind(inventory, [&](Ref<Inventory>, ItemDropType, int id, int, int quantity, Ref<IShortcut>, bool, bool) {
+                heard.Add(std::to_string(id) + " by " + std::to_string(quantity) + ", " +
+                          std::to_string(inventory->Items()->GetCount(id)) + " left in " +
+                          std::to_string(inventory->Items()->Count()));
+            });
+        const auto list = removal.Map([](const std::pair<int, int>& entry) -> Ref<IShortcut> {
+            return Make<ItemShortcut>(entry.first, entry.second);
+        });
+        if (together) {
+            inventory->Remove(list, false, false);
+        } else {
+            for (const auto& shortcut : list) {
+                inventory->RemoveAccess(shortcut, -1, false, false);
+            }
+        }
+        for (const auto& entry : inventory->Items()->GetAll()) {
+            heard.Add("held " + std::to_string(entry->ID()) + " x" + std::to_string(entry->Quantity()));
+        }
+        return heard;
+    };
+    for (const auto& removal : removals) {
+        const auto together = play(removal, true);
+        EXPECT_EQ(together, play(removal, false)) << removal.Count() << " removals";
+        EXPECT_GE(together.Count(), removal.Count());
+    }
+}
+
+TEST_F(InventoryTest, RemovingAListOfManyHeldItemsTakesTimeInProportionToThem) {
+    constexpr int kMost = 16000;
+    for (int i = 0; i < kMost; ++i) {
+        AddItem(Type::AutoStack);
+    }
+    StartItems();
+    List<Ref<IShortcut>> list;
+    const double growth = Growth(
+        kMost / 8, 8,
+        [&](int size) {
+            inventory = Make<Inventory>();
+            list.Clear();
+            for (int i = 0; i < size; ++i) {
+                inventory->AddAccess(Make<ItemShortcut>(i, 2), false, false, false);
+                list.Add(Make<ItemShortcut>(i, 2));
+            }
+        },
+        [&] { inventory->Remove(list, false, false); });
+    EXPECT_LT(growth, 24) << "8 times the items";
+    EXPECT_TRUE(inventory->Items()->IsEmpty());
 }
 
 TEST_F(InventoryTest, TheCraftingListGivesBackWhatIsLeftUnlessItIsUsedUp) {
