@@ -14,6 +14,7 @@
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/helpers/component_helper.h"
 #include "framework/core/helpers/raycast_helper.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/core/qarn_core.h"
 #include "framework/core/reset_hook.h"
@@ -37,6 +38,7 @@
 #include "framework/gui/retained/new_ui_pool.h"
 #include "framework/gui/retained/ui_helper.h"
 #include "framework/hud/core/hud_instance.h"
+#include "framework/hud/core/hud_setting.h"
 #include "framework/items/slots/shortcut_slot_origin.h"
 #include "framework/settings/registries/input_keys_settings.h"
 #include "framework/settings/registries/interface_registries.h"
@@ -652,7 +654,21 @@ void GUIHandler::Tick() {
     for (auto instance : hud) {
         instance->Tick();
     }
+    // Apart from the ticks, so that a HUD's tick, which many objects' HUDs make each frame, carries nothing of it.
+    if (PlayTrace::Events()) {
+        TraceHUDs();
+    }
     TickBoxes(QarnCore::Instance()->GUITimeDelta());
+}
+
+void GUIHandler::TraceHUDs() {
+    // While no game runs, the HUDs of the game wait for it, which is no reason to tell.
+    if (!Qarn::Game()->Running()) {
+        return;
+    }
+    for (auto instance : hud) {
+        instance->Settings()->TraceShowing(*instance, instance->Displaying());
+    }
 }
 
 void GUIHandler::UpdateHUDRay() {

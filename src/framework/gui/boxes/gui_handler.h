@@ -167,6 +167,8 @@ private:
     void ForBoxesUnderPointer(Vector2 point, FunctionRef<bool(Ref<GUIBox>, Vector2)> visit);
     bool FindTooltip();
     void UpdateHUDRay();
+    /// For the play trace: each HUD of the list, as it stands after its tick, tells why it has not shown yet.
+    void TraceHUDs();
     void TickBoxes(float t);
     void ShowLayer(int index);
     void CreateCanvas();

@@ -1,8 +1,6 @@
 #include "framework/hud/core/hud_instance.h"
 
-#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
-#include "framework/game/state/game_handler.h"
 #include "framework/gui/boxes/gui_box.h"
 #include "framework/gui/boxes/gui_box_content.h"
 #include "framework/hud/core/hud_setting.h"
@@ -64,12 +62,7 @@ bool HUDInstance::IsVisible() {
 }
 
 void HUDInstance::Tick() {
-    const bool shows = visible && settings->Toggle() && !settings->Blocked() && IsVisible();
-    // While no game runs, the HUDs of the game wait for it, which is no reason to tell.
-    if (PlayTrace::Events() && Qarn::Game()->Running()) {
-        settings->TraceShowing(*this, shows);
-    }
-    if (shows) {
+    if (visible && settings->Toggle() && !settings->Blocked() && IsVisible()) {
         if (displayObject) {
             UpdateHUDObjects();
         }

@@ -9,6 +9,7 @@
 #include "framework/hud/core/hud_setting.h"
 #include "framework/hud/core/text_hud.h"
 #include "framework/hud/elements/hud_status.h"
+#include "framework/settings/registries/interface_registries.h"
 #include "framework/values/text/per_language.h"
 #include "support/test_log.h"
 
@@ -199,20 +200,21 @@ TEST_F(TurnOrderHUDTest, TheRowFollowsTheBattlesOrderAndLetsThePassedTurnLeaveFi
 // is played; in a battle of another system it tells why the row has not shown, once.
 TEST_F(TurnOrderHUDTest, TheTraceTellsOfARowThatWaitsInABattleOfAnotherSystem) {
     kind->element = NameElement();
-    instance = Make<TurnOrderHUDInstance>(HUD(HUDType::TurnOrder, kind), kind);
+    Qarn::HUDs()->data = {HUD(HUDType::TurnOrder, kind)};
+    Qarn::GUI()->RecreateHUDs();
     TestLog::TakeInfos();
     PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
-    instance->Tick();
+    Step();
     const auto beforeTheBattle = TestLog::TakeInfos();
     StartBattle(BattleSystemType::ActiveTime);
-    instance->Tick();
-    instance->Tick();
+    Step(2);
     PlayTrace::Set(false, false);
     EXPECT_EQ(beforeTheBattle, List<std::string>{});
     EXPECT_EQ(TestLog::TakeInfos(), List<std::string>{"trace hud \"Turns\": has not shown yet, since it shows only in "
                                                       "a battle of the system TurnBased, and the battle that runs is "
                                                       "of the system ActiveTime"});
-    EXPECT_FALSE(instance->Displaying());
+    ASSERT_EQ(Qarn::GUI()->HUDInstances().Count(), 1);
+    EXPECT_FALSE(Qarn::GUI()->HUDInstances()[0]->Displaying());
 }
 
 TEST_F(TurnOrderHUDTest, TheRowSkipsItsOffsetWithinItsLimitAndCanBeReversed) {
