@@ -514,7 +514,8 @@ int Json::Int() const {
         FailAsNoNumber("a whole number");
     }
     const auto value = NodeOf(node).get<double>();
-    Expect(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max(), "a smaller number");
+    Expect(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max(),
+           "a whole number from -2147483648 to 2147483647");
     return static_cast<int>(value);
 }
 
@@ -523,7 +524,7 @@ float Json::Float() const {
         FailAsNoNumber("a number");
     }
     const auto value = NodeOf(node).get<double>();
-    Expect(std::abs(value) <= std::numeric_limits<float>::max(), "a smaller number");
+    Expect(std::abs(value) <= std::numeric_limits<float>::max(), "a number from -3.4e38 to 3.4e38");
     return static_cast<float>(value);
 }
 
