@@ -1,6 +1,7 @@
 #include "engine/render/light.h"
 
 #include "engine/scene/transform.h"
+#include "engine/storage/input_limits.h"
 
 namespace Engine {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 LeavingList<Light> enabledLights;
 LeavingList<Environment> enabledEnvironments;
 LeavingList<ReflectionProbe> enabledProbes;
+/// Since more probes are on than are used; back under the limit, it warns again when they next go past it.
+bool warnedOfProbes = false;
 
 }  // namespace
 
@@ -89,8 +92,29 @@ QARN_CLASS(ReflectionProbe, Component) {
 const List<Ref<ReflectionProbe>>& ReflectionProbe::All() {
     return enabledProbes.Items();
 }
+std::span<const Ref<ReflectionProbe>> ReflectionProbe::Used() {
+    const List<Ref<ReflectionProbe>>& all = enabledProbes.Items();
+    const int most = Math::Max(Limits().reflectionProbes, 0);
+    if (all.Count() <= most) {
+        warnedOfProbes = false;
+        return all.Span();
+    }
+    if (!std::exchange(warnedOfProbes, true)) {
+        LogWarning(ToString(all.Count()) + " reflection probes are on, and only the first " + ToString(most) +
+                   " of them are recorded and mirrored, the most that are used (reflectionProbes).");
+    }
+    return all.Span().first(static_cast<std::size_t>(most));
+}
+
 void ReflectionProbe::OnEnabled() {
     enabledProbes.Add(this);
+}
+
+// Each recording goes over every light, so that many probes would take the square of what they and the lights are.
+void ReflectionProbe::OnFirstFrame() {
+    if (enabledProbes.IndexOf(this) < Limits().reflectionProbes) {
+        Render();
+    }
 }
 void ReflectionProbe::OnDisabled() {
     enabledProbes.Remove(this);

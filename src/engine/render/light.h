@@ -84,13 +84,16 @@ public:
     float range = 10;
 
     static const List<Ref<ReflectionProbe>>& All();
+    /// The first `InputLimits::reflectionProbes` of those that are on, in the order that they were switched on: only
+    /// these are recorded in their first frame and mirrored, with a warning once each time more come on.
+    static std::span<const Ref<ReflectionProbe>> Used();
 
-    /// Records anew. Happens by itself only in the probe's first frame.
+    /// Records anew. Happens by itself only in the probe's first frame, for one that is used.
     void Render();
     const Color& Reflection() const { return reflection; }
 
     void OnEnabled() override;
-    void OnFirstFrame() override { Render(); }
+    void OnFirstFrame() override;
     void OnDisabled() override;
 
 private:

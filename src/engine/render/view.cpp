@@ -38,10 +38,12 @@ ShadowVolume FitShadows(const View& view, const Quaternion& lightRotation) {
 }
 
 Color ReflectionAt(const Vector3& point, const Atmosphere& atmosphere) {
-    const Ref<ReflectionProbe> probe = ReflectionProbe::All().Find([&](Ref<ReflectionProbe> candidate) {
-        return Vector3::Distance(candidate->GetTransform()->Position(), point) <= candidate->range;
-    });
-    return probe ? probe->Reflection() : atmosphere.horizonColor;
+    for (const Ref<ReflectionProbe>& probe : ReflectionProbe::Used()) {
+        if (Vector3::Distance(probe->GetTransform()->Position(), point) <= probe->range) {
+            return probe->Reflection();
+        }
+    }
+    return atmosphere.horizonColor;
 }
 
 }  // namespace

@@ -64,6 +64,11 @@ struct InputLimits {
     /// few bytes that copies a camera a thousand times takes seconds a frame. Those past it, the first in the order
     /// that they draw, are not drawn, so that the screen's own cameras, which draw last, are.
     int drawnCameras = 32;
+    /// Reflection probes that are recorded and mirrored: each goes over every light as it is recorded, and every
+    /// surface that is drawn looks through them for the first that reaches it, so that a model of a few bytes that
+    /// copies a probe and a light ten thousand times takes the square of that. Those past it, in the order that they
+    /// were switched on, are neither, with a warning.
+    int reflectionProbes = 256;
     /// Vertices of the morphed meshes that all mesh renderers keep at once. Each renderer of a mesh whose morph targets
     /// move it keeps the mesh as they move it, some 100 bytes a vertex, so that a model of a few bytes that copies
     /// another many times could take the memory; a renderer that would take them past it draws its mesh unmoved.

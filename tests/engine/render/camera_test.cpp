@@ -267,5 +267,42 @@ TEST_F(CameraTest, CamerasPastTheMostThatAFrameDrawsAreTheFirstToDrawAndAreLeftO
     EXPECT_TRUE(onTexture->source);
 }
 
+TEST_F(CameraTest, ReflectionProbesPastTheMostThatAreUsedAreNeitherRecordedNorMirroredWithAWarning) {
+    struct KeptLimits {
+        InputLimits kept = Limits();
+        ~KeptLimits() { Limits() = kept; }
+    } keptLimits;
+    Limits().reflectionProbes = 2;
+    Make<WorldObject>("Sun")->AddComponent<Light>();
+    const auto shape = Make<WorldObject>("Box")->AddComponent<ShapeRenderer>();
+    List<Ref<ReflectionProbe>> probes;
+    // Only the last reaches the box.
+    for (float x : {50.0f, 60.0f, 0.0f}) {
+        probes.Add(Make<WorldObject>("Probe")->AddComponent<ReflectionProbe>());
+        probes.Last()->GetTransform()->SetPosition({x, 0, 0});
+        probes.Last()->range = 3;
+    }
+    Step();
+    const Color unrecorded(0, 0, 0, 1);
+    EXPECT_FALSE(probes[0]->Reflection() == unrecorded);
+    EXPECT_FALSE(probes[1]->Reflection() == unrecorded);
+    EXPECT_EQ(probes[2]->Reflection(), unrecorded) << "the third is not recorded";
+    const auto reflectionOfTheBox = [&] {
+        View view(camera, /*wantsSurfaces=*/true);
+        shape->Submit(view);
+        view.Finish();
+        return view.surfaces.Span().front().reflection;
+    };
+    EXPECT_EQ(reflectionOfTheBox(), Environment::Current().horizonColor) << "nor mirrored";
+    const auto warnings = TestLog::TakeWarnings();
+    ASSERT_EQ(warnings.Count(), 1);
+    EXPECT_EQ(warnings[0],
+              "3 reflection probes are on, and only the first 2 of them are recorded and mirrored, the most that are "
+              "used (reflectionProbes).");
+    probes[0]->SetEnabled(false);
+    probes[2]->Render();
+    EXPECT_EQ(reflectionOfTheBox(), probes[2]->Reflection()) << "one that comes within the most is mirrored";
+}
+
 }  // namespace
 }  // namespace Engine
