@@ -10,6 +10,7 @@
 #include "framework/core/data_type.h"
 #include "framework/core/engine_wrapper.h"
 #include "framework/core/qarn.h"
+#include "framework/core/records/enum_converter.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/currency.h"
 #include "framework/items/inventory/inventory.h"
@@ -49,20 +50,6 @@ QARN_CLASS(StealChance, BaseData) {
 }
 
 namespace {
-
-ItemDropType StolenDropType(ItemDropTypeSimple type) {
-    switch (type) {
-        case ItemDropTypeSimple::Weapon:
-            return ItemDropType::Weapon;
-        case ItemDropTypeSimple::Armor:
-            return ItemDropType::Armor;
-        case ItemDropTypeSimple::Currency:
-            return ItemDropType::Currency;
-        case ItemDropTypeSimple::Item:
-            break;
-    }
-    return ItemDropType::Item;
-}
 
 /// Who loses sympathy for whom: the target's faction toward the user's.
 void TakeFromTargetFaction(Ref<Combatant> user, Ref<Combatant> target, std::optional<float> itemSympathy) {
@@ -158,7 +145,7 @@ Ref<IInventoryShortcut> StealChance::GetItem(Ref<Combatant> target, ItemDropType
         return Make<MoneyShortcut>(id, 1);
     }
     if (!itemFromInventory) {
-        return As<IInventoryShortcut>(ShortcutHelper::Create(StolenDropType(type), id, 1, 1));
+        return As<IInventoryShortcut>(ShortcutHelper::Create(EnumConverter::ConvertFromSimple(type), id, 1, 1));
     }
     Ref<IInventoryShortcut> held;
     switch (type) {
