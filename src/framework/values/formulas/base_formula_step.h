@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/records/fork_exits.h"
 #include "framework/core/records/markers.h"
 #include "framework/values/fwd.h"
 
@@ -30,32 +31,6 @@ public:
     int GetNext(int) override { return next; }
     void SetNext(int, int target) override { next = target; }
     bool IsEnabled() final { return active; }
-
-protected:
-    // Fork steps: exit 0 is `next`, named "Failed"; exit i is the `next` of entry i - 1.
-    template <class Entry>
-    static std::string ForkNextName(const List<Ref<Entry>>& entries, int index) {
-        if (index == 0) {
-            return "Failed";
-        }
-        return entries.HasIndex(index - 1) ? ToString(index - 1) + ": " + entries[index - 1]->GetInfoText()
-                                           : std::string();
-    }
-    template <class Entry>
-    int ForkGetNext(const List<Ref<Entry>>& entries, int index) {
-        if (index == 0) {
-            return next;
-        }
-        return entries.HasIndex(index - 1) ? entries[index - 1]->next : -1;
-    }
-    template <class Entry>
-    void ForkSetNext(const List<Ref<Entry>>& entries, int index, int target) {
-        if (index == 0) {
-            next = target;
-        } else if (entries.HasIndex(index - 1)) {
-            entries[index - 1]->next = target;
-        }
-    }
 
 private:
     std::uint8_t loopKind = 0;

@@ -120,8 +120,8 @@ public:
     int Calculate(FormulaCall& call) override;
     std::string GetNextName(int index) override { return ForkNextName(range, index); }
     int GetNextCount() override { return range.Count() + 1; }
-    int GetNext(int index) override { return ForkGetNext(range, index); }
-    void SetNext(int index, int target) override { ForkSetNext(range, index, target); }
+    int GetNext(int index) override { return ForkGetNext(next, range, index); }
+    void SetNext(int index, int target) override { ForkSetNext(next, range, index, target); }
 };
 
 class CheckDifficultyStep : public BaseFormulaCheckStep {

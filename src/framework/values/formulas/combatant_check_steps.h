@@ -57,8 +57,8 @@ public:
     std::string GetNodeDetails() override;
     std::string GetNextName(int index) override { return ForkNextName(req, index); }
     int GetNextCount() override { return req.Count() + 1; }
-    int GetNext(int index) override { return ForkGetNext(req, index); }
-    void SetNext(int index, int target) override { ForkSetNext(req, index, target); }
+    int GetNext(int index) override { return ForkGetNext(next, req, index); }
+    void SetNext(int index, int target) override { ForkSetNext(next, req, index, target); }
 
 private:
     int Run(FormulaCall& call, bool preview);
@@ -119,8 +119,8 @@ public:
     std::string GetNodeDetails() override;
     std::string GetNextName(int index) override { return ForkNextName(condition, index); }
     int GetNextCount() override { return condition.Count() + 1; }
-    int GetNext(int index) override { return ForkGetNext(condition, index); }
-    void SetNext(int index, int target) override { ForkSetNext(condition, index, target); }
+    int GetNext(int index) override { return ForkGetNext(next, condition, index); }
+    void SetNext(int index, int target) override { ForkSetNext(next, condition, index, target); }
 };
 
 /// The part that really holds the equipment of `partID`: the one that it is linked to, or with `checkBlockingPart`

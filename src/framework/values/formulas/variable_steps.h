@@ -46,10 +46,10 @@ public:
     std::string GetNodeDetails() override;
     std::string GetNextName(int index) override { return index < 0 ? std::string() : ForkNextName(condition, index); }
     int GetNextCount() override { return condition.Count() + 1; }
-    int GetNext(int index) override { return index < 0 ? -1 : ForkGetNext(condition, index); }
+    int GetNext(int index) override { return index < 0 ? -1 : ForkGetNext(next, condition, index); }
     void SetNext(int index, int target) override {
         if (index >= 0) {
-            ForkSetNext(condition, index, target);
+            ForkSetNext(next, condition, index, target);
         }
     }
 

@@ -302,6 +302,30 @@ TEST_F(AIStepsTest, ARandomPickFromSelectedDataRollsTheEnginesDiceNotTheGames) {
     EXPECT_TRUE(Is<DefendAction>(action) || Is<EscapeAction>(action));
 }
 
+// A fork's exit 0 is its own, "Failed"; exit i is the exit of its entry i - 1, named by that entry's number from 0.
+TEST_F(AIStepsTest, AForksExitsAreItsOwnThenEachEntrysByNumber) {
+    auto chance = Make<ChanceForkStep>();
+    chance->range.Add(Make<ChanceAINextNode>());
+    auto variables = Make<GameVariableForkStep>();
+    variables->condition.Add(Make<CheckVariableAINextNode>());
+    for (const Ref<BaseAIStep>& fork : {Ref<BaseAIStep>(chance), Ref<BaseAIStep>(variables)}) {
+        SCOPED_TRACE(fork == chance ? "chance fork" : "game variable fork");
+        fork->SetNext(0, 3);
+        fork->SetNext(2, 7);
+        fork->SetNext(3, 9);
+        EXPECT_EQ(fork->GetNextCount(), 3);
+        EXPECT_EQ(fork->GetNext(0), 3);
+        EXPECT_EQ(fork->GetNext(1), -1);
+        EXPECT_EQ(fork->GetNext(2), 7);
+        EXPECT_EQ(fork->GetNext(3), -1);
+        EXPECT_EQ(fork->GetNext(-1), -1);
+        EXPECT_EQ(fork->GetNextName(0), "Failed");
+        EXPECT_TRUE(fork->GetNextName(2).starts_with("1: ")) << fork->GetNextName(2);
+        EXPECT_EQ(fork->GetNextName(3), "");
+        EXPECT_EQ(fork->GetNextName(-1), "");
+    }
+}
+
 TEST_F(AIStepsTest, OlderKeysAreReadIntoTodaysFields) {
     StartFour();
     const auto read = [](Ref<BaseData> record, std::initializer_list<std::pair<const char*, int>> ints) {

@@ -152,31 +152,6 @@ Ref<BaseAction> ChanceForkStep::Execute(int& currentStep, Ref<BattleAICall> call
     return {};
 }
 
-std::string ChanceForkStep::GetNextName(int index) {
-    if (index == 0) {
-        return "Failed";
-    }
-    if (index > 0 && index <= range.Count()) {
-        return std::to_string(index - 1) + ": " + range[index - 1]->GetInfoText();
-    }
-    return "";
-}
-
-int ChanceForkStep::GetNext(int index) {
-    if (index == 0) {
-        return next;
-    }
-    return index > 0 && index <= range.Count() ? range[index - 1]->next : -1;
-}
-
-void ChanceForkStep::SetNext(int index, int value) {
-    if (index == 0) {
-        next = value;
-    } else if (index > 0 && index <= range.Count()) {
-        range[index - 1]->next = value;
-    }
-}
-
 // With no exits there is nowhere to go: the graph ends.
 Ref<BaseAction> RandomStep::Execute(int& currentStep, Ref<BattleAICall> /*call*/) {
     currentStep = random.IsEmpty() ? -1 : random[EngineWrapper::Range(0, random.Count())];
@@ -260,31 +235,6 @@ Ref<BaseAction> GameVariableForkStep::Execute(int& currentStep, Ref<BattleAICall
 
 std::string GameVariableForkStep::GetNodeDetails() {
     return key->GetInfoText();
-}
-
-std::string GameVariableForkStep::GetNextName(int index) {
-    if (index == 0) {
-        return "Failed";
-    }
-    if (index > 0 && index <= condition.Count()) {
-        return std::to_string(index - 1) + ": " + condition[index - 1]->GetInfoText();
-    }
-    return "";
-}
-
-int GameVariableForkStep::GetNext(int index) {
-    if (index == 0) {
-        return next;
-    }
-    return index > 0 && index <= condition.Count() ? condition[index - 1]->next : -1;
-}
-
-void GameVariableForkStep::SetNext(int index, int value) {
-    if (index == 0) {
-        next = value;
-    } else if (index > 0 && index <= condition.Count()) {
-        condition[index - 1]->next = value;
-    }
 }
 
 void CheckGameVariablesStep::SetData(Ref<DataObject> data) {

@@ -4,6 +4,7 @@
 #include "framework/battle/ai/ai_next_node.h"
 #include "framework/battle/ai/ai_values.h"
 #include "framework/battle/ai/base_ai_step.h"
+#include "framework/core/records/fork_exits.h"
 #include "framework/game/fwd.h"
 #include "framework/values/formulas/base_steps.h"
 #include "framework/values/fwd.h"
@@ -31,10 +32,10 @@ public:
     List<Ref<ChanceAINextNode>> range = {MakeDefault()};
 
     Ref<BaseAction> Execute(int& currentStep, Ref<BattleAICall> call) override;
-    std::string GetNextName(int index) override;
+    std::string GetNextName(int index) override { return ForkNextName(range, index); }
     int GetNextCount() override { return range.Count() + 1; }
-    int GetNext(int index) override;
-    void SetNext(int index, int value) override;
+    int GetNext(int index) override { return ForkGetNext(next, range, index); }
+    void SetNext(int index, int value) override { ForkSetNext(next, range, index, value); }
 };
 
 /// Goes on at one of its exits, drawn at random.
@@ -97,10 +98,10 @@ public:
 
     Ref<BaseAction> Execute(int& currentStep, Ref<BattleAICall> call) override;
     std::string GetNodeDetails() override;
-    std::string GetNextName(int index) override;
+    std::string GetNextName(int index) override { return ForkNextName(condition, index); }
     int GetNextCount() override { return condition.Count() + 1; }
-    int GetNext(int index) override;
-    void SetNext(int index, int value) override;
+    int GetNext(int index) override { return ForkGetNext(next, condition, index); }
+    void SetNext(int index, int value) override { ForkSetNext(next, condition, index, value); }
 };
 
 /// Tests variables of one store, or of every store of the origin.
