@@ -28,6 +28,20 @@ int RootTypeOf(UseBlockType type, int typeID) {
 
 }  // namespace
 
+bool IsInScope(UseBlockType type, UseBlockScope scope, int entryID, int entryTypeID, int id, int typeID) {
+    switch (scope) {
+        case UseBlockScope::Single:
+            return entryID == id;
+        case UseBlockScope::Type:
+            return entryTypeID == typeID;
+        case UseBlockScope::RootType:
+            return RootTypeOf(type, entryTypeID) == typeID;
+        case UseBlockScope::All:
+            break;
+    }
+    return true;
+}
+
 UseBlock::UseBlock(UseBlockType type, UseBlockScope scope, int id, float time, EndAfter endType)
     : scope(scope), endType(endType), type(type), id(id), time(time) {
     if (scope == UseBlockScope::Type) {

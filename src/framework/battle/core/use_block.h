@@ -6,6 +6,10 @@
 
 namespace QarnFramework {
 
+/// Whether an ability or an item, by `type`, of `entryID` and of the type `entryTypeID` is what `scope` picks of `id`
+/// and `typeID`: that one, one of that type, one whose type's root is that type, or any.
+bool IsInScope(UseBlockType type, UseBlockScope scope, int entryID, int entryTypeID, int id, int typeID);
+
 /// Forbids an ability or an item, or all of its type, for some turns or seconds.
 class UseBlock : public Managed {
     QARN_DECLARE(UseBlock);

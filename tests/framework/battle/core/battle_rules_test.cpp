@@ -321,7 +321,7 @@ TEST_F(BattleCoreTest, UseBlocksForbidByScopeAndRunOutByTurnsOrTime) {
     EXPECT_EQ(Make<UseBlock>(UseBlockType::Item, UseBlockScope::All, 0, 1.0f, EndAfter::None)->GetReuseTimeText(2), "");
 }
 
-TEST_F(BattleCoreTest, UseBlocksByTypeReachTheEntriesOfTheTypeOrOfItsWholeTree) {
+TEST_F(BattleCoreTest, UseBlocksAndCastChecksByTypeReachTheEntriesOfTheTypeOrOfItsWholeTree) {
     // Two sub types below one root, and a root of their own; one ability of each sub type and one of the root.
     auto types = Qarn::AbilityTypes();
     const int magic = types->Count();
@@ -352,14 +352,22 @@ TEST_F(BattleCoreTest, UseBlocksByTypeReachTheEntriesOfTheTypeOrOfItsWholeTree) 
     auto byRoot = Make<UseBlock>(UseBlockType::Ability, UseBlockScope::RootType, flame, 1.0f, EndAfter::None);
     struct Case {
         int id;
+        int typeID;
         bool type;
         bool root;
     };
-    for (auto [id, type, root] : {Case{blaze, true, true}, Case{frost, false, true}, Case{kick, false, false}}) {
+    for (auto [id, typeID, type, root] :
+         {Case{blaze, fire, true, true}, Case{frost, ice, false, true}, Case{kick, skill, false, false}}) {
         EXPECT_EQ(byType->IsBlocked(UseBlockType::Ability, id), type) << id;
         EXPECT_EQ(byRoot->IsBlocked(UseBlockType::Ability, id), root) << id;
         EXPECT_FALSE(byRoot->IsBlocked(UseBlockType::Item, id)) << "an ability block never blocks an item";
+        // A cast is checked against a type given itself, as a check of what a combatant casts gives it.
+        EXPECT_EQ(IsInScope(UseBlockType::Ability, UseBlockScope::Type, id, typeID, flame, fire), type) << id;
+        EXPECT_EQ(IsInScope(UseBlockType::Ability, UseBlockScope::RootType, id, typeID, flame, magic), root) << id;
+        EXPECT_FALSE(IsInScope(UseBlockType::Ability, UseBlockScope::Single, id, typeID, flame, fire)) << id;
+        EXPECT_TRUE(IsInScope(UseBlockType::Ability, UseBlockScope::All, id, typeID, flame, fire)) << id;
     }
+    EXPECT_TRUE(IsInScope(UseBlockType::Ability, UseBlockScope::Single, flame, fire, flame, ice));
 }
 
 TEST_F(BattleCoreTest, ABattleAnimationPlaysOutsideBattleOnlyForTheFieldAndOnlyForItsSide) {

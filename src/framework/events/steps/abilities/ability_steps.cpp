@@ -1,6 +1,7 @@
 #include "framework/events/steps/abilities/ability_steps.h"
 
 #include "framework/battle/actions/ability_action.h"
+#include "framework/battle/core/use_block.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/abilities/ability.h"
 #include "framework/combatants/abilities/ability_selection.h"
@@ -352,20 +353,7 @@ bool IsCastingAbilityStep::Holds(Ref<BaseEvent> event) {
 bool IsCastingAbilityStep::IsCasting(Ref<Combatant> combatant) {
     auto action = As<AbilityAction>(combatant->Actions()->GetCastingAction());
     auto cast = action ? action->Ability() : nullptr;
-    if (!cast) {
-        return false;
-    }
-    switch (checkScope) {
-        case UseBlockScope::Single:
-            return cast->ID() == abilityID;
-        case UseBlockScope::Type:
-            return cast->TypeID() == abilityTypeID;
-        case UseBlockScope::RootType:
-            return Qarn::AbilityTypes()->Get(cast->TypeID())->RootType() == abilityTypeID;
-        case UseBlockScope::All:
-            break;
-    }
-    return true;
+    return cast && IsInScope(UseBlockType::Ability, checkScope, cast->ID(), cast->TypeID(), abilityID, abilityTypeID);
 }
 
 void CancelAbilityCastStep::Apply(Ref<BaseEvent> event) {

@@ -3,6 +3,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world_object.h"
 #include "framework/battle/actions/item_action.h"
+#include "framework/battle/core/use_block.h"
 #include "framework/battle/turns/combatant_actions.h"
 #include "framework/combatants/core/combatant.h"
 #include "framework/core/access/access_handler.h"
@@ -363,20 +364,7 @@ bool IsCastingItemStep::Holds(Ref<BaseEvent> event) {
 bool IsCastingItemStep::IsCasting(Ref<Combatant> combatant) {
     auto action = As<ItemAction>(combatant->Actions()->GetCastingAction());
     auto cast = action ? action->Item() : nullptr;
-    if (!cast) {
-        return false;
-    }
-    switch (checkScope) {
-        case UseBlockScope::Single:
-            return cast->ID() == itemID;
-        case UseBlockScope::Type:
-            return cast->TypeID() == itemTypeID;
-        case UseBlockScope::RootType:
-            return Qarn::ItemTypes()->Get(cast->TypeID())->RootType() == itemTypeID;
-        case UseBlockScope::All:
-            break;
-    }
-    return true;
+    return cast && IsInScope(UseBlockType::Item, checkScope, cast->ID(), cast->TypeID(), itemID, itemTypeID);
 }
 
 // Clearing and money
