@@ -494,52 +494,99 @@ TEST_F(ChangePipelineTest, ANormalValueRewardRaisesTheBaseAndTheValueWhenItsChan
 }
 
 // A reward for the whole group gives each member its own reward value, one draw each in the order of the group, or,
-// split, one share of the rewarded combatant's value, drawn once.
+// split, one share of the rewarded combatant's value, drawn once, whoever the members are.
 TEST_F(ChangePipelineTest, AWholeGroupRewardDrawsForEachMemberOrSharesOneDraw) {
     struct Case {
+        const char* what;
         bool split;
-        std::function<void()> draw;
+        bool onlyBattleGroup;
+        // How many others join the rewarded combatant's group, and whether it is a member itself.
+        int others;
+        bool rewardedIsMember;
+        bool secondIsDead;
+        List<float> draws;
+        // What each member gains, in the order of the group (or of its battle group).
         List<int> gained;
+        int drawCount;
+    };
+    const Case cases[] = {
+        {"own values", false, false, 2, true, false, {0.1f, 0.2f, 0.3f}, {10, 20, 30}, 3},
+        {"a third of 31 each", true, false, 2, true, false, {0.31f}, {10, 10, 10}, 1},
+        // A member is a member, dead or alive.
+        {"own values, one dead", false, false, 2, true, true, {0.1f, 0.2f, 0.3f}, {10, 20, 30}, 3},
+        {"a third of 31, one dead", true, false, 2, true, true, {0.31f}, {10, 10, 10}, 1},
+        {"a group of one", false, false, 0, true, false, {0.42f}, {42}, 1},
+        {"a group of one, split", true, false, 0, true, false, {0.42f}, {42}, 1},
+        // The rewarded combatant's value is shared even where it is not a member: 50 between two.
+        {"shared by the others", true, false, 2, false, false, {0.5f}, {25, 25}, 1},
+        {"the others' own values", false, false, 2, false, false, {0.3f, 0.7f}, {30, 70}, 2},
+        // Only the battle group: the first two of three, a share of 61 each, truncated.
+        {"the battle group, split", true, true, 2, true, false, {0.61f}, {30, 30}, 1},
+        {"the battle group", false, true, 2, true, false, {0.6f, 0.9f}, {60, 90}, 2},
     };
     StartProject();
+    for (const auto& c : cases) {
+        auto rewarded = Spawn();
+        auto group = rewarded->Group();
+        List<Ref<Combatant>> members;
+        if (c.rewardedIsMember) {
+            members.Add(rewarded);
+        }
+        for (int index = 0; index < c.others; ++index) {
+            auto other = Spawn();
+            members.Add(other);
+        }
+        for (auto member : members) {
+            group->Join(member, /*showNotification=*/false, /*showConsole=*/false);
+        }
+        ASSERT_EQ(group->GetGroup().Count(), members.Count()) << c.what;
+        if (c.secondIsDead) {
+            members[1]->Status()->HasDied();
+            ASSERT_TRUE(members[1]->Status()->IsDead()) << c.what;
+        }
+        if (c.onlyBattleGroup) {
+            group->SetBattleGroup({members[0], members[1]}, /*enterBattle=*/false);
+            ASSERT_EQ(group->GetBattle().Count(), 2) << c.what;
+        }
+        auto reward = Make<NormalStatusValueReward>();
+        reward->statusID = kStrength;
+        reward->wholeGroup = true;
+        reward->split = c.split;
+        reward->onlyBattleGroup = c.onlyBattleGroup;
+        reward->rewardValue = Make<FloatValue>();
+        reward->rewardValue->type = NumberValueType::Random;
+        reward->rewardValue->value = 0;
+        reward->rewardValue->value2 = 100;
+        List<int> before;
+        for (auto member : members) {
+            before.Add(Value(member, kStrength));
+        }
+        for (float draw : c.draws) {
+            Draws({draw});
+        }
+        const int drawn = Engine::Random::DrawCount();
+        reward->AddValue(rewarded);
+        EXPECT_EQ(Engine::Random::DrawCount() - drawn, c.drawCount) << c.what;
+        List<int> got;
+        const List<Ref<Combatant>> given = c.onlyBattleGroup ? group->GetBattle() : group->GetGroup();
+        for (auto member : given) {
+            got.Add(Value(member, kStrength) - before[members.IndexOf(member)]);
+        }
+        EXPECT_EQ(got, c.gained) << c.what;
+        if (c.onlyBattleGroup) {
+            EXPECT_EQ(Value(members[2], kStrength), before[2]) << c.what << ": the member out of the battle group";
+        }
+    }
+    // A fixed reward of 10 split among three gives each 3.
     auto leader = Spawn();
     auto group = leader->Group();
-    List<Ref<Combatant>> members = {leader, Spawn(), Spawn()};
-    for (auto member : members) {
+    for (auto member : List<Ref<Combatant>>{leader, Spawn(), Spawn()}) {
         group->Join(member, /*showNotification=*/false, /*showConsole=*/false);
     }
-    ASSERT_EQ(group->GetGroup().Count(), 3);
     auto reward = Make<NormalStatusValueReward>();
     reward->statusID = kStrength;
     reward->wholeGroup = true;
-    reward->rewardValue = Make<FloatValue>();
-    reward->rewardValue->type = NumberValueType::Random;
-    reward->rewardValue->value = 0;
-    reward->rewardValue->value2 = 100;
-    const Case cases[] = {
-        {false,
-         [] {
-             Draws({0.1f, 0.2f, 0.3f});
-         },
-         {10, 20, 30}},
-        // A third of the leader's 31 each, truncated.
-        {true, [] { Draws({0.31f}); }, {10, 10, 10}},
-    };
-    for (const auto& [split, draw, gained] : cases) {
-        reward->split = split;
-        List<int> before;
-        for (auto member : group->GetGroup()) {
-            before.Add(Value(member, kStrength));
-        }
-        draw();
-        reward->AddValue(leader);
-        List<int> got;
-        for (int index = 0; index < group->GetGroup().Count(); ++index) {
-            got.Add(Value(group->GetGroup()[index], kStrength) - before[index]);
-        }
-        EXPECT_EQ(got, gained) << split;
-    }
-    // A fixed reward of 10 split among three gives each 3.
+    reward->split = true;
     reward->rewardValue = Make<FloatValue>(10.0f);
     const int first = Value(leader, kStrength);
     reward->AddValue(leader);
