@@ -116,9 +116,6 @@ List<Ref<Combatant>> TurnBasedBattle::GetTurnOrder(bool addSelecting, int maximu
     if (mode != TurnBasedMode::MultiTurns) {
         const int examined =
             maximumLength < 0 || turnOrder.Count() < maximumLength ? turnOrder.Count() : std::max(0, maximumLength - 1);
-        if (usePreview && addSelecting && selectingAlive && selectingCombatant->Status()->PreviewAvailable()) {
-            selectingCombatant->Battle()->SetTurnValueDummy(selectingCombatant->Status()->Preview()->turnValueChange);
-        }
         for (int i = 0; i < examined; ++i) {
             auto combatant = turnOrder[i];
             if (!TurnOrderIsAlive(combatant)) {
@@ -134,6 +131,8 @@ List<Ref<Combatant>> TurnBasedBattle::GetTurnOrder(bool addSelecting, int maximu
             result.Add(combatant);
         }
         if (usePreview) {
+            // The choosing combatant leads the result with the scratch value it was left with, since only the
+            // entries of the order are given theirs above: it moves by its change only where that is not 0.
             // Each round moves one entry by its change and clears it, so this ends.
             for (bool moved = true; moved;) {
                 moved = false;

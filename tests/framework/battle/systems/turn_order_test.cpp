@@ -162,9 +162,15 @@ TEST_F(TurnOrderTest, TheChoosingCombatantLeadsTheForecastAndHasItsOwnInfo) {
     EXPECT_EQ(Joined(without), "X B");
     EXPECT_EQ(TurnBased()->GetTurnOrderInfo(a, false), "choosing");
     EXPECT_EQ(TurnBased()->GetTurnOrderInfo(x, false), "1");
-    // Its own previewed change moves it too.
+    // Its previewed change moves it only where the scratch value it was left with is not 0: the forecast gives one
+    // only to the entries of the order, and clears it on each entry it moves.
     Preview(a, 1.0f);
+    a->Battle()->SetTurnValueDummy(0.0f);
+    EXPECT_EQ(Forecast(-1, true), "A X B Y");
+    a->Battle()->SetTurnValueDummy(7.0f);
     EXPECT_EQ(Forecast(-1, true), "X A B Y");
+    EXPECT_EQ(a->Battle()->TurnValueDummy(), 0.0f);
+    EXPECT_EQ(Forecast(-1, true), "A X B Y") << "moved once, it is left at 0";
 }
 
 TEST_F(TurnOrderTest, AChangeOfOrderInMultiTurnsLowersTheTurnValueAndSortsAgain) {
