@@ -195,6 +195,21 @@ TEST_F(BattleSystemRecordsTest, SortersPutTheHigherValueTheLeaderAndTheBetterTie
     EXPECT_EQ(TurnSorter{}.Compare(member, leader), 0);
     // The speed formula breaks the tie: A is faster.
     EXPECT_LT(TurnSorter{.secondaryFormulaID = 0}.Compare(leader, member), 0);
+    // The secondary formula starts from the sorter's initial value: speed times 1 puts A (30) before B (11), times -1
+    // puts B first, times 0 ties them; inverted, each the other way round.
+    struct Tie {
+        float initialValue;
+        int sign;
+    };
+    for (const auto& [initialValue, sign] : {Tie{1.0f, -1}, Tie{-1.0f, 1}, Tie{0.0f, 0}}) {
+        const int compared =
+            TurnSorter{.secondaryFormulaID = 4, .secondaryInitialValue = initialValue}.Compare(leader, member);
+        EXPECT_EQ((compared > 0) - (compared < 0), sign) << initialValue;
+        const int inverted =
+            TurnSorter{.inverse = true, .secondaryFormulaID = 4, .secondaryInitialValue = initialValue}.Compare(leader,
+                                                                                                                member);
+        EXPECT_EQ((inverted > 0) - (inverted < 0), -sign) << initialValue;
+    }
     member->Battle()->SetTurnValueDummy(9);
     EXPECT_LT(DummyTurnSorter{}.Compare(member, leader), 0);
     EXPECT_LT(GroupLeaderSorter{}.Compare(leader, member), 0);

@@ -124,7 +124,8 @@ protected:
             kind->Set("startValue", List<int>{100, 100, speeds[i], points.GetOr(i, 1)});
             kinds.Add(kind);
         }
-        // Formula 0 is the user's speed, 1 gives its initial value, 2 one less, 3 the user's points.
+        // Formula 0 is the user's speed, 1 gives its initial value, 2 one less, 3 the user's points, 4 its initial
+        // value times the user's speed.
         auto step = Make<Formulas::Steps::StatusValueStep>();
         step->status = kSpeed;
         auto speed = Make<Formula>("Speed");
@@ -140,8 +141,14 @@ protected:
         auto pointsFormula = Make<Formula>("Points");
         pointsFormula->step = {pointsStep};
         pointsFormula->startIndex = 0;
+        auto timesStep = Make<Formulas::Steps::StatusValueStep>();
+        timesStep->status = kSpeed;
+        timesStep->formulaOperator = FormulaOperator::Multiply;
+        auto times = Make<Formula>("Times speed");
+        times->step = {timesStep};
+        times->startIndex = 0;
         auto formulas = Make<FormulasSettings>();
-        formulas->data = {speed, nothing, drain, pointsFormula};
+        formulas->data = {speed, nothing, drain, pointsFormula, times};
         SetData(SettingsKind::FormulasSettings, formulas);
         SetEntries(SettingsKind::CombatantsSettings, kinds);
         auto factions = Make<FactionsSettings>();
