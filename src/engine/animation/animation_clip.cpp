@@ -110,11 +110,13 @@ float AnimationClip::Length() const {
     return length;
 }
 
+double AnimationClip::RoundLength() const {
+    const bool comesRound = wrap == ClipWrap::Loop || wrap == ClipWrap::PingPong;
+    return comesRound ? static_cast<double>(Length()) - loopStart : Length();
+}
+
 float AnimationClip::WithinRounds(double time) const {
-    const double length = Length();
-    const double round = wrap == ClipWrap::Loop       ? length - loopStart
-                         : wrap == ClipWrap::PingPong ? 2.0 * (length - loopStart)
-                                                      : 0;
+    const double round = wrap == ClipWrap::Loop ? RoundLength() : wrap == ClipWrap::PingPong ? 2.0 * RoundLength() : 0;
     if (round <= 0) {
         return static_cast<float>(time);
     }
@@ -125,9 +127,9 @@ float AnimationClip::WithinRounds(double time) const {
 float AnimationClip::Wrapped(float time) const {
     switch (wrap) {
         case ClipWrap::Loop:
-            return loopStart + Math::Repeat(time - loopStart, Length() - loopStart);
+            return loopStart + Math::Repeat(time - loopStart, static_cast<float>(RoundLength()));
         case ClipWrap::PingPong:
-            return loopStart + Math::PingPong(time - loopStart, Length() - loopStart);
+            return loopStart + Math::PingPong(time - loopStart, static_cast<float>(RoundLength()));
         case ClipWrap::Once:
         case ClipWrap::Hold:
             break;

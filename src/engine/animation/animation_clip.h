@@ -64,6 +64,9 @@ public:
 
     /// In seconds.
     float Length() const;
+    /// How long a round of a looping or swinging clip lasts one way, from where its rounds begin to its end; the
+    /// clip's length where it plays once or holds. A double, for `WithinRounds`.
+    double RoundLength() const;
     /// The moment of the clip that shows after it has played for `time`.
     float Wrapped(float time) const;
     /// `time` less the clip's whole rounds, where it loops or swings, made a float: a time of hours keeps the

@@ -218,7 +218,8 @@ Ref<AnimationClip> Animator::ClipOf(const AnimatorState& state) const {
 
 float Animator::LengthOf(const AnimatorState& state) const {
     const Ref<AnimationClip> clip = ClipOf(state);
-    return clip && clip->Length() > 0 ? clip->Length() : 1;
+    const float length = clip ? static_cast<float>(clip->RoundLength()) : 0;
+    return length > 0 ? length : 1;
 }
 
 bool Animator::CanTake(const AnimatorTransition& transition, const Playhead& from) {

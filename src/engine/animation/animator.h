@@ -63,7 +63,8 @@ public:
     void AddClip(Ref<AnimationClip> clip);
     /// The state's own clip, else the one that it names; empty when it has neither.
     Ref<AnimationClip> ClipOf(const AnimatorState& state) const;
-    /// In seconds at the speed of 1: the clip's, or a second for a state without one.
+    /// In seconds at the speed of 1: the clip's, a round of it where it loops or swings, so that an exit time counts
+    /// its rounds, or a second for a state without one.
     float LengthOf(const AnimatorState& state) const;
 
     void OnFrame() override;

@@ -2447,14 +2447,16 @@ private:
 
     /// Two rotations half a turn apart can be turned between either way round, and the keys' numbers choose one that
     /// need not be the way the tool turned: a tool's Euler angles from 0 to 180 degrees and on to 360, written as
-    /// three keys, turn there and back. Told once a sampler, at its first such pair.
+    /// three keys, turn there and back. Told once a sampler, at its first such pair. A key of no length is no turn,
+    /// and not half a turn from any.
     void WarnOfHalfTurns(const Json& output, const std::vector<Vector4>& values) {
         // Within about a tenth of a degree of half a turn: the cosine of half the angle between the keys.
         constexpr float kHalfTurn = 1e-3f;
         for (std::size_t key = 1; key < values.size(); ++key) {
             const Vector4& a = values[key - 1];
             const Vector4& b = values[key];
-            if (std::abs(Vector4::Dot(a, b)) <= kHalfTurn * std::sqrt(Vector4::Dot(a, a) * Vector4::Dot(b, b))) {
+            const float lengths = std::sqrt(Vector4::Dot(a, a) * Vector4::Dot(b, b));
+            if (lengths > 0 && std::abs(Vector4::Dot(a, b)) <= kHalfTurn * lengths) {
                 Warn(output, "keys " + ToString(static_cast<int>(key - 1)) + " and " + ToString(static_cast<int>(key)) +
                                  " are half a turn apart, so the file does not say which way round the node turns "
                                  "between them, and it may turn the other way than in the tool that wrote it; a key "

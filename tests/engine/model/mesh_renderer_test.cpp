@@ -44,10 +44,18 @@ protected:
         return As<ModelAsset>(Assets::Load("cube.glb"));
     }
 
+    /// Who plays a placed file's clip: the object's clip player, or its animator, whose "played.animator" has a state
+    /// named as the clip that plays it.
+    enum class PlayedBy { ClipPlayer, Animator };
+
     /// Places a file that the modelling tool exported, without playing its clips.
-    static Ref<WorldObject> PlaceExported(const std::string& file) {
+    static Ref<WorldObject> PlaceExported(const std::string& file, PlayedBy by = PlayedBy::ClipPlayer) {
         const auto placed = NewObject("Exported");
-        placed->AddComponent<ClipPlayer>()->playAutomatically = false;
+        if (by == PlayedBy::ClipPlayer) {
+            placed->AddComponent<ClipPlayer>()->playAutomatically = false;
+        } else {
+            placed->AddComponent<Animator>()->graph = As<AnimatorGraph>(Assets::Load("played.animator"));
+        }
         const auto renderer = Make<MeshRenderer>();
         renderer->model = As<ModelAsset>(Assets::Load(file));
         placed->Attach(renderer);
@@ -59,10 +67,14 @@ protected:
     /// its keys.
     template <typename Expect>
     void PlayAlongTheTool(const std::string& file, const std::string& clip, const Json& frames, float fps,
-                          Expect expect) {
-        const auto placed = PlaceExported(file);
+                          Expect expect, PlayedBy by = PlayedBy::ClipPlayer) {
+        const auto placed = PlaceExported(file, by);
         Step();
-        placed->GetComponent<ClipPlayer>()->Play(clip);
+        if (by == PlayedBy::ClipPlayer) {
+            placed->GetComponent<ClipPlayer>()->Play(clip);
+        } else {
+            placed->GetComponent<Animator>()->Play(clip, 0, 0);
+        }
         int at = 0;
         for (const auto& [frame, shown] : frames.Members()) {
             StepSeconds((std::stoi(frame) - at) / fps);
@@ -75,18 +87,20 @@ protected:
     /// Expects the corner (0.5, 0.5, 0.5) of the tool's box `box` where the tool put it at each frame of `corners`, in
     /// the file's axes. The file's x runs the other way here, and the tool's corner is the file's (0.5, 0.5, -0.5).
     void ExpectTheCornerWhereTheToolPutIt(const std::string& file, const std::string& clip, const std::string& box,
-                                          const Json& corners, float fps) {
-        PlayAlongTheTool(file, clip, corners, fps,
-                         [&](Ref<WorldObject> placed, const std::string& frame, const Json& corner) {
-                             const Ref<Transform> node = placed->GetTransform()->Find(box);
-                             ASSERT_TRUE(node) << box;
-                             const std::vector<Json> axes = corner.Items();
-                             const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
-                             const Vector3 shown = node->TransformPoint(Vector3(-0.5f, 0.5f, -0.5f));
-                             EXPECT_LT(Vector3::Distance(shown, tool), 0.02f)
-                                 << clip << " at frame " << frame << ": " << shown.x << " " << shown.y << " " << shown.z
-                                 << " against " << tool.x << " " << tool.y << " " << tool.z;
-                         });
+                                          const Json& corners, float fps, PlayedBy by = PlayedBy::ClipPlayer) {
+        PlayAlongTheTool(
+            file, clip, corners, fps,
+            [&](Ref<WorldObject> placed, const std::string& frame, const Json& corner) {
+                const Ref<Transform> node = placed->GetTransform()->Find(box);
+                ASSERT_TRUE(node) << box;
+                const std::vector<Json> axes = corner.Items();
+                const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
+                const Vector3 shown = node->TransformPoint(Vector3(-0.5f, 0.5f, -0.5f));
+                EXPECT_LT(Vector3::Distance(shown, tool), 0.02f)
+                    << clip << " at frame " << frame << ": " << shown.x << " " << shown.y << " " << shown.z
+                    << " against " << tool.x << " " << tool.y << " " << tool.z;
+            },
+            by);
     }
 };
 
@@ -637,23 +651,35 @@ TEST_F(MeshRendererTest, ALoopThatTheModellingToolCyclesFromItsFirstFrameComesRo
     ExpectTheCornerWhereTheToolPutIt("looped.glb", "Roll", "Roller", pose.At("Roll"), 24);
 
     // An animator's state that plays the clip comes round as the tool's cycle too.
-    WriteGameFile("looped.animator", R"({"layers": [{"states": [{"name": "Rolling", "clipName": "Roll"}]}]})");
-    const auto placed = NewObject("Animated");
-    const auto animator = placed->AddComponent<Animator>();
-    animator->graph = As<AnimatorGraph>(Assets::Load("looped.animator"));
-    const auto renderer = Make<MeshRenderer>();
-    renderer->model = As<ModelAsset>(Assets::Load("looped.glb"));
-    placed->Attach(renderer);
-    Step();
-    animator->Play("Rolling", 0, 0);
-    int at = 0;
-    for (const auto& [frame, corner] : pose.At("Roll").Members()) {
-        StepSeconds((std::stoi(frame) - at) / 24.0f);
-        at = std::stoi(frame);
-        const std::vector<Json> axes = corner.Items();
-        const Vector3 tool(-axes[0].Float(), axes[1].Float(), axes[2].Float());
-        const Vector3 shown = placed->GetTransform()->Find("Roller")->TransformPoint(Vector3(-0.5f, 0.5f, -0.5f));
-        EXPECT_LT(Vector3::Distance(shown, tool), 0.02f) << "in an animator, at frame " << frame;
+    WriteGameFile("played.animator", R"({"layers": [{"states": [{"name": "Roll", "clipName": "Roll"}]}]})");
+    ExpectTheCornerWhereTheToolPutIt("looped.glb", "Roll", "Roller", pose.At("Roll"), 24, PlayedBy::Animator);
+}
+
+TEST_F(MeshRendererTest, AnExitTimeCountsTheRoundsOfAModelFilesCycleAndTheLengthOfAClipThatPlaysOnce) {
+    // The tool's cycle comes round every 24 frames, a second, though its last key is at 25/24 seconds: a state that
+    // loops it leaves at an exit time of 5 after five rounds, where counting to the last key left it five frames late.
+    // Played once, the clip lasts to its last key, and the state leaves after five times that.
+    WriteGameFile("looped.glb", MadeModelFile("exported_looped.glb"));
+    WriteGameFile("looped.glb.json", R"({"loopingClips": ["Roll"]})");
+    WriteGameFile("once.glb", MadeModelFile("exported_looped.glb"));
+    WriteGameFile("played.animator", R"({"layers": [{"states": [{"name": "Roll", "clipName": "Roll"}, {"name": )"
+                                     R"("Rest"}], "transitions": [{"from": "Roll", "to": "Rest", "exitTime": 5, )"
+                                     R"("duration": 0}]}]})");
+    struct Case {
+        std::string file;
+        float stillIn;
+        float leftBy;
+    };
+    for (const Case& test : {Case{"looped.glb", 4.95f, 5.05f}, Case{"once.glb", 5.15f, 5.25f}}) {
+        const auto placed = PlaceExported(test.file, PlayedBy::Animator);
+        const auto animator = placed->GetComponent<Animator>();
+        Step();
+        animator->Play("Roll", 0, 0);
+        StepSeconds(test.stillIn);
+        EXPECT_EQ(animator->CurrentStateName(0), "Roll") << test.file << " after " << test.stillIn << " s";
+        StepSeconds(test.leftBy - test.stillIn);
+        EXPECT_EQ(animator->CurrentStateName(0), "Rest") << test.file << " after " << test.leftBy << " s";
+        DestroyNow(placed);
     }
 }
 

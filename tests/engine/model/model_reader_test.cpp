@@ -296,6 +296,11 @@ TEST_F(ModelReaderTest, WhatAFileHoldsThatIsNotDrawnAsItSaysIsWarnedOfWithItsPla
           {R"("output": 7, "interpolation": "STEP")", R"("output": 8, "interpolation": "STEP")"}},
          {}},
         {{{R"("output": 7, "interpolation": "STEP")", R"("output": 7, "interpolation": "LINEAR")"}}, {}},
+        // Keys of no length, of an accessor without a view, are no turns half a turn apart.
+        {{{R"("count": 2, "type": "VEC4"}])",
+           R"("count": 2, "type": "VEC4"}, {"componentType": 5126, "count": 2, "type": "VEC4"}])"},
+          {R"("output": 7, "interpolation": "STEP")", R"("output": 8, "interpolation": "LINEAR")"}},
+         {}},
         // A turn and an uneven scale, in floats as a tool writes them.
         {{{R"("rotation": [0, 0.6, 0, 0.8])",
            R"("matrix": [0.56, 0, -1.92, 0, 0, 1, 0, 0, 0.96, 0, 0.28, 0, 1, 2, 3, 1])"}},
