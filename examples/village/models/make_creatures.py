@@ -1,6 +1,9 @@
 """Makes the village's slime, hornet and boar in the modelling tool, each with a looping "Idle" clip, and exports each
 by the tool's default glTF export, beside this script:
     blender -b --factory-startup --python examples/village/models/make_creatures.py [-- slime hornet boar]
+This needs the tool (Debian's `blender`, with `python3-numpy` for its exporter), which the build and CI do not: the
+files it wrote are kept in the tree. Made again, a creature's file holds the same text and the same keys, but the
+tool's normals differ in their last bit here and there, and with them the order of the corners: it draws the same.
 
 Each creature is made of simple solids, as its parts stood before it had a file of its own, and faces the game's
 forward (the tool's -y). The clips are keyed at 24 frames a second from frame 1, on the tool's own curves, and their
