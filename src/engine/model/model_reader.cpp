@@ -2447,8 +2447,8 @@ private:
 
     /// Two rotations half a turn apart can be turned between either way round, and the keys' numbers choose one that
     /// need not be the way the tool turned: a tool's Euler angles from 0 to 180 degrees and on to 360, written as
-    /// three keys, turn there and back. Told once a sampler, at its first such pair. A key of no length is no turn,
-    /// and not half a turn from any.
+    /// three keys, turn there and back. Told at the sampler's first such pair, for each channel that it moves. A key
+    /// of no length is no turn, and not half a turn from any.
     void WarnOfHalfTurns(const Json& output, const std::vector<Vector4>& values) {
         // Within about a tenth of a degree of half a turn: the cosine of half the angle between the keys.
         constexpr float kHalfTurn = 1e-3f;
