@@ -31,6 +31,7 @@
 #include "framework/items/items_project.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/shortcut_variable_changes.h"
+#include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/combatant_registries.h"
 #include "framework/settings/registries/item_registries.h"
 #include "framework/settings/registries/status_registries.h"
@@ -248,6 +249,52 @@ TEST_F(EquipShortcutTest, ALaterDefenceAttributeSelectionWins) {
     List<int> ids = {-1, -1};
     Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1)->GetDefenceAttributeIDs(ids);
     EXPECT_EQ(ids, (List<int>{3, 4}));
+}
+
+// A level-up rolls the new level's bonuses alone, even where its levels add the earlier ones when a piece is made
+// at them: its status value bonus first, then its attack attribute bonus, then its defence attribute bonus.
+TEST_F(EquipShortcutTest, ALevelUpRollsTheNewLevelsStatusAttackAndDefenceBonusesInThatOrder) {
+    auto element = Make<AttackAttributeSetting>("Element");
+    element->attribute = {Make<AttackSubAttribute>("Fire"), Make<AttackSubAttribute>("Ice")};
+    auto attacks = Make<AttackAttributesSettings>();
+    attacks->data = {element};
+    SetData(SettingsKind::AttackAttributesSettings, attacks);
+    auto hide = Make<DefenceAttributeSetting>("Hide");
+    hide->attribute = {Make<DefenceSubAttribute>("Soft"), Make<DefenceSubAttribute>("Thick")};
+    auto defences = Make<DefenceAttributesSettings>();
+    defences->data = {hide};
+    SetData(SettingsKind::DefenceAttributesSettings, defences);
+    for (auto level : sword->level) {
+        level->svBonusAddPrevious = true;
+        level->atkAttrBonusAddPrevious = true;
+        level->defAttrBonusAddPrevious = true;
+        level->randomSVBonus[0]->bonus->min = 0;
+        level->randomSVBonus[0]->bonus->max = 8;
+        auto attack = Make<RandomAttackAttributeBonus>();
+        attack->attackAttribute = Make<AttackAttributeSelection>(0, 1);
+        attack->bonus->min = 0;
+        attack->bonus->max = 8;
+        level->randomAtkAttrBonus = {attack};
+        auto defence = Make<RandomDefenceAttributeBonus>();
+        defence->defenceAttribute = Make<DefenceAttributeSelection>(0, 1);
+        defence->bonus->min = 0;
+        defence->bonus->max = 8;
+        level->randomDefAttrBonus = {defence};
+    }
+    StartProject();
+    Draws({0.0f, 0.0f, 0.0f});
+    auto piece = Make<EquipShortcut>(EquipSet::Weapon, kTwoHanded, 1, 1);
+    ASSERT_EQ(piece->StatusValue(), (List<int>{0}));
+    const int drawn = Engine::Random::DrawCount();
+    Draws({0.25f, 0.5f, 0.75f});
+    piece->CheckLevelUp({}, 100);
+    ASSERT_EQ(piece->Level(), 2);
+    EXPECT_EQ(Engine::Random::DrawCount() - drawn, 3) << "one roll of each kind, of level 2 alone";
+    EXPECT_EQ(piece->StatusValue(), (List<int>{2}));
+    ASSERT_EQ(piece->AttackAttribute().Count(), 1);
+    EXPECT_EQ(piece->AttackAttribute()[0]->bonus, (List<float>{0.0f, 4.0f}));
+    ASSERT_EQ(piece->DefenceAttribute().Count(), 1);
+    EXPECT_EQ(piece->DefenceAttribute()[0]->bonus, (List<float>{0.0f, 6.0f}));
 }
 
 TEST_F(EquipShortcutTest, APieceMadeAtAHigherLevelRollsTheEarlierLevelsWhereAsked) {
