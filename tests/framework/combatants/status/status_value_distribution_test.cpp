@@ -87,6 +87,28 @@ TEST_F(StatusValueDistributionTest, PointsAreSpentOnAStatusValueAndGivingBackRet
     EXPECT_EQ(left, 2);
 }
 
+// The change of a point is truncated, and never below 1: a step of 0 would let no point be spent, nor count how many
+// a change took.
+TEST_F(StatusValueDistributionTest, AStepIsTheChangeOfAPointTruncatedAndAtLeastOne) {
+    struct Case {
+        float changeValue;
+        int change;
+        int realMaximum;  // 10 and three points' worth
+    };
+    for (const auto& [changeValue, change, realMaximum] : {Case{2.9f, 2, 16}, Case{0.5f, 1, 13}, Case{0.0f, 1, 13}}) {
+        line->changeValue = Make<FloatValue>(changeValue);
+        left = 3;
+        input = As<IntValueInput>(line->GetValueInput(hero, false, true, true, left, true, true));
+        ASSERT_TRUE(input);
+        EXPECT_EQ(input->change, change) << changeValue;
+        EXPECT_EQ(input->realMaximum, realMaximum) << changeValue;
+        EXPECT_TRUE(input->HorizontalChange(1)) << changeValue;
+        Spend();
+        EXPECT_EQ(input->value, 10 + change) << changeValue;
+        EXPECT_EQ(left, 2) << changeValue << ": one step is one point";
+    }
+}
+
 TEST_F(StatusValueDistributionTest, WeaponPointsAreTheWeaponsOfTheGivenLevel) {
     hero->Inventory()->Add(Make<EquipShortcut>(EquipSet::Weapon, 0, 1, 2), false, false, false);
     hero->Inventory()->Add(Make<EquipShortcut>(EquipSet::Weapon, 0, 2, 3), false, false, false);
