@@ -183,6 +183,19 @@ TEST_F(ActionsTest, ACancelledDeathEndsWithoutCompletingTheDeath) {
     }
 }
 
+// A dying combatant's death targets those who attacked it. The action drops targets as any action does before it is
+// performed, and that leaves the record of its attackers, which its kill and the battle's AI read, as it was.
+TEST_F(ActionsTest, ADeathTargetsTheAttackersAndDroppingOneLeavesTheRecordOfThem) {
+    auto wolf = wolves[0];
+    wolf->Battle()->ClearAttackedBy();
+    wolf->Battle()->SetAttackedBy(heroes[0], /*addFaction=*/false);
+    wolf->Battle()->SetAttackedBy(heroes[1], /*addFaction=*/false);
+    auto death = Make<DeathAction>(wolf, /*natural=*/true);
+    EXPECT_EQ(death->target, (List<Ref<Combatant>>{heroes[0], heroes[1]}));
+    death->target.RemoveAt(0);
+    EXPECT_EQ(wolf->Battle()->AttackedBy(), (List<Ref<Combatant>>{heroes[0], heroes[1]}));
+}
+
 TEST_F(ActionsTest, AMemberExchangeTargetsOnlyMembersOfTheUsersGroupAndTakesTheLast) {
     auto players = Qarn::Game()->PlayerHandler()->ActiveGroup();
     auto reserve = At(players, {2, 0, 0});
