@@ -18,6 +18,8 @@
 #include "framework/game/saves/save_game_menu_settings.h"
 #include "framework/game/state/game_handler.h"
 #include "framework/items/definitions/crafting_recipe.h"
+#include "framework/items/definitions/equipment.h"
+#include "framework/items/definitions/equipment_level.h"
 #include "framework/items/definitions/item_type.h"
 #include "framework/items/inventory/crafting_inventory.h"
 #include "framework/items/inventory/inventory_access_settings.h"
@@ -26,6 +28,7 @@
 #include "framework/items/inventory/inventory_notification_settings.h"
 #include "framework/items/inventory/item_inventory.h"
 #include "framework/items/items_project.h"
+#include "framework/items/shortcuts/equip_shortcut.h"
 #include "framework/items/shortcuts/item_shortcut.h"
 #include "framework/items/shortcuts/knowledge_shortcut.h"
 #include "framework/items/shortcuts/money_shortcut.h"
@@ -700,9 +703,9 @@ TEST_F(InventoryTest, AskingWhetherEachOfManyItemsIsHeldTakesTimeInProportionToT
 /// An entry as the test sees it: its GUID and its units.
 using Held = List<std::pair<std::string, int>>;
 
-Held HeldIn(Ref<Inventory> inventory) {
+Held HeldIn(Ref<BaseInventoryCollection> collection) {
     Held held;
-    for (const auto& entry : inventory->Items()->GetAll()) {
+    for (const auto& entry : collection->Entries()) {
         held.Add({entry->GUID(), entry->Quantity()});
     }
     return held;
@@ -710,13 +713,13 @@ Held HeldIn(Ref<Inventory> inventory) {
 
 /// What removing `quantity` by `shortcut` leaves by the rule: the entry itself, then the entries equal to it, then any
 /// of its ID, each walk over the whole list in its order.
-Held LeftByTheRule(Ref<Inventory> inventory, Ref<IInventoryShortcut> shortcut, int quantity) {
+Held LeftByTheRule(Ref<BaseInventoryCollection> collection, Ref<IInventoryShortcut> shortcut, int quantity) {
     struct Entry {
         Ref<IInventoryShortcut> entry;
         int units;
     };
     List<Entry> entries;
-    for (const auto& entry : inventory->Items()->GetAll()) {
+    for (const auto& entry : collection->Entries()) {
         entries.Add({entry, entry->Quantity()});
     }
     int remaining = quantity == -1 ? shortcut->Quantity() : quantity;
@@ -746,43 +749,70 @@ Held LeftByTheRule(Ref<Inventory> inventory, Ref<IInventoryShortcut> shortcut, i
 }
 
 TEST_F(InventoryTest, RemovingByAShortcutTakesFromTheEntriesThatTheRuleTakesFrom) {
+    // Four items and four weapons of two levels, which stack by 5. ID 4 names neither, and a weapon of no definition
+    // has no ID of its own.
+    auto weapons = Make<WeaponsSettings>();
     for (int id = 0; id < 4; ++id) {
         AddItem(Type::Add, 5);
+        auto weapon = Make<Weapon>();
+        weapon->overrideInventoryAddType = true;
+        weapon->inventoryAddType = Type::Add;
+        weapon->ownStackLimitQuantity = true;
+        weapon->limitStackQuantity = true;
+        weapon->stackQuantityLimit = 5;
+        weapon->level = {Make<EquipmentLevel>(), Make<EquipmentLevel>()};
+        weapons->data.Add(weapon);
     }
+    SetData(SettingsKind::WeaponsSettings, weapons);
     StartItems();
     std::mt19937 random(31);
     const auto draw = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
-    const auto stack = [&](int id, int quantity) {
-        auto made = Make<ItemShortcut>(id, quantity);
-        // A renamed stack is not equal to one of the same ID that is not.
-        if (draw(3) == 0) {
-            made->SetRenameableName("Spare");
-        }
-        return made;
+    struct Kind {
+        const char* name;
+        ItemDropType type;
+        /// A new stack, which is not equal to one of its ID at times: renamed, or of another level.
+        std::function<Ref<IInventoryShortcut>(int id, int quantity)> stack;
     };
-    int partly = 0;
-    int fromSeveral = 0;
-    for (int round = 0; round < 200; ++round) {
-        inventory = Make<Inventory>();
-        for (int add = draw(12); add > 0; --add) {
-            inventory->AddAccess(stack(draw(4), 1 + draw(12)), false, false, false);
+    const List<Kind> kinds = {
+        {"items", ItemDropType::Item,
+         [&](int id, int quantity) -> Ref<IInventoryShortcut> {
+             auto made = Make<ItemShortcut>(id, quantity);
+             if (draw(3) == 0) {
+                 made->SetRenameableName("Spare");
+             }
+             return made;
+         }},
+        {"weapons", ItemDropType::Weapon,
+         [&](int id, int quantity) -> Ref<IInventoryShortcut> {
+             return Make<EquipShortcut>(EquipSet::Weapon, id, 1 + draw(3) / 2, quantity);
+         }},
+    };
+    for (const auto& kind : kinds) {
+        int partly = 0;
+        int fromSeveral = 0;
+        for (int round = 0; round < 200; ++round) {
+            inventory = Make<Inventory>();
+            auto collection = inventory->Collection(kind.type);
+            for (int add = draw(12); add > 0; --add) {
+                inventory->AddAccess(kind.stack(draw(4), 1 + draw(12)), false, false, false);
+            }
+            for (int removal = 0; removal < 4; ++removal) {
+                const auto all = collection->Entries();
+                Ref<IInventoryShortcut> shortcut =
+                    !all.IsEmpty() && draw(4) == 0 ? all[draw(all.Count())] : kind.stack(draw(5), 1 + draw(20));
+                const int quantity = draw(2) == 0 ? -1 : 1 + draw(30);
+                const Held before = HeldIn(collection);
+                const Held expected = LeftByTheRule(collection, shortcut, quantity);
+                inventory->RemoveAccess(shortcut, quantity, false, false);
+                const Held left = HeldIn(collection);
+                ASSERT_EQ(left, expected) << kind.name << ", round " << round << ", removal " << removal;
+                partly += left.Count() == before.Count() && left != before ? 1 : 0;
+                fromSeveral += before.Count() - left.Count() >= 2 ? 1 : 0;
+            }
         }
-        for (int removal = 0; removal < 4; ++removal) {
-            const auto& all = inventory->Items()->GetAll();
-            Ref<IInventoryShortcut> shortcut =
-                !all.IsEmpty() && draw(4) == 0 ? all[draw(all.Count())] : stack(draw(5), 1 + draw(20));
-            const int quantity = draw(2) == 0 ? -1 : 1 + draw(30);
-            const Held before = HeldIn(inventory);
-            const Held expected = LeftByTheRule(inventory, shortcut, quantity);
-            inventory->RemoveAccess(shortcut, quantity, false, false);
-            const Held left = HeldIn(inventory);
-            ASSERT_EQ(left, expected) << "round " << round << ", removal " << removal;
-            partly += left.Count() == before.Count() && left != before ? 1 : 0;
-            fromSeveral += before.Count() - left.Count() >= 2 ? 1 : 0;
-        }
+        EXPECT_GT(partly, 20) << kind.name << ": removals that only take from an entry";
+        EXPECT_GT(fromSeveral, 20) << kind.name << ": removals that empty several entries";
     }
-    EXPECT_GT(partly, 20) << "removals that only take from an entry";
-    EXPECT_GT(fromSeveral, 20) << "removals that empty several entries";
 }
 
 TEST_F(InventoryTest, AListOfItemsRemovedTogetherLeavesWhatTheSameRemovalsOneByOneLeave) {
