@@ -156,6 +156,8 @@ List<Ref<Combatant>> TurnBasedBattle::GetTurnOrder(bool addSelecting, int maximu
 
     List<Ref<Combatant>> working;
     if (selectingAlive) {
+        // From its own turn value, as the real turns left it, and not from what a forecast before left in its scratch
+        // value: an inverted forecast takes that value from every other wait.
         selectingCombatant->Battle()->SetTurnValueDummy(selectingCombatant->Battle()->TurnValue());
         working.Add(selectingCombatant);
     } else if (!turnOrder.IsEmpty()) {

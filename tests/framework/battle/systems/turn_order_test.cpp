@@ -256,6 +256,26 @@ TEST_F(TurnOrderTest, AnInvertedMultiTurnForecastTakesTheWaitOfWhoeverActsFromTh
     EXPECT_EQ(Forecast(-1, false), "X A B Y");
 }
 
+// The one choosing in an inverted multi-turn battle has had its wait taken from the others already and waits 0, as
+// the real turns leave it: the forecast takes that wait from the others, whatever a forecast before left in its
+// scratch value, so that it says the same each time it is asked.
+TEST_F(TurnOrderTest, AnInvertedForecastTakesTheWaitOfTheOneChoosingFromItsTurnValue) {
+    StartLine(TurnBasedMode::MultiTurns);
+    TurnBased()->turnFormulaID = kFormulaSpeed;
+    for (int frame = 0; frame < 30 && !a->Actions()->IsChoosing(); ++frame) {
+        Step();
+    }
+    ASSERT_EQ(Qarn::Battle()->System()->SelectingCombatant(), a);
+    TurnBased()->invertTurnOrder = true;
+    // A 0 acts and waits its speed 30: X 1, B 6, Y 9, A 30; X acts and waits 19: B 5, Y 8, X 19, A 29; B: Y 3, B 11,
+    // X 14, A 24; Y: Y 5, B 8, X 11, A 21; Y: B 3, Y 5, X 6, A 16; B.
+    SetTurnValues({0, 6, 1, 9});
+    for (float left : {-50.0f, 0.0f, 40.0f}) {
+        a->Battle()->SetTurnValueDummy(left);
+        EXPECT_EQ(Forecast(6, false), "A X B Y Y B") << left;
+    }
+}
+
 TEST_F(TurnOrderTest, AnOrderChangeIsTheRoundedValueOfItsSettingsAndRemovingTakesTheTurn) {
     struct Case {
         Rounding rounding;
