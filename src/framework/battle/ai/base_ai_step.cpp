@@ -22,22 +22,6 @@ QARN_CLASS(BaseAIActionStep, BaseAICheckStep) {
                "not, and the action is not taken.");
 }
 
-std::string BaseAICheckStep::GetNextName(int index) {
-    return index == 0 ? "Success" : index == 1 ? "Failed" : "";
-}
-
-int BaseAICheckStep::GetNext(int index) {
-    return index == 0 ? next : index == 1 ? nextFail : -1;
-}
-
-void BaseAICheckStep::SetNext(int index, int value) {
-    if (index == 0) {
-        next = value;
-    } else if (index == 1) {
-        nextFail = value;
-    }
-}
-
 std::string BaseAIActionStep::GetNextName(int index) {
     if (!canUseCheckOnly) {
         return "Next";

@@ -2,6 +2,7 @@
 
 #include "framework/battle/fwd.h"
 #include "framework/core/records/markers.h"
+#include "framework/core/records/step_exits.h"
 
 namespace QarnFramework::AI::Steps {
 
@@ -30,10 +31,10 @@ class BaseAICheckStep : public BaseAIStep {
 public:
     int nextFail = -1;
 
-    std::string GetNextName(int index) override;
+    std::string GetNextName(int index) override { return CheckNextName(index); }
     int GetNextCount() override { return 2; }
-    int GetNext(int index) override;
-    void SetNext(int index, int value) override;
+    int GetNext(int index) override { return CheckGetNext(next, nextFail, index); }
+    void SetNext(int index, int value) override { CheckSetNext(next, nextFail, index, value); }
 };
 
 /// A step that yields an action, or only tests whether it could.

@@ -79,38 +79,4 @@ void BaseEventStep::SetNext(int /*index*/, int value) {
     next = value;
 }
 
-std::string BaseEventCheckStep::GetNextName(int index) {
-    switch (index) {
-        case 0:
-            return "Success";
-        case 1:
-            return "Failed";
-        default:
-            return {};
-    }
-}
-
-int BaseEventCheckStep::GetNextCount() {
-    return 2;
-}
-
-int BaseEventCheckStep::GetNext(int index) {
-    switch (index) {
-        case 0:
-            return next;
-        case 1:
-            return nextFail;
-        default:
-            return -1;
-    }
-}
-
-void BaseEventCheckStep::SetNext(int index, int value) {
-    if (index == 0) {
-        next = value;
-    } else if (index == 1) {
-        nextFail = value;
-    }
-}
-
 }  // namespace QarnFramework::Events::Steps

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/records/markers.h"
+#include "framework/core/records/step_exits.h"
 #include "framework/events/fwd.h"
 
 namespace QarnFramework::Events::Steps {
@@ -57,10 +58,10 @@ class BaseEventCheckStep : public BaseEventStep {
 public:
     int nextFail = -1;
 
-    std::string GetNextName(int index) override;
-    int GetNextCount() override;
-    int GetNext(int index) override;
-    void SetNext(int index, int value) override;
+    std::string GetNextName(int index) override { return CheckNextName(index); }
+    int GetNextCount() override { return 2; }
+    int GetNext(int index) override { return CheckGetNext(next, nextFail, index); }
+    void SetNext(int index, int value) override { CheckSetNext(next, nextFail, index, value); }
 
 protected:
     int Exit(bool success) const { return success ? next : nextFail; }

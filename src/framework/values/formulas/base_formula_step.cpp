@@ -24,34 +24,4 @@ std::string BaseFormulaStep::GetNextName(int) {
     return "Next";
 }
 
-std::string BaseFormulaCheckStep::GetNextName(int index) {
-    switch (index) {
-        case 0:
-            return "Success";
-        case 1:
-            return "Failed";
-        default:
-            return {};
-    }
-}
-
-int BaseFormulaCheckStep::GetNext(int index) {
-    switch (index) {
-        case 0:
-            return next;
-        case 1:
-            return nextFail;
-        default:
-            return -1;
-    }
-}
-
-void BaseFormulaCheckStep::SetNext(int index, int target) {
-    if (index == 0) {
-        next = target;
-    } else if (index == 1) {
-        nextFail = target;
-    }
-}
-
 }  // namespace QarnFramework::Formulas::Steps

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/records/fork_exits.h"
 #include "framework/core/records/markers.h"
+#include "framework/core/records/step_exits.h"
 #include "framework/values/fwd.h"
 
 namespace QarnFramework::Formulas::Steps {
@@ -43,10 +43,10 @@ class BaseFormulaCheckStep : public BaseFormulaStep {
 public:
     int nextFail = -1;
 
-    std::string GetNextName(int index) override;
+    std::string GetNextName(int index) override { return CheckNextName(index); }
     int GetNextCount() override { return 2; }
-    int GetNext(int index) override;
-    void SetNext(int index, int target) override;
+    int GetNext(int index) override { return CheckGetNext(next, nextFail, index); }
+    void SetNext(int index, int value) override { CheckSetNext(next, nextFail, index, value); }
 
 protected:
     int Branch(bool holds) const { return holds ? next : nextFail; }

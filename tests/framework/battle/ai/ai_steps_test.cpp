@@ -326,6 +326,30 @@ TEST_F(AIStepsTest, AForksExitsAreItsOwnThenEachEntrysByNumber) {
     }
 }
 
+// A check's exit 0 is "Success", its `next`, and exit 1 "Failed", its `nextFail`; a status comparison has them only
+// with its failed exit on.
+TEST_F(AIStepsTest, ACheckHasASuccessAndAFailedExit) {
+    auto chance = Make<CheckChanceStep>();
+    auto compare = Make<CompareStatusValueStep>();
+    compare->useFailedNext = true;
+    for (const Ref<BaseAIStep>& check : {Ref<BaseAIStep>(chance), Ref<BaseAIStep>(compare)}) {
+        SCOPED_TRACE(check == chance ? "chance check" : "status comparison");
+        check->SetNext(0, 3);
+        check->SetNext(1, 4);
+        check->SetNext(2, 9);
+        EXPECT_EQ(check->GetNextCount(), 2);
+        EXPECT_EQ(check->GetNext(0), 3);
+        EXPECT_EQ(check->GetNext(1), 4);
+        EXPECT_EQ(check->GetNext(2), -1);
+        EXPECT_EQ(check->GetNextName(0), "Success");
+        EXPECT_EQ(check->GetNextName(1), "Failed");
+        EXPECT_EQ(check->GetNextName(2), "");
+    }
+    compare->useFailedNext = false;
+    EXPECT_EQ(compare->GetNextCount(), 1);
+    EXPECT_EQ(compare->GetNextName(0), "Next");
+}
+
 TEST_F(AIStepsTest, OlderKeysAreReadIntoTodaysFields) {
     StartFour();
     const auto read = [](Ref<BaseData> record, std::initializer_list<std::pair<const char*, int>> ints) {

@@ -3,6 +3,7 @@
 #include "framework/core/qarn.h"
 #include "framework/events/core/move_event.h"
 #include "framework/events/event_probes.h"
+#include "framework/events/steps/input/input_steps.h"
 #include "framework/events/values/event_values.h"
 #include "framework/game/state/game_handler.h"
 
@@ -56,6 +57,34 @@ TEST_F(BaseStepsTest, AChanceForkTakesTheFirstRangeThatHoldsTheDrawElseItsFailed
         event->StartEvent(nullptr, nullptr);
         EXPECT_EQ(exits[taken - 1]->runs, 1) << draw;
     }
+}
+
+// A check's exit 0 is "Success", its `next`, and exit 1 "Failed", its `nextFail`; a wait for a key has them only when
+// it is timed.
+TEST_F(BaseStepsTest, ACheckHasASuccessAndAFailedExit) {
+    auto check = Make<CheckChanceStep>();
+    check->SetNext(0, 3);
+    check->SetNext(1, 4);
+    check->SetNext(2, 9);
+    EXPECT_EQ(check->GetNextCount(), 2);
+    EXPECT_EQ(check->GetNext(0), 3);
+    EXPECT_EQ(check->GetNext(1), 4);
+    EXPECT_EQ(check->GetNext(2), -1);
+    auto wait = Make<WaitForInputStep>();
+    wait->wait = true;
+    wait->SetNext(0, 3);
+    wait->SetNext(1, 4);
+    EXPECT_EQ(wait->GetNextCount(), 2);
+    EXPECT_EQ(wait->GetNext(0), 3);
+    EXPECT_EQ(wait->GetNext(1), 4);
+    for (const Ref<BaseEventStep>& step : {Ref<BaseEventStep>(check), Ref<BaseEventStep>(wait)}) {
+        SCOPED_TRACE(step == check ? "chance check" : "timed wait for a key");
+        EXPECT_EQ(step->GetNextName(0), "Success");
+        EXPECT_EQ(step->GetNextName(1), "Failed");
+        EXPECT_EQ(step->GetNextName(2), "");
+    }
+    wait->wait = false;
+    EXPECT_EQ(wait->GetNextName(0), "Next");
 }
 
 TEST_F(BaseStepsTest, AChanceOfTheRangesMinimumNeverPasses) {

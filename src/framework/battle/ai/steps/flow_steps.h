@@ -4,7 +4,7 @@
 #include "framework/battle/ai/ai_next_node.h"
 #include "framework/battle/ai/ai_values.h"
 #include "framework/battle/ai/base_ai_step.h"
-#include "framework/core/records/fork_exits.h"
+#include "framework/core/records/step_exits.h"
 #include "framework/game/fwd.h"
 #include "framework/values/formulas/base_steps.h"
 #include "framework/values/fwd.h"

@@ -352,25 +352,6 @@ std::string CompareStatusValueStep::GetNodeDetails() {
     return text;
 }
 
-std::string CompareStatusValueStep::GetNextName(int index) {
-    if (!useFailedNext) {
-        return "Next";
-    }
-    return index == 0 ? "Success" : index == 1 ? "Failed" : "";
-}
-
-int CompareStatusValueStep::GetNext(int index) {
-    return index == 0 ? next : index == 1 ? nextFail : -1;
-}
-
-void CompareStatusValueStep::SetNext(int index, int value) {
-    if (index == 0) {
-        next = value;
-    } else if (index == 1) {
-        nextFail = value;
-    }
-}
-
 // Picks
 
 Ref<BaseAction> BaseAIPickStep::Execute(int& currentStep, Ref<BattleAICall> call) {

@@ -112,10 +112,10 @@ public:
     void SetData(Ref<DataObject> data) override;
     Ref<BaseAction> Execute(int& currentStep, Ref<BattleAICall> call) override;
     std::string GetNodeDetails() override;
-    std::string GetNextName(int index) override;
+    std::string GetNextName(int index) override { return useFailedNext ? CheckNextName(index) : "Next"; }
     int GetNextCount() override { return useFailedNext ? 2 : 1; }
-    int GetNext(int index) override;
-    void SetNext(int index, int value) override;
+    int GetNext(int index) override { return CheckGetNext(next, nextFail, index); }
+    void SetNext(int index, int value) override { CheckSetNext(next, nextFail, index, value); }
 
 private:
     /// Empty while the knowledge rule hides the combatant; else whether it compares as asked.

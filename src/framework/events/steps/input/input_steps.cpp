@@ -216,17 +216,7 @@ void WaitForInputStep::StoreInputTime(Ref<BaseEvent> event, float seconds) {
 }
 
 std::string WaitForInputStep::GetNextName(int index) {
-    if (!wait) {
-        return BaseEventStep::GetNextName(index);
-    }
-    switch (index) {
-        case 0:
-            return "Success";
-        case 1:
-            return "Failed";
-        default:
-            return {};
-    }
+    return wait ? CheckNextName(index) : BaseEventStep::GetNextName(index);
 }
 
 int WaitForInputStep::GetNextCount() {
