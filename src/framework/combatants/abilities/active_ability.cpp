@@ -290,20 +290,11 @@ bool ActiveAbility::CanUseCombo(int lastID) {
 }
 
 bool ActiveAbility::CheckItems(Ref<Combatant> combatant) {
-    auto inventory = combatant->Inventory();
-    return itemConsume.All([&](const Ref<ItemCost>& cost) { return cost->Has(inventory, combatant, combatant); });
+    return ItemCost::AllHeld(itemConsume, combatant);
 }
 
-// Stops at the first cost that cannot be paid; what was paid before it stays paid.
 bool ActiveAbility::ConsumeItems(Ref<Combatant> combatant) {
-    auto inventory = combatant->Inventory();
-    for (auto cost : itemConsume) {
-        if (!cost->Has(inventory, combatant, combatant)) {
-            return false;
-        }
-        cost->Remove(inventory, combatant, combatant, /*useChance=*/true, itemShowNotification, itemShowConsole);
-    }
-    return true;
+    return ItemCost::PayAll(itemConsume, combatant, itemShowNotification, itemShowConsole);
 }
 
 void ActiveAbility::UseCosts(Ref<Combatant> user, Ref<AbilityShortcut> ability, Ref<VariableHandler> localVariables,

@@ -2,6 +2,7 @@
 
 #include "framework/battle/ai/ai_definition.h"
 #include "framework/battle/ai/ai_settings.h"
+#include "framework/combatants/core/combatant.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/qarn.h"
 #include "framework/items/definitions/crafting_recipe.h"
@@ -89,6 +90,23 @@ bool ItemCost::Remove(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combata
     auto shortcut = CreateShortcut(user, target);
     if (shortcut) {
         inventory->RemoveAccess(shortcut, shortcut->Quantity(), showNotification, showConsole);
+    }
+    return true;
+}
+
+bool ItemCost::AllHeld(const List<Ref<ItemCost>>& costs, Ref<Combatant> combatant) {
+    auto inventory = combatant->Inventory();
+    return costs.All([&](const Ref<ItemCost>& cost) { return cost->Has(inventory, combatant, combatant); });
+}
+
+bool ItemCost::PayAll(const List<Ref<ItemCost>>& costs, Ref<Combatant> combatant, bool showNotification,
+                      bool showConsole) {
+    auto inventory = combatant->Inventory();
+    for (auto cost : costs) {
+        if (!cost->Has(inventory, combatant, combatant)) {
+            return false;
+        }
+        cost->Remove(inventory, combatant, combatant, /*useChance=*/true, showNotification, showConsole);
     }
     return true;
 }

@@ -107,6 +107,13 @@ public:
                 bool showNotification, bool showConsole);
     bool Add(Ref<Inventory> inventory, Ref<Combatant> user, Ref<Combatant> target, bool useChance,
              bool showNotification, bool showConsole);
+
+    /// Whether the combatant's inventory holds every one of `costs`, each made for the combatant as user and target.
+    static bool AllHeld(const List<Ref<ItemCost>>& costs, Ref<Combatant> combatant);
+    /// Takes `costs` from the combatant's inventory in their order, each by its chance. Stops, false, at the first that
+    /// the inventory does not hold; what was taken before it stays taken.
+    static bool PayAll(const List<Ref<ItemCost>>& costs, Ref<Combatant> combatant, bool showNotification,
+                       bool showConsole);
 };
 
 }  // namespace QarnFramework
