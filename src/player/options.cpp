@@ -43,7 +43,8 @@ std::variant<Options, int> ParseCommandLine(int argc, char** argv) {
                    "that spawns nothing and each global event held back, and why, with the variable "
                    "test that failed, and what each quest task counts and why it "
                    "does not count or finish (events), each battle AI step and what came of it or why not, why a "
-                   "fighter's AI does nothing, and why a move AI goes for nobody or does not act at all (ai), each key "
+                   "fighter's AI does nothing, and why a move AI goes for nobody, does not act at all or does not move "
+                   "where it is sent (ai), each key "
                    "that a control map takes, or that the controls do not try, and what it did or why not (controls), "
                    "each research started, paused, finished or refused and the requirements it tested (research); any "
                    "of them, parted by commas")

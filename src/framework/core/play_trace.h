@@ -21,13 +21,14 @@ namespace QarnFramework {
 /// hits nothing, each combatant spawner or entry of one that spawns nothing and each global event that was to start and
 /// did not, and what each quest task counts and why it does not count or finish; each battle AI step and what came of
 /// it or why it gave nothing, why an AI-controlled combatant does nothing in place of acting, and why a move AI goes
-/// for nobody or does not act at all; each key that a control map takes, or that the controls do not try, and what it
-/// did or why not; and each research started, paused, finished or refused with the requirements it tested. Each line
-/// begins "trace event", "trace inventory", "trace shop", "trace loot", "trace status effect", "trace status value",
-/// "trace interaction", "trace quest", "trace recipe", "trace crafting list", "trace equipment", "trace sound", "trace
-/// music", "trace animation", "trace scene", "trace area", "trace camera", "trace damage dealer", "trace global event",
-/// "trace hud", "trace menu", "trace battle menu", "trace action", "trace ai", "trace move ai", "trace controls" or
-/// "trace research". Off, which it is unless asked, it costs the test of a flag.
+/// for nobody, does not act at all or stays where it stands when it is to move; each key that a control map takes, or
+/// that the controls do not try, and what it did or why not; and each research started, paused, finished or refused
+/// with the requirements it tested. Each line begins "trace event", "trace inventory", "trace shop", "trace loot",
+/// "trace status effect", "trace status value", "trace interaction", "trace quest", "trace recipe", "trace crafting
+/// list", "trace equipment", "trace sound", "trace music", "trace animation", "trace scene", "trace area", "trace
+/// camera", "trace damage dealer", "trace global event", "trace hud", "trace menu", "trace battle menu", "trace
+/// action", "trace ai", "trace move ai", "trace controls" or "trace research". Off, which it is unless asked, it costs
+/// the test of a flag.
 class PlayTrace {
 public:
     static bool Events() { return Asked(events); }

@@ -163,6 +163,8 @@ public:
     bool CanUseMoveAI(Ref<Combatant> combatant);
     /// Why the combatant's move AI may not act now, in the play trace's words; none where it may.
     const char* MoveAIHindrance(Ref<Combatant> combatant);
+    /// Why the running battle system holds every move AI, in the play trace's words; none where it lets them act.
+    const char* SystemMoveAIBlock() const;
 
     // Facing
     void SetLooks(Ref<Combatant> user);

@@ -342,14 +342,20 @@ bool Battle::CanUseMoveAI(Ref<Combatant> combatant) {
     return !MoveAIHindrance(combatant);
 }
 
+const char* Battle::SystemMoveAIBlock() const {
+    return currentSystem && !currentSystem->allowMoveAI
+               ? "the running battle system lets no move AI act (allowMoveAI is off)"
+               : nullptr;
+}
+
 const char* Battle::MoveAIHindrance(Ref<Combatant> combatant) {
     if (!combatant->Object()->MoveAI()) {
         return "the combatant's object has no move AI";
     }
     auto group = Qarn::Game()->ActiveGroup();
     if (currentSystem) {
-        if (!currentSystem->allowMoveAI) {
-            return "the running battle system lets no move AI act (allowMoveAI is off)";
+        if (const char* block = SystemMoveAIBlock()) {
+            return block;
         }
         const bool inBattle = combatant->Battle()->InBattle();
         if (currentSystem->blockInBattleMoveAI && inBattle &&

@@ -114,6 +114,10 @@ const char* MoveAIComponent::Hindrance() {
         return "the game has no authority over move AIs here";
     }
     if (Qarn::Control()->MoveAIBlocked()) {
+        // The battle system's own block is the one a designer sets in its settings; others come and go in play.
+        if (const char* block = Qarn::Battle()->SystemMoveAIBlock()) {
+            return block;
+        }
         return "the move AIs are blocked (an event's or a notification's blockMoveAI, a step, a shop, or a battle "
                "system that lets none act)";
     }
@@ -693,10 +697,42 @@ void MoveAIComponent::SetMovePosition(Vector3 position) {
         const Vector3 away = steering.lockFleeDirection ? steering.fleeDirection : (current - position).Normalized();
         destination = current + away * speedValue;
     }
+    const Vector3 asked = destination;
     Qarn::Game()->Scene()->GetPointWithinMoveAIArea(combatant, destination, current);
     movePosition = destination;
     InitMoveComponent();
-    mover->MoveTo(*settings, speedValue, destination);
+    const bool carried = mover->MoveTo(*settings, speedValue, destination);
+    if (PlayTrace::AI()) {
+        TraceStill(asked, destination, speedValue, carried);
+    }
+}
+
+void MoveAIComponent::TraceStill(Vector3 asked, Vector3 destination, float speedValue, bool carried) {
+    const Vector3 current = Position();
+    std::string why;
+    if (!carried) {
+        why = mover->NothingMoves(*settings);
+    } else if (speedValue <= 0 && Vector3::Distance(current, destination) > 0.1f) {
+        why = "its speed for the way it goes now comes to " + ToString(speedValue);
+    } else if (Vector3::Distance(current, destination) <= 0.1f && Vector3::Distance(asked, destination) > 0.1f) {
+        why =
+            "a MoveAIArea keeps it where it stands, short of the point it heads for (which lies in an area that keeps "
+            "move AIs out, or outside those that keep them in)";
+    }
+    if (why.empty()) {
+        // Stepping about where it was held, as a mover that overshoots its goal does, is not moving on.
+        if (Vector3::Distance(current, toldStillAt) > 1) {
+            toldStill.clear();
+        }
+        return;
+    }
+    if (why == toldStill || !combatant) {
+        return;
+    }
+    toldStill = why;
+    toldStillAt = current;
+    PlayTrace::Write("move ai \"" + settings->name + "\" for \"" + combatant->GetName() +
+                     "\": is to move and stays where it stands, since " + why);
 }
 
 void MoveAIComponent::UpdateTargetPosition(bool force) {

@@ -167,6 +167,9 @@ private:
     const char* toldReaction = nullptr;
     /// Why it last did not act at all; none once it acted.
     const char* toldHeld = nullptr;
+    /// Why an order to move last took it nowhere, and where it stood then; empty once it has moved a unit away.
+    std::string toldStill;
+    Vector3 toldStillAt;
 
     // Waiting for an event that it started
     Ref<QarnFramework::Combatant> pendingTarget;
@@ -183,6 +186,9 @@ private:
     void TraceNoReaction(bool mayHunt);
     /// The play trace's line of why it does not act this frame, told once until it acts or another cause holds it.
     void TraceHeld(const char* why);
+    /// The play trace's line of why an order to move, to `destination` where `asked` was asked for, takes it
+    /// nowhere; told once until it moves or another cause holds it.
+    void TraceStill(Vector3 asked, Vector3 destination, float speedValue, bool carried);
     /// Dead, held by a status effect, or busy with an action that does not let it walk.
     bool HoldsStill();
     void CheckAutoStop();

@@ -111,6 +111,37 @@ void MoveDriver::Stop(const MoverChoice& choice) {
     }
 }
 
+std::string MoveDriver::NothingMoves(const MoverChoice& choice) {
+    switch (choice.compType) {
+        case MoveComponentType::Default:
+            return simpleMove ? "" : "its object has no SimpleMove, and compAdd is off";
+        case MoveComponentType::NavMeshAgent:
+            if (!navMeshAgent) {
+                return "its object has no NavMeshAgent, and compAdd is off";
+            }
+            if (!navMeshAgent->IsActiveAndEnabled()) {
+                return "its NavMeshAgent is off";
+            }
+            return navMeshAgent->IsOnNavMesh() ? "" : "its NavMeshAgent stands on no ground that it could walk on";
+        case MoveComponentType::Custom:
+            if (choice.compName.empty()) {
+                return "its compType is Custom, and it names no compName";
+            }
+            if (!ReflectionTypeHandler::GetType(choice.compName, Component::classInfo)) {
+                return "its compName \"" + choice.compName + "\" names no class of component";
+            }
+            if (!customComponent) {
+                return "its object has no \"" + choice.compName + "\", and compAdd is off";
+            }
+            if (!customPositionMethod) {
+                return "its component \"" + choice.compName + "\" has no method \"" + choice.compPositionMethod +
+                       "\" that takes a position (compPositionMethod)";
+            }
+            return "";
+    }
+    return "";
+}
+
 void MoveDriver::FindCustomMethods(const MoverChoice& choice) {
     if (!customComponent) {
         return;

@@ -28,6 +28,8 @@ public:
     /// False when there is nothing that could carry the order out.
     bool MoveTo(const MoverChoice& choice, float speed, Vector3 destination);
     void Stop(const MoverChoice& choice);
+    /// Why an order would not be carried out, in the words of the move AI's settings; empty when it would be.
+    std::string NothingMoves(const MoverChoice& choice);
 
 private:
     /// The custom component's methods, looked up once it is found; a name that is empty or unknown finds none.

@@ -1,5 +1,9 @@
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/engine_object.h"
+#include "framework/battle/core/battle.h"
 #include "framework/battle/move_ai/move_ai_test.h"
+#include "framework/battle/move_ai/move_ai_zones.h"
 #include "framework/battle/targeting/range_value.h"
 #include "framework/combatants/status/combatant_status.h"
 #include "framework/core/play_trace.h"
@@ -374,7 +378,8 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAListenerHearsNobody) {
 }
 
 // A move AI that may not act at all says why, once for each cause until it acts again: an event holds it, the move AIs
-// are blocked, it is beyond the battle settings' move AI range from the player, or its combatant is dead.
+// are blocked, a battle system that lets none act blocks them, it is beyond the battle settings' move AI range from the
+// player, or its combatant is dead.
 TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAMoveAIDoesNotActAtAll) {
     auto guard = Walker("Guard");
     Watches(guard, 360);
@@ -400,6 +405,17 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAMoveAIDoesNotActAtAll) {
         {"all move AIs blocked", [](bool on) { Qarn::Control()->SetBlockMoveAI(on ? 1 : -1); },
          "the move AIs are blocked (an event's or a notification's blockMoveAI, a step, a shop, or a battle system "
          "that lets none act)"},
+        {"held by the battle system",
+         [](bool on) {
+             auto battle = Qarn::Battle();
+             if (on) {
+                 battle->SetType(BattleSystemType::RealTime);
+             } else {
+                 battle->DoMoveAIBlock(-1);
+                 battle->ClearBattle();
+             }
+         },
+         "the running battle system lets no move AI act (allowMoveAI is off)"},
         {"beyond the field's move AI range",
          [&](bool on) {
              settings->useMoveAIRange = on;
@@ -433,6 +449,101 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAMoveAIDoesNotActAtAll) {
     moveAI->SetBlocked(true);
     StepSeconds(0.5f);
     EXPECT_TRUE(TestLog::TakeInfos().IsEmpty()) << "the trace is off";
+}
+
+// A move AI told to move that nothing carries, whose speed is 0, or that an area keeps where it stands says why, once
+// until it moves again; one that walks says nothing.
+TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAnOrderToMoveTakesItNowhere) {
+    struct Case {
+        std::string name;
+        std::function<void(MoveAISetting&)> make;
+        std::string says;
+    };
+    const List<Case> cases{
+        {"Walks", [](MoveAISetting&) {}, ""},
+        {"Unmoved", [](MoveAISetting& s) { s.compAdd = false; }, "its object has no SimpleMove, and compAdd is off"},
+        {"Ungrounded", [](MoveAISetting& s) { s.compType = MoveComponentType::NavMeshAgent; },
+         "its NavMeshAgent stands on no ground that it could walk on"},
+        {"Unknown",
+         [](MoveAISetting& s) {
+             s.compType = MoveComponentType::Custom;
+             s.compName = "QarnFramework.NoSuchMover";
+         },
+         "its compName \"QarnFramework.NoSuchMover\" names no class of component"},
+        {"Unled",
+         [](MoveAISetting& s) {
+             s.compType = MoveComponentType::Custom;
+             s.compName = "QarnFramework.CorneredMover";
+             s.compPositionMethod = "GoTo";
+         },
+         "its component \"QarnFramework.CorneredMover\" has no method \"GoTo\" that takes a position "
+         "(compPositionMethod)"},
+        {"Slow", [](MoveAISetting& s) { s.huntingSpeed->speed = 0; }, "its speed for the way it goes now comes to 0"},
+    };
+    List<Ref<MoveAISetting>> settings;
+    for (const Case& c : cases) {
+        auto setting = Walker(c.name);
+        Watches(setting, 360);
+        setting->hunting->enabled = true;
+        c.make(*setting);
+        settings.Add(setting);
+    }
+    StartField(settings);
+    Hero({0, 0, 0});
+    List<Ref<Combatant>> monsters;
+    for (int i = 0; i < cases.Count(); ++i) {
+        const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(cases.Count());
+        monsters.Add(Monster({6 * std::sin(angle), 0, 6 * std::cos(angle)}, i));
+    }
+    Step();
+    TestLog::TakeInfos();
+    const auto lines = [] {
+        List<std::string> traced;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace move ai")) {
+                traced.Add(line);
+            }
+        }
+        traced.Sort();
+        return traced;
+    };
+    const auto of = [&](int i) {
+        return "trace move ai \"" + cases[i].name + "\" for \"" + monsters[i]->GetName() +
+               "\": is to move and stays where it stands, since ";
+    };
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    StepSeconds(1);
+    List<std::string> expected;
+    for (int i = 0; i < cases.Count(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(MoveAI(monsters[i])->Mode(), MoveAIMode::Hunt);
+        EXPECT_EQ(Distance(monsters[i], {0, 0, 0}) < 5, cases[i].says.empty()) << "only the walker comes nearer";
+        if (!cases[i].says.empty()) {
+            expected.Add(of(i) + cases[i].says);
+        }
+    }
+    expected.Sort();
+    EXPECT_EQ(lines(), expected) << "each told once in a second of orders, and the walker not at all";
+
+    // An area that keeps move AIs in holds a walker that comes later at its edge nearest the hero, till it goes.
+    Engine::Destroy(monsters[0]->WorldObject());
+    auto pen = NewObject("Pen", {0, 0, 8});
+    pen->AddComponent<BoxCollider>()->size = {4, 2, 4};
+    pen->AddComponent<MoveAIArea>()->allowMoveAI = true;
+    Step();
+    auto late = Monster({0, 0, 8}, 0);
+    StepSeconds(2);
+    EXPECT_NEAR(Distance(late, {0, 0, 6}), 0, 0.3f) << "it walks to the edge";
+    const std::string kept = "trace move ai \"Walks\" for \"" + late->GetName() +
+                             "\": is to move and stays where it stands, since a MoveAIArea keeps it where it stands, "
+                             "short of the point it heads for (which lies in an area that keeps move AIs out, or "
+                             "outside those that keep them in)";
+    EXPECT_EQ(lines(), List<std::string>{kept}) << "told once while it waits at the edge";
+    Engine::Destroy(pen);
+    StepSeconds(1);
+    EXPECT_LT(Distance(late, {0, 0, 0}), 3) << "it walks on once the area is gone";
+    EXPECT_EQ(lines(), List<std::string>{}) << "moving says nothing";
+    PlayTrace::Set(false, false);
 }
 
 }  // namespace
