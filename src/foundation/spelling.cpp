@@ -1,5 +1,7 @@
 #include "foundation/spelling.h"
 
+#include <unordered_set>
+
 #include "foundation/class_info.h"
 #include "foundation/type_info.h"
 
@@ -112,6 +114,9 @@ List<std::string> NearestSpellings(std::string_view word, std::initializer_list<
     int best = std::max(1, static_cast<int>(word.size()) / 3);
     EditRows rows;
     LetterCounts letters(word);
+    // The nearest found so far, to add each once: a folder's names may all be as near, and looking through the list
+    // for each would take the square of them.
+    std::unordered_set<std::string_view> added;
     for (const List<std::string>& list : candidates) {
         for (const std::string& candidate : list.Span()) {
             // The distance is at least the difference of the lengths.
@@ -125,8 +130,9 @@ List<std::string> NearestSpellings(std::string_view word, std::initializer_list<
             if (distance < best) {
                 best = distance;
                 nearest.Clear();
+                added.clear();
             }
-            if (distance == best && !nearest.Contains(candidate)) {
+            if (distance == best && added.insert(candidate).second) {
                 nearest.Add(candidate);
             }
         }
