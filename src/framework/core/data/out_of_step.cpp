@@ -43,6 +43,23 @@ bool IsLeftOut(const std::vector<std::size_t>& leftOut, std::size_t at) {
     return std::binary_search(leftOut.begin(), leftOut.end(), at);
 }
 
+/// Walks the tags from `at` up to `before`, keeping in `open` the names of the elements open as the reader sees them:
+/// a closing tag that it left out closes nothing. Gives where the walk ends.
+std::size_t WalkOpen(std::string_view text, std::size_t at, std::size_t before, const std::vector<std::size_t>& leftOut,
+                     std::vector<std::string_view>& open) {
+    for (auto tag = TagFrom(text, at, before); tag; tag = TagFrom(text, at, before)) {
+        if (tag->Closing()) {
+            if (!open.empty() && !IsLeftOut(leftOut, tag->at)) {
+                open.pop_back();
+            }
+        } else if (tag->Opening()) {
+            open.push_back(tag->Name());
+        }
+        at = tag->end + 1;
+    }
+    return at;
+}
+
 }  // namespace
 
 std::optional<XMLFault> FirstOutOfStep(std::string_view text, const std::vector<XMLFault>& mismatches) {
@@ -60,16 +77,7 @@ std::optional<XMLFault> FirstOutOfStep(std::string_view text, const std::vector<
         if (mismatch.leftOut || offset >= text.size() || !text.substr(offset).starts_with("</") || offset < at) {
             continue;
         }
-        for (auto tag = TagFrom(text, at, offset); tag; tag = TagFrom(text, at, offset)) {
-            if (tag->Closing()) {
-                if (!open.empty() && !IsLeftOut(leftOut, tag->at)) {
-                    open.pop_back();
-                }
-            } else if (tag->Opening()) {
-                open.push_back(tag->Name());
-            }
-            at = tag->end + 1;
-        }
+        WalkOpen(text, at, offset, leftOut, open);
         const std::string_view closing = NameIn(text.substr(offset + 2));
         // The innermost open element is the one that the tag ends; the reader has gone out of step when the tag's
         // name is that of one further out.
@@ -110,17 +118,7 @@ bool ClosingTagsTooMany::IsOneTooMany(std::size_t offset, std::string_view opene
 }
 
 void ClosingTagsTooMany::WalkTo(std::size_t offset) {
-    for (auto tag = TagFrom(text, walked, offset); tag; tag = TagFrom(text, walked, offset)) {
-        if (tag->Closing()) {
-            if (!open.empty() && !IsLeftOut(leftOut, tag->at)) {
-                open.pop_back();
-            }
-        } else if (tag->Opening()) {
-            open.push_back(tag->Name());
-        }
-        walked = tag->end + 1;
-    }
-    walked = std::max(walked, offset);
+    walked = std::max(WalkOpen(text, walked, offset, leftOut, open), offset);
 }
 
 bool ClosingTagsTooMany::OwnClosingTagsFollow(std::size_t from, std::size_t levels) {
