@@ -106,6 +106,9 @@ struct InputLimits {
     std::size_t soundCodebookValues = std::size_t{1} << 22;
     /// Keys of one data file that no class reads and that are told of, each at its place; the others are counted.
     std::size_t unreadKeysTold = 100'000;
+    /// What the data reader may read ahead, in all, to tell closing tags one too many from those that end their
+    /// elements, as a multiple of the text's length; past it each such tag ends its element.
+    std::size_t closingTagLookAhead = 4;
     /// Keys of one JSON text that its objects give again and that are told of, each at its place with its first; the
     /// others are counted in one warning.
     std::size_t repeatedKeysTold = 100'000;

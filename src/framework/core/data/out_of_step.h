@@ -18,18 +18,20 @@ std::optional<XMLFault> FirstOutOfStep(std::string_view text, const std::vector<
 /// misspelt closing tag, after which the element's own does not come, and two swapped ones are no such tags.
 ///
 /// Asked of closing tags in the order of the text, it walks the text once up to them. What it looks ahead of each, to
-/// find the closing tags that follow, is at most a few times the text's length in all; past that a tag is taken for
+/// find the closing tags that follow, is at most a multiple of the text's length in all; past that a tag is taken for
 /// the end of its element, as the reader takes any.
 class ClosingTagsTooMany {
 public:
-    explicit ClosingTagsTooMany(std::string_view text) : text(text), lookAheadLeft(kLookAheads * text.size()) {}
+    /// The look-aheads may read `lookAheads` times the text's length together.
+    ClosingTagsTooMany(std::string_view text, std::size_t lookAheads)
+        : text(text),
+          lookAheadLeft(text.empty() || lookAheads <= kMost / text.size() ? lookAheads * text.size() : kMost) {}
 
     /// Whether the closing tag whose '<' is at `offset`, read inside the element named `opened`, is one too many.
     bool IsOneTooMany(std::size_t offset, std::string_view opened);
 
 private:
-    /// The text's length, times this, is what the look-aheads may read together.
-    static constexpr std::size_t kLookAheads = 4;
+    static constexpr std::size_t kMost = std::numeric_limits<std::size_t>::max();
 
     void WalkTo(std::size_t offset);
     /// Whether the closing tags after `from` end the innermost `levels` open elements in turn.

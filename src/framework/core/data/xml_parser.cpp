@@ -490,7 +490,7 @@ private:
     /// one too many (see `ClosingTagsTooMany`): it is then told, and the element read on past it.
     bool LeavesOut(std::string_view opened) {
         if (!tooMany) {
-            tooMany.emplace(text);
+            tooMany.emplace(text, Engine::Limits().closingTagLookAhead);
         }
         if (!tooMany->IsOneTooMany(static_cast<std::size_t>(tagStart), opened)) {
             return false;

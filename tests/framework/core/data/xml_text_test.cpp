@@ -861,6 +861,38 @@ TEST(XMLTextTest, AClosingTagOneTooManyIsLeftOutWithOneWarningAndTheTextReadAsWr
               Read("<x>\n<a>\n<_string>\n<t><![CDATA[1]]></t>\n</_string>\n</a>\n</x>\n")->ToXML("x"));
 }
 
+TEST(XMLTextTest, TheLookAheadsForClosingTagsOneTooManyReadNoMoreThanTheirSettingGives) {
+    // Each stray is followed by all the rest of the text before its element's own closing tag, so that looking ahead
+    // of each would read the rest: the square of them in all.
+    constexpr int kStrays = 20;
+    std::string text = "<x>\n";
+    std::string without = "<x>\n";
+    for (int stray = 0; stray < kStrays; ++stray) {
+        text += "<e>\n</s>\n";
+        without += "<e>\n";
+    }
+    for (int stray = 0; stray < kStrays; ++stray) {
+        text += "</e>\n";
+        without += "</e>\n";
+    }
+    text += "</x>\n";
+    without += "</x>\n";
+    const Engine::InputLimits before = Engine::Limits();
+    for (const auto& [lookAhead, leftOut] : {std::pair{std::size_t{0}, 0}, std::pair{std::size_t{kStrays}, kStrays}}) {
+        Engine::Limits().closingTagLookAhead = lookAhead;
+        XMLParser parser(text);
+        const auto data = parser.Parse();
+        TestLog::TakeErrors();
+        EXPECT_EQ(std::ranges::count_if(parser.Mismatches(), [](const XMLFault& fault) { return fault.leftOut; }),
+                  leftOut)
+            << lookAhead;
+        if (leftOut == kStrays) {
+            EXPECT_EQ(data->ToXML("x"), Read(without)->ToXML("x"));
+        }
+    }
+    Engine::Limits() = before;
+}
+
 TEST(XMLTextTest, AClosingTagThatDiffersFromItsHeadInOneCharacterIsTold) {
     // Names of every length up to twenty, changed at the first, the last and each character between.
     for (std::size_t length = 1; length <= 20; ++length) {
