@@ -712,7 +712,7 @@ void MoveAIComponent::TraceStill(Vector3 asked, Vector3 destination, float speed
     std::string why;
     if (!carried) {
         why = mover->NothingMoves(*settings);
-    } else if (speedValue <= 0 && Vector3::Distance(current, destination) > 0.1f) {
+    } else if (speedValue <= 0 && mover->TakesSpeed(*settings) && Vector3::Distance(current, destination) > 0.1f) {
         why = "its speed for the way it goes now comes to " + ToString(speedValue);
     } else if (Vector3::Distance(current, destination) <= 0.1f && Vector3::Distance(asked, destination) > 0.1f) {
         why =

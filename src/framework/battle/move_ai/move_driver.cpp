@@ -142,6 +142,10 @@ std::string MoveDriver::NothingMoves(const MoverChoice& choice) {
     return "";
 }
 
+bool MoveDriver::TakesSpeed(const MoverChoice& choice) const {
+    return choice.compType != MoveComponentType::Custom || customSpeedMethod;
+}
+
 void MoveDriver::FindCustomMethods(const MoverChoice& choice) {
     if (!customComponent) {
         return;

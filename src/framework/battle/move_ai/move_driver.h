@@ -30,6 +30,8 @@ public:
     void Stop(const MoverChoice& choice);
     /// Why an order would not be carried out, in the words of the move AI's settings; empty when it would be.
     std::string NothingMoves(const MoverChoice& choice);
+    /// Whether the speed of an order reaches the mover: a custom component takes it only by its speed method.
+    bool TakesSpeed(const MoverChoice& choice) const;
 
 private:
     /// The custom component's methods, looked up once it is found; a name that is empty or unknown finds none.

@@ -546,5 +546,47 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAnOrderToMoveTakesItNowhere) {
     PlayTrace::Set(false, false);
 }
 
+// A custom mover with no speed method is handed no speed: a speed of 0 holds it no more than another, and is told only
+// where the mover takes it.
+TEST_F(MoveAIDetectionTest, ASpeedOf0IsToldOnlyOfAMoverThatTakesTheSpeed) {
+    struct Case {
+        std::string name;
+        std::string speedMethod;
+        bool told;
+    };
+    const List<Case> cases{{"Paced", "Speed", true}, {"SelfPaced", "", false}};
+    List<Ref<MoveAISetting>> settings;
+    for (const Case& c : cases) {
+        auto setting = Walker(c.name);
+        Watches(setting, 360);
+        setting->hunting->enabled = true;
+        setting->huntingSpeed->speed = 0;
+        setting->compType = MoveComponentType::Custom;
+        setting->compName = "QarnFramework.CorneredMover";
+        setting->compSpeedMethod = c.speedMethod;
+        setting->compPositionMethod = "Destination";
+        settings.Add(setting);
+    }
+    StartField(settings);
+    Hero({3, 0, 0});
+    List<Ref<Combatant>> monsters{Monster({0, 0, 6}, 0), Monster({0, 0, -6}, 1)};
+    Step();
+    TestLog::TakeInfos();
+    PlayTrace::Set(/*tracesEvents=*/false, /*tracesAI=*/true);
+    StepSeconds(1);
+    const auto infos = TestLog::TakeInfos();
+    for (int i = 0; i < cases.Count(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto mover = monsters[i]->WorldObject()->GetComponent<CorneredMover>();
+        ASSERT_TRUE(mover);
+        EXPECT_LT(Vector3::Distance(mover->destination, {3, 0, 0}), 1.5f) << "the order reaches the mover";
+        const std::string line = "trace move ai \"" + cases[i].name + "\" for \"" + monsters[i]->GetName() +
+                                 "\": is to move and stays where it stands, since its speed for the way it goes now "
+                                 "comes to 0";
+        EXPECT_EQ(infos.Contains(line), cases[i].told);
+    }
+    PlayTrace::Set(false, false);
+}
+
 }  // namespace
 }  // namespace QarnFramework
