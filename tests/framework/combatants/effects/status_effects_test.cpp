@@ -505,6 +505,27 @@ TEST_F(StatusEffectsTest, EndingManyStacksOfAnEffectTakesTimeInProportionToThem)
     EXPECT_EQ(Effects(target)->Count(), 0);
 }
 
+// Stacks that run out in one frame end through the ones still there, each asked whether it is there yet.
+TEST_F(StatusEffectsTest, ManyStacksRunningOutInOneFrameEndInTimeInProportionToThem) {
+    auto silence = effects->data[kSilence];
+    silence->stackable = EffectStacking::Enabled;
+    silence->endAfter = EndAfterType::Time;
+    silence->endAfterDuration = Make<FloatValue>(5.0f);
+    StartProject();
+    Ref<Combatant> target;
+    const double growth = Growth(
+        2000, 8,
+        [&](int size) {
+            target = Spawn();
+            for (int i = 0; i < size; ++i) {
+                Effects(target)->Add(kSilence, target, {}, false, false, {}, {}, {});
+            }
+        },
+        [&] { Effects(target)->CheckTime(6.0f); });
+    EXPECT_LT(growth, 24) << "8 times the stacks";
+    EXPECT_EQ(Effects(target)->Count(), 0);
+}
+
 TEST_F(StatusEffectsTest, TheChangeDisplayListsTheEffects) {
     StartProject();
     auto display = Make<StatusEffectChangeDisplay>();
