@@ -45,6 +45,17 @@ void EngineFrame(benchmark::State& state) {
 
 BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
 
+/// Makes `count` objects with a box collider each, all at one spot or 3 units apart in rows of 100.
+void PlaceBoxColliders(int count, bool atOneSpot) {
+    for (int i = 0; i < count; ++i) {
+        const auto object = Make<WorldObject>();
+        if (!atOneSpot) {
+            object->GetTransform()->SetPosition(Vector3(i % 100 * 3, 0, i / 100 * 3));
+        }
+        object->AddComponent<BoxCollider>();
+    }
+}
+
 /// The first physics step of a scene of objects with a box collider each, which places every collider in the physics
 /// space: all at one spot (1) or 3 units apart (0).
 void CollidersPlaced(benchmark::State& state) {
@@ -53,13 +64,7 @@ void CollidersPlaced(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<Runtime> runtime(std::in_place);
-        for (int i = 0; i < count; ++i) {
-            const auto object = Make<WorldObject>();
-            if (!atOneSpot) {
-                object->GetTransform()->SetPosition(Vector3(i % 100 * 3, 0, i / 100 * 3));
-            }
-            object->AddComponent<BoxCollider>();
-        }
+        PlaceBoxColliders(count, atOneSpot);
         state.ResumeTiming();
         Physics::Step(Time::FixedDelta());
         state.PauseTiming();
@@ -82,13 +87,7 @@ void CollidersBesideABody(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::optional<Runtime> runtime(std::in_place);
-        for (int i = 0; i < count; ++i) {
-            const auto object = Make<WorldObject>();
-            if (!atOneSpot) {
-                object->GetTransform()->SetPosition(Vector3(i % 100 * 3, 0, i / 100 * 3));
-            }
-            object->AddComponent<BoxCollider>();
-        }
+        PlaceBoxColliders(count, atOneSpot);
         const auto body = Make<WorldObject>();
         body->GetTransform()->SetPosition({0, 3, 0});
         body->AddComponent<BoxCollider>();
