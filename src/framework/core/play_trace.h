@@ -12,7 +12,8 @@ namespace QarnFramework {
 /// nothing to read or pick, each interaction asked to start that did not, with the condition that failed, or that
 /// nothing can touch, each battle that finds no enemy to fight, each area that leaves the player out or that nothing
 /// can enter, each object removed for its conditions, each HUD that has not shown yet for a reason of its own, each
-/// inventory, ability or battle menu entry shown inactive, each menu key that did nothing and each battle action
+/// inventory, ability or battle menu entry shown inactive, each grid cell that a move may not go to as it is accepted,
+/// each menu key that did nothing and each battle action
 /// dropped when its turn came or left waiting in the queue, with the limit of its use range that its target fails, each
 /// craft that made nothing, each weapon or armour not put on and each sound or music not heard (at volume 0, or out of
 /// the listener's reach) or sound with nothing to play and each animation type that plays nothing, with why, each
@@ -26,9 +27,9 @@ namespace QarnFramework {
 /// with the requirements it tested. Each line begins "trace event", "trace inventory", "trace shop", "trace loot",
 /// "trace status effect", "trace status value", "trace interaction", "trace quest", "trace recipe", "trace crafting
 /// list", "trace equipment", "trace sound", "trace music", "trace animation", "trace scene", "trace area", "trace
-/// camera", "trace damage dealer", "trace global event", "trace hud", "trace menu", "trace battle menu", "trace
-/// action", "trace ai", "trace move ai", "trace controls" or "trace research". Off, which it is unless asked, it costs
-/// the test of a flag.
+/// camera", "trace damage dealer", "trace global event", "trace hud", "trace menu", "trace battle menu", "trace grid
+/// move", "trace action", "trace ai", "trace move ai", "trace controls" or "trace research". Off, which it is unless
+/// asked, it costs the test of a flag.
 class PlayTrace {
 public:
     static bool Events() { return Asked(events); }

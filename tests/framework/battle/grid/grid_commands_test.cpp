@@ -21,12 +21,14 @@
 #include "framework/combatants/group/group.h"
 #include "framework/combatants/status/attribute_settings.h"
 #include "framework/combatants/status/combatant_status.h"
+#include "framework/core/play_trace.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/game/control/mouse_touch_control.h"
 #include "framework/items/shortcuts/ability_shortcut.h"
 #include "framework/settings/registries/attribute_registries.h"
 #include "framework/settings/registries/battle_registries.h"
 #include "framework/settings/registries/status_registries.h"
+#include "support/test_log.h"
 
 namespace QarnFramework {
 namespace {
@@ -70,6 +72,78 @@ TEST_F(GridPlayerCommandTest, AMoveChosenByKeysWalksThePathToTheAcceptedCell) {
     }
     EXPECT_EQ(hero->Grid()->Cell(), Cell(1, 1));
     EXPECT_FLOAT_EQ(hero->Battle()->GridMoveRange(), 1);
+}
+
+// Accepting a cell that the move cannot reach says why, at each try; a cell it reaches says nothing and is gone to.
+TEST_F(GridPlayerCommandTest, TheTraceSaysWhyAnAcceptedCellIsNotGoneTo) {
+    auto hero = heroes[0];
+    auto move = GridSettings()->moveCommand;
+    const auto wall = [&](List<std::pair<int, int>> cells) {
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                Cell(row, column)->cellTypeID = cells.Contains(std::pair{row, column}) ? kWall : kPlain;
+                Cell(row, column)->ClearSettings();
+            }
+        }
+    };
+    const std::string of = "trace grid move of \"" + hero->GetName() + "\": does not go to the cell at row ";
+    struct Case {
+        const char* what;
+        float range;
+        List<std::pair<int, int>> walls;
+        bool wolfNear;
+        std::pair<int, int> accepted;
+        std::string says;
+    };
+    const std::string wolf = wolves[0]->GetName();
+    for (const Case& c : List<Case>{
+             {"its own cell", 3, {}, false, {0, 0}, "0, column 0 (\"Cell 0, 0\"), since the combatant stands on it"},
+             {"a wall",
+              3,
+              {{1, 1}},
+              false,
+              {1, 1},
+              "1, column 1 (\"Cell 1, 1\"), since it is blocked (its cell type lets nobody stand on it)"},
+             {"taken", 3, {}, true, {0, 1}, "0, column 1 (\"Cell 0, 1\"), since \"" + wolf + "\" stands on it"},
+             {"too far",
+              1,
+              {},
+              false,
+              {2, 2},
+              "2, column 2 (\"Cell 2, 2\"), since no way within its move range of 1 leads there"},
+             {"walled in",
+              3,
+              {{0, 1}, {1, 0}},
+              false,
+              {2, 2},
+              "2, column 2 (\"Cell 2, 2\"), since no way within its move range of 3 leads there (its move range "
+              "reaches no cell at all)"},
+             {"reachable", 3, {{1, 1}}, false, {0, 2}, ""},
+         }) {
+        SCOPED_TRACE(c.what);
+        wall(c.walls);
+        wolves[0]->Grid()->SetCell(c.wolfNear ? Cell(0, 1) : Cell(2, 0));
+        Stand(hero, 0, 0, c.range);
+        TestLog::TakeInfos();
+        PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
+        move->Start(hero, {}, /*canCancel=*/true, QARN_BIND(probe, Ended));
+        move->AcceptCell(Cell(c.accepted.first, c.accepted.second));
+        PlayTrace::Set(false, false);
+        List<std::string> traced;
+        for (const auto& line : TestLog::TakeInfos()) {
+            if (line.starts_with("trace grid move")) {
+                traced.Add(line);
+            }
+        }
+        EXPECT_EQ(traced, c.says.empty() ? List<std::string>{} : List<std::string>{of + c.says});
+        EXPECT_EQ(GridSettings()->SelectionType() == GridSelectionType::None, c.says.empty())
+            << "only a reachable cell ends the selection";
+        if (!c.says.empty()) {
+            move->Close(false);
+        }
+        Step(60);
+        hero->Grid()->SetCell(Cell(0, 0));
+    }
 }
 
 TEST_F(GridPlayerCommandTest, CancellingTheMoveLeavesTheHeroWhereItStood) {

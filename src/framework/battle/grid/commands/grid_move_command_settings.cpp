@@ -1,5 +1,6 @@
 #include "framework/battle/grid/commands/grid_move_command_settings.h"
 
+#include "engine/scene/world_object.h"
 #include "framework/battle/core/battle.h"
 #include "framework/battle/core/battle_animation.h"
 #include "framework/battle/grid/battle_grid_cell_component.h"
@@ -20,6 +21,7 @@
 #include "framework/combatants/status/preview_selection.h"
 #include "framework/combatants/status/preview_settings.h"
 #include "framework/core/data/data_object.h"
+#include "framework/core/play_trace.h"
 #include "framework/core/qarn.h"
 #include "framework/game/control/control_handler.h"
 #include "framework/gui/boxes/gui_handler.h"
@@ -215,8 +217,13 @@ void GridMoveCommandSettings::SelectCell(Ref<BattleGridCellComponent> cell, bool
 
 // Accepting.
 
+// Asked only as a cell is to be accepted, by a key, a click or the move's own accepting.
 bool GridMoveCommandSettings::CheckAcceptCell(Ref<BattleGridCellComponent> cell) {
-    return Reachable(cell);
+    const bool reachable = Reachable(cell);
+    if (!reachable && PlayTrace::Events()) {
+        TraceRefused(cell);
+    }
+    return reachable;
 }
 
 void GridMoveCommandSettings::AcceptCell(Ref<BattleGridCellComponent> cell) {
@@ -235,6 +242,43 @@ void GridMoveCommandSettings::AcceptCell(Ref<BattleGridCellComponent> cell) {
     } else {
         UseSelectedCell();
     }
+}
+
+void GridMoveCommandSettings::TraceRefused(Ref<BattleGridCellComponent> cell) {
+    auto user = MoveGridSettings()->SelectingCombatant();
+    if (!cell || !user || !pathFinder) {
+        return;
+    }
+    PlayTrace::Write("grid move of \"" + user->GetName() + "\": does not go to the cell at row " + ToString(cell->row) +
+                     ", column " + ToString(cell->column) + " (\"" + cell->Object()->Name() + "\"), since " +
+                     WhyUnreachable(cell));
+}
+
+std::string GridMoveCommandSettings::WhyUnreachable(Ref<BattleGridCellComponent> cell) {
+    auto user = MoveGridSettings()->SelectingCombatant();
+    const float range = user->Battle()->GridMoveRange();
+    if (cell == user->Grid()->Cell()) {
+        return "the combatant stands on it";
+    }
+    if (cell->IsBlocked()) {
+        return "it is blocked (its cell type lets nobody stand on it)";
+    }
+    if (auto other = cell->Combatant(); other && other != user) {
+        return "\"" + other->GetName() + "\" stands on it";
+    }
+    if (!pathFinder->availableTargets.Contains(cell)) {
+        const bool none =
+            pathFinder->availableTargets.All([&](const auto& target) { return target == user->Grid()->Cell(); });
+        return "no way within its move range of " + ToString(range) + " leads there" +
+               (none ? " (its move range reaches no cell at all)" : "");
+    }
+    if (pathFinder->GetMoveCost(cell) > range) {
+        return "the way there costs " + ToString(pathFinder->GetMoveCost(cell)) + " of its move range, and it has " +
+               ToString(range) + " left";
+    }
+    auto battle = user->Battle();
+    return "the way there costs " + ToString(pathFinder->GetActionCost(cell)) + " of its action bar, and it has " +
+           ToString(battle->ActionBar() - battle->UsedActionBar()) + " left";
 }
 
 void GridMoveCommandSettings::AcceptQuestionClosed(bool accepted) {

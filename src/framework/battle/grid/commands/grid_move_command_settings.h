@@ -66,6 +66,9 @@ private:
 
     Ref<BattleGridCellComponent> StartCell();
     bool Reachable(Ref<BattleGridCellComponent> cell);
+    /// The play trace's line of why accepting the cell, which is not reachable, moves nobody.
+    void TraceRefused(Ref<BattleGridCellComponent> cell);
+    std::string WhyUnreachable(Ref<BattleGridCellComponent> cell);
     void UseSelectedCell();
     void GridChanged();
     void Subscribe(bool subscribe);
