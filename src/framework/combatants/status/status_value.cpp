@@ -331,11 +331,9 @@ std::optional<std::string> StatusValue::WhyNoLevelUp() {
     return std::string("its expType is None (Level would raise the combatant's level, ClassLevel its class's)");
 }
 
-void StatusValue::TraceNoLevelUp(int gained) {
-    if (const auto why = WhyNoLevelUp()) {
-        PlayTrace::Write("status value \"" + setting->GetName() + "\" of \"" + owner->GetName() + "\": gains " +
-                         ToString(gained) + " and raises no level, since " + *why);
-    }
+void StatusValue::TraceNoLevelUp(int gained, const std::string& why) {
+    PlayTrace::Write("status value \"" + setting->GetName() + "\" of \"" + owner->GetName() + "\": gains " +
+                     ToString(gained) + " and raises no level, since " + why);
 }
 
 void StatusValue::CheckBounds(bool checkDeath, bool checkLevelUp) {
@@ -441,9 +439,14 @@ void StatusValue::AddValue(int add, bool isCritical, bool checkDeath, bool check
         PrintAddConsole(add);
     }
     setting->UseChangeEvents(add, old, currentValue, source, owner);
-    CheckBounds(checkDeath, checkLevelUp);
+    // Asked before the bounds check, whose level-up may bring the combatant to its last level.
+    std::optional<std::string> noLevelUp;
     if (add > 0 && PlayTrace::Events() && IsExperience()) {
-        TraceNoLevelUp(add);
+        noLevelUp = WhyNoLevelUp();
+    }
+    CheckBounds(checkDeath, checkLevelUp);
+    if (noLevelUp) {
+        TraceNoLevelUp(add, *noLevelUp);
     }
     if (currentValue != old) {
         changedHandler(owner, realID);

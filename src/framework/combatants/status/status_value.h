@@ -122,7 +122,7 @@ private:
     bool BelowMaxLevel();
     /// Why experience gained raises no level, whatever its amount; none where enough of it would.
     std::optional<std::string> WhyNoLevelUp();
-    void TraceNoLevelUp(int gained);
+    void TraceNoLevelUp(int gained, const std::string& why);
     static int Clamp(int value, int minimum, int maximum);
     int ConsumePotential(List<int>& visited);
     bool Allowed(int change, bool showFlyingText, bool showConsole, Ref<StatusValueChangeSource> source);

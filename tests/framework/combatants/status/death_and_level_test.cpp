@@ -573,6 +573,8 @@ TEST_F(DeathAndLevelTest, TheTraceTellsOfExperienceGainedThatCanRaiseNoLevel) {
         int statusID;
         /// Gained first, without the trace, and then, traced.
         int before, gained;
+        /// The combatant's level, or its class's for class experience, after both.
+        int level;
         std::string why;
     };
     TrainedClasses();
@@ -583,25 +585,27 @@ TEST_F(DeathAndLevelTest, TheTraceTellsOfExperienceGainedThatCanRaiseNoLevel) {
     auto knight = first->Class()->Current();
     const std::string hero = "\"" + first->GetName() + "\"";
     const List<Case> cases = {
-        {"a level-up", [] {}, kExperience, 0, 150, ""},
-        {"too little for the next level", [] {}, kExperience, 0, 50, ""},
-        {"canLevelUp off", [&] { kinds->Get(0)->canLevelUp = false; }, kExperience, 0, 150,
+        {"a level-up", [] {}, kExperience, 0, 150, 2, ""},
+        {"too little for the next level", [] {}, kExperience, 0, 50, 1, ""},
+        {"a level-up to the last level", [] {}, kExperience, 350, 150, 5, ""},
+        {"canLevelUp off", [&] { kinds->Get(0)->canLevelUp = false; }, kExperience, 0, 150, 1,
          hero + " has canLevelUp off"},
-        {"noStatusDevelopment", [&] { kinds->Get(0)->noStatusDevelopment = true; }, kExperience, 0, 150,
+        {"noStatusDevelopment", [&] { kinds->Get(0)->noStatusDevelopment = true; }, kExperience, 0, 150, 1,
          hero + " has noStatusDevelopment on"},
-        {"the last level", [] {}, kExperience, 5000, 150,
+        {"the last level", [] {}, kExperience, 5000, 150, 5,
          hero + " is at level 5, the maxLevel of its status development \"Hero\""},
-        {"expType None", [&] { experience->expType = ExperienceType::None; }, kExperience, 0, 150,
+        {"expType None", [&] { experience->expType = ExperienceType::None; }, kExperience, 0, 150, 1,
          "its expType is None (Level would raise the combatant's level, ClassLevel its class's)"},
-        {"a class level-up", [] {}, kClassExperience, 0, 150, ""},
-        {"canLevelUpClass off", [&] { kinds->Get(0)->canLevelUpClass = false; }, kClassExperience, 0, 150,
+        {"a class level-up", [] {}, kClassExperience, 0, 150, 2, ""},
+        {"a class level-up to the last level", [] {}, kClassExperience, 350, 150, 5, ""},
+        {"canLevelUpClass off", [&] { kinds->Get(0)->canLevelUpClass = false; }, kClassExperience, 0, 150, 1,
          hero + " has canLevelUpClass off"},
-        {"a class without levels", [&] { knight->useClassLevel = false; }, kClassExperience, 0, 150,
+        {"a class without levels", [&] { knight->useClassLevel = false; }, kClassExperience, 0, 150, 1,
          "the class \"Knight\" of " + hero + " has useClassLevel off, so it has no class level to raise"},
-        {"the class's last level", [] {}, kClassExperience, 5000, 150,
+        {"the class's last level", [] {}, kClassExperience, 5000, 150, 5,
          "the class \"Knight\" of " + hero + " is at level 5, the maxLevel of its status development \"Training\""},
     };
-    for (const auto& [name, change, statusID, before, gained, why] : cases) {
+    for (const auto& [name, change, statusID, before, gained, level, why] : cases) {
         kinds->Get(0)->canLevelUp = true;
         kinds->Get(0)->noStatusDevelopment = false;
         kinds->Get(0)->canLevelUpClass = true;
@@ -625,9 +629,8 @@ TEST_F(DeathAndLevelTest, TheTraceTellsOfExperienceGainedThatCanRaiseNoLevel) {
                      ToString(gained) + " and raises no level, since " + why);
         }
         EXPECT_EQ(TestLog::TakeInfos(), told) << name;
+        EXPECT_EQ(statusID == kExperience ? combatant->Status()->Level() : combatant->Class()->Level(), level) << name;
     }
-    // The cases that raise a level do raise it: no reason is kept from them.
-    EXPECT_EQ(Spawn()->Status()->Level(), 1);
 }
 
 TEST_F(DeathAndLevelTest, FallingToTheMinimumStartsDyingOnce) {
