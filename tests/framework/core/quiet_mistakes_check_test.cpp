@@ -1747,7 +1747,7 @@ TEST_F(QuietMistakesCheckTest, ASceneNamedBySettingsThatTheGameDoesNotHaveIsTold
 // quantity list gets a quantity of 0, and a battle whose entries are of the player's own faction finds no enemy: each
 // is told at its place. An arena that combatants near it join may find its enemy among them, and one that fights all of
 // its entries fights those of the player's faction beside the others, and one that an event's battle start brings
-// combatants into may find its enemy among those.
+// combatants into may find its enemy among those, unless it starts by itself, as it then brings no one in.
 TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlace) {
     struct Case {
         std::string component;
@@ -1803,6 +1803,9 @@ TEST_F(QuietMistakesCheckTest, AnAreaOrAnEntryThatPlayCanNeverUseIsToldAtItsPlac
         {R"({"class": "BattleComponent"})", {}},
         {oneOfTwo, {oneOfTwoFound}},
         {oneOfTwo, {}, startBattle(true)},
+        {R"({"class": "BattleComponent", "combatant": [{"factionID": 1}, {"factionID": 0}], "startType": 0})",
+         {oneOfTwoFound},
+         startBattle(true)},
         {oneOfTwo, {oneOfTwoFound}, startBattle(false)},
         {R"({"class": "BattleComponent", "allGroups": true, "combatant": [{"factionID": 1}, {"factionID": 0}]})", {}},
         {R"({"class": "BattleComponent", "allGroups": true, "combatant": [{"factionID": 0}, {"factionID": 0}]})",

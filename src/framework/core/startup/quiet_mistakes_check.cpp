@@ -429,7 +429,9 @@ void QuietMistakesCheck::Scene(int sceneIndex) {
             // An entry that leaves its faction out is of the first, and is told where it begins.
             const std::string entry = ".combatant[" + ToString(index) + "]";
             const std::string key = text.Holds(arena, entry + ".factionID") ? entry + ".factionID" : entry;
-            ownFactionEntries.Add("[warning] " + text.Where(arena, key) + ": " + OwnFactionEntry(*arena, index));
+            // An arena that starts by itself fights its entries alone; only one that others start may be given more.
+            auto& told = arena->startType == EventStartType::None ? ownFactionEntries : found;
+            told.Add("[warning] " + text.Where(arena, key) + ": " + OwnFactionEntry(*arena, index));
             // With allGroups every entry is of that faction; the first stands for them all.
             if (arena->allGroups) {
                 break;

@@ -96,9 +96,10 @@ private:
     void AddRead(const std::string& name, const Where& where, const List<DataPathStep>& path, const std::string& key);
 
     List<std::string> found;
-    /// A battle's entries of the player's own faction, which find no enemy where that one fights alone. They are told
-    /// unless an event's battle start brings in combatants of its own: which arena a step starts is known only in
-    /// play, and those it brings may be the enemy.
+    /// The entries of the player's own faction of the battles that only others start, which find no enemy where that
+    /// one fights alone. They are told unless an event's battle start brings in combatants of its own: which arena a
+    /// step starts is known only in play, and those it brings may be the enemy. A battle that starts by itself brings
+    /// in no one, and its entries are told at once.
     List<std::string> ownFactionEntries;
     bool battleStartsJoin = false;
     List<Read> reads;
