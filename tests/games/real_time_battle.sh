@@ -166,28 +166,11 @@ input=$work/m-close.txt play m-close --headless --frames 345
 
 # The bar of the menus stands under the saved message too (frame 4090), where the arrows and Right Ctrl do nothing, and
 # says that they act in a choice: a copy whose bar in the field reads that text draws there, at frame 200, the same bar.
-rm -rf "$work/bar-copy"
-cp -r "$game" "$work/bar-copy"
 menu_bar="Return: choose     Arrows: choose, in a choice     Right Ctrl: back, in a choice     M: close, in the menu's lists"
-python3 - "$work/bar-copy/data/huds.xml" "$menu_bar" <<'PY'
-import sys
-path, text = sys.argv[1], sys.argv[2]
-field = "<![CDATA[Arrows: walk     M: menu]]>"
-data = open(path, encoding="utf-8").read()
-assert data.count(field) == 1
-open(path, "w", encoding="utf-8").write(data.replace(field, f"<![CDATA[{text}]]>"))
-PY
+bar_copy "$work/bar-copy" "Arrows: walk     M: menu" "$menu_bar"
 shots saved 4090
 game=$work/bar-copy shots bar-copy 200
-pictures_pass "$work/saved-4090.png" "$work/bar-copy-200.png" <<'PY' || fail "the menus' bar does not say where its keys act"
-import sys
-from picture import Picture
-
-shown, meant = Picture(sys.argv[1]), Picture(sys.argv[2])
-# The bar lets a little of the scene behind it through; a letter in one bar and not the other differs by a hundred.
-near = lambda a, b: all(abs(p - q) <= 24 for p, q in zip(a, b))
-sys.exit(0 if all(near(shown.colour(x, y), meant.colour(x, y)) for y in range(670, 704) for x in range(shown.width)) else 1)
-PY
+bars_alike "$work/saved-4090.png" "$work/bar-copy-200.png" 670 704 || fail "the menus' bar does not say where its keys act"
 
 # The question before going back to the title, drawn headless: its Cancel and Ok buttons lie whole inside its box, their
 # fill ending above the box's lower edge rather than at it, where the box would cut off the buttons' lower half; and the

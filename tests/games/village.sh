@@ -433,28 +433,10 @@ bars_read() {
     while (($#)); do
         frame=$1 text=$2
         shift 2
-        rm -rf "$copy"
-        cp -r "$game" "$copy"
-        python3 - "$copy/data/huds.xml" "$text" <<'PY'
-import sys
-path, text = sys.argv[1], sys.argv[2]
-field = "<![CDATA[Arrows: walk     Return: talk, open     M: menu]]>"
-data = open(path, encoding="utf-8").read()
-assert data.count(field) == 1
-open(path, "w", encoding="utf-8").write(data.replace(field, f"<![CDATA[{text}]]>"))
-PY
+        bar_copy "$copy" "Arrows: walk     Return: talk, open     M: menu" "$text"
         shots bar "$frame"
         game=$copy input= shots bar-copy 205
-        pictures_pass "$work/bar-$frame.png" "$work/bar-copy-205.png" "$text" <<'PY' || fail "the bar at frame $frame does not read \"$text\""
-import sys
-from picture import Picture
-
-shown, meant = Picture(sys.argv[1]), Picture(sys.argv[2])
-# The bar lets a little of the scene behind it through, which differs by a few steps of each colour; a letter that
-# stands in one bar and not in the other differs by a hundred and more.
-near = lambda a, b: all(abs(p - q) <= 24 for p, q in zip(a, b))
-sys.exit(0 if all(near(shown.colour(x, y), meant.colour(x, y)) for y in range(682, 716) for x in range(shown.width)) else 1)
-PY
+        bars_alike "$work/bar-$frame.png" "$work/bar-copy-205.png" 682 716 || fail "the bar at frame $frame does not read \"$text\""
     done
 }
 

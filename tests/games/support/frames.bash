@@ -32,3 +32,34 @@ game["screen"] = {**game.get("screen", {}), "width": width, "height": height}
 json.dump(game, open(path, "w"))
 PY
 }
+
+# Copies the game into the folder DIR with its bar of keys in the field, whose text is FIELD, reading TEXT instead, so
+# that a shot of the copy's field shows how a bar of that text draws.
+bar_copy() {
+    local copy=$1 field=$2 text=$3
+    rm -rf "$copy"
+    cp -r "$game" "$copy"
+    python3 - "$copy/data/huds.xml" "$field" "$text" <<'PY'
+import sys
+path, field, text = sys.argv[1:]
+data = open(path, encoding="utf-8").read()
+field = f"<![CDATA[{field}]]>"
+assert data.count(field) == 1
+open(path, "w", encoding="utf-8").write(data.replace(field, f"<![CDATA[{text}]]>"))
+PY
+}
+
+# Passes where the pictures SHOWN and MEANT draw the same rows TOP to BOTTOM, the rows of the bar of keys: the bar lets
+# a little of the scene behind it through, which differs by a few steps of each colour, and a letter that stands in one
+# bar and not in the other differs by a hundred and more.
+bars_alike() {
+    pictures_pass "$@" <<'PY'
+import sys
+from picture import Picture
+
+shown, meant = Picture(sys.argv[1]), Picture(sys.argv[2])
+rows = range(int(sys.argv[3]), int(sys.argv[4]))
+near = lambda a, b: all(abs(p - q) <= 24 for p, q in zip(a, b))
+sys.exit(0 if all(near(shown.colour(x, y), meant.colour(x, y)) for y in rows for x in range(shown.width)) else 1)
+PY
+}
