@@ -83,6 +83,7 @@ TEST_F(GridPlayerCommandTest, TheTraceSaysWhyAnAcceptedCellIsNotGoneTo) {
             for (int column = 0; column < 3; ++column) {
                 Cell(row, column)->cellTypeID = cells.Contains(std::pair{row, column}) ? kWall : kPlain;
                 Cell(row, column)->ClearSettings();
+                Cell(row, column)->ownBlockedSettings = false;
             }
         }
     };
@@ -94,6 +95,7 @@ TEST_F(GridPlayerCommandTest, TheTraceSaysWhyAnAcceptedCellIsNotGoneTo) {
         bool wolfNear;
         std::pair<int, int> accepted;
         std::string says;
+        bool blockedOfItsOwn = false;
     };
     const std::string wolf = wolves[0]->GetName();
     for (const Case& c : List<Case>{
@@ -104,6 +106,13 @@ TEST_F(GridPlayerCommandTest, TheTraceSaysWhyAnAcceptedCellIsNotGoneTo) {
               false,
               {1, 1},
               "1, column 1 (\"Cell 1, 1\"), since it is blocked (its cell type lets nobody stand on it)"},
+             {"a cell blocked of its own",
+              3,
+              {},
+              false,
+              {1, 1},
+              "1, column 1 (\"Cell 1, 1\"), since it is blocked (its own blocked is on, with ownBlockedSettings)",
+              true},
              {"taken", 3, {}, true, {0, 1}, "0, column 1 (\"Cell 0, 1\"), since \"" + wolf + "\" stands on it"},
              {"too far",
               1,
@@ -122,6 +131,10 @@ TEST_F(GridPlayerCommandTest, TheTraceSaysWhyAnAcceptedCellIsNotGoneTo) {
          }) {
         SCOPED_TRACE(c.what);
         wall(c.walls);
+        if (c.blockedOfItsOwn) {
+            Cell(c.accepted.first, c.accepted.second)->ownBlockedSettings = true;
+            Cell(c.accepted.first, c.accepted.second)->blocked = true;
+        }
         wolves[0]->Grid()->SetCell(c.wolfNear ? Cell(0, 1) : Cell(2, 0));
         Stand(hero, 0, 0, c.range);
         TestLog::TakeInfos();

@@ -261,7 +261,8 @@ std::string GridMoveCommandSettings::WhyUnreachable(Ref<BattleGridCellComponent>
         return "the combatant stands on it";
     }
     if (cell->IsBlocked()) {
-        return "it is blocked (its cell type lets nobody stand on it)";
+        return cell->ownBlockedSettings ? "it is blocked (its own blocked is on, with ownBlockedSettings)"
+                                        : "it is blocked (its cell type lets nobody stand on it)";
     }
     if (auto other = cell->Combatant(); other && other != user) {
         return "\"" + other->GetName() + "\" stands on it";
