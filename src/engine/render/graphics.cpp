@@ -124,13 +124,24 @@ void RenderCameras() {
     List<Ref<Camera>> cameras = Camera::All();
     cameras.SortBy([](Ref<Camera> camera) { return std::pair(!camera->targetTexture, camera->depth); });
     const int most = Math::Max(Limits().drawnCameras, 0);
-    const int skipped = Math::Max(cameras.Count() - most, 0);
-    if (skipped > 0 && !std::exchange(warnedOfCameras, true)) {
-        LogWarning(ToString(cameras.Count()) + " cameras draw at once, and only the last " + ToString(most) +
-                   " of them, in the order that they draw, are drawn, the most that one frame draws (drawnCameras).");
+    int skipped = Math::Max(cameras.Count() - most, 0);
+    // The main camera shows the game, so that those before it in the order are left out in its place.
+    Ref<Camera> main;
+    if (skipped > 0 && most > 0) {
+        main = Camera::Main();
     }
-    for (int i = skipped; i < cameras.Count(); ++i) {
-        Render(cameras[i]);
+    if (skipped > 0 && !std::exchange(warnedOfCameras, true)) {
+        LogWarning(ToString(cameras.Count()) + " cameras draw at once, and only " + ToString(most) +
+                   " of them are drawn, " +
+                   (main ? "the main camera and those that draw last" : "those that draw last") +
+                   ", the most that one frame draws (drawnCameras).");
+    }
+    for (auto camera : cameras) {
+        if (skipped > 0 && camera != main) {
+            --skipped;
+            continue;
+        }
+        Render(camera);
     }
 }
 

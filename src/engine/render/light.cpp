@@ -114,7 +114,15 @@ void ReflectionProbe::OnEnabled() {
 void ReflectionProbe::OnFirstFrame() {
     if (enabledProbes.IndexOf(this) < Limits().reflectionProbes) {
         Render();
+    } else {
+        waitsToRecord = true;
     }
+}
+const Color& ReflectionProbe::Mirrored() {
+    if (waitsToRecord) {
+        Render();
+    }
+    return reflection;
 }
 void ReflectionProbe::OnDisabled() {
     enabledProbes.Remove(this);
@@ -128,6 +136,7 @@ void ReflectionProbe::Render() {
         sum += light->color * (kShare * light->intensity * light->ReachAt(GetTransform()->Position()));
     }
     reflection = sum.WithAlpha(1);
+    waitsToRecord = false;
 }
 
 }  // namespace Engine

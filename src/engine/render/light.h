@@ -88,9 +88,12 @@ public:
     /// these are recorded in their first frame and mirrored, with a warning once each time more come on.
     static std::span<const Ref<ReflectionProbe>> Used();
 
-    /// Records anew. Happens by itself only in the probe's first frame, for one that is used.
+    /// Records anew. Happens by itself in the probe's first frame, for one that is used then, or else the first time it
+    /// is mirrored.
     void Render();
     const Color& Reflection() const { return reflection; }
+    /// What a surface within its range mirrors, recorded first where its first frame came while it was not used.
+    const Color& Mirrored();
 
     void OnEnabled() override;
     void OnFirstFrame() override;
@@ -98,6 +101,8 @@ public:
 
 private:
     Color reflection = Color(0, 0, 0, 1);
+    /// Its first frame came while more probes before it were on than are used.
+    bool waitsToRecord = false;
 
 private:
     template <class T>

@@ -40,7 +40,7 @@ ShadowVolume FitShadows(const View& view, const Quaternion& lightRotation) {
 Color ReflectionAt(const Vector3& point, const Atmosphere& atmosphere) {
     for (const Ref<ReflectionProbe>& probe : ReflectionProbe::Used()) {
         if (Vector3::Distance(probe->GetTransform()->Position(), point) <= probe->range) {
-            return probe->Reflection();
+            return probe->Mirrored();
         }
     }
     return atmosphere.horizonColor;

@@ -62,7 +62,8 @@ struct InputLimits {
     int solidsInOnePlace = 256;
     /// Cameras that one frame draws, each of which goes over every renderer and fills its whole picture: a model of a
     /// few bytes that copies a camera a thousand times takes seconds a frame. Those past it, the first in the order
-    /// that they draw, are not drawn, so that the screen's own cameras, which draw last, are.
+    /// that they draw, are not drawn, so that the screen's own cameras, which draw last, are, and the main camera is
+    /// drawn wherever it stands.
     int drawnCameras = 32;
     /// Reflection probes that are recorded and mirrored: each goes over every light as it is recorded, and every
     /// surface that is drawn looks through them for the first that reaches it, so that a model of a few bytes that

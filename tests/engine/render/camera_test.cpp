@@ -26,8 +26,10 @@ protected:
         camera->fieldOfView = 90;
         camera->GetTransform()->SetPosition({0, 0, -10});
     }
+    ~CameraTest() override { Limits() = kept; }
 
     Ref<Camera> camera;
+    const InputLimits kept = Limits();
 };
 
 TEST_F(CameraTest, ScreenPointsStartAtTheBottomLeftAndCarryTheDistance) {
@@ -237,10 +239,6 @@ TEST_F(CameraTest, EnabledEffectsAreChainedAtTheScreensSize) {
 }
 
 TEST_F(CameraTest, CamerasPastTheMostThatAFrameDrawsAreTheFirstToDrawAndAreLeftOutWithAWarningOnce) {
-    struct KeptLimits {
-        InputLimits kept = Limits();
-        ~KeptLimits() { Limits() = kept; }
-    } keptLimits;
     Limits().drawnCameras = 2;
     auto cameraWith = [](float depth, Ref<RenderTexture> texture) {
         const auto other = Make<WorldObject>("Camera")->AddComponent<Camera>();
@@ -260,18 +258,24 @@ TEST_F(CameraTest, CamerasPastTheMostThatAFrameDrawsAreTheFirstToDrawAndAreLeftO
     const auto warnings = TestLog::TakeWarnings();
     ASSERT_EQ(warnings.Count(), 1);
     EXPECT_EQ(warnings[0],
-              "3 cameras draw at once, and only the last 2 of them, in the order that they draw, are drawn, the most "
-              "that one frame draws (drawnCameras).");
+              "3 cameras draw at once, and only 2 of them are drawn, the main camera and those that draw last, the "
+              "most that one frame draws (drawnCameras).");
     Limits().drawnCameras = 3;
     Graphics::RenderCameras();
     EXPECT_TRUE(onTexture->source);
+
+    // The main camera draws first of those of the screen, and is still drawn.
+    Limits().drawnCameras = 1;
+    for (const auto& effect : {main, onTop, onTexture}) {
+        effect->source = {};
+    }
+    Graphics::RenderCameras();
+    EXPECT_TRUE(main->source == Graphics::ScreenImage());
+    EXPECT_FALSE(onTop->source) << "one that draws after the main camera is left out in its place";
+    EXPECT_FALSE(onTexture->source);
 }
 
 TEST_F(CameraTest, ReflectionProbesPastTheMostThatAreUsedAreNeitherRecordedNorMirroredWithAWarning) {
-    struct KeptLimits {
-        InputLimits kept = Limits();
-        ~KeptLimits() { Limits() = kept; }
-    } keptLimits;
     Limits().reflectionProbes = 2;
     Make<WorldObject>("Sun")->AddComponent<Light>();
     const auto shape = Make<WorldObject>("Box")->AddComponent<ShapeRenderer>();
@@ -300,8 +304,9 @@ TEST_F(CameraTest, ReflectionProbesPastTheMostThatAreUsedAreNeitherRecordedNorMi
               "3 reflection probes are on, and only the first 2 of them are recorded and mirrored, the most that are "
               "used (reflectionProbes).");
     probes[0]->SetEnabled(false);
-    probes[2]->Render();
-    EXPECT_EQ(reflectionOfTheBox(), probes[2]->Reflection()) << "one that comes within the most is mirrored";
+    const Color mirrored = reflectionOfTheBox();
+    EXPECT_FALSE(mirrored == unrecorded) << "one that comes within the most is recorded as it is first mirrored";
+    EXPECT_EQ(mirrored, probes[2]->Reflection());
 }
 
 }  // namespace
