@@ -136,10 +136,10 @@ void HUDSetting::TraceShowing(HUDInstance& instance, bool shows) {
         return;
     }
     const std::string why = Hidden(instance);
-    if (why.empty() || why == toldHidden) {
+    if (why.empty() || toldHidden.Contains(why)) {
         return;
     }
-    toldHidden = why;
+    toldHidden.Add(why);
     PlayTrace::Write("hud \"" + name + "\": has not shown yet, since " + why);
 }
 

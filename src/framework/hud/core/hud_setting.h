@@ -46,7 +46,8 @@ private:
     bool blocked = false;
     bool toggleState = true;
     bool shownOnce = false;
-    std::string toldHidden;
+    /// The causes told while the HUD has not shown yet, each once.
+    List<std::string> toldHidden;
 };
 
 /// The settings of one kind of HUD, and the factory of its instances and contents.

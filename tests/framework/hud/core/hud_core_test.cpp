@@ -462,7 +462,7 @@ TEST_F(HUDCoreTest, TheTraceTellsWhyAHUDHasNotShownYet) {
         EXPECT_EQ(TestLog::TakeInfos(), told) << name;
     }
 
-    // Each cause is told once; once the HUD has shown, it is not told again.
+    // Each cause is told once, though another came between; once the HUD has shown, it is not told again.
     Qarn::Game()->SetRunning(true);
     auto hud = Make<HUDSetting>("Lamp");
     hud->settings = Make<UI::SwitchHUDSetting>();
@@ -471,13 +471,22 @@ TEST_F(HUDCoreTest, TheTraceTellsWhyAHUDHasNotShownYet) {
     TestLog::TakeInfos();
     PlayTrace::Set(/*tracesEvents=*/true, /*tracesAI=*/false);
     List<std::string> told;
-    for (const bool block : {true, false, true}) {
+    const auto step = [&](bool block, bool toggle) {
         hud->SetBlocked(block);
+        hud->SetToggle(toggle);
         Step(2);
         told.AddRange(TestLog::TakeInfos());
+    };
+    for (const auto& [block, toggle] : List<std::pair<bool, bool>>{{true, true}, {true, false}, {true, true}}) {
+        step(block, toggle);
+    }
+    EXPECT_EQ(told, (List<std::string>{blocked, of + "it is toggled off, by its toggle key or a HUD toggle"}));
+    told.Clear();
+    for (const bool block : {false, true}) {
+        step(block, /*toggle=*/true);
     }
     PlayTrace::Set(false, false);
-    EXPECT_EQ(told, List<std::string>{blocked});
+    EXPECT_EQ(told, List<std::string>{}) << "a HUD that has shown is not told of again";
     hud->SetBlocked(false);
 }
 
