@@ -1,7 +1,9 @@
 #include "engine/physics/collider.h"
+#include "engine/scene/engine_object.h"
 #include "framework/battle/move_ai/move_ai_test.h"
 #include "framework/battle/move_ai/move_ai_zones.h"
 #include "framework/battle/move_ai/point_of_interest.h"
+#include "framework/battle/move_ai/simple_move.h"
 #include "framework/core/data/data_file.h"
 #include "framework/core/data/data_object.h"
 #include "framework/core/data/event_asset.h"
@@ -10,6 +12,22 @@
 #include "framework/events/steps/movement/movement_steps.h"
 
 namespace QarnFramework {
+
+/// A simple mover that remembers where it was last sent.
+class WatchedMove : public SimpleMove {
+    QARN_DECLARE(WatchedMove);
+
+public:
+    Vector3 heading;
+
+    void MoveTo(float speed, Vector3 position) override {
+        heading = position;
+        SimpleMove::MoveTo(speed, position);
+    }
+};
+
+QARN_CLASS(WatchedMove, SimpleMove) {}
+
 namespace {
 
 using MoveAIRoutesTest = MoveAITest;
@@ -140,6 +158,89 @@ TEST_F(MoveAIRoutesTest, AnAllowingAreaHoldsAHunterInside) {
     area->GetComponent<MoveAIArea>()->usedInField = false;
     StepSeconds(1);
     EXPECT_GT(PositionOf(monster).z, 4) << "an area for battles only lets it go in the field";
+}
+
+// An area shapes where a hunter heads, with its place as the origin. One that keeps move AIs in sends a hunter inside
+// it to the edge nearest the hero and, once a step has carried it over, back to that edge, so it is held there at any
+// speed. One that keeps them out sends a hunter outside it to the edge nearest the hunter; the step that reaches the
+// edge carries it over, and from inside, the hero's place inside the area stays its goal, so the hunter walks on in, as
+// one placed inside does, and as one passes an area that is for battles only.
+TEST_F(MoveAIRoutesTest, AnAreaShapesAHuntersWayByWhereTheHunterStands) {
+    constexpr float kHero = 12;
+    constexpr float kUnchecked = -1;
+    struct Case {
+        std::string name;
+        bool keepsIn;
+        bool usedInField;
+        float from;     // where the hunter starts, along the way to the hero
+        float speed;    // units a second
+        float outside;  // where it heads while it stands outside the area
+        float inside;   // and while it stands inside
+        bool held;      // it stays at the edge, else it walks on to the hero
+    };
+    // The area that keeps move AIs in spans 1 to 7 along the way; the one that keeps them out 9 to 15, round the hero.
+    const List<Case> cases{
+        {"keeps in, fast", true, true, 4, 5, 7, 7, true},
+        {"keeps in, slow", true, true, 4, 0.5f, 7, 7, true},
+        {"keeps out, fast", false, true, 4, 5, 9, kHero, false},
+        {"keeps out, slow", false, true, 7.5f, 0.5f, 9, kHero, false},
+        {"keeps out, placed inside", false, true, 10, 5, kUnchecked, kHero, false},
+        {"keeps out, for battles only", false, false, 4, 5, kHero, kHero, false},
+    };
+    List<Ref<MoveAISetting>> settings;
+    for (const Case& c : cases) {
+        auto setting = Walker(c.name);
+        Watches(setting, 360);
+        setting->hunting->enabled = true;
+        setting->huntingSpeed->speed = c.speed;
+        settings.Add(setting);
+    }
+    StartField(settings);
+    Hero({0, 0, kHero});
+    for (int i = 0; i < cases.Count(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        auto areaObject = NewObject("Area", {0, 0, c.keepsIn ? 4.0f : kHero});
+        areaObject->AddComponent<BoxCollider>()->size = {6, 10, 6};
+        auto area = areaObject->AddComponent<MoveAIArea>();
+        area->allowMoveAI = c.keepsIn;
+        area->usedInField = c.usedInField;
+        auto monster = Monster({0, 0, c.from}, i);
+        auto mover = monster->WorldObject()->AddComponent<WatchedMove>();
+        const float edge = c.keepsIn ? 7 : 9;
+        const float seconds = 4 + std::abs(edge - c.from) / c.speed;
+        float farthest = 0;
+        int checked[2] = {0, 0};
+        std::string wrong;  // the first order that went elsewhere
+        const bool startsInside = area->IsWithin(PositionOf(monster));
+        bool wasInside = startsInside;
+        for (float time = 0; time < seconds; time += 1.0f / 60) {
+            Step();
+            const float z = PositionOf(monster).z;
+            const bool inside = area->IsWithin(PositionOf(monster));
+            const float expected = inside ? c.inside : c.outside;
+            // A frame in which it crosses the edge may carry an order given on the other side.
+            if (inside == wasInside && MoveAI(monster)->Mode() == MoveAIMode::Hunt) {
+                if (wrong.empty() && (expected == kUnchecked || std::abs(mover->heading.z - expected) > 0.3f)) {
+                    wrong = "standing at " + std::to_string(z) + " it heads for " + std::to_string(mover->heading.z);
+                }
+                ++checked[inside ? 1 : 0];
+            }
+            wasInside = inside;
+            farthest = std::max(farthest, z);
+        }
+        EXPECT_EQ(wrong, "");
+        EXPECT_GT(checked[startsInside ? 1 : 0], 10) << "it hunts where it starts";
+        if (c.held) {
+            EXPECT_GT(checked[0], 0) << "its steps carry it over the edge";
+            EXPECT_NEAR(farthest, edge, 0.3f) << "it goes as far as the edge and no farther";
+        } else {
+            EXPECT_GT(PositionOf(monster).z, edge + 1) << "it walks on into the area, to the hero";
+        }
+        Engine::Destroy(monster->WorldObject());
+        Engine::Destroy(areaObject);
+        Step();
+    }
 }
 
 TEST_F(MoveAIRoutesTest, APatrolVisitsAPointOfInterestOnceAndAnotherAgainAfterItsTime) {
