@@ -45,6 +45,21 @@ void EngineFrame(benchmark::State& state) {
 
 BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
 
+/// Times the first physics step of a scene that `place` makes, in a runtime made and torn down untimed each time.
+template <typename Place>
+void TimeFirstPhysicsStep(benchmark::State& state, const Place& place) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::optional<Runtime> runtime(std::in_place);
+        place();
+        state.ResumeTiming();
+        Physics::Step(Time::FixedDelta());
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+}
+
 /// Makes `count` objects with a box collider each, all at one spot or 3 units apart in rows of 100.
 void PlaceBoxColliders(int count, bool atOneSpot) {
     for (int i = 0; i < count; ++i) {
@@ -61,16 +76,7 @@ void PlaceBoxColliders(int count, bool atOneSpot) {
 void CollidersPlaced(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const bool atOneSpot = state.range(1) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<Runtime> runtime(std::in_place);
-        PlaceBoxColliders(count, atOneSpot);
-        state.ResumeTiming();
-        Physics::Step(Time::FixedDelta());
-        state.PauseTiming();
-        runtime.reset();
-        state.ResumeTiming();
-    }
+    TimeFirstPhysicsStep(state, [&] { PlaceBoxColliders(count, atOneSpot); });
 }
 
 BENCHMARK(CollidersPlaced)
@@ -84,20 +90,13 @@ BENCHMARK(CollidersPlaced)
 void CollidersBesideABody(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const bool atOneSpot = state.range(1) != 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<Runtime> runtime(std::in_place);
+    TimeFirstPhysicsStep(state, [&] {
         PlaceBoxColliders(count, atOneSpot);
         const auto body = Make<WorldObject>();
         body->GetTransform()->SetPosition({0, 3, 0});
         body->AddComponent<BoxCollider>();
         body->AddComponent<Rigidbody>();
-        state.ResumeTiming();
-        Physics::Step(Time::FixedDelta());
-        state.PauseTiming();
-        runtime.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 BENCHMARK(CollidersBesideABody)
@@ -108,19 +107,12 @@ BENCHMARK(CollidersBesideABody)
 
 /// The first physics step of one object with many sphere colliders.
 void CollidersOnOneObject(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::optional<Runtime> runtime(std::in_place);
+    TimeFirstPhysicsStep(state, [&] {
         const auto object = Make<WorldObject>();
         for (int i = 0; i < state.range(0); ++i) {
             object->AddComponent<SphereCollider>();
         }
-        state.ResumeTiming();
-        Physics::Step(Time::FixedDelta());
-        state.PauseTiming();
-        runtime.reset();
-        state.ResumeTiming();
-    }
+    });
 }
 
 BENCHMARK(CollidersOnOneObject)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

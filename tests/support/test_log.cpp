@@ -33,6 +33,16 @@ List<std::string> TestLog::TakeInfos() {
     return std::exchange(Messages(LogLevel::Info), {});
 }
 
+List<std::string> TestLog::TakeInfosStartingWith(std::string_view start) {
+    List<std::string> starting;
+    for (const auto& line : TakeInfos()) {
+        if (line.starts_with(start)) {
+            starting.Add(line);
+        }
+    }
+    return starting;
+}
+
 bool TestLog::TakeError(std::string_view part) {
     return TakeContaining(LogLevel::Error, part);
 }

@@ -9,6 +9,8 @@ public:
     static List<std::string> TakeErrors();
     static List<std::string> TakeWarnings();
     static List<std::string> TakeInfos();
+    /// Takes out every info, and gives those that start with `start` (the lines of one kind of the play trace).
+    static List<std::string> TakeInfosStartingWith(std::string_view start);
 
     /// Takes out the messages that contain `part`, and says whether there were any.
     static bool TakeError(std::string_view part);

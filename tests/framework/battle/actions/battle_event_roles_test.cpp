@@ -128,12 +128,7 @@ TEST_F(ActionsTest, ABattleEventsRoleThatMeansSomethingSaysNothingMore) {
     probe->PerformAction();
     PlayTrace::Set(false, false);
     const std::string of = "trace event " + event->Describe() + ": ";
-    List<std::string> traced;
-    for (const auto& line : TestLog::TakeInfos()) {
-        if (line.starts_with("trace event")) {
-            traced.Add(line);
-        }
-    }
+    List<std::string> traced = TestLog::TakeInfosStartingWith("trace event");
     EXPECT_EQ(traced, (List<std::string>{of + "step 0 (AddToInventoryStep) runs", of + "step 0 goes on to step -1",
                                          of + "the event ends"}));
 }

@@ -142,12 +142,7 @@ TEST_F(GridPlayerCommandTest, TheTraceSaysWhyAnAcceptedCellIsNotGoneTo) {
         move->Start(hero, {}, /*canCancel=*/true, QARN_BIND(probe, Ended));
         move->AcceptCell(Cell(c.accepted.first, c.accepted.second));
         PlayTrace::Set(false, false);
-        List<std::string> traced;
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace grid move")) {
-                traced.Add(line);
-            }
-        }
+        List<std::string> traced = TestLog::TakeInfosStartingWith("trace grid move");
         EXPECT_EQ(traced, c.says.empty() ? List<std::string>{} : List<std::string>{of + c.says});
         EXPECT_EQ(GridSettings()->SelectionType() == GridSelectionType::None, c.says.empty())
             << "only a reachable cell ends the selection";

@@ -176,12 +176,7 @@ TEST_F(BattleMenuTest, TheTraceSaysWhyAnEntryShowsInactive) {
     PlayTrace::Set(false, false);
     ASSERT_EQ(Shown(), "Fire, Back");
     EXPECT_FALSE(As<DialogueContent>(Menu()->Box()->Content())->Choice()->First()->Active());
-    List<std::string> lines;
-    for (const auto& line : TestLog::TakeInfos()) {
-        if (line.starts_with("trace battle menu")) {
-            lines.Add(line);
-        }
-    }
+    List<std::string> lines = TestLog::TakeInfosStartingWith("trace battle menu");
     EXPECT_EQ(lines, List<std::string>{"trace battle menu for \"Ann\": \"Fire\" shows inactive, since no target of the "
                                        "kind it aims at is in its use range"});
 }

@@ -304,12 +304,7 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysOnceForEachCauseWhyItGoesForNobody) {
     StepSeconds(0.5f);
     TestLog::TakeInfos();
     const auto lines = [] {
-        List<std::string> traced;
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace move ai")) {
-                traced.Add(line);
-            }
-        }
+        List<std::string> traced = TestLog::TakeInfosStartingWith("trace move ai");
         return traced;
     };
     EXPECT_EQ(lines(), List<std::string>{}) << "the trace is off unless asked";
@@ -366,12 +361,7 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAListenerHearsNobody) {
     PlayTrace::Set(false, false);
     const std::string of = "trace move ai \"Guard\" for \"" + monster->GetName() + "\": detects nobody, since \"" +
                            hero->GetName() + "\", the nearest it may detect, ";
-    List<std::string> traced;
-    for (const auto& line : TestLog::TakeInfos()) {
-        if (line.starts_with("trace move ai")) {
-            traced.Add(line);
-        }
-    }
+    List<std::string> traced = TestLog::TakeInfosStartingWith("trace move ai");
     EXPECT_EQ(traced,
               (List<std::string>{of + "has no character controller or rigid body by which its movement is heard",
                                  of + "moves slower than its detection's minSpeed"}));
@@ -437,12 +427,7 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAMoveAIDoesNotActAtAll) {
         c.hold(false);
         StepSeconds(0.5f);
         EXPECT_EQ(moveAI->Mode(), MoveAIMode::Hunt) << "it acts again";
-        List<std::string> traced;
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace move ai")) {
-                traced.Add(line);
-            }
-        }
+        List<std::string> traced = TestLog::TakeInfosStartingWith("trace move ai");
         EXPECT_EQ(traced, List<std::string>{of + c.says}) << "told once, and nothing once it acts";
     }
     PlayTrace::Set(false, false);
@@ -498,12 +483,7 @@ TEST_F(MoveAIDetectionTest, TheTraceSaysWhyAnOrderToMoveTakesItNowhere) {
     Step();
     TestLog::TakeInfos();
     const auto lines = [] {
-        List<std::string> traced;
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace move ai")) {
-                traced.Add(line);
-            }
-        }
+        List<std::string> traced = TestLog::TakeInfosStartingWith("trace move ai");
         traced.Sort();
         return traced;
     };

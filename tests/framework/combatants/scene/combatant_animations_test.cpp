@@ -95,12 +95,7 @@ TEST_F(CombatantAnimationsTest, TheTraceSaysWhyATypePlaysNothing) {
     }
     PlayTrace::Set(false, false);
     const std::string of = "trace animation of \"" + stranger->GetName() + "\": plays nothing for the type \"";
-    List<std::string> told;
-    for (const auto& line : TestLog::TakeInfos()) {
-        if (line.starts_with("trace animation")) {
-            told.Add(line);
-        }
-    }
+    List<std::string> told = TestLog::TakeInfosStartingWith("trace animation");
     EXPECT_EQ(told, (List<std::string>{
                         of + types->GetName(types->jumpID) +
                             "\", since none of its 1 animation settings (of its status effects, equipment, battle and "
@@ -313,12 +308,7 @@ TEST_F(CombatantAnimationsTest, TheTraceTellsOnceOfAParameterOrStateThatTheAnima
             Step();
         }
         PlayTrace::Set(false, false);
-        List<std::string> lines;
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace animation")) {
-                lines.Add(line);
-            }
-        }
+        List<std::string> lines = TestLog::TakeInfosStartingWith("trace animation");
         EXPECT_EQ(lines, told) << fed << " " << played << " " << turned << " " << state << " " << layer;
         DestroyNow(stranger->WorldObject());
     }

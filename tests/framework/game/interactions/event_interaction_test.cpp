@@ -130,12 +130,7 @@ TEST_F(EventInteractionTest, TheTraceSaysOnceInEachRunThatItsEventRunsAlready) {
         ASSERT_FALSE(interaction->EventStarted());
     }
     PlayTrace::Set(false, false);
-    List<std::string> refusals;
-    for (const auto& line : TestLog::TakeInfos()) {
-        if (line.starts_with("trace interaction")) {
-            refusals.Add(line);
-        }
-    }
+    List<std::string> refusals = TestLog::TakeInfosStartingWith("trace interaction");
     const std::string refusal = "trace interaction \"Interaction\" (EventInteraction) of the event " +
                                 interaction->Event()->Describe() + ": does not start, since its event runs already";
     EXPECT_EQ(refusals, (List<std::string>{refusal, refusal}));
@@ -154,12 +149,7 @@ TEST_F(EventInteractionTest, TheTraceNamesWhatHoldsTheControlsThatKeepABlockingE
     PlayTrace::Set(false, false);
     Qarn::Control()->SetShopBlock(-1);
     EXPECT_FALSE(interaction->EventStarted());
-    List<std::string> refusals;
-    for (const auto& line : TestLog::TakeInfos()) {
-        if (line.starts_with("trace interaction")) {
-            refusals.Add(line);
-        }
-    }
+    List<std::string> refusals = TestLog::TakeInfosStartingWith("trace interaction");
     EXPECT_EQ(refusals, List<std::string>{"trace interaction \"Interaction\" (EventInteraction) of the event " +
                                           interaction->Event()->Describe() +
                                           ": does not start, since the controls are blocked (a shop is open), its "

@@ -412,12 +412,7 @@ TEST_F(InteractionTest, TheTraceSaysWhyThePlayerEnteringStartsNothing) {
         }
         PlayTrace::Set(false, false);
         EXPECT_EQ(volume->started, 0);
-        List<std::string> said;
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace interaction \"Interaction\"")) {
-                said.Add(line);
-            }
-        }
+        List<std::string> said = TestLog::TakeInfosStartingWith("trace interaction \"Interaction\"");
         const List<std::string> expected =
             c.why.empty() ? List<std::string>{}
                           : List<std::string>{"trace interaction \"Interaction\" (ProbeInteraction): not started by " +

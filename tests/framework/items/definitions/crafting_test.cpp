@@ -339,12 +339,8 @@ TEST_F(CraftingTest, TheTraceSaysWhyACraftMakesNothing) {
         cases[i].craft();
         PlayTrace::Set(false, false);
         EXPECT_EQ(Held(kPotion), 0) << i;
-        List<std::string> told;  // The pre-event's own lines are left out.
-        for (const auto& line : TestLog::TakeInfos()) {
-            if (line.starts_with("trace recipe")) {
-                told.Add(line);
-            }
-        }
+        List<std::string> told =
+            TestLog::TakeInfosStartingWith("trace recipe");  // The pre-event's own lines are left out.
         EXPECT_EQ(told, List<std::string>{of + cases[i].reason}) << i;
     }
 
